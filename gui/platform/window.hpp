@@ -1,0 +1,57 @@
+#pragma once
+// The thin window layer: one native window with an OpenGL context and the ImGui backends.
+// Only platform/window.cpp and main.cpp know GLFW or the ImGui backends.
+
+#include <cstdint>
+#include <expected>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qv::gui {
+
+// RGBA pixels, row by row; empty when there is no icon.
+struct WindowIcon {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+struct WindowOptions {
+    std::string app_name = "Quillvane";
+    std::string title = "Quillvane";
+    std::string app_id = "quillvane";
+    WindowIcon icon;
+    int width = 1280;
+    int height = 800;
+    int min_width = 800;
+    int min_height = 500;
+};
+
+// What the window drives: one update per frame (between ImGui::NewFrame and ImGui::Render)
+// and one exit call when the window closes.
+class Application {
+public:
+    virtual ~Application() = default;
+    virtual void update() = 0;
+    virtual void on_exit() {}
+    // Whether the user's close request may proceed now; false keeps the window open.
+    virtual bool allow_close() { return true; }
+    // The title wanted after this frame; empty keeps the current one.
+    virtual std::string window_title() const { return {}; }
+    // Seconds until the next frame is wanted without input; negative waits for input.
+    virtual double repaint_after() const { return -1.0; }
+};
+
+// Called once, after the window and its ImGui context exist and before the first frame.
+using ApplicationCreator = std::function<std::unique_ptr<Application>()>;
+
+// Runs the event loop until the window closes. Returns the window layer's error description
+// when no window can be opened (no display, no OpenGL context).
+std::expected<void, std::string> run_window(const WindowOptions& options, ApplicationCreator creator);
+
+// Wakes the event loop from any thread so that it runs a frame.
+void wake_up();
+
+}  // namespace qv::gui
