@@ -2,7 +2,10 @@
 // Display units: for each of ten quantities, the unit in which values are shown and entered.
 // The model always stores SI values; a display value is the SI value divided by the unit's factor.
 
+#include "core/units/format.hpp"
+
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace qv {
@@ -36,12 +39,10 @@ std::string_view label(AreaUnit unit);
 std::string_view label(InertiaUnit unit);
 }  // namespace DisplayUnit
 
-// A unit of any kind as the unit formatters see it: its factor and label.
 template <class Unit>
-struct UnitOf {
-    Unit unit;
-    double factor() const { return DisplayUnit::factor(unit); }
-    std::string_view label() const { return DisplayUnit::label(unit); }
+concept UnitKind = requires(Unit u) {
+    { qv::DisplayUnit::factor(u) } -> std::same_as<double>;
+    { qv::DisplayUnit::label(u) } -> std::same_as<std::string_view>;
 };
 
 // The ten choices, in the order of the project file's units record. The default is the
@@ -66,4 +67,19 @@ enum class UnitsPreset : std::uint8_t { Structural, StructuralGpa, Fine, Si };
 // The record a preset stands for.
 DisplayUnits preset_units(UnitsPreset preset);
 
+namespace units {
+
+// The unit formatters for the unit kinds: "12.500 kN", "0.0125 cm²".
+template <UnitKind Unit>
+std::string format_fixed(Unit unit, unsigned decimals, double si_value) {
+    return format_fixed(qv::DisplayUnit::factor(unit), qv::DisplayUnit::label(unit), decimals, si_value);
+}
+
+template <UnitKind Unit>
+std::string format_significant_with_unit(Unit unit, std::uint32_t digits, double si_value) {
+    return format_significant_with_unit(qv::DisplayUnit::factor(unit), qv::DisplayUnit::label(unit), digits,
+                                        si_value);
+}
+
+}  // namespace units
 }  // namespace qv

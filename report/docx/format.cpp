@@ -1,14 +1,13 @@
 #include "report/docx/format.hpp"
 
+#include "core/units/format.hpp"
 #include "core/units/number_text.hpp"
 
 namespace qv::docx::format {
 namespace {
 
 std::string fixed_text(double factor, std::uint16_t decimals, double value_si) {
-    std::string text = text::fixed(value_si / factor, decimals);
-    if (text.size() > 1 && text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos) text.erase(0, 1);
-    return text;
+    return units::strip_negative_zero(text::fixed(value_si / factor, decimals));
 }
 
 }  // namespace

@@ -32,3 +32,20 @@ TEST(DisplayUnits, PresetsOverwriteEveryField) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(DisplayUnits, QuantityTexts) {
+    EXPECT_EQ(units::format_fixed(LengthUnit::M, 3, -0.0004), "0.000 m");
+    EXPECT_EQ(units::format_fixed(RotationUnit::Deg, 1, 1.0), "57.3 deg");
+    EXPECT_EQ(units::format_fixed(RotationUnit::Mrad, 2, 0.0025), "2.50 mrad");
+    EXPECT_EQ(units::format_fixed(ForceUnit::KN, 3, 12500.0), "12.500 kN");
+    EXPECT_EQ(units::format_significant_with_unit(StressUnit::GPa, 3, 2.1e11), "210 GPa");
+    EXPECT_EQ(units::format_significant_with_unit(StressUnit::MPa, 3, 2.1e11), "210000 MPa");
+    EXPECT_EQ(units::format_significant_with_unit(InertiaUnit::Cm4, 4, 8.36e-5), "8360 cm⁴");
+    EXPECT_EQ(units::format_significant_with_unit(AreaUnit::Cm2, 4, 1.25e-6), "0.0125 cm²");
+}
+
+}  // namespace
+}  // namespace qv
