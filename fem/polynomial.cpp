@@ -1,0 +1,215 @@
+#include "fem/polynomial.hpp"
+
+#include "fem/polynomial/roots.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace qv {
+
+namespace polynomial {
+
+double evaluate(std::span<const double> coefficients, double t) {
+    double v = 0.0;
+    for (std::size_t i = coefficients.size(); i-- > 0;) v = v * t + coefficients[i];
+    return v;
+}
+
+std::vector<double> antiderivative(std::span<const double> coefficients, double constant) {
+    std::vector<double> out;
+    out.reserve(coefficients.size() + 1);
+    out.push_back(constant);
+    for (std::size_t i = 0; i < coefficients.size(); ++i) {
+        out.push_back(coefficients[i] / static_cast<double>(i + 1));
+    }
+    return out;
+}
+
+}  // namespace polynomial
+
+namespace {
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+// IEEE 754 totalOrder key: negative values reversed below positive ones, -0 before +0.
+std::int64_t total_order_key(double v) {
+    const auto bits = std::bit_cast<std::int64_t>(v);
+    return bits ^ static_cast<std::int64_t>(static_cast<std::uint64_t>(bits >> 63) >> 1);
+}
+
+template <class Better>
+PolynomialPoint extreme(const std::vector<PolynomialSegment>& segments, Better better) {
+    PolynomialPoint best{nan, nan};
+    auto consider = [&](const PolynomialSegment& s, double x) {
+        const double v = s.value(x);
+        if (std::isnan(best.value) || better(v, best.value)) best = {x, v};
+    };
+    for (const PolynomialSegment& s : segments) {
+        consider(s, s.start);
+        consider(s, s.end);
+        for (double t : roots::critical_points(s.coefficients, s.end - s.start)) consider(s, s.start + t);
+    }
+    return best;
+}
+
+}  // namespace
+
+PiecewisePolynomial PiecewisePolynomial::single_segment(std::vector<double> coefficients, double length) {
+    return PiecewisePolynomial{{PolynomialSegment{std::move(coefficients), 0.0, length}}};
+}
+
+std::optional<double> PiecewisePolynomial::value_at(double x) const {
+    if (segments.empty()) return std::nullopt;
+    const PolynomialSegment& last = segments.back();
+    if (x == last.end) return last.value(x);
+    for (const PolynomialSegment& s : segments) {
+        if (s.start <= x && x < s.end) return s.value(x);
+    }
+    return std::nullopt;
+}
+
+double PiecewisePolynomial::start_value() const {
+    if (segments.empty()) return nan;
+    const PolynomialSegment& s = segments.front();
+    return s.value(s.start);
+}
+
+double PiecewisePolynomial::end_value() const {
+    if (segments.empty()) return nan;
+    const PolynomialSegment& s = segments.back();
+    return s.value(s.end);
+}
+
+PiecewisePolynomial PiecewisePolynomial::derivative() const {
+    PiecewisePolynomial out;
+    out.segments.reserve(segments.size());
+    for (const PolynomialSegment& s : segments) {
+        std::vector<double> d;
+        if (s.coefficients.size() < 2) {
+            d = {0.0};
+        } else {
+            d.resize(s.coefficients.size() - 1);
+            for (std::size_t i = 0; i < d.size(); ++i) {
+                d[i] = static_cast<double>(i + 1) * s.coefficients[i + 1];
+            }
+        }
+        out.segments.push_back({std::move(d), s.start, s.end});
+    }
+    return out;
+}
+
+PiecewisePolynomial PiecewisePolynomial::integral(double initial) const {
+    PiecewisePolynomial out;
+    out.segments.reserve(segments.size());
+    double k = initial;
+    for (const PolynomialSegment& s : segments) {
+        PolynomialSegment integrated{polynomial::antiderivative(s.coefficients, k), s.start, s.end};
+        k = integrated.value(s.end);
+        out.segments.push_back(std::move(integrated));
+    }
+    return out;
+}
+
+double PiecewisePolynomial::definite_integral() const {
+    if (segments.empty()) return nan;
+    return integral(0.0).end_value();
+}
+
+PiecewisePolynomial PiecewisePolynomial::scaled(double factor) const {
+    PiecewisePolynomial out = *this;
+    for (PolynomialSegment& s : out.segments) {
+        for (double& c : s.coefficients) c *= factor;
+    }
+    return out;
+}
+
+PiecewisePolynomial PiecewisePolynomial::add_linear(double a, double b) const {
+    PiecewisePolynomial out = *this;
+    for (PolynomialSegment& s : out.segments) {
+        if (s.coefficients.size() < 2) s.coefficients.resize(2, 0.0);
+        s.coefficients[0] += b * s.start + a;
+        s.coefficients[1] += b;
+    }
+    return out;
+}
+
+std::vector<double> PiecewisePolynomial::expanded_at(double probe, double x0) const {
+    for (const PolynomialSegment& s : segments) {
+        if (!(s.start <= probe && probe <= s.end)) continue;
+        std::vector<double> c = s.coefficients;
+        const double delta = x0 - s.start;
+        if (!(delta == 0.0)) {
+            // Taylor shift by repeated synthetic division: p(t) in powers of (t - delta).
+            const std::size_t n = c.size();
+            for (std::size_t j = 0; j < n; ++j) {
+                for (std::size_t k = n - 1; k > j; --k) c[k - 1] += c[k] * delta;
+            }
+        }
+        return c;
+    }
+    return {};
+}
+
+PiecewisePolynomial PiecewisePolynomial::add_scaled(const PiecewisePolynomial& other, double factor) const {
+    std::vector<double> breaks;
+    breaks.reserve(2 * (segments.size() + other.segments.size()));
+    for (const auto* p : {this, &other}) {
+        for (const PolynomialSegment& s : p->segments) {
+            breaks.push_back(s.start);
+            breaks.push_back(s.end);
+        }
+    }
+    std::stable_sort(breaks.begin(), breaks.end(),
+                     [](double a, double b) { return total_order_key(a) < total_order_key(b); });
+    std::vector<double> unique;
+    unique.reserve(breaks.size());
+    for (double x : breaks) {
+        if (unique.empty() || !(x == unique.back())) unique.push_back(x);
+    }
+
+    PiecewisePolynomial out;
+    for (std::size_t i = 0; i + 1 < unique.size(); ++i) {
+        const double x0 = unique[i];
+        const double x1 = unique[i + 1];
+        if (!(x1 > x0)) continue;
+        const double mid = 0.5 * (x0 + x1);
+        const std::vector<double> p = expanded_at(mid, x0);
+        const std::vector<double> q = other.expanded_at(mid, x0);
+        std::vector<double> r(std::max(p.size(), q.size()), 0.0);
+        for (std::size_t j = 0; j < r.size(); ++j) {
+            const double pj = j < p.size() ? p[j] : 0.0;
+            const double qj = j < q.size() ? q[j] : 0.0;
+            r[j] = pj + factor * qj;
+        }
+        out.segments.push_back({std::move(r), x0, x1});
+    }
+    return out;
+}
+
+std::vector<PolynomialPoint> PiecewisePolynomial::sample_points(std::size_t n) const {
+    const std::size_t k = n == 0 ? 1 : n;
+    std::vector<PolynomialPoint> out;
+    out.reserve(segments.size() * (k + 1));
+    for (const PolynomialSegment& s : segments) {
+        for (std::size_t j = 0; j <= k; ++j) {
+            const double x = j == k ? s.end
+                                    : s.start + (s.end - s.start) *
+                                                    (static_cast<double>(j) / static_cast<double>(k));
+            out.push_back({x, s.value(x)});
+        }
+    }
+    return out;
+}
+
+PolynomialPoint PiecewisePolynomial::maximum() const {
+    return extreme(segments, [](double v, double best) { return v > best; });
+}
+
+PolynomialPoint PiecewisePolynomial::minimum() const {
+    return extreme(segments, [](double v, double best) { return v < best; });
+}
+
+}  // namespace qv

@@ -1,0 +1,90 @@
+#pragma once
+// Functions along a member made of polynomial segments (loads, N, V, M, deflections).
+//
+// Each segment holds coefficients in its own local coordinate t = x - start, constant term
+// first; x is the distance from the member's start node in m. Every operation is a pure
+// function: inputs are never changed and every result is a new value.
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace qv {
+
+namespace polynomial {
+
+// c0 + c1*t + c2*t^2 + ... by Horner's rule; an empty list is the zero polynomial.
+double evaluate(std::span<const double> coefficients, double t);
+
+// [constant, c0/1, c1/2, ..., c(n-1)/n]: the antiderivative taking `constant` at t = 0.
+std::vector<double> antiderivative(std::span<const double> coefficients, double constant);
+
+}  // namespace polynomial
+
+struct PolynomialSegment {
+    std::vector<double> coefficients;  // constant term first, in t = x - start
+    double start = 0.0;                // m
+    double end = 0.0;                  // m
+
+    // The segment's polynomial at x (evaluated at t = x - start); no range check.
+    double value(double x) const { return polynomial::evaluate(coefficients, x - start); }
+
+    friend bool operator==(const PolynomialSegment&, const PolynomialSegment&) = default;
+};
+
+// A position along the member (m) with the function's value there.
+struct PolynomialPoint {
+    double x = 0.0;
+    double value = 0.0;
+
+    friend bool operator==(const PolynomialPoint&, const PolynomialPoint&) = default;
+};
+
+// Segments in order of increasing x. The engine builds them back to back (each start equal to
+// the previous end); every operation is also defined for gaps and overlaps.
+struct PiecewisePolynomial {
+    std::vector<PolynomialSegment> segments;
+
+    // One segment on [0, length].
+    static PiecewisePolynomial single_segment(std::vector<double> coefficients, double length);
+
+    // Segments are half-open [start, end) except that the end of the last segment is included;
+    // at a joint the segment starting there wins. Absent before the first start, after the last
+    // end, in a gap, or for NaN. Does not allocate.
+    std::optional<double> value_at(double x) const;
+
+    // The first segment at its own start and the last at its own end; NaN without segments.
+    double start_value() const;
+    double end_value() const;
+
+    // Per-segment derivative; a segment with fewer than two coefficients becomes [0].
+    PiecewisePolynomial derivative() const;
+    // Antiderivative continuous across segments, equal to `initial` at the first start.
+    PiecewisePolynomial integral(double initial) const;
+    // Integral from the first start to the last end; NaN without segments.
+    double definite_integral() const;
+    // Every coefficient times factor.
+    PiecewisePolynomial scaled(double factor) const;
+    // Adds a + b*x in the member coordinate x.
+    PiecewisePolynomial add_linear(double a, double b) const;
+    // self + factor*other over the merged breakpoints of both; where neither has a segment the
+    // result is the zero polynomial.
+    PiecewisePolynomial add_scaled(const PiecewisePolynomial& other, double factor) const;
+    // The coefficients of the first segment with start <= probe <= end, rewritten in powers of
+    // (x - x0); empty when no segment contains the probe.
+    std::vector<double> expanded_at(double probe, double x0) const;
+
+    // n + 1 points per segment (n = 0 counts as 1), both ends included, so a joint appears twice
+    // with each segment's value and a jump draws as a vertical step.
+    std::vector<PolynomialPoint> sample_points(std::size_t n) const;
+
+    // Largest / smallest value over the segment ends and interior critical points; the first
+    // occurrence wins a tie; {NaN, NaN} without segments.
+    PolynomialPoint maximum() const;
+    PolynomialPoint minimum() const;
+
+    friend bool operator==(const PiecewisePolynomial&, const PiecewisePolynomial&) = default;
+};
+
+}  // namespace qv
