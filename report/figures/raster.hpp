@@ -1,0 +1,56 @@
+#pragma once
+// Rasterising report figures: SVG text to an 8-bit RGBA PNG, with the embedded text font as the
+// only font the renderer knows (whatever fonts the computer has).
+
+#include <cstdint>
+#include <expected>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv::report {
+
+// The bytes of the embedded figure font (a TrueType face).
+std::span<const std::uint8_t> embedded_figure_font();
+
+// The SVG parser options with the figure font database. Built once per report; not shared
+// between threads.
+class FigureFonts {
+public:
+    FigureFonts();
+    ~FigureFonts();
+    FigureFonts(FigureFonts&&) noexcept;
+    FigureFonts& operator=(FigureFonts&&) noexcept;
+
+    // The family name of the embedded face; empty when the font could not be loaded.
+    const std::string& family() const;
+
+    struct Impl;
+    Impl* impl() const { return impl_.get(); }
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+// Loads the embedded font into a private font database whose every family, "sans-serif"
+// included, resolves to it.
+FigureFonts figure_font_database();
+
+struct RasterizedFigure {
+    std::vector<std::uint8_t> png;
+    float width = 0;   // the drawing's own size in SVG user units
+    float height = 0;
+    std::uint32_t pixel_width = 0;
+    std::uint32_t pixel_height = 0;
+};
+
+// Renders the SVG at `scale` (pixels per user unit) into a transparent picture of
+// ceil(size × scale) pixels, at most 16384 on a side. Errors are texts:
+// "invalid scale {}", the parser's error, "a {}×{} px picture is empty or larger than 16384 px",
+// "empty drawing", or the encoder's error.
+std::expected<RasterizedFigure, std::string> rasterize_figure(std::string_view svg, const FigureFonts& fonts,
+                                                              float scale);
+
+}  // namespace qv::report

@@ -1,0 +1,106 @@
+#include "report/figures/raster.hpp"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace qv::report {
+namespace {
+
+struct Decoded {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;  // premultiplied ARGB
+};
+
+struct PngReader {
+    const std::vector<std::uint8_t>* bytes;
+    std::size_t at = 0;
+};
+
+cairo_status_t read_png(void* closure, unsigned char* data, unsigned int length) {
+    auto* r = static_cast<PngReader*>(closure);
+    if (r->at + length > r->bytes->size()) return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(data, r->bytes->data() + r->at, length);
+    r->at += length;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+Decoded decode(const std::vector<std::uint8_t>& png) {
+    PngReader reader{&png};
+    cairo_surface_t* s = cairo_image_surface_create_from_png_stream(read_png, &reader);
+    Decoded d;
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+        d.width = cairo_image_surface_get_width(s);
+        d.height = cairo_image_surface_get_height(s);
+        const int stride = cairo_image_surface_get_stride(s);
+        const unsigned char* data = cairo_image_surface_get_data(s);
+        for (int y = 0; y < d.height; ++y)
+            for (int x = 0; x < d.width; ++x) {
+                std::uint32_t p;
+                std::memcpy(&p, data + y * stride + x * 4, 4);
+                d.pixels.push_back(p);
+            }
+    }
+    cairo_surface_destroy(s);
+    return d;
+}
+
+std::string text_svg(const char* family) {
+    return std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"40\">"
+                       "<text x=\"4\" y=\"28\" font-family=\"") +
+           family + "\" font-size=\"20\" fill=\"#000\">Mₓ 12 kN</text></svg>";
+}
+
+TEST(FigureRaster, EmbeddedFontIsTheOnlyFont) {
+    ASSERT_GT(embedded_figure_font().size(), 100000u);
+    const FigureFonts fonts = figure_font_database();
+    ASSERT_FALSE(fonts.family().empty());
+    const auto sans = rasterize_figure(text_svg("sans-serif"), fonts, 2.0f);
+    const auto other = rasterize_figure(text_svg("Some Absent Family"), fonts, 2.0f);
+    ASSERT_TRUE(sans) << sans.error();
+    ASSERT_TRUE(other) << other.error();
+    EXPECT_EQ(sans->png, other->png);  // every family resolves to the one face
+    const Decoded picture = decode(sans->png);
+    EXPECT_EQ(picture.width, 240);
+    EXPECT_EQ(picture.height, 80);
+    std::size_t inked = 0;
+    for (std::uint32_t p : picture.pixels) inked += (p >> 24) != 0;
+    EXPECT_GT(inked, 100u);  // the text was drawn
+    EXPECT_FLOAT_EQ(sans->width, 120.0f);
+    EXPECT_FLOAT_EQ(sans->height, 40.0f);
+    EXPECT_EQ(sans->pixel_width, 240u);
+}
+
+TEST(FigureRaster, SameDrawingSameBytes) {
+    const FigureFonts fonts = figure_font_database();
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10.5\" height=\"3\">"
+                            "<rect width=\"10.5\" height=\"3\" fill=\"#ffffff\"/></svg>";
+    const auto a = rasterize_figure(svg, fonts, 2.0f);
+    const auto b = rasterize_figure(svg, figure_font_database(), 2.0f);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->png, b->png);
+    EXPECT_EQ(a->pixel_width, 21u);
+    EXPECT_EQ(a->pixel_height, 6u);
+    const Decoded picture = decode(a->png);
+    EXPECT_EQ(picture.pixels.front(), 0xffffffffu);  // opaque white, painted by the drawing itself
+}
+
+TEST(FigureRaster, RefusesBadScalesDrawingsAndSizes) {
+    const FigureFonts fonts = figure_font_database();
+    const std::string ok = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"/>";
+    EXPECT_EQ(rasterize_figure(ok, fonts, 0.0f).error(), "invalid scale 0");
+    EXPECT_EQ(rasterize_figure(ok, fonts, -1.5f).error(), "invalid scale -1.5");
+    EXPECT_FALSE(rasterize_figure("<svg", fonts, 2.0f));
+    EXPECT_FALSE(rasterize_figure("not xml at all", fonts, 2.0f));
+    EXPECT_EQ(rasterize_figure("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\" height=\"0\"/>", fonts, 2.0f)
+                  .error(),
+              "a 0×0 px picture is empty or larger than 16384 px");
+    EXPECT_EQ(rasterize_figure("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9000\" height=\"10\"/>", fonts, 2.0f)
+                  .error(),
+              "a 18000×20 px picture is empty or larger than 16384 px");
+}
+
+}  // namespace
+}  // namespace qv::report
