@@ -1,0 +1,95 @@
+#pragma once
+// Compressed-column sparse matrices: built once from triplets, then only read.
+
+#include "fem/errors.hpp"
+
+#include <cassert>
+#include <cstddef>
+#include <expected>
+#include <span>
+#include <vector>
+
+namespace qv {
+
+// One stiffness contribution: value added at (row, col).
+struct Triplet {
+    std::size_t row = 0;
+    std::size_t col = 0;
+    double value = 0.0;
+
+    friend bool operator==(const Triplet&, const Triplet&) = default;
+};
+
+// A real matrix in compressed-column form. Column j holds the positions
+// col_starts()[j] .. col_starts()[j + 1] - 1 of row_indices() and values(); rows ascend within a
+// column and appear at most once. A stored entry may be 0; a position that is not stored reads
+// as 0. Immutable once built (by assembly::sparse::from_triplets); the default value is 0 × 0.
+class SparseMatrix {
+public:
+    SparseMatrix() : col_starts_(1, 0) {}
+
+    std::size_t nrows() const { return nrows_; }
+    std::size_t ncols() const { return ncols_; }
+    std::size_t nnz() const { return values_.size(); }
+    std::span<const std::size_t> col_starts() const { return col_starts_; }
+    std::span<const std::size_t> row_indices() const { return row_indices_; }
+    std::span<const double> values() const { return values_; }
+
+    // The stored rows and values of column j. Precondition: j < ncols().
+    std::span<const std::size_t> column_rows(std::size_t j) const {
+        assert(j < ncols_);
+        return std::span(row_indices_).subspan(col_starts_[j], col_starts_[j + 1] - col_starts_[j]);
+    }
+    std::span<const double> column_values(std::size_t j) const {
+        assert(j < ncols_);
+        return std::span(values_).subspan(col_starts_[j], col_starts_[j + 1] - col_starts_[j]);
+    }
+
+    friend bool operator==(const SparseMatrix&, const SparseMatrix&) = default;
+
+private:
+    friend struct SparseMatrixBuilder;
+
+    std::size_t nrows_ = 0;
+    std::size_t ncols_ = 0;
+    std::vector<std::size_t> col_starts_;
+    std::vector<std::size_t> row_indices_;
+    std::vector<double> values_;
+};
+
+// A dense matrix stored column after column: entry (i, j) at values[j * nrows + i].
+struct ColumnMajorMatrix {
+    std::size_t nrows = 0;
+    std::size_t ncols = 0;
+    std::vector<double> values;
+
+    double operator()(std::size_t i, std::size_t j) const { return values[j * nrows + i]; }
+    double& operator()(std::size_t i, std::size_t j) { return values[j * nrows + i]; }
+};
+
+namespace assembly::sparse {
+
+// Sorts the triplets by column, then row, and sums those at the same position into one stored
+// entry (never dropped for being 0; duplicates add in input order). Values are taken as they are,
+// non-finite ones included. Fails with FemError::SparseAssembly: "entry (r, c) is outside the
+// R×C matrix" for the first triplet out of range, "IndexOverflow" when a size does not fit the
+// solver's index type, "OutOfMemory" when memory runs out. O(t + nnz log) for t triplets.
+std::expected<SparseMatrix, FemError> from_triplets(std::size_t nrows, std::size_t ncols,
+                                                    std::span<const Triplet> triplets);
+
+// The stored value at (i, j), or 0 when not stored. Precondition: j < ncols (asserted).
+double get(const SparseMatrix& a, std::size_t i, std::size_t j);
+
+// y = A·x (nrows entries), columns and stored entries in order. Fails with
+// FemError::DimensionMismatch "vector multiplied by a sparse matrix" when x has not ncols entries.
+std::expected<std::vector<double>, FemError> multiply(const SparseMatrix& a, std::span<const double> x);
+
+// sqrt of the sum of the squared stored values, in stored order, without scaling.
+double frobenius_norm(const SparseMatrix& a);
+
+// The dense copy (nrows × ncols values); only for small matrices.
+ColumnMajorMatrix to_dense(const SparseMatrix& a);
+
+}  // namespace assembly::sparse
+
+}  // namespace qv
