@@ -51,6 +51,12 @@ std::optional<DofRef> map_index(std::size_t i, std::span<const DofRef> dof_map,
 
 }  // namespace
 
+SolverError::SolverError(const SolverError&) = default;
+SolverError::SolverError(SolverError&&) noexcept = default;
+SolverError& SolverError::operator=(const SolverError&) = default;
+SolverError& SolverError::operator=(SolverError&&) noexcept = default;
+SolverError::~SolverError() = default;
+
 std::string_view to_string(Dof dof) {
     switch (dof) {
         case Dof::Ux: return "Ux";

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -52,9 +53,10 @@ struct ElementError {
                                 ReleasedStiffnessLost, InvalidProperty>;
     Detail detail;
 
+    // Implicit from any of the alternatives above.
     template <class T>
-        requires std::is_constructible_v<Detail, T>
-    ElementError(T d) : detail(std::move(d)) {}
+        requires(!std::is_same_v<std::remove_cvref_t<T>, ElementError> && std::is_constructible_v<Detail, T>)
+    ElementError(T&& d) : detail(std::forward<T>(d)) {}
 
     // The record of alternative T, or nullptr.
     template <class T>
@@ -120,9 +122,18 @@ struct SolverError {
                                 Singular, NonFiniteSolution, ResidualTooLarge, Backend>;
     Detail detail;
 
+    // Implicit from any of the alternatives above.
     template <class T>
-        requires std::is_constructible_v<Detail, T>
-    SolverError(T d) : detail(std::move(d)) {}
+        requires(!std::is_same_v<std::remove_cvref_t<T>, SolverError> && std::is_constructible_v<Detail, T>)
+    SolverError(T&& d) : detail(std::forward<T>(d)) {}
+
+    // Out of line: g++ 12 warns falsely (-Wmaybe-uninitialized) about inlined moves of this
+    // variant into the records that hold it.
+    SolverError(const SolverError&);
+    SolverError(SolverError&&) noexcept;
+    SolverError& operator=(const SolverError&);
+    SolverError& operator=(SolverError&&) noexcept;
+    ~SolverError();
 
     template <class T>
     const T* get_if() const { return std::get_if<T>(&detail); }
@@ -249,9 +260,10 @@ struct FemError {
                                 NotConverged, TangentNotPositiveDefinite, NumericalFailure>;
     Detail detail;
 
+    // Implicit from any of the alternatives above.
     template <class T>
-        requires std::is_constructible_v<Detail, T>
-    FemError(T d) : detail(std::move(d)) {}
+        requires(!std::is_same_v<std::remove_cvref_t<T>, FemError> && std::is_constructible_v<Detail, T>)
+    FemError(T&& d) : detail(std::forward<T>(d)) {}
 
     template <class T>
     const T* get_if() const { return std::get_if<T>(&detail); }

@@ -96,12 +96,15 @@ TEST(FemErrorTest, Texts) {
         {F::TangentNotPositiveDefinite{3, MemberId{8}},
          "FEM012: the tangent stiffness lost positive definiteness in second-order iteration 3 at member 8: "
          "the loads reach or exceed the elastic buckling load"},
-        {F::NumericalFailure{SolverError::NonFiniteRhs{5}, dof(2, Dof::Uy)},
-         "numerical failure at Uy of node 2: right-hand side entry 5 is not finite"},
-        {F::NumericalFailure{SolverError::ResidualTooLarge{1e-3, 1e-10}, std::nullopt},
-         "numerical failure: relative residual 1e-3 exceeds the solver gate 1e-10"},
     };
     for (const auto& [error, text] : cases) EXPECT_EQ(to_string(error), text);
+}
+
+TEST(FemErrorTest, NumericalFailureNamesTheDofWhenKnown) {
+    const FemError at = FemError::NumericalFailure{SolverError::NonFiniteRhs{5}, dof(2, Dof::Uy)};
+    EXPECT_EQ(to_string(at), "numerical failure at Uy of node 2: right-hand side entry 5 is not finite");
+    const FemError nowhere = FemError::NumericalFailure{SolverError::ResidualTooLarge{1e-3, 1e-10}, std::nullopt};
+    EXPECT_EQ(to_string(nowhere), "numerical failure: relative residual 1e-3 exceeds the solver gate 1e-10");
 }
 
 std::vector<DofRef> first_dofs(std::size_t n) {
