@@ -3,6 +3,7 @@
 #include "gui/i18n/catalog.hpp"
 #include "gui/i18n/fluent.hpp"
 #include "gui/i18n/i18n.hpp"
+#include "log_capture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,16 @@ TEST(Catalogs, EveryLanguageMatchesEnglish) {
         SCOPED_TRACE(std::string(code(language)));
         EXPECT_EQ(language_catalog(language).code, code(language));
         const ParsedCatalog parsed = language == Language::En ? english : parse_catalog(language);
-        for (std::size_t r = 0; r < 6; ++r) EXPECT_EQ(parsed.ids[r], english.ids[r]) << kResourceNames[r];
+        for (std::size_t r = 0; r < 6; ++r) {
+            if (parsed.ids[r] == english.ids[r]) continue;
+            const std::set<std::string> have(parsed.ids[r].begin(), parsed.ids[r].end());
+            const std::set<std::string> want(english.ids[r].begin(), english.ids[r].end());
+            for (const auto& id : want)
+                if (!have.contains(id)) ADD_FAILURE() << kResourceNames[r] << ": missing " << id;
+            for (const auto& id : have)
+                if (!want.contains(id)) ADD_FAILURE() << kResourceNames[r] << ": not in English: " << id;
+            if (have == want) ADD_FAILURE() << kResourceNames[r] << ": ids in another order than in English";
+        }
         const std::set<std::string> allowed = categories(language);
         for (const auto& [id, variables] : parsed.variables) {
             const auto it = english.variables.find(id);
@@ -95,10 +105,12 @@ TEST(Catalogs, EveryLanguageMatchesEnglish) {
 }
 
 TEST(Catalogs, EveryLanguageBuildsWithoutWarnings) {
+    test::LogCapture log("quillvane::i18n");
     for (Language language : kLanguages) {
         const Localizer localizer(language);
         EXPECT_EQ(localizer.primary().size(), parse_catalog(Language::En).variables.size()) << code(language);
     }
+    EXPECT_EQ(log.lines(), std::vector<std::string>{});
 }
 
 // Every literal id the GUI code looks up exists in English.

@@ -115,6 +115,21 @@ TEST_F(LocalizerTest, ThreadStateAndSwitching) {
     EXPECT_EQ(localizer().language(), Language::De);
 }
 
+TEST(CompiledCatalogs, EnglishOnAFreshThread) {
+    std::string saved, updated_one, updated_many, digits;
+    std::thread([&] {
+        saved = tr_args("settings-not-saved", {{"error", "disk full"}});
+        updated_one = tr_args("tool-support-updated", {{"count", 1}});
+        updated_many = tr_args("tool-support-updated", {{"count", 0}});
+        digits = tr_args("load-cleared-log", {{"count", 12345}});
+    }).join();
+    EXPECT_EQ(saved, "Settings not saved: disk full.");
+    EXPECT_EQ(updated_one, "Support updated on 1 node.");
+    EXPECT_EQ(updated_many, "Support updated on 0 nodes.");
+    EXPECT_EQ(digits, "Deleted 12345 load(s).");
+    EXPECT_EQ(tr("menu-file"), "File");
+}
+
 TEST(Languages, CodesNamesAndLocales) {
     EXPECT_EQ(code(Language::Sv), "sv");
     EXPECT_EQ(native_name(Language::Cs), "Čeština");
