@@ -1,0 +1,913 @@
+#include "io/json/reader.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace qv::io::json {
+namespace {
+
+bool is_digit(int c) { return c >= '0' && c <= '9'; }
+
+int hex_value(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+void push_utf8(std::string& out, std::uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+bool valid_utf8(std::string_view s) {
+    std::size_t i = 0;
+    const std::size_t n = s.size();
+    while (i < n) {
+        const auto b0 = static_cast<unsigned char>(s[i]);
+        if (b0 < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t len;
+        std::uint32_t cp;
+        if (b0 >= 0xC2 && b0 <= 0xDF) {
+            len = 2;
+            cp = b0 & 0x1F;
+        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+            len = 3;
+            cp = b0 & 0x0F;
+        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+            len = 4;
+            cp = b0 & 0x07;
+        } else {
+            return false;
+        }
+        if (i + len > n) return false;
+        for (std::size_t k = 1; k < len; ++k) {
+            const auto b = static_cast<unsigned char>(s[i + k]);
+            if ((b & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+            (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
+            return false;
+        i += len;
+    }
+    return true;
+}
+
+// For a decimal text whose conversion is out of range: true when it is too large (rather than
+// too small) for a double. Decided by the decimal exponent of its first non-zero digit.
+bool overflows(std::string_view t) {
+    std::size_t i = t.size() && t[0] == '-' ? 1 : 0;
+    long long first_digit_exp = 0;
+    long long int_digits = 0;
+    bool nonzero = false;
+    for (; i < t.size() && is_digit(t[i]); ++i) {
+        if (nonzero || t[i] != '0') {
+            nonzero = true;
+            ++int_digits;
+        }
+    }
+    if (nonzero) {
+        first_digit_exp = int_digits - 1;
+    } else if (i < t.size() && t[i] == '.') {
+        long long zeros = 0;
+        for (++i; i < t.size() && t[i] == '0'; ++i) ++zeros;
+        first_digit_exp = -zeros - 1;
+    }
+    while (i < t.size() && t[i] != 'e' && t[i] != 'E') ++i;
+    long long exp = 0;
+    if (i < t.size()) {
+        ++i;
+        bool negative = false;
+        if (t[i] == '+' || t[i] == '-') negative = t[i++] == '-';
+        for (; i < t.size(); ++i) {
+            if (exp < 1'000'000'000) exp = exp * 10 + (t[i] - '0');
+        }
+        if (negative) exp = -exp;
+    }
+    return first_digit_exp + exp > 0;
+}
+
+}  // namespace
+
+std::string Number::describe() const {
+    switch (kind) {
+        case BufferedValue::Kind::unsigned_integer: return describe_unsigned(unsigned_value);
+        case BufferedValue::Kind::negative_integer: return describe_signed(negative_value);
+        default: return describe_float(floating);
+    }
+}
+
+Error Reader::at(std::size_t offset, std::string_view message) const {
+    const std::string_view before = text_.substr(0, offset);
+    const std::size_t last_lf = before.rfind('\n');
+    const std::size_t line_start = last_lf == std::string_view::npos ? 0 : last_lf + 1;
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < line_start; ++i)
+        if (before[i] == '\n') ++line;
+    return Error{std::string(message), line, offset - line_start};
+}
+
+Error Reader::place(Error e) const {
+    if (e.placed()) return e;
+    Error p = error(e.message);
+    return p;
+}
+
+int Reader::skip_whitespace() {
+    while (pos_ < text_.size()) {
+        const char c = text_[pos_];
+        if (c != ' ' && c != '\n' && c != '\t' && c != '\r') return static_cast<unsigned char>(c);
+        ++pos_;
+    }
+    return -1;
+}
+
+Result<void> Reader::enter() {
+    if (--depth_budget_ == 0) return std::unexpected(peek_error(msg::kRecursionLimit));
+    return {};
+}
+
+Result<void> Reader::end_document() {
+    if (skip_whitespace() >= 0) return std::unexpected(peek_error(msg::kTrailingCharacters));
+    return {};
+}
+
+Result<void> Reader::parse_ident(std::string_view rest) {
+    for (char expected : rest) {
+        const int c = next();
+        if (c < 0) return std::unexpected(error(msg::kEofValue));
+        if (c != static_cast<unsigned char>(expected)) return std::unexpected(error(msg::kExpectedIdent));
+    }
+    return {};
+}
+
+// `start` is the offset of the number's first byte (its sign when negative); the sign has been
+// consumed.
+Result<Number> Reader::parse_number(std::size_t start, bool positive) {
+    using K = BufferedValue::Kind;
+    const int c = next();
+    if (c < 0) return std::unexpected(error(msg::kEofValue));
+    std::uint64_t significand = 0;
+    bool is_float = false;
+    if (c == '0') {
+        if (is_digit(peek())) return std::unexpected(peek_error(msg::kInvalidNumber));
+    } else if (is_digit(c)) {
+        significand = static_cast<std::uint64_t>(c - '0');
+        constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+        while (is_digit(peek())) {
+            const auto d = static_cast<std::uint64_t>(peek() - '0');
+            eat();
+            if (!is_float) {
+                if (significand > (kMax - d) / 10)
+                    is_float = true;  // beyond 64 bits: a floating number
+                else
+                    significand = significand * 10 + d;
+            }
+        }
+    } else {
+        return std::unexpected(error(msg::kInvalidNumber));
+    }
+    if (peek() == '.') {
+        eat();
+        if (!is_digit(peek()))
+            return std::unexpected(peek_error(peek() < 0 ? msg::kEofValue : msg::kInvalidNumber));
+        while (is_digit(peek())) eat();
+        is_float = true;
+    }
+    if (peek() == 'e' || peek() == 'E') {
+        eat();
+        if (peek() == '+' || peek() == '-') eat();
+        const int d = next();
+        if (d < 0) return std::unexpected(error(msg::kEofValue));
+        if (!is_digit(d)) return std::unexpected(error(msg::kInvalidNumber));
+        while (is_digit(peek())) eat();
+        is_float = true;
+    }
+    Number n;
+    if (!is_float) {
+        if (positive) {
+            n.kind = K::unsigned_integer;
+            n.unsigned_value = significand;
+            return n;
+        }
+        constexpr std::uint64_t kMinMagnitude = std::uint64_t{1} << 63;
+        if (significand != 0 && significand <= kMinMagnitude) {
+            n.kind = K::negative_integer;
+            n.negative_value = significand == kMinMagnitude
+                                   ? std::numeric_limits<std::int64_t>::min()
+                                   : -static_cast<std::int64_t>(significand);
+            return n;
+        }
+    }
+    // Exact conversion to the nearest double; the grammar has been checked above.
+    const std::string_view t = text_.substr(start, pos_ - start);
+    double value = 0.0;
+    const auto res = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (res.ec == std::errc::result_out_of_range) {
+        if (overflows(t)) return std::unexpected(error(msg::kNumberOutOfRange));
+        value = positive ? 0.0 : -0.0;
+    } else if (std::isinf(value)) {
+        return std::unexpected(error(msg::kNumberOutOfRange));
+    }
+    n.kind = K::floating;
+    n.floating = value;
+    return n;
+}
+
+Result<std::uint16_t> Reader::decode_hex_escape() {
+    if (text_.size() - pos_ < 4) {
+        pos_ = text_.size();
+        return std::unexpected(error(msg::kEofString));
+    }
+    std::uint16_t v = 0;
+    bool ok = true;
+    for (int i = 0; i < 4; ++i) {
+        const int h = hex_value(text_[pos_ + static_cast<std::size_t>(i)]);
+        if (h < 0) ok = false;
+        v = static_cast<std::uint16_t>((v << 4) | (h & 0xF));
+    }
+    pos_ += 4;
+    if (!ok) return std::unexpected(error(msg::kInvalidEscape));
+    return v;
+}
+
+Result<void> Reader::parse_escape() {
+    const int c = next();
+    if (c < 0) return std::unexpected(error(msg::kEofString));
+    switch (c) {
+        case '"': scratch_ += '"'; return {};
+        case '\\': scratch_ += '\\'; return {};
+        case '/': scratch_ += '/'; return {};
+        case 'b': scratch_ += '\b'; return {};
+        case 'f': scratch_ += '\f'; return {};
+        case 'n': scratch_ += '\n'; return {};
+        case 'r': scratch_ += '\r'; return {};
+        case 't': scratch_ += '\t'; return {};
+        case 'u': break;
+        default: return std::unexpected(error(msg::kInvalidEscape));
+    }
+    auto n = decode_hex_escape();
+    if (!n) return std::unexpected(n.error());
+    std::uint32_t cp = *n;
+    if (cp >= 0xDC00 && cp <= 0xDFFF) return std::unexpected(error(msg::kLoneLeadingSurrogate));
+    if (cp < 0xD800 || cp > 0xDBFF) {
+        push_utf8(scratch_, cp);
+        return {};
+    }
+    // A leading surrogate: a trailing one must follow as \uXXXX.
+    if (peek() < 0) return std::unexpected(error(msg::kEofString));
+    if (peek() != '\\') {
+        eat();
+        return std::unexpected(error(msg::kUnexpectedEndOfHexEscape));
+    }
+    eat();
+    if (peek() < 0) return std::unexpected(error(msg::kEofString));
+    if (peek() != 'u') {
+        eat();
+        return std::unexpected(error(msg::kUnexpectedEndOfHexEscape));
+    }
+    eat();
+    auto n2 = decode_hex_escape();
+    if (!n2) return std::unexpected(n2.error());
+    if (*n2 < 0xDC00 || *n2 > 0xDFFF) return std::unexpected(error(msg::kLoneLeadingSurrogate));
+    push_utf8(scratch_, (((cp - 0xD800) << 10) | (*n2 - 0xDC00u)) + 0x10000);
+    return {};
+}
+
+Result<std::string_view> Reader::parse_str() {
+    scratch_.clear();
+    std::size_t start = pos_;
+    bool copied = false;
+    const std::size_t n = text_.size();
+    for (;;) {
+        while (pos_ < n) {
+            const auto c = static_cast<unsigned char>(text_[pos_]);
+            if (c == '"' || c == '\\' || c < 0x20) break;
+            ++pos_;
+        }
+        if (pos_ == n) return std::unexpected(error(msg::kEofString));
+        const char c = text_[pos_];
+        if (c == '"') {
+            std::string_view s;
+            if (copied) {
+                scratch_.append(text_.substr(start, pos_ - start));
+                s = scratch_;
+            } else {
+                s = text_.substr(start, pos_ - start);
+            }
+            ++pos_;
+            if (!valid_utf8(s)) return std::unexpected(error(msg::kInvalidUnicode));
+            return s;
+        }
+        if (c == '\\') {
+            scratch_.append(text_.substr(start, pos_ - start));
+            copied = true;
+            ++pos_;
+            if (auto e = parse_escape(); !e) return std::unexpected(e.error());
+            start = pos_;
+            continue;
+        }
+        ++pos_;
+        return std::unexpected(error(msg::kControlCharacter));
+    }
+}
+
+Result<void> Reader::ignore_str() {
+    const std::size_t n = text_.size();
+    for (;;) {
+        while (pos_ < n) {
+            const auto c = static_cast<unsigned char>(text_[pos_]);
+            if (c == '"' || c == '\\' || c < 0x20) break;
+            ++pos_;
+        }
+        if (pos_ == n) return std::unexpected(error(msg::kEofString));
+        const char c = text_[pos_++];
+        if (c == '"') return {};
+        if (c != '\\') return std::unexpected(error(msg::kControlCharacter));
+        const int e = next();
+        switch (e) {
+            case '"': case '\\': case '/': case 'b': case 'f': case 'n': case 'r': case 't': break;
+            case 'u':
+                if (auto h = decode_hex_escape(); !h) return std::unexpected(h.error());
+                break;
+            case -1: return std::unexpected(error(msg::kEofString));
+            default: return std::unexpected(error(msg::kInvalidEscape));
+        }
+    }
+}
+
+// Grammar only, after an optional sign has been consumed.
+Result<void> Reader::ignore_number() {
+    const int c = next();
+    if (c == '0') {
+        if (is_digit(peek())) return std::unexpected(peek_error(msg::kInvalidNumber));
+    } else if (is_digit(c)) {
+        while (is_digit(peek())) eat();
+    } else {
+        return std::unexpected(error(msg::kInvalidNumber));
+    }
+    if (peek() == '.') {
+        eat();
+        if (!is_digit(peek())) return std::unexpected(peek_error(msg::kInvalidNumber));
+        while (is_digit(peek())) eat();
+    }
+    if (peek() == 'e' || peek() == 'E') {
+        eat();
+        if (peek() == '+' || peek() == '-') eat();
+        if (!is_digit(next())) return std::unexpected(error(msg::kInvalidNumber));
+        while (is_digit(peek())) eat();
+    }
+    return {};
+}
+
+Result<void> Reader::skip_value() {
+    // Open arrays and objects are kept on an explicit stack, so depth costs no recursion.
+    std::vector<char> stack;
+    char enclosing = 0;
+    for (;;) {
+        const int p = skip_whitespace();
+        if (p < 0) return std::unexpected(peek_error(msg::kEofValue));
+        char frame = 0;
+        switch (p) {
+            case 'n': eat(); if (auto r = parse_ident("ull"); !r) return r; break;
+            case 't': eat(); if (auto r = parse_ident("rue"); !r) return r; break;
+            case 'f': eat(); if (auto r = parse_ident("alse"); !r) return r; break;
+            case '-': eat(); if (auto r = ignore_number(); !r) return r; break;
+            case '"': eat(); if (auto r = ignore_str(); !r) return r; break;
+            case '[':
+            case '{':
+                if (enclosing) stack.push_back(enclosing);
+                enclosing = 0;
+                eat();
+                frame = static_cast<char>(p);
+                break;
+            default:
+                if (is_digit(p)) {
+                    if (auto r = ignore_number(); !r) return r;
+                    break;
+                }
+                return std::unexpected(peek_error(msg::kExpectedValue));
+        }
+        bool accept_comma;
+        if (frame) {
+            accept_comma = false;
+        } else if (enclosing) {
+            frame = enclosing;
+            enclosing = 0;
+            accept_comma = true;
+        } else if (!stack.empty()) {
+            frame = stack.back();
+            stack.pop_back();
+            accept_comma = true;
+        } else {
+            return {};
+        }
+        for (;;) {
+            const int q = skip_whitespace();
+            if (q == ',' && accept_comma) {
+                eat();
+                break;
+            }
+            if ((q == ']' && frame == '[') || (q == '}' && frame == '{')) {
+                eat();
+                if (stack.empty()) return {};
+                frame = stack.back();
+                stack.pop_back();
+                accept_comma = true;
+                continue;
+            }
+            if (q >= 0) {
+                if (accept_comma)
+                    return std::unexpected(peek_error(frame == '[' ? msg::kExpectedListCommaOrEnd
+                                                                   : msg::kExpectedObjectCommaOrEnd));
+                break;
+            }
+            return std::unexpected(peek_error(frame == '[' ? msg::kEofList : msg::kEofObject));
+        }
+        if (frame == '{') {
+            const int k = skip_whitespace();
+            if (k == '"')
+                eat();
+            else if (k >= 0)
+                return std::unexpected(peek_error(msg::kKeyMustBeString));
+            else
+                return std::unexpected(peek_error(msg::kEofObject));
+            if (auto r = ignore_str(); !r) return r;
+            const int colon = skip_whitespace();
+            if (colon == ':')
+                eat();
+            else if (colon >= 0)
+                return std::unexpected(peek_error(msg::kExpectedColon));
+            else
+                return std::unexpected(peek_error(msg::kEofObject));
+        }
+        enclosing = frame;
+    }
+}
+
+Result<bool> Reader::next_element(bool& first) {
+    int p = skip_whitespace();
+    if (p == ']') return false;
+    if (p == ',' && !first) {
+        eat();
+        p = skip_whitespace();
+    } else if (p >= 0) {
+        if (!first) return std::unexpected(peek_error(msg::kExpectedListCommaOrEnd));
+        first = false;
+    } else {
+        return std::unexpected(peek_error(msg::kEofList));
+    }
+    if (p == ']') return std::unexpected(peek_error(msg::kTrailingComma));
+    if (p < 0) return std::unexpected(peek_error(msg::kEofValue));
+    return true;
+}
+
+Result<std::optional<std::string_view>> Reader::next_key(bool& first) {
+    int p = skip_whitespace();
+    if (p == '}') return std::nullopt;
+    if (p == ',' && !first) {
+        eat();
+        p = skip_whitespace();
+    } else if (p >= 0) {
+        if (!first) return std::unexpected(peek_error(msg::kExpectedObjectCommaOrEnd));
+        first = false;
+    } else {
+        return std::unexpected(peek_error(msg::kEofObject));
+    }
+    if (p == '"') {
+        eat();
+        auto s = parse_str();
+        if (!s) return std::unexpected(s.error());
+        return std::optional<std::string_view>(*s);
+    }
+    if (p == '}') return std::unexpected(peek_error(msg::kTrailingComma));
+    if (p < 0) return std::unexpected(peek_error(msg::kEofValue));
+    return std::unexpected(peek_error(msg::kKeyMustBeString));
+}
+
+Result<void> Reader::parse_object_colon() {
+    const int p = skip_whitespace();
+    if (p == ':') {
+        eat();
+        return {};
+    }
+    if (p >= 0) return std::unexpected(peek_error(msg::kExpectedColon));
+    return std::unexpected(peek_error(msg::kEofObject));
+}
+
+Result<void> Reader::end_seq() {
+    const int p = skip_whitespace();
+    if (p == ']') {
+        eat();
+        return {};
+    }
+    if (p == ',') {
+        eat();
+        if (skip_whitespace() == ']') return std::unexpected(peek_error(msg::kTrailingComma));
+        return std::unexpected(peek_error(msg::kTrailingCharacters));
+    }
+    if (p >= 0) return std::unexpected(peek_error(msg::kTrailingCharacters));
+    return std::unexpected(peek_error(msg::kEofList));
+}
+
+Result<void> Reader::end_map() {
+    const int p = skip_whitespace();
+    if (p == '}') {
+        eat();
+        return {};
+    }
+    if (p == ',') return std::unexpected(peek_error(msg::kTrailingComma));
+    if (p >= 0) return std::unexpected(peek_error(msg::kTrailingCharacters));
+    return std::unexpected(peek_error(msg::kEofObject));
+}
+
+Error Reader::peek_invalid_type(std::string_view expected) {
+    std::string found;
+    const int p = peek();
+    switch (p) {
+        case 'n':
+            eat();
+            if (auto r = parse_ident("ull"); !r) return r.error();
+            found = kDescribeNull;
+            break;
+        case 't':
+            eat();
+            if (auto r = parse_ident("rue"); !r) return r.error();
+            found = describe_bool(true);
+            break;
+        case 'f':
+            eat();
+            if (auto r = parse_ident("alse"); !r) return r.error();
+            found = describe_bool(false);
+            break;
+        case '"': {
+            eat();
+            auto s = parse_str();
+            if (!s) return s.error();
+            found = describe_string(*s);
+            break;
+        }
+        case '[': found = kDescribeSequence; break;
+        case '{': found = kDescribeMap; break;
+        default:
+            if (p == '-' || is_digit(p)) {
+                const std::size_t start = pos_;
+                if (p == '-') eat();
+                auto n = parse_number(start, p != '-');
+                if (!n) return n.error();
+                found = n->describe();
+                break;
+            }
+            return peek_error(msg::kExpectedValue);
+    }
+    return place(invalid_type(found, expected));
+}
+
+namespace {
+using Kind = BufferedValue::Kind;
+}
+
+Result<std::uint64_t> Reader::read_u64() {
+    const int p = skip_whitespace();
+    if (p < 0) return std::unexpected(peek_error(msg::kEofValue));
+    if (p != '-' && !is_digit(p)) return std::unexpected(peek_invalid_type("u64"));
+    const std::size_t start = pos_;
+    if (p == '-') eat();
+    auto n = parse_number(start, p != '-');
+    if (!n) return std::unexpected(n.error());
+    if (n->kind == Kind::unsigned_integer) return n->unsigned_value;
+    if (n->kind == Kind::negative_integer) return std::unexpected(place(invalid_value(n->describe(), "u64")));
+    return std::unexpected(place(invalid_type(n->describe(), "u64")));
+}
+
+Result<std::uint32_t> Reader::read_u32() {
+    const int p = skip_whitespace();
+    if (p < 0) return std::unexpected(peek_error(msg::kEofValue));
+    if (p != '-' && !is_digit(p)) return std::unexpected(peek_invalid_type("u32"));
+    const std::size_t start = pos_;
+    if (p == '-') eat();
+    auto n = parse_number(start, p != '-');
+    if (!n) return std::unexpected(n.error());
+    if (n->kind == Kind::unsigned_integer && n->unsigned_value <= std::numeric_limits<std::uint32_t>::max())
+        return static_cast<std::uint32_t>(n->unsigned_value);
+    if (n->kind != Kind::floating) return std::unexpected(place(invalid_value(n->describe(), "u32")));
+    return std::unexpected(place(invalid_type(n->describe(), "u32")));
+}
+
+Result<double> Reader::read_f64() {
+    const int p = skip_whitespace();
+    if (p < 0) return std::unexpected(peek_error(msg::kEofValue));
+    if (p != '-' && !is_digit(p)) return std::unexpected(peek_invalid_type("f64"));
+    const std::size_t start = pos_;
+    if (p == '-') eat();
+    auto n = parse_number(start, p != '-');
+    if (!n) return std::unexpected(n.error());
+    switch (n->kind) {
+        case Kind::unsigned_integer: return static_cast<double>(n->unsigned_value);
+        case Kind::negative_integer: return static_cast<double>(n->negative_value);
+        default: return n->floating;
+    }
+}
+
+Result<bool> Reader::read_bool() {
+    const int p = skip_whitespace();
+    if (p < 0) return std::unexpected(peek_error(msg::kEofValue));
+    if (p == 't' || p == 'f') {
+        eat();
+        if (auto r = parse_ident(p == 't' ? "rue" : "alse"); !r) return std::unexpected(r.error());
+        return p == 't';
+    }
+    return std::unexpected(peek_invalid_type("a boolean"));
+}
+
+Result<std::string> Reader::read_string() {
+    const int p = skip_whitespace();
+    if (p < 0) return std::unexpected(peek_error(msg::kEofValue));
+    if (p != '"') return std::unexpected(peek_invalid_type("a string"));
+    eat();
+    auto s = parse_str();
+    if (!s) return std::unexpected(s.error());
+    return std::string(*s);
+}
+
+Result<bool> Reader::read_null() {
+    if (skip_whitespace() != 'n') return false;
+    eat();
+    if (auto r = parse_ident("ull"); !r) return std::unexpected(r.error());
+    return true;
+}
+
+Result<std::size_t> Reader::read_identifier(NameList names) {
+    const int p = skip_whitespace();
+    if (p < 0) return std::unexpected(peek_error(msg::kEofValue));
+    if (p != '"') return std::unexpected(peek_invalid_type("variant identifier"));
+    eat();
+    auto s = parse_str();
+    if (!s) return std::unexpected(s.error());
+    const std::size_t i = find_name(names, *s);
+    if (i == kNotFound) return std::unexpected(place(unknown_variant(*s, names)));
+    return i;
+}
+
+Result<std::size_t> Reader::read_named(NameList variants) {
+    const int p = skip_whitespace();
+    if (p == '"') return read_identifier(variants);
+    if (p < 0) return std::unexpected(peek_error(msg::kEofValue));
+    if (p != '{') return std::unexpected(peek_error(msg::kExpectedValue));
+    if (auto b = enter(); !b) return std::unexpected(b.error());
+    eat();
+    auto variant = read_identifier(variants);
+    if (!variant) return variant;
+    if (auto c = parse_object_colon(); !c) return std::unexpected(c.error());
+    const int v = skip_whitespace();
+    if (v < 0) return std::unexpected(peek_error(msg::kEofValue));
+    if (v != 'n') return std::unexpected(peek_invalid_type("unit"));
+    eat();
+    if (auto r = parse_ident("ull"); !r) return std::unexpected(r.error());
+    leave();
+    const int q = skip_whitespace();
+    if (q == '}') {
+        eat();
+        return variant;
+    }
+    if (q >= 0) return std::unexpected(error(msg::kExpectedValue));
+    return std::unexpected(error(msg::kEofObject));
+}
+
+Result<void> Reader::read_numbers(std::span<double> out, std::string_view expected) {
+    const int p = skip_whitespace();
+    if (p < 0) return std::unexpected(peek_error(msg::kEofValue));
+    if (p != '[') return std::unexpected(peek_invalid_type(expected));
+    if (auto b = enter(); !b) return b;
+    eat();
+    Result<void> ret;
+    bool first = true;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        auto more = next_element(first);
+        if (!more) {
+            ret = std::unexpected(more.error());
+            break;
+        }
+        if (!*more) {
+            ret = std::unexpected(invalid_length(i, expected));
+            break;
+        }
+        auto v = read_f64();
+        if (!v) {
+            ret = std::unexpected(v.error());
+            break;
+        }
+        out[i] = *v;
+    }
+    leave();
+    return close(std::move(ret), [this] { return end_seq(); });
+}
+
+Result<std::map<std::string, std::string>> Reader::read_text_map() {
+    const int p = skip_whitespace();
+    if (p < 0) return std::unexpected(peek_error(msg::kEofValue));
+    if (p != '{') return std::unexpected(peek_invalid_type("a map"));
+    if (auto b = enter(); !b) return std::unexpected(b.error());
+    eat();
+    std::map<std::string, std::string> out;
+    bool first = true;
+    for (;;) {
+        auto key = next_key(first);
+        if (!key) return std::unexpected(key.error());
+        if (!*key) break;
+        std::string k(**key);
+        if (auto c = parse_object_colon(); !c) return std::unexpected(c.error());
+        auto v = read_string();
+        if (!v) return std::unexpected(v.error());
+        out.insert_or_assign(std::move(k), std::move(*v));
+    }
+    leave();
+    if (auto e = end_map(); !e) return std::unexpected(e.error());
+    return out;
+}
+
+Result<BufferedValue> Reader::read_buffered() {
+    const int p = skip_whitespace();
+    if (p < 0) return std::unexpected(peek_error(msg::kEofValue));
+    BufferedValue v;
+    switch (p) {
+        case 'n':
+            eat();
+            if (auto r = parse_ident("ull"); !r) return std::unexpected(r.error());
+            return v;
+        case 't':
+        case 'f':
+            eat();
+            if (auto r = parse_ident(p == 't' ? "rue" : "alse"); !r) return std::unexpected(r.error());
+            v.kind = Kind::boolean;
+            v.boolean = p == 't';
+            return v;
+        case '"': {
+            eat();
+            auto s = parse_str();
+            if (!s) return std::unexpected(s.error());
+            v.kind = Kind::text;
+            v.text = *s;
+            return v;
+        }
+        case '[': {
+            if (auto b = enter(); !b) return std::unexpected(b.error());
+            eat();
+            v.kind = Kind::list;
+            bool first = true;
+            for (;;) {
+                auto more = next_element(first);
+                if (!more) return std::unexpected(more.error());
+                if (!*more) break;
+                auto e = read_buffered();
+                if (!e) return e;
+                v.list.push_back(std::move(*e));
+            }
+            leave();
+            if (auto e = end_seq(); !e) return std::unexpected(e.error());
+            return v;
+        }
+        case '{': {
+            if (auto b = enter(); !b) return std::unexpected(b.error());
+            eat();
+            v.kind = Kind::map;
+            bool first = true;
+            for (;;) {
+                auto key = next_key(first);
+                if (!key) return std::unexpected(key.error());
+                if (!*key) break;
+                BufferedEntry entry{std::string(**key), {}};
+                if (auto c = parse_object_colon(); !c) return std::unexpected(c.error());
+                auto e = read_buffered();
+                if (!e) return e;
+                entry.value = std::move(*e);
+                v.map.push_back(std::move(entry));
+            }
+            leave();
+            if (auto e = end_map(); !e) return std::unexpected(e.error());
+            return v;
+        }
+        default:
+            if (p == '-' || is_digit(p)) {
+                const std::size_t start = pos_;
+                if (p == '-') eat();
+                auto n = parse_number(start, p != '-');
+                if (!n) return std::unexpected(n.error());
+                v.kind = n->kind;
+                v.unsigned_value = n->unsigned_value;
+                v.negative_value = n->negative_value;
+                v.floating = n->floating;
+                return v;
+            }
+            return std::unexpected(peek_error(msg::kExpectedValue));
+    }
+}
+
+Result<TaggedValue> Reader::read_tagged(const UnionShape& shape) {
+    const int p = skip_whitespace();
+    if (p < 0) return std::unexpected(peek_error(msg::kEofValue));
+    if (p != '{' && p != '[') return std::unexpected(peek_invalid_type(shape.expected));
+    if (auto b = enter(); !b) return std::unexpected(b.error());
+    eat();
+    TaggedValue out;
+    Result<void> ret;
+    bool first = true;
+    if (p == '{') {
+        out.rest.kind = Kind::map;
+        bool have_tag = false;
+        for (;;) {
+            auto key = next_key(first);
+            if (!key) {
+                ret = std::unexpected(key.error());
+                break;
+            }
+            if (!*key) {
+                if (!have_tag) ret = std::unexpected(missing_field(kTagKey));
+                break;
+            }
+            if (**key == kTagKey) {
+                if (have_tag) {
+                    ret = std::unexpected(duplicate_field(kTagKey));
+                    break;
+                }
+                if (auto c = parse_object_colon(); !c) {
+                    ret = c;
+                    break;
+                }
+                auto tag = read_identifier(shape.tags);
+                if (!tag) {
+                    ret = std::unexpected(tag.error());
+                    break;
+                }
+                out.variant = *tag;
+                have_tag = true;
+                continue;
+            }
+            BufferedEntry entry{std::string(**key), {}};
+            if (auto c = parse_object_colon(); !c) {
+                ret = c;
+                break;
+            }
+            auto v = read_buffered();
+            if (!v) {
+                ret = std::unexpected(v.error());
+                break;
+            }
+            entry.value = std::move(*v);
+            out.rest.map.push_back(std::move(entry));
+        }
+        leave();
+        ret = close(std::move(ret), [this] { return end_map(); });
+    } else {
+        out.rest.kind = Kind::list;
+        auto more = next_element(first);
+        if (!more) {
+            ret = std::unexpected(more.error());
+        } else if (!*more) {
+            ret = std::unexpected(missing_field(kTagKey));
+        } else if (auto tag = read_identifier(shape.tags); !tag) {
+            ret = std::unexpected(tag.error());
+        } else {
+            out.variant = *tag;
+            for (;;) {
+                auto next = next_element(first);
+                if (!next) {
+                    ret = std::unexpected(next.error());
+                    break;
+                }
+                if (!*next) break;
+                auto v = read_buffered();
+                if (!v) {
+                    ret = std::unexpected(v.error());
+                    break;
+                }
+                out.rest.list.push_back(std::move(*v));
+            }
+        }
+        leave();
+        ret = close(std::move(ret), [this] { return end_seq(); });
+    }
+    if (!ret) return std::unexpected(ret.error());
+    return out;
+}
+
+}  // namespace qv::io::json

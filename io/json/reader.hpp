@@ -1,0 +1,242 @@
+#pragma once
+// The strict JSON text reader of project files: one forward pass over UTF-8 text, no document
+// tree. Each read_* call reads one value of a value kind straight into the caller's record and
+// returns it or the first error, with its exact message and position.
+//
+// Positions: the current position names the last byte consumed, the peek position the next one.
+// Value errors are created unplaced; place() gives them the current position, and the record and
+// list readers place an error that reaches them unplaced after consuming their closing bracket
+// (when that is what follows), which is where such errors belong.
+//
+// Nesting: every array or object opened takes one unit of a budget of 128; the 128th open one
+// fails with "recursion limit exceeded". skip_value() needs no budget and no recursion.
+
+#include "io/json/buffered_value.hpp"
+#include "io/json/error.hpp"
+#include "io/json/record.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace qv::io::json {
+
+// A number with the class its text gives it.
+struct Number {
+    BufferedValue::Kind kind = BufferedValue::Kind::unsigned_integer;  // one of the three number kinds
+    std::uint64_t unsigned_value = 0;
+    std::int64_t negative_value = 0;
+    double floating = 0.0;
+    std::string describe() const;
+};
+
+// The tag and the buffered remaining values (a map without the tag, or a list) of a tagged union.
+struct TaggedValue {
+    std::size_t variant = 0;
+    BufferedValue rest;
+};
+
+class Reader {
+public:
+    // The text must outlive the reader.
+    explicit Reader(std::string_view text) : text_(text) {}
+
+    // --- positions and errors
+    Error error(std::string_view message) const { return at(pos_, message); }
+    Error peek_error(std::string_view message) const {
+        return at(pos_ + 1 < text_.size() ? pos_ + 1 : text_.size(), message);
+    }
+    // Gives an unplaced error the current position; a placed one keeps its own.
+    Error place(Error e) const;
+
+    // --- document
+    // After the top-level value: only whitespace may follow.
+    Result<void> end_document();
+
+    // --- value kinds
+    Result<std::uint64_t> read_u64();
+    Result<std::uint32_t> read_u32();
+    Result<double> read_f64();
+    Result<bool> read_bool();
+    Result<std::string> read_string();
+    // The optional prefix: consumes null and returns true, or returns false without consuming.
+    Result<bool> read_null();
+    // A named value: a variant string, or an object with that one key and the value null.
+    Result<std::size_t> read_named(NameList variants);
+    // Exactly `out.size()` numbers in an array; `expected` is "an array of length N".
+    Result<void> read_numbers(std::span<double> out, std::string_view expected);
+    // An object of strings; a repeated key keeps its later value.
+    Result<std::map<std::string, std::string>> read_text_map();
+    // Any value, held in memory (numbers keep their class).
+    Result<BufferedValue> read_buffered();
+    // A tagged union: tag key "type" anywhere in an object, or the first element of an array.
+    Result<TaggedValue> read_tagged(const UnionShape& shape);
+    // Consumes one value checking the grammar only.
+    Result<void> skip_value();
+
+    // A list: element() reads one element at the reader.
+    template <class F>
+    Result<void> read_list(F&& element);
+
+    // A record in object or array form: on_value(key_index) reads the key's value at the reader.
+    // Unlisted keys are refused (or skipped with shape.skip_unknown), repeated ones refused, the
+    // first missing required key reported; absent keys keep whatever the record holds.
+    template <class F>
+    Result<void> read_record(const RecordShape& shape, F&& on_value);
+
+    std::size_t offset() const { return pos_; }
+
+private:
+    Error at(std::size_t offset, std::string_view message) const;
+
+    int peek() const { return pos_ < text_.size() ? static_cast<unsigned char>(text_[pos_]) : -1; }
+    void eat() { ++pos_; }
+    int next() { return pos_ < text_.size() ? static_cast<unsigned char>(text_[pos_++]) : -1; }
+    // Skips whitespace; returns the next byte, or -1 at the end.
+    int skip_whitespace();
+
+    Result<void> enter();
+    void leave() { ++depth_budget_; }
+
+    Result<void> parse_ident(std::string_view rest);
+    Result<Number> parse_number(std::size_t start, bool positive);
+    // After the opening quote; the view lives until the next string is read.
+    Result<std::string_view> parse_str();
+    Result<void> parse_escape();
+    Result<std::uint16_t> decode_hex_escape();
+    Result<void> ignore_str();
+    Result<void> ignore_number();
+    Result<std::size_t> read_identifier(NameList names);
+
+    // Element or key of an open array or object: false at its end.
+    Result<bool> next_element(bool& first);
+    Result<std::optional<std::string_view>> next_key(bool& first);
+    Result<void> parse_object_colon();
+    Result<void> end_seq();
+    Result<void> end_map();
+    // The "invalid type" error for the value ahead, consuming it when it is a scalar.
+    Error peek_invalid_type(std::string_view expected);
+
+    template <class F>
+    Result<void> record_map(const RecordShape& shape, F& on_value);
+    template <class F>
+    Result<void> record_seq(const RecordShape& shape, F& on_value);
+    // Closes a bracketed value: end() consumes the closer; an unplaced error is placed after it.
+    template <class End>
+    Result<void> close(Result<void> ret, End end);
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    int depth_budget_ = 128;
+    std::string scratch_;
+};
+
+// --- templates
+
+template <class End>
+Result<void> Reader::close(Result<void> ret, End end) {
+    if (!ret) {
+        if (ret.error().placed()) return ret;
+        (void)end();
+        return std::unexpected(place(std::move(ret.error())));
+    }
+    return end();
+}
+
+template <class F>
+Result<void> Reader::read_list(F&& element) {
+    const int p = skip_whitespace();
+    if (p < 0) return std::unexpected(peek_error(msg::kEofValue));
+    if (p != '[') return std::unexpected(peek_invalid_type("a sequence"));
+    if (auto b = enter(); !b) return b;
+    eat();
+    Result<void> ret;
+    bool first = true;
+    for (;;) {
+        auto more = next_element(first);
+        if (!more) {
+            ret = std::unexpected(std::move(more.error()));
+            break;
+        }
+        if (!*more) break;
+        if (auto r = element(); !r) {
+            ret = std::move(r);
+            break;
+        }
+    }
+    leave();
+    return close(std::move(ret), [this] { return end_seq(); });
+}
+
+template <class F>
+Result<void> Reader::read_record(const RecordShape& shape, F&& on_value) {
+    const int p = skip_whitespace();
+    if (p < 0) return std::unexpected(peek_error(msg::kEofValue));
+    if (p == '{') {
+        if (auto b = enter(); !b) return b;
+        eat();
+        Result<void> ret = record_map(shape, on_value);
+        leave();
+        return close(std::move(ret), [this] { return end_map(); });
+    }
+    if (p == '[') {
+        if (auto b = enter(); !b) return b;
+        eat();
+        Result<void> ret = record_seq(shape, on_value);
+        leave();
+        return close(std::move(ret), [this] { return end_seq(); });
+    }
+    return std::unexpected(peek_invalid_type(shape.expected));
+}
+
+template <class F>
+Result<void> Reader::record_map(const RecordShape& shape, F& on_value) {
+    std::uint64_t seen = 0;
+    bool first = true;
+    for (;;) {
+        auto key = next_key(first);
+        if (!key) return std::unexpected(std::move(key.error()));
+        if (!*key) break;
+        const std::size_t k = find_name(shape.keys, **key);
+        if (k == kNotFound) {
+            if (!shape.skip_unknown) return std::unexpected(unknown_field(**key, shape.keys));
+            if (auto c = parse_object_colon(); !c) return c;
+            if (auto s = skip_value(); !s) return s;
+            continue;
+        }
+        if ((seen >> k) & 1u) return std::unexpected(duplicate_field(shape.keys[k]));
+        seen |= std::uint64_t{1} << k;
+        if (auto c = parse_object_colon(); !c) return c;
+        if (auto r = on_value(k); !r) return r;
+    }
+    for (std::size_t k = 0; k < shape.keys.size(); ++k)
+        if (!((seen >> k) & 1u) && shape.is_required(k))
+            return std::unexpected(missing_field(shape.keys[k]));
+    return {};
+}
+
+template <class F>
+Result<void> Reader::record_seq(const RecordShape& shape, F& on_value) {
+    bool first = true;
+    bool ended = false;
+    for (std::size_t k = 0; k < shape.keys.size(); ++k) {
+        if (!ended) {
+            auto more = next_element(first);
+            if (!more) return std::unexpected(std::move(more.error()));
+            ended = !*more;
+        }
+        if (ended) {
+            if (shape.is_required_in_array(k))
+                return std::unexpected(invalid_length(k, shape.length_text()));
+            continue;
+        }
+        if (auto r = on_value(k); !r) return r;
+    }
+    return {};
+}
+
+}  // namespace qv::io::json

@@ -1,0 +1,241 @@
+// Text layer: syntax messages, positions, number classes, nesting budget and skipping, seen
+// through the version probe (which skips what it does not read) and through the value readers.
+
+#include "io/json/reader.hpp"
+#include "io/schema_v1/version_probe.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace qv::io::json {
+namespace {
+
+using schema_v1::parse_json_version_probe;
+
+std::string probe_error(std::string_view text) {
+    auto r = parse_json_version_probe(text);
+    if (r) return "ok";
+    return r.error().display();
+}
+
+TEST(JsonText, SyntaxErrorsOfTheProbe) {
+    const struct {
+        std::string_view text;
+        std::string_view error;
+    } cases[] = {
+        {"", "EOF while parsing a value at line 1 column 0"},
+        {"   ", "EOF while parsing a value at line 1 column 3"},
+        {"\n\n", "EOF while parsing a value at line 3 column 0"},
+        {"\xEF\xBB\xBF{}", "expected value at line 1 column 1"},
+        {"{} {}", "trailing characters at line 1 column 4"},
+        {"{}\n x", "trailing characters at line 2 column 2"},
+        {"{} \n\t\r\n", "ok"},
+        {"{\"a\": tru}", "expected ident at line 1 column 10"},
+        {"{\"a\": nul", "EOF while parsing a value at line 1 column 9"},
+        {"{\"a\" 1}", "expected `:` at line 1 column 6"},
+        {"{\"a\": 1 \"b\": 2}", "expected `,` or `}` at line 1 column 9"},
+        {"{\"a\": [1 2]}", "expected `,` or `]` at line 1 column 10"},
+        {"{\"a\": [1}", "expected `,` or `]` at line 1 column 9"},
+        {"{\"a\": {\"b\": 1]}", "expected `,` or `}` at line 1 column 14"},
+        {"{1: 2}", "key must be a string at line 1 column 2"},
+        {"{\"a\": [1,]}", "expected value at line 1 column 10"},
+        {"{\"a\": {\"b\": 1,}}", "key must be a string at line 1 column 15"},
+        {"{\"a\": 1,}", "trailing comma at line 1 column 9"},
+        {"{\"a\": 01}", "invalid number at line 1 column 8"},
+        {"{\"a\": -x}", "invalid number at line 1 column 8"},
+        {"{\"a\": 1.}", "invalid number at line 1 column 9"},
+        {"{\"a\": 1e}", "invalid number at line 1 column 9"},
+        {"{\"a\": +1}", "expected value at line 1 column 7"},
+        {"{\"a\": .5}", "expected value at line 1 column 7"},
+        {"{\"a\": 1e999}", "ok"},  // skipped numbers are not converted
+        {"{\"a\": \"x\ty\"}", "control character (\\u0000-\\u001F) found while parsing a string at line 1 column 9"},
+        {"{\"a\": \"\\q\"}", "invalid escape at line 1 column 9"},
+        {"{\"a\": \"\\u12G4\"}", "invalid escape at line 1 column 13"},
+        {"{\"a\": \"\\uDC00\"}", "ok"},  // skipping does not judge surrogates
+        {"{\"a\": \"abc", "EOF while parsing a string at line 1 column 10"},
+        {"{\"a\": [", "EOF while parsing a list at line 1 column 7"},
+        {"{\"a\": {", "EOF while parsing an object at line 1 column 7"},
+        {"{\"a\": [1,", "EOF while parsing a value at line 1 column 9"},
+        {"{\"a\"", "EOF while parsing an object at line 1 column 4"},
+        {"{", "EOF while parsing an object at line 1 column 1"},
+        {"{\"a\": 1,", "EOF while parsing a value at line 1 column 8"},
+        {"[]", "invalid length 0, expected struct VersionProbe with 1 element at line 1 column 2"},
+        {"[1, 2]", "trailing characters at line 1 column 5"},
+        {"[1]", "ok"},
+        {"7", "invalid type: integer `7`, expected struct VersionProbe at line 1 column 1"},
+        {"\"x\"", "invalid type: string \"x\", expected struct VersionProbe at line 1 column 3"},
+        {"null", "invalid type: null, expected struct VersionProbe at line 1 column 4"},
+        {"true", "invalid type: boolean `true`, expected struct VersionProbe at line 1 column 4"},
+        {"{\"format_version\": 1, \"format_version\": 2}",
+         "duplicate field `format_version` at line 1 column 38"},
+        {"{\"format_version\": 1e400}", "number out of range at line 1 column 24"},
+        {"{\"format_version\": \"\\uDC00\"}", "lone leading surrogate in hex escape at line 1 column 26"},
+        {"{\"format_version\": \"\\uD800x\"}", "unexpected end of hex escape at line 1 column 27"},
+        {"{\"format_version\": \"\\uD800\\u0041\"}", "lone leading surrogate in hex escape at line 1 column 32"},
+        {"{\"format_version\": \"\\uD83D\\uDE00\"}", "ok"},
+        {"{\"format_version\": \"\xff\"}", "invalid unicode code point at line 1 column 22"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(probe_error(c.text), c.error) << c.text;
+}
+
+TEST(JsonText, ColumnsCountBytesAndLinesRestartAfterLineFeeds) {
+    // "é" is two bytes; the error column counts both.
+    EXPECT_EQ(probe_error("{\n  \"é\": [1 2]\n}"), "expected `,` or `]` at line 2 column 12");
+}
+
+TEST(JsonText, NumberClassesOfTheVersion) {
+    using K = BufferedValue::Kind;
+    const struct {
+        std::string_view text;
+        K kind;
+        double value;
+    } cases[] = {
+        {"1", K::unsigned_integer, 1},
+        {"18446744073709551615", K::unsigned_integer, 18446744073709551615.0},
+        {"18446744073709551616", K::floating, 18446744073709551616.0},
+        {"-1", K::negative_integer, -1},
+        {"-9223372036854775808", K::negative_integer, -9223372036854775808.0},
+        {"-9223372036854775809", K::floating, -9223372036854775809.0},
+        {"-0", K::floating, -0.0},
+        {"1.0", K::floating, 1.0},
+        {"1e0", K::floating, 1.0},
+        {"1e-400", K::floating, 0.0},
+        {"-1e-400", K::floating, -0.0},
+        {"0.1", K::floating, 0.1},
+        {"2.2250738585072011e-308", K::floating, 2.2250738585072011e-308},
+        {"9007199254740993", K::unsigned_integer, 9007199254740992.0},
+        {"9007199254740993.0", K::floating, 9007199254740992.0},
+    };
+    for (const auto& c : cases) {
+        const std::string text = "{\"format_version\": " + std::string(c.text) + "}";
+        auto r = parse_json_version_probe(text);
+        ASSERT_TRUE(r && r->format_version) << c.text;
+        const BufferedValue& v = *r->format_version;
+        EXPECT_EQ(v.kind, c.kind) << c.text;
+        const double got = v.kind == K::unsigned_integer   ? static_cast<double>(v.unsigned_value)
+                           : v.kind == K::negative_integer ? static_cast<double>(v.negative_value)
+                                                           : v.floating;
+        EXPECT_EQ(got, c.value) << c.text;
+        EXPECT_EQ(std::signbit(got), std::signbit(c.value)) << c.text;
+    }
+    auto max = parse_json_version_probe("{\"format_version\": 18446744073709551615}");
+    EXPECT_EQ(max->format_version->unsigned_value, 18446744073709551615u);
+}
+
+TEST(JsonText, ProbeSkipsOtherKeysAndReadsNullAsAbsent) {
+    auto r = parse_json_version_probe(
+        "{\"nodes\": [{\"id\": 1, \"x\": [true, false, null, -0.5e-3, \"\\\"\"]}], \"format_version\": null}");
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->format_version);
+    auto s = parse_json_version_probe("{\"format_version\": \"1\"}");
+    ASSERT_TRUE(s && s->format_version);
+    EXPECT_EQ(s->format_version->kind, BufferedValue::Kind::text);
+    EXPECT_TRUE(parse_json_version_probe("{}").value().format_version == std::nullopt);
+}
+
+TEST(JsonText, NestingBudgetAndDeepSkipping) {
+    auto nested = [](int depth, char open, char close) {
+        return "{\"format_version\": " + std::string(static_cast<std::size_t>(depth - 1), open) +
+               std::string(static_cast<std::size_t>(depth - 1), close) + "}";
+    };
+    // The top-level object counts: 127 open at once are read, the 128th is refused at its bracket.
+    EXPECT_EQ(probe_error(nested(127, '[', ']')), "ok");
+    EXPECT_EQ(probe_error(nested(128, '[', ']')), "recursion limit exceeded at line 1 column 146");
+    // Skipped values take no budget and no recursion, however deep.
+    std::string deep = "{\"x\": " + std::string(200000, '[') + std::string(200000, ']') + "}";
+    EXPECT_EQ(probe_error(deep), "ok");
+    std::string open_only(1000000, '[');
+    EXPECT_EQ(probe_error("{\"x\": " + open_only), "EOF while parsing a list at line 1 column 1000006");
+}
+
+TEST(JsonText, ValueKindErrorsArePlacedAfterTheValue) {
+    auto u64 = [](std::string_view text) {
+        Reader r(text);
+        auto v = r.read_u64();
+        return v ? std::to_string(*v) : v.error().display();
+    };
+    EXPECT_EQ(u64("7"), "7");
+    EXPECT_EQ(u64("7.0"), "invalid type: floating point `7.0`, expected u64 at line 1 column 3");
+    EXPECT_EQ(u64("7e0"), "invalid type: floating point `7.0`, expected u64 at line 1 column 3");
+    EXPECT_EQ(u64("-0"), "invalid type: floating point `-0.0`, expected u64 at line 1 column 2");
+    EXPECT_EQ(u64("-7"), "invalid value: integer `-7`, expected u64 at line 1 column 2");
+    EXPECT_EQ(u64("18446744073709551616"),
+              "invalid type: floating point `1.8446744073709552e+19`, expected u64 at line 1 column 20");
+    EXPECT_EQ(u64(" [1]"), "invalid type: sequence, expected u64 at line 1 column 1");
+    EXPECT_EQ(u64("{}"), "invalid type: map, expected u64 at line 1 column 0");
+    EXPECT_EQ(u64("\"a\\nb\""), "invalid type: string \"a\\nb\", expected u64 at line 1 column 6");
+    auto u32 = [](std::string_view text) {
+        Reader r(text);
+        auto v = r.read_u32();
+        return v ? std::to_string(*v) : v.error().display();
+    };
+    EXPECT_EQ(u32("4294967295"), "4294967295");
+    EXPECT_EQ(u32("4294967296"), "invalid value: integer `4294967296`, expected u32 at line 1 column 10");
+    EXPECT_EQ(u32("-1"), "invalid value: integer `-1`, expected u32 at line 1 column 2");
+    EXPECT_EQ(u32("1.5"), "invalid type: floating point `1.5`, expected u32 at line 1 column 3");
+    Reader f("5");
+    EXPECT_EQ(f.read_f64().value(), 5.0);
+    Reader out_of_range("-1e400");
+    EXPECT_EQ(out_of_range.read_f64().error().display(), "number out of range at line 1 column 6");
+    Reader b("null");
+    EXPECT_EQ(b.read_bool().error().display(), "invalid type: null, expected a boolean at line 1 column 4");
+}
+
+TEST(JsonText, NamedValues) {
+    constexpr std::string_view names[] = {"frame2d", "truss2d"};
+    auto named = [&](std::string_view text) {
+        Reader r(text);
+        auto v = r.read_named(names);
+        return v ? std::string(names[*v]) : v.error().display();
+    };
+    EXPECT_EQ(named("\"truss2d\""), "truss2d");
+    EXPECT_EQ(named("{\"truss2d\": null}"), "truss2d");
+    EXPECT_EQ(named("\"Truss2d\""),
+              "unknown variant `Truss2d`, expected `frame2d` or `truss2d` at line 1 column 9");
+    EXPECT_EQ(named("{\"truss2d\" null}"), "expected `:` at line 1 column 12");
+    EXPECT_EQ(named("{\"truss2d\": 1}"), "invalid type: integer `1`, expected unit at line 1 column 13");
+    EXPECT_EQ(named("{\"truss2d\": null, \"x\": null}"), "expected value at line 1 column 16");
+    EXPECT_EQ(named("7"), "expected value at line 1 column 1");
+    EXPECT_EQ(named("null"), "expected value at line 1 column 1");
+    EXPECT_EQ(named("[\"frame2d\"]"), "expected value at line 1 column 1");
+}
+
+TEST(JsonText, PairsAndTextMaps) {
+    auto pair = [](std::string_view text) {
+        Reader r(text);
+        double v[2] = {};
+        auto res = r.read_numbers(v, "an array of length 2");
+        return res ? std::to_string(v[0]) + "," + std::to_string(v[1]) : res.error().display();
+    };
+    EXPECT_EQ(pair("[0, -9.81]"), "0.000000,-9.810000");
+    EXPECT_EQ(pair("[0]"), "invalid length 1, expected an array of length 2 at line 1 column 3");
+    EXPECT_EQ(pair("[0, 1, 2]"), "trailing characters at line 1 column 8");
+    EXPECT_EQ(pair("[0, 1,]"), "trailing comma at line 1 column 7");
+    EXPECT_EQ(pair("3"), "invalid type: integer `3`, expected an array of length 2 at line 1 column 1");
+
+    Reader m("{\"b\": \"1\", \"a\": \"2\", \"b\": \"3\"}");
+    auto map = m.read_text_map();
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->size(), 2u);
+    EXPECT_EQ(map->at("b"), "3");
+    Reader bad("{\"a\": 1}");
+    EXPECT_EQ(bad.read_text_map().error().display(),
+              "invalid type: integer `1`, expected a string at line 1 column 7");
+    Reader null_map("null");
+    EXPECT_EQ(null_map.read_text_map().error().display(),
+              "invalid type: null, expected a map at line 1 column 4");
+}
+
+TEST(JsonText, DecodedStringsAndDescriptions) {
+    Reader r("\"a\\\"\\\\\\/\\b\\f\\n\\r\\t\\u00e9\\uD83D\\uDE00\"");
+    EXPECT_EQ(r.read_string().value(), "a\"\\/\b\f\n\r\t\xC3\xA9\xF0\x9F\x98\x80");
+    EXPECT_EQ(debug_quoted(std::string("q\"\\\t\r\n", 6) + std::string(1, '\0') + "\x01\x7f" "é\xE2\x80\x8B"),
+              "\"q\\\"\\\\\\t\\r\\n\\0\\u{1}\\u{7f}é\\u{200b}\"");
+    EXPECT_EQ(name_list(std::vector<std::string_view>{"a"}), "`a`");
+    EXPECT_EQ(name_list(std::vector<std::string_view>{"a", "b", "c"}), "one of `a`, `b`, `c`");
+}
+
+}  // namespace
+}  // namespace qv::io::json
