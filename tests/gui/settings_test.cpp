@@ -1,0 +1,388 @@
+#include "gui/settings.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace qv::settings {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_text(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void write_text(const fs::path& path, std::string_view text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+std::size_t line_count(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1; }
+
+// A fresh directory per test.
+class SettingsFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::temp_directory_path() /
+               ("qv-settings-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(dir_, ec);
+    }
+    fs::path file() const { return dir_ / "settings.json"; }
+    fs::path dir_;
+};
+
+AppSettings customised() {
+    AppSettings s;
+    s.appearance.light.primary = RgbColor{37, 99, 235};
+    s.appearance.light.secondary_dimming = 0.35f;
+    s.appearance.dark.grid = RgbColor{0, 255, 7};
+    s.appearance.dark.secondary_dimming = 1.0f;
+    s.language = i18n::Language::Cs;
+    s.theme = ThemeMode::Dark;
+    s.member_window_on_click = true;
+    s.auto_solve = false;
+    s.nodal_load_display = NodalLoadDisplay::Components;
+    return s;
+}
+
+TEST(SettingsPath, EnvironmentOrder) {
+    using Env = std::map<std::string, std::string>;
+    struct Case {
+        Env env;
+        std::optional<fs::path> expected;
+    };
+    const Case cases[] = {
+        {{}, std::nullopt},
+        {{{"QUILLVANE_CONFIG_DIR", "/cfg"}, {"XDG_CONFIG_HOME", "/xdg"}, {"HOME", "/home/u"}}, fs::path("/cfg/settings.json")},
+        {{{"QUILLVANE_CONFIG_DIR", ""}, {"XDG_CONFIG_HOME", "/xdg"}}, fs::path("/xdg/quillvane/settings.json")},
+        {{{"XDG_CONFIG_HOME", ""}, {"HOME", "/home/u"}}, fs::path("/home/u/.config/quillvane/settings.json")},
+        {{{"QUILLVANE_CONFIG_DIR", "rel/dir"}}, fs::path("rel/dir/settings.json")},
+        {{{"HOME", ""}}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto path = settings_path_from([&](const char* name) -> const char* {
+            const auto it = c.env.find(name);
+            return it == c.env.end() ? nullptr : it->second.c_str();
+        });
+        EXPECT_EQ(path, c.expected);
+    }
+}
+
+TEST(SettingsJson, DefaultsTextAndLayout) {
+    const std::string expected_theme =
+        "      \"primary\": null,\n"
+        "      \"secondary\": null,\n"
+        "      \"secondary_dimming\": 0.0,\n"
+        "      \"frames\": null,\n"
+        "      \"trusses\": null,\n"
+        "      \"supports\": null,\n"
+        "      \"loads\": null,\n"
+        "      \"nodes\": null,\n"
+        "      \"deformed\": null,\n"
+        "      \"labels\": null,\n"
+        "      \"grid\": null\n";
+    const std::string expected = "{\n  \"appearance\": {\n    \"light\": {\n" + expected_theme + "    },\n    \"dark\": {\n" +
+                                 expected_theme +
+                                 "    }\n  },\n"
+                                 "  \"language\": \"system\",\n"
+                                 "  \"theme\": \"system\",\n"
+                                 "  \"member_window_on_click\": false,\n"
+                                 "  \"auto_solve\": true,\n"
+                                 "  \"nodal_load_display\": \"resultant\"\n"
+                                 "}";
+    const std::string text = settings_to_json(AppSettings{});
+    EXPECT_EQ(text, expected);
+    EXPECT_EQ(line_count(text), 35u);
+
+    AppSettings one;
+    one.appearance.dark.loads = RgbColor{1, 2, 3};
+    const std::string with_color = settings_to_json(one);
+    EXPECT_EQ(line_count(with_color), 39u);
+    EXPECT_NE(with_color.find("      \"loads\": [\n        1,\n        2,\n        3\n      ],\n"), std::string::npos);
+}
+
+TEST(SettingsJson, RoundTripAndDimmingTexts) {
+    const AppSettings s = customised();
+    const std::string text = settings_to_json(s);
+    EXPECT_NE(text.find("\"secondary_dimming\": 0.35,"), std::string::npos);
+    EXPECT_NE(text.find("\"secondary_dimming\": 1.0,"), std::string::npos);
+    EXPECT_NE(text.find("\"language\": \"cs\""), std::string::npos);
+    const auto back = parse_settings(text);
+    ASSERT_TRUE(back.has_value()) << back.error();
+    EXPECT_TRUE(settings_equal(*back, s));
+    EXPECT_FALSE(settings_equal(*back, AppSettings{}));
+
+    // Every single field takes part in equality.
+    AppSettings changed = s;
+    changed.appearance.dark.grid->b = 8;
+    EXPECT_FALSE(settings_equal(changed, s));
+    changed = s;
+    changed.appearance.light.secondary_dimming = 0.36f;
+    EXPECT_FALSE(settings_equal(changed, s));
+    changed = s;
+    changed.language.reset();
+    EXPECT_FALSE(settings_equal(changed, s));
+}
+
+TEST(SettingsJson, AcceptedValues) {
+    struct Case {
+        const char* name;
+        const char* text;
+        AppSettings expected;
+    };
+    AppSettings dark;
+    dark.theme = ThemeMode::Dark;
+    AppSettings german;
+    german.language = i18n::Language::De;
+    AppSettings components;
+    components.nodal_load_display = NodalLoadDisplay::Components;
+    components.auto_solve = false;
+    AppSettings colored;
+    colored.appearance.light.frames = RgbColor{0, 128, 255};
+    colored.appearance.light.secondary_dimming = 1.5f;  // clamped only when loading a file
+    const Case cases[] = {
+        {"empty object", "{}", AppSettings{}},
+        {"blank lines after", "{}\n\n  \r\n\t", AppSettings{}},
+        {"any key order", "{\"auto_solve\": false, \"nodal_load_display\": \"components\"}", components},
+        {"capital theme is system", "{\"theme\": \"Dark\"}", AppSettings{}},
+        {"theme", "{\"theme\": \"dark\"}", dark},
+        {"language", "{\"language\": \"de\"}", german},
+        {"upper-case language follows the system", "{\"language\": \"EN\"}", AppSettings{}},
+        {"system language", "{\"language\": \"system\"}", AppSettings{}},
+        {"unknown nested values skipped",
+         "{\"future\": {\"a\": [1, {\"b\": null}, \"x\\u00e9\\ud83d\\ude00\"], \"c\": -1.5e3}, \"x\": true}", AppSettings{}},
+        {"colour and integer-free dimming",
+         "{\"appearance\": {\"light\": {\"frames\": [0, 128, 255], \"secondary_dimming\": 1.5, \"extra\": 1}}}", colored},
+        {"null colour", "{\"appearance\": {\"dark\": {\"primary\": null}}}", AppSettings{}},
+        {"unknown key twice", "{\"x\": 1, \"x\": 2}", AppSettings{}},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = parse_settings(c.text);
+        ASSERT_TRUE(parsed.has_value()) << c.name << ": " << parsed.error();
+        EXPECT_TRUE(settings_equal(*parsed, c.expected)) << c.name;
+    }
+}
+
+TEST(SettingsJson, RejectedTextsNameTheProblemAndPosition) {
+    struct Case {
+        const char* text;
+        const char* error;  // a part of the description
+    };
+    const Case cases[] = {
+        {"", "line 1 column 1"},
+        {"   \n  ", "line 2 column 3"},
+        {"\xEF\xBB\xBF{}", "expected an object at line 1 column 1"},
+        {"{} {}", "trailing characters at line 1 column 4"},
+        {"{}\nx", "trailing characters at line 2 column 1"},
+        {"[]", "expected an object"},
+        {"{\"theme\": \"dark\",}", "expected a key"},
+        {"{\"theme\": \"light\", \"theme\": \"dark\"}", "duplicate key \"theme\""},
+        {"{\"appearance\": {\"light\": {}, \"light\": {}}}", "duplicate key \"light\""},
+        {"{\"appearance\": {\"dark\": {\"grid\": null, \"grid\": null}}}", "duplicate key \"grid\""},
+        {"{\"theme\": 1}", "\"theme\" must be a string"},
+        {"{\"language\": null}", "\"language\" must be a string"},
+        {"{\"auto_solve\": 1}", "\"auto_solve\" must be true or false"},
+        {"{\"member_window_on_click\": \"true\"}", "must be true or false"},
+        {"{\"nodal_load_display\": \"Resultant\"}", "\"nodal_load_display\""},
+        {"{\"nodal_load_display\": 0}", "must be a string"},
+        {"{\"appearance\": []}", "\"appearance\" must be an object"},
+        {"{\"appearance\": {\"light\": null}}", "\"light\" must be an object"},
+        {"{\"appearance\": {\"light\": {\"primary\": \"#2563eb\"}}}", "\"primary\" must be null or an array"},
+        {"{\"appearance\": {\"light\": {\"primary\": [1, 2, 3, 4]}}}", "\"primary\" must be null or an array"},
+        {"{\"appearance\": {\"light\": {\"primary\": [1, 2]}}}", "must be null or an array"},
+        {"{\"appearance\": {\"light\": {\"primary\": [1, 2, 256]}}}", "must be null or an array"},
+        {"{\"appearance\": {\"light\": {\"primary\": [1, 2.5, 3]}}}", "must be null or an array"},
+        {"{\"appearance\": {\"light\": {\"primary\": [-1, 2, 3]}}}", "must be null or an array"},
+        {"{\"appearance\": {\"light\": {\"primary\": []}}}", "must be null or an array"},
+        {"{\"appearance\": {\"light\": {\"secondary_dimming\": null}}}", "\"secondary_dimming\" must be a number"},
+        {"{\"appearance\": {\"light\": {\"secondary_dimming\": \"0.5\"}}}", "must be a number"},
+        {"{\"x\": 01}", "expected ',' or '}'"},
+        {"{\"x\": 1.}", "invalid number"},
+        {"{\"x\": tru}", "expected a value"},
+        {"{\"x\": \"a\nb\"}", "control character"},
+        {"{\"x\": \"\\q\"}", "invalid escape"},
+        {"{\"x\": \"\\ud800\"}", "unpaired surrogate"},
+        {"{\"x\": \"abc", "unterminated string"},
+        {"{\"x\" 1}", "expected ':'"},
+        {"{\"x\": 1", "unexpected end of the text"},
+        {"{\"x\": [1 2]}", "expected ',' or ']'"},
+        {"{// comment\n}", "expected a key"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = parse_settings(c.text);
+        ASSERT_FALSE(parsed.has_value()) << c.text;
+        EXPECT_NE(parsed.error().find(c.error), std::string::npos) << c.text << " -> " << parsed.error();
+        EXPECT_NE(parsed.error().find("line "), std::string::npos) << parsed.error();
+    }
+    // Deeply nested unknown values are refused instead of exhausting the stack.
+    std::string deep = "{\"x\": ";
+    deep += std::string(100000, '[');
+    EXPECT_FALSE(parse_settings(deep).has_value());
+}
+
+TEST_F(SettingsFiles, LoadingReportsAndFallsBack) {
+    // No path or no file: defaults, silently.
+    EXPECT_FALSE(load_settings_from(std::nullopt).warning);
+    const auto missing = load_settings_from(file());
+    EXPECT_FALSE(missing.warning);
+    EXPECT_TRUE(settings_equal(missing.settings, AppSettings{}));
+
+    write_text(file(), "{}");
+    EXPECT_FALSE(load_settings_from(file()).warning);
+
+    write_text(file(), settings_to_json(customised()));
+    const auto loaded = load_settings_from(file());
+    EXPECT_FALSE(loaded.warning);
+    EXPECT_TRUE(settings_equal(loaded.settings, customised()));
+
+    write_text(file(), "{\"theme\": \"dark\", \"auto_solve\": 3}");
+    const auto invalid = load_settings_from(file());
+    ASSERT_TRUE(invalid.warning);
+    EXPECT_EQ(invalid.warning->rfind("Settings file " + file().string() + " is invalid (", 0), 0u) << *invalid.warning;
+    EXPECT_NE(invalid.warning->find("); using defaults."), std::string::npos);
+    EXPECT_TRUE(settings_equal(invalid.settings, AppSettings{}));  // nothing of a partly read file
+
+    write_text(file(), "{\"theme\": \"dark\xff\"}");
+    const auto not_utf8 = load_settings_from(file());
+    ASSERT_TRUE(not_utf8.warning);
+    EXPECT_EQ(not_utf8.warning->rfind("Cannot read settings " + file().string() + " (", 0), 0u) << *not_utf8.warning;
+
+    fs::remove(file());
+    fs::create_directory(file());
+    const auto directory = load_settings_from(file());
+    ASSERT_TRUE(directory.warning);
+    EXPECT_NE(directory.warning->find("Cannot read settings"), std::string::npos);
+    EXPECT_NE(directory.warning->find("; using defaults."), std::string::npos);
+}
+
+TEST_F(SettingsFiles, DimmingIsMadeFiniteAndClamped) {
+    struct Case {
+        const char* value;
+        float expected;
+    };
+    const Case cases[] = {{"1.5", 1.0f}, {"-0.2", 0.0f}, {"1e39", 0.0f}, {"-1e39", 0.0f}, {"7", 1.0f},
+                          {"0.35", 0.35f}, {"1e-50", 0.0f}, {"-0", 0.0f}, {"0.5e1", 1.0f}, {"123456789e-9", 0.123456789f}};
+    for (const Case& c : cases) {
+        write_text(file(), std::string("{\"appearance\": {\"dark\": {\"secondary_dimming\": ") + c.value + "}}}");
+        const auto loaded = load_settings_from(file());
+        ASSERT_FALSE(loaded.warning) << c.value << ": " << *loaded.warning;
+        EXPECT_EQ(loaded.settings.appearance.dark.secondary_dimming, c.expected) << c.value;
+        EXPECT_FALSE(std::signbit(loaded.settings.appearance.dark.secondary_dimming)) << c.value;
+    }
+}
+
+TEST_F(SettingsFiles, SavingWritesOnlyDifferences) {
+    AppSettings saved;
+    AppSettings current;
+    // Nothing changed: nothing written, no file created.
+    EXPECT_FALSE(save_settings_to(file(), current, saved));
+    EXPECT_FALSE(fs::exists(file()));
+    // No path: silently nothing.
+    current.theme = ThemeMode::Light;
+    EXPECT_FALSE(save_settings_to(std::nullopt, current, saved));
+    EXPECT_FALSE(settings_equal(saved, current));
+
+    const fs::path nested = dir_ / "a" / "b" / "settings.json";
+    EXPECT_FALSE(save_settings_to(nested, current, saved));
+    EXPECT_TRUE(settings_equal(saved, current));
+    EXPECT_EQ(read_text(nested), settings_to_json(current));
+    // Saving again without a change writes nothing.
+    fs::remove(nested);
+    EXPECT_FALSE(save_settings_to(nested, current, saved));
+    EXPECT_FALSE(fs::exists(nested));
+    // No temporary file is left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "a" / "b"), fs::directory_iterator()), 0);
+
+    // An unknown key of the file is gone after the next save.
+    write_text(file(), "{\"unknown\": [1, {\"x\": 2}], \"theme\": \"dark\"}");
+    auto loaded = load_settings_from(file());
+    ASSERT_FALSE(loaded.warning);
+    AppSettings saved_copy = loaded.settings;
+    loaded.settings.auto_solve = false;
+    EXPECT_FALSE(save_settings_to(file(), loaded.settings, saved_copy));
+    EXPECT_EQ(read_text(file()).find("unknown"), std::string::npos);
+}
+
+TEST_F(SettingsFiles, TemporaryNamesAndFailures) {
+    const std::string pid = std::to_string(::getpid());
+    const fs::path leftover = dir_ / (".settings.json.tmp." + pid + ".0");
+    write_text(leftover, "leftover");
+    AppSettings saved;
+    AppSettings current = customised();
+    EXPECT_FALSE(save_settings_to(file(), current, saved));
+    EXPECT_EQ(read_text(file()), settings_to_json(current));
+    EXPECT_EQ(read_text(leftover), "leftover");
+
+    // All 32 names taken: the old file stays byte for byte, the warning names the cause, and
+    // saved_settings is unchanged so that the next trigger tries again.
+    for (int attempt = 1; attempt < 32; ++attempt)
+        write_text(dir_ / (".settings.json.tmp." + pid + "." + std::to_string(attempt)), "x");
+    const std::string before = read_text(file());
+    AppSettings next = current;
+    next.theme = ThemeMode::Light;
+    const auto warning = save_settings_to(file(), next, saved);
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(*warning, "Settings not saved: could not create a temporary settings file.");
+    EXPECT_EQ(read_text(file()), before);
+    EXPECT_TRUE(settings_equal(saved, current));
+    fs::remove(leftover);
+    EXPECT_FALSE(save_settings_to(file(), next, saved));
+    EXPECT_TRUE(settings_equal(saved, next));
+
+    // A directory that cannot be created: the error names it.
+    write_text(dir_ / "plain", "not a directory");
+    AppSettings other;
+    const auto no_dir = save_settings_to(dir_ / "plain" / "sub" / "settings.json", current, other);
+    ASSERT_TRUE(no_dir);
+    EXPECT_EQ(no_dir->rfind("Settings not saved: " + (dir_ / "plain" / "sub").string() + ": ", 0), 0u) << *no_dir;
+
+    // A rename that fails removes the temporary file and names the target.
+    const fs::path blocked = dir_ / "blocked";
+    fs::create_directories(blocked / "settings.json" / "child");
+    const auto no_rename = save_settings_to(blocked / "settings.json", current, other);
+    ASSERT_TRUE(no_rename);
+    EXPECT_EQ(no_rename->rfind("Settings not saved: " + (blocked / "settings.json").string() + ": ", 0), 0u)
+        << *no_rename;
+    EXPECT_EQ(std::distance(fs::directory_iterator(blocked), fs::directory_iterator()), 1);
+}
+
+TEST_F(SettingsFiles, PermissionBits) {
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    AppSettings saved;
+    AppSettings current = customised();
+    ASSERT_FALSE(save_settings_to(file(), current, saved));
+    struct stat st{};
+    ASSERT_EQ(::stat(file().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
+
+    // A replaced file keeps its (here private) permission bits.
+    ASSERT_EQ(::chmod(file().c_str(), 0600), 0);
+    current.theme = ThemeMode::Light;
+    ASSERT_FALSE(save_settings_to(file(), current, saved));
+    ASSERT_EQ(::stat(file().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(read_text(file()), settings_to_json(current));
+}
+
+}  // namespace
+}  // namespace qv::settings
