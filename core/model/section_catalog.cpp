@@ -291,6 +291,10 @@ ShapeLabels ShapeLabels::english() {
 
 namespace sections {
 
+units::UnitLike dimension_unit(LengthUnit unit) {
+    return {DisplayUnit::factor(unit), DisplayUnit::label(unit)};
+}
+
 std::span<const CatalogEntry> entries(ProfileFamily family) {
     return the_catalogue().entries[static_cast<std::size_t>(family)];
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/model/entities.hpp"
+#include "core/units/display_units.hpp"
 #include "core/units/format.hpp"
 
 namespace qv {
@@ -71,6 +72,9 @@ namespace sections {
 inline constexpr units::UnitLike kMetre{1.0, "m"};
 inline constexpr units::UnitLike kCentimetre{0.01, "cm"};
 inline constexpr units::UnitLike kMillimetre{0.001, "mm"};
+
+// The project's section-dimension unit as the designations take it.
+units::UnitLike dimension_unit(LengthUnit unit);
 
 // The entries of one family in table order.
 std::span<const CatalogEntry> entries(ProfileFamily family);

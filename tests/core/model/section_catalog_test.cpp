@@ -150,6 +150,13 @@ TEST(SectionDesignation, ShapesOutsideTheCatalogue) {
     EXPECT_EQ(sections::designation(shape::Rectangular{0.2, 0.3}, kMillimetre, other), "Prostok\u0105t 200\u00D7300 mm");
 }
 
+TEST(SectionDesignation, ProjectDimensionUnits) {
+    const shape::Rectangular r{0.2, 0.3};
+    EXPECT_EQ(sections::designation(r, sections::dimension_unit(LengthUnit::Mm), kEnglish), "Rect 200\u00D7300 mm");
+    EXPECT_EQ(sections::designation(r, sections::dimension_unit(LengthUnit::Cm), kEnglish), "Rect 20\u00D730 cm");
+    EXPECT_EQ(sections::designation(r, sections::dimension_unit(LengthUnit::M), kEnglish), "Rect 0.2\u00D70.3 m");
+}
+
 TEST(SectionDesignation, CatalogueMatchIsRelativeToOnePartInABillion) {
     const shape::IProfile ipe200{0.2, 0.1, 0.0056, 0.0085, 0.012};
     shape::IProfile close = ipe200;
