@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -113,12 +113,33 @@ TEST(Catalogs, EveryLanguageBuildsWithoutWarnings) {
     EXPECT_EQ(log.lines(), std::vector<std::string>{});
 }
 
+// The literal first arguments of tr(, tr_args( and translate( calls in a source text.
+std::vector<std::string> literal_ids(const std::string& source) {
+    std::vector<std::string> ids;
+    auto is_word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (std::string_view call : {"tr(", "tr_args(", "translate("}) {
+        for (std::size_t at = source.find(call); at != std::string::npos; at = source.find(call, at + 1)) {
+            if (at > 0 && is_word(source[at - 1])) continue;
+            std::size_t k = at + call.size();
+            while (k < source.size() && std::isspace(static_cast<unsigned char>(source[k]))) ++k;
+            if (k >= source.size() || source[k] != '"') continue;
+            const std::size_t end = source.find('"', k + 1);
+            if (end != std::string::npos) ids.push_back(source.substr(k + 1, end - k - 1));
+        }
+    }
+    return ids;
+}
+
+TEST(Catalogs, LiteralIdsAreFoundInSources) {
+    EXPECT_EQ(literal_ids("x = i18n::tr(\"menu-file\"); tr_args( \"a-b\", {}); str(\"no\"); translate(id);"),
+              (std::vector<std::string>{"menu-file", "a-b"}));
+}
+
 // Every literal id the GUI code looks up exists in English.
 TEST(Catalogs, IdsLookedUpByTheCodeExist) {
     const std::filesystem::path root = std::filesystem::path(QV_TEST_DATA_DIR).parent_path().parent_path();
     ASSERT_TRUE(std::filesystem::exists(root / "gui")) << root;
     const ParsedCatalog english = parse_catalog(Language::En);
-    const std::regex call(R"re(\b(?:tr|tr_args|translate)\(\s*"([^"]+)")re");
     std::size_t found = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "gui")) {
         const auto extension = entry.path().extension();
@@ -126,10 +147,8 @@ TEST(Catalogs, IdsLookedUpByTheCodeExist) {
         std::ifstream in(entry.path());
         std::stringstream text;
         text << in.rdbuf();
-        const std::string source = text.str();
-        for (auto it = std::sregex_iterator(source.begin(), source.end(), call); it != std::sregex_iterator(); ++it) {
+        for (const std::string& id : literal_ids(text.str())) {
             ++found;
-            const std::string id = (*it)[1];
             EXPECT_TRUE(english.variables.contains(id)) << entry.path() << " looks up " << id;
         }
     }

@@ -128,6 +128,13 @@ TEST(CompiledCatalogs, EnglishOnAFreshThread) {
     EXPECT_EQ(updated_many, "Support updated on 0 nodes.");
     EXPECT_EQ(digits, "Deleted 12345 load(s).");
     EXPECT_EQ(tr("menu-file"), "File");
+    // Multi-line values with several selects.
+    EXPECT_EQ(tr_args("analysis-finished", {{"cases", 1}, {"combinations", 2}}),
+              "Linear static analysis finished: 1 load case, 2 combinations, equilibrium checks passed.");
+    EXPECT_EQ(tr_args("canvas-model-summary-undrawn",
+                      {{"nodes", 3}, {"members", 1}, {"undrawn_nodes", 1}, {"undrawn_members", 0}}),
+              "3 nodes, 1 member — not drawn (missing or non-finite node coordinates): 1 node, 0 members");
+    EXPECT_EQ(tr_args("split-done", {{"members", 1}, {"count", 4}}), "Split 1 member into 4 parts.");
 }
 
 TEST(Languages, CodesNamesAndLocales) {
