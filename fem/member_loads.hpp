@@ -1,0 +1,96 @@
+#pragma once
+// Loads along a member as piecewise polynomials of the member coordinate.
+//
+// Member axes: x from the start node (0) to the end node (L), y is x turned by +90°.
+// Positions are distances in m from the start node; moments are counter-clockwise positive.
+
+#include <span>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "fem/polynomial.hpp"
+
+namespace qv {
+
+// One load on one member, in member axes.
+struct LoadPiece {
+  // Intensities in N/m at start and end (m), linear in between.
+  struct Distributed {
+    double start = 0.0;
+    double end = 0.0;
+    double qx_start = 0.0;
+    double qx_end = 0.0;
+    double qy_start = 0.0;
+    double qy_end = 0.0;
+    friend bool operator==(const Distributed&, const Distributed&) = default;
+  };
+  struct PointForce {
+    double position = 0.0;  // m
+    double fx = 0.0;        // N
+    double fy = 0.0;        // N
+    friend bool operator==(const PointForce&, const PointForce&) = default;
+  };
+  struct Thermal {
+    double strain = 0.0;     // free axial thermal strain, elongation positive
+    double curvature = 0.0;  // free thermal curvature, 1/m
+    friend bool operator==(const Thermal&, const Thermal&) = default;
+  };
+  struct PointMoment {
+    double position = 0.0;  // m
+    double mz = 0.0;        // N·m, counter-clockwise positive
+    friend bool operator==(const PointMoment&, const PointMoment&) = default;
+  };
+
+  using Detail = std::variant<Distributed, PointForce, Thermal, PointMoment>;
+  Detail detail;
+
+  template <class T>
+    requires std::is_constructible_v<Detail, T>
+  LoadPiece(T d) : detail(std::move(d)) {}
+
+  template <class T>
+  const T* get_if() const { return std::get_if<T>(&detail); }
+
+  friend bool operator==(const LoadPiece&, const LoadPiece&) = default;
+};
+
+// The integrated loads of one member. The three polynomials share their segments, one per
+// pair of consecutive breakpoints, with coefficients in powers of t = x − segment start:
+// three for axial and transverse, four for moment. A point load belongs to the segment that
+// starts at its breakpoint; one at the end node enters only the totals and moment_end.
+struct MemberLoadIntegral {
+  PiecewisePolynomial axial;       // N_load(x): Σ fx placed at or before x + ∫₀ˣ qx
+  PiecewisePolynomial transverse;  // V_load(x): the same for fy and qy
+  PiecewisePolynomial moment;      // M_load(x) = ∫₀ˣ V_load − Σ mz placed at or before x
+  double length = 0.0;             // L, m
+  double total_fx = 0.0;           // N
+  double total_fy = 0.0;           // N
+  double moment_end = 0.0;         // M_load at the end node, incl. a point moment there (N·m)
+  double thermal_strain = 0.0;     // Σ strain of the thermal pieces
+  double thermal_curvature = 0.0;  // Σ curvature of the thermal pieces, 1/m
+
+  friend bool operator==(const MemberLoadIntegral&, const MemberLoadIntegral&) = default;
+};
+
+namespace member_loads {
+
+// Ascending breakpoints: 0, the positions strictly inside (L·1e-12, L·(1 − 1e-12)) with
+// those closer than L·1e-12 to the previous one merged, and L.
+std::vector<double> breakpoints(std::span<const LoadPiece> pieces, double length);
+
+struct LinearIntensity {
+  std::vector<double> qx;  // [c0, c1] in powers of (x − a)
+  std::vector<double> qy;
+};
+
+// The summed distributed intensity of every piece that strictly covers the probe b,
+// written about the origin a.
+LinearIntensity linear_intensity_at(std::span<const LoadPiece> pieces, double a, double b);
+
+// Integrates the pieces over a member of the given length. Pure; depends only on the
+// pieces, their order and the length.
+MemberLoadIntegral integrate_loads(std::span<const LoadPiece> pieces, double length);
+
+}  // namespace member_loads
+}  // namespace qv
