@@ -2,6 +2,8 @@
 // One analysis element per member: a truss or a frame element with its end degrees of freedom.
 
 #include <array>
+#include <expected>
+#include <span>
 #include <type_traits>
 #include <variant>
 
@@ -11,6 +13,9 @@
 #include "fem/elements/truss.hpp"
 
 namespace qv {
+
+struct DofMap;
+class StiffnessSink;
 
 struct ElementData {
   struct Truss {
@@ -44,6 +49,12 @@ struct ElementData {
   double length() const;  // m
   double cos() const;     // direction cosines of local x
   double sin() const;
+
+  // Sends every element's global stiffness to the sink, element after element, row by row in
+  // local order: truss 4 × 4, frame the condensed 6 × 6 without the Rz of moment-released ends.
+  // Fails with DofMissing for the first end degree of freedom the map does not hold.
+  static std::expected<void, FemError> assemble_stiffness(std::span<const ElementData> elements,
+                                                          const DofMap& map, StiffnessSink& sink);
 
   friend bool operator==(const ElementData&, const ElementData&) = default;
 };
