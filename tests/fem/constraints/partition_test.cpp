@@ -67,11 +67,11 @@ TEST(DofPartition, SupportsRestrainsSpringsAndTurnedAxes) {
     bool rotated;
   };
   const Case cases[] = {
-      {"restrained ux with kx: no spring", support(true, false, false, 50), {3}, {}},
-      {"negative spring recorded as given", support(false, false, false, 0, -5), {}, {{4, -5}}},
-      {"all springs 0: none", support(false, true, false), {4}, {}},
-      {"rotational spring", support(true, true, false, 0, 0, 7), {3, 4}, {{5, 7}}},
-      {"angle 0: no rotation", support(true, false, false, 0, 0, 0, 0.0), {3}, {}},
+      {"restrained ux with kx: no spring", support(true, false, false, 50), {3}, {}, false},
+      {"negative spring recorded as given", support(false, false, false, 0, -5), {}, {{4, -5}}, false},
+      {"all springs 0: none", support(false, true, false), {4}, {}, false},
+      {"rotational spring", support(true, true, false, 0, 0, 7), {3, 4}, {{5, 7}}, false},
+      {"angle 0: no rotation", support(true, false, false, 0, 0, 0, 0.0), {3}, {}, false},
       {"angle pi/2", support(true, false, false, 0, 0, 0, std::numbers::pi / 2), {3}, {}, true},
   };
   for (const Case& c : cases) {
