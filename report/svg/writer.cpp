@@ -1,0 +1,182 @@
+#include "report/svg/writer.hpp"
+
+#include "core/units/number_text.hpp"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace qv::svg {
+namespace {
+
+bool finite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+// A length that may be written: zero or positive and finite.
+bool writable_length(double v) { return std::isfinite(v) && v >= 0.0; }
+
+void append_points(std::string& out, std::span<const Point> points) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (i) out += ' ';
+        out += number(points[i].x);
+        out += ',';
+        out += number(points[i].y);
+    }
+}
+
+// Appends the head of an arrow whose tip is `tip`, pointing along `from` -> `tip`.
+void arrow_head(SvgWriter& writer, Point from, Point tip, std::string_view colour) {
+    const double length = std::hypot(tip.x - from.x, tip.y - from.y);
+    if (!(std::isfinite(length) && length > 0.0)) return;
+    const Point u{(tip.x - from.x) / length, (tip.y - from.y) / length};
+    const Point n{-u.y, u.x};
+    const Point base{tip.x - 7.0 * u.x, tip.y - 7.0 * u.y};
+    const std::array<Point, 3> head{tip, Point{base.x + 3.5 * n.x, base.y + 3.5 * n.y},
+                                    Point{base.x - 3.5 * n.x, base.y - 3.5 * n.y}};
+    writer.poly("polygon", head, SvgStyle{std::nullopt, 1.0, colour, false});
+}
+
+}  // namespace
+
+std::string SvgStyle::attributes() const {
+    std::string out = " fill=\"";
+    out += fill ? *fill : std::string_view("none");
+    out += '"';
+    if (stroke) {
+        out += " stroke=\"";
+        out += *stroke;
+        out += "\" stroke-width=\"";
+        out += number(stroke_width);
+        out += "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"";
+    }
+    if (dashed) out += " stroke-dasharray=\"6 4\"";
+    return out;
+}
+
+void SvgWriter::line(Point from, Point to, const SvgStyle& style) {
+    if (!finite(from) || !finite(to)) {
+        ++skipped;
+        return;
+    }
+    text += "<line x1=\"" + number(from.x) + "\" y1=\"" + number(from.y) + "\" x2=\"" + number(to.x) + "\" y2=\"" +
+            number(to.y) + "\"" + style.attributes() + "/>\n";
+}
+
+void SvgWriter::poly(std::string_view element, std::span<const Point> points, const SvgStyle& style) {
+    if (points.size() < 2) return;
+    for (const Point& p : points)
+        if (!finite(p)) {
+            ++skipped;
+            return;
+        }
+    text += '<';
+    text += element;
+    text += " points=\"";
+    append_points(text, points);
+    text += '"';
+    text += style.attributes();
+    text += "/>\n";
+}
+
+void SvgWriter::rect(Point top_left, Point size, const SvgStyle& style) {
+    if (!finite(top_left) || !writable_length(size.x) || !writable_length(size.y)) {
+        ++skipped;
+        return;
+    }
+    text += "<rect x=\"" + number(top_left.x) + "\" y=\"" + number(top_left.y) + "\" width=\"" + number(size.x) +
+            "\" height=\"" + number(size.y) + "\"" + style.attributes() + "/>\n";
+}
+
+void SvgWriter::circle(Point centre, double radius, const SvgStyle& style) {
+    if (!finite(centre) || !writable_length(radius)) {
+        ++skipped;
+        return;
+    }
+    text += "<circle cx=\"" + number(centre.x) + "\" cy=\"" + number(centre.y) + "\" r=\"" + number(radius) + "\"" +
+            style.attributes() + "/>\n";
+}
+
+void SvgWriter::text_at(Point anchor, std::string_view fill, TextAnchor align, std::string_view content,
+                        double font_size) {
+    if (!finite(anchor) || !(std::isfinite(font_size) && font_size > 0.0)) {
+        ++skipped;
+        return;
+    }
+    static constexpr std::string_view kAnchors[] = {"start", "middle", "end"};
+    text += "<text x=\"" + number(anchor.x) + "\" y=\"" + number(anchor.y) + "\" font-size=\"" + number(font_size) +
+            "\" fill=\"";
+    text += fill;
+    text += "\" text-anchor=\"";
+    text += kAnchors[static_cast<std::size_t>(align)];
+    text += "\">";
+    text += escape_text(content);
+    text += "</text>\n";
+}
+
+std::string number(double value) {
+    std::string out = text::fixed(value, 2);
+    if (out == "-0.00") out.erase(0, 1);
+    return out;
+}
+
+std::string compact_number(double value) {
+    if (value == 0.0) return "0";
+    std::string out = text::fixed(value, 2);
+    if (out.find('.') != std::string::npos) {
+        while (out.back() == '0') out.pop_back();
+        if (out.back() == '.') out.pop_back();
+    }
+    return out;
+}
+
+std::string escape_text(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        switch (c) {
+            case '&': out += "&amp;"; continue;
+            case '<': out += "&lt;"; continue;
+            case '>': out += "&gt;"; continue;
+            case '"': out += "&quot;"; continue;
+            case '\'': out += "&apos;"; continue;
+            default: break;
+        }
+        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F) continue;
+        // U+0080..U+009F are encoded as C2 80..C2 9F.
+        if (c == 0xC2 && i + 1 < text.size()) {
+            const auto next = static_cast<unsigned char>(text[i + 1]);
+            if (next >= 0x80 && next <= 0x9F) {
+                ++i;
+                continue;
+            }
+        }
+        out += static_cast<char>(c);
+    }
+    return out;
+}
+
+std::string unit_text(LengthUnit u, unsigned d, double v) { return units::format_fixed(u, d, v); }
+std::string unit_text(ForceUnit u, unsigned d, double v) { return units::format_fixed(u, d, v); }
+std::string unit_text(MomentUnit u, unsigned d, double v) { return units::format_fixed(u, d, v); }
+std::string unit_text(DistributedLoadUnit u, unsigned d, double v) { return units::format_fixed(u, d, v); }
+std::string unit_text(RotationUnit u, unsigned d, double v) { return units::format_fixed(u, d, v); }
+
+void arrow(SvgWriter& writer, Point tail, Point tip, std::string_view colour) {
+    writer.line(tail, tip, SvgStyle{colour, 1.5, std::nullopt, false});
+    arrow_head(writer, tail, tip, colour);
+}
+
+void moment_symbol(SvgWriter& writer, Point centre, bool counter_clockwise, std::string_view colour,
+                   std::string_view label) {
+    const double d = counter_clockwise ? 1.0 : -1.0;
+    std::array<Point, 19> points;
+    for (int i = 0; i < 19; ++i) {
+        const double theta = -std::numbers::pi / 4.0 + d * (3.0 * std::numbers::pi / 2.0) * i / 18.0;
+        points[static_cast<std::size_t>(i)] = {centre.x + 16.0 * std::cos(theta), centre.y - 16.0 * std::sin(theta)};
+    }
+    writer.poly("polyline", points, SvgStyle{colour, 1.5, std::nullopt, false});
+    arrow_head(writer, points[17], points[18], colour);
+    writer.text_at({centre.x + 20.0, centre.y - 16.0}, colour, TextAnchor::Start, label, 11.0);
+}
+
+}  // namespace qv::svg

@@ -1,0 +1,70 @@
+#pragma once
+// SVG element writers shared by every drawing layer. An element whose geometry is not finite is
+// not written but counted in `SvgWriter::skipped`; the drawing reports the count in its notes.
+
+#include "core/units/display_units.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace qv::svg {
+
+// A page point in px: x to the right, y downward.
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+struct SvgStyle {
+    std::optional<std::string_view> stroke;  // "#rrggbb"; absent writes no stroke attributes
+    double stroke_width = 1.0;               // px, written only with a stroke
+    std::optional<std::string_view> fill;    // absent writes fill="none"
+    bool dashed = false;
+
+    // ` fill="…"`, then ` stroke="…" stroke-width="…" stroke-linecap="round" stroke-linejoin="round"`
+    // with a stroke, then ` stroke-dasharray="6 4"` when dashed.
+    std::string attributes() const;
+};
+
+enum class TextAnchor : std::uint8_t { Start, Middle, End };
+
+class SvgWriter {
+public:
+    std::string text;          // the document so far (UTF-8)
+    std::uint64_t skipped = 0;  // elements left out for non-finite geometry
+
+    void line(Point from, Point to, const SvgStyle& style);
+    // `element` is "polyline" or "polygon"; fewer than two points write nothing and count nothing.
+    void poly(std::string_view element, std::span<const Point> points, const SvgStyle& style);
+    void rect(Point top_left, Point size, const SvgStyle& style);
+    void circle(Point centre, double radius, const SvgStyle& style);
+    void text_at(Point anchor, std::string_view fill, TextAnchor align, std::string_view content, double font_size);
+};
+
+// Two decimals; a result reading minus zero loses its sign ("-0.001" -> "0.00").
+std::string number(double value);
+// Zero of either sign is "0"; otherwise two decimals without trailing zeros or point
+// (1.5, 2, and "-0" for a small negative value).
+std::string compact_number(double value);
+// The escaped content of a text element: the five XML entities; C0 and C1 control characters are
+// dropped except tab, line feed and carriage return.
+std::string escape_text(std::string_view text);
+
+// "{value} {symbol}" in the display unit with `decimals` decimals, never a signed zero.
+std::string unit_text(LengthUnit unit, unsigned decimals, double value_si);
+std::string unit_text(ForceUnit unit, unsigned decimals, double value_si);
+std::string unit_text(MomentUnit unit, unsigned decimals, double value_si);
+std::string unit_text(DistributedLoadUnit unit, unsigned decimals, double value_si);
+std::string unit_text(RotationUnit unit, unsigned decimals, double value_si);
+
+// A line from tail to tip with a filled head 7 px long and 7 px wide at the tip.
+void arrow(SvgWriter& writer, Point tail, Point tip, std::string_view colour);
+// A three-quarter circle of radius 16 px around `centre` with an arrowhead, turning
+// counter-clockwise on the page when `counter_clockwise`, and the label to its upper right.
+void moment_symbol(SvgWriter& writer, Point centre, bool counter_clockwise, std::string_view colour,
+                   std::string_view label);
+
+}  // namespace qv::svg
