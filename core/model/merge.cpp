@@ -95,19 +95,6 @@ MemberLoadKind mirrored(const MemberLoadKind& kind, bool local, double length) {
 
 }  // namespace member_load
 
-std::expected<MemberSpan, ModelError> member_span(const Model& model, MemberId id) {
-    const auto member = model.member_by_id(id);
-    if (!member) return std::unexpected(member.error());
-    const auto start = model.node_by_id((*member)->start_node);
-    if (!start) return std::unexpected(start.error());
-    const auto end = model.node_by_id((*member)->end_node);
-    if (!end) return std::unexpected(end.error());
-    MemberSpan span{{(*start)->x, (*start)->y}, {(*end)->x, (*end)->y}, 0.0};
-    span.length = std::hypot(span.end.x - span.start.x, span.end.y - span.start.y);
-    if (!std::isfinite(span.length)) return std::unexpected(ModelError::degenerate_member(id));
-    return span;
-}
-
 std::string to_string(const MergeError& e) {
     using K = MergeError::Kind;
     switch (e.kind) {
@@ -126,9 +113,9 @@ std::string to_string(const MergeError& e) {
 
 std::expected<void, ModelError> reverse_member(Model& model, MemberId id) {
     // Every check comes before the first edit, so a refusal leaves the model as it was.
-    const auto span = member_span(model, id);
-    if (!span) return std::unexpected(span.error());
-    const double L = span->length;
+    const auto length = model.member_length(id);
+    if (!length) return std::unexpected(length.error());
+    const double L = *length;
 
     Member member = **model.member_by_id(id);
     const std::vector<MemberLoad> loads = loads_of(model, id);
@@ -166,11 +153,7 @@ std::expected<NodeId, MergeError> merge_members(Model& model, MemberId first_id,
     if (at_start == at_end) return refuse(K::NotAdjacent);
     const NodeId shared = at_end ? first.end_node : first.start_node;
 
-    const auto at_shared = [&](const auto& entry) {
-        return entry.second.start_node == shared || entry.second.end_node == shared;
-    };
-    if (std::count_if(model.members().begin(), model.members().end(), at_shared) != 2)
-        return refuse(K::NodeInUse, shared);
+    if (model.members_at_node(shared).size() != 2) return refuse(K::NodeInUse, shared);
     if (model.support_at(shared)) return refuse(K::NodeInUse, shared);
     for (const auto& [id, load] : model.nodal_loads())
         if (load.node_id == shared) return refuse(K::NodeInUse, shared);
@@ -213,12 +196,12 @@ std::expected<NodeId, MergeError> merge_members(Model& model, MemberId first_id,
     if (!continues)
         if (auto r = reverse_member(copy, second_id); !r) return wrap(r.error());
 
-    const auto span1 = member_span(copy, first_id);
-    if (!span1) return wrap(span1.error());
-    const auto span2 = member_span(copy, second_id);
-    if (!span2) return wrap(span2.error());
-    const double l1 = span1->length;
-    const double l2 = span2->length;
+    const auto length1 = copy.member_length(first_id);
+    if (!length1) return wrap(length1.error());
+    const auto length2 = copy.member_length(second_id);
+    if (!length2) return wrap(length2.error());
+    const double l1 = *length1;
+    const double l2 = *length2;
     const double o1 = at_end ? 0.0 : l2;
     const double e1 = o1 + l1;
     const double o2 = at_end ? l1 : 0.0;

@@ -23,16 +23,6 @@ MemberLoadKind mirrored(const MemberLoadKind& kind, bool local, double length);
 
 }  // namespace member_load
 
-// A member's end points (m) and length (m, hypot of the coordinate differences, 0 for coincident
-// nodes). Errors in this order: NotFound of the member, its start node, its end node;
-// DegenerateMember when the length is not finite.
-struct MemberSpan {
-    Vec2 start;
-    Vec2 end;
-    double length = 0.0;
-};
-std::expected<MemberSpan, ModelError> member_span(const Model& model, MemberId member);
-
 struct MergeError {
     enum class Kind : std::uint8_t {
         Model,                // a lookup or inner edit failed: `model`
