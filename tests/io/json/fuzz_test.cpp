@@ -2,6 +2,8 @@
 // crash, a hang or a leak (this suite also runs under AddressSanitizer).
 
 #include "io/json/reader.hpp"
+#include "io/schema_v1/full_project.hpp"
+#include "io/schema_v1/project_file.hpp"
 #include "io/schema_v1/version_probe.hpp"
 
 #include <gtest/gtest.h>
@@ -19,6 +21,10 @@ void check_one(std::string_view input) {
         EXPECT_TRUE(probe.error().placed()) << probe.error().message;
         EXPECT_FALSE(probe.error().message.empty());
     }
+    auto doc = schema_v1::parse_json_project_file_v1(input);
+    if (!doc) {
+        EXPECT_TRUE(doc.error().placed()) << doc.error().message;
+    }
     Reader r(input);
     auto v = r.read_buffered();
     if (!v) {
@@ -34,6 +40,7 @@ TEST(JsonFuzz, MutatedDocumentsNeverCrash) {
         "[1, {\"a\": [true, false, null]}, \"\\uD83D\\uDE00\"]",
         "{\"type\": \"built_up\", \"parts\": [{\"shape\": [0, 1, 2]}]}",
         "-0.0e-5",
+        std::string(schema_v1::testing::kFullProject),
     };
     const std::string alphabet = "{}[],:\"\\ntfu0123456789.eE+- \n\t\x01\xff\xc3\xa9";
     const unsigned seed = 20261215;
@@ -54,6 +61,16 @@ TEST(JsonFuzz, MutatedDocumentsNeverCrash) {
             ADD_FAILURE() << "seed " << seed << " round " << round << " input " << s;
             return;
         }
+    }
+}
+
+TEST(JsonFuzz, EveryPrefixOfAProjectIsOneError) {
+    const std::string_view full = schema_v1::testing::kFullProject;
+    for (std::size_t n = 0; n < full.size(); ++n) {
+        auto doc = schema_v1::parse_json_project_file_v1(full.substr(0, n));
+        ASSERT_FALSE(doc) << n;
+        ASSERT_TRUE(doc.error().placed()) << n << doc.error().message;
+        ASSERT_EQ(doc.error().message.rfind("EOF while parsing", 0), 0u) << n << doc.error().message;
     }
 }
 
