@@ -1,0 +1,144 @@
+#include "report/structure_svg.hpp"
+
+#include "core/model/model.hpp"
+#include "report/figures/raster.hpp"
+
+#include <gtest/gtest.h>
+
+namespace qv::report {
+namespace {
+
+Model beam() {
+    Model model;
+    Material steel;
+    steel.id = MaterialId{1};
+    steel.name = "S";
+    steel.young_modulus = 2.1e11;
+    EXPECT_TRUE(model.add_material(steel));
+    Section section;
+    section.id = SectionId{1};
+    section.name = "R";
+    section.shape = shape::Rectangular{0.1, 0.2};
+    EXPECT_TRUE(model.add_section(section));
+    for (std::uint64_t i = 1; i <= 2; ++i) {
+        Node n;
+        n.id = NodeId{i};
+        n.x = i == 1 ? 0.0 : 10.0;
+        EXPECT_TRUE(model.add_node(n));
+    }
+    Member m;
+    m.id = MemberId{1};
+    m.start_node = NodeId{1};
+    m.end_node = NodeId{2};
+    m.material_id = MaterialId{1};
+    m.section_id = SectionId{1};
+    EXPECT_TRUE(model.add_member(m));
+    Support pin;
+    pin.ux = pin.uy = true;
+    model.set_support(NodeId{1}, pin);
+    return model;
+}
+
+analysis::CaseResults sagging(const Model& model) {
+    analysis::CaseResults r;
+    r.model_revision = model.revision();
+    analysis::MemberDeflection d;
+    d.length = 10.0;
+    d.direction = {1.0, 0.0};
+    d.u = PiecewisePolynomial::single_segment({0.0}, 10.0);
+    d.v = PiecewisePolynomial::single_segment({0.0, -0.0004, 0.00004}, 10.0);
+    r.member_deflections[MemberId{1}] = d;
+    r.member_diagrams[MemberId{1}] = {PiecewisePolynomial::single_segment({0.0}, 10.0),
+                                      PiecewisePolynomial::single_segment({20000.0, -4000.0}, 10.0),
+                                      PiecewisePolynomial::single_segment({0.0, 20000.0, -2000.0}, 10.0), 10.0};
+    r.support_reactions[NodeId{1}] = {0.0, 50000.0, std::nullopt};
+    return r;
+}
+
+std::string notes_of(const std::string& svg) {
+    const auto at = svg.find("y=\"798.00\"");  // notes line: y0 + 70 with y0 = 850 − 122
+    if (at == std::string::npos) return "";
+    const auto open = svg.find('>', at) + 1;
+    return svg.substr(open, svg.find("</text>", open) - open);
+}
+
+TEST(StructureSvg, EmptyModelIsGeometryOnly) {
+    svg::DrawingOptions o;
+    o.title_block = true;
+    const std::string svg = render_structure_svg(Model{}, nullptr, DisplayUnits{}, o);
+    EXPECT_TRUE(svg.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                "width=\"1200.00\" height=\"850.00\" viewBox=\"0 0 1200.00 850.00\" "
+                                "font-family=\"sans-serif\">\n<rect x=\"0.00\" y=\"0.00\" width=\"1200.00\" "
+                                "height=\"850.00\" fill=\"#fafaf8\"/>\n<g id=\"structure\">\n</g>\n"));
+    EXPECT_EQ(notes_of(svg), "Geometry only");
+    EXPECT_TRUE(svg.ends_with("</g>\n</svg>\n"));
+}
+
+TEST(StructureSvg, TitleBlockTexts) {
+    const Model model = beam();
+    svg::DrawingOptions o;
+    o.title_block = true;
+    o.title = "Bridge";
+    o.loads_case = LoadCaseId{9};
+    const std::string svg = render_structure_svg(model, nullptr, DisplayUnits{}, o);
+    EXPECT_NE(svg.find("Units: length m, force kN, moment kN·m, distributed load kN/m, displacement mm, rotation "
+                       "mrad. Drawing scale 1 m = 86.15 px.</text>"),
+              std::string::npos);
+    EXPECT_EQ(notes_of(svg), "Geometry and loads only");
+    EXPECT_NE(svg.find(">Model revision " + std::to_string(model.revision()) + "</text>"), std::string::npos);
+    EXPECT_NE(svg.find("<g id=\"loads\">"), std::string::npos);
+}
+
+TEST(StructureSvg, CurrentResultLayersInDocumentOrder) {
+    const Model model = beam();
+    const analysis::CaseResults r = sagging(model);
+    svg::DrawingOptions o;
+    o.title_block = true;
+    o.deformed = true;
+    o.reactions = true;
+    o.diagram = svg::DiagramKind::BendingMoment;
+    const std::string svg = render_structure_svg(model, &r, DisplayUnits{}, o);
+    const auto diagram = svg.find("<g id=\"diagram\">");
+    const auto structure = svg.find("<g id=\"structure\">");
+    const auto deformed = svg.find("<g id=\"deformed\">");
+    const auto reactions = svg.find("<g id=\"reactions\">");
+    ASSERT_NE(diagram, std::string::npos);
+    EXPECT_LT(diagram, structure);
+    EXPECT_LT(structure, deformed);
+    EXPECT_LT(deformed, reactions);
+    // Extent 10 m, largest displacement 1 mm: scale 500. Reactions with a diagram add no note.
+    EXPECT_EQ(notes_of(svg), "M diagram: largest |M| = 50.00 kN·m drawn 1.00 m high · Deformation ×500");
+    EXPECT_NE(svg.find(">First-order linear</text>"), std::string::npos);
+    // The document parses and renders.
+    EXPECT_TRUE(rasterize_figure(svg, figure_font_database(), 0.5f));
+}
+
+TEST(StructureSvg, StaleResultsAreNotDrawn) {
+    const Model model = beam();
+    analysis::CaseResults r = sagging(model);
+    r.model_revision = model.revision() - 1;
+    svg::DrawingOptions o;
+    o.title_block = true;
+    o.deformed = true;
+    const std::string svg = render_structure_svg(model, &r, DisplayUnits{}, o);
+    EXPECT_EQ(svg.find("<g id=\"deformed\">"), std::string::npos);
+    EXPECT_EQ(notes_of(svg), "Results are out of date for this model revision and are not drawn");
+    EXPECT_NE(svg.find("text-anchor=\"end\"></text>"), std::string::npos);  // empty analysis line
+
+    o.title_block = false;
+    const std::string bare = render_structure_svg(model, &r, DisplayUnits{}, o);
+    EXPECT_EQ(bare.find("out of date"), std::string::npos);
+    EXPECT_EQ(bare.find("title-block"), std::string::npos);
+}
+
+TEST(StructureSvg, ReactionsAloneAddTheirNote) {
+    const Model model = beam();
+    const analysis::CaseResults r = sagging(model);
+    svg::DrawingOptions o;
+    o.title_block = true;
+    o.reactions = true;
+    EXPECT_EQ(notes_of(render_structure_svg(model, &r, DisplayUnits{}, o)), "Support reactions");
+}
+
+}  // namespace
+}  // namespace qv::report
