@@ -1,0 +1,46 @@
+#include "analysis/deflection.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv::analysis {
+
+DeflectionCurves interpolate_deflection(const std::array<double, 6>& e, double length, bool axial_only) {
+    const auto [ui, vi, ti, uj, vj, tj] = e;
+    const double l = length;
+    DeflectionCurves curves;
+    curves.u = PiecewisePolynomial::single_segment({ui, (uj - ui) / l}, l);
+    if (axial_only)
+        curves.v = PiecewisePolynomial::single_segment({vi, (vj - vi) / l}, l);
+    else
+        curves.v = PiecewisePolynomial::single_segment(
+            {vi, ti, (-3.0 * vi - 2.0 * ti * l + 3.0 * vj - tj * l) / (l * l),
+             (2.0 * vi + ti * l - 2.0 * vj + tj * l) / (l * l * l)},
+            l);
+    return curves;
+}
+
+PiecewisePolynomial join_part_curves(std::span<const PiecewisePolynomial> parts, double length) {
+    if (parts.size() == 1) return parts.front();
+    PiecewisePolynomial joined;
+    const double n = static_cast<double>(parts.size());
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        const double a = static_cast<double>(k) * length / n;
+        const double b = k + 1 == parts.size() ? length : static_cast<double>(k + 1) * length / n;
+        const auto& segments = parts[k].segments;
+        for (std::size_t i = 0; i < segments.size(); ++i) {
+            PolynomialSegment s = segments[i];
+            s.start = i == 0 ? a : segments[i].start + a;
+            if (i + 1 == segments.size()) {
+                s.end = b;
+            } else {
+                const double shifted = segments[i].end + a;
+                s.end = std::isnan(shifted) ? b : std::min(shifted, b);
+            }
+            joined.segments.push_back(std::move(s));
+        }
+    }
+    return joined;
+}
+
+}  // namespace qv::analysis

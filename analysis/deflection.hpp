@@ -1,0 +1,24 @@
+#pragma once
+// Deflection curves built from end displacements alone and joined from the parts of a member.
+
+#include "fem/polynomial.hpp"
+
+#include <array>
+#include <span>
+
+namespace qv::analysis {
+
+struct DeflectionCurves {
+    PiecewisePolynomial u;  // along member x, m
+    PiecewisePolynomial v;  // along member y, m
+};
+
+// One segment over [0, L] each: u linear; v linear for an axial-only member, else the cubic
+// Hermite curve through both end displacements and rotations. End displacements in member axes:
+// start u, v, θ, end u, v, θ.
+DeflectionCurves interpolate_deflection(const std::array<double, 6>& ends, double length, bool axial_only);
+
+// The curves of n equal parts, in order from the member start, as one curve over [0, L].
+PiecewisePolynomial join_part_curves(std::span<const PiecewisePolynomial> parts, double length);
+
+}  // namespace qv::analysis
