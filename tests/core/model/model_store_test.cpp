@@ -447,3 +447,115 @@ TEST(ModelStore, AnalysisSettingsAreReplacedWhole) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// The five operations of one stored kind, driven the same way for all nine.
+template <class T, class Id>
+struct KindOps {
+    const char* name;
+    Model::Lookup<T> (Model::*lookup)(Id) const;
+    Id (Model::*next)() const;
+    Model::Edit (Model::*add)(T);
+    std::expected<T, ModelError> (Model::*replace)(T);
+    std::expected<T, ModelError> (Model::*remove)(Id);
+};
+
+template <class T, class Id>
+void exercise(const KindOps<T, Id>& ops) {
+    SCOPED_TRACE(ops.name);
+    Model model;
+    EXPECT_EQ((model.*ops.next)(), Id{1});
+    T object{};
+    object.id = Id{1};
+    ASSERT_TRUE((model.*ops.add)(object));
+    EXPECT_EQ(model.revision(), 1u);
+    EXPECT_EQ((model.*ops.next)(), Id{2});
+    ASSERT_TRUE((model.*ops.lookup)(Id{1}));
+    EXPECT_EQ(*(model.*ops.lookup)(Id{1}).value(), object);
+
+    const Model before = model;
+    EXPECT_EQ((model.*ops.add)(object).error().kind, ModelError::Kind::AlreadyExists);
+    T zero{};
+    EXPECT_EQ((model.*ops.add)(zero).error(), ModelError::invalid_id(EntityRef::of(Id{}).kind));
+    T other{};
+    other.id = Id{2};
+    EXPECT_EQ((model.*ops.replace)(other).error(), ModelError::not_found(EntityRef::of(Id{2})));
+    EXPECT_EQ((model.*ops.remove)(Id{2}).error(), ModelError::not_found(EntityRef::of(Id{2})));
+    EXPECT_EQ(model, before);
+
+    T changed = object;
+    changed.name = "changed";
+    EXPECT_EQ((model.*ops.replace)(changed), object);
+    EXPECT_EQ((*(model.*ops.lookup)(Id{1}))->name, "changed");
+    EXPECT_EQ((model.*ops.remove)(Id{1}), changed);
+    EXPECT_EQ(model.revision(), 3u);
+    EXPECT_EQ((model.*ops.lookup)(Id{1}).error(), ModelError::not_found(EntityRef::of(Id{1})));
+    EXPECT_EQ((model.*ops.next)(), Id{1});
+}
+
+TEST(ModelStore, EveryKindCountsItsEditsAndKeepsItsOwnCollection) {
+    exercise(KindOps<Material, MaterialId>{"material", &Model::material_by_id,
+                                           &Model::next_material_id, &Model::add_material,
+                                           &Model::replace_material, &Model::remove_material});
+    exercise(KindOps<Section, SectionId>{"section", &Model::section_by_id, &Model::next_section_id,
+                                         &Model::add_section, &Model::replace_section,
+                                         &Model::remove_section});
+    exercise(KindOps<MemberProfile, MemberProfileId>{
+        "member profile", &Model::member_profile_by_id, &Model::next_member_profile_id,
+        &Model::add_member_profile, &Model::replace_member_profile, &Model::remove_member_profile});
+    exercise(KindOps<LoadCase, LoadCaseId>{"load case", &Model::load_case_by_id,
+                                           &Model::next_load_case_id, &Model::add_load_case,
+                                           &Model::replace_load_case, &Model::remove_load_case});
+    exercise(KindOps<LoadCombination, LoadCombinationId>{
+        "load combination", &Model::load_combination_by_id, &Model::next_load_combination_id,
+        &Model::add_load_combination, &Model::replace_load_combination,
+        &Model::remove_load_combination});
+}
+
+// Kinds without a name field: the same checks through another field.
+TEST(ModelStore, NodesMembersAndLoadsKeepTheirOwnCollections) {
+    Model model;
+    ASSERT_TRUE(model.add_node(node(1, 1.0, 1.0)));
+    ASSERT_TRUE(model.add_member(member(1, 1, 1)));
+    NodalLoad nodal;
+    nodal.id = NodalLoadId{1};
+    ASSERT_TRUE(model.add_nodal_load(nodal));
+    MemberLoad distributed;
+    distributed.id = MemberLoadId{1};
+    distributed.member_id = MemberId{1};
+    ASSERT_TRUE(model.add_member_load(distributed));
+    EXPECT_EQ(model.revision(), 4u);
+    EXPECT_EQ(model.nodes().size(), 1u);
+    EXPECT_EQ(model.members().size(), 1u);
+    EXPECT_EQ(model.nodal_loads().size(), 1u);
+    EXPECT_EQ(model.member_loads().size(), 1u);
+    EXPECT_EQ(model.next_member_id(), MemberId{2});
+    EXPECT_EQ(model.next_nodal_load_id(), NodalLoadId{2});
+    EXPECT_EQ(model.next_member_load_id(), MemberLoadId{2});
+
+    nodal.fx = 5.0;
+    EXPECT_EQ(model.replace_nodal_load(nodal)->fx, 0.0);
+    distributed.kind = member_load::Thermal{1.0, 2.0};
+    EXPECT_TRUE(model.replace_member_load(distributed));
+    Member longer = member(1, 1, 2);
+    EXPECT_EQ(model.replace_member(longer)->end_node, NodeId{1});
+    EXPECT_EQ(model.revision(), 7u);
+
+    EXPECT_EQ(error_text(model.remove_member(MemberId{1})),
+              "member 1 cannot be removed: it is used by member load 1");
+    ASSERT_TRUE(model.remove_member_load(MemberLoadId{1}));
+    ASSERT_TRUE(model.remove_member(MemberId{1}));
+    ASSERT_TRUE(model.remove_nodal_load(NodalLoadId{1}));
+    ASSERT_TRUE(model.remove_node(NodeId{1}));
+    EXPECT_EQ(model.revision(), 11u);
+    EXPECT_EQ(model, [] {
+        Model empty;
+        empty.set_revision(11);
+        return empty;
+    }());
+}
+
+}  // namespace
+}  // namespace qv
