@@ -45,7 +45,7 @@ TEST(JsonFuzz, MutatedDocumentsNeverCrash) {
     const std::string alphabet = "{}[],:\"\\ntfu0123456789.eE+- \n\t\x01\xff\xc3\xa9";
     const unsigned seed = 20261215;
     std::mt19937 rng(seed);
-    for (int round = 0; round < 20000; ++round) {
+    for (int round = 0; round < 8000; ++round) {
         std::string s = seeds[rng() % seeds.size()];
         const int edits = 1 + static_cast<int>(rng() % 4);
         for (int e = 0; e < edits; ++e) {

@@ -32,6 +32,9 @@ TEST(StructureRecords, NodeMetadata) {
     EXPECT_EQ(message_of<NodeV1>(R"({"id": 1, "x": 0})"), "missing field `y`");
     EXPECT_EQ(message_of<NodeV1>(R"({"id": 1, "x": 0, "y": 0, "z": 0})"),
               "unknown field `z`, expected one of `id`, `x`, `y`, `label`, `metadata`, `joint_through`");
+    // Keys are compared after unescaping.
+    EXPECT_EQ(message_of<NodeV1>(R"({"\u0069d": 1, "x": 0, "\u0079": 0})"), "ok");
+    EXPECT_EQ(message_of<NodeV1>(R"({"id": 1, "x": 0, "y": 0, "i\u0064": 2})"), "duplicate field `id`");
     auto array = read_all<NodeV1>(R"([4, 1, 2, "top", {"k": "v"}, 9])");
     ASSERT_TRUE(array);
     EXPECT_EQ(array->label, "top");
