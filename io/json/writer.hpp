@@ -45,6 +45,9 @@ public:
         value(v);
     }
 
+    // Room for `bytes` of output, so that a large document is not copied while it grows.
+    void reserve(std::size_t bytes) { out_.reserve(bytes); }
+
     // The first failure, if any.
     std::expected<void, WriteError> status() const;
     const std::string& output() const { return out_; }

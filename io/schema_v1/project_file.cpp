@@ -155,6 +155,11 @@ Result<ProjectFileV1> ProjectFileV1::deserialize(json::Reader& r) {
 }
 
 std::expected<void, json::WriteError> ProjectFileV1::serialize(json::Writer& w) const {
+    // About the written size of a typical record, so the output grows once rather than by doubling.
+    const std::size_t records = materials.size() + sections.size() + member_profiles.size() + nodes.size() +
+                                members.size() + supports.size() + load_cases.size() + nodal_loads.size() +
+                                member_loads.size() + load_combinations.size();
+    w.reserve(w.output().size() + 1024 + 256 * records);
     w.begin_object();
     w.entry("format_version", format_version);
     w.key("project");

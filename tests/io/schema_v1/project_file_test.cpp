@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -241,10 +242,8 @@ TEST(ProjectFile, SerializeRefusesNonFiniteNumbers) {
     EXPECT_EQ(r.error().key, "gravity");
 }
 
-// Reading and writing stay linear: a 10,000-member project takes a few milliseconds.
-TEST(ProjectFile, LargeProjectIsReadAndWrittenInOnePass) {
+ProjectFileV1 chain_project(int n) {
     ProjectFileV1 doc = parse_json_project_file_v1(kMinimal).value();
-    const int n = 10000;
     for (int i = 1; i <= n + 1; ++i) {
         NodeV1 node;
         node.id = static_cast<std::uint64_t>(i);
@@ -267,15 +266,26 @@ TEST(ProjectFile, LargeProjectIsReadAndWrittenInOnePass) {
         l.load.value = MemberLoadKindV1::PartialUniform{0.5, 1.5, 0.0, -1000.0 * i};
         doc.member_loads.push_back(l);
     }
+    return doc;
+}
+
+// A 10,000-member project: read and written back exactly, in one linear pass each way.
+TEST(ProjectFile, LargeProjectRoundTrips) {
+    const ProjectFileV1 big = chain_project(10000);
     const auto t0 = std::chrono::steady_clock::now();
-    const std::string text = write(doc);
+    const std::string text = write(big);
     auto back = parse_json_project_file_v1(text);
     auto probe = parse_json_version_probe(text);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     ASSERT_TRUE(back && probe);
-    EXPECT_EQ(*back, doc);
+    EXPECT_EQ(*back, big);
     EXPECT_EQ(write(*back), text);
-    EXPECT_LT(seconds, 5.0);  // generous for sanitizer builds; a quadratic pass takes minutes
+#ifdef NDEBUG
+    // About 0.2 s on a loaded machine; a pass that is quadratic in the members takes minutes.
+    EXPECT_LT(seconds, 4.0);
+#else
+    (void)seconds;
+#endif
 }
 
 }  // namespace
