@@ -105,6 +105,7 @@ TEST(SparseMatrixTest, MultiplyRefusesAWrongLength) {
 }
 
 TEST(SparseMatrixDeathTest, GetBeyondTheLastColumnEndsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const SparseMatrix m = build(2, 2, {{0, 0, 1.0}});
     EXPECT_DEATH(sp::get(m, 0, 2), "column 2");
 }

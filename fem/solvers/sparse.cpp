@@ -1,0 +1,182 @@
+#include "fem/solvers/sparse.hpp"
+
+#include "core/units/number_text.hpp"
+#include "fem/solvers/diagnosis.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <new>
+
+namespace qv {
+
+namespace {
+
+namespace sp = assembly::sparse;
+
+using Failure = std::unexpected<SolverError>;
+
+double euclidean_norm(std::span<const double> v) {
+    double sum = 0.0;
+    for (double x : v) sum += x * x;
+    return std::sqrt(sum);
+}
+
+// The first stored entry, in column order, that is not finite; amax collects max |a(i, j)|.
+std::optional<SolverError> check_finite(const SparseMatrix& k, double& amax) {
+    amax = 0.0;
+    for (std::size_t j = 0; j < k.ncols(); ++j) {
+        const auto rows = k.column_rows(j);
+        const auto values = k.column_values(j);
+        for (std::size_t p = 0; p < rows.size(); ++p) {
+            if (!std::isfinite(values[p])) return SolverError::NonFiniteStiffness{rows[p], j};
+            amax = std::max(amax, std::abs(values[p]));
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<SolverError> check_symmetric(const SparseMatrix& k, double tolerance) {
+    for (std::size_t j = 0; j < k.ncols(); ++j) {
+        const auto rows = k.column_rows(j);
+        const auto values = k.column_values(j);
+        for (std::size_t p = 0; p < rows.size(); ++p) {
+            const std::size_t i = rows[p];
+            if (i == j) continue;
+            if (std::abs(values[p] - sp::get(k, j, i)) > tolerance) {
+                return SolverError::NotSymmetric{std::min(i, j), std::max(i, j)};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Every index whose diagonal entry is within [0, tolerance × the largest diagonal entry].
+std::vector<std::size_t> zero_stiffness_dofs(const SparseMatrix& k, double tolerance) {
+    const std::size_t n = k.ncols();
+    std::vector<double> d(n);
+    double dmax = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        d[i] = sp::get(k, i, i);
+        dmax = std::max(dmax, d[i]);
+    }
+    const double z = tolerance * dmax;
+    std::vector<std::size_t> zero;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (0.0 <= d[i] && d[i] <= z) zero.push_back(i);
+    }
+    return zero;
+}
+
+SolverError singular(const SparseMatrix& k, std::string_view reason, std::size_t max_size, std::size_t index) {
+    return SolverError::Singular{solvers::diagnosis::diagnose_singularity(k, reason, max_size, index)};
+}
+
+}  // namespace
+
+std::string SparseCholeskySolver::debug_text() const {
+    return "SparseCholeskySolver { symmetry_tolerance: " + text::debug(symmetry_tolerance) +
+           ", zero_diagonal_tolerance: " + text::debug(zero_diagonal_tolerance) +
+           ", pivot_ratio_tolerance: " + text::debug(pivot_ratio_tolerance) +
+           ", residual_tolerance: " + text::debug(residual_tolerance) +
+           ", max_eigen_diagnosis_size: " + std::to_string(max_eigen_diagnosis_size) +
+           ", kernel: " + std::string(to_string(kernel)) + " }";
+}
+
+std::expected<std::unique_ptr<Factorization>, SolverError> SparseCholeskySolver::factorize(
+    const SparseMatrix& k) const {
+    if (k.nrows() != k.ncols()) {
+        return Failure(SolverError::DimensionMismatch{k.nrows(), k.ncols(), k.ncols()});
+    }
+    const std::size_t n = k.ncols();
+
+    double amax = 0.0;
+    if (auto e = check_finite(k, amax)) return Failure(std::move(*e));
+    if (auto e = check_symmetric(k, symmetry_tolerance * amax)) return Failure(std::move(*e));
+    if (auto zero = zero_stiffness_dofs(k, zero_diagonal_tolerance); !zero.empty()) {
+        // Named directly: a zero diagonal needs no eigen-analysis.
+        return Failure(SolverError::Singular{{std::move(zero), singular_reason::zero_stiffness, true}});
+    }
+
+    auto factor = CholeskyFactor::factorize(k, kernel);
+    if (!factor) {
+        const CholeskyFactorFailure& f = factor.error();
+        switch (f.kind) {
+            case CholeskyFactorFailure::Kind::Symbolic:
+                return Failure(SolverError::Backend{"symbolic factorization: " + std::string(f.name)});
+            case CholeskyFactorFailure::Kind::NumericWorkspace:
+                return Failure(SolverError::Backend{"out of memory for the numeric factorization"});
+            case CholeskyFactorFailure::Kind::NotPositive:
+                return Failure(singular(k, singular_reason::factorization_failed, max_eigen_diagnosis_size, f.index));
+        }
+    }
+
+    // l(p)² is the stiffness left on the index eliminated at p after the ones before it; at least
+    // the fraction pivot_ratio_tolerance of its own stiffness must remain.
+    const std::vector<double> diagonal = factor->diagonal();
+    const std::span<const std::int64_t> perm = factor->permutation();
+    for (std::size_t p = 0; p < n; ++p) {
+        const auto b = static_cast<std::size_t>(perm[p]);
+        const double l = diagonal[p];
+        if (!std::isfinite(l) || l * l < pivot_ratio_tolerance * sp::get(k, b, b)) {
+            return Failure(singular(k, singular_reason::near_zero_pivot, max_eigen_diagnosis_size, b));
+        }
+    }
+
+    try {
+        return std::make_unique<SparseCholeskyFactorization>(k, sp::frobenius_norm(k), std::move(*factor),
+                                                             residual_tolerance);
+    } catch (const std::bad_alloc&) {
+        return Failure(SolverError::Backend{"out of memory for the numeric factorization"});
+    }
+}
+
+SparseCholeskyFactorization::SparseCholeskyFactorization(SparseMatrix k, double norm, CholeskyFactor factor,
+                                                         double residual_tolerance)
+    : k_(std::move(k)), norm_(norm), factor_(std::move(factor)), residual_tolerance_(residual_tolerance) {}
+
+std::string SparseCholeskyFactorization::debug_text() const {
+    return "SparseCholeskyFactorization { k: SparseMatrix { nrows: " + std::to_string(k_.nrows()) +
+           ", ncols: " + std::to_string(k_.ncols()) + ", nnz: " + std::to_string(k_.nnz()) +
+           " }, norm: " + text::debug(norm_) + ", " + factor_.debug_text() +
+           ", residual_tolerance: " + text::debug(residual_tolerance_) + " }";
+}
+
+std::size_t SparseCholeskyFactorization::dimension() const { return k_.ncols(); }
+
+std::expected<std::vector<double>, SolverError> SparseCholeskyFactorization::solve(std::span<const double> b) const {
+    const std::size_t n = dimension();
+    if (b.size() != n) return Failure(SolverError::DimensionMismatch{n, n, b.size()});
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!std::isfinite(b[i])) return Failure(SolverError::NonFiniteRhs{i});
+    }
+
+    std::optional<std::vector<double>> solved;
+    try {
+        solved = factor_.solve(b);
+    } catch (const std::bad_alloc&) {
+        solved.reset();
+    }
+    if (!solved) return Failure(SolverError::Backend{"out of memory for the triangular solves"});
+    std::vector<double> x = std::move(*solved);
+
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!std::isfinite(x[i])) return Failure(SolverError::NonFiniteSolution{i});
+    }
+
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<double> r = *sp::multiply(k_, x);
+    for (std::size_t i = 0; i < n; ++i) r[i] -= b[i];
+    const double r_norm = euclidean_norm(r);
+    const double scale = euclidean_norm(b) + norm_ * euclidean_norm(x);
+    if (!std::isfinite(r_norm) || !std::isfinite(scale)) {
+        return Failure(SolverError::ResidualTooLarge{inf, residual_tolerance_});
+    }
+    const double rho = r_norm / (scale > 0.0 ? scale : 1.0);
+    if (!std::isfinite(rho) || rho > residual_tolerance_) {
+        return Failure(SolverError::ResidualTooLarge{rho, residual_tolerance_});
+    }
+    return x;
+}
+
+}  // namespace qv

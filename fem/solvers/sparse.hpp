@@ -1,0 +1,90 @@
+#pragma once
+// Linear solvers for symmetric positive definite stiffness matrices, and the guarded sparse
+// Cholesky solver that implements them.
+
+#include "fem/assembly/sparse.hpp"
+#include "fem/errors.hpp"
+#include "fem/solvers/sparse_factor.hpp"
+
+#include <cstddef>
+#include <expected>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+// Reasons of a singular matrix found by the solver.
+namespace singular_reason {
+inline constexpr std::string_view zero_stiffness = "zero stiffness on a degree of freedom";
+inline constexpr std::string_view factorization_failed = "Cholesky factorization failed";
+inline constexpr std::string_view near_zero_pivot = "near-zero pivot during factorization";
+}  // namespace singular_reason
+
+// A factorized matrix that solves K·x = b for any number of right-hand sides. Immutable; solves
+// only read it.
+class Factorization {
+public:
+    virtual ~Factorization() = default;
+    virtual std::string debug_text() const = 0;
+    // The order n of the factorized matrix.
+    virtual std::size_t dimension() const = 0;
+    // x with K·x = b; b is only read. Precondition: none (a wrong length is an error value).
+    virtual std::expected<std::vector<double>, SolverError> solve(std::span<const double> b) const = 0;
+};
+
+// Turns a matrix into a Factorization. The matrix is only read; the solver is unchanged.
+class LinearSolver {
+public:
+    virtual ~LinearSolver() = default;
+    virtual std::string debug_text() const = 0;
+    virtual std::expected<std::unique_ptr<Factorization>, SolverError> factorize(const SparseMatrix& k) const = 0;
+};
+
+// The settings of the guarded sparse Cholesky solver; the defaults serve every analysis.
+// factorize checks, in this order: shape, finite entries, symmetry (|a(i,j) − a(j,i)| at most
+// symmetry_tolerance × the largest |entry|), zero diagonal entries (at most
+// zero_diagonal_tolerance × the largest diagonal entry; all of them are named), the numeric
+// factorization P·K·Pᵀ = L·Lᵀ (a pivot that is not positive fails), and the pivot ratio
+// l(p)² >= pivot_ratio_tolerance × K(b, b) for the index b eliminated at p. Singular failures name
+// the degrees of freedom of the free motion (solvers::diagnosis). Every solve then passes the
+// relative residual gate ‖K·x − b‖ / (‖b‖ + ‖K‖_F·‖x‖) <= residual_tolerance.
+class SparseCholeskySolver final : public LinearSolver {
+public:
+    double symmetry_tolerance = 1e-10;
+    double zero_diagonal_tolerance = 1e-20;
+    double pivot_ratio_tolerance = 1e-10;
+    double residual_tolerance = 1e-10;
+    std::size_t max_eigen_diagnosis_size = 1500;
+    SparseCholeskyKernel kernel = SparseCholeskyKernel::Auto;
+
+    // "SparseCholeskySolver { symmetry_tolerance: 1e-10, ..., kernel: Auto }".
+    std::string debug_text() const override;
+    std::expected<std::unique_ptr<Factorization>, SolverError> factorize(const SparseMatrix& k) const override;
+};
+
+// The result of a successful SparseCholeskySolver::factorize: a copy of K for the residual, its
+// Frobenius norm, the package's symbolic and numeric factor, and the residual gate.
+class SparseCholeskyFactorization final : public Factorization {
+public:
+    SparseCholeskyFactorization(SparseMatrix k, double norm, CholeskyFactor factor, double residual_tolerance);
+
+    std::string debug_text() const override;
+    std::size_t dimension() const override;
+    std::expected<std::vector<double>, SolverError> solve(std::span<const double> b) const override;
+
+    const SparseMatrix& k() const { return k_; }
+    double norm() const { return norm_; }
+    const CholeskyFactor& factor() const { return factor_; }
+    double residual_tolerance() const { return residual_tolerance_; }
+
+private:
+    SparseMatrix k_;
+    double norm_;
+    CholeskyFactor factor_;
+    double residual_tolerance_;
+};
+
+}  // namespace qv

@@ -1,0 +1,233 @@
+// The only file that talks to CHOLMOD.
+#include "fem/solvers/sparse_factor.hpp"
+
+#include <cholmod.h>
+
+#include <cassert>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+
+// Thread controls of the OpenMP runtime and of OpenBLAS, which CHOLMOD's supernodal kernel uses.
+extern "C" void omp_set_max_active_levels(int levels);
+extern "C" void openblas_set_num_threads(int threads);
+
+namespace qv {
+
+namespace {
+
+// The supernodal kernel opens OpenMP teams of a fixed size (4) per large supernode and calls a
+// BLAS that starts a thread per core. Both spin-wait between calls, so on a busy or small
+// machine, or with two analyses at once, the threads compete with each other and a factorization
+// takes ten to fifty times longer. Run both serially, once for the process, before the first use;
+// this is library configuration, not solver state.
+void serialize_numeric_libraries() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        omp_set_max_active_levels(0);
+        openblas_set_num_threads(1);
+    });
+}
+
+// Every cholmod_common gets the same settings. Printing is off so that the package never writes
+// to stderr (a not-positive-definite warning or an error would otherwise be printed), and no
+// error handler is installed: failures are read from the status.
+void start(cholmod_common& c) {
+    serialize_numeric_libraries();
+    cholmod_l_start(&c);
+    c.print = 0;
+    c.error_handler = nullptr;
+}
+
+void configure_factorization(cholmod_common& c, SparseCholeskyKernel kernel) {
+    start(c);
+    // AMD only (no METIS, no trying of several orderings); postordering keeps the elimination
+    // tree compact and does not change the fill.
+    c.nmethods = 1;
+    c.method[0].ordering = CHOLMOD_AMD;
+    c.postorder = 1;
+    // LL^T, so that a pivot that is not positive stops the factorization; no shifting.
+    c.final_ll = 1;
+    c.final_asis = 1;
+    c.quick_return_if_not_posdef = 0;
+    c.dbound = 0.0;
+    c.supernodal_switch = 40.0;
+    switch (kernel) {
+        case SparseCholeskyKernel::Auto: c.supernodal = CHOLMOD_AUTO; break;
+        case SparseCholeskyKernel::Simplicial: c.supernodal = CHOLMOD_SIMPLICIAL; break;
+        case SparseCholeskyKernel::Supernodal: c.supernodal = CHOLMOD_SUPERNODAL; break;
+    }
+}
+
+std::string_view status_name(int status) {
+    switch (status) {
+        case CHOLMOD_TOO_LARGE: return "IndexOverflow";
+        case CHOLMOD_OUT_OF_MEMORY: return "OutOfMemory";
+        case CHOLMOD_INVALID: return "Invalid";
+        case CHOLMOD_NOT_INSTALLED: return "NotInstalled";
+        default: return "Unknown";
+    }
+}
+
+}  // namespace
+
+std::string_view to_string(SparseCholeskyKernel kernel) {
+    switch (kernel) {
+        case SparseCholeskyKernel::Auto: return "Auto";
+        case SparseCholeskyKernel::Simplicial: return "Simplicial";
+        case SparseCholeskyKernel::Supernodal: return "Supernodal";
+    }
+    return "?";
+}
+
+struct CholeskyFactor::Impl {
+    cholmod_common common;  // owned by this factor alone; never moved after start
+    cholmod_factor* factor = nullptr;
+    std::size_t n = 0;
+
+    Impl() = default;
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+    ~Impl() {
+        if (factor != nullptr) cholmod_l_free_factor(&factor, &common);
+        cholmod_l_finish(&common);
+    }
+};
+
+CholeskyFactor::CholeskyFactor(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+CholeskyFactor::CholeskyFactor(CholeskyFactor&&) noexcept = default;
+CholeskyFactor& CholeskyFactor::operator=(CholeskyFactor&&) noexcept = default;
+CholeskyFactor::~CholeskyFactor() = default;
+
+std::expected<CholeskyFactor, CholeskyFactorFailure> CholeskyFactor::factorize(const SparseMatrix& k,
+                                                                              SparseCholeskyKernel kernel) {
+    assert(k.nrows() == k.ncols());
+    auto impl = std::make_unique<Impl>();
+    configure_factorization(impl->common, kernel);
+    cholmod_common& c = impl->common;
+    const std::size_t n = k.ncols();
+    impl->n = n;
+
+    // CHOLMOD's long interface indexes with SuiteSparse_long; the values are only read.
+    std::vector<SuiteSparse_long> starts(k.col_starts().begin(), k.col_starts().end());
+    std::vector<SuiteSparse_long> rows(k.row_indices().begin(), k.row_indices().end());
+    double no_value = 0.0;
+    cholmod_sparse a{};
+    a.nrow = n;
+    a.ncol = n;
+    a.nzmax = k.nnz();
+    a.p = starts.data();
+    a.i = rows.empty() ? nullptr : rows.data();
+    a.nz = nullptr;
+    a.x = k.nnz() == 0 ? &no_value : const_cast<double*>(k.values().data());
+    a.z = nullptr;
+    a.stype = 1;  // symmetric, upper triangle read
+    a.itype = CHOLMOD_LONG;
+    a.xtype = CHOLMOD_REAL;
+    a.dtype = CHOLMOD_DOUBLE;
+    a.sorted = 1;
+    a.packed = 1;
+
+    impl->factor = cholmod_l_analyze(&a, &c);
+    if (impl->factor == nullptr) {
+        return std::unexpected(
+            CholeskyFactorFailure{CholeskyFactorFailure::Kind::Symbolic, status_name(c.status), 0, 0});
+    }
+    const int ok = cholmod_l_factorize(&a, impl->factor, &c);
+    if (!ok || c.status < CHOLMOD_OK) {
+        return std::unexpected(CholeskyFactorFailure{CholeskyFactorFailure::Kind::NumericWorkspace,
+                                                     status_name(c.status), 0, 0});
+    }
+    const cholmod_factor* l = impl->factor;
+    if (c.status == CHOLMOD_NOT_POSDEF || l->minor < n) {
+        const std::size_t p = l->minor;
+        assert(p < n);
+        const auto* perm = static_cast<const SuiteSparse_long*>(l->Perm);
+        return std::unexpected(CholeskyFactorFailure{CholeskyFactorFailure::Kind::NotPositive, {}, p,
+                                                     static_cast<std::size_t>(perm[p])});
+    }
+    // final_ll makes both kernels produce L·Lᵀ; the diagonal read below relies on it.
+    assert(l->is_ll);
+    return CholeskyFactor(std::move(impl));
+}
+
+std::size_t CholeskyFactor::dimension() const { return impl_->n; }
+
+bool CholeskyFactor::supernodal() const { return impl_->factor->is_super != 0; }
+
+std::span<const std::int64_t> CholeskyFactor::permutation() const {
+    static_assert(sizeof(SuiteSparse_long) == sizeof(std::int64_t));
+    const auto* perm = static_cast<const std::int64_t*>(impl_->factor->Perm);
+    return {perm, impl_->n};
+}
+
+std::vector<double> CholeskyFactor::diagonal() const {
+    const cholmod_factor* l = impl_->factor;
+    const auto* x = static_cast<const double*>(l->x);
+    std::vector<double> d(impl_->n);
+    if (l->is_super) {
+        // Supernode s holds columns super[s] .. super[s+1]-1 as a dense column-major block of
+        // pi[s+1]-pi[s] rows starting at px[s]; the diagonal of its column jj is at (jj, jj).
+        const auto* super = static_cast<const SuiteSparse_long*>(l->super);
+        const auto* pi = static_cast<const SuiteSparse_long*>(l->pi);
+        const auto* px = static_cast<const SuiteSparse_long*>(l->px);
+        for (std::size_t s = 0; s < l->nsuper; ++s) {
+            const auto k1 = super[s];
+            const auto nscol = super[s + 1] - k1;
+            const auto nsrow = pi[s + 1] - pi[s];
+            for (SuiteSparse_long jj = 0; jj < nscol; ++jj) {
+                d[static_cast<std::size_t>(k1 + jj)] = x[px[s] + jj * nsrow + jj];
+            }
+        }
+    } else {
+        // Simplicial: the diagonal is the first stored value of each column.
+        const auto* lp = static_cast<const SuiteSparse_long*>(l->p);
+        for (std::size_t j = 0; j < impl_->n; ++j) d[j] = x[lp[j]];
+    }
+    return d;
+}
+
+std::size_t CholeskyFactor::factor_entries() const {
+    const cholmod_factor* l = impl_->factor;
+    if (l->is_super) return l->xsize;
+    const auto* nz = static_cast<const SuiteSparse_long*>(l->nz);
+    std::size_t total = 0;
+    for (std::size_t j = 0; j < impl_->n; ++j) total += static_cast<std::size_t>(nz[j]);
+    return total;
+}
+
+std::optional<std::vector<double>> CholeskyFactor::solve(std::span<const double> b) const {
+    assert(b.size() == impl_->n);
+    if (impl_->n == 0) return std::vector<double>{};
+    // A common of its own per solve: the factor is only read, so concurrent solves share nothing.
+    cholmod_common c;
+    start(c);
+    cholmod_dense rhs{};
+    rhs.nrow = impl_->n;
+    rhs.ncol = 1;
+    rhs.nzmax = impl_->n;
+    rhs.d = impl_->n;
+    rhs.x = const_cast<double*>(b.data());
+    rhs.z = nullptr;
+    rhs.xtype = CHOLMOD_REAL;
+    rhs.dtype = CHOLMOD_DOUBLE;
+    cholmod_dense* x = cholmod_l_solve(CHOLMOD_A, impl_->factor, &rhs, &c);
+    std::optional<std::vector<double>> out;
+    if (x != nullptr) {
+        const auto* values = static_cast<const double*>(x->x);
+        out.emplace(values, values + impl_->n);
+        cholmod_l_free_dense(&x, &c);
+    }
+    cholmod_l_finish(&c);
+    return out;
+}
+
+std::string CholeskyFactor::debug_text() const {
+    const cholmod_factor* l = impl_->factor;
+    return "symbolic: { n: " + std::to_string(impl_->n) + ", ordering: AMD, kernel: " +
+           (l->is_super ? "Supernodal" : "Simplicial") +
+           ", supernodes: " + std::to_string(l->is_super ? l->nsuper : 0) + " }, values: { entries: " +
+           std::to_string(factor_entries()) + " }";
+}
+
+}  // namespace qv

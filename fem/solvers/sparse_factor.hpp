@@ -1,0 +1,78 @@
+#pragma once
+// The sparse Cholesky factor P·K·Pᵀ = L·Lᵀ computed by the sparse linear-algebra package
+// (approximate minimum degree ordering, simplicial or supernodal kernel). This header keeps the
+// package out of sight; no state is shared between factors, so factors can be built and used on
+// several threads at once.
+
+#include "fem/assembly/sparse.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <expected>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+// Choice of the numeric kernel.
+enum class SparseCholeskyKernel : std::uint8_t {
+    Auto = 0,        // supernodal when the ordering's flop estimate per non-zero of L exceeds 40
+    Simplicial = 1,  // column by column, always
+    Supernodal = 2,  // dense blocks, always
+};
+
+std::string_view to_string(SparseCholeskyKernel kernel);
+
+// Why the package could not build a factor.
+struct CholeskyFactorFailure {
+    enum class Kind : std::uint8_t {
+        Symbolic,          // ordering or symbolic analysis failed; name says why
+        NumericWorkspace,  // no memory for the numeric factorization
+        NotPositive,       // a pivot that is not positive stopped the elimination
+    };
+    Kind kind = Kind::Symbolic;
+    std::string_view name;     // Symbolic: "IndexOverflow", "OutOfMemory" or the package's status
+    std::size_t position = 0;  // NotPositive: elimination position of the pivot (0-based)
+    std::size_t index = 0;     // NotPositive: the index in K eliminated at that position
+};
+
+class CholeskyFactor {
+public:
+    // Orders the pattern of k by approximate minimum degree and factorizes it as an LL^T factor,
+    // with no shifting or regularization of small pivots. Reads the upper triangle of k only.
+    // Precondition: k is square.
+    static std::expected<CholeskyFactor, CholeskyFactorFailure> factorize(const SparseMatrix& k,
+                                                                         SparseCholeskyKernel kernel);
+
+    CholeskyFactor(CholeskyFactor&&) noexcept;
+    CholeskyFactor& operator=(CholeskyFactor&&) noexcept;
+    ~CholeskyFactor();
+
+    std::size_t dimension() const;
+    // True when the supernodal kernel built the factor.
+    bool supernodal() const;
+    // The index in K eliminated at each position: P's forward permutation.
+    std::span<const std::int64_t> permutation() const;
+    // l(p), the diagonal of L at every elimination position p.
+    std::vector<double> diagonal() const;
+    // Number of values stored for L.
+    std::size_t factor_entries() const;
+
+    // x = Pᵀ·L⁻ᵀ·L⁻¹·P·b. Only reads the factor, so solves may run on several threads at once.
+    // Empty when the workspace cannot be allocated. Precondition: b has dimension() entries.
+    std::optional<std::vector<double>> solve(std::span<const double> b) const;
+
+    // For example "symbolic: { n: 3, kernel: Supernodal, ... }, values: { entries: 6 }".
+    std::string debug_text() const;
+
+private:
+    struct Impl;
+    explicit CholeskyFactor(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace qv

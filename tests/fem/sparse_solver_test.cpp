@@ -1,0 +1,356 @@
+#include "fem/solvers/sparse.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <thread>
+
+namespace qv {
+namespace {
+
+namespace sp = assembly::sparse;
+using Rows = std::vector<std::vector<double>>;
+
+const double nan = std::numeric_limits<double>::quiet_NaN();
+const double inf = std::numeric_limits<double>::infinity();
+
+// Stores every non-zero entry of a dense row list.
+SparseMatrix dense(const Rows& rows) {
+    std::vector<Triplet> t;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (std::size_t j = 0; j < rows[i].size(); ++j) {
+            if (rows[i][j] != 0.0 || std::isnan(rows[i][j])) t.push_back({i, j, rows[i][j]});
+        }
+    }
+    return *sp::from_triplets(rows.size(), rows.empty() ? 0 : rows[0].size(), t);
+}
+
+// The 5-point Laplacian of an m × m grid plus a small shift: SPD, with enough fill that the
+// supernodal kernel pays off.
+SparseMatrix grid(std::size_t m) {
+    std::vector<Triplet> t;
+    auto id = [m](std::size_t r, std::size_t c) { return r * m + c; };
+    for (std::size_t r = 0; r < m; ++r) {
+        for (std::size_t c = 0; c < m; ++c) {
+            t.push_back({id(r, c), id(r, c), 4.01});
+            if (c + 1 < m) {
+                t.push_back({id(r, c), id(r, c + 1), -1.0});
+                t.push_back({id(r, c + 1), id(r, c), -1.0});
+            }
+            if (r + 1 < m) {
+                t.push_back({id(r, c), id(r + 1, c), -1.0});
+                t.push_back({id(r + 1, c), id(r, c), -1.0});
+            }
+        }
+    }
+    return *sp::from_triplets(m * m, m * m, t);
+}
+
+// A straight beam of plane frame elements along x (3 dofs per node: ux, uy, rz), with the listed
+// global dofs removed (restrained) from the returned free-free stiffness.
+SparseMatrix beam(std::size_t elements, double length, const std::vector<std::size_t>& restrained) {
+    const double ea = 2.1e9, ei = 2.1e7, l = length;
+    const double k[6][6] = {
+        {ea / l, 0, 0, -ea / l, 0, 0},
+        {0, 12 * ei / (l * l * l), 6 * ei / (l * l), 0, -12 * ei / (l * l * l), 6 * ei / (l * l)},
+        {0, 6 * ei / (l * l), 4 * ei / l, 0, -6 * ei / (l * l), 2 * ei / l},
+        {-ea / l, 0, 0, ea / l, 0, 0},
+        {0, -12 * ei / (l * l * l), -6 * ei / (l * l), 0, 12 * ei / (l * l * l), -6 * ei / (l * l)},
+        {0, 6 * ei / (l * l), 2 * ei / l, 0, -6 * ei / (l * l), 4 * ei / l},
+    };
+    const std::size_t ndof = 3 * (elements + 1);
+    std::vector<std::size_t> free_index(ndof, ndof);
+    std::size_t nfree = 0;
+    for (std::size_t g = 0; g < ndof; ++g) {
+        if (std::find(restrained.begin(), restrained.end(), g) == restrained.end()) free_index[g] = nfree++;
+    }
+    std::vector<Triplet> t;
+    for (std::size_t e = 0; e < elements; ++e) {
+        for (std::size_t a = 0; a < 6; ++a) {
+            for (std::size_t b = 0; b < 6; ++b) {
+                const std::size_t ga = free_index[3 * e + a], gb = free_index[3 * e + b];
+                if (ga < ndof && gb < ndof && k[a][b] != 0.0) t.push_back({ga, gb, k[a][b]});
+            }
+        }
+    }
+    return *sp::from_triplets(nfree, nfree, t);
+}
+
+std::vector<double> ones(std::size_t n) { return std::vector<double>(n, 1.0); }
+
+SolverError factorize_error(const SparseCholeskySolver& solver, const SparseMatrix& k) {
+    auto f = solver.factorize(k);
+    EXPECT_FALSE(f.has_value());
+    if (f) return SolverError::Backend{"unexpected success"};
+    return f.error();
+}
+
+const SingularityDiagnosis* diagnosis_of(const SolverError& e) {
+    const auto* s = e.get_if<SolverError::Singular>();
+    return s == nullptr ? nullptr : &s->diagnosis;
+}
+
+TEST(SparseCholeskySolverTest, DefaultsAndDebugText) {
+    const SparseCholeskySolver solver;
+    EXPECT_EQ(solver.debug_text(),
+              "SparseCholeskySolver { symmetry_tolerance: 1e-10, zero_diagonal_tolerance: 1e-20, "
+              "pivot_ratio_tolerance: 1e-10, residual_tolerance: 1e-10, max_eigen_diagnosis_size: 1500, "
+              "kernel: Auto }");
+    auto f = solver.factorize(dense({{4.0, 1.0}, {1.0, 3.0}}));
+    ASSERT_TRUE(f.has_value());
+    EXPECT_EQ((*f)->dimension(), 2u);
+    EXPECT_TRUE((*f)->debug_text().starts_with("SparseCholeskyFactorization { k: SparseMatrix { nrows: 2"));
+}
+
+TEST(SparseCholeskySolverTest, SolvesExactlyAndPassesTheResidualGate) {
+    const SparseMatrix k = beam(4, 2.0, {0, 1, 2});  // cantilever
+    const SparseCholeskySolver solver;
+    auto f = solver.factorize(k);
+    ASSERT_TRUE(f.has_value()) << to_string(f.error());
+    // Tip load P downwards: deflection P L³ / (3 EI) at the free end, rotation P L² / (2 EI).
+    std::vector<double> b(k.nrows(), 0.0);
+    b[k.nrows() - 2] = -1000.0;
+    const auto x = (*f)->solve(b);
+    ASSERT_TRUE(x.has_value()) << to_string(x.error());
+    const double span = 8.0, ei = 2.1e7;
+    EXPECT_NEAR((*x)[k.nrows() - 2], -1000.0 * span * span * span / (3 * ei), 1e-15);
+    EXPECT_NEAR((*x)[k.nrows() - 1], -1000.0 * span * span / (2 * ei), 1e-15);
+    // Zero right-hand side: zero solution, the denominator falls back to 1.
+    const auto zero = (*f)->solve(std::vector<double>(k.nrows(), 0.0));
+    ASSERT_TRUE(zero.has_value()) << to_string(zero.error());
+    EXPECT_EQ(*zero, std::vector<double>(k.nrows(), 0.0));
+}
+
+TEST(SparseCholeskySolverTest, AllKernelsGiveTheSameSolution) {
+    const struct {
+        SparseMatrix k;
+        bool auto_supernodal;
+    } cases[] = {{beam(20, 1.0, {0, 1, 2}), false}, {grid(80), true}};
+    for (const auto& c : cases) {
+        const std::vector<double> b = ones(c.k.nrows());
+        std::vector<std::vector<double>> solutions;
+        for (auto kernel : {SparseCholeskyKernel::Simplicial, SparseCholeskyKernel::Supernodal,
+                            SparseCholeskyKernel::Auto}) {
+            SparseCholeskySolver solver;
+            solver.kernel = kernel;
+            auto f = solver.factorize(c.k);
+            ASSERT_TRUE(f.has_value()) << to_string(f.error());
+            const auto& factor = dynamic_cast<const SparseCholeskyFactorization&>(**f).factor();
+            const bool expect_super = kernel == SparseCholeskyKernel::Supernodal ||
+                                      (kernel == SparseCholeskyKernel::Auto && c.auto_supernodal);
+            EXPECT_EQ(factor.supernodal(), expect_super) << to_string(kernel);
+            auto x = (*f)->solve(b);
+            ASSERT_TRUE(x.has_value()) << to_string(x.error());
+            solutions.push_back(*x);
+        }
+        double scale = 0.0;
+        for (double v : solutions[0]) scale = std::max(scale, std::abs(v));
+        for (std::size_t s = 1; s < solutions.size(); ++s) {
+            for (std::size_t i = 0; i < b.size(); ++i) EXPECT_NEAR(solutions[s][i], solutions[0][i], 1e-9 * scale);
+        }
+    }
+}
+
+TEST(SparseCholeskySolverTest, ShapeFiniteSymmetryGuardsInOrder) {
+    const SparseCholeskySolver solver;
+    const struct {
+        SparseMatrix k;
+        SolverError error;
+        const char* text;
+    } cases[] = {
+        {*sp::from_triplets(3, 4, std::vector<Triplet>{{0, 0, 1.0}}), SolverError::DimensionMismatch{3, 4, 4},
+         "matrix is 3×4 but the right-hand side has 4 entries"},
+        // The NaN is found before the asymmetric pair.
+        {dense({{1.0, 5.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, nan, 1.0}}), SolverError::NonFiniteStiffness{2, 1},
+         "stiffness entry (2, 1) is not finite"},
+        {dense({{1.0, 0.0}, {0.0, -inf}}), SolverError::NonFiniteStiffness{1, 1},
+         "stiffness entry (1, 1) is not finite"},
+        // Entries in one triangle only are compared with 0; the smaller index comes first.
+        {dense({{1.0, 0.0, 0.0}, {0.0, 1.0, 0.0}, {0.0, 2e-10, 1.0}}), SolverError::NotSymmetric{1, 2},
+         "stiffness matrix is not symmetric at (1, 2)"},
+        {dense({{1.0, 0.0, 2e-10}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}}), SolverError::NotSymmetric{0, 2},
+         "stiffness matrix is not symmetric at (0, 2)"},
+        {dense({{2.0, 1.0}, {1.5, 2.0}}), SolverError::NotSymmetric{0, 1}, "stiffness matrix is not symmetric at (0, 1)"},
+    };
+    for (const auto& c : cases) {
+        const SolverError e = factorize_error(solver, c.k);
+        EXPECT_EQ(e, c.error) << to_string(e);
+        EXPECT_EQ(to_string(e), c.text);
+    }
+    // An asymmetry equal to the tolerance passes (here 1e-10 × amax with amax = 1).
+    EXPECT_TRUE(solver.factorize(dense({{1.0, 1e-10}, {0.0, 1.0}})).has_value());
+}
+
+TEST(SparseCholeskySolverTest, ZeroDiagonalEntriesAreAllNamedWithoutEigenAnalysis) {
+    SparseCholeskySolver solver;
+    solver.max_eigen_diagnosis_size = 0;  // the diagnosis would give the fallback only
+    const struct {
+        SparseMatrix k;
+        std::vector<std::size_t> dofs;
+    } cases[] = {
+        {dense({{1.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 2.0, 0.0}, {0.0, 0.0, 0.0, 1e-21}}), {1, 3}},
+        {*sp::from_triplets(3, 3, std::vector<Triplet>{{0, 0, 0.0}, {1, 0, 0.0}, {0, 1, 0.0}}), {0, 1, 2}},
+        {*sp::from_triplets(2, 2, std::vector<Triplet>{}), {0, 1}},
+    };
+    for (const auto& c : cases) {
+        const SolverError e = factorize_error(solver, c.k);
+        EXPECT_EQ(e, SolverError(SolverError::Singular{{c.dofs, singular_reason::zero_stiffness, true}}))
+            << to_string(e);
+    }
+}
+
+TEST(SparseCholeskySolverTest, NumericBreakdownAndNearZeroPivotsAreDiagnosedByBothKernels) {
+    const struct {
+        const char* name;
+        SparseMatrix k;
+        std::string_view reason;  // empty: either breakdown reason
+        std::vector<std::size_t> dofs;
+    } cases[] = {
+        {"negative diagonal", dense({{1.0, 0.0, 0.0}, {0.0, -1.0, 0.0}, {0.0, 0.0, 1.0}}),
+         singular_reason::factorization_failed, {1}},
+        {"tiny pivot", dense({{1.0, 1.0}, {1.0, 1.0 + 1e-13}}), singular_reason::near_zero_pivot, {0, 1}},
+        {"free bar", dense({{1.0, -1.0}, {-1.0, 1.0}}), {}, {0, 1}},
+        // Two separate mechanisms: the union of their dofs.
+        {"two mechanisms",
+         dense({{1.0, -1.0, 0.0, 0.0, 0.0}, {-1.0, 1.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 3.0, 0.0, 0.0},
+                {0.0, 0.0, 0.0, 2.0, -2.0}, {0.0, 0.0, 0.0, -2.0, 2.0}}),
+         {}, {0, 1, 3, 4}},
+        // A beam on one pin rotates about it: the rotations and the transverse translations move,
+        // the axial ones do not. Free dofs: rz0, ux1, uy1, rz1, ux2, uy2, rz2.
+        {"beam on a pin", beam(2, 1.0, {0, 1}), {}, {0, 2, 3, 5, 6}},
+    };
+    for (const auto& c : cases) {
+        for (auto kernel : {SparseCholeskyKernel::Simplicial, SparseCholeskyKernel::Supernodal}) {
+            SparseCholeskySolver solver;
+            solver.kernel = kernel;
+            const SolverError e = factorize_error(solver, c.k);
+            const SingularityDiagnosis* d = diagnosis_of(e);
+            ASSERT_NE(d, nullptr) << c.name << ": " << to_string(e);
+            EXPECT_EQ(d->dofs, c.dofs) << c.name << " " << to_string(kernel);
+            EXPECT_TRUE(d->localized);
+            if (!c.reason.empty()) {
+                EXPECT_EQ(d->reason, c.reason) << c.name << " " << to_string(kernel);
+            } else {
+                EXPECT_TRUE(d->reason == singular_reason::factorization_failed ||
+                            d->reason == singular_reason::near_zero_pivot)
+                    << d->reason;
+            }
+        }
+    }
+}
+
+TEST(SparseCholeskySolverTest, LargeSingularMatrixNamesTheFailingPivotOnly) {
+    // 40 unconnected free bars: order 80 above a diagnosis limit of 10.
+    std::vector<Triplet> t;
+    for (std::size_t e = 0; e < 40; ++e) {
+        const std::size_t a = 2 * e, b = a + 1;
+        t.insert(t.end(), {{a, a, 1.0}, {b, b, 1.0}, {a, b, -1.0}, {b, a, -1.0}});
+    }
+    const SparseMatrix k = *sp::from_triplets(80, 80, t);
+    SparseCholeskySolver solver;
+    solver.max_eigen_diagnosis_size = 10;
+    const SolverError e = factorize_error(solver, k);
+    const SingularityDiagnosis* d = diagnosis_of(e);
+    ASSERT_NE(d, nullptr) << to_string(e);
+    ASSERT_EQ(d->dofs.size(), 1u);
+    EXPECT_LT(d->dofs[0], 80u);
+    EXPECT_TRUE(d->localized);
+}
+
+TEST(SparseCholeskySolverTest, SolveGuards) {
+    SparseCholeskySolver solver;
+    auto f = solver.factorize(dense({{2.0, 0.0, 0.0}, {0.0, 4.0, 0.0}, {0.0, 0.0, 8.0}}));
+    ASSERT_TRUE(f.has_value());
+    const Factorization& fact = **f;
+    const struct {
+        std::vector<double> b;
+        SolverError error;
+    } cases[] = {
+        {{1.0, 2.0}, SolverError::DimensionMismatch{3, 3, 2}},
+        {{1.0, inf, nan}, SolverError::NonFiniteRhs{1}},
+        {{nan, 1.0, 1.0}, SolverError::NonFiniteRhs{0}},
+    };
+    for (const auto& c : cases) {
+        const auto x = fact.solve(c.b);
+        ASSERT_FALSE(x.has_value());
+        EXPECT_EQ(x.error(), c.error) << to_string(x.error());
+    }
+
+    // Overflowing solution and overflowing residual scale.
+    auto tiny = solver.factorize(dense({{1e-300}}));
+    ASSERT_TRUE(tiny.has_value());
+    EXPECT_EQ((*tiny)->solve(std::vector<double>{1e300}).error(), SolverError(SolverError::NonFiniteSolution{0}));
+    auto two = solver.factorize(dense({{2.0}}));
+    ASSERT_TRUE(two.has_value());
+    const auto huge = (*two)->solve(std::vector<double>{1e308});
+    ASSERT_FALSE(huge.has_value());
+    EXPECT_EQ(to_string(huge.error()), "relative residual inf exceeds the solver gate 1e-10");
+}
+
+TEST(SparseCholeskySolverTest, ResidualGateIsInclusive) {
+    SparseCholeskySolver solver;
+    solver.residual_tolerance = 0.0;
+    // Powers of two solve exactly: residual 0 equals the gate and passes.
+    auto exact = solver.factorize(dense({{4.0, 0.0}, {0.0, 16.0}}));
+    ASSERT_TRUE(exact.has_value());
+    const auto exact_x = (*exact)->solve(std::vector<double>{1.0, 1.0});
+    ASSERT_TRUE(exact_x.has_value()) << to_string(exact_x.error());
+    EXPECT_EQ(*exact_x, (std::vector<double>{0.25, 0.0625}));
+    // Any rounding error now exceeds the gate.
+    auto inexact = solver.factorize(grid(6));
+    ASSERT_TRUE(inexact.has_value());
+    const auto x = (*inexact)->solve(ones(36));
+    ASSERT_FALSE(x.has_value());
+    const auto* r = x.error().get_if<SolverError::ResidualTooLarge>();
+    ASSERT_NE(r, nullptr) << to_string(x.error());
+    EXPECT_GT(r->residual, 0.0);
+    EXPECT_LT(r->residual, 1e-14);
+    EXPECT_TRUE(to_string(x.error()).ends_with("exceeds the solver gate 0e0"));
+}
+
+TEST(SparseCholeskySolverTest, EmptyMatrixSolvesToEmpty) {
+    auto f = SparseCholeskySolver{}.factorize(SparseMatrix{});
+    ASSERT_TRUE(f.has_value()) << to_string(f.error());
+    EXPECT_TRUE((*f)->solve(std::vector<double>{})->empty());
+}
+
+TEST(SparseCholeskySolverTest, FactorizationsOnTwoThreadsAtOnceAgreeWithSequentialOnes) {
+    const SparseMatrix a = grid(40);
+    const SparseMatrix b = beam(300, 0.5, {0, 1, 2});
+    auto run = [](const SparseMatrix& k) {
+        std::vector<double> last;
+        for (int i = 0; i < 5; ++i) {
+            auto f = SparseCholeskySolver{}.factorize(k);
+            if (!f) return std::vector<double>{};
+            last = (*f)->solve(ones(k.nrows())).value_or(std::vector<double>{});
+        }
+        return last;
+    };
+    const std::vector<double> ra = run(a), rb = run(b);
+    ASSERT_FALSE(ra.empty());
+    ASSERT_FALSE(rb.empty());
+    std::vector<double> ta, tb;
+    std::thread t1([&] { ta = run(a); });
+    std::thread t2([&] { tb = run(b); });
+    t1.join();
+    t2.join();
+    EXPECT_EQ(ta, ra);
+    EXPECT_EQ(tb, rb);
+}
+
+TEST(SparseCholeskySolverTest, PrintsNothingOnFailure) {
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    for (auto kernel : {SparseCholeskyKernel::Simplicial, SparseCholeskyKernel::Supernodal}) {
+        SparseCholeskySolver solver;
+        solver.kernel = kernel;
+        EXPECT_FALSE(solver.factorize(dense({{1.0, 0.0}, {0.0, -1.0}})).has_value());
+        EXPECT_FALSE(solver.factorize(beam(3, 1.0, {0})).has_value());
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+}  // namespace
+}  // namespace qv
