@@ -1,0 +1,45 @@
+#pragma once
+// Model validation: every problem of a model as coded diagnostics. Validation only reads the
+// model, keeps no state, never fails and never stops early; it is safe to run on several
+// threads at once on different (or the same, unchanged) models.
+
+#include <span>
+#include <vector>
+
+#include "core/model/model.hpp"
+#include "core/validation/diagnostics.hpp"
+
+namespace qv::validation {
+
+// All findings of the model, errors and warnings, sorted as `diagnostics::sort` prescribes
+// (within equal code and entity in the order the passes produce them). Cost is about linear in
+// the size of the model.
+std::vector<Diagnostic> validate_model(const Model& model);
+
+// `validate_model` plus an error FEM006 for every requested load case or combination id that
+// the model does not hold (each occurrence of a repeated id counts), sorted again. The analysis
+// runs call it first and stop when `diagnostics::has_errors` is true.
+std::vector<Diagnostic> check_requested(const Model& model,
+                                        std::span<const LoadCaseId> load_cases,
+                                        std::span<const LoadCombinationId> combinations);
+
+// The individual passes, in the order `validate_model` runs them between its own member,
+// material and section passes. Each appends its findings to `out` in production order.
+
+// Node coordinates, supports (missing node, angle, springs), orphan nodes, the empty model and
+// connected structures without any restrained degree of freedom.
+void check_nodes_and_supports(const Model& model, std::vector<Diagnostic>& out);
+// Nodal loads, then member loads (references, finiteness, placement, thermal), then load cases.
+void check_loads(const Model& model, std::vector<Diagnostic>& out);
+// The support displacements that load cases prescribe.
+void check_prescribed_displacements(const Model& model, std::vector<Diagnostic>& out);
+// References, factors and repeated cases of load combinations.
+void check_load_combinations(const Model& model, std::vector<Diagnostic>& out);
+// The second-order tolerances, iteration limit and member subdivisions (no entity).
+void check_analysis_settings(const Model& model, std::vector<Diagnostic>& out);
+// Bow imperfections of members, then sway imperfections of load cases and combinations.
+void check_imperfections(const Model& model, std::vector<Diagnostic>& out);
+// Member profiles, members assigned from profiles and part materials of built-up sections.
+void check_profiles_and_parts(const Model& model, std::vector<Diagnostic>& out);
+
+}  // namespace qv::validation
