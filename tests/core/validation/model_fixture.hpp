@@ -35,14 +35,7 @@ inline Section generic(std::uint64_t id, double area, double inertia) {
 struct ModelBuilder {
     Model model;
 
-    ModelBuilder& node(std::uint64_t id, double x, double y) {
-        Node n;
-        n.id = NodeId{id};
-        n.x = x;
-        n.y = y;
-        EXPECT_TRUE(model.add_node(n));
-        return *this;
-    }
+    ModelBuilder& node(std::uint64_t id, double x, double y);
     // A frame member with material 1 and section 1 (which need not exist), adjusted by `edit`.
     ModelBuilder& member(std::uint64_t id, std::uint64_t start, std::uint64_t end,
                          std::function<void(Member&)> edit = {}) {
