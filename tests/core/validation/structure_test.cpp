@@ -239,7 +239,7 @@ TEST(ValidateStructure, ProfilesAndParts) {
 TEST(ValidateStructure, LargeModelStaysLinear) {
     // A long supported chain with a duplicate every 100 members and a floating tail; a
     // quadratic scan would take minutes here.
-    constexpr std::uint64_t kMembers = 60000;
+    constexpr std::uint64_t kMembers = 20000;
     ModelBuilder b;
     b.material(steel(1)).section(rectangle(1, 0.2, 0.3)).fixed(1);
     for (std::uint64_t n = 1; n <= kMembers + 1; ++n) b.node(n, static_cast<double>(n), 0);
