@@ -370,3 +370,22 @@ TEST_F(Merge, CollinearityToleratesOffsetsBelowOneNanometre) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(MergeErrorText, NamesTheMembersAndTheNode) {
+    using K = MergeError::Kind;
+    const MemberId a{1}, b{2};
+    const struct { MergeError error; const char* text; } cases[] = {
+        {MergeError::wrap(ModelError::not_found(EntityRef::of(MemberId{9}))), "member 9 does not exist"},
+        {MergeError::of(K::NotAdjacent, a, b), "members 1 and 2 do not share exactly one node"},
+        {MergeError::of(K::NodeInUse, a, b, NodeId{5}), "node 5 is used by more than the two members"},
+        {MergeError::of(K::NotRigidlyConnected, a, b, NodeId{5}), "members 1 and 2 are not rigidly connected at node 5"},
+        {MergeError::of(K::ThermalDiffers, a, b), "members 1 and 2 have different thermal loads"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(to_string(c.error), c.text);
+}
+
+}  // namespace
+}  // namespace qv

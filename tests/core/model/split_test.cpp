@@ -217,3 +217,19 @@ TEST_F(Split, PartCountAndLengthLimitsAreInclusive) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(SplitErrorText, NamesCountsLengthsAndNodes) {
+    EXPECT_EQ(to_string(SplitError::part_count(101)), "a member is split into 2 to 100 parts, not 101");
+    EXPECT_EQ(to_string(SplitError::too_short(MemberId{3}, 5e-10)),
+              "member 3 is too short to split: parts of 0.0000000005 m");
+    EXPECT_EQ(to_string(SplitError::node_in_the_way(MemberId{3}, NodeId{8})),
+              "node 8 lies where member 3 would be split");
+    EXPECT_EQ(to_string(SplitError::wrap(ModelError::degenerate_member(MemberId{3}))),
+              "member 3 has zero or non-finite length");
+}
+
+}  // namespace
+}  // namespace qv
