@@ -4,8 +4,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/model/load_placement.hpp"
 #include "core/model/section_properties.hpp"
-#include "core/validation/load_fields.hpp"
 #include "core/validation/message.hpp"
 #include "core/validation/validate.hpp"
 
@@ -15,7 +15,7 @@ namespace {
 using detail::cat;
 using detail::is_positive;
 
-constexpr double kPositionTolerance = 1e-9;  // m
+constexpr double kPositionTolerance = member_load::kPositionTolerance;  // m
 constexpr double kMaxBowRatio = 0.02;        // L/50
 constexpr double kMaxSway = 0.5;             // rad
 constexpr std::uint32_t kMaxSubdivisions = 100;
@@ -53,7 +53,7 @@ void check_nodal_loads(const Model& model, std::vector<Diagnostic>& out) {
 
 // Reports a load that does not lie on its member of length `length`; true when it reported.
 bool check_placement(const MemberLoad& load, double length, std::vector<Diagnostic>& out) {
-    if (load_fits_on(load.kind, length)) return false;
+    if (member_load::fits_on(load.kind, length)) return false;
     const EntityRef self = EntityRef::of(load.id);
     const auto span_of = [](const MemberLoadKind& kind) -> std::optional<std::pair<double, double>> {
         if (const auto* p = std::get_if<member_load::PartialUniform>(&kind)) {
@@ -186,7 +186,7 @@ void check_member_loads(const Model& model, std::vector<Diagnostic>& out) {
         }
 
         std::string non_finite;
-        for (const auto& [name, value] : load_components(load.kind)) {
+        for (const auto& [name, value] : member_load::components(load.kind)) {
             if (std::isfinite(value)) continue;
             if (!non_finite.empty()) non_finite += ", ";
             non_finite += cat(name, " = ", value);

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "core/validation/load_fields.hpp"
 #include "core/validation/validate.hpp"
 #include "model_fixture.hpp"
 
@@ -37,34 +36,6 @@ ModelBuilder six_metre_beam() {
     b.node(1, 0, 0).node(2, 6, 0).material(steel(1)).section(rectangle(1, 0.2, 0.3)).fixed(1);
     b.member(1, 1, 2).load_case(1);
     return b;
-}
-
-TEST(LoadFields, ComponentsAndFit) {
-    const auto names = [](const MemberLoadKind& k) {
-        Strings out;
-        for (const auto& [name, value] : load_components(k)) out.emplace_back(name);
-        return out;
-    };
-    EXPECT_EQ(names(ml::LinearlyVarying{}),
-              (Strings{"start", "end", "qx_start", "qy_start", "qx_end", "qy_end"}));
-    EXPECT_EQ(names(ml::Thermal{}), (Strings{"delta_t_uniform", "delta_t_gradient"}));
-    EXPECT_EQ(load_components(ml::ConcentratedMoment{2.5, -3.0}),
-              (std::vector<std::pair<std::string_view, double>>{{"position", 2.5}, {"mz", -3.0}}));
-
-    const struct {
-        MemberLoadKind kind;
-        bool fits;
-    } cases[] = {
-        {ml::Uniform{kNaN, 0}, true},
-        {ml::ConcentratedForce{4 + 5e-10, 0, 1}, true},
-        {ml::ConcentratedForce{4 + 2e-9, 0, 1}, false},
-        {ml::ConcentratedMoment{-5e-10, 1}, true},
-        {ml::ConcentratedMoment{kNaN, 1}, false},
-        {ml::PartialUniform{2, 2, 0, 1}, false},
-        {ml::PartialUniform{0, 4, 0, 1}, true},
-        {ml::LinearlyVarying{3.9999999995, 4.0000000008, 0, 1, 0, 1}, false},
-    };
-    for (const auto& c : cases) EXPECT_EQ(load_fits_on(c.kind, 4.0), c.fits) << c.kind.index();
 }
 
 TEST(ValidateLoads, NodalLoadReferencesAndValues) {
