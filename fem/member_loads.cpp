@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "fem/elements/element_data.hpp"
+#include "fem/recovery.hpp"
+
 namespace qv::member_loads {
 namespace {
 
@@ -119,6 +122,24 @@ MemberLoadIntegral integrate_loads(std::span<const LoadPiece> pieces, double len
   result.moment_end = moment + jumps[n - 1].m;
   result.length = length;
   return result;
+}
+
+std::expected<double, FemError> mean_axial_force(const ElementData& element,
+                                                 std::span<const ElementEndForces> end_forces,
+                                                 const GroupedElementLoads& loads) {
+  const MemberId member = element.member();
+  const auto record = std::find_if(end_forces.begin(), end_forces.end(),
+                                   [&](const ElementEndForces& r) { return r.member == member; });
+  if (record == end_forces.end()) return std::unexpected(FemError::NotFound{EntityRef::of(member)});
+  const auto group = loads.find(member);
+  const std::span<const LoadPiece> pieces =
+      group == loads.end() ? std::span<const LoadPiece>{} : std::span<const LoadPiece>(group->second);
+  const double l = element.length();
+  const MemberLoadIntegral in = integrate_loads(pieces, l);
+  const double n = -record->end_forces[0] - in.axial.definite_integral() / l;
+  if (!std::isfinite(n))
+    return std::unexpected(FemError::Element{member, ElementError::NonFiniteAxialForce{n}});
+  return n;
 }
 
 }  // namespace qv::member_loads

@@ -4,11 +4,15 @@
 // Member axes: x from the start node (0) to the end node (L), y is x turned by +90°.
 // Positions are distances in m from the start node; moments are counter-clockwise positive.
 
+#include <expected>
+#include <map>
 #include <span>
 #include <type_traits>
 #include <variant>
 #include <vector>
 
+#include "core/model/ids.hpp"
+#include "fem/errors.hpp"
 #include "fem/polynomial.hpp"
 
 namespace qv {
@@ -73,6 +77,12 @@ struct MemberLoadIntegral {
   friend bool operator==(const MemberLoadIntegral&, const MemberLoadIntegral&) = default;
 };
 
+// The pieces of every loaded member, ascending by member id, in load-list order.
+using GroupedElementLoads = std::map<MemberId, std::vector<LoadPiece>>;
+
+struct ElementData;
+struct ElementEndForces;
+
 namespace member_loads {
 
 // Ascending breakpoints: 0, the positions strictly inside (L·1e-12, L·(1 − 1e-12)) with
@@ -91,6 +101,14 @@ LinearIntensity linear_intensity_at(std::span<const LoadPiece> pieces, double a,
 // Integrates the pieces over a member of the given length. Pure; depends only on the
 // pieces, their order and the length.
 MemberLoadIntegral integrate_loads(std::span<const LoadPiece> pieces, double length);
+
+// The mean over the member of the internal axial force −F_xA − N_load(x) (N, tension
+// positive), F_xA being the start axial end force of the element's first record in
+// end_forces. Fails with NotFound when no record is the element's, and with
+// Element/NonFiniteAxialForce when the mean is not finite.
+std::expected<double, FemError> mean_axial_force(const ElementData& element,
+                                                 std::span<const ElementEndForces> end_forces,
+                                                 const GroupedElementLoads& loads);
 
 }  // namespace member_loads
 }  // namespace qv

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "fem/element_fixtures.hpp"
 #include "fem/member_loads.hpp"
+#include "fem/recovery.hpp"
 
 namespace qv {
 namespace {
@@ -145,6 +147,29 @@ TEST(MemberLoadIntegration, LinearPieceIsQuadraticThenConstant) {
   // Moment of the load about the end: 8 N at the centroid of the trapezoid.
   const double centroid = 1 + 2 * (2 + 2 * 6) / (3.0 * (2 + 6));
   EXPECT_NEAR(r.moment_end, 8 * (4 - centroid), 1e-12);
+}
+
+TEST(MeanAxialForce, AveragesTheInternalForceAlongTheMember) {
+  const ElementData e = testing::frame_element(4, 1, {0, 0}, 2, {0, 2});
+  ElementEndForces other, own;
+  other.member = MemberId{3};
+  other.end_forces[0] = 100;
+  own.member = MemberId{4};
+  own.end_forces[0] = 3;  // pushes on the start: compression
+  const std::vector<ElementEndForces> records{other, own};
+  GroupedElementLoads loads;
+  EXPECT_EQ(member_loads::mean_axial_force(e, records, loads), -3.0);
+  // qx = 1 along the member: N_load(x) = x, mean 1 over the length 2.
+  loads[MemberId{4}] = {P::Distributed{0, 2, 1, 1, 0, 0}};
+  EXPECT_DOUBLE_EQ(*member_loads::mean_axial_force(e, records, loads), -4.0);
+
+  const auto missing = member_loads::mean_axial_force(e, std::span(records).first(1), loads);
+  ASSERT_FALSE(missing.has_value());
+  EXPECT_EQ(to_string(missing.error()), "member 4 does not exist");
+  std::vector<ElementEndForces> bad{own};
+  bad[0].end_forces[0] = -INFINITY;
+  EXPECT_EQ(to_string(member_loads::mean_axial_force(e, bad, loads).error()),
+            "member 4: axial force inf N is not finite");
 }
 
 }  // namespace
