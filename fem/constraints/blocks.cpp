@@ -116,13 +116,16 @@ std::expected<BlockPartition, FemError> BlockPartition::build(std::span<const El
   return build_with(
       partition,
       [&](StiffnessSink& sink) { return ElementData::assemble_stiffness(elements, map, sink); },
-      true);
+      true, 36 * elements.size());
 }
 
 std::expected<BlockPartition, FemError> BlockPartition::build_with(const DofPartition& partition,
                                                                    const AssemblyRoutine& assemble,
-                                                                   bool add_springs) {
+                                                                   bool add_springs,
+                                                                   std::size_t expected_entries) {
   BlockSink blocks(partition);
+  // Most entries couple free degrees of freedom; growing the lists is the costly part.
+  blocks.lists[0].reserve(expected_entries);
   std::optional<RotatingSink> rotating;
   if (!partition.rotations.empty()) rotating.emplace(blocks, partition);
   StiffnessSink& sink = rotating ? static_cast<StiffnessSink&>(*rotating) : blocks;

@@ -42,10 +42,12 @@ struct BlockPartition {
                                                        const DofPartition& partition);
 
   // The same builder with another assembly routine, without the size check; springs are
-  // added to K_ff only when add_springs is set.
+  // added to K_ff only when add_springs is set. expected_entries (a hint, may be 0) is the
+  // number of entries the routine is likely to send.
   static std::expected<BlockPartition, FemError> build_with(const DofPartition& partition,
                                                             const AssemblyRoutine& assemble,
-                                                            bool add_springs);
+                                                            bool add_springs,
+                                                            std::size_t expected_entries = 0);
 
   // F_f − K_fc · u_c. Fails with DimensionMismatch ("free load vector F_f") or the product's error.
   static std::expected<std::vector<double>, FemError> effective_free_load(
