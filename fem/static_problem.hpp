@@ -1,0 +1,66 @@
+#pragma once
+// The assembled first-order problem of one model: elements, dof numbering and partition,
+// stiffness blocks and the solver, built for one model revision.
+
+#include <cstdint>
+#include <expected>
+#include <memory>
+#include <vector>
+
+#include "core/model/ids.hpp"
+#include "fem/constraints/blocks.hpp"
+#include "fem/constraints/partition.hpp"
+#include "fem/elements/element_data.hpp"
+#include "fem/errors.hpp"
+#include "fem/recovery.hpp"
+
+namespace qv {
+
+class Model;
+class LinearSolver;
+class Factorization;
+
+class StaticProblem {
+ public:
+  // Elements of every member in ascending id, the dof map, the partition and the blocks.
+  // Does not factorise. Fails on the first member that cannot become an element.
+  static std::expected<StaticProblem, FemError> build(const Model& model);
+
+  // The factorisation of K_ff, computed on first need and kept; a failure is kept too and
+  // handed out again (as a copy) on every later call. Safe to call from two threads.
+  std::expected<const Factorization*, FemError> factorization() const;
+  std::expected<void, FemError> ensure_factorized() const;
+
+  // One load case on the model the problem was built from (same revision, else ModelChanged).
+  std::expected<CaseSolution, FemError> solve_load_case(const Model& model, LoadCaseId load_case) const;
+
+  const DofMap& dof_map() const { return dof_map_; }
+  const std::vector<ElementData>& elements() const { return elements_; }
+  const DofPartition& partition() const { return partition_; }
+  const BlockPartition& blocks() const { return blocks_; }
+  std::uint64_t revision() const { return revision_; }
+
+  StaticProblem(StaticProblem&&) noexcept;
+  StaticProblem& operator=(StaticProblem&&) noexcept;
+  ~StaticProblem();
+
+ private:
+  struct FactorizationCell;
+  StaticProblem();
+
+  DofMap dof_map_;
+  std::vector<ElementData> elements_;
+  DofPartition partition_;
+  BlockPartition blocks_;
+  std::unique_ptr<LinearSolver> solver_;
+  std::uint64_t revision_ = 0;
+  std::unique_ptr<FactorizationCell> cached_factorization_;
+};
+
+namespace static_problem {
+
+// The element of one member (truss for an axial bar, frame otherwise), as the build makes it.
+std::expected<ElementData, FemError> build_element(const Model& model, const Member& member);
+
+}  // namespace static_problem
+}  // namespace qv
