@@ -113,9 +113,9 @@ TEST(ElementLoads, ThermalLoads) {
     double strain, curvature;
   };
   const Case cases[] = {
-      {"no expansion", 0.0, false, true, {0, 0}, "the material has no thermal expansion coefficient"},
-      {"gradient on a truss", alpha, true, true, {0, 5}, "a truss member cannot carry a temperature gradient"},
-      {"gradient without depth", alpha, false, false, {0, 5}, "the section has no depth for a temperature gradient"},
+      {"no expansion", 0.0, false, true, {0, 0}, "the material has no thermal expansion coefficient", 0, 0},
+      {"gradient on a truss", alpha, true, true, {0, 5}, "a truss member cannot carry a temperature gradient", 0, 0},
+      {"gradient without depth", alpha, false, false, {0, 5}, "the section has no depth for a temperature gradient", 0, 0},
       {"uniform on a truss", alpha, true, false, {20, 0}, "", alpha * 20, 0.0},
       {"gradient on a 0.5 m deep frame", alpha, false, true, {10, 5}, "", alpha * 10, -alpha * 5 / 0.5},
   };
