@@ -226,6 +226,33 @@ TEST(StaticProblem, ReleasesAndTimoshenkoMembers) {
   }
 }
 
+TEST(StaticProblem, RotatedStructureGivesRotatedResults) {
+  // A portal with a hinge, a member load and a sway load, solved as drawn and turned by β.
+  auto solve_turned = [](double beta) {
+    const double c = std::cos(beta), s = std::sin(beta);
+    auto at = [&](double x, double y) { return std::pair{c * x - s * y, s * x + c * y}; };
+    ModelBuilder b(kE, kA, kI);
+    const std::pair<double, double> pts[] = {at(0, 0), at(0, 3), at(4, 3), at(4, 0)};
+    for (std::uint64_t i = 0; i < 4; ++i) b.node(i + 1, pts[i].first, pts[i].second);
+    b.member(1, 1, 2).member(2, 2, 3, [](Member& m) { m.releases.end.moment = true; }).member(3, 4, 3);
+    b.support(1, true, true, true).support(4, true, true, true);
+    b.load_case(1).member_load(1, 1, 2, member_load::Uniform{0, -1e4});
+    b.nodal_load(1, 1, 2, 5e3 * c, 5e3 * s);
+    return solve(b.model);
+  };
+  const CaseSolution plain = solve_turned(0.0);
+  const double beta = 0.7, c = std::cos(beta), s = std::sin(beta);
+  const CaseSolution turned = solve_turned(beta);
+  for (std::size_t e = 0; e < 3; ++e)
+    for (std::size_t k = 0; k < 6; ++k)
+      EXPECT_NEAR(turned.element_results[e].end_forces[k], plain.element_results[e].end_forces[k], 1e-7);
+  for (std::uint64_t node = 2; node <= 3; ++node) {
+    const double ux = displacement(plain, node, Dof::Ux), uy = displacement(plain, node, Dof::Uy);
+    EXPECT_NEAR(displacement(turned, node, Dof::Ux), c * ux - s * uy, 1e-15);
+    EXPECT_NEAR(displacement(turned, node, Dof::Uy), s * ux + c * uy, 1e-15);
+  }
+}
+
 TEST(StaticProblem, BuildRefusals) {
   struct Case {
     const char* name;
