@@ -1,0 +1,118 @@
+#include "io/atomic_write.hpp"
+
+#include "io/utf8.hpp"
+
+#include <atomic>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qv::io {
+namespace {
+
+// Shared by every save of the process so that concurrent saves never pick the same name; the
+// process id in the name separates processes, the exclusive creation catches the rest.
+std::atomic<std::uint64_t> g_attempt_counter{0};
+
+std::expected<void, IoError> write_all(int fd, std::string_view bytes) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return std::unexpected(IoError::from_errno(errno));
+        }
+        if (n == 0) return std::unexpected(IoError::write_zero());
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return {};
+}
+
+// A replaced file keeps its permission bits: a private project file must not become readable by
+// others because it was saved. Set-id and sticky bits are not carried over.
+std::expected<void, IoError> keep_mode_of(int fd, const std::filesystem::path& target) {
+    struct stat old_file {};
+    if (::stat(target.c_str(), &old_file) != 0 || !S_ISREG(old_file.st_mode)) return {};
+    const mode_t wanted = old_file.st_mode & 0777;
+    if (::fchmod(fd, wanted) == 0) return {};
+    const int error = errno;
+    // Some file systems (FAT) refuse modes; that is harmless while the new file is no more open
+    // than the old one.
+    struct stat tmp {};
+    if (::fstat(fd, &tmp) == 0 && (tmp.st_mode & 0777 & ~wanted) == 0) return {};
+    return std::unexpected(IoError::from_errno(error));
+}
+
+bool names_no_file(const std::filesystem::path& name) {
+    return name.empty() || name == "." || name == "..";
+}
+
+}  // namespace
+
+namespace detail {
+
+std::string temporary_name(std::string_view file_name, long pid, std::uint64_t counter) {
+    std::string name = ".";
+    name += utf8::lossy(file_name);
+    name += ".";
+    name += std::to_string(pid);
+    name += "-";
+    name += std::to_string(counter);
+    name += ".tmp";
+    return name;
+}
+
+std::uint64_t peek_attempt_counter() { return g_attempt_counter.load(); }
+
+}  // namespace detail
+
+std::expected<void, IoError> write_file_atomically(const std::filesystem::path& path, std::string_view bytes) {
+    const std::filesystem::path file_name = path.filename();
+    if (names_no_file(file_name)) return std::unexpected(IoError::not_a_file_name());
+    const std::filesystem::path dir = path.parent_path();
+
+    std::filesystem::path tmp;
+    int fd = -1;
+    IoError last_exists;
+    for (int attempt = 0; attempt < detail::kMaxNameAttempts && fd < 0; ++attempt) {
+        const std::uint64_t counter = g_attempt_counter.fetch_add(1);
+        tmp = dir / detail::temporary_name(file_name.native(), static_cast<long>(::getpid()), counter);
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno != EEXIST) return std::unexpected(IoError::from_errno(errno));
+            last_exists = IoError::from_errno(errno);
+        }
+    }
+    if (fd < 0) return std::unexpected(last_exists);
+
+    const auto fail = [&](IoError error) -> std::expected<void, IoError> {
+        if (fd >= 0) ::close(fd);
+        ::unlink(tmp.c_str());
+        return std::unexpected(std::move(error));
+    };
+
+    if (auto w = write_all(fd, bytes); !w) return fail(w.error());
+    if (auto m = keep_mode_of(fd, path); !m) return fail(m.error());
+    if (::fsync(fd) != 0) return fail(IoError::from_errno(errno));
+    const int closed = ::close(fd);
+    fd = -1;
+    // A failed close can report a delayed write error (network file systems); EINTR leaves the
+    // descriptor closed on Linux and the data already flushed.
+    if (closed != 0 && errno != EINTR) return fail(IoError::from_errno(errno));
+    if (::rename(tmp.c_str(), path.c_str()) != 0) return fail(IoError::from_errno(errno));
+
+    // Make the rename itself durable; a directory that cannot be flushed does not fail the save.
+    const std::filesystem::path dir_to_sync = dir.empty() ? std::filesystem::path(".") : dir;
+    const int dir_fd = ::open(dir_to_sync.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir_fd >= 0) {
+        (void)::fsync(dir_fd);
+        ::close(dir_fd);
+    }
+    return {};
+}
+
+}  // namespace qv::io

@@ -1,0 +1,33 @@
+#pragma once
+// Replacing a file atomically: at every moment the path holds either the complete old file or
+// the complete new one, also when the process is killed during the write.
+
+#include "io/errors.hpp"
+
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace qv::io {
+
+// Writes `bytes` to a new temporary file ".{name}.{pid}-{counter}.tmp" in the target's
+// directory (created exclusively, at most 64 names tried), gives it the permission bits of the
+// file it replaces (a new target gets 0666 less the creation mask), flushes it to the device,
+// renames it over `path` and flushes the directory (a directory that cannot be flushed is
+// ignored). On failure the old file is untouched and the temporary file removed.
+// Errors: "path does not name a file" for a path without a last component (empty, a root, "."
+// or ".."), the last name-exists error after 64 taken names, "failed to write whole buffer"
+// when a write takes nothing, otherwise the system's error.
+std::expected<void, IoError> write_file_atomically(const std::filesystem::path& path, std::string_view bytes);
+
+namespace detail {
+// The temporary name for a target file name, a process id and a counter value.
+std::string temporary_name(std::string_view file_name, long pid, std::uint64_t counter);
+// The counter value the next name attempt of this process takes.
+std::uint64_t peek_attempt_counter();
+inline constexpr int kMaxNameAttempts = 64;
+}  // namespace detail
+
+}  // namespace qv::io

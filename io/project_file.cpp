@@ -1,0 +1,93 @@
+#include "io/project_file.hpp"
+
+#include "io/atomic_write.hpp"
+#include "io/convert_from_file.hpp"
+#include "io/convert_to_file.hpp"
+#include "io/json/writer.hpp"
+#include "io/schema_v1/project_file.hpp"
+#include "io/schema_v1/version_probe.hpp"
+#include "io/utf8.hpp"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qv::io {
+namespace {
+
+std::expected<std::string, IoError> read_whole_file(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::unexpected(IoError::from_errno(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return std::unexpected(IoError::from_errno(errno));
+    if (S_ISDIR(st.st_mode)) return std::unexpected(IoError::from_errno(EISDIR));
+    std::string bytes;
+    if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return std::unexpected(IoError::from_errno(errno));
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    if (!utf8::is_valid(bytes)) return std::unexpected(IoError::invalid_utf8());
+    return bytes;
+}
+
+ProjectFileError json_error(json::Error e) { return ProjectFileError::Json{std::move(e)}; }
+
+}  // namespace
+
+std::expected<Project, ProjectFileError> load_project(const std::filesystem::path& path) {
+    auto text = read_whole_file(path);
+    if (!text) return std::unexpected(ProjectFileError(ProjectFileError::Read{path, std::move(text.error())}));
+    return parse_project(*text);
+}
+
+std::expected<Project, ProjectFileError> load_project_text(std::string_view text) { return parse_project(text); }
+
+std::expected<Project, ProjectFileError> parse_project(std::string_view text) {
+    auto probe = schema_v1::parse_json_version_probe(text);
+    if (!probe) return std::unexpected(json_error(std::move(probe.error())));
+    // Only a plain non-negative integer counts: 1.0, 1e0, -1, "1" and true do not.
+    const auto& version = probe->format_version;
+    if (!version || version->kind != json::BufferedValue::Kind::unsigned_integer)
+        return std::unexpected(ProjectFileError(ProjectFileError::MissingFormatVersion{}));
+    if (version->unsigned_value != kSupportedFormatVersion)
+        return std::unexpected(
+            ProjectFileError(ProjectFileError::UnsupportedVersion{version->unsigned_value, kSupportedFormatVersion}));
+
+    auto file = schema_v1::parse_json_project_file_v1(text);
+    if (!file) return std::unexpected(json_error(std::move(file.error())));
+    return schema_v1::project_from_file(std::move(*file));
+}
+
+std::expected<std::string, ProjectFileError> project_to_json(const Project& project) {
+    auto file = schema_v1::project_to_file(project);
+    if (!file) return std::unexpected(std::move(file.error()));
+    json::Writer writer;
+    if (auto written = file->serialize(writer); !written)
+        return std::unexpected(ProjectFileError(ProjectFileError::Json{std::move(written.error())}));
+    std::string text = writer.take_output();
+    text += '\n';
+    return text;
+}
+
+std::expected<void, ProjectFileError> save_project(const std::filesystem::path& path, const Project& project) {
+    auto text = project_to_json(project);
+    if (!text) return std::unexpected(std::move(text.error()));
+    if (auto written = write_file_atomically(path, *text); !written)
+        return std::unexpected(ProjectFileError(ProjectFileError::Write{path, std::move(written.error())}));
+    return {};
+}
+
+}  // namespace qv::io

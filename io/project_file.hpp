@@ -1,0 +1,38 @@
+#pragma once
+// Loading and saving project files (JSON, format version 1). Loading probes the format version
+// before it reads the whole document; saving converts, prints and replaces the file atomically.
+// Every failure is one ProjectFileError; nothing is thrown or logged.
+
+#include "io/errors.hpp"
+#include "io/project.hpp"
+
+#include <expected>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace qv::io {
+
+inline constexpr std::uint32_t kSupportedFormatVersion = 1;
+
+// Reads the whole file as UTF-8 (Read on any failure, also for bytes that are not UTF-8), then
+// parse_project.
+std::expected<Project, ProjectFileError> load_project(const std::filesystem::path& path);
+
+// parse_project on text held in memory (the built-in example).
+std::expected<Project, ProjectFileError> load_project_text(std::string_view text);
+
+// The version probe (Json on any syntax error; MissingFormatVersion unless `format_version` is a
+// non-negative integer; UnsupportedVersion unless it is 1), the full parse (Json), then the
+// conversion to a project.
+std::expected<Project, ProjectFileError> parse_project(std::string_view text);
+
+// The project as the text of a project file: pretty JSON with two-space indentation and one final
+// line feed. NonFinite or NonFiniteAnalysisSetting for a number JSON cannot hold.
+std::expected<std::string, ProjectFileError> project_to_json(const Project& project);
+
+// project_to_json, then an atomic replace of the file (Write on failure). A failed save leaves the
+// file at the path as it was; a conversion error touches nothing on disk.
+std::expected<void, ProjectFileError> save_project(const std::filesystem::path& path, const Project& project);
+
+}  // namespace qv::io

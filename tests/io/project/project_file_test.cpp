@@ -1,0 +1,201 @@
+#include "io/project_file.hpp"
+
+#include "sample_project.hpp"
+#include "temp_dir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace qv::io {
+namespace {
+
+using testing::read_file;
+using testing::sample_project;
+using testing::TempDir;
+using testing::write_file;
+
+// A minimal version 1 document; `extra` is spliced in before the closing brace.
+std::string minimal(std::string_view extra = "") {
+    std::string text = R"({"format_version": 1, "project": {"name": "P"},
+      "units": {"length": "m", "section_dimension": "mm", "force": "kN", "moment": "kN·m",
+                "distributed_load": "kN/m", "stress": "MPa", "displacement": "mm", "rotation": "mrad"},
+      "materials": [], "sections": [], "nodes": [], "members": [], "supports": [],
+      "load_cases": [], "nodal_loads": [])";
+    text += extra;
+    text += "}";
+    return text;
+}
+
+TEST(ProjectFileTest, SavedTextReadsBackToTheSameProject) {
+    const Project original = sample_project();
+    auto text = project_to_json(original);
+    ASSERT_TRUE(text) << text.error().display();
+    auto loaded = load_project_text(*text);
+    ASSERT_TRUE(loaded) << loaded.error().display();
+    EXPECT_EQ(*loaded, original);
+    EXPECT_EQ(loaded->model.revision(), 39u);  // 38 objects and the analysis settings
+    // The second generation is byte-identical: signed zeros, 1e16 and the order all survive.
+    auto again = project_to_json(*loaded);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(*again, *text);
+    EXPECT_TRUE(text->starts_with("{\n  \"format_version\": 1,\n"));
+    EXPECT_TRUE(text->ends_with("\n}\n"));
+    EXPECT_NE(text->find("\"x\": -0.0"), std::string::npos);
+    EXPECT_NE(text->find("\"display_color\": \"#ffaa00\""), std::string::npos);
+    EXPECT_NE(text->find("\"display_color\": \"#000000\""), std::string::npos);
+    EXPECT_NE(text->find("\"area\": \"mm²\""), std::string::npos);
+}
+
+TEST(ProjectFileTest, VersionIsProbedBeforeTheDocumentIsRead) {
+    const auto kind = [](std::string_view text) -> std::size_t {
+        auto r = parse_project(text);
+        return r ? 99 : r.error().value.index();
+    };
+    constexpr std::size_t json = 2, missing = 3, unsupported = 4;
+    const struct {
+        std::string text;
+        std::size_t kind;
+    } cases[] = {
+        {"", json},
+        {" \n\t ", json},
+        {minimal() + " \r\n\t", 99},
+        {minimal() + " {}", json},
+        {R"({"format_version": 1.0})", missing},
+        {R"({"format_version": 1e0})", missing},
+        {R"({"format_version": "1"})", missing},
+        {R"({"format_version": -1})", missing},
+        {R"({"format_version": -0})", missing},
+        {R"({"format_version": true})", missing},
+        {R"({"format_version": [1]})", missing},
+        {R"({"format_version": null})", missing},
+        {R"({"format_version": 18446744073709551616})", missing},
+        {R"({"project": {}})", missing},
+        {R"({"format_version": 0})", unsupported},
+        {R"({"format_version": 2, "layout": "something else entirely"})", unsupported},
+        {R"({"format_version": 2, "broken": )", json},
+        {R"({"format_version": 1})", json},
+    };
+    for (const auto& c : cases) EXPECT_EQ(kind(c.text), c.kind) << c.text;
+
+    auto v2 = parse_project(R"({"format_version": 2, "nodes": 7})");
+    ASSERT_FALSE(v2);
+    EXPECT_EQ(v2.error().display(), "project format version 2 is not supported (this build reads version 1)");
+    auto v0 = parse_project(R"({"format_version": 0})");
+    ASSERT_FALSE(v0);
+    EXPECT_EQ(v0.error().as<ProjectFileError::UnsupportedVersion>().found, 0u);
+    auto trailing = parse_project(minimal() + "\n[]");
+    ASSERT_FALSE(trailing);
+    EXPECT_EQ(trailing.error().display(), "invalid project file: trailing characters at line 6 column 1");
+}
+
+TEST(ProjectFileTest, MissingRequiredKeyIsAJsonErrorWithItsPosition) {
+    std::string text = minimal();
+    text.replace(text.find("\"nodes\": [], "), 13, "");
+    auto r = parse_project(text);
+    ASSERT_FALSE(r);
+    ASSERT_TRUE(r.error().is<ProjectFileError::Json>());
+    EXPECT_TRUE(r.error().display().starts_with("invalid project file: missing field `nodes` at line "))
+        << r.error().display();
+}
+
+TEST(ProjectFileTest, LoadingReadsTheWholeFileOrNamesThePath) {
+    TempDir dir;
+    write_file(dir / "ok.json", minimal());
+    auto ok = load_project(dir / "ok.json");
+    ASSERT_TRUE(ok) << ok.error().display();
+    EXPECT_EQ(ok->name, "P");
+
+    const auto missing = dir / "missing.json";
+    auto r = load_project(missing);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().display(), "cannot read " + missing.string() + ": No such file or directory");
+
+    r = load_project(dir.path());
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().display(), "cannot read " + dir.path().string() + ": Is a directory");
+
+    std::string bad = minimal();
+    bad.replace(bad.find("\"P\""), 3, "\"P\xFF\"");
+    write_file(dir / "bad.json", bad);
+    r = load_project(dir / "bad.json");
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().display(),
+              "cannot read " + (dir / "bad.json").string() + ": stream did not contain valid UTF-8");
+}
+
+TEST(ProjectFileTest, SavingWritesTheFileAtomically) {
+    TempDir dir;
+    const auto target = dir / "hall.json";
+    const Project project = sample_project();
+    ASSERT_TRUE(save_project(target, project));
+    const std::string saved = read_file(target);
+    EXPECT_EQ(saved, *project_to_json(project));
+    EXPECT_EQ(dir.entries(), (std::set<std::string>{"hall.json"}));
+    auto loaded = load_project(target);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(*loaded, project);
+}
+
+TEST(ProjectFileTest, AFailedSaveLeavesTheOldFile) {
+    TempDir dir;
+    const auto target = dir / "hall.json";
+    write_file(target, "old");
+    Project project = sample_project();
+    auto node = *project.model.node_by_id(NodeId{3});
+    Node broken = *node;
+    broken.x = std::nan("");
+    ASSERT_TRUE(project.model.replace_node(broken));
+    auto r = save_project(target, project);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error().display(), "cannot save node 3: `x` is NaN, which JSON cannot represent");
+    EXPECT_EQ(read_file(target), "old");
+    EXPECT_EQ(dir.entries(), (std::set<std::string>{"hall.json"}));
+
+    r = save_project(dir / "missing" / "hall.json", sample_project());
+    ASSERT_FALSE(r);
+    EXPECT_TRUE(r.error().is<ProjectFileError::Write>());
+    EXPECT_EQ(dir.entries(), (std::set<std::string>{"hall.json"}));
+
+    for (const char* path : {"", "/tmp/.."}) {
+        r = save_project(path, sample_project());
+        ASSERT_FALSE(r);
+        EXPECT_EQ(r.error().display(), std::string("cannot write ") + path + ": path does not name a file");
+    }
+}
+
+// Loading and saving stay linear: a 10,000-member frame goes through both in well under a second
+// in an optimised build.
+TEST(ProjectFileTest, LargeProjectsRoundTrip) {
+    Project p("Large");
+    Model& m = p.model;
+    ASSERT_TRUE(m.add_material(Material::structural_steel(MaterialId{1})));
+    ASSERT_TRUE(m.add_section(Section{.shape = shape::IProfile{0.3, 0.3, 0.011, 0.019, 0.027}, .name = "HEB", .id = SectionId{1}}));
+    LoadCase dead;
+    dead.id = LoadCaseId{1};
+    dead.name = "G";
+    ASSERT_TRUE(m.add_load_case(dead));
+    constexpr std::uint64_t n = 10000;
+    for (std::uint64_t i = 1; i <= n + 1; ++i)
+        ASSERT_TRUE(m.add_node(Node{NodeId{i}, 0.37 * static_cast<double>(i), std::sin(static_cast<double>(i)), {}, {}}));
+    for (std::uint64_t i = 1; i <= n; ++i) {
+        Member member;
+        member.id = MemberId{i};
+        member.start_node = NodeId{i};
+        member.end_node = NodeId{i + 1};
+        member.material_id = MaterialId{1};
+        member.section_id = SectionId{1};
+        ASSERT_TRUE(m.add_member(member));
+        ASSERT_TRUE(m.add_member_load(MemberLoad{MemberLoadId{i}, LoadCaseId{1}, MemberId{i},
+                                                 LoadCoordinateSystem::Global, member_load::Uniform{0.0, -1e3}}));
+    }
+    TempDir dir;
+    ASSERT_TRUE(save_project(dir / "large.json", p));
+    auto loaded = load_project(dir / "large.json");
+    ASSERT_TRUE(loaded) << loaded.error().display();
+    EXPECT_EQ(loaded->model, p.model);
+}
+
+}  // namespace
+}  // namespace qv::io

@@ -1,0 +1,32 @@
+#include "io/utf8.hpp"
+
+#include <gtest/gtest.h>
+
+namespace qv::io::utf8 {
+namespace {
+
+TEST(Utf8Test, ValidityAndLossyReplacement) {
+    const struct {
+        std::string_view bytes;
+        bool valid;
+        std::string_view lossy;
+    } cases[] = {
+        {"", true, ""},
+        {"plain ascii", true, "plain ascii"},
+        {"kN\xC2\xB7m cm\xE2\x81\xB4 \xF0\x9F\x98\x80", true, "kN\xC2\xB7m cm\xE2\x81\xB4 \xF0\x9F\x98\x80"},
+        {"a\xFF" "b", false, "a\uFFFDb"},
+        {"\xC0\xAF", false, "\uFFFD\uFFFD"},          // overlong
+        {"\xED\xA0\x80", false, "\uFFFD\uFFFD\uFFFD"},  // surrogate
+        {"\xF4\x90\x80\x80", false, "\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
+        {"a\xF0\x9F\x98" "b", false, "a\uFFFDb"},     // truncated: one replacement
+        {"end\xE2\x81", false, "end\uFFFD"},
+        {"\x80\x80", false, "\uFFFD\uFFFD"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(is_valid(c.bytes), c.valid) << testing::PrintToString(std::string(c.bytes));
+        EXPECT_EQ(lossy(c.bytes), c.lossy) << testing::PrintToString(std::string(c.bytes));
+    }
+}
+
+}  // namespace
+}  // namespace qv::io::utf8
