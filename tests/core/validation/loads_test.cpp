@@ -164,6 +164,33 @@ TEST(ValidateLoads, ThermalStrainOverflow) {
     EXPECT_EQ(messages_for(ml::Thermal{1e290, 1e290}), Strings{});
 }
 
+TEST(ValidateLoads, ThermalStrainOverflowOfBuiltUpSections) {
+    const auto messages_for = [](double web_alpha, MemberLoadKind load) {
+        ModelBuilder b = six_metre_beam();
+        Material expanding = steel(2);
+        expanding.thermal_expansion = 1e10;
+        Material web = steel(3);
+        web.thermal_expansion = web_alpha;
+        b.material(expanding).material(web);
+        SectionPart top{MaterialId{2}, shape::Rectangular{0.2, 0.02}, std::nullopt, 0, 0.1};
+        SectionPart stem{MaterialId{3}, shape::Rectangular{0.01, 0.18}, std::nullopt, 0, 0};
+        b.section(Section{shape::BuiltUp{{top, stem}}, "T", SectionId{2}, false});
+        b.member(2, 1, 2, [](Member& m) { m.section_id = SectionId{2}; });
+        b.member_load(5, 2, 1, load);
+        return pass_messages(b.model, check_loads);
+    };
+    EXPECT_EQ(messages_for(1e10, ml::Thermal{1e300, 0}),
+              Strings{"Thermal load 5: imposed axial strain α·ΔT on member 2 overflows."});
+    // One expansion coefficient throughout: a gradient bends without stretching.
+    EXPECT_EQ(messages_for(1e10, ml::Thermal{0, 1e300}),
+              Strings{"Thermal load 5: imposed thermal curvature α·ΔT_g/h on member 2 "
+                      "overflows."});
+    // Unequal coefficients: the gradient also stretches the neutral axis.
+    EXPECT_EQ(messages_for(1.2e-5, ml::Thermal{0, 1e300}),
+              Strings{"Thermal load 5: imposed axial strain α·ΔT on member 2 overflows."});
+    EXPECT_EQ(messages_for(1e10, ml::Thermal{10, 10}), Strings{});
+}
+
 TEST(ValidateLoads, LoadCaseWarnings) {
     ModelBuilder b = six_metre_beam();
     b.load_case(2, [](LoadCase& c) {
