@@ -3,188 +3,188 @@
 ## 3D view
 
 # $scale
-view3d-badge-deformation = Deformation × { $scale } · displacements magnified
+view3d-badge-deformation = Verformung × { $scale } · Verschiebungen überhöht
 
 # $scale
-view3d-badge-profile = Profile scale { $scale }× · sections not drawn to true size
+view3d-badge-profile = Profilmaßstab { $scale }× · Querschnitte nicht maßstäblich
 
-view3d-buckling-2d-only = Undeformed: buckling mode shapes are shown in the 2D view
+view3d-buckling-2d-only = Unverformt: Knickeigenformen werden in der 2D-Ansicht gezeigt
 
-view3d-buckling-stale = Undeformed: buckling modes are out of date
+view3d-buckling-stale = Unverformt: Knickeigenformen sind veraltet
 
-view3d-deformed = Deformed shape of the shown result, sections turned with the deflection
+view3d-deformed = Verformungsfigur des gezeigten Ergebnisses, Querschnitte mit der Verformung gedreht
 
-view3d-fit = Fit
+view3d-fit = Einpassen
 
-view3d-fit-hint = Fit the model in the view (Home)
+view3d-fit-hint = Modell in die Ansicht einpassen (Home)
 
 # $count
 view3d-generic = { $count ->
-        [one] { $count } member has a generic section (no shape): dashed centerline
-       *[other] { $count } members have a generic section (no shape): dashed centerlines
+        [one] { $count } Stab hat einen allgemeinen Querschnitt (ohne Form): gestrichelte Schwerachse
+       *[other] { $count } Stäbe haben einen allgemeinen Querschnitt (ohne Form): gestrichelte Schwerachsen
     }
 
-view3d-ghost = Undeformed
+view3d-ghost = Unverformt
 
-view3d-ghost-hint = Show the undeformed structure as a faint wireframe behind the deformed shape
+view3d-ghost-hint = Das unverformte System als blasses Drahtmodell hinter der Verformungsfigur zeigen
 
 # $count
 view3d-invalid = { $count ->
-        [one] { $count } member has invalid section dimensions: dashed centerline
-       *[other] { $count } members have invalid section dimensions: dashed centerlines
+        [one] { $count } Stab hat ungültige Querschnittsabmessungen: gestrichelte Schwerachse
+       *[other] { $count } Stäbe haben ungültige Querschnittsabmessungen: gestrichelte Schwerachsen
     }
 
-view3d-joints = Joints
+view3d-joints = Anschlüsse
 
-view3d-joints-auto = Auto
+view3d-joints-auto = Automatisch
 
-view3d-joints-auto-hint = Members stop at the face of a member that continues through the joint; corners are mitered
+view3d-joints-auto-hint = Stäbe enden an der Fläche eines Stabes, der durch den Knoten durchläuft; Ecken werden auf Gehrung geschnitten
 
-view3d-joints-hint = How member ends are drawn where members meet. Drawing only: the analysis model has no joint geometry.
+view3d-joints-hint = Wie Stabenden gezeichnet werden, wo Stäbe zusammentreffen. Nur Darstellung: Das Berechnungsmodell hat keine Anschlussgeometrie.
 
-view3d-joints-miter = Miter
+view3d-joints-miter = Gehrung
 
-view3d-joints-miter-hint = Every corner is cut on the line that halves the angle between the members
+view3d-joints-miter-hint = Jede Ecke wird auf der Winkelhalbierenden zwischen den Stäben geschnitten
 
-view3d-joints-square = Overlap
+view3d-joints-square = Überlappung
 
-view3d-joints-square-hint = Square ends at the node; the solids run through each other
+view3d-joints-square-hint = Rechtwinklige Enden am Knoten; die Körper durchdringen sich
 
-view3d-no-displacement = Undeformed: no displacement to show
+view3d-no-displacement = Unverformt: keine Verschiebung darzustellen
 
 view3d-orthographic = Ortho
 
 view3d-perspective = Persp
 
-view3d-preset-front = Front
+view3d-preset-front = Vorne
 
-view3d-preset-front-hint = Front view: the XY model plane, as in the 2D editor
+view3d-preset-front-hint = Vorderansicht: die XY-Modellebene, wie im 2D-Editor
 
 view3d-preset-iso = Iso
 
-view3d-preset-iso-hint = Isometric view
+view3d-preset-iso-hint = Isometrische Ansicht
 
-view3d-preset-side = Side
+view3d-preset-side = Seite
 
-view3d-preset-side-hint = Side view: the YZ plane
+view3d-preset-side-hint = Seitenansicht: die YZ-Ebene
 
-view3d-preset-top = Top
+view3d-preset-top = Oben
 
-view3d-preset-top-hint = Top view: looking down onto the XZ plane
+view3d-preset-top-hint = Draufsicht: Blick von oben auf die XZ-Ebene
 
-view3d-profile = Profile
+view3d-profile = Profil
 
-view3d-profile-hint = Multiplies section dimensions only; member positions and lengths stay true
+view3d-profile-hint = Vergrößert nur die Querschnittsabmessungen; Stablagen und -längen bleiben maßstäblich
 
 view3d-profile-real = Real 1×
 
-view3d-profile-real-hint = Draw every section at its true size
+view3d-profile-real-hint = Jeden Querschnitt in seiner wahren Größe zeichnen
 
-view3d-projection-hint = Switch between orthographic and perspective projection
+view3d-projection-hint = Zwischen orthografischer und perspektivischer Projektion umschalten
 
-view3d-read-only = 3D view, read-only: drag to orbit, right-drag or Shift+drag to pan, scroll to zoom; V returns to the 2D editor
+view3d-read-only = 3D-Ansicht, nur lesen: Ziehen zum Drehen, Rechtsziehen oder Shift+Ziehen zum Verschieben, Scrollen zum Zoomen; V kehrt zum 2D-Editor zurück
 
-view3d-results-failed = Undeformed: the last analysis failed
+view3d-results-failed = Unverformt: Die letzte Berechnung ist fehlgeschlagen
 
-view3d-results-missing = Undeformed: the selected load case or combination has no result
+view3d-results-missing = Unverformt: Für den gewählten Lastfall bzw. die gewählte Kombination gibt es kein Ergebnis
 
-view3d-results-stale = Undeformed: the results are out of date (solve again to see the deformed shape)
+view3d-results-stale = Unverformt: Die Ergebnisse sind veraltet (erneut berechnen, um die Verformungsfigur zu sehen)
 
 # $count
 view3d-skipped = { $count ->
-        [one] { $count } member not drawn (missing or coincident nodes)
-       *[other] { $count } members not drawn (missing or coincident nodes)
+        [one] { $count } Stab nicht gezeichnet (fehlende oder zusammenfallende Knoten)
+       *[other] { $count } Stäbe nicht gezeichnet (fehlende oder zusammenfallende Knoten)
     }
 
-view3d-style-hint = How members are drawn
+view3d-style-hint = Wie Stäbe gezeichnet werden
 
-view3d-style-shaded = Shaded
+view3d-style-shaded = Schattiert
 
-view3d-style-shaded-edges = Shaded + edges
+view3d-style-shaded-edges = Schattiert + Kanten
 
-view3d-style-wireframe = Wireframe
+view3d-style-wireframe = Drahtmodell
 
 ## Canvas captions and labels
 
 # $mode, $source, $alpha
-canvas-buckling-mode = Buckling mode { $mode } of { $source }: α_cr = { $alpha } (normalized shape)
+canvas-buckling-mode = Knickeigenform { $mode } von { $source }: α_cr = { $alpha } (normierte Form)
 
-canvas-buckling-stale = Buckling modes are out of date: the model changed
+canvas-buckling-stale = Knickeigenformen sind veraltet: Das Modell wurde geändert
 
-canvas-empty-members = M   draw members between nodes
+canvas-empty-members = M   Stäbe zwischen Knoten zeichnen
 
-canvas-empty-model = Empty model
+canvas-empty-model = Leeres Modell
 
-canvas-empty-nodes = N   place nodes on the grid
+canvas-empty-nodes = N   Knoten auf dem Raster setzen
 
-canvas-empty-open = Ctrl+O   open an existing project
+canvas-empty-open = Ctrl+O   ein vorhandenes Projekt öffnen
 
-canvas-empty-title = Start a new structure
-
-# $value
-canvas-load-local = { $value } (local)
+canvas-empty-title = Ein neues Tragwerk beginnen
 
 # $value
-canvas-load-projected = { $value } (proj)
+canvas-load-local = { $value } (lokal)
+
+# $value
+canvas-load-projected = { $value } (proj.)
 
 # $uniform, $gradient
-canvas-load-thermal = ΔT { $uniform } K, gradient { $gradient } K
+canvas-load-thermal = ΔT { $uniform } K, Gradient { $gradient } K
 
 # $uniform
 canvas-load-thermal-uniform = ΔT { $uniform } K
 
 # $id, $name
-canvas-loads-caption = Loads: case { $id } { $name }
+canvas-loads-caption = Lasten: Lastfall { $id } { $name }
 
 # $id, $name
-canvas-loads-caption-self-weight = Loads: case { $id } { $name } + self-weight
+canvas-loads-caption-self-weight = Lasten: Lastfall { $id } { $name } + Eigengewicht
 
 # $nodes, $members
 canvas-model-summary = { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+        [one] { $nodes } Knoten
+       *[other] { $nodes } Knoten
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+        [one] { $members } Stab
+       *[other] { $members } Stäbe
     }
 
 # $nodes, $members, $undrawn_nodes, $undrawn_members
 canvas-model-summary-undrawn = { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+        [one] { $nodes } Knoten
+       *[other] { $nodes } Knoten
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
-    } — not drawn (missing or non-finite node coordinates): { $undrawn_nodes ->
-        [one] { $undrawn_nodes } node
-       *[other] { $undrawn_nodes } nodes
+        [one] { $members } Stab
+       *[other] { $members } Stäbe
+    } — nicht gezeichnet (fehlende oder nicht endliche Knotenkoordinaten): { $undrawn_nodes ->
+        [one] { $undrawn_nodes } Knoten
+       *[other] { $undrawn_nodes } Knoten
     }, { $undrawn_members ->
-        [one] { $undrawn_members } member
-       *[other] { $undrawn_members } members
+        [one] { $undrawn_members } Stab
+       *[other] { $undrawn_members } Stäbe
     }
 
 # $scale
-canvas-results-deformation = deformation scale ×{ $scale }
+canvas-results-deformation = Verformungsmaßstab ×{ $scale }
 
 # $kind
-canvas-results-diagram = { $kind } diagram
+canvas-results-diagram = { $kind }-Zustandslinie
 
 # $kind
-canvas-results-diagram-zero = { $kind } ≈ 0 everywhere
+canvas-results-diagram-zero = { $kind } ≈ 0 überall
 
-canvas-results-failed = Analysis failed: no results (see Diagnostics).
-
-# $source
-canvas-results-missing = No results for { $source }.
+canvas-results-failed = Berechnung fehlgeschlagen: keine Ergebnisse (siehe Diagnose).
 
 # $source
-canvas-results-missing-case = No results for { $source } (inactive when analysed?).
-
-canvas-results-no-displacement = no displacement to show
+canvas-results-missing = Keine Ergebnisse für { $source }.
 
 # $source
-canvas-results-source = Results: { $source }
+canvas-results-missing-case = Keine Ergebnisse für { $source } (bei der Berechnung inaktiv?).
 
-canvas-results-stale = Results are out of date: run the analysis again (F5).
+canvas-results-no-displacement = keine Verschiebung darzustellen
 
-canvas-support-free = free
+# $source
+canvas-results-source = Ergebnisse: { $source }
+
+canvas-results-stale = Die Ergebnisse sind veraltet: Führen Sie die Berechnung erneut aus (F5).
+
+canvas-support-free = frei

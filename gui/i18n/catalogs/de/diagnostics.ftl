@@ -2,57 +2,57 @@
 
 ## Diagnostic codes
 
-diag-FEM001 = Zero-length member
+diag-FEM001 = Stab der Länge null
 
-diag-FEM002 = Singular stiffness (mechanism or unrestrained motion)
+diag-FEM002 = Singuläre Steifigkeit (kinematisches System oder ungehinderte Bewegung)
 
-diag-FEM003 = Reference to a missing object
+diag-FEM003 = Verweis auf ein fehlendes Objekt
 
-diag-FEM004 = Invalid material or section property
+diag-FEM004 = Ungültige Material- oder Querschnittseigenschaft
 
-diag-FEM005 = Non-finite coordinate, load or factor
+diag-FEM005 = Nicht endliche Koordinate, Last oder Faktor
 
-diag-FEM006 = Invalid reference (same start and end node, repeated or missing case or combination)
+diag-FEM006 = Ungültiger Verweis (gleicher Anfangs- und Endknoten, wiederholter oder fehlender Lastfall bzw. fehlende Kombination)
 
-diag-FEM007 = Insufficient supports
+diag-FEM007 = Unzureichende Lagerung
 
-diag-FEM008 = Equilibrium check failed
+diag-FEM008 = Gleichgewichtskontrolle fehlgeschlagen
 
-diag-FEM009 = Analysis failed
+diag-FEM009 = Berechnung fehlgeschlagen
 
-diag-FEM010 = Invalid load
+diag-FEM010 = Ungültige Last
 
-diag-FEM011 = Second-order analysis did not converge
+diag-FEM011 = Berechnung nach Theorie II. Ordnung nicht konvergiert
 
-diag-FEM012 = Elastic buckling load reached (tangent stiffness not positive definite)
+diag-FEM012 = Elastische Knicklast erreicht (Tangentensteifigkeit nicht positiv definit)
 
-diag-FEM101 = Orphan node
+diag-FEM101 = Verwaister Knoten
 
-diag-FEM102 = High slenderness
+diag-FEM102 = Hohe Schlankheit
 
-diag-FEM103 = Inactive or empty load case or combination
+diag-FEM103 = Inaktiver oder leerer Lastfall bzw. leere Kombination
 
-diag-FEM104 = Duplicate member
+diag-FEM104 = Doppelter Stab
 
-diag-FEM105 = Rotation beyond the moderate-rotation limit of second-order theory
+diag-FEM105 = Verdrehung über der Grenze mäßiger Verdrehungen der Theorie II. Ordnung
 
-diag-FEM106 = Imperfection without effect or unusually large
+diag-FEM106 = Imperfektion ohne Wirkung oder ungewöhnlich groß
 
-diag-FEM107 = Member option that is ignored
+diag-FEM107 = Stabeinstellung, die ignoriert wird
 
 ## Model errors
 
 # $id
-model-err-degenerate = Member { $id } has zero or non-finite length.
+model-err-degenerate = Stab { $id } hat die Länge null oder eine nicht endliche Länge.
 
 # $entity
-model-err-duplicate = { $entity } already exists.
+model-err-duplicate = { $entity } existiert bereits.
 
 # $entity, $used_by
-model-err-in-use = { $entity } cannot be removed: it is used by { $used_by }.
+model-err-in-use = { $entity } kann nicht entfernt werden: wird verwendet von { $used_by }.
 
 # $entity
-model-err-invalid-id = { $entity } has invalid ID 0; IDs must be positive integers.
+model-err-invalid-id = { $entity } hat die ungültige ID 0; IDs müssen positive ganze Zahlen sein.
 
 # $entity
-model-err-not-found = { $entity } does not exist.
+model-err-not-found = { $entity } existiert nicht.

@@ -2,276 +2,276 @@
 
 ## Catalogue browser
 
-catalog-all-families = All families
+catalog-all-families = Alle Reihen
 
-catalog-no-match = Nothing matches the filter.
+catalog-no-match = Nichts entspricht dem Filter.
 
-catalog-search-hint = Search…
+catalog-search-hint = Suchen…
 
 ## Cross-section editor
 
-section-add-part = Add part on top
+section-add-part = Teil oben hinzufügen
 
-section-angle = Angle (L)
+section-angle = Winkel (L)
 
-section-apply-to-part = Apply to selected part
+section-apply-to-part = Auf ausgewähltes Teil anwenden
 
-section-area = Area A
+section-area = Fläche A
 
-section-asymmetric-i = Plate girder (unequal flanges)
+section-asymmetric-i = Blechträger (ungleiche Gurte)
 
-section-auto-name = Auto-name
+section-auto-name = Automatischer Name
 
-section-auto-name-hint = Name the section after its shape and dimensions again.
+section-auto-name-hint = Den Querschnitt wieder nach Form und Abmessungen benennen.
 
-section-bottom-flange-thickness = Bottom flange thickness t_fb
+section-bottom-flange-thickness = Dicke Untergurt t_fb
 
-section-bottom-flange-width = Bottom flange width b_b
+section-bottom-flange-width = Breite Untergurt b_b
 
-section-built-up = Built-up (stacked parts)
+section-built-up = Zusammengesetzt (gestapelte Teile)
 
-section-center-x = Center
+section-center-x = Mitte
 
-section-channel = Channel (parallel flanges)
+section-channel = U-Profil (parallele Flansche)
 
-section-circular = Circular
+section-circular = Kreis
 
-section-composite-base = Composite with base material
+section-composite-base = Verbund mit Grundmaterial
 
-section-custom-color = custom
+section-custom-color = benutzerdefiniert
 
-section-diameter = Diameter d
+section-diameter = Durchmesser d
 
-section-display-color = Display color
+section-display-color = Anzeigefarbe
 
-section-duplicate-part = Duplicate
+section-duplicate-part = Duplizieren
 
-section-flange-slope = Flange slope
+section-flange-slope = Flanschneigung
 
-section-flange-thickness = Flange thickness t_f
+section-flange-thickness = Flanschdicke t_f
 
-section-flange-width = Flange width b
+section-flange-width = Flanschbreite b
 
-section-flip-x = Flip horizontally
+section-flip-x = Horizontal spiegeln
 
-section-flip-y = Flip vertically
+section-flip-y = Vertikal spiegeln
 
-section-generic = Generic (A and I only)
+section-generic = Allgemein (nur A und I)
 
-section-height = Height h (bending plane)
+section-height = Höhe h (Biegeebene)
 
-section-hollow-circular = Circular hollow (CHS)
+section-hollow-circular = Rundes Hohlprofil (CHS)
 
-section-hollow-rectangular = Rectangular hollow (RHS/SHS)
+section-hollow-rectangular = Rechteckiges Hohlprofil (RHS/SHS)
 
-section-i-profile = I / H profile
+section-i-profile = I-/H-Profil
 
-section-inertia = Inertia I
+section-inertia = Trägheitsmoment I
 
-section-leg-height = Vertical leg h
+section-leg-height = Vertikaler Schenkel h
 
-section-leg-thickness = Leg thickness t
+section-leg-thickness = Schenkeldicke t
 
-section-leg-width = Horizontal leg b
+section-leg-width = Horizontaler Schenkel b
 
-section-new-title = New section
+section-new-title = Neuer Querschnitt
 
 # $error
-section-not-saved = Section not saved: { $error }.
+section-not-saved = Querschnitt nicht gespeichert: { $error }.
 
-section-offset-x = Offset dx
+section-offset-x = Versatz dx
 
-section-offset-y = Offset dy
+section-offset-y = Versatz dy
 
-section-orientation = Orientation
+section-orientation = Ausrichtung
 
-section-part-draft = Part to add
+section-part-draft = Hinzuzufügendes Teil
 
-section-part-label = Label
+section-part-label = Bezeichnung
 
 section-part-material = Material
 
-section-part-member-material = Member's material
+section-part-member-material = Material des Stabes
 
-section-parts = Parts
+section-parts = Teile
 
-section-parts-empty = No parts yet: draft one below and add it.
+section-parts-empty = Noch keine Teile: Entwerfen Sie unten eines und fügen Sie es hinzu.
 
-section-place-left = Left
+section-place-left = Links
 
-section-place-right = Right
+section-place-right = Rechts
 
-section-preview-generic = No geometry: the properties are entered directly.
+section-preview-generic = Keine Geometrie: Die Kennwerte werden direkt eingegeben.
 
-section-preview-invalid = These dimensions do not describe a valid shape.
+section-preview-invalid = Diese Abmessungen beschreiben keine gültige Form.
 
-section-problem-built-up = the parts do not form a valid built-up section
+section-problem-built-up = die Teile bilden keinen gültigen zusammengesetzten Querschnitt
 
-section-problem-built-up-empty = a built-up section needs at least one part
+section-problem-built-up-empty = ein zusammengesetzter Querschnitt braucht mindestens ein Teil
 
-section-problem-circle = diameter must be finite and positive
+section-problem-circle = der Durchmesser muss endlich und positiv sein
 
-section-problem-generic-area = area A must be finite and positive
+section-problem-generic-area = die Fläche A muss endlich und positiv sein
 
-section-problem-generic-inertia = inertia I must be finite and non-negative
-
-# $n
-section-problem-part = part { $n } has dimensions that do not describe a valid shape
+section-problem-generic-inertia = das Trägheitsmoment I muss endlich und nicht negativ sein
 
 # $n
-section-problem-part-offset = part { $n } has an offset that is not a finite number
+section-problem-part = Teil { $n } hat Abmessungen, die keine gültige Form beschreiben
 
-section-problem-profile = dimensions must be positive, and the flanges, web, walls and fillets must fit inside the outline
+# $n
+section-problem-part-offset = Teil { $n } hat einen Versatz, der keine endliche Zahl ist
 
-section-problem-rect = width and height must be finite and positive
+section-problem-profile = die Abmessungen müssen positiv sein, und Flansche, Steg, Wände und Ausrundungen müssen in die Umrisslinie passen
 
-section-profile-catalog = Profile catalog
+section-problem-rect = Breite und Höhe müssen endlich und positiv sein
 
-section-rectangular = Rectangular
+section-profile-catalog = Profilkatalog
 
-section-remove-part = Remove
+section-rectangular = Rechteck
 
-section-root-radius = Root radius r
+section-remove-part = Entfernen
 
-section-rotate-part = Rotate 90°
+section-root-radius = Ausrundungsradius r
 
-section-rotated-90 = Rotated 90° (minor axis)
+section-rotate-part = Um 90° drehen
 
-section-rotated-90-hint = Turns the shape a quarter turn counterclockwise, so the member bends about the section's minor axis.
+section-rotated-90 = Um 90° gedreht (schwache Achse)
+
+section-rotated-90-hint = Dreht die Form eine Vierteldrehung gegen den Uhrzeigersinn, sodass sich der Stab um die schwache Achse des Querschnitts biegt.
 
 # $id, $name
-section-saved = Section { $id } "{ $name }" saved.
+section-saved = Querschnitt { $id } „{ $name }“ gespeichert.
 
-section-stack-bottom = Bottom
+section-stack-bottom = Unten
 
-section-stack-orientation = Whole stack
+section-stack-orientation = Ganzer Stapel
 
-section-stack-top = Top
+section-stack-top = Oben
 
-section-t-section = T section
+section-t-section = T-Querschnitt
 
-section-tapered-flange-thickness-hint = Measured a quarter of the flange width in from the flange toe (EN 10365).
+section-tapered-flange-thickness-hint = Gemessen ein Viertel der Flanschbreite von der Flanschspitze nach innen (EN 10365).
 
-section-tapered-i = I with tapered flanges (IPN)
+section-tapered-i = I mit geneigten Flanschen (IPN)
 
 # $id
-section-title = Section { $id }
+section-title = Querschnitt { $id }
 
-section-toe-radius = Toe radius r₂
+section-toe-radius = Kantenradius r₂
 
-section-top-flange-thickness = Top flange thickness t_ft
+section-top-flange-thickness = Dicke Obergurt t_ft
 
-section-top-flange-width = Top flange width b_t
+section-top-flange-width = Breite Obergurt b_t
 
-section-wall-thickness = Wall thickness t
+section-wall-thickness = Wanddicke t
 
-section-web-thickness = Web thickness t_w
+section-web-thickness = Stegdicke t_w
 
-section-width = Width b
+section-width = Breite b
 
 ## Load combination editor
 
-combination-add-case = Add case
+combination-add-case = Lastfall hinzufügen
 
 # $case
-combination-case-missing = load case { $case } does not exist
+combination-case-missing = Lastfall { $case } existiert nicht
 
 # $case
-combination-case-missing-entry = { $case } (missing)
+combination-case-missing-entry = { $case } (fehlt)
 
 # $case
-combination-case-repeated = load case { $case } is listed more than once
+combination-case-repeated = Lastfall { $case } ist mehrfach aufgeführt
 
-combination-description = Description
+combination-description = Beschreibung
 
-combination-factor = Factor γ
+combination-factor = Faktor γ
 
 # $case
-combination-factor-not-finite = the factor of load case { $case } is not a finite number
+combination-factor-not-finite = der Faktor von Lastfall { $case } ist keine endliche Zahl
 
-combination-load-case = Load case
+combination-load-case = Lastfall
 
-combination-new-title = New load combination
+combination-new-title = Neue Lastkombination
 
-combination-no-cases = add at least one load case
+combination-no-cases = fügen Sie mindestens einen Lastfall hinzu
 
 # $error
-combination-not-saved = Load combination not saved: { $error }.
+combination-not-saved = Lastkombination nicht gespeichert: { $error }.
 
-combination-note = Linear superposition Σ γ·case, valid for this linear analysis only. Factors are yours: none come from a design code.
+combination-note = Lineare Superposition Σ γ·Lastfall, gültig nur für diese lineare Berechnung. Die Faktoren sind Ihre eigenen: Keiner stammt aus einer Bemessungsnorm.
 
-combination-remove = Remove
+combination-remove = Entfernen
 
 # $id, $name
-combination-saved = Load combination { $id } "{ $name }" saved.
+combination-saved = Lastkombination { $id } „{ $name }“ gespeichert.
 
-combination-sway = Sway φ₀
+combination-sway = Schiefstellung φ₀
 
-combination-sway-hint = Global sway imperfection of the combination in second-order analysis (its cases' angles are not used).
+combination-sway-hint = Globale Schiefstellung der Kombination in der Berechnung nach Theorie II. Ordnung (die Winkel ihrer Lastfälle werden nicht verwendet).
 
-combination-sway-too-large = The sway imperfection must be smaller than 0.5 rad in magnitude.
+combination-sway-too-large = Die Schiefstellung muss betragsmäßig kleiner als 0.5 rad sein.
 
 # $id
-combination-title = Load combination { $id }
+combination-title = Lastkombination { $id }
 
 ## Material editor
 
-material-catalog = Material catalog
+material-catalog = Materialkatalog
 
-material-density = Density ρ
+material-density = Dichte ρ
 
-material-disclaimer = Idealized isotropic linear elastic. No design checks.
+material-disclaimer = Idealisiert isotrop linear-elastisch. Keine Bemessungsnachweise.
 
 material-family-aluminium = Aluminium
 
-material-family-concrete = Concrete
+material-family-concrete = Beton
 
-material-family-masonry = Masonry
+material-family-masonry = Mauerwerk
 
-material-family-steel = Steel
+material-family-steel = Stahl
 
-material-family-timber = Timber
+material-family-timber = Holz
 
-material-new-title = New material
+material-new-title = Neues Material
 
 # $error
-material-not-saved = Material not saved: { $error }.
+material-not-saved = Material nicht gespeichert: { $error }.
 
-material-poisson-ratio = Poisson's ratio ν
+material-poisson-ratio = Querdehnzahl ν
 
-material-problem-alpha = thermal expansion α must be finite and non-negative
+material-problem-alpha = die Wärmedehnzahl α muss endlich und nicht negativ sein
 
-material-problem-density = density ρ must be finite and non-negative
+material-problem-density = die Dichte ρ muss endlich und nicht negativ sein
 
-material-problem-e = Young's modulus E must be finite and positive
+material-problem-e = der Elastizitätsmodul E muss endlich und positiv sein
 
-material-problem-nu = Poisson's ratio ν must be finite and in (−1, 0.5)
+material-problem-nu = die Querdehnzahl ν muss endlich sein und in (−1, 0.5) liegen
 
 # $id, $name
-material-saved = Material { $id } "{ $name }" saved.
+material-saved = Material { $id } „{ $name }“ gespeichert.
 
-material-thermal-expansion = Thermal expansion α
+material-thermal-expansion = Wärmedehnzahl α
 
-material-thermal-expansion-hint = Coefficient of linear thermal expansion. 0 means not given: thermal loads on members of this material are refused.
+material-thermal-expansion-hint = Linearer Wärmeausdehnungskoeffizient. 0 bedeutet nicht angegeben: Temperaturlasten auf Stäben aus diesem Material werden abgelehnt.
 
 # $id
 material-title = Material { $id }
 
-material-young-modulus = Young's modulus E
+material-young-modulus = Elastizitätsmodul E
 
 ## Member profile editor
 
-profile-base-material = Base material
+profile-base-material = Grundmaterial
 
-profile-color-hint = The display color of the section: every profile on this section shares it. Color never affects results.
+profile-color-hint = Die Anzeigefarbe des Querschnitts: Alle Profile mit diesem Querschnitt teilen sie. Die Farbe beeinflusst nie die Ergebnisse.
 
-profile-default-theory = Default theory
+profile-default-theory = Standardtheorie
 
-profile-edit-section = Edit…
+profile-edit-section = Bearbeiten…
 
-profile-family-chs = Pipe / CHS
+profile-family-chs = Rohr / CHS
 
-profile-family-equal-angle = Angle, equal legs
+profile-family-equal-angle = Winkel, gleichschenklig
 
 profile-family-hea = HEA
 
@@ -279,74 +279,74 @@ profile-family-heb = HEB
 
 profile-family-ipe = IPE
 
-profile-family-ipn = IPN (tapered flanges)
+profile-family-ipn = IPN (geneigte Flansche)
 
 profile-family-rhs = RHS
 
 profile-family-shs = SHS
 
-profile-family-unequal-angle = Angle, unequal legs
+profile-family-unequal-angle = Winkel, ungleichschenklig
 
 profile-family-upe = UPE
 
-profile-new-material = New…
+profile-new-material = Neu…
 
-profile-new-section = New…
+profile-new-section = Neu…
 
-profile-new-title = New member profile
+profile-new-title = Neues Stabprofil
 
 # $error
-profile-not-saved = Member profile not saved: { $error }.
+profile-not-saved = Stabprofil nicht gespeichert: { $error }.
 
-profile-problem-material = choose a material that exists
+profile-problem-material = wählen Sie ein vorhandenes Material
 
-profile-problem-section = choose a section that exists
+profile-problem-section = wählen Sie einen vorhandenen Querschnitt
 
 # $id, $name
-profile-saved = Member profile { $id } "{ $name }" saved.
+profile-saved = Stabprofil { $id } „{ $name }“ gespeichert.
 
 # $id
-profile-title = Member profile { $id }
+profile-title = Stabprofil { $id }
 
 ## Member window
 
-member-window-add-load = Add load in the current case
+member-window-add-load = Last im aktuellen Lastfall hinzufügen
 
-member-window-edit-material = Edit material…
+member-window-edit-material = Material bearbeiten…
 
-member-window-edit-section = Edit section…
+member-window-edit-section = Querschnitt bearbeiten…
 
-member-window-loads = Member loads
+member-window-loads = Stablasten
 
-member-window-properties = Structure and properties
+member-window-properties = Struktur und Eigenschaften
 
-member-window-results = Results
+member-window-results = Ergebnisse
 
 # $id
-member-window-title = Member { $id }
+member-window-title = Stab { $id }
 
 ## Truss generator
 
-truss-add-supports = Add pinned + roller supports
+truss-add-supports = Festlager + Loslager hinzufügen
 
-truss-connections = Connections
+truss-connections = Anschlüsse
 
-truss-generate = Generate
+truss-generate = Erzeugen
 
 # $style, $nodes, $members
-truss-generated = Generated { $style } truss: { $nodes } nodes, { $members } members.
+truss-generated = Fachwerk { $style } erzeugt: { $nodes } Knoten, { $members } Stäbe.
 
-truss-height = Height (H)
+truss-height = Höhe (H)
 
-truss-origin = Origin
+truss-origin = Ursprung
 
-truss-panels = Panels
+truss-panels = Felder
 
 # $nodes, $members
-truss-preview-summary = { $nodes } nodes, { $members } members
+truss-preview-summary = { $nodes } Knoten, { $members } Stäbe
 
-truss-span = Span (L)
+truss-span = Spannweite (L)
 
-truss-style = Truss style
+truss-style = Fachwerktyp
 
-truss-title = Generate truss
+truss-title = Fachwerk erzeugen

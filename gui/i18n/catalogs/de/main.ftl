@@ -2,9 +2,9 @@
 
 ## About window
 
-about-close = Close
+about-close = Schließen
 
-about-summary = 2D structural analysis of beams, trusses and frames.
+about-summary = 2D-Tragwerksberechnung von Balken, Fachwerken und Rahmen.
 
 # $version
 about-version = Version { $version }
@@ -12,543 +12,543 @@ about-version = Version { $version }
 ## Analysis runs and analysis settings
 
 # $error
-analysis-failed = Analysis failed: { $error }.
+analysis-failed = Berechnung fehlgeschlagen: { $error }.
 
 # $cases, $combinations
-analysis-finished = Linear static analysis finished: { $cases ->
-        [one] { $cases } load case
-       *[other] { $cases } load cases
+analysis-finished = Lineare statische Berechnung abgeschlossen: { $cases ->
+        [one] { $cases } Lastfall
+       *[other] { $cases } Lastfälle
     }, { $combinations ->
-        [one] { $combinations } combination
-       *[other] { $combinations } combinations
-    }, equilibrium checks passed.
+        [one] { $combinations } Kombination
+       *[other] { $combinations } Kombinationen
+    }, Gleichgewichtskontrollen bestanden.
 
-analysis-first-order = First-order linear
+analysis-first-order = Theorie I. Ordnung, linear
 
-analysis-nothing-to-run = Analysis not run: the model has no active load cases and no load combinations.
+analysis-nothing-to-run = Berechnung nicht ausgeführt: Das Modell hat keine aktiven Lastfälle und keine Lastkombinationen.
 
-analysis-second-order = Second-order (P-Δ / P-δ)
+analysis-second-order = Theorie II. Ordnung (P-Δ / P-δ)
 
-analysis-settings-displacement-tolerance = Displacement tolerance
+analysis-settings-displacement-tolerance = Verschiebungstoleranz
 
-analysis-settings-max-iterations = Maximum iterations
+analysis-settings-max-iterations = Maximale Iterationen
 
-analysis-settings-residual-tolerance = Residual tolerance
+analysis-settings-residual-tolerance = Residuumstoleranz
 
-analysis-settings-second-order-note = Second order solves equilibrium on the deformed structure (moderate rotations only) and solves every load combination directly; results are never superposed. Imperfections act in second order only.
+analysis-settings-second-order-note = Die Theorie II. Ordnung löst das Gleichgewicht am verformten System (nur mäßige Verdrehungen) und berechnet jede Lastkombination direkt; Ergebnisse werden nie superponiert. Imperfektionen wirken nur nach Theorie II. Ordnung.
 
-analysis-settings-subdivisions = Parts per member
+analysis-settings-subdivisions = Teile je Stab
 
-analysis-settings-subdivisions-hint = Each member that carries bending is divided into this many parts for second-order and buckling analysis (1 to 100). More parts follow the bending of slender members more closely.
+analysis-settings-subdivisions-hint = Jeder biegebeanspruchte Stab wird für die Berechnung nach Theorie II. Ordnung und die Knickberechnung in so viele Teile unterteilt (1 bis 100). Mehr Teile bilden die Biegung schlanker Stäbe genauer ab.
 
-analysis-settings-theory = Theory
+analysis-settings-theory = Theorie
 
-analysis-settings-title = Analysis settings
+analysis-settings-title = Berechnungseinstellungen
 
 ## Application
 
 # $version
-app-started = Quillvane { $version } started.
+app-started = Quillvane { $version } gestartet.
 
 ## Automatic re-analysis
 
 # $error
-auto-solve-failed = Auto-solve: the analysis failed ({ $error }). Results stay hidden until the model is valid again; see Diagnostics.
+auto-solve-failed = Automatische Berechnung: Die Berechnung ist fehlgeschlagen ({ $error }). Ergebnisse bleiben ausgeblendet, bis das Modell wieder gültig ist; siehe Diagnose.
 
-auto-solve-unavailable = Auto-solve could not start a background thread and was switched off; use Solve (F5).
+auto-solve-unavailable = Die automatische Berechnung konnte keinen Hintergrund-Thread starten und wurde ausgeschaltet; verwenden Sie Berechnen (F5).
 
 ## Context menus
 
-context-assign-profile = Assign profile
+context-assign-profile = Profil zuweisen
 
-context-draw-member = Draw member from here
+context-draw-member = Stab von hier zeichnen
 
-context-member-window = Member window…
+context-member-window = Stabfenster…
 
 ## Default names of new items
 
-name-bottom = bottom
+name-bottom = unten
 
-name-built-up = Built-up
-
-# $id
-name-combination = Combination { $id }
-
-name-generic = Generic
-
-name-girder = Girder
+name-built-up = Zusammengesetzt
 
 # $id
-name-load-case = Load case { $id }
+name-combination = Kombination { $id }
 
-name-minor-axis = minor axis
+name-generic = Allgemein
 
-name-pipe = Pipe
+name-girder = Träger
 
-name-profile = Profile
+# $id
+name-load-case = Lastfall { $id }
 
-name-rect = Rect
+name-minor-axis = schwache Achse
 
-name-round = Round
+name-pipe = Rohr
 
-name-taper = taper
+name-profile = Profil
 
-name-top = top
+name-rect = Rechteck
 
-name-web = web
+name-round = Rund
+
+name-taper = veränderlich
+
+name-top = oben
+
+name-web = Steg
 
 ## Dialog buttons
 
-dialog-apply = Apply
+dialog-apply = Übernehmen
 
-dialog-cancel = Cancel
+dialog-cancel = Abbrechen
 
 dialog-name = Name
 
-dialog-name-required = a name is required
+dialog-name-required = ein Name ist erforderlich
 
 dialog-ok = OK
 
 ## Display units
 
-units-area = Section area
+units-area = Querschnittsfläche
 
-units-displacement = Displacement
+units-displacement = Verschiebung
 
-units-distributed-load = Distributed load
+units-distributed-load = Streckenlast
 
-units-force = Force
+units-force = Kraft
 
-units-hint = How values are shown and entered. The model is stored in SI, so changing units never changes it or the results.
+units-hint = Wie Werte angezeigt und eingegeben werden. Das Modell wird in SI gespeichert; eine Änderung der Einheiten ändert daher weder das Modell noch die Ergebnisse.
 
-units-inertia = Moment of inertia
+units-inertia = Flächenträgheitsmoment
 
-units-length = Length, coordinates
+units-length = Länge, Koordinaten
 
 units-moment = Moment
 
-units-preset-fine = Fine detail (mm, N, MPa)
+units-preset-fine = Feine Details (mm, N, MPa)
 
-units-preset-si = Pure SI (m, N, Pa)
+units-preset-si = Reines SI (m, N, Pa)
 
-units-preset-structural = Structural (m, kN, mm, cm², MPa)
+units-preset-structural = Baustatik (m, kN, mm, cm², MPa)
 
-units-preset-structural-gpa = Structural, GPa
+units-preset-structural-gpa = Baustatik, GPa
 
-units-rotation = Rotation
+units-rotation = Verdrehung
 
-units-section-dimension = Section dimensions
+units-section-dimension = Querschnittsabmessungen
 
-units-stress = Stress, E
+units-stress = Spannung, E
 
-units-title = Display units
+units-title = Anzeigeeinheiten
 
 ## Edit actions
 
 # $nodes, $members
-edit-clipboard-text = Quillvane selection: { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+edit-clipboard-text = Quillvane-Auswahl: { $nodes ->
+        [one] { $nodes } Knoten
+       *[other] { $nodes } Knoten
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+        [one] { $members } Stab
+       *[other] { $members } Stäbe
     }
 
 # $nodes, $members
-edit-copied = Copied { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
-    } and { $members ->
-        [one] { $members } member
-       *[other] { $members } members
-    }.
+edit-copied = { $nodes ->
+        [one] { $nodes } Knoten
+       *[other] { $nodes } Knoten
+    } und { $members ->
+        [one] { $members } Stab
+       *[other] { $members } Stäbe
+    } kopiert.
 
-edit-copy-nothing = Nothing to copy: select nodes or members.
+edit-copy-nothing = Nichts zu kopieren: Wählen Sie Knoten oder Stäbe aus.
 
-edit-copy-pick-base = Click insertion point for copy (Esc to cancel)
+edit-copy-pick-base = Einfügepunkt für die Kopie anklicken (Esc bricht ab)
 
 # $error
-edit-paste-failed = Paste failed: { $error }.
+edit-paste-failed = Einfügen fehlgeschlagen: { $error }.
 
-edit-paste-non-finite = Paste failed: paste offset produces non-finite coordinates.
+edit-paste-non-finite = Einfügen fehlgeschlagen: Der Einfügeversatz ergibt nicht endliche Koordinaten.
 
-edit-paste-pick-target = Click where to paste (Esc to cancel)
+edit-paste-pick-target = Klicken Sie, wohin eingefügt werden soll (Esc bricht ab)
 
 # $count
 edit-paste-skipped-loads = { $count ->
-        [one] { $count } load of deleted load cases was not pasted.
-       *[other] { $count } loads of deleted load cases were not pasted.
+        [one] { $count } Last gelöschter Lastfälle wurde nicht eingefügt.
+       *[other] { $count } Lasten gelöschter Lastfälle wurden nicht eingefügt.
     }
 
 # $count
 edit-paste-skipped-members = ({ $count ->
-        [one] { $count } member
-       *[other] { $count } members
-    } skipped: material or section deleted)
+        [one] { $count } Stab
+       *[other] { $count } Stäbe
+    } übersprungen: Material oder Querschnitt gelöscht)
 
 # $nodes, $members
-edit-pasted = Pasted { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
-    } and { $members ->
-        [one] { $members } member
-       *[other] { $members } members
-    }.
+edit-pasted = { $nodes ->
+        [one] { $nodes } Knoten
+       *[other] { $nodes } Knoten
+    } und { $members ->
+        [one] { $members } Stab
+       *[other] { $members } Stäbe
+    } eingefügt.
 
 # $error
-edit-redo-failed = Redo failed: { $error }. The edit history was cleared.
+edit-redo-failed = Wiederholen fehlgeschlagen: { $error }. Der Bearbeitungsverlauf wurde gelöscht.
 
 # $what
-edit-redone = Redid { $what }.
+edit-redone = Wiederholt: { $what }.
 
 # $error
-edit-undo-failed = Undo failed: { $error }. The edit history was cleared.
+edit-undo-failed = Rückgängig fehlgeschlagen: { $error }. Der Bearbeitungsverlauf wurde gelöscht.
 
 # $what
-edit-undone = Undid { $what }.
+edit-undone = Rückgängig gemacht: { $what }.
 
 ## Elastic buckling
 
 # $error
-buckling-failed = Elastic buckling failed: { $error }
+buckling-failed = Elastische Knickberechnung fehlgeschlagen: { $error }
 
 # $modes, $alpha
-buckling-finished = Elastic buckling finished: { $modes ->
-        [one] { $modes } mode
-       *[other] { $modes } modes
-    }, lowest critical load factor α_cr = { $alpha }.
+buckling-finished = Elastische Knickberechnung abgeschlossen: { $modes ->
+        [one] { $modes } Eigenform
+       *[other] { $modes } Eigenformen
+    }, kleinster Verzweigungslastfaktor α_cr = { $alpha }.
 
 # $mode, $alpha
-buckling-mode = Mode { $mode }: α_cr = { $alpha }
+buckling-mode = Eigenform { $mode }: α_cr = { $alpha }
 
-buckling-no-compression = No critical load factor: no member is in compression.
+buckling-no-compression = Kein Verzweigungslastfaktor: Kein Stab steht unter Druck.
 
-buckling-note = Mode shapes are normalized (largest translation 1) and dimensionless; they belong to the perfect structure.
+buckling-note = Eigenformen sind normiert (größte Verschiebung 1) und dimensionslos; sie gehören zum perfekten System.
 
-buckling-nothing-to-run = There is no load case or combination to analyse for buckling.
+buckling-nothing-to-run = Es gibt keinen Lastfall und keine Kombination für eine Knickberechnung.
 
-buckling-show-static = Static result
+buckling-show-static = Statisches Ergebnis
 
-buckling-stale = Buckling modes are out of date: the model changed. Run elastic buckling again.
+buckling-stale = Die Knickeigenformen sind veraltet: Das Modell wurde geändert. Führen Sie die elastische Knickberechnung erneut aus.
 
 # $source, $parts
-buckling-summary = Critical load factors of { $source } ({ $parts } parts per member):
+buckling-summary = Verzweigungslastfaktoren von { $source } ({ $parts } Teile je Stab):
 
-buckling-title = Elastic buckling
+buckling-title = Elastisches Knicken
 
 ## File workflows
 
 # $error
-file-autosave-failed = Autosave failed: { $error }. Save the project to keep your changes.
+file-autosave-failed = Automatisches Speichern fehlgeschlagen: { $error }. Speichern Sie das Projekt, um Ihre Änderungen zu behalten.
 
 # $path
-file-autosave-paused = Autosave paused: { $path } is a recovery copy from an earlier session. Open or delete it to resume autosave.
+file-autosave-paused = Automatisches Speichern angehalten: { $path } ist eine Wiederherstellungskopie aus einer früheren Sitzung. Öffnen oder löschen Sie sie, um das automatische Speichern fortzusetzen.
 
 file-error-ok = OK
 
-file-error-title = Error
+file-error-title = Fehler
 
 # $error
-file-example-failed = The built-in example could not be opened: { $error }
+file-example-failed = Das eingebaute Beispiel konnte nicht geöffnet werden: { $error }
 
 # $name
-file-example-opened = Opened the example project “{ $name }”. It is not saved anywhere until you save it.
+file-example-opened = Beispielprojekt „{ $name }“ geöffnet. Es wird erst gespeichert, wenn Sie es speichern.
 
-file-filter-name = Quillvane project
+file-filter-name = Quillvane-Projekt
 
-file-new-project = New project.
+file-new-project = Neues Projekt.
 
 # $path, $error
-file-open-failed = Could not open { $path }: { $error }
+file-open-failed = { $path } konnte nicht geöffnet werden: { $error }
 
 # $path, $nodes, $members
-file-opened = Opened { $path } ({ $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+file-opened = { $path } geöffnet ({ $nodes ->
+        [one] { $nodes } Knoten
+       *[other] { $nodes } Knoten
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+        [one] { $members } Stab
+       *[other] { $members } Stäbe
     }).
 
 # $path
-file-recovery-exists = A recovery copy from an earlier session exists: { $path }. Open it to recover unsaved work; it is never loaded automatically.
+file-recovery-exists = Es gibt eine Wiederherstellungskopie aus einer früheren Sitzung: { $path }. Öffnen Sie sie, um ungespeicherte Arbeit wiederherzustellen; sie wird nie automatisch geladen.
 
 # $path, $error
-file-save-failed = Could not save { $path }: { $error }
+file-save-failed = { $path } konnte nicht gespeichert werden: { $error }
 
 # $path
-file-saved = Saved { $path }.
+file-saved = { $path } gespeichert.
 
-file-unsaved-cancel = Cancel
+file-unsaved-cancel = Abbrechen
 
-file-unsaved-discard = Discard changes
+file-unsaved-discard = Änderungen verwerfen
 
-file-unsaved-save = Save
+file-unsaved-save = Speichern
 
 # $name
-file-unsaved-text = "{ $name }" has unsaved changes.
+file-unsaved-text = „{ $name }“ hat ungespeicherte Änderungen.
 
-file-unsaved-title = Unsaved changes
+file-unsaved-title = Ungespeicherte Änderungen
 
-file-validation-clean = Model validation found no problems.
+file-validation-clean = Die Modellprüfung hat keine Probleme gefunden.
 
 ## Menus
 
-menu-analysis = Analysis
+menu-analysis = Berechnung
 
-menu-analysis-auto-solve = Auto-solve
+menu-analysis-auto-solve = Automatisch berechnen
 
-menu-analysis-buckling = Run elastic buckling
+menu-analysis-buckling = Elastische Knickberechnung ausführen
 
-menu-analysis-run = Run static analysis
+menu-analysis-run = Statische Berechnung ausführen
 
-menu-analysis-settings = Analysis settings…
+menu-analysis-settings = Berechnungseinstellungen…
 
-menu-edit = Edit
+menu-edit = Bearbeiten
 
-menu-edit-autosave = Autosave a recovery copy
+menu-edit-autosave = Wiederherstellungskopie automatisch speichern
 
-menu-edit-autosave-hint = Every minute while there are unsaved changes, beside the project file
+menu-edit-autosave-hint = Jede Minute, solange ungespeicherte Änderungen bestehen, neben der Projektdatei
 
-menu-edit-copy = Copy
+menu-edit-copy = Kopieren
 
-menu-edit-paste = Paste
+menu-edit-paste = Einfügen
 
-menu-edit-paste-offset = Paste offset
-
-# $what
-menu-edit-redo = Redo { $what }
-
-menu-edit-redo-empty = Redo
+menu-edit-paste-offset = Einfügeversatz
 
 # $what
-menu-edit-undo = Undo { $what }
+menu-edit-redo = Wiederholen: { $what }
 
-menu-edit-undo-empty = Undo
+menu-edit-redo-empty = Wiederholen
 
-menu-file = File
+# $what
+menu-edit-undo = Rückgängig: { $what }
 
-menu-file-example = Open example project
+menu-edit-undo-empty = Rückgängig
 
-menu-file-example-hint = Open a small built-in example structure; it is not saved anywhere until you save it
+menu-file = Datei
 
-menu-file-export-report = Export report (DOCX)…
+menu-file-example = Beispielprojekt öffnen
 
-menu-file-export-svg = Export SVG…
+menu-file-example-hint = Ein kleines eingebautes Beispieltragwerk öffnen; es wird erst gespeichert, wenn Sie es speichern
 
-menu-file-new = New
+menu-file-export-report = Bericht exportieren (DOCX)…
 
-menu-file-open = Open…
+menu-file-export-svg = SVG exportieren…
 
-menu-file-quit = Quit
+menu-file-new = Neu
 
-menu-file-save = Save
+menu-file-open = Öffnen…
 
-menu-file-save-as = Save As…
+menu-file-quit = Beenden
 
-menu-geometry = Geometry
+menu-file-save = Speichern
 
-menu-geometry-merge = Merge selected members
+menu-file-save-as = Speichern unter…
 
-menu-geometry-merge-disabled = Select two or more members first
+menu-geometry = Geometrie
 
-menu-geometry-merge-hint = Join selected members that lie on one straight line into one member
+menu-geometry-merge = Ausgewählte Stäbe zusammenfügen
 
-menu-geometry-reverse = Reverse member direction
+menu-geometry-merge-disabled = Wählen Sie zuerst zwei oder mehr Stäbe aus
 
-menu-geometry-reverse-hint = Swap the start and end nodes of the selected members
+menu-geometry-merge-hint = Ausgewählte Stäbe, die auf einer Geraden liegen, zu einem Stab zusammenfügen
 
-menu-geometry-split = Split selected members…
+menu-geometry-reverse = Stabrichtung umkehren
 
-menu-geometry-split-disabled = Select one or more members first
+menu-geometry-reverse-hint = Anfangs- und Endknoten der ausgewählten Stäbe vertauschen
 
-menu-geometry-truss = Generate truss…
+menu-geometry-split = Ausgewählte Stäbe teilen…
 
-menu-help = Help
+menu-geometry-split-disabled = Wählen Sie zuerst einen oder mehrere Stäbe aus
 
-menu-help-about = About Quillvane
+menu-geometry-truss = Fachwerk erzeugen…
 
-menu-settings = Settings
+menu-help = Hilfe
 
-menu-view = View
+menu-help-about = Über Quillvane
 
-menu-view-3d = 3D view
+menu-settings = Einstellungen
 
-menu-view-callouts = Result callouts
+menu-view = Ansicht
 
-menu-view-callouts-hint = Show the pinned result values as callouts on the canvas
+menu-view-3d = 3D-Ansicht
 
-menu-view-dark = Dark theme
+menu-view-callouts = Ergebnisbeschriftungen
 
-menu-view-dimensions = Dimension lines
+menu-view-callouts-hint = Die angehefteten Ergebniswerte als Beschriftungen auf der Zeichenfläche anzeigen
 
-menu-view-dimensions-hint = Show member lengths as dimension lines on the canvas
+menu-view-dark = Dunkles Design
 
-menu-view-fit = Fit view
+menu-view-dimensions = Maßlinien
 
-menu-view-grid = Show grid
+menu-view-dimensions-hint = Stablängen als Maßlinien auf der Zeichenfläche anzeigen
 
-menu-view-light = Light theme
+menu-view-fit = Einpassen
 
-menu-view-member-labels = Member labels
+menu-view-grid = Raster anzeigen
 
-menu-view-member-window-on-click = Open the member window on click
+menu-view-light = Helles Design
 
-menu-view-member-window-on-click-hint = Without this, double-click a member to open its window.
+menu-view-member-labels = Stabbeschriftungen
 
-menu-view-node-labels = Node labels
+menu-view-member-window-on-click = Stabfenster per Klick öffnen
 
-menu-view-panel-bottom = Bottom panel
+menu-view-member-window-on-click-hint = Ohne diese Option öffnet ein Doppelklick auf einen Stab sein Fenster.
 
-menu-view-panel-left = Project panel
+menu-view-node-labels = Knotenbeschriftungen
 
-menu-view-panel-right = Properties panel
+menu-view-panel-bottom = Unterer Bereich
 
-menu-view-settings = Settings…
+menu-view-panel-left = Projektbereich
 
-menu-view-theme-system = System theme
+menu-view-panel-right = Eigenschaftenbereich
 
-menu-view-units = Display units…
+menu-view-settings = Einstellungen…
 
-menu-view-zoom-in = Zoom in
+menu-view-theme-system = Systemdesign
 
-menu-view-zoom-out = Zoom out
+menu-view-units = Anzeigeeinheiten…
+
+menu-view-zoom-in = Vergrößern
+
+menu-view-zoom-out = Verkleinern
 
 ## Report export
 
-report-analysis-failed = The analysis failed, so no report was written. See Messages and Diagnostics.
+report-analysis-failed = Die Berechnung ist fehlgeschlagen, daher wurde kein Bericht geschrieben. Siehe Meldungen und Diagnose.
 
-report-buckling = Elastic buckling result
+report-buckling = Ergebnis der elastischen Knickberechnung
 
-report-buckling-none = Run elastic buckling (Analysis menu) to include it.
+report-buckling-none = Führen Sie die elastische Knickberechnung aus (Menü Berechnung), um sie aufzunehmen.
 
-report-figures = Drawings (geometry, loads, deformed shape, N/V/M)
+report-figures = Zeichnungen (Geometrie, Lasten, Verformungsfigur, N/V/M)
 
-report-filter-name = Word document
+report-filter-name = Word-Dokument
 
-report-results-current = The report uses the current analysis results.
+report-results-current = Der Bericht verwendet die aktuellen Berechnungsergebnisse.
 
-report-results-will-run = No current results: the analysis runs before the report is written.
+report-results-will-run = Keine aktuellen Ergebnisse: Die Berechnung läuft, bevor der Bericht geschrieben wird.
 
-report-title = Export report (DOCX)
+report-title = Bericht exportieren (DOCX)
 
 ## SVG export
 
 # $mode, $alpha
-export-buckling-mode = The drawing shows buckling mode { $mode } (α_cr = { $alpha }). To export static results, choose the static result in the buckling view of the Results tab.
+export-buckling-mode = Die Zeichnung zeigt die Knickeigenform { $mode } (α_cr = { $alpha }). Um statische Ergebnisse zu exportieren, wählen Sie in der Knickansicht der Registerkarte Ergebnisse das statische Ergebnis.
 
-export-cancel = Cancel
+export-cancel = Abbrechen
 
-export-confirm = Export…
+export-confirm = Exportieren…
 
-export-deformed = Deformed shape
+export-deformed = Verformungsfigur
 
-export-diagram = Diagram
+export-diagram = Zustandslinie
 
-export-diagram-none = none
+export-diagram-none = keine
 
 # $path
-export-done = Exported { $path }.
+export-done = { $path } exportiert.
 
 # $path, $error
-export-failed = Could not write { $path }: { $error }
+export-failed = { $path } konnte nicht geschrieben werden: { $error }
 
-export-filter-name = SVG drawing
+export-filter-name = SVG-Zeichnung
 
 export-height = H
 
-export-labels = Node and member labels
+export-labels = Knoten- und Stabbeschriftungen
 
-export-loads = Loads of the current load case
+export-loads = Lasten des aktuellen Lastfalls
 
-export-loads-combination-hint = Combinations have no single load case, so load arrows are not drawn.
+export-loads-combination-hint = Kombinationen haben keinen einzelnen Lastfall, daher werden keine Lastpfeile gezeichnet.
 
-export-no-results = No current results: run the analysis to export them.
+export-no-results = Keine aktuellen Ergebnisse: Führen Sie die Berechnung aus, um sie zu exportieren.
 
-export-page = Page
+export-page = Seite
 
-export-reactions = Reactions
+export-reactions = Auflagerreaktionen
 
-export-theme = Theme
+export-theme = Design
 
-export-theme-color = Color
+export-theme-color = Farbe
 
-export-theme-print = Print (black)
+export-theme-print = Druck (schwarz)
 
-export-title = Export SVG
+export-title = SVG exportieren
 
-export-width = W
+export-width = B
 
 ## Settings window and settings file
 
-settings-appearance-hint-dark = Colors of the dark theme (each theme keeps its own). Primary and dimmed secondary also color the buttons. Canvas hover and selection colors always stay as they are.
+settings-appearance-hint-dark = Farben des dunklen Designs (jedes Design hat eigene). Primär und abgeschwächt sekundär färben auch die Schaltflächen. Hover- und Auswahlfarben der Zeichenfläche bleiben immer unverändert.
 
-settings-appearance-hint-light = Colors of the light theme (each theme keeps its own). Primary and dimmed secondary also color the buttons. Canvas hover and selection colors always stay as they are.
+settings-appearance-hint-light = Farben des hellen Designs (jedes Design hat eigene). Primär und abgeschwächt sekundär färben auch die Schaltflächen. Hover- und Auswahlfarben der Zeichenfläche bleiben immer unverändert.
 
-settings-deformed = Deformed shape
+settings-deformed = Verformungsfigur
 
-settings-dimming = Secondary dimming
+settings-dimming = Abschwächung sekundär
 
-settings-done = Done
+settings-done = Fertig
 
-settings-frames = Frame members
+settings-frames = Rahmenstäbe
 
-settings-grid = Grid
+settings-grid = Raster
 
 # $path, $error
-settings-invalid-file = Settings file { $path } is invalid ({ $error }); using defaults.
+settings-invalid-file = Die Einstellungsdatei { $path } ist ungültig ({ $error }); Standardwerte werden verwendet.
 
-settings-labels = Labels
+settings-labels = Beschriftungen
 
-settings-language = Language
+settings-language = Sprache
 
 # $language
 settings-language-system = System ({ $language })
 
-settings-loads = Loads
+settings-loads = Lasten
 
-settings-nodal-load-components = Separate Fx / Fy arrows
+settings-nodal-load-components = Getrennte Fx-/Fy-Pfeile
 
-settings-nodal-load-display = Nodal force display
+settings-nodal-load-display = Darstellung der Knotenkräfte
 
-settings-nodal-load-resultant = Single rotated arrow
+settings-nodal-load-resultant = Ein gedrehter Pfeil
 
-settings-nodes = Nodes
+settings-nodes = Knoten
 
 # $error
-settings-not-saved = Settings not saved: { $error }.
+settings-not-saved = Einstellungen nicht gespeichert: { $error }.
 
-settings-preview = Buttons
+settings-preview = Schaltflächen
 
-settings-preview-primary = Primary
+settings-preview-primary = Primär
 
-settings-preview-secondary = Secondary
+settings-preview-secondary = Sekundär
 
-settings-primary = Primary buttons
+settings-primary = Primäre Schaltflächen
 
-settings-reset-all = Reset all to defaults
+settings-reset-all = Alles auf Standard zurücksetzen
 
-settings-reset-color = Reset to default
+settings-reset-color = Auf Standard zurücksetzen
 
-settings-secondary = Secondary buttons
+settings-secondary = Sekundäre Schaltflächen
 
-settings-section-behavior = Behavior
+settings-section-behavior = Verhalten
 
-settings-supports = Supports
+settings-supports = Auflager
 
-settings-tab-canvas = Canvas colors
+settings-tab-canvas = Farben der Zeichenfläche
 
-settings-tab-general = General
+settings-tab-general = Allgemein
 
-settings-tab-ui = Buttons & UI
+settings-tab-ui = Schaltflächen & Oberfläche
 
-settings-theme = Theme
+settings-theme = Design
 
-settings-title = Settings
+settings-title = Einstellungen
 
-settings-trusses = Truss members
+settings-trusses = Fachwerkstäbe
 
-settings-units = Display units of this project…
+settings-units = Anzeigeeinheiten dieses Projekts…
 
 # $path, $error
-settings-unreadable-file = Cannot read settings { $path } ({ $error }); using defaults.
+settings-unreadable-file = Einstellungen { $path } können nicht gelesen werden ({ $error }); Standardwerte werden verwendet.

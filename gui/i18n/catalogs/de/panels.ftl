@@ -2,785 +2,785 @@
 
 ## 3D joint row
 
-joint-automatic = Automatic
+joint-automatic = Automatisch
 
-joint-hint = How this joint is drawn in the 3D view. Drawing only: it does not change the analysis.
+joint-hint = Wie dieser Anschluss in der 3D-Ansicht gezeichnet wird. Nur Darstellung: Die Berechnung ändert sich nicht.
 
 # $member
-joint-through-member = { $member } runs through
+joint-through-member = { $member } läuft durch
 
-joint-title = 3D joint
+joint-title = 3D-Anschluss
 
 ## Bottom panel tabs
 
-tab-diagnostics = Diagnostics
+tab-diagnostics = Diagnose
 
 # $errors, $warnings
 tab-diagnostics-counts = { $errors ->
-        [one] 1 error
-       *[other] { $errors } errors
+        [one] 1 Fehler
+       *[other] { $errors } Fehler
     }, { $warnings ->
-        [one] 1 warning
-       *[other] { $warnings } warnings
+        [one] 1 Warnung
+       *[other] { $warnings } Warnungen
     }
 
-tab-messages = Messages
+tab-messages = Meldungen
 
-tab-results = Results
+tab-results = Ergebnisse
 
 ## Diagnostics tab
 
 # $error
-diagnostics-analysis-failed = Analysis failed: { $error }.
+diagnostics-analysis-failed = Berechnung fehlgeschlagen: { $error }.
 
 diagnostics-col-code = Code
 
-diagnostics-col-message = Message
+diagnostics-col-message = Meldung
 
-diagnostics-col-object = Object
+diagnostics-col-object = Objekt
 
-diagnostics-errors = errors
+diagnostics-errors = Fehler
 
-diagnostics-focus-hint = Select and show on the canvas
+diagnostics-focus-hint = Auswählen und auf der Zeichenfläche zeigen
 
-diagnostics-show = Show
+diagnostics-show = Zeigen
 
 # $errors, $warnings
-diagnostics-validation-summary = Model validation: { $errors ->
-        [one] 1 error
-       *[other] { $errors } errors
+diagnostics-validation-summary = Modellprüfung: { $errors ->
+        [one] 1 Fehler
+       *[other] { $errors } Fehler
     }, { $warnings ->
-        [one] 1 warning
-       *[other] { $warnings } warnings
+        [one] 1 Warnung
+       *[other] { $warnings } Warnungen
     }.
 
-diagnostics-warnings = warnings
+diagnostics-warnings = Warnungen
 
 ## Force input
 
-force-angle-hint = Angle in degrees, counterclockwise from +X of the load's axes (global +X, or the member's +x for local loads): 0° = +X, 90° = +Y, −90° = down.
+force-angle-hint = Winkel in Grad, gegen den Uhrzeigersinn ab +X der Lastachsen (global +X oder +x des Stabes bei lokalen Lasten): 0° = +X, 90° = +Y, −90° = nach unten.
 
 # $angle
-force-angle-preset = Point at { $angle }°
+force-angle-preset = Richtung { $angle }°
 
 force-mode-components = Fx, Fy
 
-force-mode-components-hint = Enter forces as X and Y components
+force-mode-components-hint = Kräfte als X- und Y-Komponenten eingeben
 
 force-mode-polar = F, α
 
-force-mode-polar-hint = Enter forces as a magnitude and an angle
+force-mode-polar-hint = Kräfte als Betrag und Winkel eingeben
 
 ## Inspector
 
-inspector-bow = Bow e₀
+inspector-bow = Vorkrümmung e₀
 
-inspector-bow-hint = Initial bow imperfection e₀: the offset at mid-length of an initially curved member. Used by second-order and buckling analysis only.
+inspector-bow-hint = Anfängliche Vorkrümmung e₀: der Stich in Stabmitte eines anfänglich gekrümmten Stabes. Nur für die Berechnung nach Theorie II. Ordnung und die Knickberechnung verwendet.
 
 # $count
 inspector-bulk-members = { $count ->
-        [one] { $count } member
-       *[other] { $count } members
+        [one] { $count } Stab
+       *[other] { $count } Stäbe
     }
 
 # $count
 inspector-bulk-nodes = { $count ->
-        [one] { $count } node — support
-       *[other] { $count } nodes — support
+        [one] { $count } Knoten — Auflager
+       *[other] { $count } Knoten — Auflager
     }
 
 inspector-euler-bernoulli = Euler–Bernoulli
 
-inspector-euler-bernoulli-hint = Slender-beam theory: plane sections stay normal to the axis, so shear deformation is neglected.
+inspector-euler-bernoulli-hint = Theorie schlanker Balken: Ebene Querschnitte bleiben senkrecht zur Achse, die Schubverformung wird also vernachlässigt.
 
-inspector-label = Symbol / label
+inspector-label = Symbol / Bezeichnung
 
-inspector-label-hint = Optional custom symbol (e.g. A, C1, B2); leave blank for the default ID
+inspector-label-hint = Optionales eigenes Symbol (z. B. A, C1, B2); leer lassen für die Standard-ID
 
 # $error
-inspector-length-unavailable = unavailable ({ $error })
+inspector-length-unavailable = nicht verfügbar ({ $error })
 
 # $id, $name
-inspector-load-case = Load case { $id } { $name }
+inspector-load-case = Lastfall { $id } { $name }
 
 inspector-material = Material
 
-inspector-member = Member
+inspector-member = Stab
 
-inspector-missing = missing
+inspector-missing = fehlt
 
-inspector-mixed = <mixed>
+inspector-mixed = <gemischt>
 
-inspector-no-profile = None
+inspector-no-profile = Keines
 
-inspector-node = Node
+inspector-node = Knoten
 
 # $error
-inspector-not-moved = Not moved: { $error }.
+inspector-not-moved = Nicht verschoben: { $error }.
 
-inspector-nothing-selected = Nothing selected.
+inspector-nothing-selected = Nichts ausgewählt.
 
-inspector-profile = Profile
+inspector-profile = Profil
 
-inspector-properties = Properties
+inspector-properties = Eigenschaften
 
 # $why
-inspector-release-mechanism = Mechanism: { $why }.
+inspector-release-mechanism = Kinematisches System: { $why }.
 
-inspector-results-failed = The analysis failed: see the Diagnostics tab, fix the model and run it again.
+inspector-results-failed = Die Berechnung ist fehlgeschlagen: Siehe Registerkarte Diagnose, korrigieren Sie das Modell und berechnen Sie erneut.
 
-inspector-results-not-run = No results yet: run the analysis to show the deformed shape, diagrams and reactions.
+inspector-results-not-run = Noch keine Ergebnisse: Führen Sie die Berechnung aus, um Verformungsfigur, Zustandslinien und Auflagerreaktionen anzuzeigen.
 
-inspector-results-stale = The model changed since the analysis: run it again to show results.
+inspector-results-stale = Das Modell wurde seit der Berechnung geändert: Berechnen Sie erneut, um Ergebnisse anzuzeigen.
 
-inspector-results-view = Results view
+inspector-results-view = Ergebnisansicht
 
-inspector-section = Section
+inspector-section = Querschnitt
 
-inspector-section-coords = Coordinates
+inspector-section-coords = Koordinaten
 
-inspector-section-internal-forces = Internal forces (N / V / M)
+inspector-section-internal-forces = Schnittgrößen (N / V / M)
 
-inspector-section-loads = Applied loads
+inspector-section-loads = Einwirkende Lasten
 
-inspector-section-profile = Profile & material
+inspector-section-profile = Profil & Material
 
-inspector-section-split = Split member
+inspector-section-split = Stab teilen
 
-inspector-section-springs = Springs & settlement
+inspector-section-springs = Federn & Setzung
 
-inspector-section-support = Support & restraints
+inspector-section-support = Auflager & Lagerbedingungen
 
-inspector-set-grid-origin = Set grid (0, 0) here
+inspector-set-grid-origin = Raster (0, 0) hierher setzen
 
 # $case
-inspector-settlement = Support settlement in { $case }
+inspector-settlement = Auflagersetzung in { $case }
 
-inspector-settlement-hint = Prescribed displacement of the restrained degrees of freedom in this load case (global axes). Other cases keep them at zero.
+inspector-settlement-hint = Vorgegebene Verschiebung der gehaltenen Freiheitsgrade in diesem Lastfall (globale Achsen). Andere Lastfälle halten sie bei null.
 
-inspector-spring-hint = Elastic support stiffness on this degree of freedom (0 = none). A rigidly restrained degree of freedom cannot also have a spring.
+inspector-spring-hint = Elastische Lagersteifigkeit in diesem Freiheitsgrad (0 = keine). Ein starr gehaltener Freiheitsgrad kann nicht zusätzlich eine Feder haben.
 
-inspector-support = Support
+inspector-support = Auflager
 
-inspector-support-align-member = Align to member
+inspector-support-align-member = Am Stab ausrichten
 
-inspector-support-angle = Angle
+inspector-support-angle = Winkel
 
-inspector-support-angle-hint = Counterclockwise rotation of local support axes (x', y') from global (X, Y)
+inspector-support-angle-hint = Drehung der lokalen Lagerachsen (x', y') gegenüber den globalen (X, Y) gegen den Uhrzeigersinn
 
-inspector-support-free = Free
+inspector-support-free = Frei
 
-inspector-support-none = none
+inspector-support-none = keines
 
-inspector-theory = Beam theory
+inspector-theory = Balkentheorie
 
 inspector-timoshenko = Timoshenko
 
-inspector-timoshenko-hint = Includes shear deformation, which matters for short or deep members; needs the section's shear area.
+inspector-timoshenko-hint = Berücksichtigt die Schubverformung, die bei kurzen oder hohen Stäben wichtig ist; benötigt die Schubfläche des Querschnitts.
 
 ## Load cases, combinations and loads
 
-load-cases-active = active
+load-cases-active = aktiv
 
-load-cases-active-hint = Solved by Analysis > Run
+load-cases-active-hint = Wird von Berechnung > Ausführen berechnet
 
-load-cases-add = Add load case
+load-cases-add = Lastfall hinzufügen
 
 # $id
-load-cases-added = Added load case { $id }.
+load-cases-added = Lastfall { $id } hinzugefügt.
 
 load-cases-axes-global = global
 
-load-cases-axes-local = local
+load-cases-axes-local = lokal
 
-load-cases-axes-projected = projected
+load-cases-axes-projected = projiziert
 
-load-cases-category = Category
+load-cases-category = Kategorie
 
-load-cases-category-custom = Custom
+load-cases-category-custom = Benutzerdefiniert
 
-load-cases-category-dead = Dead
+load-cases-category-dead = Ständig
 
-load-cases-category-live = Live
+load-cases-category-live = Nutzlast
 
-load-cases-category-snow = Snow
+load-cases-category-snow = Schnee
 
 load-cases-category-wind = Wind
 
-load-cases-current-hint = Current case: new loads go here and the canvas shows it
+load-cases-current-hint = Aktueller Lastfall: Neue Lasten kommen hierher, und die Zeichenfläche zeigt ihn
 
-load-cases-delete = Delete
+load-cases-delete = Löschen
 
 # $id, $nodal, $member
-load-cases-deleted = Deleted load case { $id } with { $nodal ->
-        [one] { $nodal } nodal load
-       *[other] { $nodal } nodal loads
-    } and { $member ->
-        [one] { $member } member load
-       *[other] { $member } member loads
-    }.
+load-cases-deleted = Lastfall { $id } mit { $nodal ->
+        [one] { $nodal } Knotenlast
+       *[other] { $nodal } Knotenlasten
+    } und { $member ->
+        [one] { $member } Stablast
+       *[other] { $member } Stablasten
+    } gelöscht.
 
-load-cases-empty = No load cases yet: one is created with the first load.
+load-cases-empty = Noch keine Lastfälle: Einer wird mit der ersten Last angelegt.
 
-load-cases-inactive = inactive
+load-cases-inactive = inaktiv
 
 # $id
-load-cases-member-deleted = Deleted member load { $id }.
+load-cases-member-deleted = Stablast { $id } gelöscht.
 
-load-cases-member-loads = Member loads
+load-cases-member-loads = Stablasten
 
 # $id, $member, $case, $values, $axes
-load-cases-member-row = { $id }  { $member }  case { $case }: { $values } { $axes }
+load-cases-member-row = { $id }  { $member }  Lastfall { $case }: { $values } { $axes }
 
 # $id, $member, $case, $values
-load-cases-member-row-thermal = { $id }  { $member }  case { $case }: { $values }
+load-cases-member-row-thermal = { $id }  { $member }  Lastfall { $case }: { $values }
 
-load-cases-no-loads = No loads yet: use the Nodal load (L) or Member load (Q) tool.
+load-cases-no-loads = Noch keine Lasten: Verwenden Sie das Werkzeug Knotenlast (L) oder Stablast (Q).
 
 # $id
-load-cases-nodal-deleted = Deleted nodal load { $id }.
+load-cases-nodal-deleted = Knotenlast { $id } gelöscht.
 
-load-cases-nodal-loads = Nodal loads
+load-cases-nodal-loads = Knotenlasten
 
 # $id, $node, $case, $values
-load-cases-nodal-row = { $id }  { $node }  case { $case }: { $values }
+load-cases-nodal-row = { $id }  { $node }  Lastfall { $case }: { $values }
 
-load-cases-none = none
+load-cases-none = keine
 
-load-cases-self-weight = self-weight
+load-cases-self-weight = Eigengewicht
 
-load-cases-self-weight-hint = Adds ρ·A·g of every member, generated at analysis
+load-cases-self-weight-hint = Fügt ρ·A·g jedes Stabes hinzu, bei der Berechnung erzeugt
 
-load-cases-sway = Sway φ₀
+load-cases-sway = Schiefstellung φ₀
 
-load-cases-sway-hint = Global sway imperfection φ₀ of this load case: an initial inclination of the whole structure, used in second-order analysis only.
+load-cases-sway-hint = Globale Schiefstellung φ₀ dieses Lastfalls: eine Anfangsneigung des gesamten Tragwerks, nur in der Berechnung nach Theorie II. Ordnung verwendet.
 
-load-cases-title = Load cases
+load-cases-title = Lastfälle
 
-load-clear-case = Clear loads
+load-clear-case = Lasten leeren
 
 # $count, $case
-load-clear-case-hint = Delete all { $count } load(s) in { $case } (Ctrl+Z to undo)
+load-clear-case-hint = Alle { $count } Last(en) in { $case } löschen (Ctrl+Z macht rückgängig)
 
 # $count
-load-cleared-log = Deleted { $count } load(s).
+load-cleared-log = { $count } Last(en) gelöscht.
 
-load-combinations-add = Add load combination…
+load-combinations-add = Lastkombination hinzufügen…
 
-load-combinations-delete = Delete
+load-combinations-delete = Löschen
 
 # $id, $name
-load-combinations-deleted = Deleted load combination { $id } "{ $name }".
+load-combinations-deleted = Lastkombination { $id } „{ $name }“ gelöscht.
 
-load-combinations-edit = Edit
+load-combinations-edit = Bearbeiten
 
-load-combinations-empty = No combinations yet: add one from the load cases.
+load-combinations-empty = Noch keine Kombinationen: Fügen Sie eine aus den Lastfällen hinzu.
 
-load-combinations-no-terms = no load cases
+load-combinations-no-terms = keine Lastfälle
 
 # $factor, $case
-load-combinations-term = { $factor } × case { $case }
+load-combinations-term = { $factor } × Lastfall { $case }
 
-load-combinations-title = Load combinations
+load-combinations-title = Lastkombinationen
 
 # $count
-load-delete-selected = Delete ({ $count })
+load-delete-selected = Löschen ({ $count })
 
 # $case, $name
-load-editor-case = case { $case } { $name }
+load-editor-case = Lastfall { $case } { $name }
 
 # $case
-load-editor-case-missing = case { $case } (missing)
+load-editor-case-missing = Lastfall { $case } (fehlt)
 
-load-editor-delete = Delete load
+load-editor-delete = Last löschen
 
 load-editor-global = Global
 
 # $id, $case
-load-editor-load = Load { $id } · { $case }
+load-editor-load = Last { $id } · { $case }
 
-load-editor-local = Local
+load-editor-local = Lokal
 
 # $count
-load-editor-nodal-count = Nodal loads: { $count }
+load-editor-nodal-count = Knotenlasten: { $count }
 
-load-editor-projected = Projected
+load-editor-projected = Projiziert
 
-load-moment-sign-hint = Positive is counterclockwise
+load-moment-sign-hint = Positiv ist gegen den Uhrzeigersinn
 
-load-select-all = Select all
+load-select-all = Alle auswählen
 
-load-select-none = Clear selection
+load-select-none = Auswahl aufheben
 
-load-varying-end-hint = Intensity at the end of the load
+load-varying-end-hint = Intensität am Ende der Last
 
-load-varying-start-hint = Intensity at the start of the load
+load-varying-start-hint = Intensität am Anfang der Last
 
 ## Member end connections
 
-conn-axial-slider = Axial slider (N released)
+conn-axial-slider = Längsverschieblich (N gelöst)
 
-conn-badge-axial = N slider
+conn-badge-axial = N-Gleitlager
 
-conn-badge-pin = pin
+conn-badge-pin = Gelenk
 
-conn-badge-rigid = rigid
+conn-badge-rigid = starr
 
-conn-badge-shear = V slider
+conn-badge-shear = V-Gleitlager
 
-conn-custom = Custom (N / V / M)
+conn-custom = Benutzerdefiniert (N / V / M)
 
-conn-end = End
+conn-end = Ende
 
-conn-end-node = end
+conn-end-node = Ende
 
-conn-hint = What each member end passes to its node. Pinned–pinned is a truss bar: on a section without inertia it needs only EA.
+conn-hint = Was jedes Stabende an seinen Knoten überträgt. Gelenkig–gelenkig ist ein Fachwerkstab: Bei einem Querschnitt ohne Trägheitsmoment braucht er nur EA.
 
-conn-pinned = Pinned (M released)
+conn-pinned = Gelenkig (M gelöst)
 
-conn-pinned-pinned = Pinned–Pinned
+conn-pinned-pinned = Gelenkig–Gelenkig
 
-conn-pinned-rigid = Pinned–Rigid
+conn-pinned-rigid = Gelenkig–Starr
 
-conn-release-m = Release the bending moment M at this end (a hinge).
+conn-release-m = Das Biegemoment M an diesem Ende lösen (ein Gelenk).
 
-conn-release-n = Release the axial force N at this end.
+conn-release-n = Die Normalkraft N an diesem Ende lösen.
 
-conn-release-v = Release the shear force V at this end.
+conn-release-v = Die Querkraft V an diesem Ende lösen.
 
-conn-rigid = Rigid
+conn-rigid = Starr
 
-conn-rigid-pinned = Rigid–Pinned
+conn-rigid-pinned = Starr–Gelenkig
 
-conn-rigid-rigid = Rigid–Rigid
+conn-rigid-rigid = Starr–Starr
 
-conn-shear-slider = Shear slider (V released)
+conn-shear-slider = Querverschieblich (V gelöst)
 
-conn-start = Start
+conn-start = Anfang
 
-conn-start-node = start
+conn-start-node = Anfang
 
-conn-swap = Swap ends
+conn-swap = Enden tauschen
 
-conn-swap-hint = Exchange the start and end connections.
+conn-swap-hint = Die Anschlüsse an Anfang und Ende vertauschen.
 
-conn-title = End connections
+conn-title = Stabendanschlüsse
 
 ## Member internal forces and member loads
 
-member-forces-add-load = Add load
+member-forces-add-load = Last hinzufügen
 
-member-forces-axial-disp = Axial u(x)
+member-forces-axial-disp = Längsverschiebung u(x)
 
-member-forces-clear-loads = Clear all
+member-forces-clear-loads = Alle löschen
 
-member-forces-col-end = End
+member-forces-col-end = Ende
 
 member-forces-col-max = Max
 
 member-forces-col-min = Min
 
-member-forces-col-qty = Qty
+member-forces-col-qty = Größe
 
-member-forces-col-start = Start
+member-forces-col-start = Anfang
 
-member-forces-deflection = Deflection v(x)
+member-forces-deflection = Durchbiegung v(x)
 
-member-forces-no-loads = No loads on this member.
+member-forces-no-loads = Keine Lasten auf diesem Stab.
 
-member-forces-no-results = Run Solve to inspect internal forces.
+member-forces-no-results = Führen Sie Berechnen aus, um die Schnittgrößen zu prüfen.
 
-member-forces-station = Probe at x:
+member-forces-station = Abfrage bei x:
 
-member-load-at-end = at end
+member-load-at-end = am Ende
 
-member-load-at-start = at start
+member-load-at-start = am Anfang
 
-member-load-delta-t = ΔT uniform
+member-load-delta-t = ΔT gleichmäßig
 
-member-load-delta-t-gradient = ΔT +y face − −y face
+member-load-delta-t-gradient = ΔT Seite +y − Seite −y
 
-member-load-end = End (from start node)
+member-load-end = Ende (ab Anfangsknoten)
 
-member-load-force = Concentrated force
+member-load-force = Einzelkraft
 
-member-load-linear = Linearly varying
+member-load-linear = Linear veränderlich
 
-member-load-moment = Concentrated moment
+member-load-moment = Einzelmoment
 
-member-load-partial = Uniform, part of member
+member-load-partial = Gleichmäßig, Teil des Stabes
 
-member-load-position = Position (from start node)
+member-load-position = Position (ab Anfangsknoten)
 
-member-load-start = Start (from start node)
+member-load-start = Anfang (ab Anfangsknoten)
 
 # $at, $f
-member-load-summary-force = force at { $at }: { $f }
+member-load-summary-force = Kraft bei { $at }: { $f }
 
 # $from, $to, $q1, $q2
-member-load-summary-linear = { $from } to { $to }: { $q1 } to { $q2 }
+member-load-summary-linear = { $from } bis { $to }: { $q1 } bis { $q2 }
 
 # $at, $m
-member-load-summary-moment = moment at { $at }: { $m }
+member-load-summary-moment = Moment bei { $at }: { $m }
 
 # $from, $to, $q
-member-load-summary-partial = { $from } to { $to }: { $q }
+member-load-summary-partial = { $from } bis { $to }: { $q }
 
 # $uniform, $gradient
-member-load-summary-thermal = ΔT { $uniform }, gradient { $gradient }
+member-load-summary-thermal = ΔT { $uniform }, Gradient { $gradient }
 
 # $q
-member-load-summary-uniform = uniform { $q }
+member-load-summary-uniform = gleichmäßig { $q }
 
-member-load-thermal = Temperature change
+member-load-thermal = Temperaturänderung
 
-member-load-uniform = Uniform, whole member
+member-load-uniform = Gleichmäßig, ganzer Stab
 
 ## Project tree
 
-tree-add-material = Add material…
+tree-add-material = Material hinzufügen…
 
-tree-add-member-profile = Add profile…
+tree-add-member-profile = Profil hinzufügen…
 
-tree-add-section = Add section…
+tree-add-section = Querschnitt hinzufügen…
 
-tree-context-center = Center on canvas
+tree-context-center = Auf der Zeichenfläche zentrieren
 
-tree-context-delete = Delete
+tree-context-delete = Löschen
 
-tree-delete = Delete
+tree-delete = Löschen
 
-tree-edit = Edit
-
-# $id, $name
-tree-material-deleted = Deleted material { $id } "{ $name }".
-
-tree-materials = Materials
-
-tree-materials-empty = No materials yet: one is created with the first member.
+tree-edit = Bearbeiten
 
 # $id, $name
-tree-member-profile-deleted = Deleted member profile { $id } "{ $name }".
+tree-material-deleted = Material { $id } „{ $name }“ gelöscht.
 
-tree-member-profiles = Member profiles
+tree-materials = Materialien
 
-tree-member-profiles-empty = No profiles: a profile assigns a section and a material in one step.
-
-tree-members = Members
-
-tree-members-empty = No members yet: use the Member tool (M) between two points.
-
-tree-nodes = Nodes
-
-tree-nodes-empty = No nodes yet: use the Node tool (N) or click the canvas with it.
+tree-materials-empty = Noch keine Materialien: Eines wird mit dem ersten Stab angelegt.
 
 # $id, $name
-tree-section-deleted = Deleted section { $id } "{ $name }".
+tree-member-profile-deleted = Stabprofil { $id } „{ $name }“ gelöscht.
 
-tree-sections = Sections
+tree-member-profiles = Stabprofile
 
-tree-sections-empty = No sections yet: one is created with the first member.
+tree-member-profiles-empty = Keine Profile: Ein Profil weist Querschnitt und Material in einem Schritt zu.
+
+tree-members = Stäbe
+
+tree-members-empty = Noch keine Stäbe: Verwenden Sie das Stabwerkzeug (M) zwischen zwei Punkten.
+
+tree-nodes = Knoten
+
+tree-nodes-empty = Noch keine Knoten: Verwenden Sie das Knotenwerkzeug (N) oder klicken Sie damit auf die Zeichenfläche.
+
+# $id, $name
+tree-section-deleted = Querschnitt { $id } „{ $name }“ gelöscht.
+
+tree-sections = Querschnitte
+
+tree-sections-empty = Noch keine Querschnitte: Einer wird mit dem ersten Stab angelegt.
 
 # $restraints
-tree-support-custom = support { $restraints }
+tree-support-custom = Auflager { $restraints }
 
-tree-support-elastic = elastic
+tree-support-elastic = elastisch
 
-tree-support-fixed = fixed
+tree-support-fixed = eingespannt
 
-tree-support-pinned = pinned
+tree-support-pinned = gelenkig
 
-tree-support-roller-x = roller X
+tree-support-roller-x = Loslager X
 
-tree-support-roller-y = roller Y
+tree-support-roller-y = Loslager Y
 
 # $base
-tree-support-with-springs = { $base } + springs
+tree-support-with-springs = { $base } + Federn
 
-tree-title = Project
+tree-title = Projekt
 
 ## Result highlights
 
 # $node
-highlights-at-node = At node { $node }
+highlights-at-node = An Knoten { $node }
 
-highlights-axial = Largest axial force
+highlights-axial = Größte Normalkraft
 
-highlights-compression = compression
+highlights-compression = Druck
 
-highlights-deflection = Largest deflection
+highlights-deflection = Größte Durchbiegung
 
 # $count, $value, $source
-highlights-governing = Largest of { $count } solved results: { $value } in { $source }
+highlights-governing = Größter Wert aus { $count } berechneten Ergebnissen: { $value } in { $source }
 
 # $count
-highlights-governs = Governs among the { $count } solved results
+highlights-governs = Maßgebend unter den { $count } berechneten Ergebnissen
 
 # $member, $x
-highlights-in-member = Member { $member } at x = { $x }
+highlights-in-member = Stab { $member } bei x = { $x }
 
-highlights-moment = Largest bending moment
+highlights-moment = Größtes Biegemoment
 
-highlights-negligible = Nothing significant in this result
+highlights-negligible = Nichts Wesentliches in diesem Ergebnis
 
-highlights-next = Next highlight
+highlights-next = Nächster Höchstwert
 
-highlights-pin = Pin
+highlights-pin = Anheften
 
-highlights-pin-hint = Keep this value on the drawing as a callout while you look at other results
+highlights-pin-hint = Diesen Wert als Beschriftung auf der Zeichnung behalten, während Sie andere Ergebnisse ansehen
 
-highlights-previous = Previous highlight
+highlights-previous = Vorheriger Höchstwert
 
-highlights-reaction = Largest support reaction
+highlights-reaction = Größte Auflagerreaktion
 
-highlights-shear = Largest shear force
+highlights-shear = Größte Querkraft
 
-highlights-show-governing = Show it
+highlights-show-governing = Zeigen
 
-highlights-tension = tension
+highlights-tension = Zug
 
-highlights-title = Highlights
+highlights-title = Höchstwerte
 
 ## Results tab
 
 # $value, $node
-results-at-node = { $value } at node { $node }
+results-at-node = { $value } an Knoten { $node }
 
 results-auto-scale = Auto
 
 # $quantity, $unit
-results-col-end = { $quantity } end [{ $unit }]
+results-col-end = { $quantity } Ende [{ $unit }]
 
 # $quantity, $unit
 results-col-max = { $quantity } max [{ $unit }]
 
-results-col-member = Member
+results-col-member = Stab
 
 # $quantity, $unit
 results-col-min = { $quantity } min [{ $unit }]
 
-results-col-node = Node
+results-col-node = Knoten
 
 # $quantity, $unit
-results-col-start = { $quantity } start [{ $unit }]
+results-col-start = { $quantity } Anfang [{ $unit }]
 
-results-col-support = Support
+results-col-support = Auflager
 
-results-copy-tsv = Copy as TSV
+results-copy-tsv = Als TSV kopieren
 
-results-copy-tsv-hint = Tab-separated values with full precision, for spreadsheets
+results-copy-tsv-hint = Tabulatorgetrennte Werte mit voller Genauigkeit, für Tabellenkalkulationen
 
-results-current-case = Current load case
+results-current-case = Aktueller Lastfall
 
 # $scale
-results-deformation-auto = deformation ×{ $scale }
+results-deformation-auto = Verformung ×{ $scale }
 
-results-deformation-manual = deformation ×
+results-deformation-manual = Verformung ×
 
-results-deformed = Deformed shape
+results-deformed = Verformungsfigur
 
-results-diagram-none = none
+results-diagram-none = keine
 
-results-diagram-note = N, V drawn towards local +y; M on the tension side. Scales affect the drawing only.
+results-diagram-note = N, V zur lokalen +y-Seite gezeichnet; M auf der Zugseite. Maßstäbe betreffen nur die Zeichnung.
 
-results-diagram-size = diagram size
+results-diagram-size = Größe der Zustandslinien
 
 # $fx, $fy, $mz, $point, $force, $moment, $algebraic, $tolerance, $revision
-results-equilibrium = Equilibrium passed: ΣFx = { $fx }, ΣFy = { $fy }, ΣMz = { $mz } about { $point }; relative force { $force }, moment { $moment }, algebraic residual { $algebraic } (tolerance { $tolerance }); model revision { $revision }.
+results-equilibrium = Gleichgewicht erfüllt: ΣFx = { $fx }, ΣFy = { $fy }, ΣMz = { $mz } um { $point }; relative Kraft { $force }, Moment { $moment }, algebraisches Residuum { $algebraic } (Toleranz { $tolerance }); Modellrevision { $revision }.
 
 # $error
-results-failed-with = The analysis failed: { $error }. No results exist for this model.
+results-failed-with = Die Berechnung ist fehlgeschlagen: { $error }. Für dieses Modell gibt es keine Ergebnisse.
 
-results-first-order = First-order linear analysis
+results-first-order = Lineare Berechnung nach Theorie I. Ordnung
 
 # $value, $member, $x
-results-in-member = { $value } in member { $member } at x = { $x }
+results-in-member = { $value } in Stab { $member } bei x = { $x }
 
 # $quantity
 results-max-abs = Max |{ $quantity }|
 
-results-max-member-deflection = Max member deflection
+results-max-member-deflection = Max. Stabdurchbiegung
 
-results-max-nodal-displacement = Max nodal displacement
+results-max-nodal-displacement = Max. Knotenverschiebung
 
-results-not-run = No results. Analysis > Run static analysis (F5) solves every active load case and every load combination.
+results-not-run = Keine Ergebnisse. Berechnung > Statische Berechnung ausführen (F5) berechnet jeden aktiven Lastfall und jede Lastkombination.
 
-results-reactions = Reactions
+results-reactions = Auflagerreaktionen
 
-results-reactions-note = Σ: sum of the reactions; Mz summed about the global origin.
+results-reactions-note = Σ: Summe der Auflagerreaktionen; Mz um den globalen Ursprung summiert.
 
-results-reactions-sum = Σ (Mz about origin)
+results-reactions-sum = Σ (Mz um Ursprung)
 
-results-run = Run analysis
+results-run = Berechnung ausführen
 
 # $iterations, $parts, $residual, $change
-results-second-order = Second-order analysis (P-Δ / P-δ): { $iterations } iterations, { $parts } parts per member, residual { $residual }, last displacement change { $change }. Combinations are solved directly; the equilibrium check below is on the deformed structure.
+results-second-order = Berechnung nach Theorie II. Ordnung (P-Δ / P-δ): { $iterations } Iterationen, { $parts } Teile je Stab, Residuum { $residual }, letzte Verschiebungsänderung { $change }. Kombinationen werden direkt berechnet; die Gleichgewichtskontrolle unten gilt am verformten System.
 
-results-show = Show
+results-show = Zeigen
 
-results-sort-hint = Click to sort
+results-sort-hint = Klicken zum Sortieren
 
 # $old, $current
-results-stale-revision = Results are out of date: the model changed after the analysis (results are for model revision { $old }, the model is now at { $current }). Run the analysis again to see results.
+results-stale-revision = Die Ergebnisse sind veraltet: Das Modell wurde nach der Berechnung geändert (Ergebnisse gelten für Modellrevision { $old }, das Modell ist jetzt bei { $current }). Führen Sie die Berechnung erneut aus, um Ergebnisse zu sehen.
 
-results-summary = Summary
+results-summary = Übersicht
 
-results-table-displacements = Displacements
+results-table-displacements = Verschiebungen
 
-results-table-member-forces = Member forces
+results-table-member-forces = Stabschnittgrößen
 
-results-table-reactions = Reactions
-
-# $id, $name
-results-title-case = Load case { $id } { $name }
+results-table-reactions = Auflagerreaktionen
 
 # $id, $name
-results-title-combination = Combination { $id } { $name }
+results-title-case = Lastfall { $id } { $name }
 
-results-unsorted = Unsorted
+# $id, $name
+results-title-combination = Kombination { $id } { $name }
+
+results-unsorted = Unsortiert
 
 ## Status bar
 
 # $status
-status-analysis = Analysis: { $status }
+status-analysis = Berechnung: { $status }
 
-status-analysis-current = current
+status-analysis-current = aktuell
 
-status-analysis-failed = failed
+status-analysis-failed = fehlgeschlagen
 
-status-analysis-hint-diagnostics = Show the Diagnostics tab
+status-analysis-hint-diagnostics = Registerkarte Diagnose anzeigen
 
-status-analysis-hint-results = Show the Results tab
+status-analysis-hint-results = Registerkarte Ergebnisse anzeigen
 
-status-analysis-not-run = not run
+status-analysis-not-run = nicht ausgeführt
 
-status-analysis-solving = solving…
+status-analysis-solving = wird berechnet…
 
-status-analysis-stale = stale (model changed)
+status-analysis-stale = veraltet (Modell geändert)
 
-status-first-order = 1st order
+status-first-order = Th. I. O.
 
 # $grid
-status-grid = Grid: { $grid }
+status-grid = Raster: { $grid }
 
-status-grid-off = off
+status-grid-off = aus
 
 # $spacing, $shown
-status-grid-shown = { $spacing } (shown { $shown })
+status-grid-shown = { $spacing } (angezeigt { $shown })
 
-status-order-hint = Analysis theory. Click to open the analysis settings.
+status-order-hint = Berechnungstheorie. Klicken, um die Berechnungseinstellungen zu öffnen.
 
-status-prompt-3d = 3D view: drag to orbit, right-drag to pan, scroll to zoom; V returns to the 2D editor
+status-prompt-3d = 3D-Ansicht: Ziehen zum Drehen, Rechtsziehen zum Verschieben, Scrollen zum Zoomen; V kehrt zum 2D-Editor zurück
 
-status-prompt-grid-origin = Click on the canvas to place the grid origin (Esc to cancel)
+status-prompt-grid-origin = Auf die Zeichenfläche klicken, um den Rasterursprung zu setzen (Esc bricht ab)
 
-status-prompt-member-end = Click the end of the member (Esc to stop)
+status-prompt-member-end = Das Ende des Stabes anklicken (Esc beendet)
 
-status-prompt-member-load = Click a member to add the member load
+status-prompt-member-load = Einen Stab anklicken, um die Stablast hinzuzufügen
 
-status-prompt-member-start = Click the start of the member
+status-prompt-member-start = Den Anfang des Stabes anklicken
 
-status-prompt-nodal-load = Click a node to add the nodal load
+status-prompt-nodal-load = Einen Knoten anklicken, um die Knotenlast hinzuzufügen
 
-status-prompt-node = Click to place a node
+status-prompt-node = Klicken, um einen Knoten zu setzen
 
-status-prompt-select = Click to select, Shift+click to add or remove, drag a box to select several
+status-prompt-select = Klicken zum Auswählen, Shift+Klick zum Hinzufügen oder Entfernen, Rahmen aufziehen für Mehrfachauswahl
 
-status-prompt-support = Click a node to assign the support
+status-prompt-support = Einen Knoten anklicken, um das Auflager zuzuweisen
 
-status-second-order = 2nd order
+status-second-order = Th. II. O.
 
-status-snap-free = free
+status-snap-free = frei
 
-status-snap-grid = grid
+status-snap-grid = Raster
 
 # $id
-status-snap-node = node { $id }
+status-snap-node = Knoten { $id }
 
 # $force, $length
-status-units = Units: { $force }, { $length }
+status-units = Einheiten: { $force }, { $length }
 
-status-units-hint = Change the display units (View > Display units…)
+status-units-hint = Anzeigeeinheiten ändern (Ansicht > Anzeigeeinheiten…)
 
 # $percent
 status-zoom = Zoom: { $percent }%
 
-status-zoom-hint = Click to fit the model in view (Home)
+status-zoom-hint = Klicken, um das Modell in die Ansicht einzupassen (Home)
 
 ## Toolbar
 
-toolbar-2d-only = Applies to the 2D view (press V)
+toolbar-2d-only = Gilt für die 2D-Ansicht (V drücken)
 
-toolbar-auto-solve = Auto-solve: re-run the analysis in the background after every change
+toolbar-auto-solve = Automatisch berechnen: die Berechnung nach jeder Änderung im Hintergrund erneut ausführen
 
-toolbar-fit-hint = Fit the model in the view
+toolbar-fit-hint = Modell in die Ansicht einpassen
 
-toolbar-grid = Show grid
+toolbar-grid = Raster anzeigen
 
-toolbar-grid-origin = Grid (0,0)
+toolbar-grid-origin = Raster (0,0)
 
-toolbar-grid-origin-hint = Shift the snapping grid's (0, 0) drafting origin without moving model nodes
+toolbar-grid-origin-hint = Den Zeichenursprung (0, 0) des Fangrasters verschieben, ohne Modellknoten zu bewegen
 
-toolbar-grid-origin-pick = Pick on canvas
+toolbar-grid-origin-pick = Auf der Zeichenfläche wählen
 
-toolbar-grid-origin-reset = Reset (0, 0)
+toolbar-grid-origin-reset = (0, 0) zurücksetzen
 
-toolbar-grid-spacing = Grid spacing
+toolbar-grid-spacing = Rasterabstand
 
-toolbar-labels = Node and member labels
+toolbar-labels = Knoten- und Stabbeschriftungen
 
-toolbar-loads = Loads
+toolbar-loads = Lasten
 
-toolbar-loads-hint = Show the loads of the current load case
+toolbar-loads-hint = Die Lasten des aktuellen Lastfalls anzeigen
 
-toolbar-panel-bottom = Messages, results and diagnostics panel
+toolbar-panel-bottom = Bereich für Meldungen, Ergebnisse und Diagnose
 
-toolbar-panel-left = Project panel
+toolbar-panel-left = Projektbereich
 
-toolbar-panel-right = Properties panel
+toolbar-panel-right = Eigenschaftenbereich
 
-toolbar-show = Show
+toolbar-show = Anzeigen
 
-toolbar-show-hint = Display options: grid, labels, loads and snapping
+toolbar-show-hint = Anzeigeoptionen: Raster, Beschriftungen, Lasten und Fangen
 
-toolbar-show-loads = Loads
+toolbar-show-loads = Lasten
 
-toolbar-snap-grid = Snap to grid
+toolbar-snap-grid = Am Raster fangen
 
-toolbar-snap-nodes = Snap to nodes
+toolbar-snap-nodes = An Knoten fangen
 
-toolbar-solve = Solve
+toolbar-solve = Berechnen
 
-toolbar-solve-hint = Analyse every active load case and every load combination
+toolbar-solve-hint = Jeden aktiven Lastfall und jede Lastkombination berechnen
 
-toolbar-tools-3d = Editing tools work in the 2D view (press V)
+toolbar-tools-3d = Bearbeitungswerkzeuge arbeiten in der 2D-Ansicht (V drücken)
 
 toolbar-view-2d = 2D
 
 toolbar-view-3d = 3D
 
-toolbar-view-mode-hint = Switch between the 2D editor and the read-only 3D view
+toolbar-view-mode-hint = Zwischen 2D-Editor und schreibgeschützter 3D-Ansicht umschalten
 
-toolbar-zoom-in = Zoom in
+toolbar-zoom-in = Vergrößern
 
-toolbar-zoom-out = Zoom out
+toolbar-zoom-out = Verkleinern
 
 ## Workflow stages
 
-stage-geometry = Geometry
+stage-geometry = Geometrie
 
-stage-geometry-hint = Define nodes, members, profiles and snapping grid (1)
+stage-geometry-hint = Knoten, Stäbe, Profile und Fangraster festlegen (1)
 
-stage-loads = Loads
+stage-loads = Lasten
 
-stage-loads-hint = Define load cases, combinations and nodal/member loads (3)
+stage-loads-hint = Lastfälle, Kombinationen sowie Knoten- und Stablasten festlegen (3)
 
-stage-more-options = Options…
+stage-more-options = Optionen…
 
-stage-results = Results
+stage-results = Ergebnisse
 
-stage-results-hint = Inspect deformed shape, N/V/M diagrams, reactions and tables (4)
+stage-results-hint = Verformungsfigur, N/V/M-Zustandslinien, Auflagerreaktionen und Tabellen prüfen (4)
 
-stage-supports = Supports
+stage-supports = Auflager
 
-stage-supports-hint = Assign boundary conditions, springs and settlements (2)
+stage-supports-hint = Randbedingungen, Federn und Setzungen zuweisen (2)

@@ -2,162 +2,162 @@
 
 ## Editing tools
 
-tool-add-node = Add node
+tool-add-node = Knoten hinzufügen
 
 # $count
-tool-apply-to-members = Apply to selected members ({ $count })
+tool-apply-to-members = Auf ausgewählte Stäbe anwenden ({ $count })
 
 # $count
-tool-apply-to-nodes = Apply to selected nodes ({ $count })
+tool-apply-to-nodes = Auf ausgewählte Knoten anwenden ({ $count })
 
 # $material
-tool-default-material-created = Created default "{ $material }" for new members.
+tool-default-material-created = Standard „{ $material }“ für neue Stäbe angelegt.
 
 # $section
-tool-default-section-created = Created default "{ $section }" for new members.
+tool-default-section-created = Standard „{ $section }“ für neue Stäbe angelegt.
 
 # $material, $section
-tool-defaults-created = Created default "{ $material }" and "{ $section }" for new members.
+tool-defaults-created = Standard „{ $material }“ und „{ $section }“ für neue Stäbe angelegt.
 
-tool-delete-selected = Delete selected
+tool-delete-selected = Auswahl löschen
 
 # $nodes, $members, $supports, $nodal, $member
-tool-deleted = Deleted { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+tool-deleted = Gelöscht: { $nodes ->
+        [one] { $nodes } Knoten
+       *[other] { $nodes } Knoten
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+        [one] { $members } Stab
+       *[other] { $members } Stäbe
     }, { $supports ->
-        [one] { $supports } support
-       *[other] { $supports } supports
+        [one] { $supports } Auflager
+       *[other] { $supports } Auflager
     }, { $nodal ->
-        [one] { $nodal } nodal load
-       *[other] { $nodal } nodal loads
+        [one] { $nodal } Knotenlast
+       *[other] { $nodal } Knotenlasten
     }, { $member ->
-        [one] { $member } member load
-       *[other] { $member } member loads
+        [one] { $member } Stablast
+       *[other] { $member } Stablasten
     }.
 
-tool-error-all-zero = every component is zero
+tool-error-all-zero = alle Komponenten sind null
 
 # $id
-tool-error-coincident = node { $id } is already at that position
+tool-error-coincident = Knoten { $id } liegt bereits an dieser Position
 
 # $id
-tool-error-duplicate-member = member { $id } already connects these two nodes
+tool-error-duplicate-member = Stab { $id } verbindet diese beiden Knoten bereits
 
-tool-error-load-outside-member = a position lies outside the member, or the loaded length is empty
+tool-error-load-outside-member = eine Position liegt außerhalb des Stabes, oder die Belastungslänge ist leer
 
-tool-error-position-non-finite = the position is not a finite number
+tool-error-position-non-finite = die Position ist keine endliche Zahl
 
-tool-error-value-non-finite = a value is not a finite number
+tool-error-value-non-finite = ein Wert ist keine endliche Zahl
 
-tool-error-zero-length = both ends are at the same position (zero-length member)
+tool-error-zero-length = beide Enden liegen an derselben Position (Stab der Länge null)
 
-tool-first-in-model = First in model
+tool-first-in-model = Erstes im Modell
 
-tool-load-case = Load case
+tool-load-case = Lastfall
 
 # $id
-tool-load-case-created = Created load case { $id } for the new load.
+tool-load-case-created = Lastfall { $id } für die neue Last angelegt.
 
 tool-load-global-axes = Global X/Y
 
-tool-load-local-axes = Local x/y
+tool-load-local-axes = Lokal x/y
 
-tool-load-no-target-member = Load not added: target member does not exist.
+tool-load-no-target-member = Last nicht hinzugefügt: Zielstab existiert nicht.
 
-tool-load-no-target-node = Load not added: target node does not exist.
+tool-load-no-target-node = Last nicht hinzugefügt: Zielknoten existiert nicht.
 
 # $error
-tool-load-not-added = Load not added: { $error }.
+tool-load-not-added = Last nicht hinzugefügt: { $error }.
 
-tool-load-projected-axes = Projected
+tool-load-projected-axes = Projiziert
 
-tool-load-projected-hint = Global load per unit projected length (qy per horizontal ΔX, qx per vertical ΔY — e.g. snow on a sloped roof)
+tool-load-projected-hint = Globale Last je Einheit projizierter Länge (qy je horizontales ΔX, qx je vertikales ΔY – z. B. Schnee auf einem geneigten Dach)
 
 tool-material = Material
 
-tool-member = Member
+tool-member = Stab
 
 # $id, $start, $end
-tool-member-added = Added member { $id } from node { $start } to node { $end }.
+tool-member-added = Stab { $id } von Knoten { $start } bis Knoten { $end } hinzugefügt.
 
-tool-member-hint = Click the start, then the end. Drawing continues from the end node; Esc stops.
+tool-member-hint = Klicken Sie den Anfang, dann das Ende. Das Zeichnen wird am Endknoten fortgesetzt; Esc beendet.
 
-tool-member-load = Member load
+tool-member-load = Stablast
 
 # $id, $member, $case
-tool-member-load-added = Added member load { $id } on member { $member } (case { $case }).
+tool-member-load-added = Stablast { $id } auf Stab { $member } hinzugefügt (Lastfall { $case }).
 
-tool-member-load-click-member = Click on a member to load it.
+tool-member-load-click-member = Klicken Sie auf einen Stab, um ihn zu belasten.
 
-tool-member-load-hint = Click a member to add this load. Distributed loads are per metre of member length; positions are measured from the member's start node.
+tool-member-load-hint = Klicken Sie auf einen Stab, um diese Last hinzuzufügen. Streckenlasten gelten je Meter Stablänge; Positionen werden vom Anfangsknoten des Stabes gemessen.
 
 # $error
-tool-member-not-added = Member not added: { $error }.
+tool-member-not-added = Stab nicht hinzugefügt: { $error }.
 
-tool-no-load-case-hint = No load case yet: one is created with the first load.
+tool-no-load-case-hint = Noch kein Lastfall: Einer wird mit der ersten Last angelegt.
 
-tool-no-material-hint = No material or section yet: defaults are created with the first member.
+tool-no-material-hint = Noch kein Material und kein Querschnitt: Standardwerte werden mit dem ersten Stab angelegt.
 
-tool-no-profile = None (material and section)
+tool-no-profile = Keines (Material und Querschnitt)
 
-tool-nodal-load = Nodal load
+tool-nodal-load = Knotenlast
 
 # $id, $node, $case
-tool-nodal-load-added = Added nodal load { $id } at node { $node } (case { $case }).
+tool-nodal-load-added = Knotenlast { $id } an Knoten { $node } hinzugefügt (Lastfall { $case }).
 
-tool-nodal-load-click-node = Click on a node to load it.
+tool-nodal-load-click-node = Klicken Sie auf einen Knoten, um ihn zu belasten.
 
-tool-nodal-load-hint = Click a node to add this load to it. Global axes: +X right, +Y up, +Mz counterclockwise.
+tool-nodal-load-hint = Klicken Sie auf einen Knoten, um ihm diese Last hinzuzufügen. Globale Achsen: +X nach rechts, +Y nach oben, +Mz gegen den Uhrzeigersinn.
 
-tool-node = Node
+tool-node = Knoten
 
 # $id, $x, $y, $unit
-tool-node-added = Added node { $id } at ({ $x }, { $y }) { $unit }.
+tool-node-added = Knoten { $id } bei ({ $x }, { $y }) { $unit } hinzugefügt.
 
 # $id
-tool-node-exists = Node { $id } already exists there.
+tool-node-exists = Knoten { $id } existiert dort bereits.
 
-tool-node-hint = Click the canvas to place a node, or enter exact coordinates.
+tool-node-hint = Klicken Sie auf die Zeichenfläche, um einen Knoten zu setzen, oder geben Sie exakte Koordinaten ein.
 
 # $error
-tool-node-not-added = Node not added: { $error }.
+tool-node-not-added = Knoten nicht hinzugefügt: { $error }.
 
-tool-profile = Profile
+tool-profile = Profil
 
-tool-section = Section
+tool-section = Querschnitt
 
-tool-select = Select
+tool-select = Auswählen
 
-tool-select-hint = Click to select, Shift+click to add or remove, drag a box to select. Del deletes.
+tool-select-hint = Klicken zum Auswählen, Shift+Klick zum Hinzufügen oder Entfernen, Rahmen aufziehen zum Auswählen. Del löscht.
 
-tool-support = Support
+tool-support = Auflager
 
-tool-support-click-node = Click on a node to assign a support.
+tool-support-click-node = Klicken Sie auf einen Knoten, um ein Auflager zuzuweisen.
 
-tool-support-custom = Custom
+tool-support-custom = Benutzerdefiniert
 
-tool-support-fixed = Fixed
+tool-support-fixed = Eingespannt
 
-tool-support-hint = Click a node to assign the support.
+tool-support-hint = Klicken Sie auf einen Knoten, um das Auflager zuzuweisen.
 
-tool-support-pinned = Pinned
+tool-support-pinned = Gelenkig (fest)
 
-tool-support-remove = Remove support
+tool-support-remove = Auflager entfernen
 
-tool-support-remove-hint = Click nodes to remove their support
+tool-support-remove-hint = Klicken Sie auf Knoten, um ihr Auflager zu entfernen
 
-tool-support-roller-x = Roller (slides along X)
+tool-support-roller-x = Loslager (verschieblich in X)
 
-tool-support-roller-y = Roller (slides along Y)
+tool-support-roller-y = Loslager (verschieblich in Y)
 
 # $count
-tool-support-updated = Support updated on { $count ->
-        [one] { $count } node
-       *[other] { $count } nodes
+tool-support-updated = Auflager aktualisiert an { $count ->
+        [one] { $count } Knoten
+       *[other] { $count } Knoten
     }.
 
 # $name, $shortcut
@@ -166,145 +166,145 @@ tool-tooltip-title = { $name } ({ $shortcut })
 ## Entity names
 
 # $id
-entity-load-case = load case { $id }
+entity-load-case = Lastfall { $id }
 
 # $id
-entity-load-combination = load combination { $id }
+entity-load-combination = Lastkombination { $id }
 
 # $id
-entity-material = material { $id }
+entity-material = Material { $id }
 
 # $id
-entity-member = member { $id }
+entity-member = Stab { $id }
 
 # $id
-entity-member-load = member load { $id }
+entity-member-load = Stablast { $id }
 
 # $id
-entity-member-profile = member profile { $id }
+entity-member-profile = Stabprofil { $id }
 
 # $id
-entity-nodal-load = nodal load { $id }
+entity-nodal-load = Knotenlast { $id }
 
 # $id
-entity-node = node { $id }
+entity-node = Knoten { $id }
 
 # $id
-entity-section = section { $id }
+entity-section = Querschnitt { $id }
 
 # $id
-entity-support = support at node { $id }
+entity-support = Auflager an Knoten { $id }
 
 ## Load direction buttons
 
-load-direction-components-hint = Enter signed components instead, for an inclined load or one with both components
+load-direction-components-hint = Stattdessen vorzeichenbehaftete Komponenten eingeben, für eine geneigte Last oder eine mit beiden Komponenten
 
-load-direction-down = Downwards (−Y)
+load-direction-down = Nach unten (−Y)
 
-load-direction-left = To the left (−X)
+load-direction-left = Nach links (−X)
 
-load-direction-right = To the right (+X)
+load-direction-right = Nach rechts (+X)
 
-load-direction-up = Upwards (+Y)
+load-direction-up = Nach oben (+Y)
 
 ## Merge
 
 # $count
 merge-done = { $count ->
-        [one] Merged { $count } member into its neighbour.
-       *[other] Merged { $count } members into their neighbours.
+        [one] { $count } Stab mit seinem Nachbarn zusammengefügt.
+       *[other] { $count } Stäbe mit ihren Nachbarn zusammengefügt.
     }
 
 # $first, $second
-merge-error-adjacent = Members { $first } and { $second } do not meet at a node; nothing was merged.
+merge-error-adjacent = Die Stäbe { $first } und { $second } treffen sich nicht in einem Knoten; nichts wurde zusammengefügt.
 
-merge-error-bow = A member with a bow imperfection cannot be merged; nothing was merged.
+merge-error-bow = Ein Stab mit Vorkrümmung kann nicht zusammengefügt werden; nichts wurde zusammengefügt.
 
 # $first, $second
-merge-error-collinear = Members { $first } and { $second } are not on one straight line; nothing was merged.
+merge-error-collinear = Die Stäbe { $first } und { $second } liegen nicht auf einer Geraden; nichts wurde zusammengefügt.
 
 # $node
-merge-error-node = Node { $node } is used by another member, a support or a load; nothing was merged.
+merge-error-node = Knoten { $node } wird von einem anderen Stab, einem Auflager oder einer Last verwendet; nichts wurde zusammengefügt.
 
 # $first, $second
-merge-error-properties = Members { $first } and { $second } differ in type, material, section, profile or beam theory; nothing was merged.
+merge-error-properties = Die Stäbe { $first } und { $second } unterscheiden sich in Typ, Material, Querschnitt, Profil oder Balkentheorie; nichts wurde zusammengefügt.
 
 # $first, $second
-merge-error-released = Members { $first } and { $second } are not rigidly connected to each other; nothing was merged.
+merge-error-released = Die Stäbe { $first } und { $second } sind nicht biegesteif miteinander verbunden; nichts wurde zusammengefügt.
 
 # $first, $second
-merge-error-thermal = Members { $first } and { $second } carry different thermal loads; nothing was merged.
+merge-error-thermal = Die Stäbe { $first } und { $second } tragen unterschiedliche Temperaturlasten; nichts wurde zusammengefügt.
 
 ## Messages log severities
 
-log-error = ERROR
+log-error = FEHLER
 
 log-info = INFO
 
-log-warning = WARNING
+log-warning = WARNUNG
 
 ## Reverse
 
 # $count
 reverse-done = { $count ->
-        [one] Reversed { $count } member.
-       *[other] Reversed { $count } members.
+        [one] { $count } Stab umgekehrt.
+       *[other] { $count } Stäbe umgekehrt.
     }
 
 ## Split
 
-split-button = Split
+split-button = Teilen
 
 # $members, $count
 split-done = { $members ->
-        [one] Split 1 member into { $count } parts.
-       *[other] Split { $members } members into { $count } parts each.
+        [one] 1 Stab in { $count } Teile geteilt.
+       *[other] { $members } Stäbe in je { $count } Teile geteilt.
     }
 
 # $max, $count
-split-error-count = A member can be split into 2 to { $max } parts, not { $count }.
+split-error-count = Ein Stab kann in 2 bis { $max } Teile geteilt werden, nicht in { $count }.
 
 # $node, $member
-split-error-node = Node { $node } already lies where member { $member } would be split; nothing was changed.
+split-error-node = Knoten { $node } liegt bereits dort, wo Stab { $member } geteilt würde; nichts wurde geändert.
 
 # $member
-split-error-short = Member { $member } is too short to split into that many parts.
+split-error-short = Stab { $member } ist zu kurz, um in so viele Teile geteilt zu werden.
 
-split-hint = Divide each selected member into equal parts joined by new nodes
+split-hint = Jeden ausgewählten Stab in gleiche Teile teilen, verbunden durch neue Knoten
 
-split-parts = Parts
+split-parts = Teile
 
-split-title = Split members
+split-title = Stäbe teilen
 
 ## Undo and redo labels
 
 # $count
-history-add-many = add { $count ->
-        [one] { $count } object
-       *[other] { $count } objects
+history-add-many = { $count ->
+        [one] { $count } Objekt hinzufügen
+       *[other] { $count } Objekte hinzufügen
     }
 
 # $object
-history-add-one = add { $object }
+history-add-one = { $object } hinzufügen
 
-history-analysis-settings = change the analysis settings
+history-analysis-settings = Berechnungseinstellungen ändern
 
 # $count
-history-delete-many = delete { $count ->
-        [one] { $count } object
-       *[other] { $count } objects
+history-delete-many = { $count ->
+        [one] { $count } Objekt löschen
+       *[other] { $count } Objekte löschen
     }
 
 # $object
-history-delete-one = delete { $object }
+history-delete-one = { $object } löschen
 
 # $count
-history-edit-many = edit { $count ->
-        [one] { $count } object
-       *[other] { $count } objects
+history-edit-many = { $count ->
+        [one] { $count } Objekt bearbeiten
+       *[other] { $count } Objekte bearbeiten
     }
 
 # $object
-history-edit-one = edit { $object }
+history-edit-one = { $object } bearbeiten
 
-history-nothing = nothing
+history-nothing = nichts
