@@ -1,131 +1,137 @@
-### Canvas and 3D view
+### Obszar rysunku i widok 3D
 
-## 3D view
-
-# $scale
-view3d-badge-deformation = Deformation × { $scale } · displacements magnified
+## Widok 3D
 
 # $scale
-view3d-badge-profile = Profile scale { $scale }× · sections not drawn to true size
+view3d-badge-deformation = Deformacja × { $scale } · przemieszczenia powiększone
 
-view3d-buckling-2d-only = Undeformed: buckling mode shapes are shown in the 2D view
+# $scale
+view3d-badge-profile = Skala profilu { $scale }× · przekroje nie w rzeczywistej wielkości
 
-view3d-buckling-stale = Undeformed: buckling modes are out of date
+view3d-buckling-2d-only = Nieodkształcony: postacie wyboczenia są pokazywane w widoku 2D
 
-view3d-deformed = Deformed shape of the shown result, sections turned with the deflection
+view3d-buckling-stale = Nieodkształcony: postacie wyboczenia są nieaktualne
 
-view3d-fit = Fit
+view3d-deformed = Postać odkształcona pokazanego wyniku, przekroje obrócone zgodnie z ugięciem
 
-view3d-fit-hint = Fit the model in the view (Home)
+view3d-fit = Dopasuj
+
+view3d-fit-hint = Dopasuj model do widoku (Home)
 
 # $count
 view3d-generic = { $count ->
-        [one] { $count } member has a generic section (no shape): dashed centerline
-       *[other] { $count } members have a generic section (no shape): dashed centerlines
+        [one] { $count } pręt ma przekrój ogólny (bez kształtu): linia osiowa przerywana
+        [few] { $count } pręty mają przekrój ogólny (bez kształtu): linie osiowe przerywane
+        [many] { $count } prętów ma przekrój ogólny (bez kształtu): linie osiowe przerywane
+       *[other] { $count } pręta ma przekrój ogólny (bez kształtu): linie osiowe przerywane
     }
 
-view3d-ghost = Undeformed
+view3d-ghost = Nieodkształcony
 
-view3d-ghost-hint = Show the undeformed structure as a faint wireframe behind the deformed shape
+view3d-ghost-hint = Pokaż nieodkształconą konstrukcję jako blady szkielet za postacią odkształconą
 
 # $count
 view3d-invalid = { $count ->
-        [one] { $count } member has invalid section dimensions: dashed centerline
-       *[other] { $count } members have invalid section dimensions: dashed centerlines
+        [one] { $count } pręt ma nieprawidłowe wymiary przekroju: linia osiowa przerywana
+        [few] { $count } pręty mają nieprawidłowe wymiary przekroju: linie osiowe przerywane
+        [many] { $count } prętów ma nieprawidłowe wymiary przekroju: linie osiowe przerywane
+       *[other] { $count } pręta ma nieprawidłowe wymiary przekroju: linie osiowe przerywane
     }
 
-view3d-joints = Joints
+view3d-joints = Węzły
 
-view3d-joints-auto = Auto
+view3d-joints-auto = Automatycznie
 
-view3d-joints-auto-hint = Members stop at the face of a member that continues through the joint; corners are mitered
+view3d-joints-auto-hint = Pręty kończą się na licu pręta przechodzącego przez węzeł; narożniki są cięte pod kątem
 
-view3d-joints-hint = How member ends are drawn where members meet. Drawing only: the analysis model has no joint geometry.
+view3d-joints-hint = Sposób rysowania końców prętów w miejscach ich spotkania. Tylko rysunek: model obliczeniowy nie ma geometrii węzłów.
 
-view3d-joints-miter = Miter
+view3d-joints-miter = Na ukos
 
-view3d-joints-miter-hint = Every corner is cut on the line that halves the angle between the members
+view3d-joints-miter-hint = Każdy narożnik jest cięty wzdłuż dwusiecznej kąta między prętami
 
-view3d-joints-square = Overlap
+view3d-joints-square = Zakładka
 
-view3d-joints-square-hint = Square ends at the node; the solids run through each other
+view3d-joints-square-hint = Końce proste w węźle; bryły przenikają się
 
-view3d-no-displacement = Undeformed: no displacement to show
+view3d-no-displacement = Nieodkształcony: brak przemieszczeń do pokazania
 
-view3d-orthographic = Ortho
+view3d-orthographic = Orto
 
 view3d-perspective = Persp
 
-view3d-preset-front = Front
+view3d-preset-front = Przód
 
-view3d-preset-front-hint = Front view: the XY model plane, as in the 2D editor
+view3d-preset-front-hint = Widok z przodu: płaszczyzna modelu XY, jak w edytorze 2D
 
-view3d-preset-iso = Iso
+view3d-preset-iso = Izo
 
-view3d-preset-iso-hint = Isometric view
+view3d-preset-iso-hint = Widok izometryczny
 
-view3d-preset-side = Side
+view3d-preset-side = Bok
 
-view3d-preset-side-hint = Side view: the YZ plane
+view3d-preset-side-hint = Widok z boku: płaszczyzna YZ
 
-view3d-preset-top = Top
+view3d-preset-top = Góra
 
-view3d-preset-top-hint = Top view: looking down onto the XZ plane
+view3d-preset-top-hint = Widok z góry: patrząc w dół na płaszczyznę XZ
 
-view3d-profile = Profile
+view3d-profile = Profil
 
-view3d-profile-hint = Multiplies section dimensions only; member positions and lengths stay true
+view3d-profile-hint = Mnoży tylko wymiary przekrojów; położenie i długości prętów pozostają rzeczywiste
 
-view3d-profile-real = Real 1×
+view3d-profile-real = Rzeczywisty 1×
 
-view3d-profile-real-hint = Draw every section at its true size
+view3d-profile-real-hint = Rysuj każdy przekrój w rzeczywistej wielkości
 
-view3d-projection-hint = Switch between orthographic and perspective projection
+view3d-projection-hint = Przełącz między rzutem prostokątnym a perspektywicznym
 
-view3d-read-only = 3D view, read-only: drag to orbit, right-drag or Shift+drag to pan, scroll to zoom; V returns to the 2D editor
+view3d-read-only = Widok 3D, tylko do odczytu: przeciągnij, aby obracać, przeciągnij prawym przyciskiem lub z Shift, aby przesuwać, przewiń, aby powiększać; V wraca do edytora 2D
 
-view3d-results-failed = Undeformed: the last analysis failed
+view3d-results-failed = Nieodkształcony: ostatnia analiza nie powiodła się
 
-view3d-results-missing = Undeformed: the selected load case or combination has no result
+view3d-results-missing = Nieodkształcony: wybrany przypadek obciążenia lub kombinacja nie ma wyniku
 
-view3d-results-stale = Undeformed: the results are out of date (solve again to see the deformed shape)
+view3d-results-stale = Nieodkształcony: wyniki są nieaktualne (oblicz ponownie, aby zobaczyć postać odkształconą)
 
 # $count
 view3d-skipped = { $count ->
-        [one] { $count } member not drawn (missing or coincident nodes)
-       *[other] { $count } members not drawn (missing or coincident nodes)
+        [one] { $count } pręt nie narysowany (brakujące lub pokrywające się węzły)
+        [few] { $count } pręty nie narysowane (brakujące lub pokrywające się węzły)
+        [many] { $count } prętów nie narysowanych (brakujące lub pokrywające się węzły)
+       *[other] { $count } pręta nie narysowane (brakujące lub pokrywające się węzły)
     }
 
-view3d-style-hint = How members are drawn
+view3d-style-hint = Sposób rysowania prętów
 
-view3d-style-shaded = Shaded
+view3d-style-shaded = Cieniowanie
 
-view3d-style-shaded-edges = Shaded + edges
+view3d-style-shaded-edges = Cieniowanie + krawędzie
 
-view3d-style-wireframe = Wireframe
+view3d-style-wireframe = Szkielet
 
-## Canvas captions and labels
+## Podpisy i etykiety na rysunku
 
 # $mode, $source, $alpha
-canvas-buckling-mode = Buckling mode { $mode } of { $source }: α_cr = { $alpha } (normalized shape)
+canvas-buckling-mode = Postać wyboczenia { $mode } dla { $source }: α_cr = { $alpha } (postać znormalizowana)
 
-canvas-buckling-stale = Buckling modes are out of date: the model changed
+canvas-buckling-stale = Postacie wyboczenia są nieaktualne: model się zmienił
 
-canvas-empty-members = M   draw members between nodes
+canvas-empty-members = M   rysuj pręty między węzłami
 
-canvas-empty-model = Empty model
+canvas-empty-model = Pusty model
 
-canvas-empty-nodes = N   place nodes on the grid
+canvas-empty-nodes = N   umieszczaj węzły na siatce
 
-canvas-empty-open = Ctrl+O   open an existing project
+canvas-empty-open = Ctrl+O   otwórz istniejący projekt
 
-canvas-empty-title = Start a new structure
-
-# $value
-canvas-load-local = { $value } (local)
+canvas-empty-title = Zacznij nową konstrukcję
 
 # $value
-canvas-load-projected = { $value } (proj)
+canvas-load-local = { $value } (lokalne)
+
+# $value
+canvas-load-projected = { $value } (rzut)
 
 # $uniform, $gradient
 canvas-load-thermal = ΔT { $uniform } K, gradient { $gradient } K
@@ -134,57 +140,69 @@ canvas-load-thermal = ΔT { $uniform } K, gradient { $gradient } K
 canvas-load-thermal-uniform = ΔT { $uniform } K
 
 # $id, $name
-canvas-loads-caption = Loads: case { $id } { $name }
+canvas-loads-caption = Obciążenia: przypadek { $id } { $name }
 
 # $id, $name
-canvas-loads-caption-self-weight = Loads: case { $id } { $name } + self-weight
+canvas-loads-caption-self-weight = Obciążenia: przypadek { $id } { $name } + ciężar własny
 
 # $nodes, $members
 canvas-model-summary = { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+        [one] { $nodes } węzeł
+        [few] { $nodes } węzły
+        [many] { $nodes } węzłów
+       *[other] { $nodes } węzła
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+        [one] { $members } pręt
+        [few] { $members } pręty
+        [many] { $members } prętów
+       *[other] { $members } pręta
     }
 
 # $nodes, $members, $undrawn_nodes, $undrawn_members
 canvas-model-summary-undrawn = { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+        [one] { $nodes } węzeł
+        [few] { $nodes } węzły
+        [many] { $nodes } węzłów
+       *[other] { $nodes } węzła
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
-    } — not drawn (missing or non-finite node coordinates): { $undrawn_nodes ->
-        [one] { $undrawn_nodes } node
-       *[other] { $undrawn_nodes } nodes
+        [one] { $members } pręt
+        [few] { $members } pręty
+        [many] { $members } prętów
+       *[other] { $members } pręta
+    } — nie narysowano (brakujące lub nieskończone współrzędne węzłów): { $undrawn_nodes ->
+        [one] { $undrawn_nodes } węzeł
+        [few] { $undrawn_nodes } węzły
+        [many] { $undrawn_nodes } węzłów
+       *[other] { $undrawn_nodes } węzła
     }, { $undrawn_members ->
-        [one] { $undrawn_members } member
-       *[other] { $undrawn_members } members
+        [one] { $undrawn_members } pręt
+        [few] { $undrawn_members } pręty
+        [many] { $undrawn_members } prętów
+       *[other] { $undrawn_members } pręta
     }
 
 # $scale
-canvas-results-deformation = deformation scale ×{ $scale }
+canvas-results-deformation = skala deformacji ×{ $scale }
 
 # $kind
-canvas-results-diagram = { $kind } diagram
+canvas-results-diagram = wykres { $kind }
 
 # $kind
-canvas-results-diagram-zero = { $kind } ≈ 0 everywhere
+canvas-results-diagram-zero = { $kind } ≈ 0 wszędzie
 
-canvas-results-failed = Analysis failed: no results (see Diagnostics).
-
-# $source
-canvas-results-missing = No results for { $source }.
+canvas-results-failed = Analiza nie powiodła się: brak wyników (zob. Diagnostyka).
 
 # $source
-canvas-results-missing-case = No results for { $source } (inactive when analysed?).
-
-canvas-results-no-displacement = no displacement to show
+canvas-results-missing = Brak wyników dla { $source }.
 
 # $source
-canvas-results-source = Results: { $source }
+canvas-results-missing-case = Brak wyników dla { $source } (nieaktywny podczas analizy?).
 
-canvas-results-stale = Results are out of date: run the analysis again (F5).
+canvas-results-no-displacement = brak przemieszczeń do pokazania
 
-canvas-support-free = free
+# $source
+canvas-results-source = Wyniki: { $source }
+
+canvas-results-stale = Wyniki są nieaktualne: uruchom analizę ponownie (F5).
+
+canvas-support-free = swobodny

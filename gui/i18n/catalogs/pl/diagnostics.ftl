@@ -1,58 +1,58 @@
-### Diagnostic codes and model errors
+### Kody diagnostyczne i błędy modelu
 
-## Diagnostic codes
+## Kody diagnostyczne
 
-diag-FEM001 = Zero-length member
+diag-FEM001 = Pręt o zerowej długości
 
-diag-FEM002 = Singular stiffness (mechanism or unrestrained motion)
+diag-FEM002 = Osobliwa macierz sztywności (mechanizm lub nieograniczony ruch)
 
-diag-FEM003 = Reference to a missing object
+diag-FEM003 = Odwołanie do nieistniejącego obiektu
 
-diag-FEM004 = Invalid material or section property
+diag-FEM004 = Nieprawidłowa właściwość materiału lub przekroju
 
-diag-FEM005 = Non-finite coordinate, load or factor
+diag-FEM005 = Nieskończona lub nieokreślona współrzędna, obciążenie albo współczynnik
 
-diag-FEM006 = Invalid reference (same start and end node, repeated or missing case or combination)
+diag-FEM006 = Nieprawidłowe odwołanie (ten sam węzeł początkowy i końcowy, powtórzony lub brakujący przypadek albo kombinacja)
 
-diag-FEM007 = Insufficient supports
+diag-FEM007 = Niewystarczające podparcie
 
-diag-FEM008 = Equilibrium check failed
+diag-FEM008 = Kontrola równowagi nie powiodła się
 
-diag-FEM009 = Analysis failed
+diag-FEM009 = Analiza nie powiodła się
 
-diag-FEM010 = Invalid load
+diag-FEM010 = Nieprawidłowe obciążenie
 
-diag-FEM011 = Second-order analysis did not converge
+diag-FEM011 = Analiza drugiego rzędu nie osiągnęła zbieżności
 
-diag-FEM012 = Elastic buckling load reached (tangent stiffness not positive definite)
+diag-FEM012 = Osiągnięto obciążenie krytyczne sprężystego wyboczenia (styczna macierz sztywności nie jest dodatnio określona)
 
-diag-FEM101 = Orphan node
+diag-FEM101 = Osierocony węzeł
 
-diag-FEM102 = High slenderness
+diag-FEM102 = Duża smukłość
 
-diag-FEM103 = Inactive or empty load case or combination
+diag-FEM103 = Nieaktywny lub pusty przypadek obciążenia albo kombinacja
 
-diag-FEM104 = Duplicate member
+diag-FEM104 = Zdublowany pręt
 
-diag-FEM105 = Rotation beyond the moderate-rotation limit of second-order theory
+diag-FEM105 = Obrót przekracza granicę umiarkowanych obrotów teorii drugiego rzędu
 
-diag-FEM106 = Imperfection without effect or unusually large
+diag-FEM106 = Imperfekcja bez wpływu lub nietypowo duża
 
-diag-FEM107 = Member option that is ignored
+diag-FEM107 = Opcja pręta, która jest pomijana
 
-## Model errors
+## Błędy modelu
 
 # $id
-model-err-degenerate = Member { $id } has zero or non-finite length.
+model-err-degenerate = Pręt { $id } ma zerową lub nieskończoną długość.
 
 # $entity
-model-err-duplicate = { $entity } already exists.
+model-err-duplicate = { $entity } już istnieje.
 
 # $entity, $used_by
-model-err-in-use = { $entity } cannot be removed: it is used by { $used_by }.
+model-err-in-use = Nie można usunąć: { $entity }, ponieważ używa go { $used_by }.
 
 # $entity
-model-err-invalid-id = { $entity } has invalid ID 0; IDs must be positive integers.
+model-err-invalid-id = { $entity } ma nieprawidłowy identyfikator 0; identyfikatory muszą być dodatnimi liczbami całkowitymi.
 
 # $entity
-model-err-not-found = { $entity } does not exist.
+model-err-not-found = { $entity } nie istnieje.

@@ -1,277 +1,277 @@
-### Editor windows
+### Okna edytorów
 
-## Catalogue browser
+## Przeglądarka katalogu
 
-catalog-all-families = All families
+catalog-all-families = Wszystkie rodziny
 
-catalog-no-match = Nothing matches the filter.
+catalog-no-match = Nic nie pasuje do filtru.
 
-catalog-search-hint = Search…
+catalog-search-hint = Szukaj…
 
-## Cross-section editor
+## Edytor przekroju
 
-section-add-part = Add part on top
+section-add-part = Dodaj część na wierzchu
 
-section-angle = Angle (L)
+section-angle = Kątownik (L)
 
-section-apply-to-part = Apply to selected part
+section-apply-to-part = Zastosuj do zaznaczonej części
 
-section-area = Area A
+section-area = Pole A
 
-section-asymmetric-i = Plate girder (unequal flanges)
+section-asymmetric-i = Blachownica (nierówne pasy)
 
-section-auto-name = Auto-name
+section-auto-name = Nazwa automatyczna
 
-section-auto-name-hint = Name the section after its shape and dimensions again.
+section-auto-name-hint = Ponownie nazwij przekrój według jego kształtu i wymiarów.
 
-section-bottom-flange-thickness = Bottom flange thickness t_fb
+section-bottom-flange-thickness = Grubość pasa dolnego t_fb
 
-section-bottom-flange-width = Bottom flange width b_b
+section-bottom-flange-width = Szerokość pasa dolnego b_b
 
-section-built-up = Built-up (stacked parts)
+section-built-up = Złożony (części ułożone warstwami)
 
-section-center-x = Center
+section-center-x = Środek
 
-section-channel = Channel (parallel flanges)
+section-channel = Ceownik (półki równoległe)
 
-section-circular = Circular
+section-circular = Okrągły
 
-section-composite-base = Composite with base material
+section-composite-base = Zespolony z materiałem bazowym
 
-section-custom-color = custom
+section-custom-color = własny
 
-section-diameter = Diameter d
+section-diameter = Średnica d
 
-section-display-color = Display color
+section-display-color = Kolor wyświetlania
 
-section-duplicate-part = Duplicate
+section-duplicate-part = Powiel
 
-section-flange-slope = Flange slope
+section-flange-slope = Pochylenie półki
 
-section-flange-thickness = Flange thickness t_f
+section-flange-thickness = Grubość półki t_f
 
-section-flange-width = Flange width b
+section-flange-width = Szerokość półki b
 
-section-flip-x = Flip horizontally
+section-flip-x = Odbij poziomo
 
-section-flip-y = Flip vertically
+section-flip-y = Odbij pionowo
 
-section-generic = Generic (A and I only)
+section-generic = Ogólny (tylko A i I)
 
-section-height = Height h (bending plane)
+section-height = Wysokość h (płaszczyzna zginania)
 
-section-hollow-circular = Circular hollow (CHS)
+section-hollow-circular = Rura okrągła (CHS)
 
-section-hollow-rectangular = Rectangular hollow (RHS/SHS)
+section-hollow-rectangular = Rura prostokątna (RHS/SHS)
 
-section-i-profile = I / H profile
+section-i-profile = Profil I / H
 
-section-inertia = Inertia I
+section-inertia = Moment bezwładności I
 
-section-leg-height = Vertical leg h
+section-leg-height = Ramię pionowe h
 
-section-leg-thickness = Leg thickness t
+section-leg-thickness = Grubość ramienia t
 
-section-leg-width = Horizontal leg b
+section-leg-width = Ramię poziome b
 
-section-new-title = New section
+section-new-title = Nowy przekrój
 
 # $error
-section-not-saved = Section not saved: { $error }.
+section-not-saved = Przekrój nie został zapisany: { $error }.
 
-section-offset-x = Offset dx
+section-offset-x = Przesunięcie dx
 
-section-offset-y = Offset dy
+section-offset-y = Przesunięcie dy
 
-section-orientation = Orientation
+section-orientation = Orientacja
 
-section-part-draft = Part to add
+section-part-draft = Część do dodania
 
-section-part-label = Label
+section-part-label = Etykieta
 
-section-part-material = Material
+section-part-material = Materiał
 
-section-part-member-material = Member's material
+section-part-member-material = Materiał pręta
 
-section-parts = Parts
+section-parts = Części
 
-section-parts-empty = No parts yet: draft one below and add it.
+section-parts-empty = Brak części: przygotuj jedną poniżej i dodaj ją.
 
-section-place-left = Left
+section-place-left = Z lewej
 
-section-place-right = Right
+section-place-right = Z prawej
 
-section-preview-generic = No geometry: the properties are entered directly.
+section-preview-generic = Brak geometrii: właściwości są wprowadzane bezpośrednio.
 
-section-preview-invalid = These dimensions do not describe a valid shape.
+section-preview-invalid = Te wymiary nie opisują prawidłowego kształtu.
 
-section-problem-built-up = the parts do not form a valid built-up section
+section-problem-built-up = części nie tworzą prawidłowego przekroju złożonego
 
-section-problem-built-up-empty = a built-up section needs at least one part
+section-problem-built-up-empty = przekrój złożony wymaga co najmniej jednej części
 
-section-problem-circle = diameter must be finite and positive
+section-problem-circle = średnica musi być skończona i dodatnia
 
-section-problem-generic-area = area A must be finite and positive
+section-problem-generic-area = pole A musi być skończone i dodatnie
 
-section-problem-generic-inertia = inertia I must be finite and non-negative
-
-# $n
-section-problem-part = part { $n } has dimensions that do not describe a valid shape
+section-problem-generic-inertia = moment bezwładności I musi być skończony i nieujemny
 
 # $n
-section-problem-part-offset = part { $n } has an offset that is not a finite number
+section-problem-part = część { $n } ma wymiary, które nie opisują prawidłowego kształtu
 
-section-problem-profile = dimensions must be positive, and the flanges, web, walls and fillets must fit inside the outline
+# $n
+section-problem-part-offset = część { $n } ma przesunięcie, które nie jest liczbą skończoną
 
-section-problem-rect = width and height must be finite and positive
+section-problem-profile = wymiary muszą być dodatnie, a półki, środnik, ścianki i zaokrąglenia muszą mieścić się w obrysie
 
-section-profile-catalog = Profile catalog
+section-problem-rect = szerokość i wysokość muszą być skończone i dodatnie
 
-section-rectangular = Rectangular
+section-profile-catalog = Katalog profili
 
-section-remove-part = Remove
+section-rectangular = Prostokątny
 
-section-root-radius = Root radius r
+section-remove-part = Usuń
 
-section-rotate-part = Rotate 90°
+section-root-radius = Promień zaokrąglenia r
 
-section-rotated-90 = Rotated 90° (minor axis)
+section-rotate-part = Obróć o 90°
 
-section-rotated-90-hint = Turns the shape a quarter turn counterclockwise, so the member bends about the section's minor axis.
+section-rotated-90 = Obrócony o 90° (oś słabsza)
+
+section-rotated-90-hint = Obraca kształt o ćwierć obrotu przeciwnie do ruchu wskazówek zegara, tak że pręt jest zginany względem osi słabszej przekroju.
 
 # $id, $name
-section-saved = Section { $id } "{ $name }" saved.
+section-saved = Zapisano przekrój { $id } „{ $name }”.
 
-section-stack-bottom = Bottom
+section-stack-bottom = Dół
 
-section-stack-orientation = Whole stack
+section-stack-orientation = Cały stos
 
-section-stack-top = Top
+section-stack-top = Góra
 
-section-t-section = T section
+section-t-section = Teownik
 
-section-tapered-flange-thickness-hint = Measured a quarter of the flange width in from the flange toe (EN 10365).
+section-tapered-flange-thickness-hint = Mierzona w odległości ćwierci szerokości półki od jej krawędzi (EN 10365).
 
-section-tapered-i = I with tapered flanges (IPN)
+section-tapered-i = Dwuteownik o pochylonych półkach (IPN)
 
 # $id
-section-title = Section { $id }
+section-title = Przekrój { $id }
 
-section-toe-radius = Toe radius r₂
+section-toe-radius = Promień krawędzi r₂
 
-section-top-flange-thickness = Top flange thickness t_ft
+section-top-flange-thickness = Grubość pasa górnego t_ft
 
-section-top-flange-width = Top flange width b_t
+section-top-flange-width = Szerokość pasa górnego b_t
 
-section-wall-thickness = Wall thickness t
+section-wall-thickness = Grubość ścianki t
 
-section-web-thickness = Web thickness t_w
+section-web-thickness = Grubość środnika t_w
 
-section-width = Width b
+section-width = Szerokość b
 
-## Load combination editor
+## Edytor kombinacji obciążeń
 
-combination-add-case = Add case
-
-# $case
-combination-case-missing = load case { $case } does not exist
+combination-add-case = Dodaj przypadek
 
 # $case
-combination-case-missing-entry = { $case } (missing)
+combination-case-missing = przypadek obciążenia { $case } nie istnieje
 
 # $case
-combination-case-repeated = load case { $case } is listed more than once
-
-combination-description = Description
-
-combination-factor = Factor γ
+combination-case-missing-entry = { $case } (brak)
 
 # $case
-combination-factor-not-finite = the factor of load case { $case } is not a finite number
+combination-case-repeated = przypadek obciążenia { $case } występuje więcej niż raz
 
-combination-load-case = Load case
+combination-description = Opis
 
-combination-new-title = New load combination
+combination-factor = Współczynnik γ
 
-combination-no-cases = add at least one load case
+# $case
+combination-factor-not-finite = współczynnik przypadku obciążenia { $case } nie jest liczbą skończoną
+
+combination-load-case = Przypadek obciążenia
+
+combination-new-title = Nowa kombinacja obciążeń
+
+combination-no-cases = dodaj co najmniej jeden przypadek obciążenia
 
 # $error
-combination-not-saved = Load combination not saved: { $error }.
+combination-not-saved = Kombinacja obciążeń nie została zapisana: { $error }.
 
-combination-note = Linear superposition Σ γ·case, valid for this linear analysis only. Factors are yours: none come from a design code.
+combination-note = Liniowa superpozycja Σ γ·przypadek, ważna tylko dla tej analizy liniowej. Współczynniki ustalasz sam: żadne nie pochodzą z norm projektowych.
 
-combination-remove = Remove
+combination-remove = Usuń
 
 # $id, $name
-combination-saved = Load combination { $id } "{ $name }" saved.
+combination-saved = Zapisano kombinację obciążeń { $id } „{ $name }”.
 
-combination-sway = Sway φ₀
+combination-sway = Przechyłka φ₀
 
-combination-sway-hint = Global sway imperfection of the combination in second-order analysis (its cases' angles are not used).
+combination-sway-hint = Globalna imperfekcja przechyłowa kombinacji w analizie drugiego rzędu (kąty jej przypadków nie są używane).
 
-combination-sway-too-large = The sway imperfection must be smaller than 0.5 rad in magnitude.
+combination-sway-too-large = Imperfekcja przechyłowa musi mieć wartość bezwzględną mniejszą niż 0.5 rad.
 
 # $id
-combination-title = Load combination { $id }
+combination-title = Kombinacja obciążeń { $id }
 
-## Material editor
+## Edytor materiału
 
-material-catalog = Material catalog
+material-catalog = Katalog materiałów
 
-material-density = Density ρ
+material-density = Gęstość ρ
 
-material-disclaimer = Idealized isotropic linear elastic. No design checks.
+material-disclaimer = Wyidealizowany izotropowy materiał liniowo sprężysty. Bez sprawdzeń wymiarowania.
 
 material-family-aluminium = Aluminium
 
-material-family-concrete = Concrete
+material-family-concrete = Beton
 
-material-family-masonry = Masonry
+material-family-masonry = Mur
 
-material-family-steel = Steel
+material-family-steel = Stal
 
-material-family-timber = Timber
+material-family-timber = Drewno
 
-material-new-title = New material
+material-new-title = Nowy materiał
 
 # $error
-material-not-saved = Material not saved: { $error }.
+material-not-saved = Materiał nie został zapisany: { $error }.
 
-material-poisson-ratio = Poisson's ratio ν
+material-poisson-ratio = Współczynnik Poissona ν
 
-material-problem-alpha = thermal expansion α must be finite and non-negative
+material-problem-alpha = rozszerzalność cieplna α musi być skończona i nieujemna
 
-material-problem-density = density ρ must be finite and non-negative
+material-problem-density = gęstość ρ musi być skończona i nieujemna
 
-material-problem-e = Young's modulus E must be finite and positive
+material-problem-e = moduł Younga E musi być skończony i dodatni
 
-material-problem-nu = Poisson's ratio ν must be finite and in (−1, 0.5)
+material-problem-nu = współczynnik Poissona ν musi być skończony i leżeć w przedziale (−1, 0.5)
 
 # $id, $name
-material-saved = Material { $id } "{ $name }" saved.
+material-saved = Zapisano materiał { $id } „{ $name }”.
 
-material-thermal-expansion = Thermal expansion α
+material-thermal-expansion = Rozszerzalność cieplna α
 
-material-thermal-expansion-hint = Coefficient of linear thermal expansion. 0 means not given: thermal loads on members of this material are refused.
+material-thermal-expansion-hint = Współczynnik liniowej rozszerzalności cieplnej. 0 oznacza brak wartości: obciążenia termiczne prętów z tego materiału są odrzucane.
 
 # $id
-material-title = Material { $id }
+material-title = Materiał { $id }
 
-material-young-modulus = Young's modulus E
+material-young-modulus = Moduł Younga E
 
-## Member profile editor
+## Edytor profilu pręta
 
-profile-base-material = Base material
+profile-base-material = Materiał bazowy
 
-profile-color-hint = The display color of the section: every profile on this section shares it. Color never affects results.
+profile-color-hint = Kolor wyświetlania przekroju: dzielą go wszystkie profile z tym przekrojem. Kolor nigdy nie wpływa na wyniki.
 
-profile-default-theory = Default theory
+profile-default-theory = Domyślna teoria
 
-profile-edit-section = Edit…
+profile-edit-section = Edytuj…
 
-profile-family-chs = Pipe / CHS
+profile-family-chs = Rura / CHS
 
-profile-family-equal-angle = Angle, equal legs
+profile-family-equal-angle = Kątownik równoramienny
 
 profile-family-hea = HEA
 
@@ -279,74 +279,74 @@ profile-family-heb = HEB
 
 profile-family-ipe = IPE
 
-profile-family-ipn = IPN (tapered flanges)
+profile-family-ipn = IPN (pochylone półki)
 
 profile-family-rhs = RHS
 
 profile-family-shs = SHS
 
-profile-family-unequal-angle = Angle, unequal legs
+profile-family-unequal-angle = Kątownik nierównoramienny
 
 profile-family-upe = UPE
 
-profile-new-material = New…
+profile-new-material = Nowy…
 
-profile-new-section = New…
+profile-new-section = Nowy…
 
-profile-new-title = New member profile
+profile-new-title = Nowy profil pręta
 
 # $error
-profile-not-saved = Member profile not saved: { $error }.
+profile-not-saved = Profil pręta nie został zapisany: { $error }.
 
-profile-problem-material = choose a material that exists
+profile-problem-material = wybierz istniejący materiał
 
-profile-problem-section = choose a section that exists
+profile-problem-section = wybierz istniejący przekrój
 
 # $id, $name
-profile-saved = Member profile { $id } "{ $name }" saved.
+profile-saved = Zapisano profil pręta { $id } „{ $name }”.
 
 # $id
-profile-title = Member profile { $id }
+profile-title = Profil pręta { $id }
 
-## Member window
+## Okno pręta
 
-member-window-add-load = Add load in the current case
+member-window-add-load = Dodaj obciążenie w bieżącym przypadku
 
-member-window-edit-material = Edit material…
+member-window-edit-material = Edytuj materiał…
 
-member-window-edit-section = Edit section…
+member-window-edit-section = Edytuj przekrój…
 
-member-window-loads = Member loads
+member-window-loads = Obciążenia pręta
 
-member-window-properties = Structure and properties
+member-window-properties = Konstrukcja i właściwości
 
-member-window-results = Results
+member-window-results = Wyniki
 
 # $id
-member-window-title = Member { $id }
+member-window-title = Pręt { $id }
 
-## Truss generator
+## Generator kratownic
 
-truss-add-supports = Add pinned + roller supports
+truss-add-supports = Dodaj podporę przegubową i przesuwną
 
-truss-connections = Connections
+truss-connections = Połączenia
 
-truss-generate = Generate
+truss-generate = Generuj
 
 # $style, $nodes, $members
-truss-generated = Generated { $style } truss: { $nodes } nodes, { $members } members.
+truss-generated = Wygenerowano kratownicę { $style }: węzły: { $nodes }, pręty: { $members }.
 
-truss-height = Height (H)
+truss-height = Wysokość (H)
 
-truss-origin = Origin
+truss-origin = Początek
 
-truss-panels = Panels
+truss-panels = Przedziały
 
 # $nodes, $members
-truss-preview-summary = { $nodes } nodes, { $members } members
+truss-preview-summary = węzły: { $nodes }, pręty: { $members }
 
-truss-span = Span (L)
+truss-span = Rozpiętość (L)
 
-truss-style = Truss style
+truss-style = Typ kratownicy
 
-truss-title = Generate truss
+truss-title = Generuj kratownicę

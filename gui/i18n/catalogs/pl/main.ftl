@@ -1,554 +1,580 @@
-### Menus, window titles and application-wide messages
+### Menu, tytuły okien i komunikaty ogólne aplikacji
 
-## About window
+## Okno „O programie”
 
-about-close = Close
+about-close = Zamknij
 
-about-summary = 2D structural analysis of beams, trusses and frames.
+about-summary = Analiza statyczna 2D belek, kratownic i ram.
 
 # $version
-about-version = Version { $version }
+about-version = Wersja { $version }
 
-## Analysis runs and analysis settings
+## Uruchamianie analizy i ustawienia analizy
 
 # $error
-analysis-failed = Analysis failed: { $error }.
+analysis-failed = Analiza nie powiodła się: { $error }.
 
 # $cases, $combinations
-analysis-finished = Linear static analysis finished: { $cases ->
-        [one] { $cases } load case
-       *[other] { $cases } load cases
+analysis-finished = Liniowa analiza statyczna zakończona: { $cases ->
+        [one] { $cases } przypadek obciążenia
+        [few] { $cases } przypadki obciążenia
+        [many] { $cases } przypadków obciążenia
+       *[other] { $cases } przypadku obciążenia
     }, { $combinations ->
-        [one] { $combinations } combination
-       *[other] { $combinations } combinations
-    }, equilibrium checks passed.
+        [one] { $combinations } kombinacja
+        [few] { $combinations } kombinacje
+        [many] { $combinations } kombinacji
+       *[other] { $combinations } kombinacji
+    }, kontrole równowagi spełnione.
 
-analysis-first-order = First-order linear
+analysis-first-order = Liniowa pierwszego rzędu
 
-analysis-nothing-to-run = Analysis not run: the model has no active load cases and no load combinations.
+analysis-nothing-to-run = Analiza nie została uruchomiona: model nie ma aktywnych przypadków obciążenia ani kombinacji obciążeń.
 
-analysis-second-order = Second-order (P-Δ / P-δ)
+analysis-second-order = Drugiego rzędu (P-Δ / P-δ)
 
-analysis-settings-displacement-tolerance = Displacement tolerance
+analysis-settings-displacement-tolerance = Tolerancja przemieszczeń
 
-analysis-settings-max-iterations = Maximum iterations
+analysis-settings-max-iterations = Maksymalna liczba iteracji
 
-analysis-settings-residual-tolerance = Residual tolerance
+analysis-settings-residual-tolerance = Tolerancja residuum
 
-analysis-settings-second-order-note = Second order solves equilibrium on the deformed structure (moderate rotations only) and solves every load combination directly; results are never superposed. Imperfections act in second order only.
+analysis-settings-second-order-note = Analiza drugiego rzędu rozwiązuje równowagę na konstrukcji odkształconej (tylko umiarkowane obroty) i rozwiązuje każdą kombinację obciążeń bezpośrednio; wyniki nigdy nie są superponowane. Imperfekcje działają tylko w analizie drugiego rzędu.
 
-analysis-settings-subdivisions = Parts per member
+analysis-settings-subdivisions = Części na pręt
 
-analysis-settings-subdivisions-hint = Each member that carries bending is divided into this many parts for second-order and buckling analysis (1 to 100). More parts follow the bending of slender members more closely.
+analysis-settings-subdivisions-hint = Każdy pręt przenoszący zginanie jest dzielony na tyle części w analizie drugiego rzędu i wyboczeniowej (od 1 do 100). Więcej części dokładniej odwzorowuje zginanie smukłych prętów.
 
-analysis-settings-theory = Theory
+analysis-settings-theory = Teoria
 
-analysis-settings-title = Analysis settings
+analysis-settings-title = Ustawienia analizy
 
-## Application
+## Aplikacja
 
 # $version
-app-started = Quillvane { $version } started.
+app-started = Uruchomiono Quillvane { $version }.
 
-## Automatic re-analysis
+## Automatyczna ponowna analiza
 
 # $error
-auto-solve-failed = Auto-solve: the analysis failed ({ $error }). Results stay hidden until the model is valid again; see Diagnostics.
+auto-solve-failed = Obliczanie automatyczne: analiza nie powiodła się ({ $error }). Wyniki pozostają ukryte, dopóki model nie będzie znów poprawny; zob. Diagnostyka.
 
-auto-solve-unavailable = Auto-solve could not start a background thread and was switched off; use Solve (F5).
+auto-solve-unavailable = Obliczanie automatyczne nie mogło uruchomić wątku w tle i zostało wyłączone; użyj polecenia Oblicz (F5).
 
-## Context menus
+## Menu kontekstowe
 
-context-assign-profile = Assign profile
+context-assign-profile = Przypisz profil
 
-context-draw-member = Draw member from here
+context-draw-member = Rysuj pręt od tego miejsca
 
-context-member-window = Member window…
+context-member-window = Okno pręta…
 
-## Default names of new items
+## Domyślne nazwy nowych elementów
 
-name-bottom = bottom
+name-bottom = dół
 
-name-built-up = Built-up
-
-# $id
-name-combination = Combination { $id }
-
-name-generic = Generic
-
-name-girder = Girder
+name-built-up = Złożony
 
 # $id
-name-load-case = Load case { $id }
+name-combination = Kombinacja { $id }
 
-name-minor-axis = minor axis
+name-generic = Ogólny
 
-name-pipe = Pipe
+name-girder = Dźwigar
 
-name-profile = Profile
+# $id
+name-load-case = Przypadek obciążenia { $id }
 
-name-rect = Rect
+name-minor-axis = oś słabsza
 
-name-round = Round
+name-pipe = Rura
 
-name-taper = taper
+name-profile = Profil
 
-name-top = top
+name-rect = Prostokąt
 
-name-web = web
+name-round = Okrągły
 
-## Dialog buttons
+name-taper = zbieżny
 
-dialog-apply = Apply
+name-top = góra
 
-dialog-cancel = Cancel
+name-web = środnik
 
-dialog-name = Name
+## Przyciski okien dialogowych
 
-dialog-name-required = a name is required
+dialog-apply = Zastosuj
+
+dialog-cancel = Anuluj
+
+dialog-name = Nazwa
+
+dialog-name-required = nazwa jest wymagana
 
 dialog-ok = OK
 
-## Display units
+## Jednostki wyświetlania
 
-units-area = Section area
+units-area = Pole przekroju
 
-units-displacement = Displacement
+units-displacement = Przemieszczenie
 
-units-distributed-load = Distributed load
+units-distributed-load = Obciążenie rozłożone
 
-units-force = Force
+units-force = Siła
 
-units-hint = How values are shown and entered. The model is stored in SI, so changing units never changes it or the results.
+units-hint = Sposób wyświetlania i wprowadzania wartości. Model jest zapisywany w SI, więc zmiana jednostek nigdy nie zmienia ani jego, ani wyników.
 
-units-inertia = Moment of inertia
+units-inertia = Moment bezwładności
 
-units-length = Length, coordinates
+units-length = Długość, współrzędne
 
 units-moment = Moment
 
-units-preset-fine = Fine detail (mm, N, MPa)
+units-preset-fine = Dokładne (mm, N, MPa)
 
-units-preset-si = Pure SI (m, N, Pa)
+units-preset-si = Czyste SI (m, N, Pa)
 
-units-preset-structural = Structural (m, kN, mm, cm², MPa)
+units-preset-structural = Konstrukcyjne (m, kN, mm, cm², MPa)
 
-units-preset-structural-gpa = Structural, GPa
+units-preset-structural-gpa = Konstrukcyjne, GPa
 
-units-rotation = Rotation
+units-rotation = Obrót
 
-units-section-dimension = Section dimensions
+units-section-dimension = Wymiary przekroju
 
-units-stress = Stress, E
+units-stress = Naprężenie, E
 
-units-title = Display units
+units-title = Jednostki wyświetlania
 
-## Edit actions
+## Polecenia edycji
 
 # $nodes, $members
-edit-clipboard-text = Quillvane selection: { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+edit-clipboard-text = Zaznaczenie Quillvane: { $nodes ->
+        [one] { $nodes } węzeł
+        [few] { $nodes } węzły
+        [many] { $nodes } węzłów
+       *[other] { $nodes } węzła
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+        [one] { $members } pręt
+        [few] { $members } pręty
+        [many] { $members } prętów
+       *[other] { $members } pręta
     }
 
 # $nodes, $members
-edit-copied = Copied { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
-    } and { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+edit-copied = Skopiowano { $nodes ->
+        [one] { $nodes } węzeł
+        [few] { $nodes } węzły
+        [many] { $nodes } węzłów
+       *[other] { $nodes } węzła
+    } i { $members ->
+        [one] { $members } pręt
+        [few] { $members } pręty
+        [many] { $members } prętów
+       *[other] { $members } pręta
     }.
 
-edit-copy-nothing = Nothing to copy: select nodes or members.
+edit-copy-nothing = Nic do skopiowania: zaznacz węzły lub pręty.
 
-edit-copy-pick-base = Click insertion point for copy (Esc to cancel)
+edit-copy-pick-base = Kliknij punkt wstawienia kopii (Esc, aby anulować)
 
 # $error
-edit-paste-failed = Paste failed: { $error }.
+edit-paste-failed = Wklejanie nie powiodło się: { $error }.
 
-edit-paste-non-finite = Paste failed: paste offset produces non-finite coordinates.
+edit-paste-non-finite = Wklejanie nie powiodło się: przesunięcie wklejania daje nieskończone współrzędne.
 
-edit-paste-pick-target = Click where to paste (Esc to cancel)
+edit-paste-pick-target = Kliknij miejsce wklejenia (Esc, aby anulować)
 
 # $count
 edit-paste-skipped-loads = { $count ->
-        [one] { $count } load of deleted load cases was not pasted.
-       *[other] { $count } loads of deleted load cases were not pasted.
+        [one] { $count } obciążenie usuniętych przypadków obciążenia nie zostało wklejone.
+        [few] { $count } obciążenia usuniętych przypadków obciążenia nie zostały wklejone.
+        [many] { $count } obciążeń usuniętych przypadków obciążenia nie zostało wklejonych.
+       *[other] { $count } obciążenia usuniętych przypadków obciążenia nie zostało wklejone.
     }
 
 # $count
 edit-paste-skipped-members = ({ $count ->
-        [one] { $count } member
-       *[other] { $count } members
-    } skipped: material or section deleted)
+        [one] pominięto { $count } pręt
+        [few] pominięto { $count } pręty
+        [many] pominięto { $count } prętów
+       *[other] pominięto { $count } pręta
+    }: usunięto materiał lub przekrój)
 
 # $nodes, $members
-edit-pasted = Pasted { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
-    } and { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+edit-pasted = Wklejono { $nodes ->
+        [one] { $nodes } węzeł
+        [few] { $nodes } węzły
+        [many] { $nodes } węzłów
+       *[other] { $nodes } węzła
+    } i { $members ->
+        [one] { $members } pręt
+        [few] { $members } pręty
+        [many] { $members } prętów
+       *[other] { $members } pręta
     }.
 
 # $error
-edit-redo-failed = Redo failed: { $error }. The edit history was cleared.
+edit-redo-failed = Ponowienie nie powiodło się: { $error }. Historia edycji została wyczyszczona.
 
 # $what
-edit-redone = Redid { $what }.
+edit-redone = Ponowiono: { $what }.
 
 # $error
-edit-undo-failed = Undo failed: { $error }. The edit history was cleared.
+edit-undo-failed = Cofnięcie nie powiodło się: { $error }. Historia edycji została wyczyszczona.
 
 # $what
-edit-undone = Undid { $what }.
+edit-undone = Cofnięto: { $what }.
 
-## Elastic buckling
+## Wyboczenie sprężyste
 
 # $error
-buckling-failed = Elastic buckling failed: { $error }
+buckling-failed = Analiza wyboczenia sprężystego nie powiodła się: { $error }
 
 # $modes, $alpha
-buckling-finished = Elastic buckling finished: { $modes ->
-        [one] { $modes } mode
-       *[other] { $modes } modes
-    }, lowest critical load factor α_cr = { $alpha }.
+buckling-finished = Analiza wyboczenia sprężystego zakończona: { $modes ->
+        [one] { $modes } postać
+        [few] { $modes } postacie
+        [many] { $modes } postaci
+       *[other] { $modes } postaci
+    }, najmniejszy mnożnik obciążenia krytycznego α_cr = { $alpha }.
 
 # $mode, $alpha
-buckling-mode = Mode { $mode }: α_cr = { $alpha }
+buckling-mode = Postać { $mode }: α_cr = { $alpha }
 
-buckling-no-compression = No critical load factor: no member is in compression.
+buckling-no-compression = Brak mnożnika obciążenia krytycznego: żaden pręt nie jest ściskany.
 
-buckling-note = Mode shapes are normalized (largest translation 1) and dimensionless; they belong to the perfect structure.
+buckling-note = Postacie wyboczenia są znormalizowane (największe przesunięcie 1) i bezwymiarowe; dotyczą konstrukcji idealnej.
 
-buckling-nothing-to-run = There is no load case or combination to analyse for buckling.
+buckling-nothing-to-run = Brak przypadku obciążenia lub kombinacji do analizy wyboczeniowej.
 
-buckling-show-static = Static result
+buckling-show-static = Wynik statyczny
 
-buckling-stale = Buckling modes are out of date: the model changed. Run elastic buckling again.
+buckling-stale = Postacie wyboczenia są nieaktualne: model się zmienił. Uruchom ponownie analizę wyboczenia sprężystego.
 
 # $source, $parts
-buckling-summary = Critical load factors of { $source } ({ $parts } parts per member):
+buckling-summary = Mnożniki obciążenia krytycznego dla { $source } ({ $parts } części na pręt):
 
-buckling-title = Elastic buckling
+buckling-title = Wyboczenie sprężyste
 
-## File workflows
+## Operacje na plikach
 
 # $error
-file-autosave-failed = Autosave failed: { $error }. Save the project to keep your changes.
+file-autosave-failed = Autozapis nie powiódł się: { $error }. Zapisz projekt, aby zachować zmiany.
 
 # $path
-file-autosave-paused = Autosave paused: { $path } is a recovery copy from an earlier session. Open or delete it to resume autosave.
+file-autosave-paused = Autozapis wstrzymany: { $path } jest kopią odzyskiwania z wcześniejszej sesji. Otwórz ją lub usuń, aby wznowić autozapis.
 
 file-error-ok = OK
 
-file-error-title = Error
+file-error-title = Błąd
 
 # $error
-file-example-failed = The built-in example could not be opened: { $error }
+file-example-failed = Nie można otworzyć wbudowanego przykładu: { $error }
 
 # $name
-file-example-opened = Opened the example project “{ $name }”. It is not saved anywhere until you save it.
+file-example-opened = Otwarto przykładowy projekt „{ $name }”. Nie jest nigdzie zapisany, dopóki go nie zapiszesz.
 
-file-filter-name = Quillvane project
+file-filter-name = Projekt Quillvane
 
-file-new-project = New project.
+file-new-project = Nowy projekt.
 
 # $path, $error
-file-open-failed = Could not open { $path }: { $error }
+file-open-failed = Nie można otworzyć { $path }: { $error }
 
 # $path, $nodes, $members
-file-opened = Opened { $path } ({ $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+file-opened = Otwarto { $path } ({ $nodes ->
+        [one] { $nodes } węzeł
+        [few] { $nodes } węzły
+        [many] { $nodes } węzłów
+       *[other] { $nodes } węzła
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+        [one] { $members } pręt
+        [few] { $members } pręty
+        [many] { $members } prętów
+       *[other] { $members } pręta
     }).
 
 # $path
-file-recovery-exists = A recovery copy from an earlier session exists: { $path }. Open it to recover unsaved work; it is never loaded automatically.
+file-recovery-exists = Istnieje kopia odzyskiwania z wcześniejszej sesji: { $path }. Otwórz ją, aby odzyskać niezapisaną pracę; nigdy nie jest wczytywana automatycznie.
 
 # $path, $error
-file-save-failed = Could not save { $path }: { $error }
+file-save-failed = Nie można zapisać { $path }: { $error }
 
 # $path
-file-saved = Saved { $path }.
+file-saved = Zapisano { $path }.
 
-file-unsaved-cancel = Cancel
+file-unsaved-cancel = Anuluj
 
-file-unsaved-discard = Discard changes
+file-unsaved-discard = Odrzuć zmiany
 
-file-unsaved-save = Save
+file-unsaved-save = Zapisz
 
 # $name
-file-unsaved-text = "{ $name }" has unsaved changes.
+file-unsaved-text = „{ $name }” ma niezapisane zmiany.
 
-file-unsaved-title = Unsaved changes
+file-unsaved-title = Niezapisane zmiany
 
-file-validation-clean = Model validation found no problems.
+file-validation-clean = Sprawdzenie modelu nie wykazało problemów.
 
-## Menus
+## Menu
 
-menu-analysis = Analysis
+menu-analysis = Analiza
 
-menu-analysis-auto-solve = Auto-solve
+menu-analysis-auto-solve = Obliczanie automatyczne
 
-menu-analysis-buckling = Run elastic buckling
+menu-analysis-buckling = Uruchom analizę wyboczenia sprężystego
 
-menu-analysis-run = Run static analysis
+menu-analysis-run = Uruchom analizę statyczną
 
-menu-analysis-settings = Analysis settings…
+menu-analysis-settings = Ustawienia analizy…
 
-menu-edit = Edit
+menu-edit = Edycja
 
-menu-edit-autosave = Autosave a recovery copy
+menu-edit-autosave = Automatycznie zapisuj kopię odzyskiwania
 
-menu-edit-autosave-hint = Every minute while there are unsaved changes, beside the project file
+menu-edit-autosave-hint = Co minutę, gdy są niezapisane zmiany, obok pliku projektu
 
-menu-edit-copy = Copy
+menu-edit-copy = Kopiuj
 
-menu-edit-paste = Paste
+menu-edit-paste = Wklej
 
-menu-edit-paste-offset = Paste offset
-
-# $what
-menu-edit-redo = Redo { $what }
-
-menu-edit-redo-empty = Redo
+menu-edit-paste-offset = Przesunięcie wklejania
 
 # $what
-menu-edit-undo = Undo { $what }
+menu-edit-redo = Ponów: { $what }
 
-menu-edit-undo-empty = Undo
+menu-edit-redo-empty = Ponów
 
-menu-file = File
+# $what
+menu-edit-undo = Cofnij: { $what }
 
-menu-file-example = Open example project
+menu-edit-undo-empty = Cofnij
 
-menu-file-example-hint = Open a small built-in example structure; it is not saved anywhere until you save it
+menu-file = Plik
 
-menu-file-export-report = Export report (DOCX)…
+menu-file-example = Otwórz projekt przykładowy
 
-menu-file-export-svg = Export SVG…
+menu-file-example-hint = Otwórz małą wbudowaną konstrukcję przykładową; nie jest nigdzie zapisana, dopóki jej nie zapiszesz
 
-menu-file-new = New
+menu-file-export-report = Eksportuj raport (DOCX)…
 
-menu-file-open = Open…
+menu-file-export-svg = Eksportuj SVG…
 
-menu-file-quit = Quit
+menu-file-new = Nowy
 
-menu-file-save = Save
+menu-file-open = Otwórz…
 
-menu-file-save-as = Save As…
+menu-file-quit = Zakończ
 
-menu-geometry = Geometry
+menu-file-save = Zapisz
 
-menu-geometry-merge = Merge selected members
+menu-file-save-as = Zapisz jako…
 
-menu-geometry-merge-disabled = Select two or more members first
+menu-geometry = Geometria
 
-menu-geometry-merge-hint = Join selected members that lie on one straight line into one member
+menu-geometry-merge = Scal zaznaczone pręty
 
-menu-geometry-reverse = Reverse member direction
+menu-geometry-merge-disabled = Najpierw zaznacz dwa lub więcej prętów
 
-menu-geometry-reverse-hint = Swap the start and end nodes of the selected members
+menu-geometry-merge-hint = Połącz zaznaczone pręty leżące na jednej prostej w jeden pręt
 
-menu-geometry-split = Split selected members…
+menu-geometry-reverse = Odwróć kierunek pręta
 
-menu-geometry-split-disabled = Select one or more members first
+menu-geometry-reverse-hint = Zamień węzeł początkowy i końcowy zaznaczonych prętów
 
-menu-geometry-truss = Generate truss…
+menu-geometry-split = Podziel zaznaczone pręty…
 
-menu-help = Help
+menu-geometry-split-disabled = Najpierw zaznacz jeden lub więcej prętów
 
-menu-help-about = About Quillvane
+menu-geometry-truss = Generuj kratownicę…
 
-menu-settings = Settings
+menu-help = Pomoc
 
-menu-view = View
+menu-help-about = O programie Quillvane
 
-menu-view-3d = 3D view
+menu-settings = Ustawienia
 
-menu-view-callouts = Result callouts
+menu-view = Widok
 
-menu-view-callouts-hint = Show the pinned result values as callouts on the canvas
+menu-view-3d = Widok 3D
 
-menu-view-dark = Dark theme
+menu-view-callouts = Objaśnienia wyników
 
-menu-view-dimensions = Dimension lines
+menu-view-callouts-hint = Pokaż przypięte wartości wyników jako objaśnienia na rysunku
 
-menu-view-dimensions-hint = Show member lengths as dimension lines on the canvas
+menu-view-dark = Motyw ciemny
 
-menu-view-fit = Fit view
+menu-view-dimensions = Linie wymiarowe
 
-menu-view-grid = Show grid
+menu-view-dimensions-hint = Pokaż długości prętów jako linie wymiarowe na rysunku
 
-menu-view-light = Light theme
+menu-view-fit = Dopasuj widok
 
-menu-view-member-labels = Member labels
+menu-view-grid = Pokaż siatkę
 
-menu-view-member-window-on-click = Open the member window on click
+menu-view-light = Motyw jasny
 
-menu-view-member-window-on-click-hint = Without this, double-click a member to open its window.
+menu-view-member-labels = Etykiety prętów
 
-menu-view-node-labels = Node labels
+menu-view-member-window-on-click = Otwieraj okno pręta po kliknięciu
 
-menu-view-panel-bottom = Bottom panel
+menu-view-member-window-on-click-hint = Bez tej opcji kliknij dwukrotnie pręt, aby otworzyć jego okno.
 
-menu-view-panel-left = Project panel
+menu-view-node-labels = Etykiety węzłów
 
-menu-view-panel-right = Properties panel
+menu-view-panel-bottom = Panel dolny
 
-menu-view-settings = Settings…
+menu-view-panel-left = Panel projektu
 
-menu-view-theme-system = System theme
+menu-view-panel-right = Panel właściwości
 
-menu-view-units = Display units…
+menu-view-settings = Ustawienia…
 
-menu-view-zoom-in = Zoom in
+menu-view-theme-system = Motyw systemowy
 
-menu-view-zoom-out = Zoom out
+menu-view-units = Jednostki wyświetlania…
 
-## Report export
+menu-view-zoom-in = Powiększ
 
-report-analysis-failed = The analysis failed, so no report was written. See Messages and Diagnostics.
+menu-view-zoom-out = Pomniejsz
 
-report-buckling = Elastic buckling result
+## Eksport raportu
 
-report-buckling-none = Run elastic buckling (Analysis menu) to include it.
+report-analysis-failed = Analiza nie powiodła się, więc raport nie został zapisany. Zob. Komunikaty i Diagnostyka.
 
-report-figures = Drawings (geometry, loads, deformed shape, N/V/M)
+report-buckling = Wynik wyboczenia sprężystego
 
-report-filter-name = Word document
+report-buckling-none = Uruchom analizę wyboczenia sprężystego (menu Analiza), aby go dołączyć.
 
-report-results-current = The report uses the current analysis results.
+report-figures = Rysunki (geometria, obciążenia, postać odkształcona, N/V/M)
 
-report-results-will-run = No current results: the analysis runs before the report is written.
+report-filter-name = Dokument Word
 
-report-title = Export report (DOCX)
+report-results-current = Raport wykorzystuje bieżące wyniki analizy.
 
-## SVG export
+report-results-will-run = Brak bieżących wyników: analiza zostanie uruchomiona przed zapisaniem raportu.
+
+report-title = Eksportuj raport (DOCX)
+
+## Eksport SVG
 
 # $mode, $alpha
-export-buckling-mode = The drawing shows buckling mode { $mode } (α_cr = { $alpha }). To export static results, choose the static result in the buckling view of the Results tab.
+export-buckling-mode = Rysunek pokazuje postać wyboczenia { $mode } (α_cr = { $alpha }). Aby wyeksportować wyniki statyczne, wybierz wynik statyczny w widoku wyboczenia na karcie Wyniki.
 
-export-cancel = Cancel
+export-cancel = Anuluj
 
-export-confirm = Export…
+export-confirm = Eksportuj…
 
-export-deformed = Deformed shape
+export-deformed = Postać odkształcona
 
-export-diagram = Diagram
+export-diagram = Wykres
 
-export-diagram-none = none
+export-diagram-none = brak
 
 # $path
-export-done = Exported { $path }.
+export-done = Wyeksportowano { $path }.
 
 # $path, $error
-export-failed = Could not write { $path }: { $error }
+export-failed = Nie można zapisać { $path }: { $error }
 
-export-filter-name = SVG drawing
+export-filter-name = Rysunek SVG
 
-export-height = H
+export-height = W
 
-export-labels = Node and member labels
+export-labels = Etykiety węzłów i prętów
 
-export-loads = Loads of the current load case
+export-loads = Obciążenia bieżącego przypadku obciążenia
 
-export-loads-combination-hint = Combinations have no single load case, so load arrows are not drawn.
+export-loads-combination-hint = Kombinacje nie mają pojedynczego przypadku obciążenia, więc strzałki obciążeń nie są rysowane.
 
-export-no-results = No current results: run the analysis to export them.
+export-no-results = Brak bieżących wyników: uruchom analizę, aby je wyeksportować.
 
-export-page = Page
+export-page = Strona
 
-export-reactions = Reactions
+export-reactions = Reakcje
 
-export-theme = Theme
+export-theme = Motyw
 
-export-theme-color = Color
+export-theme-color = Kolor
 
-export-theme-print = Print (black)
+export-theme-print = Druk (czarny)
 
-export-title = Export SVG
+export-title = Eksportuj SVG
 
-export-width = W
+export-width = S
 
-## Settings window and settings file
+## Okno ustawień i plik ustawień
 
-settings-appearance-hint-dark = Colors of the dark theme (each theme keeps its own). Primary and dimmed secondary also color the buttons. Canvas hover and selection colors always stay as they are.
+settings-appearance-hint-dark = Kolory motywu ciemnego (każdy motyw ma własne). Kolor podstawowy i przyciemniony drugorzędny barwią też przyciski. Kolory wskazania i zaznaczenia na rysunku zawsze pozostają bez zmian.
 
-settings-appearance-hint-light = Colors of the light theme (each theme keeps its own). Primary and dimmed secondary also color the buttons. Canvas hover and selection colors always stay as they are.
+settings-appearance-hint-light = Kolory motywu jasnego (każdy motyw ma własne). Kolor podstawowy i przyciemniony drugorzędny barwią też przyciski. Kolory wskazania i zaznaczenia na rysunku zawsze pozostają bez zmian.
 
-settings-deformed = Deformed shape
+settings-deformed = Postać odkształcona
 
-settings-dimming = Secondary dimming
+settings-dimming = Przyciemnienie drugorzędne
 
-settings-done = Done
+settings-done = Gotowe
 
-settings-frames = Frame members
+settings-frames = Pręty ramowe
 
-settings-grid = Grid
+settings-grid = Siatka
 
 # $path, $error
-settings-invalid-file = Settings file { $path } is invalid ({ $error }); using defaults.
+settings-invalid-file = Plik ustawień { $path } jest nieprawidłowy ({ $error }); użyto wartości domyślnych.
 
-settings-labels = Labels
+settings-labels = Etykiety
 
-settings-language = Language
+settings-language = Język
 
 # $language
-settings-language-system = System ({ $language })
+settings-language-system = Systemowy ({ $language })
 
-settings-loads = Loads
+settings-loads = Obciążenia
 
-settings-nodal-load-components = Separate Fx / Fy arrows
+settings-nodal-load-components = Osobne strzałki Fx / Fy
 
-settings-nodal-load-display = Nodal force display
+settings-nodal-load-display = Wyświetlanie sił węzłowych
 
-settings-nodal-load-resultant = Single rotated arrow
+settings-nodal-load-resultant = Jedna obrócona strzałka
 
-settings-nodes = Nodes
+settings-nodes = Węzły
 
 # $error
-settings-not-saved = Settings not saved: { $error }.
+settings-not-saved = Ustawienia nie zostały zapisane: { $error }.
 
-settings-preview = Buttons
+settings-preview = Przyciski
 
-settings-preview-primary = Primary
+settings-preview-primary = Podstawowy
 
-settings-preview-secondary = Secondary
+settings-preview-secondary = Drugorzędny
 
-settings-primary = Primary buttons
+settings-primary = Przyciski podstawowe
 
-settings-reset-all = Reset all to defaults
+settings-reset-all = Przywróć wszystkie domyślne
 
-settings-reset-color = Reset to default
+settings-reset-color = Przywróć domyślny
 
-settings-secondary = Secondary buttons
+settings-secondary = Przyciski drugorzędne
 
-settings-section-behavior = Behavior
+settings-section-behavior = Zachowanie
 
-settings-supports = Supports
+settings-supports = Podpory
 
-settings-tab-canvas = Canvas colors
+settings-tab-canvas = Kolory rysunku
 
-settings-tab-general = General
+settings-tab-general = Ogólne
 
-settings-tab-ui = Buttons & UI
+settings-tab-ui = Przyciski i interfejs
 
-settings-theme = Theme
+settings-theme = Motyw
 
-settings-title = Settings
+settings-title = Ustawienia
 
-settings-trusses = Truss members
+settings-trusses = Pręty kratownicowe
 
-settings-units = Display units of this project…
+settings-units = Jednostki wyświetlania tego projektu…
 
 # $path, $error
-settings-unreadable-file = Cannot read settings { $path } ({ $error }); using defaults.
+settings-unreadable-file = Nie można odczytać ustawień { $path } ({ $error }); użyto wartości domyślnych.

@@ -1,786 +1,798 @@
-### Panels, toolbar, status bar and result views
+### Panele, pasek narzędzi, pasek stanu i widoki wyników
 
-## 3D joint row
+## Wiersz węzła 3D
 
-joint-automatic = Automatic
+joint-automatic = Automatycznie
 
-joint-hint = How this joint is drawn in the 3D view. Drawing only: it does not change the analysis.
+joint-hint = Sposób rysowania tego węzła w widoku 3D. Tylko rysunek: nie zmienia analizy.
 
 # $member
-joint-through-member = { $member } runs through
+joint-through-member = { $member } przechodzi na wskroś
 
-joint-title = 3D joint
+joint-title = Węzeł 3D
 
-## Bottom panel tabs
+## Karty panelu dolnego
 
-tab-diagnostics = Diagnostics
+tab-diagnostics = Diagnostyka
 
 # $errors, $warnings
 tab-diagnostics-counts = { $errors ->
-        [one] 1 error
-       *[other] { $errors } errors
+        [one] 1 błąd
+        [few] { $errors } błędy
+        [many] { $errors } błędów
+       *[other] { $errors } błędu
     }, { $warnings ->
-        [one] 1 warning
-       *[other] { $warnings } warnings
+        [one] 1 ostrzeżenie
+        [few] { $warnings } ostrzeżenia
+        [many] { $warnings } ostrzeżeń
+       *[other] { $warnings } ostrzeżenia
     }
 
-tab-messages = Messages
+tab-messages = Komunikaty
 
-tab-results = Results
+tab-results = Wyniki
 
-## Diagnostics tab
+## Karta Diagnostyka
 
 # $error
-diagnostics-analysis-failed = Analysis failed: { $error }.
+diagnostics-analysis-failed = Analiza nie powiodła się: { $error }.
 
-diagnostics-col-code = Code
+diagnostics-col-code = Kod
 
-diagnostics-col-message = Message
+diagnostics-col-message = Komunikat
 
-diagnostics-col-object = Object
+diagnostics-col-object = Obiekt
 
-diagnostics-errors = errors
+diagnostics-errors = błędy
 
-diagnostics-focus-hint = Select and show on the canvas
+diagnostics-focus-hint = Zaznacz i pokaż na rysunku
 
-diagnostics-show = Show
+diagnostics-show = Pokaż
 
 # $errors, $warnings
-diagnostics-validation-summary = Model validation: { $errors ->
-        [one] 1 error
-       *[other] { $errors } errors
+diagnostics-validation-summary = Sprawdzenie modelu: { $errors ->
+        [one] 1 błąd
+        [few] { $errors } błędy
+        [many] { $errors } błędów
+       *[other] { $errors } błędu
     }, { $warnings ->
-        [one] 1 warning
-       *[other] { $warnings } warnings
+        [one] 1 ostrzeżenie
+        [few] { $warnings } ostrzeżenia
+        [many] { $warnings } ostrzeżeń
+       *[other] { $warnings } ostrzeżenia
     }.
 
-diagnostics-warnings = warnings
+diagnostics-warnings = ostrzeżenia
 
-## Force input
+## Wprowadzanie sił
 
-force-angle-hint = Angle in degrees, counterclockwise from +X of the load's axes (global +X, or the member's +x for local loads): 0° = +X, 90° = +Y, −90° = down.
+force-angle-hint = Kąt w stopniach, przeciwnie do ruchu wskazówek zegara od +X osi obciążenia (globalnej +X lub +x pręta dla obciążeń lokalnych): 0° = +X, 90° = +Y, −90° = w dół.
 
 # $angle
-force-angle-preset = Point at { $angle }°
+force-angle-preset = Kierunek { $angle }°
 
 force-mode-components = Fx, Fy
 
-force-mode-components-hint = Enter forces as X and Y components
+force-mode-components-hint = Wprowadzaj siły jako składowe X i Y
 
 force-mode-polar = F, α
 
-force-mode-polar-hint = Enter forces as a magnitude and an angle
+force-mode-polar-hint = Wprowadzaj siły jako wartość i kąt
 
-## Inspector
+## Inspektor
 
-inspector-bow = Bow e₀
+inspector-bow = Wygięcie e₀
 
-inspector-bow-hint = Initial bow imperfection e₀: the offset at mid-length of an initially curved member. Used by second-order and buckling analysis only.
+inspector-bow-hint = Wstępna imperfekcja łukowa e₀: odchylenie w połowie długości pręta wstępnie wygiętego. Używana tylko w analizie drugiego rzędu i wyboczeniowej.
 
 # $count
 inspector-bulk-members = { $count ->
-        [one] { $count } member
-       *[other] { $count } members
+        [one] { $count } pręt
+        [few] { $count } pręty
+        [many] { $count } prętów
+       *[other] { $count } pręta
     }
 
 # $count
 inspector-bulk-nodes = { $count ->
-        [one] { $count } node — support
-       *[other] { $count } nodes — support
+        [one] { $count } węzeł — podpora
+        [few] { $count } węzły — podpora
+        [many] { $count } węzłów — podpora
+       *[other] { $count } węzła — podpora
     }
 
 inspector-euler-bernoulli = Euler–Bernoulli
 
-inspector-euler-bernoulli-hint = Slender-beam theory: plane sections stay normal to the axis, so shear deformation is neglected.
+inspector-euler-bernoulli-hint = Teoria belek smukłych: przekroje płaskie pozostają prostopadłe do osi, więc odkształcenie postaciowe od ścinania jest pomijane.
 
-inspector-label = Symbol / label
+inspector-label = Symbol / etykieta
 
-inspector-label-hint = Optional custom symbol (e.g. A, C1, B2); leave blank for the default ID
+inspector-label-hint = Opcjonalny własny symbol (np. A, C1, B2); pozostaw puste dla domyślnego identyfikatora
 
 # $error
-inspector-length-unavailable = unavailable ({ $error })
+inspector-length-unavailable = niedostępna ({ $error })
 
 # $id, $name
-inspector-load-case = Load case { $id } { $name }
+inspector-load-case = Przypadek obciążenia { $id } { $name }
 
-inspector-material = Material
+inspector-material = Materiał
 
-inspector-member = Member
+inspector-member = Pręt
 
-inspector-missing = missing
+inspector-missing = brak
 
-inspector-mixed = <mixed>
+inspector-mixed = <różne>
 
-inspector-no-profile = None
+inspector-no-profile = Brak
 
-inspector-node = Node
+inspector-node = Węzeł
 
 # $error
-inspector-not-moved = Not moved: { $error }.
+inspector-not-moved = Nie przesunięto: { $error }.
 
-inspector-nothing-selected = Nothing selected.
+inspector-nothing-selected = Nic nie zaznaczono.
 
-inspector-profile = Profile
+inspector-profile = Profil
 
-inspector-properties = Properties
+inspector-properties = Właściwości
 
 # $why
-inspector-release-mechanism = Mechanism: { $why }.
+inspector-release-mechanism = Mechanizm: { $why }.
 
-inspector-results-failed = The analysis failed: see the Diagnostics tab, fix the model and run it again.
+inspector-results-failed = Analiza nie powiodła się: zob. kartę Diagnostyka, popraw model i uruchom analizę ponownie.
 
-inspector-results-not-run = No results yet: run the analysis to show the deformed shape, diagrams and reactions.
+inspector-results-not-run = Brak wyników: uruchom analizę, aby pokazać postać odkształconą, wykresy i reakcje.
 
-inspector-results-stale = The model changed since the analysis: run it again to show results.
+inspector-results-stale = Model zmienił się od czasu analizy: uruchom ją ponownie, aby pokazać wyniki.
 
-inspector-results-view = Results view
+inspector-results-view = Widok wyników
 
-inspector-section = Section
+inspector-section = Przekrój
 
-inspector-section-coords = Coordinates
+inspector-section-coords = Współrzędne
 
-inspector-section-internal-forces = Internal forces (N / V / M)
+inspector-section-internal-forces = Siły wewnętrzne (N / V / M)
 
-inspector-section-loads = Applied loads
+inspector-section-loads = Przyłożone obciążenia
 
-inspector-section-profile = Profile & material
+inspector-section-profile = Profil i materiał
 
-inspector-section-split = Split member
+inspector-section-split = Podział pręta
 
-inspector-section-springs = Springs & settlement
+inspector-section-springs = Sprężyny i osiadanie
 
-inspector-section-support = Support & restraints
+inspector-section-support = Podpora i więzy
 
-inspector-set-grid-origin = Set grid (0, 0) here
+inspector-set-grid-origin = Ustaw tutaj (0, 0) siatki
 
 # $case
-inspector-settlement = Support settlement in { $case }
+inspector-settlement = Osiadanie podpory w { $case }
 
-inspector-settlement-hint = Prescribed displacement of the restrained degrees of freedom in this load case (global axes). Other cases keep them at zero.
+inspector-settlement-hint = Wymuszone przemieszczenie zablokowanych stopni swobody w tym przypadku obciążenia (osie globalne). W pozostałych przypadkach są one równe zeru.
 
-inspector-spring-hint = Elastic support stiffness on this degree of freedom (0 = none). A rigidly restrained degree of freedom cannot also have a spring.
+inspector-spring-hint = Sztywność podpory sprężystej w tym stopniu swobody (0 = brak). Sztywno zablokowany stopień swobody nie może mieć jednocześnie sprężyny.
 
-inspector-support = Support
+inspector-support = Podpora
 
-inspector-support-align-member = Align to member
+inspector-support-align-member = Wyrównaj do pręta
 
-inspector-support-angle = Angle
+inspector-support-angle = Kąt
 
-inspector-support-angle-hint = Counterclockwise rotation of local support axes (x', y') from global (X, Y)
+inspector-support-angle-hint = Obrót lokalnych osi podpory (x', y') względem globalnych (X, Y), przeciwnie do ruchu wskazówek zegara
 
-inspector-support-free = Free
+inspector-support-free = Swobodny
 
-inspector-support-none = none
+inspector-support-none = brak
 
-inspector-theory = Beam theory
+inspector-theory = Teoria belek
 
 inspector-timoshenko = Timoshenko
 
-inspector-timoshenko-hint = Includes shear deformation, which matters for short or deep members; needs the section's shear area.
+inspector-timoshenko-hint = Uwzględnia odkształcenie postaciowe od ścinania, istotne dla prętów krótkich lub wysokich; wymaga pola przekroju czynnego przy ścinaniu.
 
-## Load cases, combinations and loads
+## Przypadki obciążenia, kombinacje i obciążenia
 
-load-cases-active = active
+load-cases-active = aktywny
 
-load-cases-active-hint = Solved by Analysis > Run
+load-cases-active-hint = Obliczany przez Analiza > Uruchom
 
-load-cases-add = Add load case
+load-cases-add = Dodaj przypadek obciążenia
 
 # $id
-load-cases-added = Added load case { $id }.
+load-cases-added = Dodano przypadek obciążenia { $id }.
 
-load-cases-axes-global = global
+load-cases-axes-global = globalne
 
-load-cases-axes-local = local
+load-cases-axes-local = lokalne
 
-load-cases-axes-projected = projected
+load-cases-axes-projected = rzutowane
 
-load-cases-category = Category
+load-cases-category = Kategoria
 
-load-cases-category-custom = Custom
+load-cases-category-custom = Własna
 
-load-cases-category-dead = Dead
+load-cases-category-dead = Stałe
 
-load-cases-category-live = Live
+load-cases-category-live = Użytkowe
 
-load-cases-category-snow = Snow
+load-cases-category-snow = Śnieg
 
-load-cases-category-wind = Wind
+load-cases-category-wind = Wiatr
 
-load-cases-current-hint = Current case: new loads go here and the canvas shows it
+load-cases-current-hint = Bieżący przypadek: nowe obciążenia trafiają tutaj i jest on pokazywany na rysunku
 
-load-cases-delete = Delete
+load-cases-delete = Usuń
 
 # $id, $nodal, $member
-load-cases-deleted = Deleted load case { $id } with { $nodal ->
-        [one] { $nodal } nodal load
-       *[other] { $nodal } nodal loads
-    } and { $member ->
-        [one] { $member } member load
-       *[other] { $member } member loads
+load-cases-deleted = Usunięto przypadek obciążenia { $id } z { $nodal ->
+        [one] { $nodal } obciążeniem węzłowym
+       *[other] { $nodal } obciążeniami węzłowymi
+    } i { $member ->
+        [one] { $member } obciążeniem prętowym
+       *[other] { $member } obciążeniami prętowymi
     }.
 
-load-cases-empty = No load cases yet: one is created with the first load.
+load-cases-empty = Brak przypadków obciążenia: jeden zostanie utworzony z pierwszym obciążeniem.
 
-load-cases-inactive = inactive
+load-cases-inactive = nieaktywny
 
 # $id
-load-cases-member-deleted = Deleted member load { $id }.
+load-cases-member-deleted = Usunięto obciążenie prętowe { $id }.
 
-load-cases-member-loads = Member loads
+load-cases-member-loads = Obciążenia prętowe
 
 # $id, $member, $case, $values, $axes
-load-cases-member-row = { $id }  { $member }  case { $case }: { $values } { $axes }
+load-cases-member-row = { $id }  { $member }  przypadek { $case }: { $values } { $axes }
 
 # $id, $member, $case, $values
-load-cases-member-row-thermal = { $id }  { $member }  case { $case }: { $values }
+load-cases-member-row-thermal = { $id }  { $member }  przypadek { $case }: { $values }
 
-load-cases-no-loads = No loads yet: use the Nodal load (L) or Member load (Q) tool.
+load-cases-no-loads = Brak obciążeń: użyj narzędzia Obciążenie węzłowe (L) lub Obciążenie prętowe (Q).
 
 # $id
-load-cases-nodal-deleted = Deleted nodal load { $id }.
+load-cases-nodal-deleted = Usunięto obciążenie węzłowe { $id }.
 
-load-cases-nodal-loads = Nodal loads
+load-cases-nodal-loads = Obciążenia węzłowe
 
 # $id, $node, $case, $values
-load-cases-nodal-row = { $id }  { $node }  case { $case }: { $values }
+load-cases-nodal-row = { $id }  { $node }  przypadek { $case }: { $values }
 
-load-cases-none = none
+load-cases-none = brak
 
-load-cases-self-weight = self-weight
+load-cases-self-weight = ciężar własny
 
-load-cases-self-weight-hint = Adds ρ·A·g of every member, generated at analysis
+load-cases-self-weight-hint = Dodaje ρ·A·g każdego pręta, generowane podczas analizy
 
-load-cases-sway = Sway φ₀
+load-cases-sway = Przechyłka φ₀
 
-load-cases-sway-hint = Global sway imperfection φ₀ of this load case: an initial inclination of the whole structure, used in second-order analysis only.
+load-cases-sway-hint = Globalna imperfekcja przechyłowa φ₀ tego przypadku obciążenia: wstępne pochylenie całej konstrukcji, używane tylko w analizie drugiego rzędu.
 
-load-cases-title = Load cases
+load-cases-title = Przypadki obciążenia
 
-load-clear-case = Clear loads
+load-clear-case = Wyczyść obciążenia
 
 # $count, $case
-load-clear-case-hint = Delete all { $count } load(s) in { $case } (Ctrl+Z to undo)
+load-clear-case-hint = Usuń wszystkie obciążenia ({ $count }) w { $case } (Ctrl+Z, aby cofnąć)
 
 # $count
-load-cleared-log = Deleted { $count } load(s).
+load-cleared-log = Usunięto obciążenia: { $count }.
 
-load-combinations-add = Add load combination…
+load-combinations-add = Dodaj kombinację obciążeń…
 
-load-combinations-delete = Delete
+load-combinations-delete = Usuń
 
 # $id, $name
-load-combinations-deleted = Deleted load combination { $id } "{ $name }".
+load-combinations-deleted = Usunięto kombinację obciążeń { $id } „{ $name }”.
 
-load-combinations-edit = Edit
+load-combinations-edit = Edytuj
 
-load-combinations-empty = No combinations yet: add one from the load cases.
+load-combinations-empty = Brak kombinacji: dodaj jedną z przypadków obciążenia.
 
-load-combinations-no-terms = no load cases
+load-combinations-no-terms = brak przypadków obciążenia
 
 # $factor, $case
-load-combinations-term = { $factor } × case { $case }
+load-combinations-term = { $factor } × przypadek { $case }
 
-load-combinations-title = Load combinations
+load-combinations-title = Kombinacje obciążeń
 
 # $count
-load-delete-selected = Delete ({ $count })
+load-delete-selected = Usuń ({ $count })
 
 # $case, $name
-load-editor-case = case { $case } { $name }
+load-editor-case = przypadek { $case } { $name }
 
 # $case
-load-editor-case-missing = case { $case } (missing)
+load-editor-case-missing = przypadek { $case } (brak)
 
-load-editor-delete = Delete load
+load-editor-delete = Usuń obciążenie
 
-load-editor-global = Global
+load-editor-global = Globalne
 
 # $id, $case
-load-editor-load = Load { $id } · { $case }
+load-editor-load = Obciążenie { $id } · { $case }
 
-load-editor-local = Local
+load-editor-local = Lokalne
 
 # $count
-load-editor-nodal-count = Nodal loads: { $count }
+load-editor-nodal-count = Obciążenia węzłowe: { $count }
 
-load-editor-projected = Projected
+load-editor-projected = Rzutowane
 
-load-moment-sign-hint = Positive is counterclockwise
+load-moment-sign-hint = Dodatni przeciwnie do ruchu wskazówek zegara
 
-load-select-all = Select all
+load-select-all = Zaznacz wszystko
 
-load-select-none = Clear selection
+load-select-none = Wyczyść zaznaczenie
 
-load-varying-end-hint = Intensity at the end of the load
+load-varying-end-hint = Intensywność na końcu obciążenia
 
-load-varying-start-hint = Intensity at the start of the load
+load-varying-start-hint = Intensywność na początku obciążenia
 
-## Member end connections
+## Połączenia końców prętów
 
-conn-axial-slider = Axial slider (N released)
+conn-axial-slider = Przesuwka osiowa (N zwolnione)
 
-conn-badge-axial = N slider
+conn-badge-axial = przesuwka N
 
-conn-badge-pin = pin
+conn-badge-pin = przegub
 
-conn-badge-rigid = rigid
+conn-badge-rigid = sztywne
 
-conn-badge-shear = V slider
+conn-badge-shear = przesuwka V
 
-conn-custom = Custom (N / V / M)
+conn-custom = Własne (N / V / M)
 
-conn-end = End
+conn-end = Koniec
 
-conn-end-node = end
+conn-end-node = koniec
 
-conn-hint = What each member end passes to its node. Pinned–pinned is a truss bar: on a section without inertia it needs only EA.
+conn-hint = Co każdy koniec pręta przekazuje na swój węzeł. Przegubowo–przegubowy to pręt kratownicowy: na przekroju bez momentu bezwładności wymaga tylko EA.
 
-conn-pinned = Pinned (M released)
+conn-pinned = Przegubowe (M zwolnione)
 
-conn-pinned-pinned = Pinned–Pinned
+conn-pinned-pinned = Przegub–Przegub
 
-conn-pinned-rigid = Pinned–Rigid
+conn-pinned-rigid = Przegub–Sztywne
 
-conn-release-m = Release the bending moment M at this end (a hinge).
+conn-release-m = Zwolnij moment zginający M na tym końcu (przegub).
 
-conn-release-n = Release the axial force N at this end.
+conn-release-n = Zwolnij siłę osiową N na tym końcu.
 
-conn-release-v = Release the shear force V at this end.
+conn-release-v = Zwolnij siłę tnącą V na tym końcu.
 
-conn-rigid = Rigid
+conn-rigid = Sztywne
 
-conn-rigid-pinned = Rigid–Pinned
+conn-rigid-pinned = Sztywne–Przegub
 
-conn-rigid-rigid = Rigid–Rigid
+conn-rigid-rigid = Sztywne–Sztywne
 
-conn-shear-slider = Shear slider (V released)
+conn-shear-slider = Przesuwka poprzeczna (V zwolnione)
 
-conn-start = Start
+conn-start = Początek
 
-conn-start-node = start
+conn-start-node = początek
 
-conn-swap = Swap ends
+conn-swap = Zamień końce
 
-conn-swap-hint = Exchange the start and end connections.
+conn-swap-hint = Zamień połączenia na początku i końcu.
 
-conn-title = End connections
+conn-title = Połączenia końców
 
-## Member internal forces and member loads
+## Siły wewnętrzne i obciążenia pręta
 
-member-forces-add-load = Add load
+member-forces-add-load = Dodaj obciążenie
 
-member-forces-axial-disp = Axial u(x)
+member-forces-axial-disp = Przemieszczenie osiowe u(x)
 
-member-forces-clear-loads = Clear all
+member-forces-clear-loads = Wyczyść wszystko
 
-member-forces-col-end = End
+member-forces-col-end = Koniec
 
-member-forces-col-max = Max
+member-forces-col-max = Maks.
 
-member-forces-col-min = Min
+member-forces-col-min = Min.
 
-member-forces-col-qty = Qty
+member-forces-col-qty = Wielkość
 
-member-forces-col-start = Start
+member-forces-col-start = Początek
 
-member-forces-deflection = Deflection v(x)
+member-forces-deflection = Ugięcie v(x)
 
-member-forces-no-loads = No loads on this member.
+member-forces-no-loads = Brak obciążeń na tym pręcie.
 
-member-forces-no-results = Run Solve to inspect internal forces.
+member-forces-no-results = Uruchom obliczenia, aby sprawdzić siły wewnętrzne.
 
-member-forces-station = Probe at x:
+member-forces-station = Punkt w x:
 
-member-load-at-end = at end
+member-load-at-end = na końcu
 
-member-load-at-start = at start
+member-load-at-start = na początku
 
-member-load-delta-t = ΔT uniform
+member-load-delta-t = ΔT równomierne
 
-member-load-delta-t-gradient = ΔT +y face − −y face
+member-load-delta-t-gradient = ΔT strona +y − strona −y
 
-member-load-end = End (from start node)
+member-load-end = Koniec (od węzła początkowego)
 
-member-load-force = Concentrated force
+member-load-force = Siła skupiona
 
-member-load-linear = Linearly varying
+member-load-linear = Liniowo zmienne
 
-member-load-moment = Concentrated moment
+member-load-moment = Moment skupiony
 
-member-load-partial = Uniform, part of member
+member-load-partial = Równomierne, na części pręta
 
-member-load-position = Position (from start node)
+member-load-position = Położenie (od węzła początkowego)
 
-member-load-start = Start (from start node)
+member-load-start = Początek (od węzła początkowego)
 
 # $at, $f
-member-load-summary-force = force at { $at }: { $f }
+member-load-summary-force = siła w { $at }: { $f }
 
 # $from, $to, $q1, $q2
-member-load-summary-linear = { $from } to { $to }: { $q1 } to { $q2 }
+member-load-summary-linear = od { $from } do { $to }: od { $q1 } do { $q2 }
 
 # $at, $m
-member-load-summary-moment = moment at { $at }: { $m }
+member-load-summary-moment = moment w { $at }: { $m }
 
 # $from, $to, $q
-member-load-summary-partial = { $from } to { $to }: { $q }
+member-load-summary-partial = od { $from } do { $to }: { $q }
 
 # $uniform, $gradient
 member-load-summary-thermal = ΔT { $uniform }, gradient { $gradient }
 
 # $q
-member-load-summary-uniform = uniform { $q }
+member-load-summary-uniform = równomierne { $q }
 
-member-load-thermal = Temperature change
+member-load-thermal = Zmiana temperatury
 
-member-load-uniform = Uniform, whole member
+member-load-uniform = Równomierne, na całym pręcie
 
-## Project tree
+## Drzewo projektu
 
-tree-add-material = Add material…
+tree-add-material = Dodaj materiał…
 
-tree-add-member-profile = Add profile…
+tree-add-member-profile = Dodaj profil…
 
-tree-add-section = Add section…
+tree-add-section = Dodaj przekrój…
 
-tree-context-center = Center on canvas
+tree-context-center = Wyśrodkuj na rysunku
 
-tree-context-delete = Delete
+tree-context-delete = Usuń
 
-tree-delete = Delete
+tree-delete = Usuń
 
-tree-edit = Edit
-
-# $id, $name
-tree-material-deleted = Deleted material { $id } "{ $name }".
-
-tree-materials = Materials
-
-tree-materials-empty = No materials yet: one is created with the first member.
+tree-edit = Edytuj
 
 # $id, $name
-tree-member-profile-deleted = Deleted member profile { $id } "{ $name }".
+tree-material-deleted = Usunięto materiał { $id } „{ $name }”.
 
-tree-member-profiles = Member profiles
+tree-materials = Materiały
 
-tree-member-profiles-empty = No profiles: a profile assigns a section and a material in one step.
-
-tree-members = Members
-
-tree-members-empty = No members yet: use the Member tool (M) between two points.
-
-tree-nodes = Nodes
-
-tree-nodes-empty = No nodes yet: use the Node tool (N) or click the canvas with it.
+tree-materials-empty = Brak materiałów: jeden zostanie utworzony z pierwszym prętem.
 
 # $id, $name
-tree-section-deleted = Deleted section { $id } "{ $name }".
+tree-member-profile-deleted = Usunięto profil pręta { $id } „{ $name }”.
 
-tree-sections = Sections
+tree-member-profiles = Profile prętów
 
-tree-sections-empty = No sections yet: one is created with the first member.
+tree-member-profiles-empty = Brak profili: profil przypisuje przekrój i materiał w jednym kroku.
+
+tree-members = Pręty
+
+tree-members-empty = Brak prętów: użyj narzędzia Pręt (M) między dwoma punktami.
+
+tree-nodes = Węzły
+
+tree-nodes-empty = Brak węzłów: użyj narzędzia Węzeł (N) lub kliknij nim na rysunku.
+
+# $id, $name
+tree-section-deleted = Usunięto przekrój { $id } „{ $name }”.
+
+tree-sections = Przekroje
+
+tree-sections-empty = Brak przekrojów: jeden zostanie utworzony z pierwszym prętem.
 
 # $restraints
-tree-support-custom = support { $restraints }
+tree-support-custom = podpora { $restraints }
 
-tree-support-elastic = elastic
+tree-support-elastic = sprężysta
 
-tree-support-fixed = fixed
+tree-support-fixed = utwierdzenie
 
-tree-support-pinned = pinned
+tree-support-pinned = przegubowa
 
-tree-support-roller-x = roller X
+tree-support-roller-x = przesuwna X
 
-tree-support-roller-y = roller Y
+tree-support-roller-y = przesuwna Y
 
 # $base
-tree-support-with-springs = { $base } + springs
+tree-support-with-springs = { $base } + sprężyny
 
-tree-title = Project
+tree-title = Projekt
 
-## Result highlights
+## Najważniejsze wyniki
 
 # $node
-highlights-at-node = At node { $node }
+highlights-at-node = W węźle { $node }
 
-highlights-axial = Largest axial force
+highlights-axial = Największa siła osiowa
 
-highlights-compression = compression
+highlights-compression = ściskanie
 
-highlights-deflection = Largest deflection
+highlights-deflection = Największe ugięcie
 
 # $count, $value, $source
-highlights-governing = Largest of { $count } solved results: { $value } in { $source }
+highlights-governing = Największa wartość spośród obliczonych wyników ({ $count }): { $value } w { $source }
 
 # $count
-highlights-governs = Governs among the { $count } solved results
+highlights-governs = Decyduje spośród obliczonych wyników ({ $count })
 
 # $member, $x
-highlights-in-member = Member { $member } at x = { $x }
+highlights-in-member = Pręt { $member } w x = { $x }
 
-highlights-moment = Largest bending moment
+highlights-moment = Największy moment zginający
 
-highlights-negligible = Nothing significant in this result
+highlights-negligible = Nic istotnego w tym wyniku
 
-highlights-next = Next highlight
+highlights-next = Następny
 
-highlights-pin = Pin
+highlights-pin = Przypnij
 
-highlights-pin-hint = Keep this value on the drawing as a callout while you look at other results
+highlights-pin-hint = Zachowaj tę wartość na rysunku jako objaśnienie podczas przeglądania innych wyników
 
-highlights-previous = Previous highlight
+highlights-previous = Poprzedni
 
-highlights-reaction = Largest support reaction
+highlights-reaction = Największa reakcja podporowa
 
-highlights-shear = Largest shear force
+highlights-shear = Największa siła tnąca
 
-highlights-show-governing = Show it
+highlights-show-governing = Pokaż
 
-highlights-tension = tension
+highlights-tension = rozciąganie
 
-highlights-title = Highlights
+highlights-title = Najważniejsze wyniki
 
-## Results tab
+## Karta Wyniki
 
 # $value, $node
-results-at-node = { $value } at node { $node }
+results-at-node = { $value } w węźle { $node }
 
 results-auto-scale = Auto
 
 # $quantity, $unit
-results-col-end = { $quantity } end [{ $unit }]
+results-col-end = { $quantity } koniec [{ $unit }]
 
 # $quantity, $unit
-results-col-max = { $quantity } max [{ $unit }]
+results-col-max = { $quantity } maks. [{ $unit }]
 
-results-col-member = Member
-
-# $quantity, $unit
-results-col-min = { $quantity } min [{ $unit }]
-
-results-col-node = Node
+results-col-member = Pręt
 
 # $quantity, $unit
-results-col-start = { $quantity } start [{ $unit }]
+results-col-min = { $quantity } min. [{ $unit }]
 
-results-col-support = Support
+results-col-node = Węzeł
 
-results-copy-tsv = Copy as TSV
+# $quantity, $unit
+results-col-start = { $quantity } początek [{ $unit }]
 
-results-copy-tsv-hint = Tab-separated values with full precision, for spreadsheets
+results-col-support = Podpora
 
-results-current-case = Current load case
+results-copy-tsv = Kopiuj jako TSV
+
+results-copy-tsv-hint = Wartości rozdzielone tabulatorami z pełną dokładnością, do arkuszy kalkulacyjnych
+
+results-current-case = Bieżący przypadek obciążenia
 
 # $scale
-results-deformation-auto = deformation ×{ $scale }
+results-deformation-auto = deformacja ×{ $scale }
 
-results-deformation-manual = deformation ×
+results-deformation-manual = deformacja ×
 
-results-deformed = Deformed shape
+results-deformed = Postać odkształcona
 
-results-diagram-none = none
+results-diagram-none = brak
 
-results-diagram-note = N, V drawn towards local +y; M on the tension side. Scales affect the drawing only.
+results-diagram-note = N, V rysowane w stronę lokalnej osi +y; M po stronie rozciąganej. Skale wpływają tylko na rysunek.
 
-results-diagram-size = diagram size
+results-diagram-size = wielkość wykresu
 
 # $fx, $fy, $mz, $point, $force, $moment, $algebraic, $tolerance, $revision
-results-equilibrium = Equilibrium passed: ΣFx = { $fx }, ΣFy = { $fy }, ΣMz = { $mz } about { $point }; relative force { $force }, moment { $moment }, algebraic residual { $algebraic } (tolerance { $tolerance }); model revision { $revision }.
+results-equilibrium = Równowaga spełniona: ΣFx = { $fx }, ΣFy = { $fy }, ΣMz = { $mz } względem { $point }; względna siła { $force }, moment { $moment }, residuum algebraiczne { $algebraic } (tolerancja { $tolerance }); wersja modelu { $revision }.
 
 # $error
-results-failed-with = The analysis failed: { $error }. No results exist for this model.
+results-failed-with = Analiza nie powiodła się: { $error }. Dla tego modelu nie ma wyników.
 
-results-first-order = First-order linear analysis
+results-first-order = Liniowa analiza pierwszego rzędu
 
 # $value, $member, $x
-results-in-member = { $value } in member { $member } at x = { $x }
+results-in-member = { $value } w pręcie { $member } w x = { $x }
 
 # $quantity
-results-max-abs = Max |{ $quantity }|
+results-max-abs = Maks. |{ $quantity }|
 
-results-max-member-deflection = Max member deflection
+results-max-member-deflection = Maks. ugięcie pręta
 
-results-max-nodal-displacement = Max nodal displacement
+results-max-nodal-displacement = Maks. przemieszczenie węzła
 
-results-not-run = No results. Analysis > Run static analysis (F5) solves every active load case and every load combination.
+results-not-run = Brak wyników. Analiza > Uruchom analizę statyczną (F5) oblicza każdy aktywny przypadek obciążenia i każdą kombinację obciążeń.
 
-results-reactions = Reactions
+results-reactions = Reakcje
 
-results-reactions-note = Σ: sum of the reactions; Mz summed about the global origin.
+results-reactions-note = Σ: suma reakcji; Mz sumowane względem początku układu globalnego.
 
-results-reactions-sum = Σ (Mz about origin)
+results-reactions-sum = Σ (Mz względem początku układu)
 
-results-run = Run analysis
+results-run = Uruchom analizę
 
 # $iterations, $parts, $residual, $change
-results-second-order = Second-order analysis (P-Δ / P-δ): { $iterations } iterations, { $parts } parts per member, residual { $residual }, last displacement change { $change }. Combinations are solved directly; the equilibrium check below is on the deformed structure.
+results-second-order = Analiza drugiego rzędu (P-Δ / P-δ): iteracje { $iterations }, { $parts } części na pręt, residuum { $residual }, ostatnia zmiana przemieszczeń { $change }. Kombinacje są rozwiązywane bezpośrednio; poniższa kontrola równowagi dotyczy konstrukcji odkształconej.
 
-results-show = Show
+results-show = Pokaż
 
-results-sort-hint = Click to sort
+results-sort-hint = Kliknij, aby sortować
 
 # $old, $current
-results-stale-revision = Results are out of date: the model changed after the analysis (results are for model revision { $old }, the model is now at { $current }). Run the analysis again to see results.
+results-stale-revision = Wyniki są nieaktualne: model zmienił się po analizie (wyniki dotyczą wersji modelu { $old }, model ma teraz wersję { $current }). Uruchom analizę ponownie, aby zobaczyć wyniki.
 
-results-summary = Summary
+results-summary = Podsumowanie
 
-results-table-displacements = Displacements
+results-table-displacements = Przemieszczenia
 
-results-table-member-forces = Member forces
+results-table-member-forces = Siły w prętach
 
-results-table-reactions = Reactions
-
-# $id, $name
-results-title-case = Load case { $id } { $name }
+results-table-reactions = Reakcje
 
 # $id, $name
-results-title-combination = Combination { $id } { $name }
+results-title-case = Przypadek obciążenia { $id } { $name }
 
-results-unsorted = Unsorted
+# $id, $name
+results-title-combination = Kombinacja { $id } { $name }
 
-## Status bar
+results-unsorted = Bez sortowania
+
+## Pasek stanu
 
 # $status
-status-analysis = Analysis: { $status }
+status-analysis = Analiza: { $status }
 
-status-analysis-current = current
+status-analysis-current = aktualna
 
-status-analysis-failed = failed
+status-analysis-failed = nieudana
 
-status-analysis-hint-diagnostics = Show the Diagnostics tab
+status-analysis-hint-diagnostics = Pokaż kartę Diagnostyka
 
-status-analysis-hint-results = Show the Results tab
+status-analysis-hint-results = Pokaż kartę Wyniki
 
-status-analysis-not-run = not run
+status-analysis-not-run = nieuruchomiona
 
-status-analysis-solving = solving…
+status-analysis-solving = obliczanie…
 
-status-analysis-stale = stale (model changed)
+status-analysis-stale = nieaktualna (model zmieniony)
 
-status-first-order = 1st order
+status-first-order = I rząd
 
 # $grid
-status-grid = Grid: { $grid }
+status-grid = Siatka: { $grid }
 
-status-grid-off = off
+status-grid-off = wył.
 
 # $spacing, $shown
-status-grid-shown = { $spacing } (shown { $shown })
+status-grid-shown = { $spacing } (pokazana { $shown })
 
-status-order-hint = Analysis theory. Click to open the analysis settings.
+status-order-hint = Teoria analizy. Kliknij, aby otworzyć ustawienia analizy.
 
-status-prompt-3d = 3D view: drag to orbit, right-drag to pan, scroll to zoom; V returns to the 2D editor
+status-prompt-3d = Widok 3D: przeciągnij, aby obracać, przeciągnij prawym przyciskiem, aby przesuwać, przewiń, aby powiększać; V wraca do edytora 2D
 
-status-prompt-grid-origin = Click on the canvas to place the grid origin (Esc to cancel)
+status-prompt-grid-origin = Kliknij na rysunku, aby umieścić początek siatki (Esc, aby anulować)
 
-status-prompt-member-end = Click the end of the member (Esc to stop)
+status-prompt-member-end = Kliknij koniec pręta (Esc, aby zakończyć)
 
-status-prompt-member-load = Click a member to add the member load
+status-prompt-member-load = Kliknij pręt, aby dodać obciążenie prętowe
 
-status-prompt-member-start = Click the start of the member
+status-prompt-member-start = Kliknij początek pręta
 
-status-prompt-nodal-load = Click a node to add the nodal load
+status-prompt-nodal-load = Kliknij węzeł, aby dodać obciążenie węzłowe
 
-status-prompt-node = Click to place a node
+status-prompt-node = Kliknij, aby umieścić węzeł
 
-status-prompt-select = Click to select, Shift+click to add or remove, drag a box to select several
+status-prompt-select = Kliknij, aby zaznaczyć, Shift+kliknięcie, aby dodać lub usunąć, przeciągnij ramkę, aby zaznaczyć kilka
 
-status-prompt-support = Click a node to assign the support
+status-prompt-support = Kliknij węzeł, aby przypisać podporę
 
-status-second-order = 2nd order
+status-second-order = II rząd
 
-status-snap-free = free
+status-snap-free = swobodnie
 
-status-snap-grid = grid
+status-snap-grid = siatka
 
 # $id
-status-snap-node = node { $id }
+status-snap-node = węzeł { $id }
 
 # $force, $length
-status-units = Units: { $force }, { $length }
+status-units = Jednostki: { $force }, { $length }
 
-status-units-hint = Change the display units (View > Display units…)
+status-units-hint = Zmień jednostki wyświetlania (Widok > Jednostki wyświetlania…)
 
 # $percent
-status-zoom = Zoom: { $percent }%
+status-zoom = Powiększenie: { $percent }%
 
-status-zoom-hint = Click to fit the model in view (Home)
+status-zoom-hint = Kliknij, aby dopasować model do widoku (Home)
 
-## Toolbar
+## Pasek narzędzi
 
-toolbar-2d-only = Applies to the 2D view (press V)
+toolbar-2d-only = Dotyczy widoku 2D (naciśnij V)
 
-toolbar-auto-solve = Auto-solve: re-run the analysis in the background after every change
+toolbar-auto-solve = Obliczanie automatyczne: ponowna analiza w tle po każdej zmianie
 
-toolbar-fit-hint = Fit the model in the view
+toolbar-fit-hint = Dopasuj model do widoku
 
-toolbar-grid = Show grid
+toolbar-grid = Pokaż siatkę
 
-toolbar-grid-origin = Grid (0,0)
+toolbar-grid-origin = Siatka (0,0)
 
-toolbar-grid-origin-hint = Shift the snapping grid's (0, 0) drafting origin without moving model nodes
+toolbar-grid-origin-hint = Przesuń początek (0, 0) siatki przyciągania bez przesuwania węzłów modelu
 
-toolbar-grid-origin-pick = Pick on canvas
+toolbar-grid-origin-pick = Wskaż na rysunku
 
-toolbar-grid-origin-reset = Reset (0, 0)
+toolbar-grid-origin-reset = Przywróć (0, 0)
 
-toolbar-grid-spacing = Grid spacing
+toolbar-grid-spacing = Rozstaw siatki
 
-toolbar-labels = Node and member labels
+toolbar-labels = Etykiety węzłów i prętów
 
-toolbar-loads = Loads
+toolbar-loads = Obciążenia
 
-toolbar-loads-hint = Show the loads of the current load case
+toolbar-loads-hint = Pokaż obciążenia bieżącego przypadku obciążenia
 
-toolbar-panel-bottom = Messages, results and diagnostics panel
+toolbar-panel-bottom = Panel komunikatów, wyników i diagnostyki
 
-toolbar-panel-left = Project panel
+toolbar-panel-left = Panel projektu
 
-toolbar-panel-right = Properties panel
+toolbar-panel-right = Panel właściwości
 
-toolbar-show = Show
+toolbar-show = Pokaż
 
-toolbar-show-hint = Display options: grid, labels, loads and snapping
+toolbar-show-hint = Opcje wyświetlania: siatka, etykiety, obciążenia i przyciąganie
 
-toolbar-show-loads = Loads
+toolbar-show-loads = Obciążenia
 
-toolbar-snap-grid = Snap to grid
+toolbar-snap-grid = Przyciągaj do siatki
 
-toolbar-snap-nodes = Snap to nodes
+toolbar-snap-nodes = Przyciągaj do węzłów
 
-toolbar-solve = Solve
+toolbar-solve = Oblicz
 
-toolbar-solve-hint = Analyse every active load case and every load combination
+toolbar-solve-hint = Analizuj każdy aktywny przypadek obciążenia i każdą kombinację obciążeń
 
-toolbar-tools-3d = Editing tools work in the 2D view (press V)
+toolbar-tools-3d = Narzędzia edycji działają w widoku 2D (naciśnij V)
 
 toolbar-view-2d = 2D
 
 toolbar-view-3d = 3D
 
-toolbar-view-mode-hint = Switch between the 2D editor and the read-only 3D view
+toolbar-view-mode-hint = Przełącz między edytorem 2D a widokiem 3D tylko do odczytu
 
-toolbar-zoom-in = Zoom in
+toolbar-zoom-in = Powiększ
 
-toolbar-zoom-out = Zoom out
+toolbar-zoom-out = Pomniejsz
 
-## Workflow stages
+## Etapy pracy
 
-stage-geometry = Geometry
+stage-geometry = Geometria
 
-stage-geometry-hint = Define nodes, members, profiles and snapping grid (1)
+stage-geometry-hint = Zdefiniuj węzły, pręty, profile i siatkę przyciągania (1)
 
-stage-loads = Loads
+stage-loads = Obciążenia
 
-stage-loads-hint = Define load cases, combinations and nodal/member loads (3)
+stage-loads-hint = Zdefiniuj przypadki obciążenia, kombinacje i obciążenia węzłowe/prętowe (3)
 
-stage-more-options = Options…
+stage-more-options = Opcje…
 
-stage-results = Results
+stage-results = Wyniki
 
-stage-results-hint = Inspect deformed shape, N/V/M diagrams, reactions and tables (4)
+stage-results-hint = Sprawdź postać odkształconą, wykresy N/V/M, reakcje i tabele (4)
 
-stage-supports = Supports
+stage-supports = Podpory
 
-stage-supports-hint = Assign boundary conditions, springs and settlements (2)
+stage-supports-hint = Przypisz warunki brzegowe, sprężyny i osiadania (2)

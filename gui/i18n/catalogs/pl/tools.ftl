@@ -1,310 +1,326 @@
-### Editing tools and their messages
+### Narzędzia edycji i ich komunikaty
 
-## Editing tools
+## Narzędzia edycji
 
-tool-add-node = Add node
-
-# $count
-tool-apply-to-members = Apply to selected members ({ $count })
+tool-add-node = Dodaj węzeł
 
 # $count
-tool-apply-to-nodes = Apply to selected nodes ({ $count })
+tool-apply-to-members = Zastosuj do zaznaczonych prętów ({ $count })
+
+# $count
+tool-apply-to-nodes = Zastosuj do zaznaczonych węzłów ({ $count })
 
 # $material
-tool-default-material-created = Created default "{ $material }" for new members.
+tool-default-material-created = Utworzono domyślny materiał „{ $material }” dla nowych prętów.
 
 # $section
-tool-default-section-created = Created default "{ $section }" for new members.
+tool-default-section-created = Utworzono domyślny przekrój „{ $section }” dla nowych prętów.
 
 # $material, $section
-tool-defaults-created = Created default "{ $material }" and "{ $section }" for new members.
+tool-defaults-created = Utworzono domyślne „{ $material }” i „{ $section }” dla nowych prętów.
 
-tool-delete-selected = Delete selected
+tool-delete-selected = Usuń zaznaczone
 
 # $nodes, $members, $supports, $nodal, $member
-tool-deleted = Deleted { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+tool-deleted = Usunięto { $nodes ->
+        [one] { $nodes } węzeł
+        [few] { $nodes } węzły
+        [many] { $nodes } węzłów
+       *[other] { $nodes } węzła
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+        [one] { $members } pręt
+        [few] { $members } pręty
+        [many] { $members } prętów
+       *[other] { $members } pręta
     }, { $supports ->
-        [one] { $supports } support
-       *[other] { $supports } supports
+        [one] { $supports } podporę
+        [few] { $supports } podpory
+        [many] { $supports } podpór
+       *[other] { $supports } podpory
     }, { $nodal ->
-        [one] { $nodal } nodal load
-       *[other] { $nodal } nodal loads
+        [one] { $nodal } obciążenie węzłowe
+        [few] { $nodal } obciążenia węzłowe
+        [many] { $nodal } obciążeń węzłowych
+       *[other] { $nodal } obciążenia węzłowego
     }, { $member ->
-        [one] { $member } member load
-       *[other] { $member } member loads
+        [one] { $member } obciążenie prętowe
+        [few] { $member } obciążenia prętowe
+        [many] { $member } obciążeń prętowych
+       *[other] { $member } obciążenia prętowego
     }.
 
-tool-error-all-zero = every component is zero
+tool-error-all-zero = wszystkie składowe są zerowe
 
 # $id
-tool-error-coincident = node { $id } is already at that position
+tool-error-coincident = węzeł { $id } już znajduje się w tym położeniu
 
 # $id
-tool-error-duplicate-member = member { $id } already connects these two nodes
+tool-error-duplicate-member = pręt { $id } już łączy te dwa węzły
 
-tool-error-load-outside-member = a position lies outside the member, or the loaded length is empty
+tool-error-load-outside-member = położenie leży poza prętem lub długość obciążona jest pusta
 
-tool-error-position-non-finite = the position is not a finite number
+tool-error-position-non-finite = położenie nie jest liczbą skończoną
 
-tool-error-value-non-finite = a value is not a finite number
+tool-error-value-non-finite = wartość nie jest liczbą skończoną
 
-tool-error-zero-length = both ends are at the same position (zero-length member)
+tool-error-zero-length = oba końce są w tym samym położeniu (pręt o zerowej długości)
 
-tool-first-in-model = First in model
+tool-first-in-model = Pierwszy w modelu
 
-tool-load-case = Load case
+tool-load-case = Przypadek obciążenia
 
 # $id
-tool-load-case-created = Created load case { $id } for the new load.
+tool-load-case-created = Utworzono przypadek obciążenia { $id } dla nowego obciążenia.
 
-tool-load-global-axes = Global X/Y
+tool-load-global-axes = Globalne X/Y
 
-tool-load-local-axes = Local x/y
+tool-load-local-axes = Lokalne x/y
 
-tool-load-no-target-member = Load not added: target member does not exist.
+tool-load-no-target-member = Nie dodano obciążenia: pręt docelowy nie istnieje.
 
-tool-load-no-target-node = Load not added: target node does not exist.
+tool-load-no-target-node = Nie dodano obciążenia: węzeł docelowy nie istnieje.
 
 # $error
-tool-load-not-added = Load not added: { $error }.
+tool-load-not-added = Nie dodano obciążenia: { $error }.
 
-tool-load-projected-axes = Projected
+tool-load-projected-axes = Rzutowane
 
-tool-load-projected-hint = Global load per unit projected length (qy per horizontal ΔX, qx per vertical ΔY — e.g. snow on a sloped roof)
+tool-load-projected-hint = Obciążenie globalne na jednostkę długości rzutu (qy na poziome ΔX, qx na pionowe ΔY — np. śnieg na pochyłym dachu)
 
-tool-material = Material
+tool-material = Materiał
 
-tool-member = Member
+tool-member = Pręt
 
 # $id, $start, $end
-tool-member-added = Added member { $id } from node { $start } to node { $end }.
+tool-member-added = Dodano pręt { $id } od węzła { $start } do węzła { $end }.
 
-tool-member-hint = Click the start, then the end. Drawing continues from the end node; Esc stops.
+tool-member-hint = Kliknij początek, a potem koniec. Rysowanie jest kontynuowane od węzła końcowego; Esc kończy.
 
-tool-member-load = Member load
+tool-member-load = Obciążenie prętowe
 
 # $id, $member, $case
-tool-member-load-added = Added member load { $id } on member { $member } (case { $case }).
+tool-member-load-added = Dodano obciążenie prętowe { $id } na pręcie { $member } (przypadek { $case }).
 
-tool-member-load-click-member = Click on a member to load it.
+tool-member-load-click-member = Kliknij pręt, aby go obciążyć.
 
-tool-member-load-hint = Click a member to add this load. Distributed loads are per metre of member length; positions are measured from the member's start node.
+tool-member-load-hint = Kliknij pręt, aby dodać to obciążenie. Obciążenia rozłożone są na metr długości pręta; położenia mierzy się od węzła początkowego pręta.
 
 # $error
-tool-member-not-added = Member not added: { $error }.
+tool-member-not-added = Nie dodano pręta: { $error }.
 
-tool-no-load-case-hint = No load case yet: one is created with the first load.
+tool-no-load-case-hint = Brak przypadku obciążenia: jeden zostanie utworzony z pierwszym obciążeniem.
 
-tool-no-material-hint = No material or section yet: defaults are created with the first member.
+tool-no-material-hint = Brak materiału lub przekroju: wartości domyślne zostaną utworzone z pierwszym prętem.
 
-tool-no-profile = None (material and section)
+tool-no-profile = Brak (materiał i przekrój)
 
-tool-nodal-load = Nodal load
+tool-nodal-load = Obciążenie węzłowe
 
 # $id, $node, $case
-tool-nodal-load-added = Added nodal load { $id } at node { $node } (case { $case }).
+tool-nodal-load-added = Dodano obciążenie węzłowe { $id } w węźle { $node } (przypadek { $case }).
 
-tool-nodal-load-click-node = Click on a node to load it.
+tool-nodal-load-click-node = Kliknij węzeł, aby go obciążyć.
 
-tool-nodal-load-hint = Click a node to add this load to it. Global axes: +X right, +Y up, +Mz counterclockwise.
+tool-nodal-load-hint = Kliknij węzeł, aby dodać do niego to obciążenie. Osie globalne: +X w prawo, +Y w górę, +Mz przeciwnie do ruchu wskazówek zegara.
 
-tool-node = Node
+tool-node = Węzeł
 
 # $id, $x, $y, $unit
-tool-node-added = Added node { $id } at ({ $x }, { $y }) { $unit }.
+tool-node-added = Dodano węzeł { $id } w ({ $x }, { $y }) { $unit }.
 
 # $id
-tool-node-exists = Node { $id } already exists there.
+tool-node-exists = Węzeł { $id } już tam istnieje.
 
-tool-node-hint = Click the canvas to place a node, or enter exact coordinates.
+tool-node-hint = Kliknij na rysunku, aby umieścić węzeł, lub wprowadź dokładne współrzędne.
 
 # $error
-tool-node-not-added = Node not added: { $error }.
+tool-node-not-added = Nie dodano węzła: { $error }.
 
-tool-profile = Profile
+tool-profile = Profil
 
-tool-section = Section
+tool-section = Przekrój
 
-tool-select = Select
+tool-select = Zaznacz
 
-tool-select-hint = Click to select, Shift+click to add or remove, drag a box to select. Del deletes.
+tool-select-hint = Kliknij, aby zaznaczyć, Shift+kliknięcie, aby dodać lub usunąć, przeciągnij ramkę, aby zaznaczyć. Del usuwa.
 
-tool-support = Support
+tool-support = Podpora
 
-tool-support-click-node = Click on a node to assign a support.
+tool-support-click-node = Kliknij węzeł, aby przypisać podporę.
 
-tool-support-custom = Custom
+tool-support-custom = Własna
 
-tool-support-fixed = Fixed
+tool-support-fixed = Utwierdzenie
 
-tool-support-hint = Click a node to assign the support.
+tool-support-hint = Kliknij węzeł, aby przypisać podporę.
 
-tool-support-pinned = Pinned
+tool-support-pinned = Przegubowa nieprzesuwna
 
-tool-support-remove = Remove support
+tool-support-remove = Usuń podporę
 
-tool-support-remove-hint = Click nodes to remove their support
+tool-support-remove-hint = Klikaj węzły, aby usunąć ich podpory
 
-tool-support-roller-x = Roller (slides along X)
+tool-support-roller-x = Przesuwna (przesuw wzdłuż X)
 
-tool-support-roller-y = Roller (slides along Y)
+tool-support-roller-y = Przesuwna (przesuw wzdłuż Y)
 
 # $count
-tool-support-updated = Support updated on { $count ->
-        [one] { $count } node
-       *[other] { $count } nodes
+tool-support-updated = Zaktualizowano podporę w { $count ->
+        [one] { $count } węźle
+       *[other] { $count } węzłach
     }.
 
 # $name, $shortcut
 tool-tooltip-title = { $name } ({ $shortcut })
 
-## Entity names
+## Nazwy obiektów
 
 # $id
-entity-load-case = load case { $id }
+entity-load-case = przypadek obciążenia { $id }
 
 # $id
-entity-load-combination = load combination { $id }
+entity-load-combination = kombinacja obciążeń { $id }
 
 # $id
-entity-material = material { $id }
+entity-material = materiał { $id }
 
 # $id
-entity-member = member { $id }
+entity-member = pręt { $id }
 
 # $id
-entity-member-load = member load { $id }
+entity-member-load = obciążenie prętowe { $id }
 
 # $id
-entity-member-profile = member profile { $id }
+entity-member-profile = profil pręta { $id }
 
 # $id
-entity-nodal-load = nodal load { $id }
+entity-nodal-load = obciążenie węzłowe { $id }
 
 # $id
-entity-node = node { $id }
+entity-node = węzeł { $id }
 
 # $id
-entity-section = section { $id }
+entity-section = przekrój { $id }
 
 # $id
-entity-support = support at node { $id }
+entity-support = podpora w węźle { $id }
 
-## Load direction buttons
+## Przyciski kierunku obciążenia
 
-load-direction-components-hint = Enter signed components instead, for an inclined load or one with both components
+load-direction-components-hint = Zamiast tego wprowadź składowe ze znakiem, dla obciążenia ukośnego lub mającego obie składowe
 
-load-direction-down = Downwards (−Y)
+load-direction-down = W dół (−Y)
 
-load-direction-left = To the left (−X)
+load-direction-left = W lewo (−X)
 
-load-direction-right = To the right (+X)
+load-direction-right = W prawo (+X)
 
-load-direction-up = Upwards (+Y)
+load-direction-up = W górę (+Y)
 
-## Merge
+## Scalanie
 
 # $count
 merge-done = { $count ->
-        [one] Merged { $count } member into its neighbour.
-       *[other] Merged { $count } members into their neighbours.
+        [one] Scalono { $count } pręt z sąsiednim.
+        [few] Scalono { $count } pręty z sąsiednimi.
+        [many] Scalono { $count } prętów z sąsiednimi.
+       *[other] Scalono { $count } pręta z sąsiednimi.
     }
 
 # $first, $second
-merge-error-adjacent = Members { $first } and { $second } do not meet at a node; nothing was merged.
+merge-error-adjacent = Pręty { $first } i { $second } nie spotykają się w węźle; niczego nie scalono.
 
-merge-error-bow = A member with a bow imperfection cannot be merged; nothing was merged.
+merge-error-bow = Pręta z imperfekcją łukową nie można scalić; niczego nie scalono.
 
 # $first, $second
-merge-error-collinear = Members { $first } and { $second } are not on one straight line; nothing was merged.
+merge-error-collinear = Pręty { $first } i { $second } nie leżą na jednej prostej; niczego nie scalono.
 
 # $node
-merge-error-node = Node { $node } is used by another member, a support or a load; nothing was merged.
+merge-error-node = Węzeł { $node } jest używany przez inny pręt, podporę lub obciążenie; niczego nie scalono.
 
 # $first, $second
-merge-error-properties = Members { $first } and { $second } differ in type, material, section, profile or beam theory; nothing was merged.
+merge-error-properties = Pręty { $first } i { $second } różnią się typem, materiałem, przekrojem, profilem lub teorią belek; niczego nie scalono.
 
 # $first, $second
-merge-error-released = Members { $first } and { $second } are not rigidly connected to each other; nothing was merged.
+merge-error-released = Pręty { $first } i { $second } nie są ze sobą sztywno połączone; niczego nie scalono.
 
 # $first, $second
-merge-error-thermal = Members { $first } and { $second } carry different thermal loads; nothing was merged.
+merge-error-thermal = Pręty { $first } i { $second } mają różne obciążenia termiczne; niczego nie scalono.
 
-## Messages log severities
+## Poziomy ważności komunikatów
 
-log-error = ERROR
+log-error = BŁĄD
 
 log-info = INFO
 
-log-warning = WARNING
+log-warning = OSTRZEŻENIE
 
-## Reverse
+## Odwracanie
 
 # $count
 reverse-done = { $count ->
-        [one] Reversed { $count } member.
-       *[other] Reversed { $count } members.
+        [one] Odwrócono { $count } pręt.
+        [few] Odwrócono { $count } pręty.
+        [many] Odwrócono { $count } prętów.
+       *[other] Odwrócono { $count } pręta.
     }
 
-## Split
+## Podział
 
-split-button = Split
+split-button = Podziel
 
 # $members, $count
 split-done = { $members ->
-        [one] Split 1 member into { $count } parts.
-       *[other] Split { $members } members into { $count } parts each.
+        [one] Podzielono 1 pręt na części: { $count }.
+        [few] Podzielono { $members } pręty, każdy na części: { $count }.
+        [many] Podzielono { $members } prętów, każdy na części: { $count }.
+       *[other] Podzielono { $members } pręta, każdy na części: { $count }.
     }
 
 # $max, $count
-split-error-count = A member can be split into 2 to { $max } parts, not { $count }.
+split-error-count = Pręt można podzielić na od 2 do { $max } części, nie na { $count }.
 
 # $node, $member
-split-error-node = Node { $node } already lies where member { $member } would be split; nothing was changed.
+split-error-node = Węzeł { $node } już leży w miejscu podziału pręta { $member }; niczego nie zmieniono.
 
 # $member
-split-error-short = Member { $member } is too short to split into that many parts.
+split-error-short = Pręt { $member } jest za krótki, aby podzielić go na tyle części.
 
-split-hint = Divide each selected member into equal parts joined by new nodes
+split-hint = Podziel każdy zaznaczony pręt na równe części połączone nowymi węzłami
 
-split-parts = Parts
+split-parts = Części
 
-split-title = Split members
+split-title = Podział prętów
 
-## Undo and redo labels
+## Etykiety cofania i ponawiania
 
 # $count
-history-add-many = add { $count ->
-        [one] { $count } object
-       *[other] { $count } objects
+history-add-many = dodanie { $count ->
+        [one] { $count } obiektu
+       *[other] { $count } obiektów
     }
 
 # $object
-history-add-one = add { $object }
+history-add-one = dodanie: { $object }
 
-history-analysis-settings = change the analysis settings
+history-analysis-settings = zmiana ustawień analizy
 
 # $count
-history-delete-many = delete { $count ->
-        [one] { $count } object
-       *[other] { $count } objects
+history-delete-many = usunięcie { $count ->
+        [one] { $count } obiektu
+       *[other] { $count } obiektów
     }
 
 # $object
-history-delete-one = delete { $object }
+history-delete-one = usunięcie: { $object }
 
 # $count
-history-edit-many = edit { $count ->
-        [one] { $count } object
-       *[other] { $count } objects
+history-edit-many = edycja { $count ->
+        [one] { $count } obiektu
+       *[other] { $count } obiektów
     }
 
 # $object
-history-edit-one = edit { $object }
+history-edit-one = edycja: { $object }
 
-history-nothing = nothing
+history-nothing = nic
