@@ -1,0 +1,153 @@
+#include "analysis/case_results.hpp"
+
+#include "core/model/model.hpp"
+#include "fem/assembly/element_loads.hpp"
+#include "fem/elements/element_data.hpp"
+#include "fem/errors.hpp"
+#include "fem/member_loads.hpp"
+#include "fem/recovery.hpp"
+#include "fem/static_problem.hpp"
+
+namespace qv::analysis {
+namespace {
+
+DeflectionStiffness stiffness_of(const ElementData& element) {
+    if (const auto* frame = element.get_if<ElementData::Frame>()) {
+        const FrameElement& e = frame->element;
+        return {e.ea, e.ei, e.ei != 0.0 ? e.shear_flexibility / e.ei : 0.0, false};
+    }
+    const auto* truss = element.get_if<ElementData::Truss>();
+    return {truss ? truss->element.ea : 0.0, 0.0, 0.0, true};
+}
+
+}  // namespace
+
+std::map<NodeId, NodeDisplacement> node_displacements(const CaseSolution& solution) {
+    std::map<NodeId, NodeDisplacement> out;
+    const std::size_t n = std::min(solution.dof_map.dofs.size(), solution.displacements.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const DofRef& dof = solution.dof_map.dofs[i];
+        NodeDisplacement& d = out[dof.node];
+        const double value = solution.displacements[i];
+        switch (dof.dof) {
+            case Dof::Ux: d.ux = value; break;
+            case Dof::Uy: d.uy = value; break;
+            default: d.rz = value; break;
+        }
+    }
+    return out;
+}
+
+std::map<NodeId, NodeReaction> support_reactions(const CaseSolution& solution) {
+    std::map<NodeId, NodeReaction> out;
+    for (const ReactionEntry& r : solution.reactions) {
+        NodeReaction& reaction = out[r.node];
+        switch (r.dof) {
+            case Dof::Ux: reaction.fx = r.value; break;
+            case Dof::Uy: reaction.fy = r.value; break;
+            default: reaction.mz = r.value; break;
+        }
+    }
+    return out;
+}
+
+LocalCurves integrate_deflection(const MemberDiagrams& diagrams, const DeflectionStiffness& k, double thermal_strain,
+                                 double thermal_curvature, const std::array<double, 6>& e) {
+    LocalCurves curves;
+    curves.u = diagrams.axial.scaled(1.0 / k.ea).add_linear(thermal_strain, 0.0).integral(e[0]);
+    if (k.axial_only) {
+        curves.v = PiecewisePolynomial::single_segment({e[1], (e[4] - e[1]) / diagrams.length}, diagrams.length);
+        return curves;
+    }
+    const PiecewisePolynomial rotation =
+        diagrams.moment.scaled(1.0 / k.ei).add_linear(thermal_curvature, 0.0).integral(e[2]);
+    curves.v = rotation.add_scaled(diagrams.shear, -k.shear_flexibility).integral(e[1]);
+    return curves;
+}
+
+std::expected<MemberResults, FemError> member_results(const Model& model, std::span<const ElementData> elements,
+                                                      const CaseSolution& solution) {
+    std::map<MemberId, const ElementEndForces*> records;
+    for (const ElementEndForces& r : solution.element_results) records[r.member] = &r;
+    const GroupedElementLoads grouped = element_loads::group_by_member(solution.element_loads);
+
+    MemberResults out;
+    for (const ElementData& element : elements) {
+        const MemberId id = element.member();
+        const auto record = records.find(id);
+        if (record == records.end()) return std::unexpected(FemError{FemError::NotFound{EntityRef::of(id)}});
+        const double length = element.length();
+        const auto loads = grouped.find(id);
+        const MemberLoadIntegral integral =
+            member_loads::integrate_loads(loads == grouped.end() ? std::span<const LoadPiece>{}
+                                                                 : std::span<const LoadPiece>(loads->second),
+                                          length);
+        const auto ends = model.member_end_points(id);
+        if (!ends) return std::unexpected(FemError{FemError::NotFound{EntityRef::of(id)}});
+
+        const ElementEndForces& r = *record->second;
+        const double fx = r.end_forces[0];
+        const double fy = r.end_forces[1];
+        const double mz = r.end_forces[2];
+        MemberDiagrams diagrams;
+        diagrams.axial = integral.axial.scaled(-1.0).add_linear(-fx, 0.0);
+        diagrams.shear = integral.transverse.add_linear(fy, 0.0);
+        diagrams.moment = integral.moment.add_linear(-mz, fy);
+        diagrams.length = length;
+
+        MemberEndForces forces;
+        forces.start_fx = r.end_forces[0];
+        forces.start_fy = r.end_forces[1];
+        forces.start_mz = r.end_forces[2];
+        forces.end_fx = r.end_forces[3];
+        forces.end_fy = r.end_forces[4];
+        forces.end_mz = r.end_forces[5];
+        forces.n_start = r.internal_forces[0];
+        forces.v_start = r.internal_forces[1];
+        forces.m_start = r.internal_forces[2];
+        forces.n_end = r.internal_forces[3];
+        forces.v_end = r.internal_forces[4];
+        forces.m_end = r.internal_forces[5];
+
+        const DeflectionStiffness k = stiffness_of(element);
+        std::array<double, 6> end_displacements;
+        for (std::size_t i = 0; i < 6; ++i) end_displacements[i] = r.end_displacements[i];
+        LocalCurves curves =
+            integrate_deflection(diagrams, k, integral.thermal_strain, integral.thermal_curvature, end_displacements);
+        MemberDeflection deflection;
+        deflection.u = std::move(curves.u);
+        deflection.v = std::move(curves.v);
+        deflection.start = ends->start;
+        deflection.length = length;
+        deflection.direction = {element.cos(), element.sin()};
+        deflection.end_displacements = end_displacements;
+        deflection.axial_only = k.axial_only;
+
+        out.end_forces[id] = forces;
+        out.diagrams[id] = std::move(diagrams);
+        out.deflections[id] = std::move(deflection);
+    }
+    return out;
+}
+
+std::expected<CaseResults, FemError> build_case_results(const Model& model, const StaticProblem& problem,
+                                                        const AnalysisTarget& target, const CaseSolution& solution,
+                                                        const EquilibriumCheck& check,
+                                                        const std::vector<Diagnostic>& warnings) {
+    auto members = member_results(model, problem.elements(), solution);
+    if (!members) return std::unexpected(members.error());
+    CaseResults results;
+    results.target = target;
+    results.warnings = warnings;
+    results.model_revision = model.revision();
+    results.node_displacements = node_displacements(solution);
+    results.support_reactions = support_reactions(solution);
+    results.member_end_forces = std::move(members->end_forces);
+    results.member_diagrams = std::move(members->diagrams);
+    results.member_deflections = std::move(members->deflections);
+    results.equilibrium = check;
+    results.order = AnalysisOrder::FirstOrder;
+    return results;
+}
+
+}  // namespace qv::analysis

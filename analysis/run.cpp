@@ -1,0 +1,113 @@
+#include "analysis/run.hpp"
+
+#include "analysis/case_results.hpp"
+#include "analysis/equilibrium.hpp"
+#include "core/model/model.hpp"
+#include "core/validation/validate.hpp"
+#include "fem/recovery.hpp"
+#include "fem/static_problem.hpp"
+#include "fem/superpose.hpp"
+
+#if __has_include("analysis/second_order.hpp")
+#include "analysis/second_order.hpp"
+#define QV_HAS_SECOND_ORDER 1
+#endif
+
+#include <set>
+
+namespace qv::analysis {
+namespace {
+
+AnalysisError fem_error(std::optional<AnalysisTarget> target, FemError error) {
+    return AnalysisError{AnalysisError::Fem{target, std::move(error)}};
+}
+
+}  // namespace
+
+RunResult run(const Model& model, std::span<const LoadCaseId> load_cases,
+              std::span<const LoadCombinationId> combinations) {
+    return run_with_order(model, load_cases, combinations, model.analysis().order);
+}
+
+RunResult run_with_order(const Model& model, std::span<const LoadCaseId> load_cases,
+                         std::span<const LoadCombinationId> combinations, AnalysisOrder order) {
+    std::vector<Diagnostic> diagnostics = validation::check_requested(model, load_cases, combinations);
+    if (diagnostics::has_errors(diagnostics))
+        return std::unexpected(AnalysisError{AnalysisError::ModelInvalid{std::move(diagnostics)}});
+    std::vector<Diagnostic> warnings;
+    for (const Diagnostic& d : diagnostics)
+        if (d.severity == DiagnosticSeverity::Warning) warnings.push_back(d);
+
+    if (order == AnalysisOrder::SecondOrder) {
+#ifdef QV_HAS_SECOND_ORDER
+        return run_second_order(model, load_cases, combinations, warnings);
+#else
+        return std::unexpected(fem_error(std::nullopt, FemError{FemError::SparseAssembly{
+                                                           "second-order analysis is not available"}}));
+#endif
+    }
+
+    auto problem = StaticProblem::build(model);
+    if (!problem) return std::unexpected(fem_error(std::nullopt, problem.error()));
+
+    std::set<LoadCaseId> needed(load_cases.begin(), load_cases.end());
+    const std::set<LoadCaseId> requested(load_cases.begin(), load_cases.end());
+    for (LoadCombinationId id : combinations)
+        if (const auto combination = model.load_combination_by_id(id))
+            for (const CombinationFactor& term : (*combination)->factors) needed.insert(term.load_case_id);
+
+    if (needed.empty())
+        if (auto factorized = problem->ensure_factorized(); !factorized)
+            return std::unexpected(fem_error(std::nullopt, factorized.error()));
+
+    AnalysisResults results;
+    std::map<LoadCaseId, CaseSolution> solutions;
+    for (LoadCaseId id : needed) {
+        const AnalysisTarget target = AnalysisTarget::load_case(id);
+        auto solution = problem->solve_load_case(model, id);
+        if (!solution) return std::unexpected(fem_error(target, solution.error()));
+        const LoadTerm term{id, 1.0};
+        const EquilibriumCheck check = check_equilibrium(model, std::span(&term, 1), *solution);
+        if (!check.passed())
+            return std::unexpected(AnalysisError{AnalysisError::EquilibriumCheckFailed{target, check}});
+        if (requested.contains(id)) {
+            auto built = build_case_results(model, *problem, target, *solution, check, warnings);
+            if (!built) return std::unexpected(fem_error(target, built.error()));
+            results.load_cases[id] = std::move(*built);
+        }
+        solutions.emplace(id, std::move(*solution));
+    }
+    for (LoadCombinationId id : combinations) {
+        auto combined = superpose_combination(model, *problem, id, solutions, warnings);
+        if (!combined) return std::unexpected(std::move(combined.error()));
+        results.combinations[id] = std::move(*combined);
+    }
+    return results;
+}
+
+std::expected<CaseResults, AnalysisError> superpose_combination(const Model& model, const StaticProblem& problem,
+                                                                LoadCombinationId id,
+                                                                const std::map<LoadCaseId, CaseSolution>& solutions,
+                                                                const std::vector<Diagnostic>& warnings) {
+    const AnalysisTarget target = AnalysisTarget::combination(id);
+    const auto combination = model.load_combination_by_id(id);
+    if (!combination) return std::unexpected(fem_error(target, FemError{FemError::NotFound{EntityRef::of(id)}}));
+    std::vector<superpose::Term> terms;
+    std::vector<LoadTerm> factors;
+    for (const CombinationFactor& f : (*combination)->factors) {
+        const auto found = solutions.find(f.load_case_id);
+        if (found == solutions.end())
+            return std::unexpected(fem_error(target, FemError{FemError::NotFound{EntityRef::of(f.load_case_id)}}));
+        terms.push_back({f.load_case_id, f.factor, found->second});
+        factors.push_back({f.load_case_id, f.factor});
+    }
+    auto solution = superpose::superpose(problem, model, terms);
+    if (!solution) return std::unexpected(fem_error(target, solution.error()));
+    const EquilibriumCheck check = check_equilibrium(model, factors, *solution);
+    if (!check.passed()) return std::unexpected(AnalysisError{AnalysisError::EquilibriumCheckFailed{target, check}});
+    auto built = build_case_results(model, problem, target, *solution, check, warnings);
+    if (!built) return std::unexpected(fem_error(target, built.error()));
+    return std::move(*built);
+}
+
+}  // namespace qv::analysis
