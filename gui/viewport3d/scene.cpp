@@ -1,0 +1,135 @@
+#include "gui/viewport3d/scene.hpp"
+
+#include "core/model/model.hpp"
+#include "gui/viewport3d/section_mesh.hpp"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace qv::viewport3d {
+namespace {
+
+constexpr unsigned kMaxParts = 24;
+
+// Meshes keyed by section id for one build; an empty entry for a section that is missing or
+// cannot be meshed.
+using SectionMeshCache = std::map<SectionId, std::optional<SectionMesh>>;
+
+struct Pending {
+    std::vector<PathStation> path;
+    const Member* member = nullptr;
+    bool generic = false;
+    std::optional<std::size_t> ends;  // index of the start end among the MemberEnd records
+};
+
+// ⌈length / (2·R·s)⌉ pieces, saturated into 1..24; a non-finite quotient gives 1.
+unsigned piece_count(double length, double radius, double scale) {
+    const double q = std::ceil(length / (2.0 * radius * scale));
+    if (!std::isfinite(q)) return 1;
+    if (q <= 1.0) return 1;  // also negative values, which saturate to 0 and become 1
+    if (q >= kMaxParts) return kMaxParts;
+    return static_cast<unsigned>(q);
+}
+
+// Lateral extent (section y) over all loop points, NaN ignored, 0 when nothing counts.
+std::pair<double, double> lateral_extent(const SectionMesh& mesh) {
+    double lo = std::numeric_limits<double>::infinity();
+    double hi = -std::numeric_limits<double>::infinity();
+    for (const auto& loop : mesh.loops) {
+        for (const Vec2& p : loop) {
+            if (p.y < lo) lo = p.y;
+            if (p.y > hi) hi = p.y;
+        }
+    }
+    return {lo <= hi ? lo : 0.0, hi >= lo ? hi : 0.0};
+}
+
+double distance(Vec3 a, Vec3 b) { return length(b - a); }
+
+}  // namespace
+
+Scene3d build_scene(const Model& model, const std::map<NodeId, MemberId>& joint_through,
+                    JointStyle joints, double profile_scale) {
+    const double s = profile_scale;
+    Scene3d scene;
+    SectionMeshCache cache;
+    std::vector<Pending> pending;
+    std::vector<MemberEnd> ends;
+
+    for (const auto& [id, member] : model.members()) {
+        const auto start = model.node_by_id(member.start_node);
+        const auto end = model.node_by_id(member.end_node);
+        if (!start || !end) {
+            scene.skipped.push_back(id);
+            continue;
+        }
+        const Vec2 d{(*end)->x - (*start)->x, (*end)->y - (*start)->y};
+        const double len = length(d);
+        if (!(len > 0.0 && len < std::numeric_limits<double>::infinity())) {
+            scene.skipped.push_back(id);
+            continue;
+        }
+        const Vec2 dir{d.x / len, d.y / len};
+        std::vector<PathStation> path{
+            {std::nullopt, std::nullopt, {(*start)->x, (*start)->y, 0.0}, dir, 0.0},
+            {std::nullopt, std::nullopt, {(*end)->x, (*end)->y, 0.0}, dir, 0.0}};
+
+        const auto section = model.section_by_id(member.section_id);
+        const bool generic =
+            section && std::holds_alternative<shape::Generic>((*section)->shape);
+        auto entry = cache.find(member.section_id);
+        if (entry == cache.end()) {
+            entry = cache
+                        .emplace(member.section_id,
+                                 section ? section_mesh::build(**section) : std::nullopt)
+                        .first;
+        }
+
+        Pending record{std::move(path), &member, generic, std::nullopt};
+        if (const auto& mesh = entry->second) {
+            const unsigned parts =
+                piece_count(distance(record.path[0].point, record.path[1].point), mesh->radius, s);
+            record.path = extrude::subdivide_path(record.path, parts);
+            const auto [y_min, y_max] = lateral_extent(*mesh);
+            const PathStation& first = record.path.front();
+            const PathStation& last = record.path.back();
+            const double chord = distance(first.point, last.point);
+            record.ends = ends.size();
+            ends.push_back({id, member.start_node, first.direction, y_min * s, y_max * s, chord,
+                            true});
+            ends.push_back({id, member.end_node, last.direction, y_min * s, y_max * s, chord,
+                            false});
+        }
+        pending.push_back(std::move(record));
+    }
+
+    const auto cuts = joints::trim_members(ends, joints, joint_through);
+
+    for (auto& record : pending) {
+        if (record.ends) {
+            PathStation& first = record.path.front();
+            PathStation& last = record.path.back();
+            first.cut_a = cuts[*record.ends].cut_a;
+            first.cut_b = cuts[*record.ends].cut_b;
+            first.cap = 1.0;
+            last.cut_a = cuts[*record.ends + 1].cut_a;
+            last.cut_b = cuts[*record.ends + 1].cut_b;
+            last.cap = -1.0;
+        }
+        const auto& mesh = cache.at(record.member->section_id);
+        SceneMember out{{}, CenterlineBody{!record.generic}, record.member->id, 0.0};
+        if (mesh) {
+            if (auto prism = extrude::member_prism(*mesh, record.path, s)) {
+                out.body = std::move(*prism);
+                out.radius = mesh->radius * s;
+            }
+        }
+        out.centerline.reserve(record.path.size());
+        for (const auto& station : record.path) out.centerline.push_back(station.point);
+        scene.members.push_back(std::move(out));
+    }
+    return scene;
+}
+
+}  // namespace qv::viewport3d

@@ -1,0 +1,52 @@
+#pragma once
+// The 3D scene of the undeformed structure: an extruded, joint-trimmed solid per member where a
+// section mesh allows it, a centerline otherwise, and the members that cannot be drawn at all.
+// A pure function of its arguments; it keeps nothing between calls.
+
+#include "core/model/ids.hpp"
+#include "gui/viewport3d/extrude.hpp"
+#include "gui/viewport3d/joints.hpp"
+#include "gui/viewport3d/vec3.hpp"
+
+#include <map>
+#include <variant>
+#include <vector>
+
+namespace qv {
+class Model;
+}
+
+namespace qv::viewport3d {
+
+// Drawn as a dashed centerline.
+struct CenterlineBody {
+    // False when the section is generic (it has no shape); true when the section is missing,
+    // cannot be outlined or meshed, or the extrusion failed.
+    bool invalid_section = false;
+};
+
+using MemberBody = std::variant<MemberPrism, CenterlineBody>;
+
+struct SceneMember {
+    // Path station points, start node first: the subdivided stations for a member with a
+    // section mesh, else just the two nodes.
+    std::vector<Vec3> centerline;
+    MemberBody body;
+    MemberId member_id;
+    // Section mesh radius times the profile scale (m); 0 for a centerline. The pick radius.
+    double radius = 0.0;
+};
+
+struct Scene3d {
+    std::vector<SceneMember> members;  // ascending member id
+    std::vector<MemberId> skipped;     // missing or coincident nodes, non-finite length
+};
+
+// Builds the scene. `joint_through` names, per node, the member drawn running through that
+// joint; `profile_scale` multiplies section dimensions only, never positions or lengths. Each
+// distinct section is outlined and meshed once per call; long members are cut into pieces of
+// at most one scaled section diameter, at most 24 per member.
+Scene3d build_scene(const Model& model, const std::map<NodeId, MemberId>& joint_through,
+                    JointStyle joints, double profile_scale);
+
+}  // namespace qv::viewport3d
