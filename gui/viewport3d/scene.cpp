@@ -12,10 +12,6 @@ namespace {
 
 constexpr unsigned kMaxParts = 24;
 
-// Meshes keyed by section id for one build; an empty entry for a section that is missing or
-// cannot be meshed.
-using SectionMeshCache = std::map<SectionId, std::optional<SectionMesh>>;
-
 struct Pending {
     std::vector<PathStation> path;
     const Member* member = nullptr;
@@ -32,22 +28,20 @@ unsigned piece_count(double length, double radius, double scale) {
     return static_cast<unsigned>(q);
 }
 
-// Lateral extent (section y) over all loop points, NaN ignored, 0 when nothing counts.
-std::pair<double, double> lateral_extent(const SectionMesh& mesh) {
-    double lo = std::numeric_limits<double>::infinity();
-    double hi = -std::numeric_limits<double>::infinity();
-    for (const auto& loop : mesh.loops) {
-        for (const Vec2& p : loop) {
-            if (p.y < lo) lo = p.y;
-            if (p.y > hi) hi = p.y;
-        }
-    }
-    return {lo <= hi ? lo : 0.0, hi >= lo ? hi : 0.0};
-}
-
 double distance(Vec3 a, Vec3 b) { return length(b - a); }
 
 }  // namespace
+
+const std::optional<SectionMesh>& cached_mesh(SectionMeshCache& cache, const Model& model,
+                                              SectionId section_id) {
+    auto entry = cache.find(section_id);
+    if (entry == cache.end()) {
+        const auto section = model.section_by_id(section_id);
+        entry = cache.emplace(section_id, section ? section_mesh::build(**section) : std::nullopt)
+                    .first;
+    }
+    return entry->second;
+}
 
 Scene3d build_scene(const Model& model, const std::map<NodeId, MemberId>& joint_through,
                     JointStyle joints, double profile_scale) {
@@ -78,20 +72,12 @@ Scene3d build_scene(const Model& model, const std::map<NodeId, MemberId>& joint_
         const auto section = model.section_by_id(member.section_id);
         const bool generic =
             section && std::holds_alternative<shape::Generic>((*section)->shape);
-        auto entry = cache.find(member.section_id);
-        if (entry == cache.end()) {
-            entry = cache
-                        .emplace(member.section_id,
-                                 section ? section_mesh::build(**section) : std::nullopt)
-                        .first;
-        }
-
         Pending record{std::move(path), &member, generic, std::nullopt};
-        if (const auto& mesh = entry->second) {
+        if (const auto& mesh = cached_mesh(cache, model, member.section_id)) {
             const unsigned parts =
                 piece_count(distance(record.path[0].point, record.path[1].point), mesh->radius, s);
             record.path = extrude::subdivide_path(record.path, parts);
-            const auto [y_min, y_max] = lateral_extent(*mesh);
+            const auto [y_min, y_max] = section_mesh::lateral_extent(*mesh);
             const PathStation& first = record.path.front();
             const PathStation& last = record.path.back();
             const double chord = distance(first.point, last.point);

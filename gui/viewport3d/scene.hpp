@@ -6,9 +6,11 @@
 #include "core/model/ids.hpp"
 #include "gui/viewport3d/extrude.hpp"
 #include "gui/viewport3d/joints.hpp"
+#include "gui/viewport3d/section_mesh.hpp"
 #include "gui/viewport3d/vec3.hpp"
 
 #include <map>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -41,6 +43,14 @@ struct Scene3d {
     std::vector<SceneMember> members;  // ascending member id
     std::vector<MemberId> skipped;     // missing or coincident nodes, non-finite length
 };
+
+// Section meshes by section id for one build (or one painted frame); an empty entry for a
+// section that is missing or cannot be meshed.
+using SectionMeshCache = std::map<SectionId, std::optional<SectionMesh>>;
+
+// The cache entry of the section, meshing the section on first use.
+const std::optional<SectionMesh>& cached_mesh(SectionMeshCache& cache, const Model& model,
+                                              SectionId section_id);
 
 // Builds the scene. `joint_through` names, per node, the member drawn running through that
 // joint; `profile_scale` multiplies section dimensions only, never positions or lengths. Each

@@ -209,6 +209,18 @@ std::optional<SectionMesh> from_outline(const SectionOutline& outline) {
     return mesh;
 }
 
+std::pair<double, double> lateral_extent(const SectionMesh& mesh) {
+    double lo = std::numeric_limits<double>::infinity();
+    double hi = -std::numeric_limits<double>::infinity();
+    for (const auto& loop : mesh.loops) {
+        for (const Vec2& p : loop) {
+            if (p.y < lo) lo = p.y;  // NaN ignored
+            if (p.y > hi) hi = p.y;
+        }
+    }
+    return {lo <= hi ? lo : 0.0, hi >= lo ? hi : 0.0};
+}
+
 std::optional<SectionMesh> build(const Section& section) {
     if (std::holds_alternative<shape::Generic>(section.shape)) return std::nullopt;
     const auto outline = section_outlines(section);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -41,6 +42,10 @@ std::optional<SectionMesh> build(const Section& section);
 
 // The same from an outline already built (boundary polygons, convex pieces and centroid).
 std::optional<SectionMesh> from_outline(const SectionOutline& outline);
+
+// Lowest and highest section y over all loop points (NaN ignored), each 0 when no point
+// counts: the lateral extent that joint trimming needs, before the profile scale.
+std::pair<double, double> lateral_extent(const SectionMesh& mesh);
 
 }  // namespace section_mesh
 }  // namespace qv::viewport3d

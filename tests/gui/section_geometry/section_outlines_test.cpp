@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -43,34 +44,48 @@ SectionPart plate(double b, double h, double x, double y, std::optional<Material
     return part;
 }
 
+// Area between an arc of angle phi and its chord polygon of n segments.
+double chord_loss(double r, double phi, int n) {
+    return r * r / 2 * (phi - n * std::sin(phi / n));
+}
+
 TEST(SectionOutlinesOfSections, AreaAndCentroidAgreeWithTheSectionProperties) {
+    const double quarter = std::numbers::pi / 2;
+    const double taper = quarter - std::atan(0.14);  // angle of each tapered-I fillet arc
     struct Case {
         const char* name;
         Section section;
-        double tolerance;  // relative; polygons of arcs are a little smaller or larger
+        // Drawn polygon area minus the exact area: root fillets drawn with chords hold a little
+        // more material, circles and toe fillets a little less.
+        double chord_correction;
     };
     const Case cases[] = {
-        {"rectangle", section_of(shape::Rectangular{0.2, 0.3}), 1e-12},
-        {"rectangle turned", section_of(shape::Rectangular{0.2, 0.3}, true), 1e-12},
-        {"circle", section_of(shape::Circular{0.2}), 2e-3},
-        {"tube", section_of(shape::HollowCircular{0.3, 0.01}), 2e-3},
-        {"box", section_of(shape::HollowRectangular{0.2, 0.3, 0.01}), 1e-12},
-        {"i", section_of(shape::IProfile{0.3, 0.15, 0.0071, 0.0107, 0.015}), 1e-4},
-        {"i turned", section_of(shape::IProfile{0.3, 0.15, 0.0071, 0.0107, 0.015}, true), 1e-4},
-        {"channel", section_of(shape::Channel{0.3, 0.1, 0.01, 0.016, 0.016}), 1e-4},
-        {"tee", section_of(shape::TSection{0.2, 0.15, 0.01, 0.02}), 1e-12},
-        {"angle", section_of(shape::Angle{0.1, 0.08, 0.01, 0.012}), 1e-4},
-        {"plate girder", section_of(shape::AsymmetricI{1.0, 0.3, 0.02, 0.4, 0.03, 0.012}), 1e-12},
+        {"rectangle", section_of(shape::Rectangular{0.2, 0.3}), 0.0},
+        {"rectangle turned", section_of(shape::Rectangular{0.2, 0.3}, true), 0.0},
+        {"circle", section_of(shape::Circular{0.2}), -chord_loss(0.1, 2 * std::numbers::pi, 72)},
+        {"tube", section_of(shape::HollowCircular{0.3, 0.01}),
+         -chord_loss(0.15, 2 * std::numbers::pi, 72) + chord_loss(0.14, 2 * std::numbers::pi, 72)},
+        {"box", section_of(shape::HollowRectangular{0.2, 0.3, 0.01}), 0.0},
+        {"i", section_of(shape::IProfile{0.3, 0.15, 0.0071, 0.0107, 0.015}),
+         4 * chord_loss(0.015, quarter, 10)},
+        {"i turned", section_of(shape::IProfile{0.3, 0.15, 0.0071, 0.0107, 0.015}, true),
+         4 * chord_loss(0.015, quarter, 10)},
+        {"channel", section_of(shape::Channel{0.3, 0.1, 0.01, 0.016, 0.016}),
+         2 * chord_loss(0.016, quarter, 10)},
+        {"tee", section_of(shape::TSection{0.2, 0.15, 0.01, 0.02}), 0.0},
+        {"angle", section_of(shape::Angle{0.1, 0.08, 0.01, 0.012}), chord_loss(0.012, quarter, 10)},
+        {"plate girder", section_of(shape::AsymmetricI{1.0, 0.3, 0.02, 0.4, 0.03, 0.012}), 0.0},
         {"tapered", section_of(shape::TaperedI{0.3, 0.125, 0.0108, 0.0162, 0.0108, 0.0065, 0.14}),
-         1e-4},
+         4 * chord_loss(0.0108, taper, 10) - 4 * chord_loss(0.0065, taper, 10)},
         {"built up", section_of(shape::BuiltUp{{plate(0.4, 0.02, 0.0, 0.0), plate(0.02, 0.3, 0.0, 0.16)}}),
-         1e-12},
+         0.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto o = section_outlines(c.section);
         ASSERT_TRUE(o.has_value());
-        EXPECT_NEAR(pieces_area(*o), c.section.area(), c.tolerance * c.section.area());
+        const double area = c.section.area();
+        EXPECT_NEAR(pieces_area(*o), area + c.chord_correction, 1e-12 * area);
         EXPECT_NEAR(o->centroid.y, *c.section.centroid_vertical(), 1e-15);
         EXPECT_NEAR(o->centroid.x, o->bounds.min.x + *c.section.centroid_horizontal(), 1e-15);
         EXPECT_NEAR(o->bounds.max.y, *c.section.depth(), 1e-15);

@@ -138,6 +138,15 @@ TEST(SectionMesh, StackedPartsShareASeamWithoutSideFaces) {
     EXPECT_EQ(mesh->creases[0], (std::vector<std::size_t>{0, 1, 2, 5}));
 }
 
+TEST(SectionMesh, LateralExtentIgnoresNaN) {
+    SectionMesh mesh;
+    EXPECT_EQ(section_mesh::lateral_extent(mesh), (std::pair{0.0, 0.0}));
+    mesh.loops = {{{0, kNaN}, {1, -0.3}, {2, 0.1}}, {{0, kNaN}}};
+    EXPECT_EQ(section_mesh::lateral_extent(mesh), (std::pair{-0.3, 0.1}));
+    mesh.loops = {{{0, kNaN}}};
+    EXPECT_EQ(section_mesh::lateral_extent(mesh), (std::pair{0.0, 0.0}));
+}
+
 TEST(SectionMesh, RefusesWhatCannotBeExtruded) {
     const OutlinePolygon point{{0, 0}, {0, 0}, {0, 0}, {0, 0}};
     EXPECT_FALSE(section_mesh::from_outline(outline_of({point}, {}, {0, 0})).has_value());
