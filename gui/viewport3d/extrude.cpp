@@ -1,7 +1,10 @@
 #include "gui/viewport3d/extrude.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace qv::viewport3d::extrude {
 namespace {
