@@ -1,0 +1,81 @@
+#pragma once
+// The largest positive eigenpairs θ of B·x = θ·K_E·x with B = −K_G: the smallest positive
+// critical load factors λ = 1/θ of a buckling analysis.
+
+#include "fem/assembly/sparse.hpp"
+#include "fem/errors.hpp"
+#include "fem/solvers/sparse.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <expected>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace qv::buckling::eigen {
+
+// Reason of the Singular error when the dense method finds K_E not positive definite.
+inline constexpr std::string_view not_positive_definite_reason =
+    "the elastic stiffness of the unreleased system is not positive definite";
+// Message of the Backend error when the Krylov basis degenerates.
+inline constexpr std::string_view lost_independence = "the Krylov basis lost its linear independence";
+
+// Seed of the start-vector generator, set at the start of every solve.
+inline constexpr std::uint64_t seed = 0x9E3779B97F4A7C15ull;
+
+// θ > 0 and x with xᵀ·K_E·x = 1.
+struct EigenPair {
+    double theta = 0.0;
+    std::vector<double> x;
+};
+
+struct RitzPair {
+    std::vector<double> x;  // K_E-normalised
+    double theta = 0.0;
+    double residual_estimate = 0.0;  // K_E⁻¹-norm of B·x − θ·K_E·x, relative to |θ|
+};
+
+// K_E-orthonormal basis vectors with their products and the lower triangles of the projected
+// matrices Vᵀ·B·V and Vᵀ·K_E·V (row i holds i + 1 entries). All lists have the same length.
+struct KrylovBasis {
+    std::vector<std::vector<double>> v;
+    std::vector<std::vector<double>> ke_v;
+    std::vector<std::vector<double>> b_v;  // −K_G·v
+    std::vector<std::vector<double>> b_rows;
+    std::vector<std::vector<double>> a_rows;
+
+    std::size_t size() const { return v.size(); }
+
+    // K_E-orthogonalises the candidate twice against the basis (modified Gram–Schmidt) and adds
+    // it normalised, unless its energy norm is 0 or not finite, or drops below 1e-10 of its
+    // initial value (it lies in the span). True when added. Preconditions: lengths match.
+    std::expected<bool, FemError> extend(const SparseMatrix& ke, const SparseMatrix& kg, std::vector<double> candidate);
+};
+
+struct RitzResult {
+    std::vector<RitzPair> pairs;  // at most m, θ descending
+    bool enough = false;          // at least m positive Ritz values exist
+};
+
+// Rayleigh–Ritz projection onto the whole basis; the positive Ritz values above 1e-10 of the
+// largest |θ| are kept. Fails with NumericalFailure (Backend lost_independence) when the projected
+// K_E is not positive definite, or with the operator's error.
+std::expected<RitzResult, FemError> rayleigh_ritz(const KrylovBasis& basis, const Factorization& op, std::size_t m);
+
+// sqrt(max(vᵀ·K_E·v, 0)).
+std::expected<double, FemError> energy_norm(const SparseMatrix& ke, std::span<const double> v);
+
+// n entries in [−1, 1) from the xorshift64* generator; the state advances once per entry.
+std::vector<double> random_vector(std::uint64_t& state, std::size_t n);
+
+// At most m pairs, θ descending. lanczos selects the block Lanczos method on K_E⁻¹·B (full
+// re-orthogonalisation, Rayleigh–Ritz after every block); otherwise the dense method
+// (O(n³), n² memory). factorization is the factor of ke and serves as the operator. Empty when
+// m = 0, n = 0 or K_G is zero. Deterministic: the start vectors come from the fixed seed.
+// Preconditions: ke and kg are symmetric n × n.
+std::expected<std::vector<EigenPair>, FemError> solve(const SparseMatrix& ke, const SparseMatrix& kg,
+                                                      const Factorization& factorization, std::size_t m,
+                                                      bool lanczos);
+
+}  // namespace qv::buckling::eigen

@@ -1,0 +1,248 @@
+#include "fem/buckling/eigen.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace qv {
+namespace {
+
+namespace sp = assembly::sparse;
+namespace be = buckling::eigen;
+
+SparseMatrix diagonal(const std::vector<double>& d) {
+    std::vector<Triplet> t;
+    for (std::size_t i = 0; i < d.size(); ++i) t.push_back({i, i, d[i]});
+    return *sp::from_triplets(d.size(), d.size(), t);
+}
+
+// A cantilever column of `elements` frame elements along x, fixed at x = 0, under the axial
+// force n (N, compression negative): elastic and geometric free-free stiffness.
+struct Column {
+    SparseMatrix ke, kg;
+};
+Column cantilever(std::size_t elements, double length, double ea, double ei, double n) {
+    const double l = length / static_cast<double>(elements);
+    const double k[6][6] = {
+        {ea / l, 0, 0, -ea / l, 0, 0},
+        {0, 12 * ei / (l * l * l), 6 * ei / (l * l), 0, -12 * ei / (l * l * l), 6 * ei / (l * l)},
+        {0, 6 * ei / (l * l), 4 * ei / l, 0, -6 * ei / (l * l), 2 * ei / l},
+        {-ea / l, 0, 0, ea / l, 0, 0},
+        {0, -12 * ei / (l * l * l), -6 * ei / (l * l), 0, 12 * ei / (l * l * l), -6 * ei / (l * l)},
+        {0, 6 * ei / (l * l), 2 * ei / l, 0, -6 * ei / (l * l), 4 * ei / l},
+    };
+    const double g = n / (30.0 * l);
+    const double kg[6][6] = {
+        {0, 0, 0, 0, 0, 0},
+        {0, 36 * g, 3 * l * g, 0, -36 * g, 3 * l * g},
+        {0, 3 * l * g, 4 * l * l * g, 0, -3 * l * g, -l * l * g},
+        {0, 0, 0, 0, 0, 0},
+        {0, -36 * g, -3 * l * g, 0, 36 * g, -3 * l * g},
+        {0, 3 * l * g, -l * l * g, 0, -3 * l * g, 4 * l * l * g},
+    };
+    std::vector<Triplet> te, tg;
+    for (std::size_t e = 0; e < elements; ++e) {
+        for (std::size_t a = 0; a < 6; ++a) {
+            for (std::size_t b = 0; b < 6; ++b) {
+                const std::size_t ga = 3 * e + a, gb = 3 * e + b;
+                if (ga < 3 || gb < 3) continue;  // the fixed base
+                if (k[a][b] != 0.0) te.push_back({ga - 3, gb - 3, k[a][b]});
+                if (kg[a][b] != 0.0) tg.push_back({ga - 3, gb - 3, kg[a][b]});
+            }
+        }
+    }
+    const std::size_t size = 3 * elements;
+    return {*sp::from_triplets(size, size, te), *sp::from_triplets(size, size, tg)};
+}
+
+std::unique_ptr<Factorization> factor(const SparseMatrix& k) {
+    auto f = SparseCholeskySolver{}.factorize(k);
+    EXPECT_TRUE(f.has_value()) << to_string(f.error());
+    return f ? std::move(*f) : nullptr;
+}
+
+// An operator that must not be used, or that fails.
+class FailingOperator final : public Factorization {
+public:
+    mutable int calls = 0;
+    std::string debug_text() const override { return "FailingOperator"; }
+    std::size_t dimension() const override { return 0; }
+    std::expected<std::vector<double>, SolverError> solve(std::span<const double>) const override {
+        ++calls;
+        return std::unexpected(SolverError::ResidualTooLarge{1.0, 1e-10});
+    }
+};
+
+double energy(const SparseMatrix& k, const std::vector<double>& x) {
+    const std::vector<double> kx = *sp::multiply(k, x);
+    double s = 0.0;
+    for (std::size_t i = 0; i < x.size(); ++i) s += x[i] * kx[i];
+    return s;
+}
+
+TEST(BucklingEigenTest, RandomVectorIsTheSeededXorshiftSequence) {
+    std::uint64_t state = be::seed;
+    const std::vector<double> v = be::random_vector(state, 3);
+    EXPECT_EQ(v, (std::vector<double>{-0.8944182532829836, -0.33775943799629293, 0.3146347114824979}));
+    EXPECT_EQ(state, 0x44da53dec8eb16d8ull);
+    // Drawing in two parts continues the same sequence.
+    std::uint64_t again = be::seed;
+    const std::vector<double> first = be::random_vector(again, 1);
+    const std::vector<double> rest = be::random_vector(again, 2);
+    EXPECT_EQ(first[0], v[0]);
+    EXPECT_EQ(rest, (std::vector<double>{v[1], v[2]}));
+}
+
+TEST(BucklingEigenTest, CantileverColumnMatchesEulerWithBothMethods) {
+    const double length = 5.0, ei = 2.1e11 * 8.36e-5, p = 1.0e3;
+    const Column c = cantilever(12, length, 2.1e11 * 5.38e-3, ei, -p);
+    const auto f = factor(c.ke);
+    ASSERT_TRUE(f);
+    const double euler = std::numbers::pi * std::numbers::pi * ei / (4.0 * length * length);
+
+    const auto lanczos = be::solve(c.ke, c.kg, *f, 3, true);
+    ASSERT_TRUE(lanczos.has_value()) << to_string(lanczos.error());
+    const auto dense = be::solve(c.ke, c.kg, *f, 3, false);
+    ASSERT_TRUE(dense.has_value()) << to_string(dense.error());
+    ASSERT_EQ(lanczos->size(), 3u);
+    ASSERT_EQ(dense->size(), 3u);
+
+    // λ = 1/θ is the critical load factor of the reference force p.
+    EXPECT_NEAR(1.0 / (*lanczos)[0].theta * p / euler, 1.0, 1e-5);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR((*lanczos)[i].theta, (*dense)[i].theta, 1e-9 * (*dense)[0].theta) << i;
+        if (i > 0) {
+            EXPECT_GT((*lanczos)[i - 1].theta, (*lanczos)[i].theta);
+        }
+        EXPECT_NEAR(energy(c.ke, (*lanczos)[i].x), 1.0, 1e-10);
+        EXPECT_NEAR(energy(c.ke, (*dense)[i].x), 1.0, 1e-10);
+        // Same mode up to its sign.
+        double d = 0.0;
+        const std::vector<double> kx = *sp::multiply(c.ke, (*dense)[i].x);
+        for (std::size_t j = 0; j < kx.size(); ++j) d += (*lanczos)[i].x[j] * kx[j];
+        EXPECT_NEAR(std::abs(d), 1.0, 1e-8) << i;
+    }
+
+    // The same input gives bit-identical results.
+    const auto again = be::solve(c.ke, c.kg, *f, 3, true);
+    ASSERT_TRUE(again.has_value());
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ((*again)[i].theta, (*lanczos)[i].theta);
+        EXPECT_EQ((*again)[i].x, (*lanczos)[i].x);
+    }
+}
+
+TEST(BucklingEigenTest, OnlyPositiveEigenvaluesInDescendingOrder) {
+    // B = −K_G = diag(2, 3, −1, −1, −1, −1, 0.5, −1): positive θ 3, 2 and 0.5.
+    const SparseMatrix ke = diagonal(std::vector<double>(8, 1.0));
+    const SparseMatrix kg = diagonal({-2.0, -3.0, 1.0, 1.0, 1.0, 1.0, -0.5, 1.0});
+    const auto f = factor(ke);
+    ASSERT_TRUE(f);
+    for (bool lanczos : {true, false}) {
+        const auto pairs = be::solve(ke, kg, *f, 5, lanczos);
+        ASSERT_TRUE(pairs.has_value()) << to_string(pairs.error());
+        ASSERT_EQ(pairs->size(), 3u) << lanczos;
+        const double theta[] = {3.0, 2.0, 0.5};
+        const std::size_t index[] = {1, 0, 6};
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_NEAR((*pairs)[i].theta, theta[i], 1e-12) << lanczos;
+            EXPECT_NEAR(std::abs((*pairs)[i].x[index[i]]), 1.0, 1e-10) << lanczos;
+        }
+        // Fewer wanted than exist: the largest ones.
+        const auto two = be::solve(ke, kg, *f, 2, lanczos);
+        ASSERT_TRUE(two.has_value());
+        ASSERT_EQ(two->size(), 2u);
+        EXPECT_NEAR((*two)[1].theta, 2.0, 1e-12);
+    }
+}
+
+TEST(BucklingEigenTest, NoPositiveEigenvalueGivesAnEmptyList) {
+    const Column tension = cantilever(6, 4.0, 1e9, 1e7, 5e4);
+    const auto f = factor(tension.ke);
+    ASSERT_TRUE(f);
+    for (bool lanczos : {true, false}) {
+        const auto pairs = be::solve(tension.ke, tension.kg, *f, 2, lanczos);
+        ASSERT_TRUE(pairs.has_value()) << to_string(pairs.error());
+        EXPECT_TRUE(pairs->empty()) << lanczos;
+    }
+}
+
+TEST(BucklingEigenTest, SmallProblemsAreExact) {
+    // n = 2 < block size: the start block spans everything.
+    const SparseMatrix ke = *sp::from_triplets(2, 2, std::vector<Triplet>{{0, 0, 2.0}, {1, 1, 1.0}, {0, 1, 0.5}, {1, 0, 0.5}});
+    const SparseMatrix kg = diagonal({-1.0, -1.0});
+    const auto f = factor(ke);
+    ASSERT_TRUE(f);
+    const auto lanczos = be::solve(ke, kg, *f, 2, true);
+    const auto dense = be::solve(ke, kg, *f, 2, false);
+    ASSERT_TRUE(lanczos.has_value() && dense.has_value());
+    ASSERT_EQ(lanczos->size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_NEAR((*lanczos)[i].theta, (*dense)[i].theta, 1e-14);
+    // θ are the eigenvalues of K_E⁻¹: 1 / the eigenvalues of K_E, (3 ∓ √2) / 2.
+    EXPECT_NEAR((*dense)[0].theta, 2.0 / (3.0 - std::sqrt(2.0)), 1e-14);
+}
+
+TEST(BucklingEigenTest, EarlyResultsDoNotTouchTheOperator) {
+    const FailingOperator op;
+    const SparseMatrix ke = diagonal({1.0, 1.0});
+    const struct {
+        SparseMatrix ke, kg;
+        std::size_t m;
+    } cases[] = {
+        {ke, diagonal({-1.0, -1.0}), 0},
+        {SparseMatrix{}, SparseMatrix{}, 2},
+        {ke, diagonal({0.0, 0.0}), 2},
+        {ke, *sp::from_triplets(2, 2, std::vector<Triplet>{}), 2},
+    };
+    for (const auto& c : cases) {
+        for (bool lanczos : {true, false}) {
+            const auto pairs = be::solve(c.ke, c.kg, op, c.m, lanczos);
+            ASSERT_TRUE(pairs.has_value());
+            EXPECT_TRUE(pairs->empty());
+        }
+    }
+    EXPECT_EQ(op.calls, 0);
+}
+
+TEST(BucklingEigenTest, Failures) {
+    // The operator's error ends the Lanczos method.
+    const FailingOperator op;
+    const SparseMatrix ke = diagonal({1.0, 2.0, 3.0, 4.0});
+    const SparseMatrix kg = diagonal({-1.0, -1.0, -1.0, -1.0});
+    const auto failed = be::solve(ke, kg, op, 2, true);
+    ASSERT_FALSE(failed.has_value());
+    EXPECT_EQ(failed.error(), FemError(FemError::NumericalFailure{SolverError::ResidualTooLarge{1.0, 1e-10}, std::nullopt}));
+
+    // The dense method refuses an elastic stiffness that is not positive definite.
+    const SparseMatrix indefinite = diagonal({1.0, -1.0});
+    const auto dense = be::solve(indefinite, diagonal({-1.0, -1.0}), op, 1, false);
+    ASSERT_FALSE(dense.has_value());
+    EXPECT_EQ(to_string(dense.error()),
+              "FEM002: the stiffness matrix is singular or nearly singular (the elastic stiffness of the unreleased "
+              "system is not positive definite). The cause could not be localized; check supports, connectivity and "
+              "possible mechanisms.");
+
+    // A lost basis independence reads as a solver failure.
+    EXPECT_EQ(to_string(FemError(FemError::NumericalFailure{SolverError::Backend{std::string(be::lost_independence)},
+                                                            std::nullopt})),
+              "numerical failure: sparse solver failure: the Krylov basis lost its linear independence");
+}
+
+TEST(BucklingEigenTest, ExtendDropsDependentVectors) {
+    const SparseMatrix ke = diagonal({4.0, 1.0, 1.0});
+    const SparseMatrix kg = diagonal({-1.0, -1.0, -1.0});
+    be::KrylovBasis basis;
+    EXPECT_TRUE(*basis.extend(ke, kg, {1.0, 0.0, 0.0}));
+    EXPECT_FALSE(*basis.extend(ke, kg, {3.0, 0.0, 0.0}));  // in the span
+    EXPECT_FALSE(*basis.extend(ke, kg, {0.0, 0.0, 0.0}));  // zero energy
+    EXPECT_TRUE(*basis.extend(ke, kg, {1.0, 1.0, 0.0}));
+    ASSERT_EQ(basis.size(), 2u);
+    EXPECT_NEAR(basis.a_rows[1][0], 0.0, 1e-15);  // K_E-orthogonal
+    EXPECT_NEAR(basis.a_rows[1][1], 1.0, 1e-15);  // K_E-normalised
+    EXPECT_EQ(basis.v[0], (std::vector<double>{0.5, 0.0, 0.0}));
+    EXPECT_NEAR(basis.b_rows[0][0], 0.25, 1e-15);  // vᵀ·B·v with B = −K_G = I
+}
+
+}  // namespace
+}  // namespace qv
