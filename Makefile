@@ -1,11 +1,12 @@
 # make run  -- install what is missing, build (Release), start quillvane (ARGS=... passed on)
 # make test -- install what is missing, build, run every test, then the non-GUI tests again
 #              under AddressSanitizer + UndefinedBehaviorSanitizer
+# make bench -- build (Release) and run the benchmarks
 JOBS ?= $(shell nproc)
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: run test build deps asan clean
+.PHONY: run test build deps asan bench clean
 
 deps:
 	@scripts/install-deps
@@ -25,6 +26,12 @@ asan: deps
 test: build asan
 	cd $(BUILD)/release && ctest --output-on-failure -j $(JOBS)
 	cd $(BUILD)/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B $(BUILD)/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BUILD_GUI=OFF -DQV_BUILD_TESTS=OFF \
+	  -DQV_BUILD_BENCHMARKS=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD)/bench -j $(JOBS) --target bench_sparse_cholesky
+	$(BUILD)/bench/bench/bench_sparse_cholesky
 
 clean:
 	rm -rf $(BUILD)
