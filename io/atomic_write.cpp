@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,12 +33,16 @@ std::expected<void, IoError> write_all(int fd, std::string_view bytes) {
     return {};
 }
 
+// The permission bits of the file being replaced; none when there is no regular file.
+std::optional<mode_t> mode_of_existing(const std::filesystem::path& target) {
+    struct stat old_file {};
+    if (::stat(target.c_str(), &old_file) != 0 || !S_ISREG(old_file.st_mode)) return std::nullopt;
+    return old_file.st_mode & 0777;
+}
+
 // A replaced file keeps its permission bits: a private project file must not become readable by
 // others because it was saved. Set-id and sticky bits are not carried over.
-std::expected<void, IoError> keep_mode_of(int fd, const std::filesystem::path& target) {
-    struct stat old_file {};
-    if (::stat(target.c_str(), &old_file) != 0 || !S_ISREG(old_file.st_mode)) return {};
-    const mode_t wanted = old_file.st_mode & 0777;
+std::expected<void, IoError> restore_mode(int fd, mode_t wanted) {
     if (::fchmod(fd, wanted) == 0) return {};
     const int error = errno;
     // Some file systems (FAT) refuse modes; that is harmless while the new file is no more open
@@ -75,13 +80,18 @@ std::expected<void, IoError> write_file_atomically(const std::filesystem::path& 
     if (names_no_file(file_name)) return std::unexpected(IoError::not_a_file_name());
     const std::filesystem::path dir = path.parent_path();
 
+    // The temporary file is created no more open than the file it replaces, so its content is
+    // never exposed while it is written.
+    const std::optional<mode_t> old_mode = mode_of_existing(path);
+    const mode_t create_mode = old_mode ? *old_mode : 0666;
+
     std::filesystem::path tmp;
     int fd = -1;
     IoError last_exists;
     for (int attempt = 0; attempt < detail::kMaxNameAttempts && fd < 0; ++attempt) {
         const std::uint64_t counter = g_attempt_counter.fetch_add(1);
         tmp = dir / detail::temporary_name(file_name.native(), static_cast<long>(::getpid()), counter);
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, create_mode);
         if (fd < 0) {
             if (errno != EEXIST) return std::unexpected(IoError::from_errno(errno));
             last_exists = IoError::from_errno(errno);
@@ -96,7 +106,10 @@ std::expected<void, IoError> write_file_atomically(const std::filesystem::path& 
     };
 
     if (auto w = write_all(fd, bytes); !w) return fail(w.error());
-    if (auto m = keep_mode_of(fd, path); !m) return fail(m.error());
+    // The creation mask may have narrowed the bits.
+    if (old_mode) {
+        if (auto m = restore_mode(fd, *old_mode); !m) return fail(m.error());
+    }
     if (::fsync(fd) != 0) return fail(IoError::from_errno(errno));
     const int closed = ::close(fd);
     fd = -1;

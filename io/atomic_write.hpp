@@ -13,8 +13,9 @@
 namespace qv::io {
 
 // Writes `bytes` to a new temporary file ".{name}.{pid}-{counter}.tmp" in the target's
-// directory (created exclusively, at most 64 names tried), gives it the permission bits of the
-// file it replaces (a new target gets 0666 less the creation mask), flushes it to the device,
+// directory (created exclusively, at most 64 names tried, never more open than the file it
+// replaces), gives it the permission bits of the file it replaces (a new target gets 0666 less
+// the creation mask), flushes it to the device,
 // renames it over `path` and flushes the directory (a directory that cannot be flushed is
 // ignored). On failure the old file is untouched and the temporary file removed.
 // Errors: "path does not name a file" for a path without a last component (empty, a root, "."

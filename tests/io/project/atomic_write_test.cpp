@@ -41,7 +41,7 @@ TEST(AtomicWriteTest, CreatesANewFileWithTheDefaultMode) {
 }
 
 TEST(AtomicWriteTest, ReplacingKeepsTheModeOfTheReplacedFile) {
-    for (mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0644}, mode_t{0604}}) {
+    for (mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0644}, mode_t{0604}, mode_t{0400}, mode_t{0666}}) {
         TempDir dir;
         const auto target = dir / "private.json";
         write_file(target, "old content that is longer than the new one");
