@@ -2,57 +2,57 @@
 
 ## Diagnostic codes
 
-diag-FEM001 = Zero-length member
+diag-FEM001 = Barre de longueur nulle
 
-diag-FEM002 = Singular stiffness (mechanism or unrestrained motion)
+diag-FEM002 = Rigidité singulière (mécanisme ou mouvement non bloqué)
 
-diag-FEM003 = Reference to a missing object
+diag-FEM003 = Référence à un objet manquant
 
-diag-FEM004 = Invalid material or section property
+diag-FEM004 = Propriété de matériau ou de section invalide
 
-diag-FEM005 = Non-finite coordinate, load or factor
+diag-FEM005 = Coordonnée, charge ou coefficient non fini
 
-diag-FEM006 = Invalid reference (same start and end node, repeated or missing case or combination)
+diag-FEM006 = Référence invalide (même nœud de début et de fin, cas ou combinaison répété ou manquant)
 
-diag-FEM007 = Insufficient supports
+diag-FEM007 = Appuis insuffisants
 
-diag-FEM008 = Equilibrium check failed
+diag-FEM008 = Échec de la vérification d’équilibre
 
-diag-FEM009 = Analysis failed
+diag-FEM009 = Échec du calcul
 
-diag-FEM010 = Invalid load
+diag-FEM010 = Charge invalide
 
-diag-FEM011 = Second-order analysis did not converge
+diag-FEM011 = Le calcul au second ordre n’a pas convergé
 
-diag-FEM012 = Elastic buckling load reached (tangent stiffness not positive definite)
+diag-FEM012 = Charge critique de flambement élastique atteinte (rigidité tangente non définie positive)
 
-diag-FEM101 = Orphan node
+diag-FEM101 = Nœud isolé
 
-diag-FEM102 = High slenderness
+diag-FEM102 = Élancement élevé
 
-diag-FEM103 = Inactive or empty load case or combination
+diag-FEM103 = Cas de charge ou combinaison inactif ou vide
 
-diag-FEM104 = Duplicate member
+diag-FEM104 = Barre en double
 
-diag-FEM105 = Rotation beyond the moderate-rotation limit of second-order theory
+diag-FEM105 = Rotation au-delà de la limite des rotations modérées de la théorie du second ordre
 
-diag-FEM106 = Imperfection without effect or unusually large
+diag-FEM106 = Imperfection sans effet ou anormalement grande
 
-diag-FEM107 = Member option that is ignored
+diag-FEM107 = Option de barre ignorée
 
 ## Model errors
 
 # $id
-model-err-degenerate = Member { $id } has zero or non-finite length.
+model-err-degenerate = La barre { $id } a une longueur nulle ou non finie.
 
 # $entity
-model-err-duplicate = { $entity } already exists.
+model-err-duplicate = { $entity } existe déjà.
 
 # $entity, $used_by
-model-err-in-use = { $entity } cannot be removed: it is used by { $used_by }.
+model-err-in-use = { $entity } ne peut pas être supprimé : utilisé par { $used_by }.
 
 # $entity
-model-err-invalid-id = { $entity } has invalid ID 0; IDs must be positive integers.
+model-err-invalid-id = { $entity } a l’identifiant invalide 0 ; les identifiants doivent être des entiers positifs.
 
 # $entity
-model-err-not-found = { $entity } does not exist.
+model-err-not-found = { $entity } n’existe pas.

@@ -2,276 +2,276 @@
 
 ## Catalogue browser
 
-catalog-all-families = All families
+catalog-all-families = Toutes les familles
 
-catalog-no-match = Nothing matches the filter.
+catalog-no-match = Aucun élément ne correspond au filtre.
 
-catalog-search-hint = Search…
+catalog-search-hint = Rechercher…
 
 ## Cross-section editor
 
-section-add-part = Add part on top
+section-add-part = Ajouter une partie au-dessus
 
-section-angle = Angle (L)
+section-angle = Cornière (L)
 
-section-apply-to-part = Apply to selected part
+section-apply-to-part = Appliquer à la partie sélectionnée
 
-section-area = Area A
+section-area = Aire A
 
-section-asymmetric-i = Plate girder (unequal flanges)
+section-asymmetric-i = Poutre reconstituée soudée (semelles inégales)
 
-section-auto-name = Auto-name
+section-auto-name = Nom automatique
 
-section-auto-name-hint = Name the section after its shape and dimensions again.
+section-auto-name-hint = Renommer la section d’après sa forme et ses dimensions.
 
-section-bottom-flange-thickness = Bottom flange thickness t_fb
+section-bottom-flange-thickness = Épaisseur de la semelle inférieure t_fb
 
-section-bottom-flange-width = Bottom flange width b_b
+section-bottom-flange-width = Largeur de la semelle inférieure b_b
 
-section-built-up = Built-up (stacked parts)
+section-built-up = Composée (parties empilées)
 
-section-center-x = Center
+section-center-x = Centre
 
-section-channel = Channel (parallel flanges)
+section-channel = Profilé en U (ailes parallèles)
 
-section-circular = Circular
+section-circular = Circulaire
 
-section-composite-base = Composite with base material
+section-composite-base = Mixte avec le matériau de base
 
-section-custom-color = custom
+section-custom-color = personnalisée
 
-section-diameter = Diameter d
+section-diameter = Diamètre d
 
-section-display-color = Display color
+section-display-color = Couleur d’affichage
 
-section-duplicate-part = Duplicate
+section-duplicate-part = Dupliquer
 
-section-flange-slope = Flange slope
+section-flange-slope = Pente de l’aile
 
-section-flange-thickness = Flange thickness t_f
+section-flange-thickness = Épaisseur d’aile t_f
 
-section-flange-width = Flange width b
+section-flange-width = Largeur d’aile b
 
-section-flip-x = Flip horizontally
+section-flip-x = Retourner horizontalement
 
-section-flip-y = Flip vertically
+section-flip-y = Retourner verticalement
 
-section-generic = Generic (A and I only)
+section-generic = Générique (A et I uniquement)
 
-section-height = Height h (bending plane)
+section-height = Hauteur h (plan de flexion)
 
-section-hollow-circular = Circular hollow (CHS)
+section-hollow-circular = Tube circulaire (CHS)
 
-section-hollow-rectangular = Rectangular hollow (RHS/SHS)
+section-hollow-rectangular = Tube rectangulaire (RHS/SHS)
 
-section-i-profile = I / H profile
+section-i-profile = Profilé I / H
 
-section-inertia = Inertia I
+section-inertia = Inertie I
 
-section-leg-height = Vertical leg h
+section-leg-height = Aile verticale h
 
-section-leg-thickness = Leg thickness t
+section-leg-thickness = Épaisseur d’aile t
 
-section-leg-width = Horizontal leg b
+section-leg-width = Aile horizontale b
 
-section-new-title = New section
+section-new-title = Nouvelle section
 
 # $error
-section-not-saved = Section not saved: { $error }.
+section-not-saved = Section non enregistrée : { $error }.
 
-section-offset-x = Offset dx
+section-offset-x = Décalage dx
 
-section-offset-y = Offset dy
+section-offset-y = Décalage dy
 
 section-orientation = Orientation
 
-section-part-draft = Part to add
+section-part-draft = Partie à ajouter
 
-section-part-label = Label
+section-part-label = Libellé
 
-section-part-material = Material
+section-part-material = Matériau
 
-section-part-member-material = Member's material
+section-part-member-material = Matériau de la barre
 
-section-parts = Parts
+section-parts = Parties
 
-section-parts-empty = No parts yet: draft one below and add it.
+section-parts-empty = Aucune partie pour l’instant : préparez-en une ci-dessous et ajoutez-la.
 
-section-place-left = Left
+section-place-left = Gauche
 
-section-place-right = Right
+section-place-right = Droite
 
-section-preview-generic = No geometry: the properties are entered directly.
+section-preview-generic = Pas de géométrie : les caractéristiques sont saisies directement.
 
-section-preview-invalid = These dimensions do not describe a valid shape.
+section-preview-invalid = Ces dimensions ne décrivent pas une forme valide.
 
-section-problem-built-up = the parts do not form a valid built-up section
+section-problem-built-up = les parties ne forment pas une section composée valide
 
-section-problem-built-up-empty = a built-up section needs at least one part
+section-problem-built-up-empty = une section composée nécessite au moins une partie
 
-section-problem-circle = diameter must be finite and positive
+section-problem-circle = le diamètre doit être fini et positif
 
-section-problem-generic-area = area A must be finite and positive
+section-problem-generic-area = l’aire A doit être finie et positive
 
-section-problem-generic-inertia = inertia I must be finite and non-negative
-
-# $n
-section-problem-part = part { $n } has dimensions that do not describe a valid shape
+section-problem-generic-inertia = l’inertie I doit être finie et non négative
 
 # $n
-section-problem-part-offset = part { $n } has an offset that is not a finite number
+section-problem-part = la partie { $n } a des dimensions qui ne décrivent pas une forme valide
 
-section-problem-profile = dimensions must be positive, and the flanges, web, walls and fillets must fit inside the outline
+# $n
+section-problem-part-offset = la partie { $n } a un décalage qui n’est pas un nombre fini
 
-section-problem-rect = width and height must be finite and positive
+section-problem-profile = les dimensions doivent être positives, et les ailes, l’âme, les parois et les congés doivent tenir dans le contour
 
-section-profile-catalog = Profile catalog
+section-problem-rect = la largeur et la hauteur doivent être finies et positives
 
-section-rectangular = Rectangular
+section-profile-catalog = Catalogue de profilés
 
-section-remove-part = Remove
+section-rectangular = Rectangulaire
 
-section-root-radius = Root radius r
+section-remove-part = Supprimer
 
-section-rotate-part = Rotate 90°
+section-root-radius = Rayon de congé r
 
-section-rotated-90 = Rotated 90° (minor axis)
+section-rotate-part = Tourner de 90°
 
-section-rotated-90-hint = Turns the shape a quarter turn counterclockwise, so the member bends about the section's minor axis.
+section-rotated-90 = Tournée de 90° (axe faible)
+
+section-rotated-90-hint = Tourne la forme d’un quart de tour dans le sens antihoraire, de sorte que la barre fléchit autour de l’axe faible de la section.
 
 # $id, $name
-section-saved = Section { $id } "{ $name }" saved.
+section-saved = Section { $id } « { $name } » enregistrée.
 
-section-stack-bottom = Bottom
+section-stack-bottom = Bas
 
-section-stack-orientation = Whole stack
+section-stack-orientation = Empilement entier
 
-section-stack-top = Top
+section-stack-top = Haut
 
-section-t-section = T section
+section-t-section = Section en T
 
-section-tapered-flange-thickness-hint = Measured a quarter of the flange width in from the flange toe (EN 10365).
+section-tapered-flange-thickness-hint = Mesurée au quart de la largeur de l’aile depuis son bord (EN 10365).
 
-section-tapered-i = I with tapered flanges (IPN)
+section-tapered-i = I à ailes inclinées (IPN)
 
 # $id
 section-title = Section { $id }
 
-section-toe-radius = Toe radius r₂
+section-toe-radius = Rayon d’arrondi de bord r₂
 
-section-top-flange-thickness = Top flange thickness t_ft
+section-top-flange-thickness = Épaisseur de la semelle supérieure t_ft
 
-section-top-flange-width = Top flange width b_t
+section-top-flange-width = Largeur de la semelle supérieure b_t
 
-section-wall-thickness = Wall thickness t
+section-wall-thickness = Épaisseur de paroi t
 
-section-web-thickness = Web thickness t_w
+section-web-thickness = Épaisseur d’âme t_w
 
-section-width = Width b
+section-width = Largeur b
 
 ## Load combination editor
 
-combination-add-case = Add case
+combination-add-case = Ajouter un cas
 
 # $case
-combination-case-missing = load case { $case } does not exist
+combination-case-missing = le cas de charge { $case } n’existe pas
 
 # $case
-combination-case-missing-entry = { $case } (missing)
+combination-case-missing-entry = { $case } (manquant)
 
 # $case
-combination-case-repeated = load case { $case } is listed more than once
+combination-case-repeated = le cas de charge { $case } figure plusieurs fois
 
 combination-description = Description
 
-combination-factor = Factor γ
+combination-factor = Coefficient γ
 
 # $case
-combination-factor-not-finite = the factor of load case { $case } is not a finite number
+combination-factor-not-finite = le coefficient du cas de charge { $case } n’est pas un nombre fini
 
-combination-load-case = Load case
+combination-load-case = Cas de charge
 
-combination-new-title = New load combination
+combination-new-title = Nouvelle combinaison de charges
 
-combination-no-cases = add at least one load case
+combination-no-cases = ajoutez au moins un cas de charge
 
 # $error
-combination-not-saved = Load combination not saved: { $error }.
+combination-not-saved = Combinaison de charges non enregistrée : { $error }.
 
-combination-note = Linear superposition Σ γ·case, valid for this linear analysis only. Factors are yours: none come from a design code.
+combination-note = Superposition linéaire Σ γ·cas, valable uniquement pour ce calcul linéaire. Les coefficients sont les vôtres : aucun ne provient d’une norme de dimensionnement.
 
-combination-remove = Remove
+combination-remove = Supprimer
 
 # $id, $name
-combination-saved = Load combination { $id } "{ $name }" saved.
+combination-saved = Combinaison de charges { $id } « { $name } » enregistrée.
 
-combination-sway = Sway φ₀
+combination-sway = Défaut d’aplomb φ₀
 
-combination-sway-hint = Global sway imperfection of the combination in second-order analysis (its cases' angles are not used).
+combination-sway-hint = Imperfection globale d’aplomb de la combinaison dans le calcul au second ordre (les angles de ses cas ne sont pas utilisés).
 
-combination-sway-too-large = The sway imperfection must be smaller than 0.5 rad in magnitude.
+combination-sway-too-large = Le défaut d’aplomb doit être inférieur à 0.5 rad en valeur absolue.
 
 # $id
-combination-title = Load combination { $id }
+combination-title = Combinaison de charges { $id }
 
 ## Material editor
 
-material-catalog = Material catalog
+material-catalog = Catalogue de matériaux
 
-material-density = Density ρ
+material-density = Masse volumique ρ
 
-material-disclaimer = Idealized isotropic linear elastic. No design checks.
+material-disclaimer = Élastique linéaire isotrope idéalisé. Aucune vérification de dimensionnement.
 
 material-family-aluminium = Aluminium
 
-material-family-concrete = Concrete
+material-family-concrete = Béton
 
-material-family-masonry = Masonry
+material-family-masonry = Maçonnerie
 
-material-family-steel = Steel
+material-family-steel = Acier
 
-material-family-timber = Timber
+material-family-timber = Bois
 
-material-new-title = New material
+material-new-title = Nouveau matériau
 
 # $error
-material-not-saved = Material not saved: { $error }.
+material-not-saved = Matériau non enregistré : { $error }.
 
-material-poisson-ratio = Poisson's ratio ν
+material-poisson-ratio = Coefficient de Poisson ν
 
-material-problem-alpha = thermal expansion α must be finite and non-negative
+material-problem-alpha = la dilatation thermique α doit être finie et non négative
 
-material-problem-density = density ρ must be finite and non-negative
+material-problem-density = la masse volumique ρ doit être finie et non négative
 
-material-problem-e = Young's modulus E must be finite and positive
+material-problem-e = le module d’Young E doit être fini et positif
 
-material-problem-nu = Poisson's ratio ν must be finite and in (−1, 0.5)
+material-problem-nu = le coefficient de Poisson ν doit être fini et compris dans (−1, 0.5)
 
 # $id, $name
-material-saved = Material { $id } "{ $name }" saved.
+material-saved = Matériau { $id } « { $name } » enregistré.
 
-material-thermal-expansion = Thermal expansion α
+material-thermal-expansion = Dilatation thermique α
 
-material-thermal-expansion-hint = Coefficient of linear thermal expansion. 0 means not given: thermal loads on members of this material are refused.
+material-thermal-expansion-hint = Coefficient de dilatation thermique linéaire. 0 signifie non renseigné : les charges thermiques sur les barres de ce matériau sont refusées.
 
 # $id
-material-title = Material { $id }
+material-title = Matériau { $id }
 
-material-young-modulus = Young's modulus E
+material-young-modulus = Module d’Young E
 
 ## Member profile editor
 
-profile-base-material = Base material
+profile-base-material = Matériau de base
 
-profile-color-hint = The display color of the section: every profile on this section shares it. Color never affects results.
+profile-color-hint = La couleur d’affichage de la section : tous les profils de cette section la partagent. La couleur n’influe jamais sur les résultats.
 
-profile-default-theory = Default theory
+profile-default-theory = Théorie par défaut
 
-profile-edit-section = Edit…
+profile-edit-section = Modifier…
 
-profile-family-chs = Pipe / CHS
+profile-family-chs = Tube / CHS
 
-profile-family-equal-angle = Angle, equal legs
+profile-family-equal-angle = Cornière à ailes égales
 
 profile-family-hea = HEA
 
@@ -279,74 +279,74 @@ profile-family-heb = HEB
 
 profile-family-ipe = IPE
 
-profile-family-ipn = IPN (tapered flanges)
+profile-family-ipn = IPN (ailes inclinées)
 
 profile-family-rhs = RHS
 
 profile-family-shs = SHS
 
-profile-family-unequal-angle = Angle, unequal legs
+profile-family-unequal-angle = Cornière à ailes inégales
 
 profile-family-upe = UPE
 
-profile-new-material = New…
+profile-new-material = Nouveau…
 
-profile-new-section = New…
+profile-new-section = Nouvelle…
 
-profile-new-title = New member profile
+profile-new-title = Nouveau profil de barre
 
 # $error
-profile-not-saved = Member profile not saved: { $error }.
+profile-not-saved = Profil de barre non enregistré : { $error }.
 
-profile-problem-material = choose a material that exists
+profile-problem-material = choisissez un matériau existant
 
-profile-problem-section = choose a section that exists
+profile-problem-section = choisissez une section existante
 
 # $id, $name
-profile-saved = Member profile { $id } "{ $name }" saved.
+profile-saved = Profil de barre { $id } « { $name } » enregistré.
 
 # $id
-profile-title = Member profile { $id }
+profile-title = Profil de barre { $id }
 
 ## Member window
 
-member-window-add-load = Add load in the current case
+member-window-add-load = Ajouter une charge dans le cas courant
 
-member-window-edit-material = Edit material…
+member-window-edit-material = Modifier le matériau…
 
-member-window-edit-section = Edit section…
+member-window-edit-section = Modifier la section…
 
-member-window-loads = Member loads
+member-window-loads = Charges sur barre
 
-member-window-properties = Structure and properties
+member-window-properties = Structure et propriétés
 
-member-window-results = Results
+member-window-results = Résultats
 
 # $id
-member-window-title = Member { $id }
+member-window-title = Barre { $id }
 
 ## Truss generator
 
-truss-add-supports = Add pinned + roller supports
+truss-add-supports = Ajouter appui articulé + appui à rouleau
 
-truss-connections = Connections
+truss-connections = Liaisons
 
-truss-generate = Generate
+truss-generate = Générer
 
 # $style, $nodes, $members
-truss-generated = Generated { $style } truss: { $nodes } nodes, { $members } members.
+truss-generated = Treillis { $style } généré : { $nodes } nœuds, { $members } barres.
 
-truss-height = Height (H)
+truss-height = Hauteur (H)
 
-truss-origin = Origin
+truss-origin = Origine
 
-truss-panels = Panels
+truss-panels = Panneaux
 
 # $nodes, $members
-truss-preview-summary = { $nodes } nodes, { $members } members
+truss-preview-summary = { $nodes } nœuds, { $members } barres
 
-truss-span = Span (L)
+truss-span = Portée (L)
 
-truss-style = Truss style
+truss-style = Type de treillis
 
-truss-title = Generate truss
+truss-title = Générer un treillis

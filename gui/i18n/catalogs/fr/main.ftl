@@ -2,9 +2,9 @@
 
 ## About window
 
-about-close = Close
+about-close = Fermer
 
-about-summary = 2D structural analysis of beams, trusses and frames.
+about-summary = Calcul de structures 2D : poutres, treillis et portiques.
 
 # $version
 about-version = Version { $version }
@@ -12,543 +12,543 @@ about-version = Version { $version }
 ## Analysis runs and analysis settings
 
 # $error
-analysis-failed = Analysis failed: { $error }.
+analysis-failed = Échec du calcul : { $error }.
 
 # $cases, $combinations
-analysis-finished = Linear static analysis finished: { $cases ->
-        [one] { $cases } load case
-       *[other] { $cases } load cases
+analysis-finished = Calcul statique linéaire terminé : { $cases ->
+        [one] { $cases } cas de charge
+       *[other] { $cases } cas de charge
     }, { $combinations ->
-        [one] { $combinations } combination
-       *[other] { $combinations } combinations
-    }, equilibrium checks passed.
+        [one] { $combinations } combinaison
+       *[other] { $combinations } combinaisons
+    }, vérifications d’équilibre réussies.
 
-analysis-first-order = First-order linear
+analysis-first-order = Premier ordre linéaire
 
-analysis-nothing-to-run = Analysis not run: the model has no active load cases and no load combinations.
+analysis-nothing-to-run = Calcul non lancé : le modèle n’a aucun cas de charge actif et aucune combinaison de charges.
 
-analysis-second-order = Second-order (P-Δ / P-δ)
+analysis-second-order = Second ordre (P-Δ / P-δ)
 
-analysis-settings-displacement-tolerance = Displacement tolerance
+analysis-settings-displacement-tolerance = Tolérance sur les déplacements
 
-analysis-settings-max-iterations = Maximum iterations
+analysis-settings-max-iterations = Nombre maximal d’itérations
 
-analysis-settings-residual-tolerance = Residual tolerance
+analysis-settings-residual-tolerance = Tolérance sur le résidu
 
-analysis-settings-second-order-note = Second order solves equilibrium on the deformed structure (moderate rotations only) and solves every load combination directly; results are never superposed. Imperfections act in second order only.
+analysis-settings-second-order-note = Le second ordre résout l’équilibre sur la structure déformée (rotations modérées uniquement) et calcule directement chaque combinaison de charges ; les résultats ne sont jamais superposés. Les imperfections n’agissent qu’au second ordre.
 
-analysis-settings-subdivisions = Parts per member
+analysis-settings-subdivisions = Parties par barre
 
-analysis-settings-subdivisions-hint = Each member that carries bending is divided into this many parts for second-order and buckling analysis (1 to 100). More parts follow the bending of slender members more closely.
+analysis-settings-subdivisions-hint = Chaque barre fléchie est divisée en autant de parties pour le calcul au second ordre et le calcul de flambement (1 à 100). Plus de parties suivent plus fidèlement la flexion des barres élancées.
 
-analysis-settings-theory = Theory
+analysis-settings-theory = Théorie
 
-analysis-settings-title = Analysis settings
+analysis-settings-title = Paramètres de calcul
 
 ## Application
 
 # $version
-app-started = Quillvane { $version } started.
+app-started = Quillvane { $version } démarré.
 
 ## Automatic re-analysis
 
 # $error
-auto-solve-failed = Auto-solve: the analysis failed ({ $error }). Results stay hidden until the model is valid again; see Diagnostics.
+auto-solve-failed = Calcul automatique : le calcul a échoué ({ $error }). Les résultats restent masqués jusqu’à ce que le modèle soit de nouveau valide ; voir Diagnostics.
 
-auto-solve-unavailable = Auto-solve could not start a background thread and was switched off; use Solve (F5).
+auto-solve-unavailable = Le calcul automatique n’a pas pu démarrer de thread d’arrière-plan et a été désactivé ; utilisez Calculer (F5).
 
 ## Context menus
 
-context-assign-profile = Assign profile
+context-assign-profile = Affecter un profil
 
-context-draw-member = Draw member from here
+context-draw-member = Dessiner une barre depuis ce point
 
-context-member-window = Member window…
+context-member-window = Fenêtre de la barre…
 
 ## Default names of new items
 
-name-bottom = bottom
+name-bottom = bas
 
-name-built-up = Built-up
-
-# $id
-name-combination = Combination { $id }
-
-name-generic = Generic
-
-name-girder = Girder
+name-built-up = Composé
 
 # $id
-name-load-case = Load case { $id }
+name-combination = Combinaison { $id }
 
-name-minor-axis = minor axis
+name-generic = Générique
 
-name-pipe = Pipe
+name-girder = Poutre
 
-name-profile = Profile
+# $id
+name-load-case = Cas de charge { $id }
+
+name-minor-axis = axe faible
+
+name-pipe = Tube
+
+name-profile = Profil
 
 name-rect = Rect
 
-name-round = Round
+name-round = Rond
 
-name-taper = taper
+name-taper = variable
 
-name-top = top
+name-top = haut
 
-name-web = web
+name-web = âme
 
 ## Dialog buttons
 
-dialog-apply = Apply
+dialog-apply = Appliquer
 
-dialog-cancel = Cancel
+dialog-cancel = Annuler
 
-dialog-name = Name
+dialog-name = Nom
 
-dialog-name-required = a name is required
+dialog-name-required = un nom est requis
 
 dialog-ok = OK
 
 ## Display units
 
-units-area = Section area
+units-area = Aire de section
 
-units-displacement = Displacement
+units-displacement = Déplacement
 
-units-distributed-load = Distributed load
+units-distributed-load = Charge répartie
 
 units-force = Force
 
-units-hint = How values are shown and entered. The model is stored in SI, so changing units never changes it or the results.
+units-hint = Mode d’affichage et de saisie des valeurs. Le modèle est enregistré en SI : changer d’unités ne modifie donc ni le modèle ni les résultats.
 
-units-inertia = Moment of inertia
+units-inertia = Moment d’inertie
 
-units-length = Length, coordinates
+units-length = Longueur, coordonnées
 
 units-moment = Moment
 
-units-preset-fine = Fine detail (mm, N, MPa)
+units-preset-fine = Détail fin (mm, N, MPa)
 
-units-preset-si = Pure SI (m, N, Pa)
+units-preset-si = SI pur (m, N, Pa)
 
-units-preset-structural = Structural (m, kN, mm, cm², MPa)
+units-preset-structural = Structure (m, kN, mm, cm², MPa)
 
-units-preset-structural-gpa = Structural, GPa
+units-preset-structural-gpa = Structure, GPa
 
 units-rotation = Rotation
 
-units-section-dimension = Section dimensions
+units-section-dimension = Dimensions de section
 
-units-stress = Stress, E
+units-stress = Contrainte, E
 
-units-title = Display units
+units-title = Unités d’affichage
 
 ## Edit actions
 
 # $nodes, $members
-edit-clipboard-text = Quillvane selection: { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+edit-clipboard-text = Sélection Quillvane : { $nodes ->
+        [one] { $nodes } nœud
+       *[other] { $nodes } nœuds
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+        [one] { $members } barre
+       *[other] { $members } barres
     }
 
 # $nodes, $members
-edit-copied = Copied { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
-    } and { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+edit-copied = Copié : { $nodes ->
+        [one] { $nodes } nœud
+       *[other] { $nodes } nœuds
+    } et { $members ->
+        [one] { $members } barre
+       *[other] { $members } barres
     }.
 
-edit-copy-nothing = Nothing to copy: select nodes or members.
+edit-copy-nothing = Rien à copier : sélectionnez des nœuds ou des barres.
 
-edit-copy-pick-base = Click insertion point for copy (Esc to cancel)
+edit-copy-pick-base = Cliquez le point d’insertion de la copie (Esc pour annuler)
 
 # $error
-edit-paste-failed = Paste failed: { $error }.
+edit-paste-failed = Échec du collage : { $error }.
 
-edit-paste-non-finite = Paste failed: paste offset produces non-finite coordinates.
+edit-paste-non-finite = Échec du collage : le décalage de collage produit des coordonnées non finies.
 
-edit-paste-pick-target = Click where to paste (Esc to cancel)
+edit-paste-pick-target = Cliquez à l’endroit où coller (Esc pour annuler)
 
 # $count
 edit-paste-skipped-loads = { $count ->
-        [one] { $count } load of deleted load cases was not pasted.
-       *[other] { $count } loads of deleted load cases were not pasted.
+        [one] { $count } charge de cas de charge supprimés n’a pas été collée.
+       *[other] { $count } charges de cas de charge supprimés n’ont pas été collées.
     }
 
 # $count
 edit-paste-skipped-members = ({ $count ->
-        [one] { $count } member
-       *[other] { $count } members
-    } skipped: material or section deleted)
+        [one] { $count } barre ignorée
+       *[other] { $count } barres ignorées
+    } : matériau ou section supprimé)
 
 # $nodes, $members
-edit-pasted = Pasted { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
-    } and { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+edit-pasted = Collé : { $nodes ->
+        [one] { $nodes } nœud
+       *[other] { $nodes } nœuds
+    } et { $members ->
+        [one] { $members } barre
+       *[other] { $members } barres
     }.
 
 # $error
-edit-redo-failed = Redo failed: { $error }. The edit history was cleared.
+edit-redo-failed = Échec du rétablissement : { $error }. L’historique des modifications a été effacé.
 
 # $what
-edit-redone = Redid { $what }.
+edit-redone = Rétabli : { $what }.
 
 # $error
-edit-undo-failed = Undo failed: { $error }. The edit history was cleared.
+edit-undo-failed = Échec de l’annulation : { $error }. L’historique des modifications a été effacé.
 
 # $what
-edit-undone = Undid { $what }.
+edit-undone = Annulé : { $what }.
 
 ## Elastic buckling
 
 # $error
-buckling-failed = Elastic buckling failed: { $error }
+buckling-failed = Échec du calcul de flambement élastique : { $error }
 
 # $modes, $alpha
-buckling-finished = Elastic buckling finished: { $modes ->
+buckling-finished = Calcul de flambement élastique terminé : { $modes ->
         [one] { $modes } mode
        *[other] { $modes } modes
-    }, lowest critical load factor α_cr = { $alpha }.
+    }, plus petit coefficient de charge critique α_cr = { $alpha }.
 
 # $mode, $alpha
-buckling-mode = Mode { $mode }: α_cr = { $alpha }
+buckling-mode = Mode { $mode } : α_cr = { $alpha }
 
-buckling-no-compression = No critical load factor: no member is in compression.
+buckling-no-compression = Aucun coefficient de charge critique : aucune barre n’est comprimée.
 
-buckling-note = Mode shapes are normalized (largest translation 1) and dimensionless; they belong to the perfect structure.
+buckling-note = Les déformées modales sont normées (plus grande translation 1) et sans dimension ; elles se rapportent à la structure parfaite.
 
-buckling-nothing-to-run = There is no load case or combination to analyse for buckling.
+buckling-nothing-to-run = Il n’y a aucun cas de charge ni aucune combinaison à analyser en flambement.
 
-buckling-show-static = Static result
+buckling-show-static = Résultat statique
 
-buckling-stale = Buckling modes are out of date: the model changed. Run elastic buckling again.
+buckling-stale = Les modes de flambement ne sont plus à jour : le modèle a changé. Relancez le calcul de flambement élastique.
 
 # $source, $parts
-buckling-summary = Critical load factors of { $source } ({ $parts } parts per member):
+buckling-summary = Coefficients de charge critique de { $source } ({ $parts } parties par barre) :
 
-buckling-title = Elastic buckling
+buckling-title = Flambement élastique
 
 ## File workflows
 
 # $error
-file-autosave-failed = Autosave failed: { $error }. Save the project to keep your changes.
+file-autosave-failed = Échec de l’enregistrement automatique : { $error }. Enregistrez le projet pour conserver vos modifications.
 
 # $path
-file-autosave-paused = Autosave paused: { $path } is a recovery copy from an earlier session. Open or delete it to resume autosave.
+file-autosave-paused = Enregistrement automatique suspendu : { $path } est une copie de récupération d’une session précédente. Ouvrez-la ou supprimez-la pour reprendre l’enregistrement automatique.
 
 file-error-ok = OK
 
-file-error-title = Error
+file-error-title = Erreur
 
 # $error
-file-example-failed = The built-in example could not be opened: { $error }
+file-example-failed = L’exemple intégré n’a pas pu être ouvert : { $error }
 
 # $name
-file-example-opened = Opened the example project “{ $name }”. It is not saved anywhere until you save it.
+file-example-opened = Projet d’exemple « { $name } » ouvert. Il n’est enregistré nulle part tant que vous ne l’enregistrez pas.
 
-file-filter-name = Quillvane project
+file-filter-name = Projet Quillvane
 
-file-new-project = New project.
+file-new-project = Nouveau projet.
 
 # $path, $error
-file-open-failed = Could not open { $path }: { $error }
+file-open-failed = Impossible d’ouvrir { $path } : { $error }
 
 # $path, $nodes, $members
-file-opened = Opened { $path } ({ $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+file-opened = { $path } ouvert ({ $nodes ->
+        [one] { $nodes } nœud
+       *[other] { $nodes } nœuds
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+        [one] { $members } barre
+       *[other] { $members } barres
     }).
 
 # $path
-file-recovery-exists = A recovery copy from an earlier session exists: { $path }. Open it to recover unsaved work; it is never loaded automatically.
+file-recovery-exists = Une copie de récupération d’une session précédente existe : { $path }. Ouvrez-la pour récupérer le travail non enregistré ; elle n’est jamais chargée automatiquement.
 
 # $path, $error
-file-save-failed = Could not save { $path }: { $error }
+file-save-failed = Impossible d’enregistrer { $path } : { $error }
 
 # $path
-file-saved = Saved { $path }.
+file-saved = { $path } enregistré.
 
-file-unsaved-cancel = Cancel
+file-unsaved-cancel = Annuler
 
-file-unsaved-discard = Discard changes
+file-unsaved-discard = Abandonner les modifications
 
-file-unsaved-save = Save
+file-unsaved-save = Enregistrer
 
 # $name
-file-unsaved-text = "{ $name }" has unsaved changes.
+file-unsaved-text = « { $name } » contient des modifications non enregistrées.
 
-file-unsaved-title = Unsaved changes
+file-unsaved-title = Modifications non enregistrées
 
-file-validation-clean = Model validation found no problems.
+file-validation-clean = La vérification du modèle n’a trouvé aucun problème.
 
 ## Menus
 
-menu-analysis = Analysis
+menu-analysis = Calcul
 
-menu-analysis-auto-solve = Auto-solve
+menu-analysis-auto-solve = Calcul automatique
 
-menu-analysis-buckling = Run elastic buckling
+menu-analysis-buckling = Lancer le calcul de flambement élastique
 
-menu-analysis-run = Run static analysis
+menu-analysis-run = Lancer le calcul statique
 
-menu-analysis-settings = Analysis settings…
+menu-analysis-settings = Paramètres de calcul…
 
-menu-edit = Edit
+menu-edit = Édition
 
-menu-edit-autosave = Autosave a recovery copy
+menu-edit-autosave = Enregistrer automatiquement une copie de récupération
 
-menu-edit-autosave-hint = Every minute while there are unsaved changes, beside the project file
+menu-edit-autosave-hint = Chaque minute tant qu’il y a des modifications non enregistrées, à côté du fichier de projet
 
-menu-edit-copy = Copy
+menu-edit-copy = Copier
 
-menu-edit-paste = Paste
+menu-edit-paste = Coller
 
-menu-edit-paste-offset = Paste offset
-
-# $what
-menu-edit-redo = Redo { $what }
-
-menu-edit-redo-empty = Redo
+menu-edit-paste-offset = Décalage de collage
 
 # $what
-menu-edit-undo = Undo { $what }
+menu-edit-redo = Rétablir : { $what }
 
-menu-edit-undo-empty = Undo
+menu-edit-redo-empty = Rétablir
 
-menu-file = File
+# $what
+menu-edit-undo = Annuler : { $what }
 
-menu-file-example = Open example project
+menu-edit-undo-empty = Annuler
 
-menu-file-example-hint = Open a small built-in example structure; it is not saved anywhere until you save it
+menu-file = Fichier
 
-menu-file-export-report = Export report (DOCX)…
+menu-file-example = Ouvrir le projet d’exemple
 
-menu-file-export-svg = Export SVG…
+menu-file-example-hint = Ouvrir une petite structure d’exemple intégrée ; elle n’est enregistrée nulle part tant que vous ne l’enregistrez pas
 
-menu-file-new = New
+menu-file-export-report = Exporter le rapport (DOCX)…
 
-menu-file-open = Open…
+menu-file-export-svg = Exporter en SVG…
 
-menu-file-quit = Quit
+menu-file-new = Nouveau
 
-menu-file-save = Save
+menu-file-open = Ouvrir…
 
-menu-file-save-as = Save As…
+menu-file-quit = Quitter
 
-menu-geometry = Geometry
+menu-file-save = Enregistrer
 
-menu-geometry-merge = Merge selected members
+menu-file-save-as = Enregistrer sous…
 
-menu-geometry-merge-disabled = Select two or more members first
+menu-geometry = Géométrie
 
-menu-geometry-merge-hint = Join selected members that lie on one straight line into one member
+menu-geometry-merge = Fusionner les barres sélectionnées
 
-menu-geometry-reverse = Reverse member direction
+menu-geometry-merge-disabled = Sélectionnez d’abord au moins deux barres
 
-menu-geometry-reverse-hint = Swap the start and end nodes of the selected members
+menu-geometry-merge-hint = Réunir en une seule barre les barres sélectionnées situées sur une même droite
 
-menu-geometry-split = Split selected members…
+menu-geometry-reverse = Inverser le sens de la barre
 
-menu-geometry-split-disabled = Select one or more members first
+menu-geometry-reverse-hint = Permuter les nœuds de début et de fin des barres sélectionnées
 
-menu-geometry-truss = Generate truss…
+menu-geometry-split = Diviser les barres sélectionnées…
 
-menu-help = Help
+menu-geometry-split-disabled = Sélectionnez d’abord une ou plusieurs barres
 
-menu-help-about = About Quillvane
+menu-geometry-truss = Générer un treillis…
 
-menu-settings = Settings
+menu-help = Aide
 
-menu-view = View
+menu-help-about = À propos de Quillvane
 
-menu-view-3d = 3D view
+menu-settings = Paramètres
 
-menu-view-callouts = Result callouts
+menu-view = Affichage
 
-menu-view-callouts-hint = Show the pinned result values as callouts on the canvas
+menu-view-3d = Vue 3D
 
-menu-view-dark = Dark theme
+menu-view-callouts = Étiquettes de résultats
 
-menu-view-dimensions = Dimension lines
+menu-view-callouts-hint = Afficher les valeurs de résultat épinglées sous forme d’étiquettes sur le canevas
 
-menu-view-dimensions-hint = Show member lengths as dimension lines on the canvas
+menu-view-dark = Thème sombre
 
-menu-view-fit = Fit view
+menu-view-dimensions = Lignes de cote
 
-menu-view-grid = Show grid
+menu-view-dimensions-hint = Afficher les longueurs des barres sous forme de lignes de cote sur le canevas
 
-menu-view-light = Light theme
+menu-view-fit = Ajuster la vue
 
-menu-view-member-labels = Member labels
+menu-view-grid = Afficher la grille
 
-menu-view-member-window-on-click = Open the member window on click
+menu-view-light = Thème clair
 
-menu-view-member-window-on-click-hint = Without this, double-click a member to open its window.
+menu-view-member-labels = Étiquettes des barres
 
-menu-view-node-labels = Node labels
+menu-view-member-window-on-click = Ouvrir la fenêtre de la barre au clic
 
-menu-view-panel-bottom = Bottom panel
+menu-view-member-window-on-click-hint = Sans cette option, double-cliquez sur une barre pour ouvrir sa fenêtre.
 
-menu-view-panel-left = Project panel
+menu-view-node-labels = Étiquettes des nœuds
 
-menu-view-panel-right = Properties panel
+menu-view-panel-bottom = Panneau inférieur
 
-menu-view-settings = Settings…
+menu-view-panel-left = Panneau Projet
 
-menu-view-theme-system = System theme
+menu-view-panel-right = Panneau Propriétés
 
-menu-view-units = Display units…
+menu-view-settings = Paramètres…
 
-menu-view-zoom-in = Zoom in
+menu-view-theme-system = Thème du système
 
-menu-view-zoom-out = Zoom out
+menu-view-units = Unités d’affichage…
+
+menu-view-zoom-in = Zoom avant
+
+menu-view-zoom-out = Zoom arrière
 
 ## Report export
 
-report-analysis-failed = The analysis failed, so no report was written. See Messages and Diagnostics.
+report-analysis-failed = Le calcul a échoué, aucun rapport n’a donc été écrit. Voir Messages et Diagnostics.
 
-report-buckling = Elastic buckling result
+report-buckling = Résultat du flambement élastique
 
-report-buckling-none = Run elastic buckling (Analysis menu) to include it.
+report-buckling-none = Lancez le calcul de flambement élastique (menu Calcul) pour l’inclure.
 
-report-figures = Drawings (geometry, loads, deformed shape, N/V/M)
+report-figures = Dessins (géométrie, charges, déformée, N/V/M)
 
-report-filter-name = Word document
+report-filter-name = Document Word
 
-report-results-current = The report uses the current analysis results.
+report-results-current = Le rapport utilise les résultats de calcul actuels.
 
-report-results-will-run = No current results: the analysis runs before the report is written.
+report-results-will-run = Aucun résultat à jour : le calcul est lancé avant l’écriture du rapport.
 
-report-title = Export report (DOCX)
+report-title = Exporter le rapport (DOCX)
 
 ## SVG export
 
 # $mode, $alpha
-export-buckling-mode = The drawing shows buckling mode { $mode } (α_cr = { $alpha }). To export static results, choose the static result in the buckling view of the Results tab.
+export-buckling-mode = Le dessin montre le mode de flambement { $mode } (α_cr = { $alpha }). Pour exporter les résultats statiques, choisissez le résultat statique dans la vue de flambement de l’onglet Résultats.
 
-export-cancel = Cancel
+export-cancel = Annuler
 
-export-confirm = Export…
+export-confirm = Exporter…
 
-export-deformed = Deformed shape
+export-deformed = Déformée
 
-export-diagram = Diagram
+export-diagram = Diagramme
 
-export-diagram-none = none
+export-diagram-none = aucun
 
 # $path
-export-done = Exported { $path }.
+export-done = { $path } exporté.
 
 # $path, $error
-export-failed = Could not write { $path }: { $error }
+export-failed = Impossible d’écrire { $path } : { $error }
 
-export-filter-name = SVG drawing
+export-filter-name = Dessin SVG
 
 export-height = H
 
-export-labels = Node and member labels
+export-labels = Étiquettes des nœuds et des barres
 
-export-loads = Loads of the current load case
+export-loads = Charges du cas de charge courant
 
-export-loads-combination-hint = Combinations have no single load case, so load arrows are not drawn.
+export-loads-combination-hint = Les combinaisons n’ont pas de cas de charge unique : les flèches de charge ne sont donc pas dessinées.
 
-export-no-results = No current results: run the analysis to export them.
+export-no-results = Aucun résultat à jour : lancez le calcul pour les exporter.
 
 export-page = Page
 
-export-reactions = Reactions
+export-reactions = Réactions
 
-export-theme = Theme
+export-theme = Thème
 
-export-theme-color = Color
+export-theme-color = Couleur
 
-export-theme-print = Print (black)
+export-theme-print = Impression (noir)
 
-export-title = Export SVG
+export-title = Exporter en SVG
 
-export-width = W
+export-width = L
 
 ## Settings window and settings file
 
-settings-appearance-hint-dark = Colors of the dark theme (each theme keeps its own). Primary and dimmed secondary also color the buttons. Canvas hover and selection colors always stay as they are.
+settings-appearance-hint-dark = Couleurs du thème sombre (chaque thème garde les siennes). Le primaire et le secondaire atténué colorent aussi les boutons. Les couleurs de survol et de sélection du canevas restent toujours inchangées.
 
-settings-appearance-hint-light = Colors of the light theme (each theme keeps its own). Primary and dimmed secondary also color the buttons. Canvas hover and selection colors always stay as they are.
+settings-appearance-hint-light = Couleurs du thème clair (chaque thème garde les siennes). Le primaire et le secondaire atténué colorent aussi les boutons. Les couleurs de survol et de sélection du canevas restent toujours inchangées.
 
-settings-deformed = Deformed shape
+settings-deformed = Déformée
 
-settings-dimming = Secondary dimming
+settings-dimming = Atténuation du secondaire
 
-settings-done = Done
+settings-done = Terminé
 
-settings-frames = Frame members
+settings-frames = Barres de portique
 
-settings-grid = Grid
+settings-grid = Grille
 
 # $path, $error
-settings-invalid-file = Settings file { $path } is invalid ({ $error }); using defaults.
+settings-invalid-file = Le fichier de paramètres { $path } est invalide ({ $error }) ; valeurs par défaut utilisées.
 
-settings-labels = Labels
+settings-labels = Étiquettes
 
-settings-language = Language
+settings-language = Langue
 
 # $language
-settings-language-system = System ({ $language })
+settings-language-system = Système ({ $language })
 
-settings-loads = Loads
+settings-loads = Charges
 
-settings-nodal-load-components = Separate Fx / Fy arrows
+settings-nodal-load-components = Flèches Fx / Fy séparées
 
-settings-nodal-load-display = Nodal force display
+settings-nodal-load-display = Affichage des forces nodales
 
-settings-nodal-load-resultant = Single rotated arrow
+settings-nodal-load-resultant = Une seule flèche orientée
 
-settings-nodes = Nodes
+settings-nodes = Nœuds
 
 # $error
-settings-not-saved = Settings not saved: { $error }.
+settings-not-saved = Paramètres non enregistrés : { $error }.
 
-settings-preview = Buttons
+settings-preview = Boutons
 
-settings-preview-primary = Primary
+settings-preview-primary = Primaire
 
-settings-preview-secondary = Secondary
+settings-preview-secondary = Secondaire
 
-settings-primary = Primary buttons
+settings-primary = Boutons primaires
 
-settings-reset-all = Reset all to defaults
+settings-reset-all = Tout rétablir par défaut
 
-settings-reset-color = Reset to default
+settings-reset-color = Rétablir la valeur par défaut
 
-settings-secondary = Secondary buttons
+settings-secondary = Boutons secondaires
 
-settings-section-behavior = Behavior
+settings-section-behavior = Comportement
 
-settings-supports = Supports
+settings-supports = Appuis
 
-settings-tab-canvas = Canvas colors
+settings-tab-canvas = Couleurs du canevas
 
-settings-tab-general = General
+settings-tab-general = Général
 
-settings-tab-ui = Buttons & UI
+settings-tab-ui = Boutons et interface
 
-settings-theme = Theme
+settings-theme = Thème
 
-settings-title = Settings
+settings-title = Paramètres
 
-settings-trusses = Truss members
+settings-trusses = Barres de treillis
 
-settings-units = Display units of this project…
+settings-units = Unités d’affichage de ce projet…
 
 # $path, $error
-settings-unreadable-file = Cannot read settings { $path } ({ $error }); using defaults.
+settings-unreadable-file = Impossible de lire les paramètres { $path } ({ $error }) ; valeurs par défaut utilisées.

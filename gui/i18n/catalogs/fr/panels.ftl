@@ -2,14 +2,14 @@
 
 ## 3D joint row
 
-joint-automatic = Automatic
+joint-automatic = Automatique
 
-joint-hint = How this joint is drawn in the 3D view. Drawing only: it does not change the analysis.
+joint-hint = Manière de dessiner cet assemblage dans la vue 3D. Dessin uniquement : le calcul n’est pas modifié.
 
 # $member
-joint-through-member = { $member } runs through
+joint-through-member = { $member } continue
 
-joint-title = 3D joint
+joint-title = Assemblage 3D
 
 ## Bottom panel tabs
 
@@ -17,770 +17,770 @@ tab-diagnostics = Diagnostics
 
 # $errors, $warnings
 tab-diagnostics-counts = { $errors ->
-        [one] 1 error
-       *[other] { $errors } errors
+        [one] 1 erreur
+       *[other] { $errors } erreurs
     }, { $warnings ->
-        [one] 1 warning
-       *[other] { $warnings } warnings
+        [one] 1 avertissement
+       *[other] { $warnings } avertissements
     }
 
 tab-messages = Messages
 
-tab-results = Results
+tab-results = Résultats
 
 ## Diagnostics tab
 
 # $error
-diagnostics-analysis-failed = Analysis failed: { $error }.
+diagnostics-analysis-failed = Échec du calcul : { $error }.
 
 diagnostics-col-code = Code
 
 diagnostics-col-message = Message
 
-diagnostics-col-object = Object
+diagnostics-col-object = Objet
 
-diagnostics-errors = errors
+diagnostics-errors = erreurs
 
-diagnostics-focus-hint = Select and show on the canvas
+diagnostics-focus-hint = Sélectionner et afficher sur le canevas
 
-diagnostics-show = Show
+diagnostics-show = Afficher
 
 # $errors, $warnings
-diagnostics-validation-summary = Model validation: { $errors ->
-        [one] 1 error
-       *[other] { $errors } errors
+diagnostics-validation-summary = Vérification du modèle : { $errors ->
+        [one] 1 erreur
+       *[other] { $errors } erreurs
     }, { $warnings ->
-        [one] 1 warning
-       *[other] { $warnings } warnings
+        [one] 1 avertissement
+       *[other] { $warnings } avertissements
     }.
 
-diagnostics-warnings = warnings
+diagnostics-warnings = avertissements
 
 ## Force input
 
-force-angle-hint = Angle in degrees, counterclockwise from +X of the load's axes (global +X, or the member's +x for local loads): 0° = +X, 90° = +Y, −90° = down.
+force-angle-hint = Angle en degrés, dans le sens antihoraire depuis +X des axes de la charge (+X global, ou +x de la barre pour les charges locales) : 0° = +X, 90° = +Y, −90° = vers le bas.
 
 # $angle
-force-angle-preset = Point at { $angle }°
+force-angle-preset = Orienter à { $angle }°
 
 force-mode-components = Fx, Fy
 
-force-mode-components-hint = Enter forces as X and Y components
+force-mode-components-hint = Saisir les forces par leurs composantes X et Y
 
 force-mode-polar = F, α
 
-force-mode-polar-hint = Enter forces as a magnitude and an angle
+force-mode-polar-hint = Saisir les forces par une intensité et un angle
 
 ## Inspector
 
-inspector-bow = Bow e₀
+inspector-bow = Défaut de courbure e₀
 
-inspector-bow-hint = Initial bow imperfection e₀: the offset at mid-length of an initially curved member. Used by second-order and buckling analysis only.
+inspector-bow-hint = Imperfection initiale de courbure e₀ : la flèche à mi-longueur d’une barre initialement courbe. Utilisée uniquement par le calcul au second ordre et le calcul de flambement.
 
 # $count
 inspector-bulk-members = { $count ->
-        [one] { $count } member
-       *[other] { $count } members
+        [one] { $count } barre
+       *[other] { $count } barres
     }
 
 # $count
 inspector-bulk-nodes = { $count ->
-        [one] { $count } node — support
-       *[other] { $count } nodes — support
+        [one] { $count } nœud — appui
+       *[other] { $count } nœuds — appui
     }
 
 inspector-euler-bernoulli = Euler–Bernoulli
 
-inspector-euler-bernoulli-hint = Slender-beam theory: plane sections stay normal to the axis, so shear deformation is neglected.
+inspector-euler-bernoulli-hint = Théorie des poutres élancées : les sections planes restent normales à l’axe, la déformation d’effort tranchant est donc négligée.
 
-inspector-label = Symbol / label
+inspector-label = Symbole / libellé
 
-inspector-label-hint = Optional custom symbol (e.g. A, C1, B2); leave blank for the default ID
+inspector-label-hint = Symbole personnalisé facultatif (p. ex. A, C1, B2) ; laisser vide pour l’identifiant par défaut
 
 # $error
-inspector-length-unavailable = unavailable ({ $error })
+inspector-length-unavailable = indisponible ({ $error })
 
 # $id, $name
-inspector-load-case = Load case { $id } { $name }
+inspector-load-case = Cas de charge { $id } { $name }
 
-inspector-material = Material
+inspector-material = Matériau
 
-inspector-member = Member
+inspector-member = Barre
 
-inspector-missing = missing
+inspector-missing = manquant
 
-inspector-mixed = <mixed>
+inspector-mixed = <mixte>
 
-inspector-no-profile = None
+inspector-no-profile = Aucun
 
-inspector-node = Node
+inspector-node = Nœud
 
 # $error
-inspector-not-moved = Not moved: { $error }.
+inspector-not-moved = Non déplacé : { $error }.
 
-inspector-nothing-selected = Nothing selected.
+inspector-nothing-selected = Aucune sélection.
 
-inspector-profile = Profile
+inspector-profile = Profil
 
-inspector-properties = Properties
+inspector-properties = Propriétés
 
 # $why
-inspector-release-mechanism = Mechanism: { $why }.
+inspector-release-mechanism = Mécanisme : { $why }.
 
-inspector-results-failed = The analysis failed: see the Diagnostics tab, fix the model and run it again.
+inspector-results-failed = Le calcul a échoué : consultez l’onglet Diagnostics, corrigez le modèle et relancez le calcul.
 
-inspector-results-not-run = No results yet: run the analysis to show the deformed shape, diagrams and reactions.
+inspector-results-not-run = Pas encore de résultats : lancez le calcul pour afficher la déformée, les diagrammes et les réactions.
 
-inspector-results-stale = The model changed since the analysis: run it again to show results.
+inspector-results-stale = Le modèle a changé depuis le calcul : relancez-le pour afficher les résultats.
 
-inspector-results-view = Results view
+inspector-results-view = Vue des résultats
 
 inspector-section = Section
 
-inspector-section-coords = Coordinates
+inspector-section-coords = Coordonnées
 
-inspector-section-internal-forces = Internal forces (N / V / M)
+inspector-section-internal-forces = Efforts internes (N / V / M)
 
-inspector-section-loads = Applied loads
+inspector-section-loads = Charges appliquées
 
-inspector-section-profile = Profile & material
+inspector-section-profile = Profil et matériau
 
-inspector-section-split = Split member
+inspector-section-split = Diviser la barre
 
-inspector-section-springs = Springs & settlement
+inspector-section-springs = Ressorts et tassement
 
-inspector-section-support = Support & restraints
+inspector-section-support = Appui et liaisons
 
-inspector-set-grid-origin = Set grid (0, 0) here
+inspector-set-grid-origin = Placer ici le (0, 0) de la grille
 
 # $case
-inspector-settlement = Support settlement in { $case }
+inspector-settlement = Tassement d’appui dans { $case }
 
-inspector-settlement-hint = Prescribed displacement of the restrained degrees of freedom in this load case (global axes). Other cases keep them at zero.
+inspector-settlement-hint = Déplacement imposé des degrés de liberté bloqués dans ce cas de charge (axes globaux). Les autres cas les maintiennent à zéro.
 
-inspector-spring-hint = Elastic support stiffness on this degree of freedom (0 = none). A rigidly restrained degree of freedom cannot also have a spring.
+inspector-spring-hint = Rigidité d’appui élastique sur ce degré de liberté (0 = aucune). Un degré de liberté bloqué rigidement ne peut pas avoir aussi un ressort.
 
-inspector-support = Support
+inspector-support = Appui
 
-inspector-support-align-member = Align to member
+inspector-support-align-member = Aligner sur la barre
 
 inspector-support-angle = Angle
 
-inspector-support-angle-hint = Counterclockwise rotation of local support axes (x', y') from global (X, Y)
+inspector-support-angle-hint = Rotation antihoraire des axes locaux de l’appui (x', y') par rapport aux axes globaux (X, Y)
 
-inspector-support-free = Free
+inspector-support-free = Libre
 
-inspector-support-none = none
+inspector-support-none = aucun
 
-inspector-theory = Beam theory
+inspector-theory = Théorie de poutre
 
 inspector-timoshenko = Timoshenko
 
-inspector-timoshenko-hint = Includes shear deformation, which matters for short or deep members; needs the section's shear area.
+inspector-timoshenko-hint = Inclut la déformation d’effort tranchant, importante pour les barres courtes ou hautes ; nécessite l’aire de cisaillement de la section.
 
 ## Load cases, combinations and loads
 
-load-cases-active = active
+load-cases-active = actif
 
-load-cases-active-hint = Solved by Analysis > Run
+load-cases-active-hint = Calculé par Calcul > Lancer
 
-load-cases-add = Add load case
+load-cases-add = Ajouter un cas de charge
 
 # $id
-load-cases-added = Added load case { $id }.
+load-cases-added = Cas de charge { $id } ajouté.
 
 load-cases-axes-global = global
 
 load-cases-axes-local = local
 
-load-cases-axes-projected = projected
+load-cases-axes-projected = projeté
 
-load-cases-category = Category
+load-cases-category = Catégorie
 
-load-cases-category-custom = Custom
+load-cases-category-custom = Personnalisée
 
-load-cases-category-dead = Dead
+load-cases-category-dead = Permanente
 
-load-cases-category-live = Live
+load-cases-category-live = Exploitation
 
-load-cases-category-snow = Snow
+load-cases-category-snow = Neige
 
-load-cases-category-wind = Wind
+load-cases-category-wind = Vent
 
-load-cases-current-hint = Current case: new loads go here and the canvas shows it
+load-cases-current-hint = Cas courant : les nouvelles charges y sont placées et le canevas l’affiche
 
-load-cases-delete = Delete
+load-cases-delete = Supprimer
 
 # $id, $nodal, $member
-load-cases-deleted = Deleted load case { $id } with { $nodal ->
-        [one] { $nodal } nodal load
-       *[other] { $nodal } nodal loads
-    } and { $member ->
-        [one] { $member } member load
-       *[other] { $member } member loads
+load-cases-deleted = Cas de charge { $id } supprimé avec { $nodal ->
+        [one] { $nodal } charge nodale
+       *[other] { $nodal } charges nodales
+    } et { $member ->
+        [one] { $member } charge sur barre
+       *[other] { $member } charges sur barre
     }.
 
-load-cases-empty = No load cases yet: one is created with the first load.
+load-cases-empty = Pas encore de cas de charge : un cas est créé avec la première charge.
 
-load-cases-inactive = inactive
+load-cases-inactive = inactif
 
 # $id
-load-cases-member-deleted = Deleted member load { $id }.
+load-cases-member-deleted = Charge sur barre { $id } supprimée.
 
-load-cases-member-loads = Member loads
+load-cases-member-loads = Charges sur barre
 
 # $id, $member, $case, $values, $axes
-load-cases-member-row = { $id }  { $member }  case { $case }: { $values } { $axes }
+load-cases-member-row = { $id }  { $member }  cas { $case } : { $values } { $axes }
 
 # $id, $member, $case, $values
-load-cases-member-row-thermal = { $id }  { $member }  case { $case }: { $values }
+load-cases-member-row-thermal = { $id }  { $member }  cas { $case } : { $values }
 
-load-cases-no-loads = No loads yet: use the Nodal load (L) or Member load (Q) tool.
+load-cases-no-loads = Pas encore de charges : utilisez l’outil Charge nodale (L) ou Charge sur barre (Q).
 
 # $id
-load-cases-nodal-deleted = Deleted nodal load { $id }.
+load-cases-nodal-deleted = Charge nodale { $id } supprimée.
 
-load-cases-nodal-loads = Nodal loads
+load-cases-nodal-loads = Charges nodales
 
 # $id, $node, $case, $values
-load-cases-nodal-row = { $id }  { $node }  case { $case }: { $values }
+load-cases-nodal-row = { $id }  { $node }  cas { $case } : { $values }
 
-load-cases-none = none
+load-cases-none = aucun
 
-load-cases-self-weight = self-weight
+load-cases-self-weight = poids propre
 
-load-cases-self-weight-hint = Adds ρ·A·g of every member, generated at analysis
+load-cases-self-weight-hint = Ajoute ρ·A·g de chaque barre, généré au moment du calcul
 
-load-cases-sway = Sway φ₀
+load-cases-sway = Défaut d’aplomb φ₀
 
-load-cases-sway-hint = Global sway imperfection φ₀ of this load case: an initial inclination of the whole structure, used in second-order analysis only.
+load-cases-sway-hint = Imperfection globale d’aplomb φ₀ de ce cas de charge : une inclinaison initiale de toute la structure, utilisée uniquement dans le calcul au second ordre.
 
-load-cases-title = Load cases
+load-cases-title = Cas de charge
 
-load-clear-case = Clear loads
+load-clear-case = Effacer les charges
 
 # $count, $case
-load-clear-case-hint = Delete all { $count } load(s) in { $case } (Ctrl+Z to undo)
+load-clear-case-hint = Supprimer les { $count } charge(s) de { $case } (Ctrl+Z pour annuler)
 
 # $count
-load-cleared-log = Deleted { $count } load(s).
+load-cleared-log = { $count } charge(s) supprimée(s).
 
-load-combinations-add = Add load combination…
+load-combinations-add = Ajouter une combinaison de charges…
 
-load-combinations-delete = Delete
+load-combinations-delete = Supprimer
 
 # $id, $name
-load-combinations-deleted = Deleted load combination { $id } "{ $name }".
+load-combinations-deleted = Combinaison de charges { $id } « { $name } » supprimée.
 
-load-combinations-edit = Edit
+load-combinations-edit = Modifier
 
-load-combinations-empty = No combinations yet: add one from the load cases.
+load-combinations-empty = Pas encore de combinaisons : ajoutez-en une à partir des cas de charge.
 
-load-combinations-no-terms = no load cases
+load-combinations-no-terms = aucun cas de charge
 
 # $factor, $case
-load-combinations-term = { $factor } × case { $case }
+load-combinations-term = { $factor } × cas { $case }
 
-load-combinations-title = Load combinations
+load-combinations-title = Combinaisons de charges
 
 # $count
-load-delete-selected = Delete ({ $count })
+load-delete-selected = Supprimer ({ $count })
 
 # $case, $name
-load-editor-case = case { $case } { $name }
+load-editor-case = cas { $case } { $name }
 
 # $case
-load-editor-case-missing = case { $case } (missing)
+load-editor-case-missing = cas { $case } (manquant)
 
-load-editor-delete = Delete load
+load-editor-delete = Supprimer la charge
 
 load-editor-global = Global
 
 # $id, $case
-load-editor-load = Load { $id } · { $case }
+load-editor-load = Charge { $id } · { $case }
 
 load-editor-local = Local
 
 # $count
-load-editor-nodal-count = Nodal loads: { $count }
+load-editor-nodal-count = Charges nodales : { $count }
 
-load-editor-projected = Projected
+load-editor-projected = Projetée
 
-load-moment-sign-hint = Positive is counterclockwise
+load-moment-sign-hint = Positif dans le sens antihoraire
 
-load-select-all = Select all
+load-select-all = Tout sélectionner
 
-load-select-none = Clear selection
+load-select-none = Effacer la sélection
 
-load-varying-end-hint = Intensity at the end of the load
+load-varying-end-hint = Intensité à la fin de la charge
 
-load-varying-start-hint = Intensity at the start of the load
+load-varying-start-hint = Intensité au début de la charge
 
 ## Member end connections
 
-conn-axial-slider = Axial slider (N released)
+conn-axial-slider = Glissière axiale (N libéré)
 
-conn-badge-axial = N slider
+conn-badge-axial = glissière N
 
-conn-badge-pin = pin
+conn-badge-pin = rotule
 
-conn-badge-rigid = rigid
+conn-badge-rigid = rigide
 
-conn-badge-shear = V slider
+conn-badge-shear = glissière V
 
-conn-custom = Custom (N / V / M)
+conn-custom = Personnalisée (N / V / M)
 
-conn-end = End
+conn-end = Fin
 
-conn-end-node = end
+conn-end-node = fin
 
-conn-hint = What each member end passes to its node. Pinned–pinned is a truss bar: on a section without inertia it needs only EA.
+conn-hint = Ce que chaque extrémité de barre transmet à son nœud. Articulée–articulée est une barre de treillis : sur une section sans inertie, elle ne nécessite que EA.
 
-conn-pinned = Pinned (M released)
+conn-pinned = Articulée (M libéré)
 
-conn-pinned-pinned = Pinned–Pinned
+conn-pinned-pinned = Articulée–Articulée
 
-conn-pinned-rigid = Pinned–Rigid
+conn-pinned-rigid = Articulée–Rigide
 
-conn-release-m = Release the bending moment M at this end (a hinge).
+conn-release-m = Libérer le moment fléchissant M à cette extrémité (une rotule).
 
-conn-release-n = Release the axial force N at this end.
+conn-release-n = Libérer l’effort normal N à cette extrémité.
 
-conn-release-v = Release the shear force V at this end.
+conn-release-v = Libérer l’effort tranchant V à cette extrémité.
 
-conn-rigid = Rigid
+conn-rigid = Rigide
 
-conn-rigid-pinned = Rigid–Pinned
+conn-rigid-pinned = Rigide–Articulée
 
-conn-rigid-rigid = Rigid–Rigid
+conn-rigid-rigid = Rigide–Rigide
 
-conn-shear-slider = Shear slider (V released)
+conn-shear-slider = Glissière transversale (V libéré)
 
-conn-start = Start
+conn-start = Début
 
-conn-start-node = start
+conn-start-node = début
 
-conn-swap = Swap ends
+conn-swap = Permuter les extrémités
 
-conn-swap-hint = Exchange the start and end connections.
+conn-swap-hint = Échanger les liaisons de début et de fin.
 
-conn-title = End connections
+conn-title = Liaisons d’extrémité
 
 ## Member internal forces and member loads
 
-member-forces-add-load = Add load
+member-forces-add-load = Ajouter une charge
 
 member-forces-axial-disp = Axial u(x)
 
-member-forces-clear-loads = Clear all
+member-forces-clear-loads = Tout effacer
 
-member-forces-col-end = End
+member-forces-col-end = Fin
 
 member-forces-col-max = Max
 
 member-forces-col-min = Min
 
-member-forces-col-qty = Qty
+member-forces-col-qty = Grandeur
 
-member-forces-col-start = Start
+member-forces-col-start = Début
 
-member-forces-deflection = Deflection v(x)
+member-forces-deflection = Flèche v(x)
 
-member-forces-no-loads = No loads on this member.
+member-forces-no-loads = Aucune charge sur cette barre.
 
-member-forces-no-results = Run Solve to inspect internal forces.
+member-forces-no-results = Lancez Calculer pour examiner les efforts internes.
 
-member-forces-station = Probe at x:
+member-forces-station = Sonder en x :
 
-member-load-at-end = at end
+member-load-at-end = à la fin
 
-member-load-at-start = at start
+member-load-at-start = au début
 
-member-load-delta-t = ΔT uniform
+member-load-delta-t = ΔT uniforme
 
-member-load-delta-t-gradient = ΔT +y face − −y face
+member-load-delta-t-gradient = ΔT face +y − face −y
 
-member-load-end = End (from start node)
+member-load-end = Fin (depuis le nœud de début)
 
-member-load-force = Concentrated force
+member-load-force = Force concentrée
 
-member-load-linear = Linearly varying
+member-load-linear = Variation linéaire
 
-member-load-moment = Concentrated moment
+member-load-moment = Moment concentré
 
-member-load-partial = Uniform, part of member
+member-load-partial = Uniforme, partie de la barre
 
-member-load-position = Position (from start node)
+member-load-position = Position (depuis le nœud de début)
 
-member-load-start = Start (from start node)
+member-load-start = Début (depuis le nœud de début)
 
 # $at, $f
-member-load-summary-force = force at { $at }: { $f }
+member-load-summary-force = force à { $at } : { $f }
 
 # $from, $to, $q1, $q2
-member-load-summary-linear = { $from } to { $to }: { $q1 } to { $q2 }
+member-load-summary-linear = { $from } à { $to } : { $q1 } à { $q2 }
 
 # $at, $m
-member-load-summary-moment = moment at { $at }: { $m }
+member-load-summary-moment = moment à { $at } : { $m }
 
 # $from, $to, $q
-member-load-summary-partial = { $from } to { $to }: { $q }
+member-load-summary-partial = { $from } à { $to } : { $q }
 
 # $uniform, $gradient
 member-load-summary-thermal = ΔT { $uniform }, gradient { $gradient }
 
 # $q
-member-load-summary-uniform = uniform { $q }
+member-load-summary-uniform = uniforme { $q }
 
-member-load-thermal = Temperature change
+member-load-thermal = Variation de température
 
-member-load-uniform = Uniform, whole member
+member-load-uniform = Uniforme, toute la barre
 
 ## Project tree
 
-tree-add-material = Add material…
+tree-add-material = Ajouter un matériau…
 
-tree-add-member-profile = Add profile…
+tree-add-member-profile = Ajouter un profil…
 
-tree-add-section = Add section…
+tree-add-section = Ajouter une section…
 
-tree-context-center = Center on canvas
+tree-context-center = Centrer sur le canevas
 
-tree-context-delete = Delete
+tree-context-delete = Supprimer
 
-tree-delete = Delete
+tree-delete = Supprimer
 
-tree-edit = Edit
-
-# $id, $name
-tree-material-deleted = Deleted material { $id } "{ $name }".
-
-tree-materials = Materials
-
-tree-materials-empty = No materials yet: one is created with the first member.
+tree-edit = Modifier
 
 # $id, $name
-tree-member-profile-deleted = Deleted member profile { $id } "{ $name }".
+tree-material-deleted = Matériau { $id } « { $name } » supprimé.
 
-tree-member-profiles = Member profiles
+tree-materials = Matériaux
 
-tree-member-profiles-empty = No profiles: a profile assigns a section and a material in one step.
-
-tree-members = Members
-
-tree-members-empty = No members yet: use the Member tool (M) between two points.
-
-tree-nodes = Nodes
-
-tree-nodes-empty = No nodes yet: use the Node tool (N) or click the canvas with it.
+tree-materials-empty = Pas encore de matériaux : un matériau est créé avec la première barre.
 
 # $id, $name
-tree-section-deleted = Deleted section { $id } "{ $name }".
+tree-member-profile-deleted = Profil de barre { $id } « { $name } » supprimé.
+
+tree-member-profiles = Profils de barre
+
+tree-member-profiles-empty = Aucun profil : un profil affecte une section et un matériau en une seule étape.
+
+tree-members = Barres
+
+tree-members-empty = Pas encore de barres : utilisez l’outil Barre (M) entre deux points.
+
+tree-nodes = Nœuds
+
+tree-nodes-empty = Pas encore de nœuds : utilisez l’outil Nœud (N) ou cliquez avec lui sur le canevas.
+
+# $id, $name
+tree-section-deleted = Section { $id } « { $name } » supprimée.
 
 tree-sections = Sections
 
-tree-sections-empty = No sections yet: one is created with the first member.
+tree-sections-empty = Pas encore de sections : une section est créée avec la première barre.
 
 # $restraints
-tree-support-custom = support { $restraints }
+tree-support-custom = appui { $restraints }
 
-tree-support-elastic = elastic
+tree-support-elastic = élastique
 
-tree-support-fixed = fixed
+tree-support-fixed = encastrement
 
-tree-support-pinned = pinned
+tree-support-pinned = articulation
 
-tree-support-roller-x = roller X
+tree-support-roller-x = rouleau X
 
-tree-support-roller-y = roller Y
+tree-support-roller-y = rouleau Y
 
 # $base
-tree-support-with-springs = { $base } + springs
+tree-support-with-springs = { $base } + ressorts
 
-tree-title = Project
+tree-title = Projet
 
 ## Result highlights
 
 # $node
-highlights-at-node = At node { $node }
+highlights-at-node = Au nœud { $node }
 
-highlights-axial = Largest axial force
+highlights-axial = Effort normal maximal
 
 highlights-compression = compression
 
-highlights-deflection = Largest deflection
+highlights-deflection = Flèche maximale
 
 # $count, $value, $source
-highlights-governing = Largest of { $count } solved results: { $value } in { $source }
+highlights-governing = Maximum parmi { $count } résultats calculés : { $value } dans { $source }
 
 # $count
-highlights-governs = Governs among the { $count } solved results
+highlights-governs = Déterminant parmi les { $count } résultats calculés
 
 # $member, $x
-highlights-in-member = Member { $member } at x = { $x }
+highlights-in-member = Barre { $member } en x = { $x }
 
-highlights-moment = Largest bending moment
+highlights-moment = Moment fléchissant maximal
 
-highlights-negligible = Nothing significant in this result
+highlights-negligible = Rien de significatif dans ce résultat
 
-highlights-next = Next highlight
+highlights-next = Valeur marquante suivante
 
-highlights-pin = Pin
+highlights-pin = Épingler
 
-highlights-pin-hint = Keep this value on the drawing as a callout while you look at other results
+highlights-pin-hint = Garder cette valeur sur le dessin sous forme d’étiquette pendant que vous consultez d’autres résultats
 
-highlights-previous = Previous highlight
+highlights-previous = Valeur marquante précédente
 
-highlights-reaction = Largest support reaction
+highlights-reaction = Réaction d’appui maximale
 
-highlights-shear = Largest shear force
+highlights-shear = Effort tranchant maximal
 
-highlights-show-governing = Show it
+highlights-show-governing = L’afficher
 
-highlights-tension = tension
+highlights-tension = traction
 
-highlights-title = Highlights
+highlights-title = Valeurs marquantes
 
 ## Results tab
 
 # $value, $node
-results-at-node = { $value } at node { $node }
+results-at-node = { $value } au nœud { $node }
 
 results-auto-scale = Auto
 
 # $quantity, $unit
-results-col-end = { $quantity } end [{ $unit }]
+results-col-end = { $quantity } fin [{ $unit }]
 
 # $quantity, $unit
 results-col-max = { $quantity } max [{ $unit }]
 
-results-col-member = Member
+results-col-member = Barre
 
 # $quantity, $unit
 results-col-min = { $quantity } min [{ $unit }]
 
-results-col-node = Node
+results-col-node = Nœud
 
 # $quantity, $unit
-results-col-start = { $quantity } start [{ $unit }]
+results-col-start = { $quantity } début [{ $unit }]
 
-results-col-support = Support
+results-col-support = Appui
 
-results-copy-tsv = Copy as TSV
+results-copy-tsv = Copier en TSV
 
-results-copy-tsv-hint = Tab-separated values with full precision, for spreadsheets
+results-copy-tsv-hint = Valeurs séparées par des tabulations, en pleine précision, pour les tableurs
 
-results-current-case = Current load case
+results-current-case = Cas de charge courant
 
 # $scale
-results-deformation-auto = deformation ×{ $scale }
+results-deformation-auto = déformation ×{ $scale }
 
-results-deformation-manual = deformation ×
+results-deformation-manual = déformation ×
 
-results-deformed = Deformed shape
+results-deformed = Déformée
 
-results-diagram-none = none
+results-diagram-none = aucun
 
-results-diagram-note = N, V drawn towards local +y; M on the tension side. Scales affect the drawing only.
+results-diagram-note = N, V dessinés vers +y local ; M du côté tendu. Les échelles n’affectent que le dessin.
 
-results-diagram-size = diagram size
+results-diagram-size = taille des diagrammes
 
 # $fx, $fy, $mz, $point, $force, $moment, $algebraic, $tolerance, $revision
-results-equilibrium = Equilibrium passed: ΣFx = { $fx }, ΣFy = { $fy }, ΣMz = { $mz } about { $point }; relative force { $force }, moment { $moment }, algebraic residual { $algebraic } (tolerance { $tolerance }); model revision { $revision }.
+results-equilibrium = Équilibre vérifié : ΣFx = { $fx }, ΣFy = { $fy }, ΣMz = { $mz } par rapport à { $point } ; force relative { $force }, moment { $moment }, résidu algébrique { $algebraic } (tolérance { $tolerance }) ; révision du modèle { $revision }.
 
 # $error
-results-failed-with = The analysis failed: { $error }. No results exist for this model.
+results-failed-with = Le calcul a échoué : { $error }. Il n’existe aucun résultat pour ce modèle.
 
-results-first-order = First-order linear analysis
+results-first-order = Calcul linéaire au premier ordre
 
 # $value, $member, $x
-results-in-member = { $value } in member { $member } at x = { $x }
+results-in-member = { $value } dans la barre { $member } en x = { $x }
 
 # $quantity
 results-max-abs = Max |{ $quantity }|
 
-results-max-member-deflection = Max member deflection
+results-max-member-deflection = Flèche maximale des barres
 
-results-max-nodal-displacement = Max nodal displacement
+results-max-nodal-displacement = Déplacement nodal maximal
 
-results-not-run = No results. Analysis > Run static analysis (F5) solves every active load case and every load combination.
+results-not-run = Aucun résultat. Calcul > Lancer le calcul statique (F5) calcule chaque cas de charge actif et chaque combinaison de charges.
 
-results-reactions = Reactions
+results-reactions = Réactions
 
-results-reactions-note = Σ: sum of the reactions; Mz summed about the global origin.
+results-reactions-note = Σ : somme des réactions ; Mz sommé par rapport à l’origine globale.
 
-results-reactions-sum = Σ (Mz about origin)
+results-reactions-sum = Σ (Mz par rapport à l’origine)
 
-results-run = Run analysis
+results-run = Lancer le calcul
 
 # $iterations, $parts, $residual, $change
-results-second-order = Second-order analysis (P-Δ / P-δ): { $iterations } iterations, { $parts } parts per member, residual { $residual }, last displacement change { $change }. Combinations are solved directly; the equilibrium check below is on the deformed structure.
+results-second-order = Calcul au second ordre (P-Δ / P-δ) : { $iterations } itérations, { $parts } parties par barre, résidu { $residual }, dernière variation de déplacement { $change }. Les combinaisons sont calculées directement ; la vérification d’équilibre ci-dessous porte sur la structure déformée.
 
-results-show = Show
+results-show = Afficher
 
-results-sort-hint = Click to sort
+results-sort-hint = Cliquez pour trier
 
 # $old, $current
-results-stale-revision = Results are out of date: the model changed after the analysis (results are for model revision { $old }, the model is now at { $current }). Run the analysis again to see results.
+results-stale-revision = Les résultats ne sont plus à jour : le modèle a changé après le calcul (résultats pour la révision { $old } du modèle, le modèle est maintenant à la révision { $current }). Relancez le calcul pour voir les résultats.
 
-results-summary = Summary
+results-summary = Synthèse
 
-results-table-displacements = Displacements
+results-table-displacements = Déplacements
 
-results-table-member-forces = Member forces
+results-table-member-forces = Efforts dans les barres
 
-results-table-reactions = Reactions
-
-# $id, $name
-results-title-case = Load case { $id } { $name }
+results-table-reactions = Réactions
 
 # $id, $name
-results-title-combination = Combination { $id } { $name }
+results-title-case = Cas de charge { $id } { $name }
 
-results-unsorted = Unsorted
+# $id, $name
+results-title-combination = Combinaison { $id } { $name }
+
+results-unsorted = Non trié
 
 ## Status bar
 
 # $status
-status-analysis = Analysis: { $status }
+status-analysis = Calcul : { $status }
 
-status-analysis-current = current
+status-analysis-current = à jour
 
-status-analysis-failed = failed
+status-analysis-failed = échoué
 
-status-analysis-hint-diagnostics = Show the Diagnostics tab
+status-analysis-hint-diagnostics = Afficher l’onglet Diagnostics
 
-status-analysis-hint-results = Show the Results tab
+status-analysis-hint-results = Afficher l’onglet Résultats
 
-status-analysis-not-run = not run
+status-analysis-not-run = non lancé
 
-status-analysis-solving = solving…
+status-analysis-solving = calcul en cours…
 
-status-analysis-stale = stale (model changed)
+status-analysis-stale = périmé (modèle modifié)
 
-status-first-order = 1st order
+status-first-order = 1er ordre
 
 # $grid
-status-grid = Grid: { $grid }
+status-grid = Grille : { $grid }
 
-status-grid-off = off
+status-grid-off = désactivée
 
 # $spacing, $shown
-status-grid-shown = { $spacing } (shown { $shown })
+status-grid-shown = { $spacing } (affiché { $shown })
 
-status-order-hint = Analysis theory. Click to open the analysis settings.
+status-order-hint = Théorie de calcul. Cliquez pour ouvrir les paramètres de calcul.
 
-status-prompt-3d = 3D view: drag to orbit, right-drag to pan, scroll to zoom; V returns to the 2D editor
+status-prompt-3d = Vue 3D : faites glisser pour orbiter, glisser avec le bouton droit pour déplacer, molette pour zoomer ; V revient à l’éditeur 2D
 
-status-prompt-grid-origin = Click on the canvas to place the grid origin (Esc to cancel)
+status-prompt-grid-origin = Cliquez sur le canevas pour placer l’origine de la grille (Esc pour annuler)
 
-status-prompt-member-end = Click the end of the member (Esc to stop)
+status-prompt-member-end = Cliquez la fin de la barre (Esc pour arrêter)
 
-status-prompt-member-load = Click a member to add the member load
+status-prompt-member-load = Cliquez sur une barre pour ajouter la charge sur barre
 
-status-prompt-member-start = Click the start of the member
+status-prompt-member-start = Cliquez le début de la barre
 
-status-prompt-nodal-load = Click a node to add the nodal load
+status-prompt-nodal-load = Cliquez sur un nœud pour ajouter la charge nodale
 
-status-prompt-node = Click to place a node
+status-prompt-node = Cliquez pour placer un nœud
 
-status-prompt-select = Click to select, Shift+click to add or remove, drag a box to select several
+status-prompt-select = Cliquez pour sélectionner, Shift+clic pour ajouter ou retirer, tracez un cadre pour en sélectionner plusieurs
 
-status-prompt-support = Click a node to assign the support
+status-prompt-support = Cliquez sur un nœud pour lui affecter l’appui
 
-status-second-order = 2nd order
+status-second-order = 2nd ordre
 
-status-snap-free = free
+status-snap-free = libre
 
-status-snap-grid = grid
+status-snap-grid = grille
 
 # $id
-status-snap-node = node { $id }
+status-snap-node = nœud { $id }
 
 # $force, $length
-status-units = Units: { $force }, { $length }
+status-units = Unités : { $force }, { $length }
 
-status-units-hint = Change the display units (View > Display units…)
+status-units-hint = Changer les unités d’affichage (Affichage > Unités d’affichage…)
 
 # $percent
-status-zoom = Zoom: { $percent }%
+status-zoom = Zoom : { $percent } %
 
-status-zoom-hint = Click to fit the model in view (Home)
+status-zoom-hint = Cliquez pour ajuster le modèle à la vue (Home)
 
 ## Toolbar
 
-toolbar-2d-only = Applies to the 2D view (press V)
+toolbar-2d-only = S’applique à la vue 2D (appuyez sur V)
 
-toolbar-auto-solve = Auto-solve: re-run the analysis in the background after every change
+toolbar-auto-solve = Calcul automatique : relancer le calcul en arrière-plan après chaque modification
 
-toolbar-fit-hint = Fit the model in the view
+toolbar-fit-hint = Ajuster le modèle à la vue
 
-toolbar-grid = Show grid
+toolbar-grid = Afficher la grille
 
-toolbar-grid-origin = Grid (0,0)
+toolbar-grid-origin = Grille (0,0)
 
-toolbar-grid-origin-hint = Shift the snapping grid's (0, 0) drafting origin without moving model nodes
+toolbar-grid-origin-hint = Déplacer l’origine de dessin (0, 0) de la grille d’accrochage sans déplacer les nœuds du modèle
 
-toolbar-grid-origin-pick = Pick on canvas
+toolbar-grid-origin-pick = Choisir sur le canevas
 
-toolbar-grid-origin-reset = Reset (0, 0)
+toolbar-grid-origin-reset = Réinitialiser (0, 0)
 
-toolbar-grid-spacing = Grid spacing
+toolbar-grid-spacing = Pas de la grille
 
-toolbar-labels = Node and member labels
+toolbar-labels = Étiquettes des nœuds et des barres
 
-toolbar-loads = Loads
+toolbar-loads = Charges
 
-toolbar-loads-hint = Show the loads of the current load case
+toolbar-loads-hint = Afficher les charges du cas de charge courant
 
-toolbar-panel-bottom = Messages, results and diagnostics panel
+toolbar-panel-bottom = Panneau des messages, résultats et diagnostics
 
-toolbar-panel-left = Project panel
+toolbar-panel-left = Panneau Projet
 
-toolbar-panel-right = Properties panel
+toolbar-panel-right = Panneau Propriétés
 
-toolbar-show = Show
+toolbar-show = Afficher
 
-toolbar-show-hint = Display options: grid, labels, loads and snapping
+toolbar-show-hint = Options d’affichage : grille, étiquettes, charges et accrochage
 
-toolbar-show-loads = Loads
+toolbar-show-loads = Charges
 
-toolbar-snap-grid = Snap to grid
+toolbar-snap-grid = Accrocher à la grille
 
-toolbar-snap-nodes = Snap to nodes
+toolbar-snap-nodes = Accrocher aux nœuds
 
-toolbar-solve = Solve
+toolbar-solve = Calculer
 
-toolbar-solve-hint = Analyse every active load case and every load combination
+toolbar-solve-hint = Calculer chaque cas de charge actif et chaque combinaison de charges
 
-toolbar-tools-3d = Editing tools work in the 2D view (press V)
+toolbar-tools-3d = Les outils d’édition fonctionnent dans la vue 2D (appuyez sur V)
 
 toolbar-view-2d = 2D
 
 toolbar-view-3d = 3D
 
-toolbar-view-mode-hint = Switch between the 2D editor and the read-only 3D view
+toolbar-view-mode-hint = Basculer entre l’éditeur 2D et la vue 3D en lecture seule
 
-toolbar-zoom-in = Zoom in
+toolbar-zoom-in = Zoom avant
 
-toolbar-zoom-out = Zoom out
+toolbar-zoom-out = Zoom arrière
 
 ## Workflow stages
 
-stage-geometry = Geometry
+stage-geometry = Géométrie
 
-stage-geometry-hint = Define nodes, members, profiles and snapping grid (1)
+stage-geometry-hint = Définir les nœuds, les barres, les profils et la grille d’accrochage (1)
 
-stage-loads = Loads
+stage-loads = Charges
 
-stage-loads-hint = Define load cases, combinations and nodal/member loads (3)
+stage-loads-hint = Définir les cas de charge, les combinaisons et les charges nodales et sur barre (3)
 
 stage-more-options = Options…
 
-stage-results = Results
+stage-results = Résultats
 
-stage-results-hint = Inspect deformed shape, N/V/M diagrams, reactions and tables (4)
+stage-results-hint = Examiner la déformée, les diagrammes N/V/M, les réactions et les tableaux (4)
 
-stage-supports = Supports
+stage-supports = Appuis
 
-stage-supports-hint = Assign boundary conditions, springs and settlements (2)
+stage-supports-hint = Affecter les conditions aux limites, les ressorts et les tassements (2)

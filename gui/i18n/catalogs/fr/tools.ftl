@@ -2,162 +2,162 @@
 
 ## Editing tools
 
-tool-add-node = Add node
+tool-add-node = Ajouter un nœud
 
 # $count
-tool-apply-to-members = Apply to selected members ({ $count })
+tool-apply-to-members = Appliquer aux barres sélectionnées ({ $count })
 
 # $count
-tool-apply-to-nodes = Apply to selected nodes ({ $count })
+tool-apply-to-nodes = Appliquer aux nœuds sélectionnés ({ $count })
 
 # $material
-tool-default-material-created = Created default "{ $material }" for new members.
+tool-default-material-created = « { $material } » créé par défaut pour les nouvelles barres.
 
 # $section
-tool-default-section-created = Created default "{ $section }" for new members.
+tool-default-section-created = « { $section } » créé par défaut pour les nouvelles barres.
 
 # $material, $section
-tool-defaults-created = Created default "{ $material }" and "{ $section }" for new members.
+tool-defaults-created = « { $material } » et « { $section } » créés par défaut pour les nouvelles barres.
 
-tool-delete-selected = Delete selected
+tool-delete-selected = Supprimer la sélection
 
 # $nodes, $members, $supports, $nodal, $member
-tool-deleted = Deleted { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+tool-deleted = Supprimé : { $nodes ->
+        [one] { $nodes } nœud
+       *[other] { $nodes } nœuds
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+        [one] { $members } barre
+       *[other] { $members } barres
     }, { $supports ->
-        [one] { $supports } support
-       *[other] { $supports } supports
+        [one] { $supports } appui
+       *[other] { $supports } appuis
     }, { $nodal ->
-        [one] { $nodal } nodal load
-       *[other] { $nodal } nodal loads
+        [one] { $nodal } charge nodale
+       *[other] { $nodal } charges nodales
     }, { $member ->
-        [one] { $member } member load
-       *[other] { $member } member loads
+        [one] { $member } charge sur barre
+       *[other] { $member } charges sur barre
     }.
 
-tool-error-all-zero = every component is zero
+tool-error-all-zero = toutes les composantes sont nulles
 
 # $id
-tool-error-coincident = node { $id } is already at that position
+tool-error-coincident = le nœud { $id } se trouve déjà à cette position
 
 # $id
-tool-error-duplicate-member = member { $id } already connects these two nodes
+tool-error-duplicate-member = la barre { $id } relie déjà ces deux nœuds
 
-tool-error-load-outside-member = a position lies outside the member, or the loaded length is empty
+tool-error-load-outside-member = une position est en dehors de la barre, ou la longueur chargée est vide
 
-tool-error-position-non-finite = the position is not a finite number
+tool-error-position-non-finite = la position n’est pas un nombre fini
 
-tool-error-value-non-finite = a value is not a finite number
+tool-error-value-non-finite = une valeur n’est pas un nombre fini
 
-tool-error-zero-length = both ends are at the same position (zero-length member)
+tool-error-zero-length = les deux extrémités sont à la même position (barre de longueur nulle)
 
-tool-first-in-model = First in model
+tool-first-in-model = Premier du modèle
 
-tool-load-case = Load case
+tool-load-case = Cas de charge
 
 # $id
-tool-load-case-created = Created load case { $id } for the new load.
+tool-load-case-created = Cas de charge { $id } créé pour la nouvelle charge.
 
 tool-load-global-axes = Global X/Y
 
 tool-load-local-axes = Local x/y
 
-tool-load-no-target-member = Load not added: target member does not exist.
+tool-load-no-target-member = Charge non ajoutée : la barre cible n’existe pas.
 
-tool-load-no-target-node = Load not added: target node does not exist.
+tool-load-no-target-node = Charge non ajoutée : le nœud cible n’existe pas.
 
 # $error
-tool-load-not-added = Load not added: { $error }.
+tool-load-not-added = Charge non ajoutée : { $error }.
 
-tool-load-projected-axes = Projected
+tool-load-projected-axes = Projetée
 
-tool-load-projected-hint = Global load per unit projected length (qy per horizontal ΔX, qx per vertical ΔY — e.g. snow on a sloped roof)
+tool-load-projected-hint = Charge globale par unité de longueur projetée (qy par ΔX horizontal, qx par ΔY vertical – p. ex. la neige sur une toiture inclinée)
 
-tool-material = Material
+tool-material = Matériau
 
-tool-member = Member
+tool-member = Barre
 
 # $id, $start, $end
-tool-member-added = Added member { $id } from node { $start } to node { $end }.
+tool-member-added = Barre { $id } ajoutée du nœud { $start } au nœud { $end }.
 
-tool-member-hint = Click the start, then the end. Drawing continues from the end node; Esc stops.
+tool-member-hint = Cliquez le début, puis la fin. Le dessin continue depuis le nœud de fin ; Esc arrête.
 
-tool-member-load = Member load
+tool-member-load = Charge sur barre
 
 # $id, $member, $case
-tool-member-load-added = Added member load { $id } on member { $member } (case { $case }).
+tool-member-load-added = Charge sur barre { $id } ajoutée sur la barre { $member } (cas { $case }).
 
-tool-member-load-click-member = Click on a member to load it.
+tool-member-load-click-member = Cliquez sur une barre pour la charger.
 
-tool-member-load-hint = Click a member to add this load. Distributed loads are per metre of member length; positions are measured from the member's start node.
+tool-member-load-hint = Cliquez sur une barre pour ajouter cette charge. Les charges réparties sont par mètre de longueur de barre ; les positions sont mesurées depuis le nœud de début de la barre.
 
 # $error
-tool-member-not-added = Member not added: { $error }.
+tool-member-not-added = Barre non ajoutée : { $error }.
 
-tool-no-load-case-hint = No load case yet: one is created with the first load.
+tool-no-load-case-hint = Pas encore de cas de charge : un cas est créé avec la première charge.
 
-tool-no-material-hint = No material or section yet: defaults are created with the first member.
+tool-no-material-hint = Pas encore de matériau ni de section : des valeurs par défaut sont créées avec la première barre.
 
-tool-no-profile = None (material and section)
+tool-no-profile = Aucun (matériau et section)
 
-tool-nodal-load = Nodal load
+tool-nodal-load = Charge nodale
 
 # $id, $node, $case
-tool-nodal-load-added = Added nodal load { $id } at node { $node } (case { $case }).
+tool-nodal-load-added = Charge nodale { $id } ajoutée au nœud { $node } (cas { $case }).
 
-tool-nodal-load-click-node = Click on a node to load it.
+tool-nodal-load-click-node = Cliquez sur un nœud pour le charger.
 
-tool-nodal-load-hint = Click a node to add this load to it. Global axes: +X right, +Y up, +Mz counterclockwise.
+tool-nodal-load-hint = Cliquez sur un nœud pour lui ajouter cette charge. Axes globaux : +X vers la droite, +Y vers le haut, +Mz dans le sens antihoraire.
 
-tool-node = Node
+tool-node = Nœud
 
 # $id, $x, $y, $unit
-tool-node-added = Added node { $id } at ({ $x }, { $y }) { $unit }.
+tool-node-added = Nœud { $id } ajouté en ({ $x }, { $y }) { $unit }.
 
 # $id
-tool-node-exists = Node { $id } already exists there.
+tool-node-exists = Le nœud { $id } existe déjà à cet endroit.
 
-tool-node-hint = Click the canvas to place a node, or enter exact coordinates.
+tool-node-hint = Cliquez sur le canevas pour placer un nœud, ou saisissez des coordonnées exactes.
 
 # $error
-tool-node-not-added = Node not added: { $error }.
+tool-node-not-added = Nœud non ajouté : { $error }.
 
-tool-profile = Profile
+tool-profile = Profil
 
 tool-section = Section
 
-tool-select = Select
+tool-select = Sélection
 
-tool-select-hint = Click to select, Shift+click to add or remove, drag a box to select. Del deletes.
+tool-select-hint = Cliquez pour sélectionner, Shift+clic pour ajouter ou retirer, tracez un cadre pour sélectionner. Del supprime.
 
-tool-support = Support
+tool-support = Appui
 
-tool-support-click-node = Click on a node to assign a support.
+tool-support-click-node = Cliquez sur un nœud pour lui affecter un appui.
 
-tool-support-custom = Custom
+tool-support-custom = Personnalisé
 
-tool-support-fixed = Fixed
+tool-support-fixed = Encastrement
 
-tool-support-hint = Click a node to assign the support.
+tool-support-hint = Cliquez sur un nœud pour lui affecter l’appui.
 
-tool-support-pinned = Pinned
+tool-support-pinned = Articulation
 
-tool-support-remove = Remove support
+tool-support-remove = Supprimer l’appui
 
-tool-support-remove-hint = Click nodes to remove their support
+tool-support-remove-hint = Cliquez sur des nœuds pour supprimer leur appui
 
-tool-support-roller-x = Roller (slides along X)
+tool-support-roller-x = Appui à rouleau (glisse selon X)
 
-tool-support-roller-y = Roller (slides along Y)
+tool-support-roller-y = Appui à rouleau (glisse selon Y)
 
 # $count
-tool-support-updated = Support updated on { $count ->
-        [one] { $count } node
-       *[other] { $count } nodes
+tool-support-updated = Appui mis à jour sur { $count ->
+        [one] { $count } nœud
+       *[other] { $count } nœuds
     }.
 
 # $name, $shortcut
@@ -166,145 +166,145 @@ tool-tooltip-title = { $name } ({ $shortcut })
 ## Entity names
 
 # $id
-entity-load-case = load case { $id }
+entity-load-case = cas de charge { $id }
 
 # $id
-entity-load-combination = load combination { $id }
+entity-load-combination = combinaison de charges { $id }
 
 # $id
-entity-material = material { $id }
+entity-material = matériau { $id }
 
 # $id
-entity-member = member { $id }
+entity-member = barre { $id }
 
 # $id
-entity-member-load = member load { $id }
+entity-member-load = charge sur barre { $id }
 
 # $id
-entity-member-profile = member profile { $id }
+entity-member-profile = profil de barre { $id }
 
 # $id
-entity-nodal-load = nodal load { $id }
+entity-nodal-load = charge nodale { $id }
 
 # $id
-entity-node = node { $id }
+entity-node = nœud { $id }
 
 # $id
 entity-section = section { $id }
 
 # $id
-entity-support = support at node { $id }
+entity-support = appui au nœud { $id }
 
 ## Load direction buttons
 
-load-direction-components-hint = Enter signed components instead, for an inclined load or one with both components
+load-direction-components-hint = Saisir plutôt des composantes signées, pour une charge inclinée ou ayant deux composantes
 
-load-direction-down = Downwards (−Y)
+load-direction-down = Vers le bas (−Y)
 
-load-direction-left = To the left (−X)
+load-direction-left = Vers la gauche (−X)
 
-load-direction-right = To the right (+X)
+load-direction-right = Vers la droite (+X)
 
-load-direction-up = Upwards (+Y)
+load-direction-up = Vers le haut (+Y)
 
 ## Merge
 
 # $count
 merge-done = { $count ->
-        [one] Merged { $count } member into its neighbour.
-       *[other] Merged { $count } members into their neighbours.
+        [one] { $count } barre fusionnée avec sa voisine.
+       *[other] { $count } barres fusionnées avec leurs voisines.
     }
 
 # $first, $second
-merge-error-adjacent = Members { $first } and { $second } do not meet at a node; nothing was merged.
+merge-error-adjacent = Les barres { $first } et { $second } ne se rejoignent pas en un nœud ; rien n’a été fusionné.
 
-merge-error-bow = A member with a bow imperfection cannot be merged; nothing was merged.
+merge-error-bow = Une barre avec une imperfection de courbure ne peut pas être fusionnée ; rien n’a été fusionné.
 
 # $first, $second
-merge-error-collinear = Members { $first } and { $second } are not on one straight line; nothing was merged.
+merge-error-collinear = Les barres { $first } et { $second } ne sont pas sur une même droite ; rien n’a été fusionné.
 
 # $node
-merge-error-node = Node { $node } is used by another member, a support or a load; nothing was merged.
+merge-error-node = Le nœud { $node } est utilisé par une autre barre, un appui ou une charge ; rien n’a été fusionné.
 
 # $first, $second
-merge-error-properties = Members { $first } and { $second } differ in type, material, section, profile or beam theory; nothing was merged.
+merge-error-properties = Les barres { $first } et { $second } diffèrent par le type, le matériau, la section, le profil ou la théorie de poutre ; rien n’a été fusionné.
 
 # $first, $second
-merge-error-released = Members { $first } and { $second } are not rigidly connected to each other; nothing was merged.
+merge-error-released = Les barres { $first } et { $second } ne sont pas reliées rigidement entre elles ; rien n’a été fusionné.
 
 # $first, $second
-merge-error-thermal = Members { $first } and { $second } carry different thermal loads; nothing was merged.
+merge-error-thermal = Les barres { $first } et { $second } portent des charges thermiques différentes ; rien n’a été fusionné.
 
 ## Messages log severities
 
-log-error = ERROR
+log-error = ERREUR
 
 log-info = INFO
 
-log-warning = WARNING
+log-warning = AVERTISSEMENT
 
 ## Reverse
 
 # $count
 reverse-done = { $count ->
-        [one] Reversed { $count } member.
-       *[other] Reversed { $count } members.
+        [one] { $count } barre inversée.
+       *[other] { $count } barres inversées.
     }
 
 ## Split
 
-split-button = Split
+split-button = Diviser
 
 # $members, $count
 split-done = { $members ->
-        [one] Split 1 member into { $count } parts.
-       *[other] Split { $members } members into { $count } parts each.
+        [one] 1 barre divisée en { $count } parties.
+       *[other] { $members } barres divisées chacune en { $count } parties.
     }
 
 # $max, $count
-split-error-count = A member can be split into 2 to { $max } parts, not { $count }.
+split-error-count = Une barre peut être divisée en 2 à { $max } parties, pas en { $count }.
 
 # $node, $member
-split-error-node = Node { $node } already lies where member { $member } would be split; nothing was changed.
+split-error-node = Le nœud { $node } se trouve déjà là où la barre { $member } serait divisée ; rien n’a été modifié.
 
 # $member
-split-error-short = Member { $member } is too short to split into that many parts.
+split-error-short = La barre { $member } est trop courte pour être divisée en autant de parties.
 
-split-hint = Divide each selected member into equal parts joined by new nodes
+split-hint = Diviser chaque barre sélectionnée en parties égales reliées par de nouveaux nœuds
 
-split-parts = Parts
+split-parts = Parties
 
-split-title = Split members
+split-title = Diviser les barres
 
 ## Undo and redo labels
 
 # $count
-history-add-many = add { $count ->
-        [one] { $count } object
-       *[other] { $count } objects
+history-add-many = ajout de { $count ->
+        [one] { $count } objet
+       *[other] { $count } objets
     }
 
 # $object
-history-add-one = add { $object }
+history-add-one = ajout de { $object }
 
-history-analysis-settings = change the analysis settings
+history-analysis-settings = modification des paramètres de calcul
 
 # $count
-history-delete-many = delete { $count ->
-        [one] { $count } object
-       *[other] { $count } objects
+history-delete-many = suppression de { $count ->
+        [one] { $count } objet
+       *[other] { $count } objets
     }
 
 # $object
-history-delete-one = delete { $object }
+history-delete-one = suppression de { $object }
 
 # $count
-history-edit-many = edit { $count ->
-        [one] { $count } object
-       *[other] { $count } objects
+history-edit-many = modification de { $count ->
+        [one] { $count } objet
+       *[other] { $count } objets
     }
 
 # $object
-history-edit-one = edit { $object }
+history-edit-one = modification de { $object }
 
-history-nothing = nothing
+history-nothing = rien
