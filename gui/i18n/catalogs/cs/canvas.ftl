@@ -1,131 +1,137 @@
-### Canvas and 3D view
+### Kreslicí plocha a 3D pohled
 
-## 3D view
-
-# $scale
-view3d-badge-deformation = Deformation × { $scale } · displacements magnified
+## 3D pohled
 
 # $scale
-view3d-badge-profile = Profile scale { $scale }× · sections not drawn to true size
+view3d-badge-deformation = Deformace × { $scale } · posuny zvětšeny
 
-view3d-buckling-2d-only = Undeformed: buckling mode shapes are shown in the 2D view
+# $scale
+view3d-badge-profile = Měřítko profilu { $scale }× · průřezy nejsou ve skutečné velikosti
 
-view3d-buckling-stale = Undeformed: buckling modes are out of date
+view3d-buckling-2d-only = Nedeformovaný: vlastní tvary vybočení se zobrazují ve 2D pohledu
 
-view3d-deformed = Deformed shape of the shown result, sections turned with the deflection
+view3d-buckling-stale = Nedeformovaný: tvary vybočení nejsou aktuální
 
-view3d-fit = Fit
+view3d-deformed = Deformovaný tvar zobrazeného výsledku, průřezy natočené podle průhybu
 
-view3d-fit-hint = Fit the model in the view (Home)
+view3d-fit = Přizpůsobit
+
+view3d-fit-hint = Přizpůsobit model pohledu (Home)
 
 # $count
 view3d-generic = { $count ->
-        [one] { $count } member has a generic section (no shape): dashed centerline
-       *[other] { $count } members have a generic section (no shape): dashed centerlines
+        [one] { $count } prut má obecný průřez (bez tvaru): čárkovaná osa
+        [few] { $count } pruty mají obecný průřez (bez tvaru): čárkované osy
+        [many] { $count } prutu má obecný průřez (bez tvaru): čárkované osy
+       *[other] { $count } prutů má obecný průřez (bez tvaru): čárkované osy
     }
 
-view3d-ghost = Undeformed
+view3d-ghost = Nedeformovaný
 
-view3d-ghost-hint = Show the undeformed structure as a faint wireframe behind the deformed shape
+view3d-ghost-hint = Zobrazit nedeformovanou konstrukci jako slabou drátovou kostru za deformovaným tvarem
 
 # $count
 view3d-invalid = { $count ->
-        [one] { $count } member has invalid section dimensions: dashed centerline
-       *[other] { $count } members have invalid section dimensions: dashed centerlines
+        [one] { $count } prut má neplatné rozměry průřezu: čárkovaná osa
+        [few] { $count } pruty mají neplatné rozměry průřezu: čárkované osy
+        [many] { $count } prutu má neplatné rozměry průřezu: čárkované osy
+       *[other] { $count } prutů má neplatné rozměry průřezu: čárkované osy
     }
 
-view3d-joints = Joints
+view3d-joints = Styky
 
-view3d-joints-auto = Auto
+view3d-joints-auto = Automaticky
 
-view3d-joints-auto-hint = Members stop at the face of a member that continues through the joint; corners are mitered
+view3d-joints-auto-hint = Pruty končí na líci prutu, který stykem prochází; rohy jsou seříznuty na pokos
 
-view3d-joints-hint = How member ends are drawn where members meet. Drawing only: the analysis model has no joint geometry.
+view3d-joints-hint = Jak se kreslí konce prutů v místě, kde se pruty stýkají. Pouze kresba: výpočtový model nemá geometrii styků.
 
-view3d-joints-miter = Miter
+view3d-joints-miter = Na pokos
 
-view3d-joints-miter-hint = Every corner is cut on the line that halves the angle between the members
+view3d-joints-miter-hint = Každý roh je seříznut v ose úhlu mezi pruty
 
-view3d-joints-square = Overlap
+view3d-joints-square = Přesah
 
-view3d-joints-square-hint = Square ends at the node; the solids run through each other
+view3d-joints-square-hint = Kolmé konce v uzlu; tělesa se navzájem prostupují
 
-view3d-no-displacement = Undeformed: no displacement to show
+view3d-no-displacement = Nedeformovaný: žádné posuny k zobrazení
 
-view3d-orthographic = Ortho
+view3d-orthographic = Orto
 
 view3d-perspective = Persp
 
-view3d-preset-front = Front
+view3d-preset-front = Zepředu
 
-view3d-preset-front-hint = Front view: the XY model plane, as in the 2D editor
+view3d-preset-front-hint = Pohled zepředu: rovina modelu XY, jako ve 2D editoru
 
-view3d-preset-iso = Iso
+view3d-preset-iso = Izo
 
-view3d-preset-iso-hint = Isometric view
+view3d-preset-iso-hint = Izometrický pohled
 
-view3d-preset-side = Side
+view3d-preset-side = Zboku
 
-view3d-preset-side-hint = Side view: the YZ plane
+view3d-preset-side-hint = Pohled zboku: rovina YZ
 
-view3d-preset-top = Top
+view3d-preset-top = Shora
 
-view3d-preset-top-hint = Top view: looking down onto the XZ plane
+view3d-preset-top-hint = Pohled shora: pohled dolů na rovinu XZ
 
-view3d-profile = Profile
+view3d-profile = Profil
 
-view3d-profile-hint = Multiplies section dimensions only; member positions and lengths stay true
+view3d-profile-hint = Násobí pouze rozměry průřezů; polohy a délky prutů zůstávají skutečné
 
-view3d-profile-real = Real 1×
+view3d-profile-real = Skutečné 1×
 
-view3d-profile-real-hint = Draw every section at its true size
+view3d-profile-real-hint = Kreslit každý průřez ve skutečné velikosti
 
-view3d-projection-hint = Switch between orthographic and perspective projection
+view3d-projection-hint = Přepnout mezi pravoúhlým a perspektivním promítáním
 
-view3d-read-only = 3D view, read-only: drag to orbit, right-drag or Shift+drag to pan, scroll to zoom; V returns to the 2D editor
+view3d-read-only = 3D pohled, jen pro čtení: tažením otáčet, tažením pravým tlačítkem nebo Shift+tažením posouvat, kolečkem zvětšovat; V vrací do 2D editoru
 
-view3d-results-failed = Undeformed: the last analysis failed
+view3d-results-failed = Nedeformovaný: poslední výpočet selhal
 
-view3d-results-missing = Undeformed: the selected load case or combination has no result
+view3d-results-missing = Nedeformovaný: vybraný zatěžovací stav nebo kombinace nemá výsledek
 
-view3d-results-stale = Undeformed: the results are out of date (solve again to see the deformed shape)
+view3d-results-stale = Nedeformovaný: výsledky nejsou aktuální (spusťte výpočet znovu, abyste viděli deformovaný tvar)
 
 # $count
 view3d-skipped = { $count ->
-        [one] { $count } member not drawn (missing or coincident nodes)
-       *[other] { $count } members not drawn (missing or coincident nodes)
+        [one] { $count } prut nevykreslen (chybějící nebo totožné uzly)
+        [few] { $count } pruty nevykresleny (chybějící nebo totožné uzly)
+        [many] { $count } prutu nevykresleno (chybějící nebo totožné uzly)
+       *[other] { $count } prutů nevykresleno (chybějící nebo totožné uzly)
     }
 
-view3d-style-hint = How members are drawn
+view3d-style-hint = Jak se kreslí pruty
 
-view3d-style-shaded = Shaded
+view3d-style-shaded = Stínovaný
 
-view3d-style-shaded-edges = Shaded + edges
+view3d-style-shaded-edges = Stínovaný + hrany
 
-view3d-style-wireframe = Wireframe
+view3d-style-wireframe = Drátový model
 
-## Canvas captions and labels
+## Popisky a štítky na kreslicí ploše
 
 # $mode, $source, $alpha
-canvas-buckling-mode = Buckling mode { $mode } of { $source }: α_cr = { $alpha } (normalized shape)
+canvas-buckling-mode = Tvar vybočení { $mode } pro { $source }: α_cr = { $alpha } (normovaný tvar)
 
-canvas-buckling-stale = Buckling modes are out of date: the model changed
+canvas-buckling-stale = Tvary vybočení nejsou aktuální: model se změnil
 
-canvas-empty-members = M   draw members between nodes
+canvas-empty-members = M   kreslit pruty mezi uzly
 
-canvas-empty-model = Empty model
+canvas-empty-model = Prázdný model
 
-canvas-empty-nodes = N   place nodes on the grid
+canvas-empty-nodes = N   umisťovat uzly do mřížky
 
-canvas-empty-open = Ctrl+O   open an existing project
+canvas-empty-open = Ctrl+O   otevřít existující projekt
 
-canvas-empty-title = Start a new structure
-
-# $value
-canvas-load-local = { $value } (local)
+canvas-empty-title = Začněte novou konstrukci
 
 # $value
-canvas-load-projected = { $value } (proj)
+canvas-load-local = { $value } (lokální)
+
+# $value
+canvas-load-projected = { $value } (průmět)
 
 # $uniform, $gradient
 canvas-load-thermal = ΔT { $uniform } K, gradient { $gradient } K
@@ -134,57 +140,69 @@ canvas-load-thermal = ΔT { $uniform } K, gradient { $gradient } K
 canvas-load-thermal-uniform = ΔT { $uniform } K
 
 # $id, $name
-canvas-loads-caption = Loads: case { $id } { $name }
+canvas-loads-caption = Zatížení: stav { $id } { $name }
 
 # $id, $name
-canvas-loads-caption-self-weight = Loads: case { $id } { $name } + self-weight
+canvas-loads-caption-self-weight = Zatížení: stav { $id } { $name } + vlastní tíha
 
 # $nodes, $members
 canvas-model-summary = { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+        [one] { $nodes } uzel
+        [few] { $nodes } uzly
+        [many] { $nodes } uzlu
+       *[other] { $nodes } uzlů
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+        [one] { $members } prut
+        [few] { $members } pruty
+        [many] { $members } prutu
+       *[other] { $members } prutů
     }
 
 # $nodes, $members, $undrawn_nodes, $undrawn_members
 canvas-model-summary-undrawn = { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+        [one] { $nodes } uzel
+        [few] { $nodes } uzly
+        [many] { $nodes } uzlu
+       *[other] { $nodes } uzlů
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
-    } — not drawn (missing or non-finite node coordinates): { $undrawn_nodes ->
-        [one] { $undrawn_nodes } node
-       *[other] { $undrawn_nodes } nodes
+        [one] { $members } prut
+        [few] { $members } pruty
+        [many] { $members } prutu
+       *[other] { $members } prutů
+    } — nevykresleno (chybějící nebo nekonečné souřadnice uzlů): { $undrawn_nodes ->
+        [one] { $undrawn_nodes } uzel
+        [few] { $undrawn_nodes } uzly
+        [many] { $undrawn_nodes } uzlu
+       *[other] { $undrawn_nodes } uzlů
     }, { $undrawn_members ->
-        [one] { $undrawn_members } member
-       *[other] { $undrawn_members } members
+        [one] { $undrawn_members } prut
+        [few] { $undrawn_members } pruty
+        [many] { $undrawn_members } prutu
+       *[other] { $undrawn_members } prutů
     }
 
 # $scale
-canvas-results-deformation = deformation scale ×{ $scale }
+canvas-results-deformation = měřítko deformace ×{ $scale }
 
 # $kind
-canvas-results-diagram = { $kind } diagram
+canvas-results-diagram = průběh { $kind }
 
 # $kind
-canvas-results-diagram-zero = { $kind } ≈ 0 everywhere
+canvas-results-diagram-zero = { $kind } ≈ 0 všude
 
-canvas-results-failed = Analysis failed: no results (see Diagnostics).
-
-# $source
-canvas-results-missing = No results for { $source }.
+canvas-results-failed = Výpočet selhal: žádné výsledky (viz Diagnostika).
 
 # $source
-canvas-results-missing-case = No results for { $source } (inactive when analysed?).
-
-canvas-results-no-displacement = no displacement to show
+canvas-results-missing = Žádné výsledky pro { $source }.
 
 # $source
-canvas-results-source = Results: { $source }
+canvas-results-missing-case = Žádné výsledky pro { $source } (při výpočtu neaktivní?).
 
-canvas-results-stale = Results are out of date: run the analysis again (F5).
+canvas-results-no-displacement = žádné posuny k zobrazení
 
-canvas-support-free = free
+# $source
+canvas-results-source = Výsledky: { $source }
+
+canvas-results-stale = Výsledky nejsou aktuální: spusťte výpočet znovu (F5).
+
+canvas-support-free = volný

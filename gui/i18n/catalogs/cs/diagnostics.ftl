@@ -1,58 +1,58 @@
-### Diagnostic codes and model errors
+### Diagnostické kódy a chyby modelu
 
-## Diagnostic codes
+## Diagnostické kódy
 
-diag-FEM001 = Zero-length member
+diag-FEM001 = Prut nulové délky
 
-diag-FEM002 = Singular stiffness (mechanism or unrestrained motion)
+diag-FEM002 = Singulární matice tuhosti (mechanismus nebo nepodepřený pohyb)
 
-diag-FEM003 = Reference to a missing object
+diag-FEM003 = Odkaz na chybějící objekt
 
-diag-FEM004 = Invalid material or section property
+diag-FEM004 = Neplatná vlastnost materiálu nebo průřezu
 
-diag-FEM005 = Non-finite coordinate, load or factor
+diag-FEM005 = Nekonečná nebo neurčená souřadnice, zatížení či součinitel
 
-diag-FEM006 = Invalid reference (same start and end node, repeated or missing case or combination)
+diag-FEM006 = Neplatný odkaz (stejný počáteční a koncový uzel, opakovaný nebo chybějící stav či kombinace)
 
-diag-FEM007 = Insufficient supports
+diag-FEM007 = Nedostatečné podepření
 
-diag-FEM008 = Equilibrium check failed
+diag-FEM008 = Kontrola rovnováhy selhala
 
-diag-FEM009 = Analysis failed
+diag-FEM009 = Výpočet selhal
 
-diag-FEM010 = Invalid load
+diag-FEM010 = Neplatné zatížení
 
-diag-FEM011 = Second-order analysis did not converge
+diag-FEM011 = Výpočet druhého řádu nekonvergoval
 
-diag-FEM012 = Elastic buckling load reached (tangent stiffness not positive definite)
+diag-FEM012 = Dosaženo pružného kritického zatížení (tečná matice tuhosti není pozitivně definitní)
 
-diag-FEM101 = Orphan node
+diag-FEM101 = Osamocený uzel
 
-diag-FEM102 = High slenderness
+diag-FEM102 = Vysoká štíhlost
 
-diag-FEM103 = Inactive or empty load case or combination
+diag-FEM103 = Neaktivní nebo prázdný zatěžovací stav či kombinace
 
-diag-FEM104 = Duplicate member
+diag-FEM104 = Duplicitní prut
 
-diag-FEM105 = Rotation beyond the moderate-rotation limit of second-order theory
+diag-FEM105 = Pootočení překračuje mez mírných pootočení teorie druhého řádu
 
-diag-FEM106 = Imperfection without effect or unusually large
+diag-FEM106 = Imperfekce bez účinku nebo neobvykle velká
 
-diag-FEM107 = Member option that is ignored
+diag-FEM107 = Volba prutu, která je ignorována
 
-## Model errors
+## Chyby modelu
 
 # $id
-model-err-degenerate = Member { $id } has zero or non-finite length.
+model-err-degenerate = Prut { $id } má nulovou nebo nekonečnou délku.
 
 # $entity
-model-err-duplicate = { $entity } already exists.
+model-err-duplicate = { $entity } již existuje.
 
 # $entity, $used_by
-model-err-in-use = { $entity } cannot be removed: it is used by { $used_by }.
+model-err-in-use = { $entity } nelze odstranit: používá ho { $used_by }.
 
 # $entity
-model-err-invalid-id = { $entity } has invalid ID 0; IDs must be positive integers.
+model-err-invalid-id = { $entity } má neplatné ID 0; ID musí být kladná celá čísla.
 
 # $entity
-model-err-not-found = { $entity } does not exist.
+model-err-not-found = { $entity } neexistuje.

@@ -1,277 +1,277 @@
-### Editor windows
+### Okna editorů
 
-## Catalogue browser
+## Prohlížeč katalogu
 
-catalog-all-families = All families
+catalog-all-families = Všechny řady
 
-catalog-no-match = Nothing matches the filter.
+catalog-no-match = Filtru nic neodpovídá.
 
-catalog-search-hint = Search…
+catalog-search-hint = Hledat…
 
-## Cross-section editor
+## Editor průřezu
 
-section-add-part = Add part on top
+section-add-part = Přidat díl navrch
 
-section-angle = Angle (L)
+section-angle = Úhelník (L)
 
-section-apply-to-part = Apply to selected part
+section-apply-to-part = Použít na vybraný díl
 
-section-area = Area A
+section-area = Plocha A
 
-section-asymmetric-i = Plate girder (unequal flanges)
+section-asymmetric-i = Svařovaný nosník (nestejné pásnice)
 
-section-auto-name = Auto-name
+section-auto-name = Automatický název
 
-section-auto-name-hint = Name the section after its shape and dimensions again.
+section-auto-name-hint = Znovu pojmenovat průřez podle jeho tvaru a rozměrů.
 
-section-bottom-flange-thickness = Bottom flange thickness t_fb
+section-bottom-flange-thickness = Tloušťka spodní pásnice t_fb
 
-section-bottom-flange-width = Bottom flange width b_b
+section-bottom-flange-width = Šířka spodní pásnice b_b
 
-section-built-up = Built-up (stacked parts)
+section-built-up = Složený (vrstvené díly)
 
-section-center-x = Center
+section-center-x = Střed
 
-section-channel = Channel (parallel flanges)
+section-channel = Profil U (rovnoběžné pásnice)
 
-section-circular = Circular
+section-circular = Kruhový
 
-section-composite-base = Composite with base material
+section-composite-base = Spřažený se základním materiálem
 
-section-custom-color = custom
+section-custom-color = vlastní
 
-section-diameter = Diameter d
+section-diameter = Průměr d
 
-section-display-color = Display color
+section-display-color = Barva zobrazení
 
-section-duplicate-part = Duplicate
+section-duplicate-part = Duplikovat
 
-section-flange-slope = Flange slope
+section-flange-slope = Sklon pásnice
 
-section-flange-thickness = Flange thickness t_f
+section-flange-thickness = Tloušťka pásnice t_f
 
-section-flange-width = Flange width b
+section-flange-width = Šířka pásnice b
 
-section-flip-x = Flip horizontally
+section-flip-x = Převrátit vodorovně
 
-section-flip-y = Flip vertically
+section-flip-y = Převrátit svisle
 
-section-generic = Generic (A and I only)
+section-generic = Obecný (pouze A a I)
 
-section-height = Height h (bending plane)
+section-height = Výška h (rovina ohybu)
 
-section-hollow-circular = Circular hollow (CHS)
+section-hollow-circular = Kruhová trubka (CHS)
 
-section-hollow-rectangular = Rectangular hollow (RHS/SHS)
+section-hollow-rectangular = Obdélníková trubka (RHS/SHS)
 
-section-i-profile = I / H profile
+section-i-profile = Profil I / H
 
-section-inertia = Inertia I
+section-inertia = Moment setrvačnosti I
 
-section-leg-height = Vertical leg h
+section-leg-height = Svislé rameno h
 
-section-leg-thickness = Leg thickness t
+section-leg-thickness = Tloušťka ramene t
 
-section-leg-width = Horizontal leg b
+section-leg-width = Vodorovné rameno b
 
-section-new-title = New section
+section-new-title = Nový průřez
 
 # $error
-section-not-saved = Section not saved: { $error }.
+section-not-saved = Průřez nebyl uložen: { $error }.
 
-section-offset-x = Offset dx
+section-offset-x = Posun dx
 
-section-offset-y = Offset dy
+section-offset-y = Posun dy
 
-section-orientation = Orientation
+section-orientation = Orientace
 
-section-part-draft = Part to add
+section-part-draft = Díl k přidání
 
-section-part-label = Label
+section-part-label = Popisek
 
-section-part-material = Material
+section-part-material = Materiál
 
-section-part-member-material = Member's material
+section-part-member-material = Materiál prutu
 
-section-parts = Parts
+section-parts = Díly
 
-section-parts-empty = No parts yet: draft one below and add it.
+section-parts-empty = Zatím žádné díly: připravte jeden níže a přidejte ho.
 
-section-place-left = Left
+section-place-left = Vlevo
 
-section-place-right = Right
+section-place-right = Vpravo
 
-section-preview-generic = No geometry: the properties are entered directly.
+section-preview-generic = Bez geometrie: vlastnosti se zadávají přímo.
 
-section-preview-invalid = These dimensions do not describe a valid shape.
+section-preview-invalid = Tyto rozměry nepopisují platný tvar.
 
-section-problem-built-up = the parts do not form a valid built-up section
+section-problem-built-up = díly netvoří platný složený průřez
 
-section-problem-built-up-empty = a built-up section needs at least one part
+section-problem-built-up-empty = složený průřez potřebuje alespoň jeden díl
 
-section-problem-circle = diameter must be finite and positive
+section-problem-circle = průměr musí být konečný a kladný
 
-section-problem-generic-area = area A must be finite and positive
+section-problem-generic-area = plocha A musí být konečná a kladná
 
-section-problem-generic-inertia = inertia I must be finite and non-negative
+section-problem-generic-inertia = moment setrvačnosti I musí být konečný a nezáporný
 
 # $n
-section-problem-part = part { $n } has dimensions that do not describe a valid shape
+section-problem-part = díl { $n } má rozměry, které nepopisují platný tvar
 
 # $n
-section-problem-part-offset = part { $n } has an offset that is not a finite number
+section-problem-part-offset = díl { $n } má posun, který není konečné číslo
 
-section-problem-profile = dimensions must be positive, and the flanges, web, walls and fillets must fit inside the outline
+section-problem-profile = rozměry musí být kladné a pásnice, stojina, stěny a zaoblení se musí vejít do obrysu
 
-section-problem-rect = width and height must be finite and positive
+section-problem-rect = šířka a výška musí být konečné a kladné
 
-section-profile-catalog = Profile catalog
+section-profile-catalog = Katalog profilů
 
-section-rectangular = Rectangular
+section-rectangular = Obdélníkový
 
-section-remove-part = Remove
+section-remove-part = Odebrat
 
-section-root-radius = Root radius r
+section-root-radius = Poloměr zaoblení r
 
-section-rotate-part = Rotate 90°
+section-rotate-part = Otočit o 90°
 
-section-rotated-90 = Rotated 90° (minor axis)
+section-rotated-90 = Otočeno o 90° (slabší osa)
 
-section-rotated-90-hint = Turns the shape a quarter turn counterclockwise, so the member bends about the section's minor axis.
+section-rotated-90-hint = Otočí tvar o čtvrt otáčky proti směru hodinových ručiček, takže prut se ohýbá kolem slabší osy průřezu.
 
 # $id, $name
-section-saved = Section { $id } "{ $name }" saved.
+section-saved = Průřez { $id } „{ $name }“ uložen.
 
-section-stack-bottom = Bottom
+section-stack-bottom = Dole
 
-section-stack-orientation = Whole stack
+section-stack-orientation = Celá skladba
 
-section-stack-top = Top
+section-stack-top = Nahoře
 
-section-t-section = T section
+section-t-section = Profil T
 
-section-tapered-flange-thickness-hint = Measured a quarter of the flange width in from the flange toe (EN 10365).
+section-tapered-flange-thickness-hint = Měřeno ve čtvrtině šířky pásnice od okraje pásnice (EN 10365).
 
-section-tapered-i = I with tapered flanges (IPN)
+section-tapered-i = I se skloněnými pásnicemi (IPN)
 
 # $id
-section-title = Section { $id }
+section-title = Průřez { $id }
 
-section-toe-radius = Toe radius r₂
+section-toe-radius = Poloměr okraje r₂
 
-section-top-flange-thickness = Top flange thickness t_ft
+section-top-flange-thickness = Tloušťka horní pásnice t_ft
 
-section-top-flange-width = Top flange width b_t
+section-top-flange-width = Šířka horní pásnice b_t
 
-section-wall-thickness = Wall thickness t
+section-wall-thickness = Tloušťka stěny t
 
-section-web-thickness = Web thickness t_w
+section-web-thickness = Tloušťka stojiny t_w
 
-section-width = Width b
+section-width = Šířka b
 
-## Load combination editor
+## Editor kombinace zatížení
 
-combination-add-case = Add case
-
-# $case
-combination-case-missing = load case { $case } does not exist
+combination-add-case = Přidat stav
 
 # $case
-combination-case-missing-entry = { $case } (missing)
+combination-case-missing = zatěžovací stav { $case } neexistuje
 
 # $case
-combination-case-repeated = load case { $case } is listed more than once
-
-combination-description = Description
-
-combination-factor = Factor γ
+combination-case-missing-entry = { $case } (chybí)
 
 # $case
-combination-factor-not-finite = the factor of load case { $case } is not a finite number
+combination-case-repeated = zatěžovací stav { $case } je uveden více než jednou
 
-combination-load-case = Load case
+combination-description = Popis
 
-combination-new-title = New load combination
+combination-factor = Součinitel γ
 
-combination-no-cases = add at least one load case
+# $case
+combination-factor-not-finite = součinitel zatěžovacího stavu { $case } není konečné číslo
+
+combination-load-case = Zatěžovací stav
+
+combination-new-title = Nová kombinace zatížení
+
+combination-no-cases = přidejte alespoň jeden zatěžovací stav
 
 # $error
-combination-not-saved = Load combination not saved: { $error }.
+combination-not-saved = Kombinace zatížení nebyla uložena: { $error }.
 
-combination-note = Linear superposition Σ γ·case, valid for this linear analysis only. Factors are yours: none come from a design code.
+combination-note = Lineární superpozice Σ γ·stav, platná pouze pro tento lineární výpočet. Součinitele volíte sami: žádné nepocházejí z normy.
 
-combination-remove = Remove
+combination-remove = Odebrat
 
 # $id, $name
-combination-saved = Load combination { $id } "{ $name }" saved.
+combination-saved = Kombinace zatížení { $id } „{ $name }“ uložena.
 
-combination-sway = Sway φ₀
+combination-sway = Naklonění φ₀
 
-combination-sway-hint = Global sway imperfection of the combination in second-order analysis (its cases' angles are not used).
+combination-sway-hint = Globální imperfekce naklonění kombinace ve výpočtu druhého řádu (úhly jejích stavů se nepoužijí).
 
-combination-sway-too-large = The sway imperfection must be smaller than 0.5 rad in magnitude.
+combination-sway-too-large = Imperfekce naklonění musí mít absolutní hodnotu menší než 0.5 rad.
 
 # $id
-combination-title = Load combination { $id }
+combination-title = Kombinace zatížení { $id }
 
-## Material editor
+## Editor materiálu
 
-material-catalog = Material catalog
+material-catalog = Katalog materiálů
 
-material-density = Density ρ
+material-density = Hustota ρ
 
-material-disclaimer = Idealized isotropic linear elastic. No design checks.
+material-disclaimer = Idealizovaný izotropní lineárně pružný materiál. Bez posudků.
 
-material-family-aluminium = Aluminium
+material-family-aluminium = Hliník
 
-material-family-concrete = Concrete
+material-family-concrete = Beton
 
-material-family-masonry = Masonry
+material-family-masonry = Zdivo
 
-material-family-steel = Steel
+material-family-steel = Ocel
 
-material-family-timber = Timber
+material-family-timber = Dřevo
 
-material-new-title = New material
+material-new-title = Nový materiál
 
 # $error
-material-not-saved = Material not saved: { $error }.
+material-not-saved = Materiál nebyl uložen: { $error }.
 
-material-poisson-ratio = Poisson's ratio ν
+material-poisson-ratio = Poissonovo číslo ν
 
-material-problem-alpha = thermal expansion α must be finite and non-negative
+material-problem-alpha = teplotní roztažnost α musí být konečná a nezáporná
 
-material-problem-density = density ρ must be finite and non-negative
+material-problem-density = hustota ρ musí být konečná a nezáporná
 
-material-problem-e = Young's modulus E must be finite and positive
+material-problem-e = modul pružnosti E musí být konečný a kladný
 
-material-problem-nu = Poisson's ratio ν must be finite and in (−1, 0.5)
+material-problem-nu = Poissonovo číslo ν musí být konečné a v intervalu (−1, 0.5)
 
 # $id, $name
-material-saved = Material { $id } "{ $name }" saved.
+material-saved = Materiál { $id } „{ $name }“ uložen.
 
-material-thermal-expansion = Thermal expansion α
+material-thermal-expansion = Teplotní roztažnost α
 
-material-thermal-expansion-hint = Coefficient of linear thermal expansion. 0 means not given: thermal loads on members of this material are refused.
+material-thermal-expansion-hint = Součinitel lineární teplotní roztažnosti. 0 znamená nezadáno: teplotní zatížení prutů z tohoto materiálu se odmítají.
 
 # $id
-material-title = Material { $id }
+material-title = Materiál { $id }
 
-material-young-modulus = Young's modulus E
+material-young-modulus = Modul pružnosti E
 
-## Member profile editor
+## Editor profilu prutu
 
-profile-base-material = Base material
+profile-base-material = Základní materiál
 
-profile-color-hint = The display color of the section: every profile on this section shares it. Color never affects results.
+profile-color-hint = Barva zobrazení průřezu: sdílejí ji všechny profily s tímto průřezem. Barva nikdy neovlivňuje výsledky.
 
-profile-default-theory = Default theory
+profile-default-theory = Výchozí teorie
 
-profile-edit-section = Edit…
+profile-edit-section = Upravit…
 
-profile-family-chs = Pipe / CHS
+profile-family-chs = Trubka / CHS
 
-profile-family-equal-angle = Angle, equal legs
+profile-family-equal-angle = Úhelník rovnoramenný
 
 profile-family-hea = HEA
 
@@ -279,74 +279,74 @@ profile-family-heb = HEB
 
 profile-family-ipe = IPE
 
-profile-family-ipn = IPN (tapered flanges)
+profile-family-ipn = IPN (skloněné pásnice)
 
 profile-family-rhs = RHS
 
 profile-family-shs = SHS
 
-profile-family-unequal-angle = Angle, unequal legs
+profile-family-unequal-angle = Úhelník nerovnoramenný
 
 profile-family-upe = UPE
 
-profile-new-material = New…
+profile-new-material = Nový…
 
-profile-new-section = New…
+profile-new-section = Nový…
 
-profile-new-title = New member profile
+profile-new-title = Nový profil prutu
 
 # $error
-profile-not-saved = Member profile not saved: { $error }.
+profile-not-saved = Profil prutu nebyl uložen: { $error }.
 
-profile-problem-material = choose a material that exists
+profile-problem-material = zvolte existující materiál
 
-profile-problem-section = choose a section that exists
+profile-problem-section = zvolte existující průřez
 
 # $id, $name
-profile-saved = Member profile { $id } "{ $name }" saved.
+profile-saved = Profil prutu { $id } „{ $name }“ uložen.
 
 # $id
-profile-title = Member profile { $id }
+profile-title = Profil prutu { $id }
 
-## Member window
+## Okno prutu
 
-member-window-add-load = Add load in the current case
+member-window-add-load = Přidat zatížení v aktuálním stavu
 
-member-window-edit-material = Edit material…
+member-window-edit-material = Upravit materiál…
 
-member-window-edit-section = Edit section…
+member-window-edit-section = Upravit průřez…
 
-member-window-loads = Member loads
+member-window-loads = Zatížení prutu
 
-member-window-properties = Structure and properties
+member-window-properties = Konstrukce a vlastnosti
 
-member-window-results = Results
+member-window-results = Výsledky
 
 # $id
-member-window-title = Member { $id }
+member-window-title = Prut { $id }
 
-## Truss generator
+## Generátor příhradových konstrukcí
 
-truss-add-supports = Add pinned + roller supports
+truss-add-supports = Přidat kloubovou a posuvnou podporu
 
-truss-connections = Connections
+truss-connections = Připojení
 
-truss-generate = Generate
+truss-generate = Generovat
 
 # $style, $nodes, $members
-truss-generated = Generated { $style } truss: { $nodes } nodes, { $members } members.
+truss-generated = Vygenerována příhradová konstrukce { $style }: uzlů { $nodes }, prutů { $members }.
 
-truss-height = Height (H)
+truss-height = Výška (H)
 
-truss-origin = Origin
+truss-origin = Počátek
 
-truss-panels = Panels
+truss-panels = Pole
 
 # $nodes, $members
-truss-preview-summary = { $nodes } nodes, { $members } members
+truss-preview-summary = uzlů { $nodes }, prutů { $members }
 
-truss-span = Span (L)
+truss-span = Rozpětí (L)
 
-truss-style = Truss style
+truss-style = Typ příhrady
 
-truss-title = Generate truss
+truss-title = Generovat příhradovou konstrukci

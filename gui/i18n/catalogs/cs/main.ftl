@@ -1,554 +1,580 @@
-### Menus, window titles and application-wide messages
+### Nabídky, názvy oken a zprávy celé aplikace
 
-## About window
+## Okno O aplikaci
 
-about-close = Close
+about-close = Zavřít
 
-about-summary = 2D structural analysis of beams, trusses and frames.
+about-summary = 2D statická analýza nosníků, příhradových konstrukcí a rámů.
 
 # $version
-about-version = Version { $version }
+about-version = Verze { $version }
 
-## Analysis runs and analysis settings
+## Spouštění výpočtu a nastavení výpočtu
 
 # $error
-analysis-failed = Analysis failed: { $error }.
+analysis-failed = Výpočet selhal: { $error }.
 
 # $cases, $combinations
-analysis-finished = Linear static analysis finished: { $cases ->
-        [one] { $cases } load case
-       *[other] { $cases } load cases
+analysis-finished = Lineární statický výpočet dokončen: { $cases ->
+        [one] { $cases } zatěžovací stav
+        [few] { $cases } zatěžovací stavy
+        [many] { $cases } zatěžovacího stavu
+       *[other] { $cases } zatěžovacích stavů
     }, { $combinations ->
-        [one] { $combinations } combination
-       *[other] { $combinations } combinations
-    }, equilibrium checks passed.
+        [one] { $combinations } kombinace
+        [few] { $combinations } kombinace
+        [many] { $combinations } kombinace
+       *[other] { $combinations } kombinací
+    }, kontroly rovnováhy splněny.
 
-analysis-first-order = First-order linear
+analysis-first-order = Lineární prvního řádu
 
-analysis-nothing-to-run = Analysis not run: the model has no active load cases and no load combinations.
+analysis-nothing-to-run = Výpočet nebyl spuštěn: model nemá žádné aktivní zatěžovací stavy ani kombinace zatížení.
 
-analysis-second-order = Second-order (P-Δ / P-δ)
+analysis-second-order = Druhého řádu (P-Δ / P-δ)
 
-analysis-settings-displacement-tolerance = Displacement tolerance
+analysis-settings-displacement-tolerance = Tolerance posunů
 
-analysis-settings-max-iterations = Maximum iterations
+analysis-settings-max-iterations = Maximální počet iterací
 
-analysis-settings-residual-tolerance = Residual tolerance
+analysis-settings-residual-tolerance = Tolerance rezidua
 
-analysis-settings-second-order-note = Second order solves equilibrium on the deformed structure (moderate rotations only) and solves every load combination directly; results are never superposed. Imperfections act in second order only.
+analysis-settings-second-order-note = Výpočet druhého řádu řeší rovnováhu na deformované konstrukci (pouze mírná pootočení) a každou kombinaci zatížení řeší přímo; výsledky se nikdy nesčítají superpozicí. Imperfekce působí pouze ve výpočtu druhého řádu.
 
-analysis-settings-subdivisions = Parts per member
+analysis-settings-subdivisions = Dílů na prut
 
-analysis-settings-subdivisions-hint = Each member that carries bending is divided into this many parts for second-order and buckling analysis (1 to 100). More parts follow the bending of slender members more closely.
+analysis-settings-subdivisions-hint = Každý prut přenášející ohyb se pro výpočet druhého řádu a stabilitní výpočet rozdělí na tolik dílů (1 až 100). Více dílů přesněji sleduje ohyb štíhlých prutů.
 
-analysis-settings-theory = Theory
+analysis-settings-theory = Teorie
 
-analysis-settings-title = Analysis settings
+analysis-settings-title = Nastavení výpočtu
 
-## Application
+## Aplikace
 
 # $version
-app-started = Quillvane { $version } started.
+app-started = Quillvane { $version } spuštěn.
 
-## Automatic re-analysis
+## Automatický přepočet
 
 # $error
-auto-solve-failed = Auto-solve: the analysis failed ({ $error }). Results stay hidden until the model is valid again; see Diagnostics.
+auto-solve-failed = Automatický výpočet: výpočet selhal ({ $error }). Výsledky zůstanou skryté, dokud nebude model opět platný; viz Diagnostika.
 
-auto-solve-unavailable = Auto-solve could not start a background thread and was switched off; use Solve (F5).
+auto-solve-unavailable = Automatický výpočet nemohl spustit vlákno na pozadí a byl vypnut; použijte Vypočítat (F5).
 
-## Context menus
+## Místní nabídky
 
-context-assign-profile = Assign profile
+context-assign-profile = Přiřadit profil
 
-context-draw-member = Draw member from here
+context-draw-member = Kreslit prut odsud
 
-context-member-window = Member window…
+context-member-window = Okno prutu…
 
-## Default names of new items
+## Výchozí názvy nových položek
 
-name-bottom = bottom
+name-bottom = spodní
 
-name-built-up = Built-up
-
-# $id
-name-combination = Combination { $id }
-
-name-generic = Generic
-
-name-girder = Girder
+name-built-up = Složený
 
 # $id
-name-load-case = Load case { $id }
+name-combination = Kombinace { $id }
 
-name-minor-axis = minor axis
+name-generic = Obecný
 
-name-pipe = Pipe
+name-girder = Nosník
 
-name-profile = Profile
+# $id
+name-load-case = Zatěžovací stav { $id }
 
-name-rect = Rect
+name-minor-axis = slabší osa
 
-name-round = Round
+name-pipe = Trubka
 
-name-taper = taper
+name-profile = Profil
 
-name-top = top
+name-rect = Obdélník
 
-name-web = web
+name-round = Kruhový
 
-## Dialog buttons
+name-taper = náběh
 
-dialog-apply = Apply
+name-top = horní
 
-dialog-cancel = Cancel
+name-web = stojina
 
-dialog-name = Name
+## Tlačítka dialogů
 
-dialog-name-required = a name is required
+dialog-apply = Použít
+
+dialog-cancel = Zrušit
+
+dialog-name = Název
+
+dialog-name-required = název je povinný
 
 dialog-ok = OK
 
-## Display units
+## Zobrazované jednotky
 
-units-area = Section area
+units-area = Plocha průřezu
 
-units-displacement = Displacement
+units-displacement = Posun
 
-units-distributed-load = Distributed load
+units-distributed-load = Spojité zatížení
 
-units-force = Force
+units-force = Síla
 
-units-hint = How values are shown and entered. The model is stored in SI, so changing units never changes it or the results.
+units-hint = Jak se hodnoty zobrazují a zadávají. Model je uložen v SI, takže změna jednotek nikdy nemění model ani výsledky.
 
-units-inertia = Moment of inertia
+units-inertia = Moment setrvačnosti
 
-units-length = Length, coordinates
+units-length = Délka, souřadnice
 
 units-moment = Moment
 
-units-preset-fine = Fine detail (mm, N, MPa)
+units-preset-fine = Jemné (mm, N, MPa)
 
-units-preset-si = Pure SI (m, N, Pa)
+units-preset-si = Čisté SI (m, N, Pa)
 
-units-preset-structural = Structural (m, kN, mm, cm², MPa)
+units-preset-structural = Stavební (m, kN, mm, cm², MPa)
 
-units-preset-structural-gpa = Structural, GPa
+units-preset-structural-gpa = Stavební, GPa
 
-units-rotation = Rotation
+units-rotation = Pootočení
 
-units-section-dimension = Section dimensions
+units-section-dimension = Rozměry průřezu
 
-units-stress = Stress, E
+units-stress = Napětí, E
 
-units-title = Display units
+units-title = Zobrazované jednotky
 
-## Edit actions
+## Úpravy
 
 # $nodes, $members
-edit-clipboard-text = Quillvane selection: { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+edit-clipboard-text = Výběr Quillvane: { $nodes ->
+        [one] { $nodes } uzel
+        [few] { $nodes } uzly
+        [many] { $nodes } uzlu
+       *[other] { $nodes } uzlů
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+        [one] { $members } prut
+        [few] { $members } pruty
+        [many] { $members } prutu
+       *[other] { $members } prutů
     }
 
 # $nodes, $members
-edit-copied = Copied { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
-    } and { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+edit-copied = Zkopírováno: { $nodes ->
+        [one] { $nodes } uzel
+        [few] { $nodes } uzly
+        [many] { $nodes } uzlu
+       *[other] { $nodes } uzlů
+    } a { $members ->
+        [one] { $members } prut
+        [few] { $members } pruty
+        [many] { $members } prutu
+       *[other] { $members } prutů
     }.
 
-edit-copy-nothing = Nothing to copy: select nodes or members.
+edit-copy-nothing = Nic ke kopírování: vyberte uzly nebo pruty.
 
-edit-copy-pick-base = Click insertion point for copy (Esc to cancel)
+edit-copy-pick-base = Klikněte na bod vložení kopie (Esc pro zrušení)
 
 # $error
-edit-paste-failed = Paste failed: { $error }.
+edit-paste-failed = Vložení selhalo: { $error }.
 
-edit-paste-non-finite = Paste failed: paste offset produces non-finite coordinates.
+edit-paste-non-finite = Vložení selhalo: posun vložení vede na nekonečné souřadnice.
 
-edit-paste-pick-target = Click where to paste (Esc to cancel)
+edit-paste-pick-target = Klikněte, kam vložit (Esc pro zrušení)
 
 # $count
 edit-paste-skipped-loads = { $count ->
-        [one] { $count } load of deleted load cases was not pasted.
-       *[other] { $count } loads of deleted load cases were not pasted.
+        [one] { $count } zatížení odstraněných zatěžovacích stavů nebylo vloženo.
+        [few] { $count } zatížení odstraněných zatěžovacích stavů nebyla vložena.
+        [many] { $count } zatížení odstraněných zatěžovacích stavů nebylo vloženo.
+       *[other] { $count } zatížení odstraněných zatěžovacích stavů nebylo vloženo.
     }
 
 # $count
 edit-paste-skipped-members = ({ $count ->
-        [one] { $count } member
-       *[other] { $count } members
-    } skipped: material or section deleted)
+        [one] { $count } prut vynechán
+        [few] { $count } pruty vynechány
+        [many] { $count } prutu vynecháno
+       *[other] { $count } prutů vynecháno
+    }: materiál nebo průřez odstraněn)
 
 # $nodes, $members
-edit-pasted = Pasted { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
-    } and { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+edit-pasted = Vloženo: { $nodes ->
+        [one] { $nodes } uzel
+        [few] { $nodes } uzly
+        [many] { $nodes } uzlu
+       *[other] { $nodes } uzlů
+    } a { $members ->
+        [one] { $members } prut
+        [few] { $members } pruty
+        [many] { $members } prutu
+       *[other] { $members } prutů
     }.
 
 # $error
-edit-redo-failed = Redo failed: { $error }. The edit history was cleared.
+edit-redo-failed = Opakování selhalo: { $error }. Historie úprav byla vymazána.
 
 # $what
-edit-redone = Redid { $what }.
+edit-redone = Opakováno: { $what }.
 
 # $error
-edit-undo-failed = Undo failed: { $error }. The edit history was cleared.
+edit-undo-failed = Vrácení selhalo: { $error }. Historie úprav byla vymazána.
 
 # $what
-edit-undone = Undid { $what }.
+edit-undone = Vráceno: { $what }.
 
-## Elastic buckling
+## Pružný vzpěr
 
 # $error
-buckling-failed = Elastic buckling failed: { $error }
+buckling-failed = Výpočet pružného vzpěru selhal: { $error }
 
 # $modes, $alpha
-buckling-finished = Elastic buckling finished: { $modes ->
-        [one] { $modes } mode
-       *[other] { $modes } modes
-    }, lowest critical load factor α_cr = { $alpha }.
+buckling-finished = Výpočet pružného vzpěru dokončen: { $modes ->
+        [one] { $modes } tvar
+        [few] { $modes } tvary
+        [many] { $modes } tvaru
+       *[other] { $modes } tvarů
+    }, nejnižší součinitel kritického zatížení α_cr = { $alpha }.
 
 # $mode, $alpha
-buckling-mode = Mode { $mode }: α_cr = { $alpha }
+buckling-mode = Tvar { $mode }: α_cr = { $alpha }
 
-buckling-no-compression = No critical load factor: no member is in compression.
+buckling-no-compression = Žádný součinitel kritického zatížení: žádný prut není tlačený.
 
-buckling-note = Mode shapes are normalized (largest translation 1) and dimensionless; they belong to the perfect structure.
+buckling-note = Tvary vybočení jsou normované (největší posun 1) a bezrozměrné; patří k dokonalé konstrukci.
 
-buckling-nothing-to-run = There is no load case or combination to analyse for buckling.
+buckling-nothing-to-run = Není žádný zatěžovací stav ani kombinace pro stabilitní výpočet.
 
-buckling-show-static = Static result
+buckling-show-static = Statický výsledek
 
-buckling-stale = Buckling modes are out of date: the model changed. Run elastic buckling again.
+buckling-stale = Tvary vybočení nejsou aktuální: model se změnil. Spusťte výpočet pružného vzpěru znovu.
 
 # $source, $parts
-buckling-summary = Critical load factors of { $source } ({ $parts } parts per member):
+buckling-summary = Součinitele kritického zatížení pro { $source } ({ $parts } dílů na prut):
 
-buckling-title = Elastic buckling
+buckling-title = Pružný vzpěr
 
-## File workflows
+## Práce se soubory
 
 # $error
-file-autosave-failed = Autosave failed: { $error }. Save the project to keep your changes.
+file-autosave-failed = Automatické ukládání selhalo: { $error }. Uložte projekt, abyste zachovali změny.
 
 # $path
-file-autosave-paused = Autosave paused: { $path } is a recovery copy from an earlier session. Open or delete it to resume autosave.
+file-autosave-paused = Automatické ukládání pozastaveno: { $path } je záložní kopie z dřívější relace. Otevřete ji nebo smažte, aby automatické ukládání pokračovalo.
 
 file-error-ok = OK
 
-file-error-title = Error
+file-error-title = Chyba
 
 # $error
-file-example-failed = The built-in example could not be opened: { $error }
+file-example-failed = Vestavěný příklad nelze otevřít: { $error }
 
 # $name
-file-example-opened = Opened the example project “{ $name }”. It is not saved anywhere until you save it.
+file-example-opened = Otevřen vzorový projekt „{ $name }“. Nikam se neuloží, dokud ho neuložíte.
 
-file-filter-name = Quillvane project
+file-filter-name = Projekt Quillvane
 
-file-new-project = New project.
+file-new-project = Nový projekt.
 
 # $path, $error
-file-open-failed = Could not open { $path }: { $error }
+file-open-failed = Nelze otevřít { $path }: { $error }
 
 # $path, $nodes, $members
-file-opened = Opened { $path } ({ $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+file-opened = Otevřen { $path } ({ $nodes ->
+        [one] { $nodes } uzel
+        [few] { $nodes } uzly
+        [many] { $nodes } uzlu
+       *[other] { $nodes } uzlů
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+        [one] { $members } prut
+        [few] { $members } pruty
+        [many] { $members } prutu
+       *[other] { $members } prutů
     }).
 
 # $path
-file-recovery-exists = A recovery copy from an earlier session exists: { $path }. Open it to recover unsaved work; it is never loaded automatically.
+file-recovery-exists = Existuje záložní kopie z dřívější relace: { $path }. Otevřete ji pro obnovení neuložené práce; nikdy se nenačítá automaticky.
 
 # $path, $error
-file-save-failed = Could not save { $path }: { $error }
+file-save-failed = Nelze uložit { $path }: { $error }
 
 # $path
-file-saved = Saved { $path }.
+file-saved = Uloženo { $path }.
 
-file-unsaved-cancel = Cancel
+file-unsaved-cancel = Zrušit
 
-file-unsaved-discard = Discard changes
+file-unsaved-discard = Zahodit změny
 
-file-unsaved-save = Save
+file-unsaved-save = Uložit
 
 # $name
-file-unsaved-text = "{ $name }" has unsaved changes.
+file-unsaved-text = „{ $name }“ obsahuje neuložené změny.
 
-file-unsaved-title = Unsaved changes
+file-unsaved-title = Neuložené změny
 
-file-validation-clean = Model validation found no problems.
+file-validation-clean = Kontrola modelu nenašla žádné problémy.
 
-## Menus
+## Nabídky
 
-menu-analysis = Analysis
+menu-analysis = Výpočet
 
-menu-analysis-auto-solve = Auto-solve
+menu-analysis-auto-solve = Automatický výpočet
 
-menu-analysis-buckling = Run elastic buckling
+menu-analysis-buckling = Spustit výpočet pružného vzpěru
 
-menu-analysis-run = Run static analysis
+menu-analysis-run = Spustit statický výpočet
 
-menu-analysis-settings = Analysis settings…
+menu-analysis-settings = Nastavení výpočtu…
 
-menu-edit = Edit
+menu-edit = Úpravy
 
-menu-edit-autosave = Autosave a recovery copy
+menu-edit-autosave = Automaticky ukládat záložní kopii
 
-menu-edit-autosave-hint = Every minute while there are unsaved changes, beside the project file
+menu-edit-autosave-hint = Každou minutu, pokud jsou neuložené změny, vedle souboru projektu
 
-menu-edit-copy = Copy
+menu-edit-copy = Kopírovat
 
-menu-edit-paste = Paste
+menu-edit-paste = Vložit
 
-menu-edit-paste-offset = Paste offset
-
-# $what
-menu-edit-redo = Redo { $what }
-
-menu-edit-redo-empty = Redo
+menu-edit-paste-offset = Posun vložení
 
 # $what
-menu-edit-undo = Undo { $what }
+menu-edit-redo = Opakovat: { $what }
 
-menu-edit-undo-empty = Undo
+menu-edit-redo-empty = Opakovat
 
-menu-file = File
+# $what
+menu-edit-undo = Zpět: { $what }
 
-menu-file-example = Open example project
+menu-edit-undo-empty = Zpět
 
-menu-file-example-hint = Open a small built-in example structure; it is not saved anywhere until you save it
+menu-file = Soubor
 
-menu-file-export-report = Export report (DOCX)…
+menu-file-example = Otevřít vzorový projekt
 
-menu-file-export-svg = Export SVG…
+menu-file-example-hint = Otevřít malou vestavěnou vzorovou konstrukci; nikam se neuloží, dokud ji neuložíte
 
-menu-file-new = New
+menu-file-export-report = Exportovat protokol (DOCX)…
 
-menu-file-open = Open…
+menu-file-export-svg = Exportovat SVG…
 
-menu-file-quit = Quit
+menu-file-new = Nový
 
-menu-file-save = Save
+menu-file-open = Otevřít…
 
-menu-file-save-as = Save As…
+menu-file-quit = Ukončit
 
-menu-geometry = Geometry
+menu-file-save = Uložit
 
-menu-geometry-merge = Merge selected members
+menu-file-save-as = Uložit jako…
 
-menu-geometry-merge-disabled = Select two or more members first
+menu-geometry = Geometrie
 
-menu-geometry-merge-hint = Join selected members that lie on one straight line into one member
+menu-geometry-merge = Sloučit vybrané pruty
 
-menu-geometry-reverse = Reverse member direction
+menu-geometry-merge-disabled = Nejprve vyberte dva nebo více prutů
 
-menu-geometry-reverse-hint = Swap the start and end nodes of the selected members
+menu-geometry-merge-hint = Spojit vybrané pruty ležící na jedné přímce do jednoho prutu
 
-menu-geometry-split = Split selected members…
+menu-geometry-reverse = Obrátit směr prutu
 
-menu-geometry-split-disabled = Select one or more members first
+menu-geometry-reverse-hint = Prohodit počáteční a koncový uzel vybraných prutů
 
-menu-geometry-truss = Generate truss…
+menu-geometry-split = Rozdělit vybrané pruty…
 
-menu-help = Help
+menu-geometry-split-disabled = Nejprve vyberte jeden nebo více prutů
 
-menu-help-about = About Quillvane
+menu-geometry-truss = Generovat příhradovou konstrukci…
 
-menu-settings = Settings
+menu-help = Nápověda
 
-menu-view = View
+menu-help-about = O aplikaci Quillvane
 
-menu-view-3d = 3D view
+menu-settings = Nastavení
 
-menu-view-callouts = Result callouts
+menu-view = Zobrazení
 
-menu-view-callouts-hint = Show the pinned result values as callouts on the canvas
+menu-view-3d = 3D pohled
 
-menu-view-dark = Dark theme
+menu-view-callouts = Popisky výsledků
 
-menu-view-dimensions = Dimension lines
+menu-view-callouts-hint = Zobrazit připnuté hodnoty výsledků jako popisky na kreslicí ploše
 
-menu-view-dimensions-hint = Show member lengths as dimension lines on the canvas
+menu-view-dark = Tmavý motiv
 
-menu-view-fit = Fit view
+menu-view-dimensions = Kóty
 
-menu-view-grid = Show grid
+menu-view-dimensions-hint = Zobrazit délky prutů jako kóty na kreslicí ploše
 
-menu-view-light = Light theme
+menu-view-fit = Přizpůsobit pohled
 
-menu-view-member-labels = Member labels
+menu-view-grid = Zobrazit mřížku
 
-menu-view-member-window-on-click = Open the member window on click
+menu-view-light = Světlý motiv
 
-menu-view-member-window-on-click-hint = Without this, double-click a member to open its window.
+menu-view-member-labels = Popisky prutů
 
-menu-view-node-labels = Node labels
+menu-view-member-window-on-click = Otevřít okno prutu kliknutím
 
-menu-view-panel-bottom = Bottom panel
+menu-view-member-window-on-click-hint = Bez této volby otevřete okno prutu dvojitým kliknutím.
 
-menu-view-panel-left = Project panel
+menu-view-node-labels = Popisky uzlů
 
-menu-view-panel-right = Properties panel
+menu-view-panel-bottom = Spodní panel
 
-menu-view-settings = Settings…
+menu-view-panel-left = Panel projektu
 
-menu-view-theme-system = System theme
+menu-view-panel-right = Panel vlastností
 
-menu-view-units = Display units…
+menu-view-settings = Nastavení…
 
-menu-view-zoom-in = Zoom in
+menu-view-theme-system = Systémový motiv
 
-menu-view-zoom-out = Zoom out
+menu-view-units = Zobrazované jednotky…
 
-## Report export
+menu-view-zoom-in = Přiblížit
 
-report-analysis-failed = The analysis failed, so no report was written. See Messages and Diagnostics.
+menu-view-zoom-out = Oddálit
 
-report-buckling = Elastic buckling result
+## Export protokolu
 
-report-buckling-none = Run elastic buckling (Analysis menu) to include it.
+report-analysis-failed = Výpočet selhal, proto nebyl zapsán žádný protokol. Viz Zprávy a Diagnostika.
 
-report-figures = Drawings (geometry, loads, deformed shape, N/V/M)
+report-buckling = Výsledek pružného vzpěru
 
-report-filter-name = Word document
+report-buckling-none = Spusťte výpočet pružného vzpěru (nabídka Výpočet), aby byl zahrnut.
 
-report-results-current = The report uses the current analysis results.
+report-figures = Výkresy (geometrie, zatížení, deformovaný tvar, N/V/M)
 
-report-results-will-run = No current results: the analysis runs before the report is written.
+report-filter-name = Dokument Word
 
-report-title = Export report (DOCX)
+report-results-current = Protokol používá aktuální výsledky výpočtu.
 
-## SVG export
+report-results-will-run = Žádné aktuální výsledky: výpočet proběhne před zapsáním protokolu.
+
+report-title = Exportovat protokol (DOCX)
+
+## Export SVG
 
 # $mode, $alpha
-export-buckling-mode = The drawing shows buckling mode { $mode } (α_cr = { $alpha }). To export static results, choose the static result in the buckling view of the Results tab.
+export-buckling-mode = Výkres zobrazuje tvar vybočení { $mode } (α_cr = { $alpha }). Chcete-li exportovat statické výsledky, zvolte statický výsledek v pohledu vzpěru na kartě Výsledky.
 
-export-cancel = Cancel
+export-cancel = Zrušit
 
-export-confirm = Export…
+export-confirm = Exportovat…
 
-export-deformed = Deformed shape
+export-deformed = Deformovaný tvar
 
-export-diagram = Diagram
+export-diagram = Průběh
 
-export-diagram-none = none
+export-diagram-none = žádný
 
 # $path
-export-done = Exported { $path }.
+export-done = Exportováno { $path }.
 
 # $path, $error
-export-failed = Could not write { $path }: { $error }
+export-failed = Nelze zapsat { $path }: { $error }
 
-export-filter-name = SVG drawing
+export-filter-name = Výkres SVG
 
-export-height = H
+export-height = V
 
-export-labels = Node and member labels
+export-labels = Popisky uzlů a prutů
 
-export-loads = Loads of the current load case
+export-loads = Zatížení aktuálního zatěžovacího stavu
 
-export-loads-combination-hint = Combinations have no single load case, so load arrows are not drawn.
+export-loads-combination-hint = Kombinace nemají jediný zatěžovací stav, proto se šipky zatížení nekreslí.
 
-export-no-results = No current results: run the analysis to export them.
+export-no-results = Žádné aktuální výsledky: spusťte výpočet, abyste je mohli exportovat.
 
-export-page = Page
+export-page = Stránka
 
-export-reactions = Reactions
+export-reactions = Reakce
 
-export-theme = Theme
+export-theme = Motiv
 
-export-theme-color = Color
+export-theme-color = Barevný
 
-export-theme-print = Print (black)
+export-theme-print = Tisk (černý)
 
-export-title = Export SVG
+export-title = Exportovat SVG
 
-export-width = W
+export-width = Š
 
-## Settings window and settings file
+## Okno nastavení a soubor nastavení
 
-settings-appearance-hint-dark = Colors of the dark theme (each theme keeps its own). Primary and dimmed secondary also color the buttons. Canvas hover and selection colors always stay as they are.
+settings-appearance-hint-dark = Barvy tmavého motivu (každý motiv má vlastní). Primární a ztlumená sekundární barva barví také tlačítka. Barvy najetí a výběru na kreslicí ploše zůstávají vždy stejné.
 
-settings-appearance-hint-light = Colors of the light theme (each theme keeps its own). Primary and dimmed secondary also color the buttons. Canvas hover and selection colors always stay as they are.
+settings-appearance-hint-light = Barvy světlého motivu (každý motiv má vlastní). Primární a ztlumená sekundární barva barví také tlačítka. Barvy najetí a výběru na kreslicí ploše zůstávají vždy stejné.
 
-settings-deformed = Deformed shape
+settings-deformed = Deformovaný tvar
 
-settings-dimming = Secondary dimming
+settings-dimming = Ztlumení sekundárních
 
-settings-done = Done
+settings-done = Hotovo
 
-settings-frames = Frame members
+settings-frames = Rámové pruty
 
-settings-grid = Grid
+settings-grid = Mřížka
 
 # $path, $error
-settings-invalid-file = Settings file { $path } is invalid ({ $error }); using defaults.
+settings-invalid-file = Soubor nastavení { $path } je neplatný ({ $error }); použijí se výchozí hodnoty.
 
-settings-labels = Labels
+settings-labels = Popisky
 
-settings-language = Language
+settings-language = Jazyk
 
 # $language
-settings-language-system = System ({ $language })
+settings-language-system = Systémový ({ $language })
 
-settings-loads = Loads
+settings-loads = Zatížení
 
-settings-nodal-load-components = Separate Fx / Fy arrows
+settings-nodal-load-components = Samostatné šipky Fx / Fy
 
-settings-nodal-load-display = Nodal force display
+settings-nodal-load-display = Zobrazení uzlových sil
 
-settings-nodal-load-resultant = Single rotated arrow
+settings-nodal-load-resultant = Jedna natočená šipka
 
-settings-nodes = Nodes
+settings-nodes = Uzly
 
 # $error
-settings-not-saved = Settings not saved: { $error }.
+settings-not-saved = Nastavení nebylo uloženo: { $error }.
 
-settings-preview = Buttons
+settings-preview = Tlačítka
 
-settings-preview-primary = Primary
+settings-preview-primary = Primární
 
-settings-preview-secondary = Secondary
+settings-preview-secondary = Sekundární
 
-settings-primary = Primary buttons
+settings-primary = Primární tlačítka
 
-settings-reset-all = Reset all to defaults
+settings-reset-all = Obnovit vše na výchozí
 
-settings-reset-color = Reset to default
+settings-reset-color = Obnovit výchozí
 
-settings-secondary = Secondary buttons
+settings-secondary = Sekundární tlačítka
 
-settings-section-behavior = Behavior
+settings-section-behavior = Chování
 
-settings-supports = Supports
+settings-supports = Podpory
 
-settings-tab-canvas = Canvas colors
+settings-tab-canvas = Barvy kreslicí plochy
 
-settings-tab-general = General
+settings-tab-general = Obecné
 
-settings-tab-ui = Buttons & UI
+settings-tab-ui = Tlačítka a rozhraní
 
-settings-theme = Theme
+settings-theme = Motiv
 
-settings-title = Settings
+settings-title = Nastavení
 
-settings-trusses = Truss members
+settings-trusses = Příhradové pruty
 
-settings-units = Display units of this project…
+settings-units = Zobrazované jednotky tohoto projektu…
 
 # $path, $error
-settings-unreadable-file = Cannot read settings { $path } ({ $error }); using defaults.
+settings-unreadable-file = Nastavení { $path } nelze přečíst ({ $error }); použijí se výchozí hodnoty.

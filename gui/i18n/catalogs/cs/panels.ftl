@@ -1,786 +1,798 @@
-### Panels, toolbar, status bar and result views
+### Panely, panel nástrojů, stavový řádek a zobrazení výsledků
 
-## 3D joint row
+## Řádek 3D styku
 
-joint-automatic = Automatic
+joint-automatic = Automaticky
 
-joint-hint = How this joint is drawn in the 3D view. Drawing only: it does not change the analysis.
+joint-hint = Jak se tento styk kreslí ve 3D pohledu. Pouze kresba: výpočet nemění.
 
 # $member
-joint-through-member = { $member } runs through
+joint-through-member = { $member } prochází
 
-joint-title = 3D joint
+joint-title = 3D styk
 
-## Bottom panel tabs
+## Karty spodního panelu
 
-tab-diagnostics = Diagnostics
+tab-diagnostics = Diagnostika
 
 # $errors, $warnings
 tab-diagnostics-counts = { $errors ->
-        [one] 1 error
-       *[other] { $errors } errors
+        [one] 1 chyba
+        [few] { $errors } chyby
+        [many] { $errors } chyby
+       *[other] { $errors } chyb
     }, { $warnings ->
-        [one] 1 warning
-       *[other] { $warnings } warnings
+        [one] 1 varování
+        [few] { $warnings } varování
+        [many] { $warnings } varování
+       *[other] { $warnings } varování
     }
 
-tab-messages = Messages
+tab-messages = Zprávy
 
-tab-results = Results
+tab-results = Výsledky
 
-## Diagnostics tab
+## Karta Diagnostika
 
 # $error
-diagnostics-analysis-failed = Analysis failed: { $error }.
+diagnostics-analysis-failed = Výpočet selhal: { $error }.
 
-diagnostics-col-code = Code
+diagnostics-col-code = Kód
 
-diagnostics-col-message = Message
+diagnostics-col-message = Zpráva
 
-diagnostics-col-object = Object
+diagnostics-col-object = Objekt
 
-diagnostics-errors = errors
+diagnostics-errors = chyby
 
-diagnostics-focus-hint = Select and show on the canvas
+diagnostics-focus-hint = Vybrat a zobrazit na kreslicí ploše
 
-diagnostics-show = Show
+diagnostics-show = Zobrazit
 
 # $errors, $warnings
-diagnostics-validation-summary = Model validation: { $errors ->
-        [one] 1 error
-       *[other] { $errors } errors
+diagnostics-validation-summary = Kontrola modelu: { $errors ->
+        [one] 1 chyba
+        [few] { $errors } chyby
+        [many] { $errors } chyby
+       *[other] { $errors } chyb
     }, { $warnings ->
-        [one] 1 warning
-       *[other] { $warnings } warnings
+        [one] 1 varování
+        [few] { $warnings } varování
+        [many] { $warnings } varování
+       *[other] { $warnings } varování
     }.
 
-diagnostics-warnings = warnings
+diagnostics-warnings = varování
 
-## Force input
+## Zadávání sil
 
-force-angle-hint = Angle in degrees, counterclockwise from +X of the load's axes (global +X, or the member's +x for local loads): 0° = +X, 90° = +Y, −90° = down.
+force-angle-hint = Úhel ve stupních proti směru hodinových ručiček od +X os zatížení (globální +X nebo +x prutu u lokálních zatížení): 0° = +X, 90° = +Y, −90° = dolů.
 
 # $angle
-force-angle-preset = Point at { $angle }°
+force-angle-preset = Směr { $angle }°
 
 force-mode-components = Fx, Fy
 
-force-mode-components-hint = Enter forces as X and Y components
+force-mode-components-hint = Zadávat síly jako složky X a Y
 
 force-mode-polar = F, α
 
-force-mode-polar-hint = Enter forces as a magnitude and an angle
+force-mode-polar-hint = Zadávat síly velikostí a úhlem
 
-## Inspector
+## Inspektor
 
-inspector-bow = Bow e₀
+inspector-bow = Prohnutí e₀
 
-inspector-bow-hint = Initial bow imperfection e₀: the offset at mid-length of an initially curved member. Used by second-order and buckling analysis only.
+inspector-bow-hint = Počáteční imperfekce prohnutím e₀: odchylka v polovině délky počátečně zakřiveného prutu. Používá se pouze ve výpočtu druhého řádu a stabilitním výpočtu.
 
 # $count
 inspector-bulk-members = { $count ->
-        [one] { $count } member
-       *[other] { $count } members
+        [one] { $count } prut
+        [few] { $count } pruty
+        [many] { $count } prutu
+       *[other] { $count } prutů
     }
 
 # $count
 inspector-bulk-nodes = { $count ->
-        [one] { $count } node — support
-       *[other] { $count } nodes — support
+        [one] { $count } uzel — podpora
+        [few] { $count } uzly — podpora
+        [many] { $count } uzlu — podpora
+       *[other] { $count } uzlů — podpora
     }
 
 inspector-euler-bernoulli = Euler–Bernoulli
 
-inspector-euler-bernoulli-hint = Slender-beam theory: plane sections stay normal to the axis, so shear deformation is neglected.
+inspector-euler-bernoulli-hint = Teorie štíhlých nosníků: rovinné průřezy zůstávají kolmé k ose, takže smykové přetvoření se zanedbává.
 
-inspector-label = Symbol / label
+inspector-label = Symbol / popisek
 
-inspector-label-hint = Optional custom symbol (e.g. A, C1, B2); leave blank for the default ID
+inspector-label-hint = Volitelný vlastní symbol (např. A, C1, B2); ponechte prázdné pro výchozí ID
 
 # $error
-inspector-length-unavailable = unavailable ({ $error })
+inspector-length-unavailable = nedostupné ({ $error })
 
 # $id, $name
-inspector-load-case = Load case { $id } { $name }
+inspector-load-case = Zatěžovací stav { $id } { $name }
 
-inspector-material = Material
+inspector-material = Materiál
 
-inspector-member = Member
+inspector-member = Prut
 
-inspector-missing = missing
+inspector-missing = chybí
 
-inspector-mixed = <mixed>
+inspector-mixed = <různé>
 
-inspector-no-profile = None
+inspector-no-profile = Žádný
 
-inspector-node = Node
+inspector-node = Uzel
 
 # $error
-inspector-not-moved = Not moved: { $error }.
+inspector-not-moved = Nepřesunuto: { $error }.
 
-inspector-nothing-selected = Nothing selected.
+inspector-nothing-selected = Nic není vybráno.
 
-inspector-profile = Profile
+inspector-profile = Profil
 
-inspector-properties = Properties
+inspector-properties = Vlastnosti
 
 # $why
-inspector-release-mechanism = Mechanism: { $why }.
+inspector-release-mechanism = Mechanismus: { $why }.
 
-inspector-results-failed = The analysis failed: see the Diagnostics tab, fix the model and run it again.
+inspector-results-failed = Výpočet selhal: viz kartu Diagnostika, opravte model a spusťte výpočet znovu.
 
-inspector-results-not-run = No results yet: run the analysis to show the deformed shape, diagrams and reactions.
+inspector-results-not-run = Zatím žádné výsledky: spusťte výpočet pro zobrazení deformovaného tvaru, průběhů a reakcí.
 
-inspector-results-stale = The model changed since the analysis: run it again to show results.
+inspector-results-stale = Model se od výpočtu změnil: spusťte ho znovu pro zobrazení výsledků.
 
-inspector-results-view = Results view
+inspector-results-view = Zobrazení výsledků
 
-inspector-section = Section
+inspector-section = Průřez
 
-inspector-section-coords = Coordinates
+inspector-section-coords = Souřadnice
 
-inspector-section-internal-forces = Internal forces (N / V / M)
+inspector-section-internal-forces = Vnitřní síly (N / V / M)
 
-inspector-section-loads = Applied loads
+inspector-section-loads = Zadaná zatížení
 
-inspector-section-profile = Profile & material
+inspector-section-profile = Profil a materiál
 
-inspector-section-split = Split member
+inspector-section-split = Rozdělit prut
 
-inspector-section-springs = Springs & settlement
+inspector-section-springs = Pružiny a poklesy
 
-inspector-section-support = Support & restraints
+inspector-section-support = Podpora a vazby
 
-inspector-set-grid-origin = Set grid (0, 0) here
+inspector-set-grid-origin = Nastavit zde (0, 0) mřížky
 
 # $case
-inspector-settlement = Support settlement in { $case }
+inspector-settlement = Pokles podpory v { $case }
 
-inspector-settlement-hint = Prescribed displacement of the restrained degrees of freedom in this load case (global axes). Other cases keep them at zero.
+inspector-settlement-hint = Předepsaný posun podepřených stupňů volnosti v tomto zatěžovacím stavu (globální osy). Ostatní stavy je ponechávají nulové.
 
-inspector-spring-hint = Elastic support stiffness on this degree of freedom (0 = none). A rigidly restrained degree of freedom cannot also have a spring.
+inspector-spring-hint = Tuhost pružné podpory v tomto stupni volnosti (0 = žádná). Tuze podepřený stupeň volnosti nemůže mít zároveň pružinu.
 
-inspector-support = Support
+inspector-support = Podpora
 
-inspector-support-align-member = Align to member
+inspector-support-align-member = Zarovnat s prutem
 
-inspector-support-angle = Angle
+inspector-support-angle = Úhel
 
-inspector-support-angle-hint = Counterclockwise rotation of local support axes (x', y') from global (X, Y)
+inspector-support-angle-hint = Natočení lokálních os podpory (x', y') od globálních (X, Y) proti směru hodinových ručiček
 
-inspector-support-free = Free
+inspector-support-free = Volný
 
-inspector-support-none = none
+inspector-support-none = žádná
 
-inspector-theory = Beam theory
+inspector-theory = Teorie nosníku
 
-inspector-timoshenko = Timoshenko
+inspector-timoshenko = Timošenko
 
-inspector-timoshenko-hint = Includes shear deformation, which matters for short or deep members; needs the section's shear area.
+inspector-timoshenko-hint = Zahrnuje smykové přetvoření, které je podstatné u krátkých nebo vysokých prutů; vyžaduje smykovou plochu průřezu.
 
-## Load cases, combinations and loads
+## Zatěžovací stavy, kombinace a zatížení
 
-load-cases-active = active
+load-cases-active = aktivní
 
-load-cases-active-hint = Solved by Analysis > Run
+load-cases-active-hint = Počítá se příkazem Výpočet > Spustit
 
-load-cases-add = Add load case
+load-cases-add = Přidat zatěžovací stav
 
 # $id
-load-cases-added = Added load case { $id }.
+load-cases-added = Přidán zatěžovací stav { $id }.
 
-load-cases-axes-global = global
+load-cases-axes-global = globální
 
-load-cases-axes-local = local
+load-cases-axes-local = lokální
 
-load-cases-axes-projected = projected
+load-cases-axes-projected = průmět
 
-load-cases-category = Category
+load-cases-category = Kategorie
 
-load-cases-category-custom = Custom
+load-cases-category-custom = Vlastní
 
-load-cases-category-dead = Dead
+load-cases-category-dead = Stálé
 
-load-cases-category-live = Live
+load-cases-category-live = Užitné
 
-load-cases-category-snow = Snow
+load-cases-category-snow = Sníh
 
-load-cases-category-wind = Wind
+load-cases-category-wind = Vítr
 
-load-cases-current-hint = Current case: new loads go here and the canvas shows it
+load-cases-current-hint = Aktuální stav: nová zatížení se přidávají sem a kreslicí plocha ho zobrazuje
 
-load-cases-delete = Delete
+load-cases-delete = Odstranit
 
 # $id, $nodal, $member
-load-cases-deleted = Deleted load case { $id } with { $nodal ->
-        [one] { $nodal } nodal load
-       *[other] { $nodal } nodal loads
-    } and { $member ->
-        [one] { $member } member load
-       *[other] { $member } member loads
+load-cases-deleted = Odstraněn zatěžovací stav { $id } s { $nodal ->
+        [one] { $nodal } uzlovým zatížením
+       *[other] { $nodal } uzlovými zatíženími
+    } a { $member ->
+        [one] { $member } prutovým zatížením
+       *[other] { $member } prutovými zatíženími
     }.
 
-load-cases-empty = No load cases yet: one is created with the first load.
+load-cases-empty = Zatím žádné zatěžovací stavy: jeden se vytvoří s prvním zatížením.
 
-load-cases-inactive = inactive
+load-cases-inactive = neaktivní
 
 # $id
-load-cases-member-deleted = Deleted member load { $id }.
+load-cases-member-deleted = Odstraněno prutové zatížení { $id }.
 
-load-cases-member-loads = Member loads
+load-cases-member-loads = Prutová zatížení
 
 # $id, $member, $case, $values, $axes
-load-cases-member-row = { $id }  { $member }  case { $case }: { $values } { $axes }
+load-cases-member-row = { $id }  { $member }  stav { $case }: { $values } { $axes }
 
 # $id, $member, $case, $values
-load-cases-member-row-thermal = { $id }  { $member }  case { $case }: { $values }
+load-cases-member-row-thermal = { $id }  { $member }  stav { $case }: { $values }
 
-load-cases-no-loads = No loads yet: use the Nodal load (L) or Member load (Q) tool.
+load-cases-no-loads = Zatím žádná zatížení: použijte nástroj Uzlové zatížení (L) nebo Prutové zatížení (Q).
 
 # $id
-load-cases-nodal-deleted = Deleted nodal load { $id }.
+load-cases-nodal-deleted = Odstraněno uzlové zatížení { $id }.
 
-load-cases-nodal-loads = Nodal loads
+load-cases-nodal-loads = Uzlová zatížení
 
 # $id, $node, $case, $values
-load-cases-nodal-row = { $id }  { $node }  case { $case }: { $values }
+load-cases-nodal-row = { $id }  { $node }  stav { $case }: { $values }
 
-load-cases-none = none
+load-cases-none = žádné
 
-load-cases-self-weight = self-weight
+load-cases-self-weight = vlastní tíha
 
-load-cases-self-weight-hint = Adds ρ·A·g of every member, generated at analysis
+load-cases-self-weight-hint = Přidá ρ·A·g každého prutu, generováno při výpočtu
 
-load-cases-sway = Sway φ₀
+load-cases-sway = Naklonění φ₀
 
-load-cases-sway-hint = Global sway imperfection φ₀ of this load case: an initial inclination of the whole structure, used in second-order analysis only.
+load-cases-sway-hint = Globální imperfekce naklonění φ₀ tohoto zatěžovacího stavu: počáteční sklon celé konstrukce, používá se pouze ve výpočtu druhého řádu.
 
-load-cases-title = Load cases
+load-cases-title = Zatěžovací stavy
 
-load-clear-case = Clear loads
+load-clear-case = Vymazat zatížení
 
 # $count, $case
-load-clear-case-hint = Delete all { $count } load(s) in { $case } (Ctrl+Z to undo)
+load-clear-case-hint = Odstranit všechna zatížení ({ $count }) v { $case } (Ctrl+Z pro vrácení)
 
 # $count
-load-cleared-log = Deleted { $count } load(s).
+load-cleared-log = Odstraněno zatížení: { $count }.
 
-load-combinations-add = Add load combination…
+load-combinations-add = Přidat kombinaci zatížení…
 
-load-combinations-delete = Delete
+load-combinations-delete = Odstranit
 
 # $id, $name
-load-combinations-deleted = Deleted load combination { $id } "{ $name }".
+load-combinations-deleted = Odstraněna kombinace zatížení { $id } „{ $name }“.
 
-load-combinations-edit = Edit
+load-combinations-edit = Upravit
 
-load-combinations-empty = No combinations yet: add one from the load cases.
+load-combinations-empty = Zatím žádné kombinace: přidejte jednu ze zatěžovacích stavů.
 
-load-combinations-no-terms = no load cases
+load-combinations-no-terms = žádné zatěžovací stavy
 
 # $factor, $case
-load-combinations-term = { $factor } × case { $case }
+load-combinations-term = { $factor } × stav { $case }
 
-load-combinations-title = Load combinations
+load-combinations-title = Kombinace zatížení
 
 # $count
-load-delete-selected = Delete ({ $count })
+load-delete-selected = Odstranit ({ $count })
 
 # $case, $name
-load-editor-case = case { $case } { $name }
+load-editor-case = stav { $case } { $name }
 
 # $case
-load-editor-case-missing = case { $case } (missing)
+load-editor-case-missing = stav { $case } (chybí)
 
-load-editor-delete = Delete load
+load-editor-delete = Odstranit zatížení
 
-load-editor-global = Global
+load-editor-global = Globální
 
 # $id, $case
-load-editor-load = Load { $id } · { $case }
+load-editor-load = Zatížení { $id } · { $case }
 
-load-editor-local = Local
+load-editor-local = Lokální
 
 # $count
-load-editor-nodal-count = Nodal loads: { $count }
+load-editor-nodal-count = Uzlová zatížení: { $count }
 
-load-editor-projected = Projected
+load-editor-projected = Průmět
 
-load-moment-sign-hint = Positive is counterclockwise
+load-moment-sign-hint = Kladný proti směru hodinových ručiček
 
-load-select-all = Select all
+load-select-all = Vybrat vše
 
-load-select-none = Clear selection
+load-select-none = Zrušit výběr
 
-load-varying-end-hint = Intensity at the end of the load
+load-varying-end-hint = Intenzita na konci zatížení
 
-load-varying-start-hint = Intensity at the start of the load
+load-varying-start-hint = Intenzita na začátku zatížení
 
-## Member end connections
+## Připojení konců prutů
 
-conn-axial-slider = Axial slider (N released)
+conn-axial-slider = Osový posuvný spoj (uvolněno N)
 
-conn-badge-axial = N slider
+conn-badge-axial = posuv N
 
-conn-badge-pin = pin
+conn-badge-pin = kloub
 
-conn-badge-rigid = rigid
+conn-badge-rigid = tuhý
 
-conn-badge-shear = V slider
+conn-badge-shear = posuv V
 
-conn-custom = Custom (N / V / M)
+conn-custom = Vlastní (N / V / M)
 
-conn-end = End
+conn-end = Konec
 
-conn-end-node = end
+conn-end-node = konec
 
-conn-hint = What each member end passes to its node. Pinned–pinned is a truss bar: on a section without inertia it needs only EA.
+conn-hint = Co každý konec prutu přenáší do svého uzlu. Kloub–kloub je příhradový prut: na průřezu bez momentu setrvačnosti potřebuje pouze EA.
 
-conn-pinned = Pinned (M released)
+conn-pinned = Kloubový (uvolněno M)
 
-conn-pinned-pinned = Pinned–Pinned
+conn-pinned-pinned = Kloub–Kloub
 
-conn-pinned-rigid = Pinned–Rigid
+conn-pinned-rigid = Kloub–Tuhý
 
-conn-release-m = Release the bending moment M at this end (a hinge).
+conn-release-m = Uvolnit ohybový moment M na tomto konci (kloub).
 
-conn-release-n = Release the axial force N at this end.
+conn-release-n = Uvolnit normálovou sílu N na tomto konci.
 
-conn-release-v = Release the shear force V at this end.
+conn-release-v = Uvolnit posouvající sílu V na tomto konci.
 
-conn-rigid = Rigid
+conn-rigid = Tuhý
 
-conn-rigid-pinned = Rigid–Pinned
+conn-rigid-pinned = Tuhý–Kloub
 
-conn-rigid-rigid = Rigid–Rigid
+conn-rigid-rigid = Tuhý–Tuhý
 
-conn-shear-slider = Shear slider (V released)
+conn-shear-slider = Příčný posuvný spoj (uvolněno V)
 
-conn-start = Start
+conn-start = Začátek
 
-conn-start-node = start
+conn-start-node = začátek
 
-conn-swap = Swap ends
+conn-swap = Prohodit konce
 
-conn-swap-hint = Exchange the start and end connections.
+conn-swap-hint = Vyměnit připojení začátku a konce.
 
-conn-title = End connections
+conn-title = Připojení konců
 
-## Member internal forces and member loads
+## Vnitřní síly a zatížení prutu
 
-member-forces-add-load = Add load
+member-forces-add-load = Přidat zatížení
 
-member-forces-axial-disp = Axial u(x)
+member-forces-axial-disp = Osový posun u(x)
 
-member-forces-clear-loads = Clear all
+member-forces-clear-loads = Vymazat vše
 
-member-forces-col-end = End
+member-forces-col-end = Konec
 
 member-forces-col-max = Max
 
 member-forces-col-min = Min
 
-member-forces-col-qty = Qty
+member-forces-col-qty = Veličina
 
-member-forces-col-start = Start
+member-forces-col-start = Začátek
 
-member-forces-deflection = Deflection v(x)
+member-forces-deflection = Průhyb v(x)
 
-member-forces-no-loads = No loads on this member.
+member-forces-no-loads = Na tomto prutu nejsou žádná zatížení.
 
-member-forces-no-results = Run Solve to inspect internal forces.
+member-forces-no-results = Spusťte výpočet pro zobrazení vnitřních sil.
 
-member-forces-station = Probe at x:
+member-forces-station = Bod v x:
 
-member-load-at-end = at end
+member-load-at-end = na konci
 
-member-load-at-start = at start
+member-load-at-start = na začátku
 
-member-load-delta-t = ΔT uniform
+member-load-delta-t = ΔT rovnoměrná
 
-member-load-delta-t-gradient = ΔT +y face − −y face
+member-load-delta-t-gradient = ΔT strana +y − strana −y
 
-member-load-end = End (from start node)
+member-load-end = Konec (od počátečního uzlu)
 
-member-load-force = Concentrated force
+member-load-force = Osamělá síla
 
-member-load-linear = Linearly varying
+member-load-linear = Lineárně proměnné
 
-member-load-moment = Concentrated moment
+member-load-moment = Osamělý moment
 
-member-load-partial = Uniform, part of member
+member-load-partial = Rovnoměrné, na části prutu
 
-member-load-position = Position (from start node)
+member-load-position = Poloha (od počátečního uzlu)
 
-member-load-start = Start (from start node)
+member-load-start = Začátek (od počátečního uzlu)
 
 # $at, $f
-member-load-summary-force = force at { $at }: { $f }
+member-load-summary-force = síla v { $at }: { $f }
 
 # $from, $to, $q1, $q2
-member-load-summary-linear = { $from } to { $to }: { $q1 } to { $q2 }
+member-load-summary-linear = { $from } až { $to }: { $q1 } až { $q2 }
 
 # $at, $m
-member-load-summary-moment = moment at { $at }: { $m }
+member-load-summary-moment = moment v { $at }: { $m }
 
 # $from, $to, $q
-member-load-summary-partial = { $from } to { $to }: { $q }
+member-load-summary-partial = { $from } až { $to }: { $q }
 
 # $uniform, $gradient
 member-load-summary-thermal = ΔT { $uniform }, gradient { $gradient }
 
 # $q
-member-load-summary-uniform = uniform { $q }
+member-load-summary-uniform = rovnoměrné { $q }
 
-member-load-thermal = Temperature change
+member-load-thermal = Změna teploty
 
-member-load-uniform = Uniform, whole member
+member-load-uniform = Rovnoměrné, na celém prutu
 
-## Project tree
+## Strom projektu
 
-tree-add-material = Add material…
+tree-add-material = Přidat materiál…
 
-tree-add-member-profile = Add profile…
+tree-add-member-profile = Přidat profil…
 
-tree-add-section = Add section…
+tree-add-section = Přidat průřez…
 
-tree-context-center = Center on canvas
+tree-context-center = Vystředit na kreslicí ploše
 
-tree-context-delete = Delete
+tree-context-delete = Odstranit
 
-tree-delete = Delete
+tree-delete = Odstranit
 
-tree-edit = Edit
-
-# $id, $name
-tree-material-deleted = Deleted material { $id } "{ $name }".
-
-tree-materials = Materials
-
-tree-materials-empty = No materials yet: one is created with the first member.
+tree-edit = Upravit
 
 # $id, $name
-tree-member-profile-deleted = Deleted member profile { $id } "{ $name }".
+tree-material-deleted = Odstraněn materiál { $id } „{ $name }“.
 
-tree-member-profiles = Member profiles
+tree-materials = Materiály
 
-tree-member-profiles-empty = No profiles: a profile assigns a section and a material in one step.
-
-tree-members = Members
-
-tree-members-empty = No members yet: use the Member tool (M) between two points.
-
-tree-nodes = Nodes
-
-tree-nodes-empty = No nodes yet: use the Node tool (N) or click the canvas with it.
+tree-materials-empty = Zatím žádné materiály: jeden se vytvoří s prvním prutem.
 
 # $id, $name
-tree-section-deleted = Deleted section { $id } "{ $name }".
+tree-member-profile-deleted = Odstraněn profil prutu { $id } „{ $name }“.
 
-tree-sections = Sections
+tree-member-profiles = Profily prutů
 
-tree-sections-empty = No sections yet: one is created with the first member.
+tree-member-profiles-empty = Žádné profily: profil přiřadí průřez a materiál v jednom kroku.
+
+tree-members = Pruty
+
+tree-members-empty = Zatím žádné pruty: použijte nástroj Prut (M) mezi dvěma body.
+
+tree-nodes = Uzly
+
+tree-nodes-empty = Zatím žádné uzly: použijte nástroj Uzel (N) nebo s ním klikněte na kreslicí plochu.
+
+# $id, $name
+tree-section-deleted = Odstraněn průřez { $id } „{ $name }“.
+
+tree-sections = Průřezy
+
+tree-sections-empty = Zatím žádné průřezy: jeden se vytvoří s prvním prutem.
 
 # $restraints
-tree-support-custom = support { $restraints }
+tree-support-custom = podpora { $restraints }
 
-tree-support-elastic = elastic
+tree-support-elastic = pružná
 
-tree-support-fixed = fixed
+tree-support-fixed = vetknutí
 
-tree-support-pinned = pinned
+tree-support-pinned = kloubová
 
-tree-support-roller-x = roller X
+tree-support-roller-x = posuvná X
 
-tree-support-roller-y = roller Y
+tree-support-roller-y = posuvná Y
 
 # $base
-tree-support-with-springs = { $base } + springs
+tree-support-with-springs = { $base } + pružiny
 
-tree-title = Project
+tree-title = Projekt
 
-## Result highlights
+## Významné výsledky
 
 # $node
-highlights-at-node = At node { $node }
+highlights-at-node = V uzlu { $node }
 
-highlights-axial = Largest axial force
+highlights-axial = Největší normálová síla
 
-highlights-compression = compression
+highlights-compression = tlak
 
-highlights-deflection = Largest deflection
+highlights-deflection = Největší průhyb
 
 # $count, $value, $source
-highlights-governing = Largest of { $count } solved results: { $value } in { $source }
+highlights-governing = Největší ze spočtených výsledků ({ $count }): { $value } v { $source }
 
 # $count
-highlights-governs = Governs among the { $count } solved results
+highlights-governs = Rozhoduje mezi spočtenými výsledky ({ $count })
 
 # $member, $x
-highlights-in-member = Member { $member } at x = { $x }
+highlights-in-member = Prut { $member } v x = { $x }
 
-highlights-moment = Largest bending moment
+highlights-moment = Největší ohybový moment
 
-highlights-negligible = Nothing significant in this result
+highlights-negligible = V tomto výsledku nic podstatného
 
-highlights-next = Next highlight
+highlights-next = Další
 
-highlights-pin = Pin
+highlights-pin = Připnout
 
-highlights-pin-hint = Keep this value on the drawing as a callout while you look at other results
+highlights-pin-hint = Ponechat tuto hodnotu na výkresu jako popisek při prohlížení jiných výsledků
 
-highlights-previous = Previous highlight
+highlights-previous = Předchozí
 
-highlights-reaction = Largest support reaction
+highlights-reaction = Největší reakce podpory
 
-highlights-shear = Largest shear force
+highlights-shear = Největší posouvající síla
 
-highlights-show-governing = Show it
+highlights-show-governing = Zobrazit
 
-highlights-tension = tension
+highlights-tension = tah
 
-highlights-title = Highlights
+highlights-title = Významné výsledky
 
-## Results tab
+## Karta Výsledky
 
 # $value, $node
-results-at-node = { $value } at node { $node }
+results-at-node = { $value } v uzlu { $node }
 
 results-auto-scale = Auto
 
 # $quantity, $unit
-results-col-end = { $quantity } end [{ $unit }]
+results-col-end = { $quantity } konec [{ $unit }]
 
 # $quantity, $unit
 results-col-max = { $quantity } max [{ $unit }]
 
-results-col-member = Member
+results-col-member = Prut
 
 # $quantity, $unit
 results-col-min = { $quantity } min [{ $unit }]
 
-results-col-node = Node
+results-col-node = Uzel
 
 # $quantity, $unit
-results-col-start = { $quantity } start [{ $unit }]
+results-col-start = { $quantity } začátek [{ $unit }]
 
-results-col-support = Support
+results-col-support = Podpora
 
-results-copy-tsv = Copy as TSV
+results-copy-tsv = Kopírovat jako TSV
 
-results-copy-tsv-hint = Tab-separated values with full precision, for spreadsheets
+results-copy-tsv-hint = Hodnoty oddělené tabulátory s plnou přesností, pro tabulkové procesory
 
-results-current-case = Current load case
+results-current-case = Aktuální zatěžovací stav
 
 # $scale
-results-deformation-auto = deformation ×{ $scale }
+results-deformation-auto = deformace ×{ $scale }
 
-results-deformation-manual = deformation ×
+results-deformation-manual = deformace ×
 
-results-deformed = Deformed shape
+results-deformed = Deformovaný tvar
 
-results-diagram-none = none
+results-diagram-none = žádný
 
-results-diagram-note = N, V drawn towards local +y; M on the tension side. Scales affect the drawing only.
+results-diagram-note = N, V kresleny směrem k lokální +y; M na tažené straně. Měřítka ovlivňují pouze kresbu.
 
-results-diagram-size = diagram size
+results-diagram-size = velikost průběhu
 
 # $fx, $fy, $mz, $point, $force, $moment, $algebraic, $tolerance, $revision
-results-equilibrium = Equilibrium passed: ΣFx = { $fx }, ΣFy = { $fy }, ΣMz = { $mz } about { $point }; relative force { $force }, moment { $moment }, algebraic residual { $algebraic } (tolerance { $tolerance }); model revision { $revision }.
+results-equilibrium = Rovnováha splněna: ΣFx = { $fx }, ΣFy = { $fy }, ΣMz = { $mz } k bodu { $point }; relativní síla { $force }, moment { $moment }, algebraické reziduum { $algebraic } (tolerance { $tolerance }); revize modelu { $revision }.
 
 # $error
-results-failed-with = The analysis failed: { $error }. No results exist for this model.
+results-failed-with = Výpočet selhal: { $error }. Pro tento model neexistují žádné výsledky.
 
-results-first-order = First-order linear analysis
+results-first-order = Lineární výpočet prvního řádu
 
 # $value, $member, $x
-results-in-member = { $value } in member { $member } at x = { $x }
+results-in-member = { $value } v prutu { $member } v x = { $x }
 
 # $quantity
 results-max-abs = Max |{ $quantity }|
 
-results-max-member-deflection = Max member deflection
+results-max-member-deflection = Max průhyb prutu
 
-results-max-nodal-displacement = Max nodal displacement
+results-max-nodal-displacement = Max posun uzlu
 
-results-not-run = No results. Analysis > Run static analysis (F5) solves every active load case and every load combination.
+results-not-run = Žádné výsledky. Výpočet > Spustit statický výpočet (F5) spočítá každý aktivní zatěžovací stav a každou kombinaci zatížení.
 
-results-reactions = Reactions
+results-reactions = Reakce
 
-results-reactions-note = Σ: sum of the reactions; Mz summed about the global origin.
+results-reactions-note = Σ: součet reakcí; Mz sečteno k počátku globální soustavy.
 
-results-reactions-sum = Σ (Mz about origin)
+results-reactions-sum = Σ (Mz k počátku)
 
-results-run = Run analysis
+results-run = Spustit výpočet
 
 # $iterations, $parts, $residual, $change
-results-second-order = Second-order analysis (P-Δ / P-δ): { $iterations } iterations, { $parts } parts per member, residual { $residual }, last displacement change { $change }. Combinations are solved directly; the equilibrium check below is on the deformed structure.
+results-second-order = Výpočet druhého řádu (P-Δ / P-δ): iterací { $iterations }, { $parts } dílů na prut, reziduum { $residual }, poslední změna posunů { $change }. Kombinace se řeší přímo; níže uvedená kontrola rovnováhy se týká deformované konstrukce.
 
-results-show = Show
+results-show = Zobrazit
 
-results-sort-hint = Click to sort
+results-sort-hint = Klikněte pro seřazení
 
 # $old, $current
-results-stale-revision = Results are out of date: the model changed after the analysis (results are for model revision { $old }, the model is now at { $current }). Run the analysis again to see results.
+results-stale-revision = Výsledky nejsou aktuální: model se po výpočtu změnil (výsledky jsou pro revizi modelu { $old }, model je nyní v revizi { $current }). Spusťte výpočet znovu pro zobrazení výsledků.
 
-results-summary = Summary
+results-summary = Souhrn
 
-results-table-displacements = Displacements
+results-table-displacements = Posuny
 
-results-table-member-forces = Member forces
+results-table-member-forces = Síly v prutech
 
-results-table-reactions = Reactions
-
-# $id, $name
-results-title-case = Load case { $id } { $name }
+results-table-reactions = Reakce
 
 # $id, $name
-results-title-combination = Combination { $id } { $name }
+results-title-case = Zatěžovací stav { $id } { $name }
 
-results-unsorted = Unsorted
+# $id, $name
+results-title-combination = Kombinace { $id } { $name }
 
-## Status bar
+results-unsorted = Neseřazeno
+
+## Stavový řádek
 
 # $status
-status-analysis = Analysis: { $status }
+status-analysis = Výpočet: { $status }
 
-status-analysis-current = current
+status-analysis-current = aktuální
 
-status-analysis-failed = failed
+status-analysis-failed = selhal
 
-status-analysis-hint-diagnostics = Show the Diagnostics tab
+status-analysis-hint-diagnostics = Zobrazit kartu Diagnostika
 
-status-analysis-hint-results = Show the Results tab
+status-analysis-hint-results = Zobrazit kartu Výsledky
 
-status-analysis-not-run = not run
+status-analysis-not-run = nespuštěn
 
-status-analysis-solving = solving…
+status-analysis-solving = probíhá…
 
-status-analysis-stale = stale (model changed)
+status-analysis-stale = zastaralý (model změněn)
 
-status-first-order = 1st order
+status-first-order = 1. řád
 
 # $grid
-status-grid = Grid: { $grid }
+status-grid = Mřížka: { $grid }
 
-status-grid-off = off
+status-grid-off = vyp.
 
 # $spacing, $shown
-status-grid-shown = { $spacing } (shown { $shown })
+status-grid-shown = { $spacing } (zobrazeno { $shown })
 
-status-order-hint = Analysis theory. Click to open the analysis settings.
+status-order-hint = Teorie výpočtu. Klikněte pro otevření nastavení výpočtu.
 
-status-prompt-3d = 3D view: drag to orbit, right-drag to pan, scroll to zoom; V returns to the 2D editor
+status-prompt-3d = 3D pohled: tažením otáčet, tažením pravým tlačítkem posouvat, kolečkem zvětšovat; V vrací do 2D editoru
 
-status-prompt-grid-origin = Click on the canvas to place the grid origin (Esc to cancel)
+status-prompt-grid-origin = Klikněte na kreslicí plochu pro umístění počátku mřížky (Esc pro zrušení)
 
-status-prompt-member-end = Click the end of the member (Esc to stop)
+status-prompt-member-end = Klikněte na konec prutu (Esc pro ukončení)
 
-status-prompt-member-load = Click a member to add the member load
+status-prompt-member-load = Klikněte na prut pro přidání prutového zatížení
 
-status-prompt-member-start = Click the start of the member
+status-prompt-member-start = Klikněte na začátek prutu
 
-status-prompt-nodal-load = Click a node to add the nodal load
+status-prompt-nodal-load = Klikněte na uzel pro přidání uzlového zatížení
 
-status-prompt-node = Click to place a node
+status-prompt-node = Klikněte pro umístění uzlu
 
-status-prompt-select = Click to select, Shift+click to add or remove, drag a box to select several
+status-prompt-select = Kliknutím vyberte, Shift+kliknutím přidejte nebo odeberte, tažením rámečku vyberte více
 
-status-prompt-support = Click a node to assign the support
+status-prompt-support = Klikněte na uzel pro přiřazení podpory
 
-status-second-order = 2nd order
+status-second-order = 2. řád
 
-status-snap-free = free
+status-snap-free = volně
 
-status-snap-grid = grid
+status-snap-grid = mřížka
 
 # $id
-status-snap-node = node { $id }
+status-snap-node = uzel { $id }
 
 # $force, $length
-status-units = Units: { $force }, { $length }
+status-units = Jednotky: { $force }, { $length }
 
-status-units-hint = Change the display units (View > Display units…)
+status-units-hint = Změnit zobrazované jednotky (Zobrazení > Zobrazované jednotky…)
 
 # $percent
-status-zoom = Zoom: { $percent }%
+status-zoom = Zvětšení: { $percent }%
 
-status-zoom-hint = Click to fit the model in view (Home)
+status-zoom-hint = Klikněte pro přizpůsobení modelu pohledu (Home)
 
-## Toolbar
+## Panel nástrojů
 
-toolbar-2d-only = Applies to the 2D view (press V)
+toolbar-2d-only = Platí pro 2D pohled (stiskněte V)
 
-toolbar-auto-solve = Auto-solve: re-run the analysis in the background after every change
+toolbar-auto-solve = Automatický výpočet: po každé změně přepočítat na pozadí
 
-toolbar-fit-hint = Fit the model in the view
+toolbar-fit-hint = Přizpůsobit model pohledu
 
-toolbar-grid = Show grid
+toolbar-grid = Zobrazit mřížku
 
-toolbar-grid-origin = Grid (0,0)
+toolbar-grid-origin = Mřížka (0,0)
 
-toolbar-grid-origin-hint = Shift the snapping grid's (0, 0) drafting origin without moving model nodes
+toolbar-grid-origin-hint = Posunout kreslicí počátek (0, 0) přichytávací mřížky bez posunutí uzlů modelu
 
-toolbar-grid-origin-pick = Pick on canvas
+toolbar-grid-origin-pick = Vybrat na kreslicí ploše
 
-toolbar-grid-origin-reset = Reset (0, 0)
+toolbar-grid-origin-reset = Obnovit (0, 0)
 
-toolbar-grid-spacing = Grid spacing
+toolbar-grid-spacing = Rozteč mřížky
 
-toolbar-labels = Node and member labels
+toolbar-labels = Popisky uzlů a prutů
 
-toolbar-loads = Loads
+toolbar-loads = Zatížení
 
-toolbar-loads-hint = Show the loads of the current load case
+toolbar-loads-hint = Zobrazit zatížení aktuálního zatěžovacího stavu
 
-toolbar-panel-bottom = Messages, results and diagnostics panel
+toolbar-panel-bottom = Panel zpráv, výsledků a diagnostiky
 
-toolbar-panel-left = Project panel
+toolbar-panel-left = Panel projektu
 
-toolbar-panel-right = Properties panel
+toolbar-panel-right = Panel vlastností
 
-toolbar-show = Show
+toolbar-show = Zobrazit
 
-toolbar-show-hint = Display options: grid, labels, loads and snapping
+toolbar-show-hint = Možnosti zobrazení: mřížka, popisky, zatížení a přichytávání
 
-toolbar-show-loads = Loads
+toolbar-show-loads = Zatížení
 
-toolbar-snap-grid = Snap to grid
+toolbar-snap-grid = Přichytávat k mřížce
 
-toolbar-snap-nodes = Snap to nodes
+toolbar-snap-nodes = Přichytávat k uzlům
 
-toolbar-solve = Solve
+toolbar-solve = Vypočítat
 
-toolbar-solve-hint = Analyse every active load case and every load combination
+toolbar-solve-hint = Spočítat každý aktivní zatěžovací stav a každou kombinaci zatížení
 
-toolbar-tools-3d = Editing tools work in the 2D view (press V)
+toolbar-tools-3d = Nástroje úprav fungují ve 2D pohledu (stiskněte V)
 
 toolbar-view-2d = 2D
 
 toolbar-view-3d = 3D
 
-toolbar-view-mode-hint = Switch between the 2D editor and the read-only 3D view
+toolbar-view-mode-hint = Přepnout mezi 2D editorem a 3D pohledem jen pro čtení
 
-toolbar-zoom-in = Zoom in
+toolbar-zoom-in = Přiblížit
 
-toolbar-zoom-out = Zoom out
+toolbar-zoom-out = Oddálit
 
-## Workflow stages
+## Kroky práce
 
-stage-geometry = Geometry
+stage-geometry = Geometrie
 
-stage-geometry-hint = Define nodes, members, profiles and snapping grid (1)
+stage-geometry-hint = Definujte uzly, pruty, profily a přichytávací mřížku (1)
 
-stage-loads = Loads
+stage-loads = Zatížení
 
-stage-loads-hint = Define load cases, combinations and nodal/member loads (3)
+stage-loads-hint = Definujte zatěžovací stavy, kombinace a uzlová/prutová zatížení (3)
 
-stage-more-options = Options…
+stage-more-options = Možnosti…
 
-stage-results = Results
+stage-results = Výsledky
 
-stage-results-hint = Inspect deformed shape, N/V/M diagrams, reactions and tables (4)
+stage-results-hint = Prohlédněte deformovaný tvar, průběhy N/V/M, reakce a tabulky (4)
 
-stage-supports = Supports
+stage-supports = Podpory
 
-stage-supports-hint = Assign boundary conditions, springs and settlements (2)
+stage-supports-hint = Přiřaďte okrajové podmínky, pružiny a poklesy (2)

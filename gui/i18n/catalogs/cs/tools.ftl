@@ -1,310 +1,328 @@
-### Editing tools and their messages
+### Nástroje úprav a jejich zprávy
 
-## Editing tools
+## Nástroje úprav
 
-tool-add-node = Add node
-
-# $count
-tool-apply-to-members = Apply to selected members ({ $count })
+tool-add-node = Přidat uzel
 
 # $count
-tool-apply-to-nodes = Apply to selected nodes ({ $count })
+tool-apply-to-members = Použít na vybrané pruty ({ $count })
+
+# $count
+tool-apply-to-nodes = Použít na vybrané uzly ({ $count })
 
 # $material
-tool-default-material-created = Created default "{ $material }" for new members.
+tool-default-material-created = Pro nové pruty vytvořen výchozí materiál „{ $material }“.
 
 # $section
-tool-default-section-created = Created default "{ $section }" for new members.
+tool-default-section-created = Pro nové pruty vytvořen výchozí průřez „{ $section }“.
 
 # $material, $section
-tool-defaults-created = Created default "{ $material }" and "{ $section }" for new members.
+tool-defaults-created = Pro nové pruty vytvořeny výchozí „{ $material }“ a „{ $section }“.
 
-tool-delete-selected = Delete selected
+tool-delete-selected = Odstranit vybrané
 
 # $nodes, $members, $supports, $nodal, $member
-tool-deleted = Deleted { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+tool-deleted = Odstraněno: { $nodes ->
+        [one] { $nodes } uzel
+        [few] { $nodes } uzly
+        [many] { $nodes } uzlu
+       *[other] { $nodes } uzlů
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+        [one] { $members } prut
+        [few] { $members } pruty
+        [many] { $members } prutu
+       *[other] { $members } prutů
     }, { $supports ->
-        [one] { $supports } support
-       *[other] { $supports } supports
+        [one] { $supports } podpora
+        [few] { $supports } podpory
+        [many] { $supports } podpory
+       *[other] { $supports } podpor
     }, { $nodal ->
-        [one] { $nodal } nodal load
-       *[other] { $nodal } nodal loads
+        [one] { $nodal } uzlové zatížení
+        [few] { $nodal } uzlová zatížení
+        [many] { $nodal } uzlového zatížení
+       *[other] { $nodal } uzlových zatížení
     }, { $member ->
-        [one] { $member } member load
-       *[other] { $member } member loads
+        [one] { $member } prutové zatížení
+        [few] { $member } prutová zatížení
+        [many] { $member } prutového zatížení
+       *[other] { $member } prutových zatížení
     }.
 
-tool-error-all-zero = every component is zero
+tool-error-all-zero = všechny složky jsou nulové
 
 # $id
-tool-error-coincident = node { $id } is already at that position
+tool-error-coincident = uzel { $id } již v této poloze je
 
 # $id
-tool-error-duplicate-member = member { $id } already connects these two nodes
+tool-error-duplicate-member = prut { $id } již spojuje tyto dva uzly
 
-tool-error-load-outside-member = a position lies outside the member, or the loaded length is empty
+tool-error-load-outside-member = poloha leží mimo prut nebo je zatížená délka prázdná
 
-tool-error-position-non-finite = the position is not a finite number
+tool-error-position-non-finite = poloha není konečné číslo
 
-tool-error-value-non-finite = a value is not a finite number
+tool-error-value-non-finite = hodnota není konečné číslo
 
-tool-error-zero-length = both ends are at the same position (zero-length member)
+tool-error-zero-length = oba konce jsou ve stejné poloze (prut nulové délky)
 
-tool-first-in-model = First in model
+tool-first-in-model = První v modelu
 
-tool-load-case = Load case
+tool-load-case = Zatěžovací stav
 
 # $id
-tool-load-case-created = Created load case { $id } for the new load.
+tool-load-case-created = Pro nové zatížení vytvořen zatěžovací stav { $id }.
 
-tool-load-global-axes = Global X/Y
+tool-load-global-axes = Globální X/Y
 
-tool-load-local-axes = Local x/y
+tool-load-local-axes = Lokální x/y
 
-tool-load-no-target-member = Load not added: target member does not exist.
+tool-load-no-target-member = Zatížení nepřidáno: cílový prut neexistuje.
 
-tool-load-no-target-node = Load not added: target node does not exist.
+tool-load-no-target-node = Zatížení nepřidáno: cílový uzel neexistuje.
 
 # $error
-tool-load-not-added = Load not added: { $error }.
+tool-load-not-added = Zatížení nepřidáno: { $error }.
 
-tool-load-projected-axes = Projected
+tool-load-projected-axes = Průmět
 
-tool-load-projected-hint = Global load per unit projected length (qy per horizontal ΔX, qx per vertical ΔY — e.g. snow on a sloped roof)
+tool-load-projected-hint = Globální zatížení na jednotku délky průmětu (qy na vodorovné ΔX, qx na svislé ΔY — např. sníh na šikmé střeše)
 
-tool-material = Material
+tool-material = Materiál
 
-tool-member = Member
+tool-member = Prut
 
 # $id, $start, $end
-tool-member-added = Added member { $id } from node { $start } to node { $end }.
+tool-member-added = Přidán prut { $id } z uzlu { $start } do uzlu { $end }.
 
-tool-member-hint = Click the start, then the end. Drawing continues from the end node; Esc stops.
+tool-member-hint = Klikněte na začátek, pak na konec. Kreslení pokračuje z koncového uzlu; Esc ukončí.
 
-tool-member-load = Member load
+tool-member-load = Prutové zatížení
 
 # $id, $member, $case
-tool-member-load-added = Added member load { $id } on member { $member } (case { $case }).
+tool-member-load-added = Přidáno prutové zatížení { $id } na prut { $member } (stav { $case }).
 
-tool-member-load-click-member = Click on a member to load it.
+tool-member-load-click-member = Klikněte na prut, který chcete zatížit.
 
-tool-member-load-hint = Click a member to add this load. Distributed loads are per metre of member length; positions are measured from the member's start node.
+tool-member-load-hint = Klikněte na prut pro přidání tohoto zatížení. Spojitá zatížení jsou na metr délky prutu; polohy se měří od počátečního uzlu prutu.
 
 # $error
-tool-member-not-added = Member not added: { $error }.
+tool-member-not-added = Prut nepřidán: { $error }.
 
-tool-no-load-case-hint = No load case yet: one is created with the first load.
+tool-no-load-case-hint = Zatím žádný zatěžovací stav: vytvoří se s prvním zatížením.
 
-tool-no-material-hint = No material or section yet: defaults are created with the first member.
+tool-no-material-hint = Zatím žádný materiál ani průřez: výchozí se vytvoří s prvním prutem.
 
-tool-no-profile = None (material and section)
+tool-no-profile = Žádný (materiál a průřez)
 
-tool-nodal-load = Nodal load
+tool-nodal-load = Uzlové zatížení
 
 # $id, $node, $case
-tool-nodal-load-added = Added nodal load { $id } at node { $node } (case { $case }).
+tool-nodal-load-added = Přidáno uzlové zatížení { $id } v uzlu { $node } (stav { $case }).
 
-tool-nodal-load-click-node = Click on a node to load it.
+tool-nodal-load-click-node = Klikněte na uzel, který chcete zatížit.
 
-tool-nodal-load-hint = Click a node to add this load to it. Global axes: +X right, +Y up, +Mz counterclockwise.
+tool-nodal-load-hint = Klikněte na uzel pro přidání tohoto zatížení. Globální osy: +X vpravo, +Y nahoru, +Mz proti směru hodinových ručiček.
 
-tool-node = Node
+tool-node = Uzel
 
 # $id, $x, $y, $unit
-tool-node-added = Added node { $id } at ({ $x }, { $y }) { $unit }.
+tool-node-added = Přidán uzel { $id } v ({ $x }, { $y }) { $unit }.
 
 # $id
-tool-node-exists = Node { $id } already exists there.
+tool-node-exists = Uzel { $id } tam již existuje.
 
-tool-node-hint = Click the canvas to place a node, or enter exact coordinates.
+tool-node-hint = Klikněte na kreslicí plochu pro umístění uzlu nebo zadejte přesné souřadnice.
 
 # $error
-tool-node-not-added = Node not added: { $error }.
+tool-node-not-added = Uzel nepřidán: { $error }.
 
-tool-profile = Profile
+tool-profile = Profil
 
-tool-section = Section
+tool-section = Průřez
 
-tool-select = Select
+tool-select = Výběr
 
-tool-select-hint = Click to select, Shift+click to add or remove, drag a box to select. Del deletes.
+tool-select-hint = Kliknutím vyberte, Shift+kliknutím přidejte nebo odeberte, tažením rámečku vyberte. Del odstraní.
 
-tool-support = Support
+tool-support = Podpora
 
-tool-support-click-node = Click on a node to assign a support.
+tool-support-click-node = Klikněte na uzel pro přiřazení podpory.
 
-tool-support-custom = Custom
+tool-support-custom = Vlastní
 
-tool-support-fixed = Fixed
+tool-support-fixed = Vetknutí
 
-tool-support-hint = Click a node to assign the support.
+tool-support-hint = Klikněte na uzel pro přiřazení podpory.
 
-tool-support-pinned = Pinned
+tool-support-pinned = Kloubová neposuvná
 
-tool-support-remove = Remove support
+tool-support-remove = Odebrat podporu
 
-tool-support-remove-hint = Click nodes to remove their support
+tool-support-remove-hint = Klikněte na uzly pro odebrání jejich podpory
 
-tool-support-roller-x = Roller (slides along X)
+tool-support-roller-x = Posuvná (posun podél X)
 
-tool-support-roller-y = Roller (slides along Y)
+tool-support-roller-y = Posuvná (posun podél Y)
 
 # $count
-tool-support-updated = Support updated on { $count ->
-        [one] { $count } node
-       *[other] { $count } nodes
+tool-support-updated = Podpora aktualizována { $count ->
+        [one] v { $count } uzlu
+        [few] ve { $count } uzlech
+        [many] v { $count } uzlu
+       *[other] v { $count } uzlech
     }.
 
 # $name, $shortcut
 tool-tooltip-title = { $name } ({ $shortcut })
 
-## Entity names
+## Názvy objektů
 
 # $id
-entity-load-case = load case { $id }
+entity-load-case = zatěžovací stav { $id }
 
 # $id
-entity-load-combination = load combination { $id }
+entity-load-combination = kombinace zatížení { $id }
 
 # $id
-entity-material = material { $id }
+entity-material = materiál { $id }
 
 # $id
-entity-member = member { $id }
+entity-member = prut { $id }
 
 # $id
-entity-member-load = member load { $id }
+entity-member-load = prutové zatížení { $id }
 
 # $id
-entity-member-profile = member profile { $id }
+entity-member-profile = profil prutu { $id }
 
 # $id
-entity-nodal-load = nodal load { $id }
+entity-nodal-load = uzlové zatížení { $id }
 
 # $id
-entity-node = node { $id }
+entity-node = uzel { $id }
 
 # $id
-entity-section = section { $id }
+entity-section = průřez { $id }
 
 # $id
-entity-support = support at node { $id }
+entity-support = podpora v uzlu { $id }
 
-## Load direction buttons
+## Tlačítka směru zatížení
 
-load-direction-components-hint = Enter signed components instead, for an inclined load or one with both components
+load-direction-components-hint = Místo toho zadejte složky se znaménkem, pro šikmé zatížení nebo zatížení s oběma složkami
 
-load-direction-down = Downwards (−Y)
+load-direction-down = Dolů (−Y)
 
-load-direction-left = To the left (−X)
+load-direction-left = Doleva (−X)
 
-load-direction-right = To the right (+X)
+load-direction-right = Doprava (+X)
 
-load-direction-up = Upwards (+Y)
+load-direction-up = Nahoru (+Y)
 
-## Merge
+## Sloučení
 
 # $count
 merge-done = { $count ->
-        [one] Merged { $count } member into its neighbour.
-       *[other] Merged { $count } members into their neighbours.
+        [one] { $count } prut sloučen se sousedním.
+        [few] { $count } pruty sloučeny se sousedními.
+        [many] { $count } prutu sloučeno se sousedními.
+       *[other] { $count } prutů sloučeno se sousedními.
     }
 
 # $first, $second
-merge-error-adjacent = Members { $first } and { $second } do not meet at a node; nothing was merged.
+merge-error-adjacent = Pruty { $first } a { $second } se nestýkají v uzlu; nic nebylo sloučeno.
 
-merge-error-bow = A member with a bow imperfection cannot be merged; nothing was merged.
+merge-error-bow = Prut s imperfekcí prohnutím nelze sloučit; nic nebylo sloučeno.
 
 # $first, $second
-merge-error-collinear = Members { $first } and { $second } are not on one straight line; nothing was merged.
+merge-error-collinear = Pruty { $first } a { $second } neleží na jedné přímce; nic nebylo sloučeno.
 
 # $node
-merge-error-node = Node { $node } is used by another member, a support or a load; nothing was merged.
+merge-error-node = Uzel { $node } používá jiný prut, podpora nebo zatížení; nic nebylo sloučeno.
 
 # $first, $second
-merge-error-properties = Members { $first } and { $second } differ in type, material, section, profile or beam theory; nothing was merged.
+merge-error-properties = Pruty { $first } a { $second } se liší typem, materiálem, průřezem, profilem nebo teorií nosníku; nic nebylo sloučeno.
 
 # $first, $second
-merge-error-released = Members { $first } and { $second } are not rigidly connected to each other; nothing was merged.
+merge-error-released = Pruty { $first } a { $second } nejsou navzájem tuze spojeny; nic nebylo sloučeno.
 
 # $first, $second
-merge-error-thermal = Members { $first } and { $second } carry different thermal loads; nothing was merged.
+merge-error-thermal = Pruty { $first } a { $second } mají různá teplotní zatížení; nic nebylo sloučeno.
 
-## Messages log severities
+## Závažnost zpráv
 
-log-error = ERROR
+log-error = CHYBA
 
 log-info = INFO
 
-log-warning = WARNING
+log-warning = VAROVÁNÍ
 
-## Reverse
+## Obrácení
 
 # $count
 reverse-done = { $count ->
-        [one] Reversed { $count } member.
-       *[other] Reversed { $count } members.
+        [one] Obrácen { $count } prut.
+        [few] Obráceny { $count } pruty.
+        [many] Obráceno { $count } prutu.
+       *[other] Obráceno { $count } prutů.
     }
 
-## Split
+## Rozdělení
 
-split-button = Split
+split-button = Rozdělit
 
 # $members, $count
 split-done = { $members ->
-        [one] Split 1 member into { $count } parts.
-       *[other] Split { $members } members into { $count } parts each.
+        [one] 1 prut rozdělen na díly: { $count }.
+        [few] { $members } pruty rozděleny, každý na díly: { $count }.
+        [many] { $members } prutu rozděleno, každý na díly: { $count }.
+       *[other] { $members } prutů rozděleno, každý na díly: { $count }.
     }
 
 # $max, $count
-split-error-count = A member can be split into 2 to { $max } parts, not { $count }.
+split-error-count = Prut lze rozdělit na 2 až { $max } dílů, ne na { $count }.
 
 # $node, $member
-split-error-node = Node { $node } already lies where member { $member } would be split; nothing was changed.
+split-error-node = Uzel { $node } již leží v místě, kde by byl prut { $member } rozdělen; nic nebylo změněno.
 
 # $member
-split-error-short = Member { $member } is too short to split into that many parts.
+split-error-short = Prut { $member } je příliš krátký na rozdělení na tolik dílů.
 
-split-hint = Divide each selected member into equal parts joined by new nodes
+split-hint = Rozdělit každý vybraný prut na stejné díly spojené novými uzly
 
-split-parts = Parts
+split-parts = Díly
 
-split-title = Split members
+split-title = Rozdělit pruty
 
-## Undo and redo labels
+## Popisky vrácení a opakování
 
 # $count
-history-add-many = add { $count ->
-        [one] { $count } object
-       *[other] { $count } objects
+history-add-many = přidání { $count ->
+        [one] { $count } objektu
+       *[other] { $count } objektů
     }
 
 # $object
-history-add-one = add { $object }
+history-add-one = přidání: { $object }
 
-history-analysis-settings = change the analysis settings
+history-analysis-settings = změna nastavení výpočtu
 
 # $count
-history-delete-many = delete { $count ->
-        [one] { $count } object
-       *[other] { $count } objects
+history-delete-many = odstranění { $count ->
+        [one] { $count } objektu
+       *[other] { $count } objektů
     }
 
 # $object
-history-delete-one = delete { $object }
+history-delete-one = odstranění: { $object }
 
 # $count
-history-edit-many = edit { $count ->
-        [one] { $count } object
-       *[other] { $count } objects
+history-edit-many = úprava { $count ->
+        [one] { $count } objektu
+       *[other] { $count } objektů
     }
 
 # $object
-history-edit-one = edit { $object }
+history-edit-one = úprava: { $object }
 
-history-nothing = nothing
+history-nothing = nic
