@@ -30,8 +30,9 @@ test: build asan
 bench: deps
 	cmake -S . -B $(BUILD)/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BUILD_GUI=OFF -DQV_BUILD_TESTS=OFF \
 	  -DQV_BUILD_BENCHMARKS=ON $(CMAKE_FLAGS)
-	cmake --build $(BUILD)/bench -j $(JOBS) --target bench_sparse_cholesky
+	cmake --build $(BUILD)/bench -j $(JOBS) --target bench_sparse_cholesky bench_static_problem
 	$(BUILD)/bench/bench/bench_sparse_cholesky
+	$(BUILD)/bench/bench/bench_static_problem
 
 clean:
 	rm -rf $(BUILD)
