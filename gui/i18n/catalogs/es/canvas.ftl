@@ -3,188 +3,188 @@
 ## 3D view
 
 # $scale
-view3d-badge-deformation = Deformation × { $scale } · displacements magnified
+view3d-badge-deformation = Deformación × { $scale } · desplazamientos amplificados
 
 # $scale
-view3d-badge-profile = Profile scale { $scale }× · sections not drawn to true size
+view3d-badge-profile = Escala de perfil { $scale }× · secciones no dibujadas a tamaño real
 
-view3d-buckling-2d-only = Undeformed: buckling mode shapes are shown in the 2D view
+view3d-buckling-2d-only = Sin deformar: las formas modales de pandeo se muestran en la vista 2D
 
-view3d-buckling-stale = Undeformed: buckling modes are out of date
+view3d-buckling-stale = Sin deformar: los modos de pandeo están desactualizados
 
-view3d-deformed = Deformed shape of the shown result, sections turned with the deflection
+view3d-deformed = Deformada del resultado mostrado, secciones giradas con la flecha
 
-view3d-fit = Fit
+view3d-fit = Ajustar
 
-view3d-fit-hint = Fit the model in the view (Home)
+view3d-fit-hint = Ajustar el modelo a la vista (Home)
 
 # $count
 view3d-generic = { $count ->
-        [one] { $count } member has a generic section (no shape): dashed centerline
-       *[other] { $count } members have a generic section (no shape): dashed centerlines
+        [one] { $count } barra tiene una sección genérica (sin forma): eje discontinuo
+       *[other] { $count } barras tienen una sección genérica (sin forma): ejes discontinuos
     }
 
-view3d-ghost = Undeformed
+view3d-ghost = Sin deformar
 
-view3d-ghost-hint = Show the undeformed structure as a faint wireframe behind the deformed shape
+view3d-ghost-hint = Mostrar la estructura sin deformar como alambre tenue detrás de la deformada
 
 # $count
 view3d-invalid = { $count ->
-        [one] { $count } member has invalid section dimensions: dashed centerline
-       *[other] { $count } members have invalid section dimensions: dashed centerlines
+        [one] { $count } barra tiene dimensiones de sección no válidas: eje discontinuo
+       *[other] { $count } barras tienen dimensiones de sección no válidas: ejes discontinuos
     }
 
-view3d-joints = Joints
+view3d-joints = Uniones
 
 view3d-joints-auto = Auto
 
-view3d-joints-auto-hint = Members stop at the face of a member that continues through the joint; corners are mitered
+view3d-joints-auto-hint = Las barras terminan en la cara de una barra que continúa a través de la unión; las esquinas se cortan a inglete
 
-view3d-joints-hint = How member ends are drawn where members meet. Drawing only: the analysis model has no joint geometry.
+view3d-joints-hint = Cómo se dibujan los extremos de las barras donde se encuentran. Solo dibujo: el modelo de cálculo no tiene geometría de uniones.
 
-view3d-joints-miter = Miter
+view3d-joints-miter = Inglete
 
-view3d-joints-miter-hint = Every corner is cut on the line that halves the angle between the members
+view3d-joints-miter-hint = Cada esquina se corta por la bisectriz del ángulo entre las barras
 
-view3d-joints-square = Overlap
+view3d-joints-square = Solape
 
-view3d-joints-square-hint = Square ends at the node; the solids run through each other
+view3d-joints-square-hint = Extremos rectos en el nudo; los sólidos se atraviesan
 
-view3d-no-displacement = Undeformed: no displacement to show
+view3d-no-displacement = Sin deformar: no hay desplazamiento que mostrar
 
-view3d-orthographic = Ortho
+view3d-orthographic = Orto
 
 view3d-perspective = Persp
 
-view3d-preset-front = Front
+view3d-preset-front = Frente
 
-view3d-preset-front-hint = Front view: the XY model plane, as in the 2D editor
+view3d-preset-front-hint = Vista frontal: el plano XY del modelo, como en el editor 2D
 
 view3d-preset-iso = Iso
 
-view3d-preset-iso-hint = Isometric view
+view3d-preset-iso-hint = Vista isométrica
 
-view3d-preset-side = Side
+view3d-preset-side = Lateral
 
-view3d-preset-side-hint = Side view: the YZ plane
+view3d-preset-side-hint = Vista lateral: el plano YZ
 
-view3d-preset-top = Top
+view3d-preset-top = Planta
 
-view3d-preset-top-hint = Top view: looking down onto the XZ plane
+view3d-preset-top-hint = Vista en planta: mirando hacia abajo sobre el plano XZ
 
-view3d-profile = Profile
+view3d-profile = Perfil
 
-view3d-profile-hint = Multiplies section dimensions only; member positions and lengths stay true
+view3d-profile-hint = Multiplica solo las dimensiones de las secciones; las posiciones y longitudes de las barras se mantienen reales
 
 view3d-profile-real = Real 1×
 
-view3d-profile-real-hint = Draw every section at its true size
+view3d-profile-real-hint = Dibujar cada sección a su tamaño real
 
-view3d-projection-hint = Switch between orthographic and perspective projection
+view3d-projection-hint = Cambiar entre proyección ortográfica y perspectiva
 
-view3d-read-only = 3D view, read-only: drag to orbit, right-drag or Shift+drag to pan, scroll to zoom; V returns to the 2D editor
+view3d-read-only = Vista 3D de solo lectura: arrastre para orbitar, arrastre con el botón derecho o Shift+arrastrar para desplazar, rueda para hacer zoom; V vuelve al editor 2D
 
-view3d-results-failed = Undeformed: the last analysis failed
+view3d-results-failed = Sin deformar: el último cálculo ha fallado
 
-view3d-results-missing = Undeformed: the selected load case or combination has no result
+view3d-results-missing = Sin deformar: el caso de carga o la combinación seleccionada no tiene resultado
 
-view3d-results-stale = Undeformed: the results are out of date (solve again to see the deformed shape)
+view3d-results-stale = Sin deformar: los resultados están desactualizados (vuelva a calcular para ver la deformada)
 
 # $count
 view3d-skipped = { $count ->
-        [one] { $count } member not drawn (missing or coincident nodes)
-       *[other] { $count } members not drawn (missing or coincident nodes)
+        [one] { $count } barra no dibujada (nudos inexistentes o coincidentes)
+       *[other] { $count } barras no dibujadas (nudos inexistentes o coincidentes)
     }
 
-view3d-style-hint = How members are drawn
+view3d-style-hint = Cómo se dibujan las barras
 
-view3d-style-shaded = Shaded
+view3d-style-shaded = Sombreado
 
-view3d-style-shaded-edges = Shaded + edges
+view3d-style-shaded-edges = Sombreado + aristas
 
-view3d-style-wireframe = Wireframe
+view3d-style-wireframe = Alambre
 
 ## Canvas captions and labels
 
 # $mode, $source, $alpha
-canvas-buckling-mode = Buckling mode { $mode } of { $source }: α_cr = { $alpha } (normalized shape)
+canvas-buckling-mode = Modo de pandeo { $mode } de { $source }: α_cr = { $alpha } (forma normalizada)
 
-canvas-buckling-stale = Buckling modes are out of date: the model changed
+canvas-buckling-stale = Los modos de pandeo están desactualizados: el modelo ha cambiado
 
-canvas-empty-members = M   draw members between nodes
+canvas-empty-members = M   dibujar barras entre nudos
 
-canvas-empty-model = Empty model
+canvas-empty-model = Modelo vacío
 
-canvas-empty-nodes = N   place nodes on the grid
+canvas-empty-nodes = N   colocar nudos en la cuadrícula
 
-canvas-empty-open = Ctrl+O   open an existing project
+canvas-empty-open = Ctrl+O   abrir un proyecto existente
 
-canvas-empty-title = Start a new structure
+canvas-empty-title = Empezar una estructura nueva
 
 # $value
 canvas-load-local = { $value } (local)
 
 # $value
-canvas-load-projected = { $value } (proj)
+canvas-load-projected = { $value } (proy.)
 
 # $uniform, $gradient
-canvas-load-thermal = ΔT { $uniform } K, gradient { $gradient } K
+canvas-load-thermal = ΔT { $uniform } K, gradiente { $gradient } K
 
 # $uniform
 canvas-load-thermal-uniform = ΔT { $uniform } K
 
 # $id, $name
-canvas-loads-caption = Loads: case { $id } { $name }
+canvas-loads-caption = Cargas: caso { $id } { $name }
 
 # $id, $name
-canvas-loads-caption-self-weight = Loads: case { $id } { $name } + self-weight
+canvas-loads-caption-self-weight = Cargas: caso { $id } { $name } + peso propio
 
 # $nodes, $members
 canvas-model-summary = { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+        [one] { $nodes } nudo
+       *[other] { $nodes } nudos
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+        [one] { $members } barra
+       *[other] { $members } barras
     }
 
 # $nodes, $members, $undrawn_nodes, $undrawn_members
 canvas-model-summary-undrawn = { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+        [one] { $nodes } nudo
+       *[other] { $nodes } nudos
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
-    } — not drawn (missing or non-finite node coordinates): { $undrawn_nodes ->
-        [one] { $undrawn_nodes } node
-       *[other] { $undrawn_nodes } nodes
+        [one] { $members } barra
+       *[other] { $members } barras
+    } — no dibujados (coordenadas de nudo inexistentes o no finitas): { $undrawn_nodes ->
+        [one] { $undrawn_nodes } nudo
+       *[other] { $undrawn_nodes } nudos
     }, { $undrawn_members ->
-        [one] { $undrawn_members } member
-       *[other] { $undrawn_members } members
+        [one] { $undrawn_members } barra
+       *[other] { $undrawn_members } barras
     }
 
 # $scale
-canvas-results-deformation = deformation scale ×{ $scale }
+canvas-results-deformation = escala de deformación ×{ $scale }
 
 # $kind
-canvas-results-diagram = { $kind } diagram
+canvas-results-diagram = diagrama de { $kind }
 
 # $kind
-canvas-results-diagram-zero = { $kind } ≈ 0 everywhere
+canvas-results-diagram-zero = { $kind } ≈ 0 en todas partes
 
-canvas-results-failed = Analysis failed: no results (see Diagnostics).
-
-# $source
-canvas-results-missing = No results for { $source }.
+canvas-results-failed = El cálculo ha fallado: no hay resultados (consulte Diagnóstico).
 
 # $source
-canvas-results-missing-case = No results for { $source } (inactive when analysed?).
-
-canvas-results-no-displacement = no displacement to show
+canvas-results-missing = No hay resultados para { $source }.
 
 # $source
-canvas-results-source = Results: { $source }
+canvas-results-missing-case = No hay resultados para { $source } (¿inactivo al calcular?).
 
-canvas-results-stale = Results are out of date: run the analysis again (F5).
+canvas-results-no-displacement = no hay desplazamiento que mostrar
 
-canvas-support-free = free
+# $source
+canvas-results-source = Resultados: { $source }
+
+canvas-results-stale = Los resultados están desactualizados: vuelva a ejecutar el cálculo (F5).
+
+canvas-support-free = libre

@@ -2,57 +2,57 @@
 
 ## Diagnostic codes
 
-diag-FEM001 = Zero-length member
+diag-FEM001 = Barra de longitud nula
 
-diag-FEM002 = Singular stiffness (mechanism or unrestrained motion)
+diag-FEM002 = Rigidez singular (mecanismo o movimiento no restringido)
 
-diag-FEM003 = Reference to a missing object
+diag-FEM003 = Referencia a un objeto inexistente
 
-diag-FEM004 = Invalid material or section property
+diag-FEM004 = Propiedad de material o de sección no válida
 
-diag-FEM005 = Non-finite coordinate, load or factor
+diag-FEM005 = Coordenada, carga o factor no finito
 
-diag-FEM006 = Invalid reference (same start and end node, repeated or missing case or combination)
+diag-FEM006 = Referencia no válida (mismo nudo inicial y final, caso o combinación repetido o inexistente)
 
-diag-FEM007 = Insufficient supports
+diag-FEM007 = Apoyos insuficientes
 
-diag-FEM008 = Equilibrium check failed
+diag-FEM008 = Comprobación de equilibrio fallida
 
-diag-FEM009 = Analysis failed
+diag-FEM009 = El cálculo ha fallado
 
-diag-FEM010 = Invalid load
+diag-FEM010 = Carga no válida
 
-diag-FEM011 = Second-order analysis did not converge
+diag-FEM011 = El cálculo en segundo orden no ha convergido
 
-diag-FEM012 = Elastic buckling load reached (tangent stiffness not positive definite)
+diag-FEM012 = Carga crítica de pandeo elástico alcanzada (rigidez tangente no definida positiva)
 
-diag-FEM101 = Orphan node
+diag-FEM101 = Nudo aislado
 
-diag-FEM102 = High slenderness
+diag-FEM102 = Esbeltez elevada
 
-diag-FEM103 = Inactive or empty load case or combination
+diag-FEM103 = Caso de carga o combinación inactivo o vacío
 
-diag-FEM104 = Duplicate member
+diag-FEM104 = Barra duplicada
 
-diag-FEM105 = Rotation beyond the moderate-rotation limit of second-order theory
+diag-FEM105 = Giro por encima del límite de giros moderados de la teoría de segundo orden
 
-diag-FEM106 = Imperfection without effect or unusually large
+diag-FEM106 = Imperfección sin efecto o inusualmente grande
 
-diag-FEM107 = Member option that is ignored
+diag-FEM107 = Opción de barra que se ignora
 
 ## Model errors
 
 # $id
-model-err-degenerate = Member { $id } has zero or non-finite length.
+model-err-degenerate = La barra { $id } tiene longitud nula o no finita.
 
 # $entity
-model-err-duplicate = { $entity } already exists.
+model-err-duplicate = { $entity } ya existe.
 
 # $entity, $used_by
-model-err-in-use = { $entity } cannot be removed: it is used by { $used_by }.
+model-err-in-use = { $entity } no se puede eliminar: lo usa { $used_by }.
 
 # $entity
-model-err-invalid-id = { $entity } has invalid ID 0; IDs must be positive integers.
+model-err-invalid-id = { $entity } tiene el ID no válido 0; los ID deben ser enteros positivos.
 
 # $entity
-model-err-not-found = { $entity } does not exist.
+model-err-not-found = { $entity } no existe.

@@ -2,276 +2,276 @@
 
 ## Catalogue browser
 
-catalog-all-families = All families
+catalog-all-families = Todas las series
 
-catalog-no-match = Nothing matches the filter.
+catalog-no-match = Nada coincide con el filtro.
 
-catalog-search-hint = Search…
+catalog-search-hint = Buscar…
 
 ## Cross-section editor
 
-section-add-part = Add part on top
+section-add-part = Añadir parte encima
 
-section-angle = Angle (L)
+section-angle = Angular (L)
 
-section-apply-to-part = Apply to selected part
+section-apply-to-part = Aplicar a la parte seleccionada
 
-section-area = Area A
+section-area = Área A
 
-section-asymmetric-i = Plate girder (unequal flanges)
+section-asymmetric-i = Viga armada (alas desiguales)
 
-section-auto-name = Auto-name
+section-auto-name = Nombre automático
 
-section-auto-name-hint = Name the section after its shape and dimensions again.
+section-auto-name-hint = Volver a nombrar la sección según su forma y dimensiones.
 
-section-bottom-flange-thickness = Bottom flange thickness t_fb
+section-bottom-flange-thickness = Espesor del ala inferior t_fb
 
-section-bottom-flange-width = Bottom flange width b_b
+section-bottom-flange-width = Ancho del ala inferior b_b
 
-section-built-up = Built-up (stacked parts)
+section-built-up = Compuesta (partes apiladas)
 
-section-center-x = Center
+section-center-x = Centro
 
-section-channel = Channel (parallel flanges)
+section-channel = Perfil U (alas paralelas)
 
 section-circular = Circular
 
-section-composite-base = Composite with base material
+section-composite-base = Mixta con el material base
 
-section-custom-color = custom
+section-custom-color = personalizado
 
-section-diameter = Diameter d
+section-diameter = Diámetro d
 
-section-display-color = Display color
+section-display-color = Color de visualización
 
-section-duplicate-part = Duplicate
+section-duplicate-part = Duplicar
 
-section-flange-slope = Flange slope
+section-flange-slope = Pendiente del ala
 
-section-flange-thickness = Flange thickness t_f
+section-flange-thickness = Espesor del ala t_f
 
-section-flange-width = Flange width b
+section-flange-width = Ancho del ala b
 
-section-flip-x = Flip horizontally
+section-flip-x = Voltear horizontalmente
 
-section-flip-y = Flip vertically
+section-flip-y = Voltear verticalmente
 
-section-generic = Generic (A and I only)
+section-generic = Genérica (solo A e I)
 
-section-height = Height h (bending plane)
+section-height = Canto h (plano de flexión)
 
-section-hollow-circular = Circular hollow (CHS)
+section-hollow-circular = Tubo circular (CHS)
 
-section-hollow-rectangular = Rectangular hollow (RHS/SHS)
+section-hollow-rectangular = Tubo rectangular (RHS/SHS)
 
-section-i-profile = I / H profile
+section-i-profile = Perfil I / H
 
-section-inertia = Inertia I
+section-inertia = Inercia I
 
-section-leg-height = Vertical leg h
+section-leg-height = Ala vertical h
 
-section-leg-thickness = Leg thickness t
+section-leg-thickness = Espesor del ala t
 
-section-leg-width = Horizontal leg b
+section-leg-width = Ala horizontal b
 
-section-new-title = New section
+section-new-title = Sección nueva
 
 # $error
-section-not-saved = Section not saved: { $error }.
+section-not-saved = Sección no guardada: { $error }.
 
-section-offset-x = Offset dx
+section-offset-x = Desplazamiento dx
 
-section-offset-y = Offset dy
+section-offset-y = Desplazamiento dy
 
-section-orientation = Orientation
+section-orientation = Orientación
 
-section-part-draft = Part to add
+section-part-draft = Parte que añadir
 
-section-part-label = Label
+section-part-label = Etiqueta
 
 section-part-material = Material
 
-section-part-member-material = Member's material
+section-part-member-material = Material de la barra
 
-section-parts = Parts
+section-parts = Partes
 
-section-parts-empty = No parts yet: draft one below and add it.
+section-parts-empty = Aún no hay partes: prepare una abajo y añádala.
 
-section-place-left = Left
+section-place-left = Izquierda
 
-section-place-right = Right
+section-place-right = Derecha
 
-section-preview-generic = No geometry: the properties are entered directly.
+section-preview-generic = Sin geometría: las propiedades se introducen directamente.
 
-section-preview-invalid = These dimensions do not describe a valid shape.
+section-preview-invalid = Estas dimensiones no describen una forma válida.
 
-section-problem-built-up = the parts do not form a valid built-up section
+section-problem-built-up = las partes no forman una sección compuesta válida
 
-section-problem-built-up-empty = a built-up section needs at least one part
+section-problem-built-up-empty = una sección compuesta necesita al menos una parte
 
-section-problem-circle = diameter must be finite and positive
+section-problem-circle = el diámetro debe ser finito y positivo
 
-section-problem-generic-area = area A must be finite and positive
+section-problem-generic-area = el área A debe ser finita y positiva
 
-section-problem-generic-inertia = inertia I must be finite and non-negative
-
-# $n
-section-problem-part = part { $n } has dimensions that do not describe a valid shape
+section-problem-generic-inertia = la inercia I debe ser finita y no negativa
 
 # $n
-section-problem-part-offset = part { $n } has an offset that is not a finite number
+section-problem-part = la parte { $n } tiene dimensiones que no describen una forma válida
 
-section-problem-profile = dimensions must be positive, and the flanges, web, walls and fillets must fit inside the outline
+# $n
+section-problem-part-offset = la parte { $n } tiene un desplazamiento que no es un número finito
 
-section-problem-rect = width and height must be finite and positive
+section-problem-profile = las dimensiones deben ser positivas, y las alas, el alma, las paredes y los acuerdos deben caber dentro del contorno
 
-section-profile-catalog = Profile catalog
+section-problem-rect = el ancho y el canto deben ser finitos y positivos
+
+section-profile-catalog = Catálogo de perfiles
 
 section-rectangular = Rectangular
 
-section-remove-part = Remove
+section-remove-part = Quitar
 
-section-root-radius = Root radius r
+section-root-radius = Radio de acuerdo r
 
-section-rotate-part = Rotate 90°
+section-rotate-part = Girar 90°
 
-section-rotated-90 = Rotated 90° (minor axis)
+section-rotated-90 = Girada 90° (eje débil)
 
-section-rotated-90-hint = Turns the shape a quarter turn counterclockwise, so the member bends about the section's minor axis.
+section-rotated-90-hint = Gira la forma un cuarto de vuelta en sentido antihorario, de modo que la barra flecta alrededor del eje débil de la sección.
 
 # $id, $name
-section-saved = Section { $id } "{ $name }" saved.
+section-saved = Sección { $id } «{ $name }» guardada.
 
-section-stack-bottom = Bottom
+section-stack-bottom = Abajo
 
-section-stack-orientation = Whole stack
+section-stack-orientation = Pila completa
 
-section-stack-top = Top
+section-stack-top = Arriba
 
-section-t-section = T section
+section-t-section = Sección en T
 
-section-tapered-flange-thickness-hint = Measured a quarter of the flange width in from the flange toe (EN 10365).
+section-tapered-flange-thickness-hint = Medido a un cuarto del ancho del ala desde su borde (EN 10365).
 
-section-tapered-i = I with tapered flanges (IPN)
+section-tapered-i = I con alas inclinadas (IPN)
 
 # $id
-section-title = Section { $id }
+section-title = Sección { $id }
 
-section-toe-radius = Toe radius r₂
+section-toe-radius = Radio de borde r₂
 
-section-top-flange-thickness = Top flange thickness t_ft
+section-top-flange-thickness = Espesor del ala superior t_ft
 
-section-top-flange-width = Top flange width b_t
+section-top-flange-width = Ancho del ala superior b_t
 
-section-wall-thickness = Wall thickness t
+section-wall-thickness = Espesor de pared t
 
-section-web-thickness = Web thickness t_w
+section-web-thickness = Espesor del alma t_w
 
-section-width = Width b
+section-width = Ancho b
 
 ## Load combination editor
 
-combination-add-case = Add case
+combination-add-case = Añadir caso
 
 # $case
-combination-case-missing = load case { $case } does not exist
+combination-case-missing = el caso de carga { $case } no existe
 
 # $case
-combination-case-missing-entry = { $case } (missing)
+combination-case-missing-entry = { $case } (inexistente)
 
 # $case
-combination-case-repeated = load case { $case } is listed more than once
+combination-case-repeated = el caso de carga { $case } aparece más de una vez
 
-combination-description = Description
+combination-description = Descripción
 
 combination-factor = Factor γ
 
 # $case
-combination-factor-not-finite = the factor of load case { $case } is not a finite number
+combination-factor-not-finite = el factor del caso de carga { $case } no es un número finito
 
-combination-load-case = Load case
+combination-load-case = Caso de carga
 
-combination-new-title = New load combination
+combination-new-title = Combinación de carga nueva
 
-combination-no-cases = add at least one load case
+combination-no-cases = añada al menos un caso de carga
 
 # $error
-combination-not-saved = Load combination not saved: { $error }.
+combination-not-saved = Combinación de carga no guardada: { $error }.
 
-combination-note = Linear superposition Σ γ·case, valid for this linear analysis only. Factors are yours: none come from a design code.
+combination-note = Superposición lineal Σ γ·caso, válida solo para este cálculo lineal. Los factores son suyos: ninguno procede de una norma de cálculo.
 
-combination-remove = Remove
+combination-remove = Quitar
 
 # $id, $name
-combination-saved = Load combination { $id } "{ $name }" saved.
+combination-saved = Combinación de carga { $id } «{ $name }» guardada.
 
-combination-sway = Sway φ₀
+combination-sway = Desplome φ₀
 
-combination-sway-hint = Global sway imperfection of the combination in second-order analysis (its cases' angles are not used).
+combination-sway-hint = Imperfección global de desplome de la combinación en el cálculo en segundo orden (no se usan los ángulos de sus casos).
 
-combination-sway-too-large = The sway imperfection must be smaller than 0.5 rad in magnitude.
+combination-sway-too-large = La imperfección de desplome debe ser menor que 0.5 rad en valor absoluto.
 
 # $id
-combination-title = Load combination { $id }
+combination-title = Combinación de carga { $id }
 
 ## Material editor
 
-material-catalog = Material catalog
+material-catalog = Catálogo de materiales
 
-material-density = Density ρ
+material-density = Densidad ρ
 
-material-disclaimer = Idealized isotropic linear elastic. No design checks.
+material-disclaimer = Elástico lineal isótropo idealizado. Sin comprobaciones de dimensionado.
 
-material-family-aluminium = Aluminium
+material-family-aluminium = Aluminio
 
-material-family-concrete = Concrete
+material-family-concrete = Hormigón
 
-material-family-masonry = Masonry
+material-family-masonry = Fábrica
 
-material-family-steel = Steel
+material-family-steel = Acero
 
-material-family-timber = Timber
+material-family-timber = Madera
 
-material-new-title = New material
+material-new-title = Material nuevo
 
 # $error
-material-not-saved = Material not saved: { $error }.
+material-not-saved = Material no guardado: { $error }.
 
-material-poisson-ratio = Poisson's ratio ν
+material-poisson-ratio = Coeficiente de Poisson ν
 
-material-problem-alpha = thermal expansion α must be finite and non-negative
+material-problem-alpha = la dilatación térmica α debe ser finita y no negativa
 
-material-problem-density = density ρ must be finite and non-negative
+material-problem-density = la densidad ρ debe ser finita y no negativa
 
-material-problem-e = Young's modulus E must be finite and positive
+material-problem-e = el módulo de Young E debe ser finito y positivo
 
-material-problem-nu = Poisson's ratio ν must be finite and in (−1, 0.5)
+material-problem-nu = el coeficiente de Poisson ν debe ser finito y estar en (−1, 0.5)
 
 # $id, $name
-material-saved = Material { $id } "{ $name }" saved.
+material-saved = Material { $id } «{ $name }» guardado.
 
-material-thermal-expansion = Thermal expansion α
+material-thermal-expansion = Dilatación térmica α
 
-material-thermal-expansion-hint = Coefficient of linear thermal expansion. 0 means not given: thermal loads on members of this material are refused.
+material-thermal-expansion-hint = Coeficiente de dilatación térmica lineal. 0 significa sin indicar: se rechazan las cargas térmicas sobre barras de este material.
 
 # $id
 material-title = Material { $id }
 
-material-young-modulus = Young's modulus E
+material-young-modulus = Módulo de Young E
 
 ## Member profile editor
 
-profile-base-material = Base material
+profile-base-material = Material base
 
-profile-color-hint = The display color of the section: every profile on this section shares it. Color never affects results.
+profile-color-hint = El color de visualización de la sección: todos los perfiles de esta sección lo comparten. El color nunca afecta a los resultados.
 
-profile-default-theory = Default theory
+profile-default-theory = Teoría predeterminada
 
-profile-edit-section = Edit…
+profile-edit-section = Editar…
 
-profile-family-chs = Pipe / CHS
+profile-family-chs = Tubo / CHS
 
-profile-family-equal-angle = Angle, equal legs
+profile-family-equal-angle = Angular de lados iguales
 
 profile-family-hea = HEA
 
@@ -279,74 +279,74 @@ profile-family-heb = HEB
 
 profile-family-ipe = IPE
 
-profile-family-ipn = IPN (tapered flanges)
+profile-family-ipn = IPN (alas inclinadas)
 
 profile-family-rhs = RHS
 
 profile-family-shs = SHS
 
-profile-family-unequal-angle = Angle, unequal legs
+profile-family-unequal-angle = Angular de lados desiguales
 
 profile-family-upe = UPE
 
-profile-new-material = New…
+profile-new-material = Nuevo…
 
-profile-new-section = New…
+profile-new-section = Nueva…
 
-profile-new-title = New member profile
+profile-new-title = Perfil de barra nuevo
 
 # $error
-profile-not-saved = Member profile not saved: { $error }.
+profile-not-saved = Perfil de barra no guardado: { $error }.
 
-profile-problem-material = choose a material that exists
+profile-problem-material = elija un material que exista
 
-profile-problem-section = choose a section that exists
+profile-problem-section = elija una sección que exista
 
 # $id, $name
-profile-saved = Member profile { $id } "{ $name }" saved.
+profile-saved = Perfil de barra { $id } «{ $name }» guardado.
 
 # $id
-profile-title = Member profile { $id }
+profile-title = Perfil de barra { $id }
 
 ## Member window
 
-member-window-add-load = Add load in the current case
+member-window-add-load = Añadir carga en el caso actual
 
-member-window-edit-material = Edit material…
+member-window-edit-material = Editar material…
 
-member-window-edit-section = Edit section…
+member-window-edit-section = Editar sección…
 
-member-window-loads = Member loads
+member-window-loads = Cargas en barra
 
-member-window-properties = Structure and properties
+member-window-properties = Estructura y propiedades
 
-member-window-results = Results
+member-window-results = Resultados
 
 # $id
-member-window-title = Member { $id }
+member-window-title = Barra { $id }
 
 ## Truss generator
 
-truss-add-supports = Add pinned + roller supports
+truss-add-supports = Añadir apoyo articulado + apoyo deslizante
 
-truss-connections = Connections
+truss-connections = Uniones
 
-truss-generate = Generate
+truss-generate = Generar
 
 # $style, $nodes, $members
-truss-generated = Generated { $style } truss: { $nodes } nodes, { $members } members.
+truss-generated = Celosía { $style } generada: { $nodes } nudos, { $members } barras.
 
-truss-height = Height (H)
+truss-height = Altura (H)
 
-truss-origin = Origin
+truss-origin = Origen
 
-truss-panels = Panels
+truss-panels = Recuadros
 
 # $nodes, $members
-truss-preview-summary = { $nodes } nodes, { $members } members
+truss-preview-summary = { $nodes } nudos, { $members } barras
 
-truss-span = Span (L)
+truss-span = Luz (L)
 
-truss-style = Truss style
+truss-style = Tipo de celosía
 
-truss-title = Generate truss
+truss-title = Generar celosía

@@ -2,553 +2,553 @@
 
 ## About window
 
-about-close = Close
+about-close = Cerrar
 
-about-summary = 2D structural analysis of beams, trusses and frames.
+about-summary = Análisis estructural 2D de vigas, celosías y pórticos.
 
 # $version
-about-version = Version { $version }
+about-version = Versión { $version }
 
 ## Analysis runs and analysis settings
 
 # $error
-analysis-failed = Analysis failed: { $error }.
+analysis-failed = El cálculo ha fallado: { $error }.
 
 # $cases, $combinations
-analysis-finished = Linear static analysis finished: { $cases ->
-        [one] { $cases } load case
-       *[other] { $cases } load cases
+analysis-finished = Cálculo estático lineal terminado: { $cases ->
+        [one] { $cases } caso de carga
+       *[other] { $cases } casos de carga
     }, { $combinations ->
-        [one] { $combinations } combination
-       *[other] { $combinations } combinations
-    }, equilibrium checks passed.
+        [one] { $combinations } combinación
+       *[other] { $combinations } combinaciones
+    }, comprobaciones de equilibrio superadas.
 
-analysis-first-order = First-order linear
+analysis-first-order = Primer orden lineal
 
-analysis-nothing-to-run = Analysis not run: the model has no active load cases and no load combinations.
+analysis-nothing-to-run = Cálculo no ejecutado: el modelo no tiene casos de carga activos ni combinaciones de carga.
 
-analysis-second-order = Second-order (P-Δ / P-δ)
+analysis-second-order = Segundo orden (P-Δ / P-δ)
 
-analysis-settings-displacement-tolerance = Displacement tolerance
+analysis-settings-displacement-tolerance = Tolerancia de desplazamiento
 
-analysis-settings-max-iterations = Maximum iterations
+analysis-settings-max-iterations = Iteraciones máximas
 
-analysis-settings-residual-tolerance = Residual tolerance
+analysis-settings-residual-tolerance = Tolerancia del residuo
 
-analysis-settings-second-order-note = Second order solves equilibrium on the deformed structure (moderate rotations only) and solves every load combination directly; results are never superposed. Imperfections act in second order only.
+analysis-settings-second-order-note = El segundo orden resuelve el equilibrio sobre la estructura deformada (solo giros moderados) y calcula directamente cada combinación de carga; los resultados nunca se superponen. Las imperfecciones actúan solo en segundo orden.
 
-analysis-settings-subdivisions = Parts per member
+analysis-settings-subdivisions = Partes por barra
 
-analysis-settings-subdivisions-hint = Each member that carries bending is divided into this many parts for second-order and buckling analysis (1 to 100). More parts follow the bending of slender members more closely.
+analysis-settings-subdivisions-hint = Cada barra sometida a flexión se divide en este número de partes para el cálculo en segundo orden y el de pandeo (1 a 100). Más partes siguen con mayor precisión la flexión de las barras esbeltas.
 
-analysis-settings-theory = Theory
+analysis-settings-theory = Teoría
 
-analysis-settings-title = Analysis settings
+analysis-settings-title = Configuración del cálculo
 
 ## Application
 
 # $version
-app-started = Quillvane { $version } started.
+app-started = Quillvane { $version } iniciado.
 
 ## Automatic re-analysis
 
 # $error
-auto-solve-failed = Auto-solve: the analysis failed ({ $error }). Results stay hidden until the model is valid again; see Diagnostics.
+auto-solve-failed = Cálculo automático: el cálculo ha fallado ({ $error }). Los resultados permanecen ocultos hasta que el modelo vuelva a ser válido; consulte Diagnóstico.
 
-auto-solve-unavailable = Auto-solve could not start a background thread and was switched off; use Solve (F5).
+auto-solve-unavailable = El cálculo automático no pudo iniciar un hilo en segundo plano y se ha desactivado; use Calcular (F5).
 
 ## Context menus
 
-context-assign-profile = Assign profile
+context-assign-profile = Asignar perfil
 
-context-draw-member = Draw member from here
+context-draw-member = Dibujar barra desde aquí
 
-context-member-window = Member window…
+context-member-window = Ventana de la barra…
 
 ## Default names of new items
 
-name-bottom = bottom
+name-bottom = inferior
 
-name-built-up = Built-up
-
-# $id
-name-combination = Combination { $id }
-
-name-generic = Generic
-
-name-girder = Girder
+name-built-up = Compuesta
 
 # $id
-name-load-case = Load case { $id }
+name-combination = Combinación { $id }
 
-name-minor-axis = minor axis
+name-generic = Genérica
 
-name-pipe = Pipe
+name-girder = Viga
 
-name-profile = Profile
+# $id
+name-load-case = Caso de carga { $id }
+
+name-minor-axis = eje débil
+
+name-pipe = Tubo
+
+name-profile = Perfil
 
 name-rect = Rect
 
-name-round = Round
+name-round = Redondo
 
-name-taper = taper
+name-taper = variable
 
-name-top = top
+name-top = superior
 
-name-web = web
+name-web = alma
 
 ## Dialog buttons
 
-dialog-apply = Apply
+dialog-apply = Aplicar
 
-dialog-cancel = Cancel
+dialog-cancel = Cancelar
 
-dialog-name = Name
+dialog-name = Nombre
 
-dialog-name-required = a name is required
+dialog-name-required = se requiere un nombre
 
-dialog-ok = OK
+dialog-ok = Aceptar
 
 ## Display units
 
-units-area = Section area
+units-area = Área de la sección
 
-units-displacement = Displacement
+units-displacement = Desplazamiento
 
-units-distributed-load = Distributed load
+units-distributed-load = Carga distribuida
 
-units-force = Force
+units-force = Fuerza
 
-units-hint = How values are shown and entered. The model is stored in SI, so changing units never changes it or the results.
+units-hint = Cómo se muestran e introducen los valores. El modelo se guarda en SI, por lo que cambiar las unidades nunca lo modifica a él ni a los resultados.
 
-units-inertia = Moment of inertia
+units-inertia = Momento de inercia
 
-units-length = Length, coordinates
+units-length = Longitud, coordenadas
 
-units-moment = Moment
+units-moment = Momento
 
-units-preset-fine = Fine detail (mm, N, MPa)
+units-preset-fine = Detalle fino (mm, N, MPa)
 
-units-preset-si = Pure SI (m, N, Pa)
+units-preset-si = SI puro (m, N, Pa)
 
-units-preset-structural = Structural (m, kN, mm, cm², MPa)
+units-preset-structural = Estructural (m, kN, mm, cm², MPa)
 
-units-preset-structural-gpa = Structural, GPa
+units-preset-structural-gpa = Estructural, GPa
 
-units-rotation = Rotation
+units-rotation = Giro
 
-units-section-dimension = Section dimensions
+units-section-dimension = Dimensiones de la sección
 
-units-stress = Stress, E
+units-stress = Tensión, E
 
-units-title = Display units
+units-title = Unidades de visualización
 
 ## Edit actions
 
 # $nodes, $members
-edit-clipboard-text = Quillvane selection: { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+edit-clipboard-text = Selección de Quillvane: { $nodes ->
+        [one] { $nodes } nudo
+       *[other] { $nodes } nudos
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+        [one] { $members } barra
+       *[other] { $members } barras
     }
 
 # $nodes, $members
-edit-copied = Copied { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
-    } and { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+edit-copied = Copiados { $nodes ->
+        [one] { $nodes } nudo
+       *[other] { $nodes } nudos
+    } y { $members ->
+        [one] { $members } barra
+       *[other] { $members } barras
     }.
 
-edit-copy-nothing = Nothing to copy: select nodes or members.
+edit-copy-nothing = Nada que copiar: seleccione nudos o barras.
 
-edit-copy-pick-base = Click insertion point for copy (Esc to cancel)
+edit-copy-pick-base = Haga clic en el punto de inserción de la copia (Esc para cancelar)
 
 # $error
-edit-paste-failed = Paste failed: { $error }.
+edit-paste-failed = Error al pegar: { $error }.
 
-edit-paste-non-finite = Paste failed: paste offset produces non-finite coordinates.
+edit-paste-non-finite = Error al pegar: el desplazamiento de pegado produce coordenadas no finitas.
 
-edit-paste-pick-target = Click where to paste (Esc to cancel)
+edit-paste-pick-target = Haga clic donde desea pegar (Esc para cancelar)
 
 # $count
 edit-paste-skipped-loads = { $count ->
-        [one] { $count } load of deleted load cases was not pasted.
-       *[other] { $count } loads of deleted load cases were not pasted.
+        [one] { $count } carga de casos de carga eliminados no se ha pegado.
+       *[other] { $count } cargas de casos de carga eliminados no se han pegado.
     }
 
 # $count
 edit-paste-skipped-members = ({ $count ->
-        [one] { $count } member
-       *[other] { $count } members
-    } skipped: material or section deleted)
+        [one] { $count } barra omitida
+       *[other] { $count } barras omitidas
+    }: material o sección eliminados)
 
 # $nodes, $members
-edit-pasted = Pasted { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
-    } and { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+edit-pasted = Pegados { $nodes ->
+        [one] { $nodes } nudo
+       *[other] { $nodes } nudos
+    } y { $members ->
+        [one] { $members } barra
+       *[other] { $members } barras
     }.
 
 # $error
-edit-redo-failed = Redo failed: { $error }. The edit history was cleared.
+edit-redo-failed = Error al rehacer: { $error }. Se ha borrado el historial de edición.
 
 # $what
-edit-redone = Redid { $what }.
+edit-redone = Rehecho: { $what }.
 
 # $error
-edit-undo-failed = Undo failed: { $error }. The edit history was cleared.
+edit-undo-failed = Error al deshacer: { $error }. Se ha borrado el historial de edición.
 
 # $what
-edit-undone = Undid { $what }.
+edit-undone = Deshecho: { $what }.
 
 ## Elastic buckling
 
 # $error
-buckling-failed = Elastic buckling failed: { $error }
+buckling-failed = El cálculo de pandeo elástico ha fallado: { $error }
 
 # $modes, $alpha
-buckling-finished = Elastic buckling finished: { $modes ->
-        [one] { $modes } mode
-       *[other] { $modes } modes
-    }, lowest critical load factor α_cr = { $alpha }.
+buckling-finished = Cálculo de pandeo elástico terminado: { $modes ->
+        [one] { $modes } modo
+       *[other] { $modes } modos
+    }, menor factor de carga crítica α_cr = { $alpha }.
 
 # $mode, $alpha
-buckling-mode = Mode { $mode }: α_cr = { $alpha }
+buckling-mode = Modo { $mode }: α_cr = { $alpha }
 
-buckling-no-compression = No critical load factor: no member is in compression.
+buckling-no-compression = Sin factor de carga crítica: ninguna barra está comprimida.
 
-buckling-note = Mode shapes are normalized (largest translation 1) and dimensionless; they belong to the perfect structure.
+buckling-note = Las formas modales están normalizadas (traslación máxima 1) y son adimensionales; corresponden a la estructura perfecta.
 
-buckling-nothing-to-run = There is no load case or combination to analyse for buckling.
+buckling-nothing-to-run = No hay ningún caso de carga ni combinación que analizar a pandeo.
 
-buckling-show-static = Static result
+buckling-show-static = Resultado estático
 
-buckling-stale = Buckling modes are out of date: the model changed. Run elastic buckling again.
+buckling-stale = Los modos de pandeo están desactualizados: el modelo ha cambiado. Vuelva a ejecutar el pandeo elástico.
 
 # $source, $parts
-buckling-summary = Critical load factors of { $source } ({ $parts } parts per member):
+buckling-summary = Factores de carga crítica de { $source } ({ $parts } partes por barra):
 
-buckling-title = Elastic buckling
+buckling-title = Pandeo elástico
 
 ## File workflows
 
 # $error
-file-autosave-failed = Autosave failed: { $error }. Save the project to keep your changes.
+file-autosave-failed = Error en el guardado automático: { $error }. Guarde el proyecto para conservar sus cambios.
 
 # $path
-file-autosave-paused = Autosave paused: { $path } is a recovery copy from an earlier session. Open or delete it to resume autosave.
+file-autosave-paused = Guardado automático en pausa: { $path } es una copia de recuperación de una sesión anterior. Ábrala o elimínela para reanudar el guardado automático.
 
-file-error-ok = OK
+file-error-ok = Aceptar
 
 file-error-title = Error
 
 # $error
-file-example-failed = The built-in example could not be opened: { $error }
+file-example-failed = No se pudo abrir el ejemplo integrado: { $error }
 
 # $name
-file-example-opened = Opened the example project “{ $name }”. It is not saved anywhere until you save it.
+file-example-opened = Se ha abierto el proyecto de ejemplo «{ $name }». No se guarda en ningún sitio hasta que usted lo guarde.
 
-file-filter-name = Quillvane project
+file-filter-name = Proyecto de Quillvane
 
-file-new-project = New project.
+file-new-project = Proyecto nuevo.
 
 # $path, $error
-file-open-failed = Could not open { $path }: { $error }
+file-open-failed = No se pudo abrir { $path }: { $error }
 
 # $path, $nodes, $members
-file-opened = Opened { $path } ({ $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+file-opened = Abierto { $path } ({ $nodes ->
+        [one] { $nodes } nudo
+       *[other] { $nodes } nudos
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+        [one] { $members } barra
+       *[other] { $members } barras
     }).
 
 # $path
-file-recovery-exists = A recovery copy from an earlier session exists: { $path }. Open it to recover unsaved work; it is never loaded automatically.
+file-recovery-exists = Existe una copia de recuperación de una sesión anterior: { $path }. Ábrala para recuperar el trabajo no guardado; nunca se carga automáticamente.
 
 # $path, $error
-file-save-failed = Could not save { $path }: { $error }
+file-save-failed = No se pudo guardar { $path }: { $error }
 
 # $path
-file-saved = Saved { $path }.
+file-saved = Guardado { $path }.
 
-file-unsaved-cancel = Cancel
+file-unsaved-cancel = Cancelar
 
-file-unsaved-discard = Discard changes
+file-unsaved-discard = Descartar cambios
 
-file-unsaved-save = Save
+file-unsaved-save = Guardar
 
 # $name
-file-unsaved-text = "{ $name }" has unsaved changes.
+file-unsaved-text = «{ $name }» tiene cambios sin guardar.
 
-file-unsaved-title = Unsaved changes
+file-unsaved-title = Cambios sin guardar
 
-file-validation-clean = Model validation found no problems.
+file-validation-clean = La validación del modelo no encontró ningún problema.
 
 ## Menus
 
-menu-analysis = Analysis
+menu-analysis = Cálculo
 
-menu-analysis-auto-solve = Auto-solve
+menu-analysis-auto-solve = Cálculo automático
 
-menu-analysis-buckling = Run elastic buckling
+menu-analysis-buckling = Ejecutar pandeo elástico
 
-menu-analysis-run = Run static analysis
+menu-analysis-run = Ejecutar cálculo estático
 
-menu-analysis-settings = Analysis settings…
+menu-analysis-settings = Configuración del cálculo…
 
-menu-edit = Edit
+menu-edit = Edición
 
-menu-edit-autosave = Autosave a recovery copy
+menu-edit-autosave = Guardar automáticamente una copia de recuperación
 
-menu-edit-autosave-hint = Every minute while there are unsaved changes, beside the project file
+menu-edit-autosave-hint = Cada minuto mientras haya cambios sin guardar, junto al archivo del proyecto
 
-menu-edit-copy = Copy
+menu-edit-copy = Copiar
 
-menu-edit-paste = Paste
+menu-edit-paste = Pegar
 
-menu-edit-paste-offset = Paste offset
-
-# $what
-menu-edit-redo = Redo { $what }
-
-menu-edit-redo-empty = Redo
+menu-edit-paste-offset = Desplazamiento de pegado
 
 # $what
-menu-edit-undo = Undo { $what }
+menu-edit-redo = Rehacer { $what }
 
-menu-edit-undo-empty = Undo
+menu-edit-redo-empty = Rehacer
 
-menu-file = File
+# $what
+menu-edit-undo = Deshacer { $what }
 
-menu-file-example = Open example project
+menu-edit-undo-empty = Deshacer
 
-menu-file-example-hint = Open a small built-in example structure; it is not saved anywhere until you save it
+menu-file = Archivo
 
-menu-file-export-report = Export report (DOCX)…
+menu-file-example = Abrir proyecto de ejemplo
 
-menu-file-export-svg = Export SVG…
+menu-file-example-hint = Abrir una pequeña estructura de ejemplo integrada; no se guarda en ningún sitio hasta que usted la guarde
 
-menu-file-new = New
+menu-file-export-report = Exportar informe (DOCX)…
 
-menu-file-open = Open…
+menu-file-export-svg = Exportar SVG…
 
-menu-file-quit = Quit
+menu-file-new = Nuevo
 
-menu-file-save = Save
+menu-file-open = Abrir…
 
-menu-file-save-as = Save As…
+menu-file-quit = Salir
 
-menu-geometry = Geometry
+menu-file-save = Guardar
 
-menu-geometry-merge = Merge selected members
+menu-file-save-as = Guardar como…
 
-menu-geometry-merge-disabled = Select two or more members first
+menu-geometry = Geometría
 
-menu-geometry-merge-hint = Join selected members that lie on one straight line into one member
+menu-geometry-merge = Unir las barras seleccionadas
 
-menu-geometry-reverse = Reverse member direction
+menu-geometry-merge-disabled = Seleccione primero dos o más barras
 
-menu-geometry-reverse-hint = Swap the start and end nodes of the selected members
+menu-geometry-merge-hint = Unir en una sola barra las barras seleccionadas que están sobre una misma recta
 
-menu-geometry-split = Split selected members…
+menu-geometry-reverse = Invertir el sentido de la barra
 
-menu-geometry-split-disabled = Select one or more members first
+menu-geometry-reverse-hint = Intercambiar los nudos inicial y final de las barras seleccionadas
 
-menu-geometry-truss = Generate truss…
+menu-geometry-split = Dividir las barras seleccionadas…
 
-menu-help = Help
+menu-geometry-split-disabled = Seleccione primero una o más barras
 
-menu-help-about = About Quillvane
+menu-geometry-truss = Generar celosía…
 
-menu-settings = Settings
+menu-help = Ayuda
 
-menu-view = View
+menu-help-about = Acerca de Quillvane
 
-menu-view-3d = 3D view
+menu-settings = Configuración
 
-menu-view-callouts = Result callouts
+menu-view = Ver
 
-menu-view-callouts-hint = Show the pinned result values as callouts on the canvas
+menu-view-3d = Vista 3D
 
-menu-view-dark = Dark theme
+menu-view-callouts = Etiquetas de resultados
 
-menu-view-dimensions = Dimension lines
+menu-view-callouts-hint = Mostrar los valores de resultado fijados como etiquetas en el lienzo
 
-menu-view-dimensions-hint = Show member lengths as dimension lines on the canvas
+menu-view-dark = Tema oscuro
 
-menu-view-fit = Fit view
+menu-view-dimensions = Líneas de cota
 
-menu-view-grid = Show grid
+menu-view-dimensions-hint = Mostrar las longitudes de las barras como líneas de cota en el lienzo
 
-menu-view-light = Light theme
+menu-view-fit = Ajustar vista
 
-menu-view-member-labels = Member labels
+menu-view-grid = Mostrar cuadrícula
 
-menu-view-member-window-on-click = Open the member window on click
+menu-view-light = Tema claro
 
-menu-view-member-window-on-click-hint = Without this, double-click a member to open its window.
+menu-view-member-labels = Etiquetas de barras
 
-menu-view-node-labels = Node labels
+menu-view-member-window-on-click = Abrir la ventana de la barra al hacer clic
 
-menu-view-panel-bottom = Bottom panel
+menu-view-member-window-on-click-hint = Sin esta opción, haga doble clic en una barra para abrir su ventana.
 
-menu-view-panel-left = Project panel
+menu-view-node-labels = Etiquetas de nudos
 
-menu-view-panel-right = Properties panel
+menu-view-panel-bottom = Panel inferior
 
-menu-view-settings = Settings…
+menu-view-panel-left = Panel del proyecto
 
-menu-view-theme-system = System theme
+menu-view-panel-right = Panel de propiedades
 
-menu-view-units = Display units…
+menu-view-settings = Configuración…
 
-menu-view-zoom-in = Zoom in
+menu-view-theme-system = Tema del sistema
 
-menu-view-zoom-out = Zoom out
+menu-view-units = Unidades de visualización…
+
+menu-view-zoom-in = Acercar
+
+menu-view-zoom-out = Alejar
 
 ## Report export
 
-report-analysis-failed = The analysis failed, so no report was written. See Messages and Diagnostics.
+report-analysis-failed = El cálculo ha fallado, por lo que no se ha escrito ningún informe. Consulte Mensajes y Diagnóstico.
 
-report-buckling = Elastic buckling result
+report-buckling = Resultado de pandeo elástico
 
-report-buckling-none = Run elastic buckling (Analysis menu) to include it.
+report-buckling-none = Ejecute el pandeo elástico (menú Cálculo) para incluirlo.
 
-report-figures = Drawings (geometry, loads, deformed shape, N/V/M)
+report-figures = Dibujos (geometría, cargas, deformada, N/V/M)
 
-report-filter-name = Word document
+report-filter-name = Documento de Word
 
-report-results-current = The report uses the current analysis results.
+report-results-current = El informe usa los resultados de cálculo actuales.
 
-report-results-will-run = No current results: the analysis runs before the report is written.
+report-results-will-run = No hay resultados actuales: el cálculo se ejecuta antes de escribir el informe.
 
-report-title = Export report (DOCX)
+report-title = Exportar informe (DOCX)
 
 ## SVG export
 
 # $mode, $alpha
-export-buckling-mode = The drawing shows buckling mode { $mode } (α_cr = { $alpha }). To export static results, choose the static result in the buckling view of the Results tab.
+export-buckling-mode = El dibujo muestra el modo de pandeo { $mode } (α_cr = { $alpha }). Para exportar resultados estáticos, elija el resultado estático en la vista de pandeo de la pestaña Resultados.
 
-export-cancel = Cancel
+export-cancel = Cancelar
 
-export-confirm = Export…
+export-confirm = Exportar…
 
-export-deformed = Deformed shape
+export-deformed = Deformada
 
-export-diagram = Diagram
+export-diagram = Diagrama
 
-export-diagram-none = none
+export-diagram-none = ninguno
 
 # $path
-export-done = Exported { $path }.
+export-done = Exportado { $path }.
 
 # $path, $error
-export-failed = Could not write { $path }: { $error }
+export-failed = No se pudo escribir { $path }: { $error }
 
-export-filter-name = SVG drawing
+export-filter-name = Dibujo SVG
 
-export-height = H
+export-height = Al
 
-export-labels = Node and member labels
+export-labels = Etiquetas de nudos y barras
 
-export-loads = Loads of the current load case
+export-loads = Cargas del caso de carga actual
 
-export-loads-combination-hint = Combinations have no single load case, so load arrows are not drawn.
+export-loads-combination-hint = Las combinaciones no tienen un único caso de carga, por lo que no se dibujan flechas de carga.
 
-export-no-results = No current results: run the analysis to export them.
+export-no-results = No hay resultados actuales: ejecute el cálculo para exportarlos.
 
-export-page = Page
+export-page = Página
 
-export-reactions = Reactions
+export-reactions = Reacciones
 
-export-theme = Theme
+export-theme = Tema
 
 export-theme-color = Color
 
-export-theme-print = Print (black)
+export-theme-print = Impresión (negro)
 
-export-title = Export SVG
+export-title = Exportar SVG
 
-export-width = W
+export-width = An
 
 ## Settings window and settings file
 
-settings-appearance-hint-dark = Colors of the dark theme (each theme keeps its own). Primary and dimmed secondary also color the buttons. Canvas hover and selection colors always stay as they are.
+settings-appearance-hint-dark = Colores del tema oscuro (cada tema conserva los suyos). El primario y el secundario atenuado también colorean los botones. Los colores de resaltado y selección del lienzo siempre se mantienen.
 
-settings-appearance-hint-light = Colors of the light theme (each theme keeps its own). Primary and dimmed secondary also color the buttons. Canvas hover and selection colors always stay as they are.
+settings-appearance-hint-light = Colores del tema claro (cada tema conserva los suyos). El primario y el secundario atenuado también colorean los botones. Los colores de resaltado y selección del lienzo siempre se mantienen.
 
-settings-deformed = Deformed shape
+settings-deformed = Deformada
 
-settings-dimming = Secondary dimming
+settings-dimming = Atenuación del secundario
 
-settings-done = Done
+settings-done = Hecho
 
-settings-frames = Frame members
+settings-frames = Barras de pórtico
 
-settings-grid = Grid
+settings-grid = Cuadrícula
 
 # $path, $error
-settings-invalid-file = Settings file { $path } is invalid ({ $error }); using defaults.
+settings-invalid-file = El archivo de configuración { $path } no es válido ({ $error }); se usan los valores predeterminados.
 
-settings-labels = Labels
+settings-labels = Etiquetas
 
-settings-language = Language
+settings-language = Idioma
 
 # $language
-settings-language-system = System ({ $language })
+settings-language-system = Sistema ({ $language })
 
-settings-loads = Loads
+settings-loads = Cargas
 
-settings-nodal-load-components = Separate Fx / Fy arrows
+settings-nodal-load-components = Flechas Fx / Fy separadas
 
-settings-nodal-load-display = Nodal force display
+settings-nodal-load-display = Visualización de fuerzas nodales
 
-settings-nodal-load-resultant = Single rotated arrow
+settings-nodal-load-resultant = Una sola flecha girada
 
-settings-nodes = Nodes
+settings-nodes = Nudos
 
 # $error
-settings-not-saved = Settings not saved: { $error }.
+settings-not-saved = Configuración no guardada: { $error }.
 
-settings-preview = Buttons
+settings-preview = Botones
 
-settings-preview-primary = Primary
+settings-preview-primary = Primario
 
-settings-preview-secondary = Secondary
+settings-preview-secondary = Secundario
 
-settings-primary = Primary buttons
+settings-primary = Botones primarios
 
-settings-reset-all = Reset all to defaults
+settings-reset-all = Restablecer todo
 
-settings-reset-color = Reset to default
+settings-reset-color = Restablecer valor predeterminado
 
-settings-secondary = Secondary buttons
+settings-secondary = Botones secundarios
 
-settings-section-behavior = Behavior
+settings-section-behavior = Comportamiento
 
-settings-supports = Supports
+settings-supports = Apoyos
 
-settings-tab-canvas = Canvas colors
+settings-tab-canvas = Colores del lienzo
 
 settings-tab-general = General
 
-settings-tab-ui = Buttons & UI
+settings-tab-ui = Botones e interfaz
 
-settings-theme = Theme
+settings-theme = Tema
 
-settings-title = Settings
+settings-title = Configuración
 
-settings-trusses = Truss members
+settings-trusses = Barras de celosía
 
-settings-units = Display units of this project…
+settings-units = Unidades de visualización de este proyecto…
 
 # $path, $error
-settings-unreadable-file = Cannot read settings { $path } ({ $error }); using defaults.
+settings-unreadable-file = No se puede leer la configuración { $path } ({ $error }); se usan los valores predeterminados.

@@ -2,785 +2,785 @@
 
 ## 3D joint row
 
-joint-automatic = Automatic
+joint-automatic = Automática
 
-joint-hint = How this joint is drawn in the 3D view. Drawing only: it does not change the analysis.
+joint-hint = Cómo se dibuja esta unión en la vista 3D. Solo dibujo: no cambia el cálculo.
 
 # $member
-joint-through-member = { $member } runs through
+joint-through-member = { $member } pasa continua
 
-joint-title = 3D joint
+joint-title = Unión 3D
 
 ## Bottom panel tabs
 
-tab-diagnostics = Diagnostics
+tab-diagnostics = Diagnóstico
 
 # $errors, $warnings
 tab-diagnostics-counts = { $errors ->
         [one] 1 error
-       *[other] { $errors } errors
+       *[other] { $errors } errores
     }, { $warnings ->
-        [one] 1 warning
-       *[other] { $warnings } warnings
+        [one] 1 aviso
+       *[other] { $warnings } avisos
     }
 
-tab-messages = Messages
+tab-messages = Mensajes
 
-tab-results = Results
+tab-results = Resultados
 
 ## Diagnostics tab
 
 # $error
-diagnostics-analysis-failed = Analysis failed: { $error }.
+diagnostics-analysis-failed = El cálculo ha fallado: { $error }.
 
-diagnostics-col-code = Code
+diagnostics-col-code = Código
 
-diagnostics-col-message = Message
+diagnostics-col-message = Mensaje
 
-diagnostics-col-object = Object
+diagnostics-col-object = Objeto
 
-diagnostics-errors = errors
+diagnostics-errors = errores
 
-diagnostics-focus-hint = Select and show on the canvas
+diagnostics-focus-hint = Seleccionar y mostrar en el lienzo
 
-diagnostics-show = Show
+diagnostics-show = Mostrar
 
 # $errors, $warnings
-diagnostics-validation-summary = Model validation: { $errors ->
+diagnostics-validation-summary = Validación del modelo: { $errors ->
         [one] 1 error
-       *[other] { $errors } errors
+       *[other] { $errors } errores
     }, { $warnings ->
-        [one] 1 warning
-       *[other] { $warnings } warnings
+        [one] 1 aviso
+       *[other] { $warnings } avisos
     }.
 
-diagnostics-warnings = warnings
+diagnostics-warnings = avisos
 
 ## Force input
 
-force-angle-hint = Angle in degrees, counterclockwise from +X of the load's axes (global +X, or the member's +x for local loads): 0° = +X, 90° = +Y, −90° = down.
+force-angle-hint = Ángulo en grados, en sentido antihorario desde +X de los ejes de la carga (+X global, o +x de la barra para cargas locales): 0° = +X, 90° = +Y, −90° = hacia abajo.
 
 # $angle
-force-angle-preset = Point at { $angle }°
+force-angle-preset = Apuntar a { $angle }°
 
 force-mode-components = Fx, Fy
 
-force-mode-components-hint = Enter forces as X and Y components
+force-mode-components-hint = Introducir las fuerzas como componentes X e Y
 
 force-mode-polar = F, α
 
-force-mode-polar-hint = Enter forces as a magnitude and an angle
+force-mode-polar-hint = Introducir las fuerzas como módulo y ángulo
 
 ## Inspector
 
-inspector-bow = Bow e₀
+inspector-bow = Curvatura inicial e₀
 
-inspector-bow-hint = Initial bow imperfection e₀: the offset at mid-length of an initially curved member. Used by second-order and buckling analysis only.
+inspector-bow-hint = Imperfección inicial de curvatura e₀: la flecha en el centro de una barra inicialmente curva. Solo la usan el cálculo en segundo orden y el de pandeo.
 
 # $count
 inspector-bulk-members = { $count ->
-        [one] { $count } member
-       *[other] { $count } members
+        [one] { $count } barra
+       *[other] { $count } barras
     }
 
 # $count
 inspector-bulk-nodes = { $count ->
-        [one] { $count } node — support
-       *[other] { $count } nodes — support
+        [one] { $count } nudo — apoyo
+       *[other] { $count } nudos — apoyo
     }
 
 inspector-euler-bernoulli = Euler–Bernoulli
 
-inspector-euler-bernoulli-hint = Slender-beam theory: plane sections stay normal to the axis, so shear deformation is neglected.
+inspector-euler-bernoulli-hint = Teoría de vigas esbeltas: las secciones planas permanecen normales al eje, por lo que se desprecia la deformación por cortante.
 
-inspector-label = Symbol / label
+inspector-label = Símbolo / etiqueta
 
-inspector-label-hint = Optional custom symbol (e.g. A, C1, B2); leave blank for the default ID
+inspector-label-hint = Símbolo personalizado opcional (p. ej., A, C1, B2); déjelo vacío para usar el ID predeterminado
 
 # $error
-inspector-length-unavailable = unavailable ({ $error })
+inspector-length-unavailable = no disponible ({ $error })
 
 # $id, $name
-inspector-load-case = Load case { $id } { $name }
+inspector-load-case = Caso de carga { $id } { $name }
 
 inspector-material = Material
 
-inspector-member = Member
+inspector-member = Barra
 
-inspector-missing = missing
+inspector-missing = inexistente
 
-inspector-mixed = <mixed>
+inspector-mixed = <mixto>
 
-inspector-no-profile = None
+inspector-no-profile = Ninguno
 
-inspector-node = Node
+inspector-node = Nudo
 
 # $error
-inspector-not-moved = Not moved: { $error }.
+inspector-not-moved = No movido: { $error }.
 
-inspector-nothing-selected = Nothing selected.
+inspector-nothing-selected = No hay nada seleccionado.
 
-inspector-profile = Profile
+inspector-profile = Perfil
 
-inspector-properties = Properties
+inspector-properties = Propiedades
 
 # $why
-inspector-release-mechanism = Mechanism: { $why }.
+inspector-release-mechanism = Mecanismo: { $why }.
 
-inspector-results-failed = The analysis failed: see the Diagnostics tab, fix the model and run it again.
+inspector-results-failed = El cálculo ha fallado: consulte la pestaña Diagnóstico, corrija el modelo y vuelva a calcular.
 
-inspector-results-not-run = No results yet: run the analysis to show the deformed shape, diagrams and reactions.
+inspector-results-not-run = Aún no hay resultados: ejecute el cálculo para ver la deformada, los diagramas y las reacciones.
 
-inspector-results-stale = The model changed since the analysis: run it again to show results.
+inspector-results-stale = El modelo ha cambiado desde el cálculo: vuelva a calcular para ver los resultados.
 
-inspector-results-view = Results view
+inspector-results-view = Vista de resultados
 
-inspector-section = Section
+inspector-section = Sección
 
-inspector-section-coords = Coordinates
+inspector-section-coords = Coordenadas
 
-inspector-section-internal-forces = Internal forces (N / V / M)
+inspector-section-internal-forces = Esfuerzos (N / V / M)
 
-inspector-section-loads = Applied loads
+inspector-section-loads = Cargas aplicadas
 
-inspector-section-profile = Profile & material
+inspector-section-profile = Perfil y material
 
-inspector-section-split = Split member
+inspector-section-split = Dividir barra
 
-inspector-section-springs = Springs & settlement
+inspector-section-springs = Muelles y asiento
 
-inspector-section-support = Support & restraints
+inspector-section-support = Apoyo y coacciones
 
-inspector-set-grid-origin = Set grid (0, 0) here
+inspector-set-grid-origin = Situar aquí el (0, 0) de la cuadrícula
 
 # $case
-inspector-settlement = Support settlement in { $case }
+inspector-settlement = Asiento del apoyo en { $case }
 
-inspector-settlement-hint = Prescribed displacement of the restrained degrees of freedom in this load case (global axes). Other cases keep them at zero.
+inspector-settlement-hint = Desplazamiento impuesto de los grados de libertad coaccionados en este caso de carga (ejes globales). Los demás casos los mantienen en cero.
 
-inspector-spring-hint = Elastic support stiffness on this degree of freedom (0 = none). A rigidly restrained degree of freedom cannot also have a spring.
+inspector-spring-hint = Rigidez de apoyo elástico en este grado de libertad (0 = ninguna). Un grado de libertad coaccionado rígidamente no puede tener además un muelle.
 
-inspector-support = Support
+inspector-support = Apoyo
 
-inspector-support-align-member = Align to member
+inspector-support-align-member = Alinear con la barra
 
-inspector-support-angle = Angle
+inspector-support-angle = Ángulo
 
-inspector-support-angle-hint = Counterclockwise rotation of local support axes (x', y') from global (X, Y)
+inspector-support-angle-hint = Giro antihorario de los ejes locales del apoyo (x', y') respecto a los globales (X, Y)
 
-inspector-support-free = Free
+inspector-support-free = Libre
 
-inspector-support-none = none
+inspector-support-none = ninguno
 
-inspector-theory = Beam theory
+inspector-theory = Teoría de vigas
 
 inspector-timoshenko = Timoshenko
 
-inspector-timoshenko-hint = Includes shear deformation, which matters for short or deep members; needs the section's shear area.
+inspector-timoshenko-hint = Incluye la deformación por cortante, importante en barras cortas o de gran canto; requiere el área a cortante de la sección.
 
 ## Load cases, combinations and loads
 
-load-cases-active = active
+load-cases-active = activo
 
-load-cases-active-hint = Solved by Analysis > Run
+load-cases-active-hint = Lo calcula Cálculo > Ejecutar
 
-load-cases-add = Add load case
+load-cases-add = Añadir caso de carga
 
 # $id
-load-cases-added = Added load case { $id }.
+load-cases-added = Añadido el caso de carga { $id }.
 
 load-cases-axes-global = global
 
 load-cases-axes-local = local
 
-load-cases-axes-projected = projected
+load-cases-axes-projected = proyectada
 
-load-cases-category = Category
+load-cases-category = Categoría
 
-load-cases-category-custom = Custom
+load-cases-category-custom = Personalizada
 
-load-cases-category-dead = Dead
+load-cases-category-dead = Permanente
 
-load-cases-category-live = Live
+load-cases-category-live = Sobrecarga de uso
 
-load-cases-category-snow = Snow
+load-cases-category-snow = Nieve
 
-load-cases-category-wind = Wind
+load-cases-category-wind = Viento
 
-load-cases-current-hint = Current case: new loads go here and the canvas shows it
+load-cases-current-hint = Caso actual: las cargas nuevas van aquí y el lienzo lo muestra
 
-load-cases-delete = Delete
+load-cases-delete = Eliminar
 
 # $id, $nodal, $member
-load-cases-deleted = Deleted load case { $id } with { $nodal ->
-        [one] { $nodal } nodal load
-       *[other] { $nodal } nodal loads
-    } and { $member ->
-        [one] { $member } member load
-       *[other] { $member } member loads
+load-cases-deleted = Eliminado el caso de carga { $id } con { $nodal ->
+        [one] { $nodal } carga nodal
+       *[other] { $nodal } cargas nodales
+    } y { $member ->
+        [one] { $member } carga en barra
+       *[other] { $member } cargas en barra
     }.
 
-load-cases-empty = No load cases yet: one is created with the first load.
+load-cases-empty = Aún no hay casos de carga: se crea uno con la primera carga.
 
-load-cases-inactive = inactive
+load-cases-inactive = inactivo
 
 # $id
-load-cases-member-deleted = Deleted member load { $id }.
+load-cases-member-deleted = Eliminada la carga en barra { $id }.
 
-load-cases-member-loads = Member loads
+load-cases-member-loads = Cargas en barra
 
 # $id, $member, $case, $values, $axes
-load-cases-member-row = { $id }  { $member }  case { $case }: { $values } { $axes }
+load-cases-member-row = { $id }  { $member }  caso { $case }: { $values } { $axes }
 
 # $id, $member, $case, $values
-load-cases-member-row-thermal = { $id }  { $member }  case { $case }: { $values }
+load-cases-member-row-thermal = { $id }  { $member }  caso { $case }: { $values }
 
-load-cases-no-loads = No loads yet: use the Nodal load (L) or Member load (Q) tool.
+load-cases-no-loads = Aún no hay cargas: use la herramienta Carga nodal (L) o Carga en barra (Q).
 
 # $id
-load-cases-nodal-deleted = Deleted nodal load { $id }.
+load-cases-nodal-deleted = Eliminada la carga nodal { $id }.
 
-load-cases-nodal-loads = Nodal loads
+load-cases-nodal-loads = Cargas nodales
 
 # $id, $node, $case, $values
-load-cases-nodal-row = { $id }  { $node }  case { $case }: { $values }
+load-cases-nodal-row = { $id }  { $node }  caso { $case }: { $values }
 
-load-cases-none = none
+load-cases-none = ninguno
 
-load-cases-self-weight = self-weight
+load-cases-self-weight = peso propio
 
-load-cases-self-weight-hint = Adds ρ·A·g of every member, generated at analysis
+load-cases-self-weight-hint = Añade ρ·A·g de cada barra, generado al calcular
 
-load-cases-sway = Sway φ₀
+load-cases-sway = Desplome φ₀
 
-load-cases-sway-hint = Global sway imperfection φ₀ of this load case: an initial inclination of the whole structure, used in second-order analysis only.
+load-cases-sway-hint = Imperfección global de desplome φ₀ de este caso de carga: una inclinación inicial de toda la estructura, usada solo en el cálculo en segundo orden.
 
-load-cases-title = Load cases
+load-cases-title = Casos de carga
 
-load-clear-case = Clear loads
+load-clear-case = Borrar cargas
 
 # $count, $case
-load-clear-case-hint = Delete all { $count } load(s) in { $case } (Ctrl+Z to undo)
+load-clear-case-hint = Eliminar las { $count } carga(s) de { $case } (Ctrl+Z para deshacer)
 
 # $count
-load-cleared-log = Deleted { $count } load(s).
+load-cleared-log = Eliminadas { $count } carga(s).
 
-load-combinations-add = Add load combination…
+load-combinations-add = Añadir combinación de carga…
 
-load-combinations-delete = Delete
+load-combinations-delete = Eliminar
 
 # $id, $name
-load-combinations-deleted = Deleted load combination { $id } "{ $name }".
+load-combinations-deleted = Eliminada la combinación de carga { $id } «{ $name }».
 
-load-combinations-edit = Edit
+load-combinations-edit = Editar
 
-load-combinations-empty = No combinations yet: add one from the load cases.
+load-combinations-empty = Aún no hay combinaciones: añada una a partir de los casos de carga.
 
-load-combinations-no-terms = no load cases
+load-combinations-no-terms = sin casos de carga
 
 # $factor, $case
-load-combinations-term = { $factor } × case { $case }
+load-combinations-term = { $factor } × caso { $case }
 
-load-combinations-title = Load combinations
+load-combinations-title = Combinaciones de carga
 
 # $count
-load-delete-selected = Delete ({ $count })
+load-delete-selected = Eliminar ({ $count })
 
 # $case, $name
-load-editor-case = case { $case } { $name }
+load-editor-case = caso { $case } { $name }
 
 # $case
-load-editor-case-missing = case { $case } (missing)
+load-editor-case-missing = caso { $case } (inexistente)
 
-load-editor-delete = Delete load
+load-editor-delete = Eliminar carga
 
 load-editor-global = Global
 
 # $id, $case
-load-editor-load = Load { $id } · { $case }
+load-editor-load = Carga { $id } · { $case }
 
 load-editor-local = Local
 
 # $count
-load-editor-nodal-count = Nodal loads: { $count }
+load-editor-nodal-count = Cargas nodales: { $count }
 
-load-editor-projected = Projected
+load-editor-projected = Proyectada
 
-load-moment-sign-hint = Positive is counterclockwise
+load-moment-sign-hint = Positivo en sentido antihorario
 
-load-select-all = Select all
+load-select-all = Seleccionar todo
 
-load-select-none = Clear selection
+load-select-none = Borrar selección
 
-load-varying-end-hint = Intensity at the end of the load
+load-varying-end-hint = Intensidad al final de la carga
 
-load-varying-start-hint = Intensity at the start of the load
+load-varying-start-hint = Intensidad al inicio de la carga
 
 ## Member end connections
 
-conn-axial-slider = Axial slider (N released)
+conn-axial-slider = Deslizadera axial (N liberado)
 
-conn-badge-axial = N slider
+conn-badge-axial = deslizadera N
 
-conn-badge-pin = pin
+conn-badge-pin = rótula
 
-conn-badge-rigid = rigid
+conn-badge-rigid = rígido
 
-conn-badge-shear = V slider
+conn-badge-shear = deslizadera V
 
-conn-custom = Custom (N / V / M)
+conn-custom = Personalizado (N / V / M)
 
-conn-end = End
+conn-end = Final
 
-conn-end-node = end
+conn-end-node = final
 
-conn-hint = What each member end passes to its node. Pinned–pinned is a truss bar: on a section without inertia it needs only EA.
+conn-hint = Lo que cada extremo de barra transmite a su nudo. Articulado–articulado es una barra de celosía: en una sección sin inercia solo necesita EA.
 
-conn-pinned = Pinned (M released)
+conn-pinned = Articulado (M liberado)
 
-conn-pinned-pinned = Pinned–Pinned
+conn-pinned-pinned = Articulado–Articulado
 
-conn-pinned-rigid = Pinned–Rigid
+conn-pinned-rigid = Articulado–Rígido
 
-conn-release-m = Release the bending moment M at this end (a hinge).
+conn-release-m = Liberar el momento flector M en este extremo (una rótula).
 
-conn-release-n = Release the axial force N at this end.
+conn-release-n = Liberar el axil N en este extremo.
 
-conn-release-v = Release the shear force V at this end.
+conn-release-v = Liberar el cortante V en este extremo.
 
-conn-rigid = Rigid
+conn-rigid = Rígido
 
-conn-rigid-pinned = Rigid–Pinned
+conn-rigid-pinned = Rígido–Articulado
 
-conn-rigid-rigid = Rigid–Rigid
+conn-rigid-rigid = Rígido–Rígido
 
-conn-shear-slider = Shear slider (V released)
+conn-shear-slider = Deslizadera transversal (V liberado)
 
-conn-start = Start
+conn-start = Inicio
 
-conn-start-node = start
+conn-start-node = inicio
 
-conn-swap = Swap ends
+conn-swap = Intercambiar extremos
 
-conn-swap-hint = Exchange the start and end connections.
+conn-swap-hint = Intercambiar las uniones inicial y final.
 
-conn-title = End connections
+conn-title = Uniones de extremo
 
 ## Member internal forces and member loads
 
-member-forces-add-load = Add load
+member-forces-add-load = Añadir carga
 
 member-forces-axial-disp = Axial u(x)
 
-member-forces-clear-loads = Clear all
+member-forces-clear-loads = Borrar todo
 
-member-forces-col-end = End
+member-forces-col-end = Final
 
-member-forces-col-max = Max
+member-forces-col-max = Máx
 
-member-forces-col-min = Min
+member-forces-col-min = Mín
 
-member-forces-col-qty = Qty
+member-forces-col-qty = Magnitud
 
-member-forces-col-start = Start
+member-forces-col-start = Inicio
 
-member-forces-deflection = Deflection v(x)
+member-forces-deflection = Flecha v(x)
 
-member-forces-no-loads = No loads on this member.
+member-forces-no-loads = No hay cargas en esta barra.
 
-member-forces-no-results = Run Solve to inspect internal forces.
+member-forces-no-results = Ejecute Calcular para examinar los esfuerzos.
 
-member-forces-station = Probe at x:
+member-forces-station = Consultar en x:
 
-member-load-at-end = at end
+member-load-at-end = al final
 
-member-load-at-start = at start
+member-load-at-start = al inicio
 
-member-load-delta-t = ΔT uniform
+member-load-delta-t = ΔT uniforme
 
-member-load-delta-t-gradient = ΔT +y face − −y face
+member-load-delta-t-gradient = ΔT cara +y − cara −y
 
-member-load-end = End (from start node)
+member-load-end = Final (desde el nudo inicial)
 
-member-load-force = Concentrated force
+member-load-force = Fuerza puntual
 
-member-load-linear = Linearly varying
+member-load-linear = Variación lineal
 
-member-load-moment = Concentrated moment
+member-load-moment = Momento puntual
 
-member-load-partial = Uniform, part of member
+member-load-partial = Uniforme, parte de la barra
 
-member-load-position = Position (from start node)
+member-load-position = Posición (desde el nudo inicial)
 
-member-load-start = Start (from start node)
+member-load-start = Inicio (desde el nudo inicial)
 
 # $at, $f
-member-load-summary-force = force at { $at }: { $f }
+member-load-summary-force = fuerza en { $at }: { $f }
 
 # $from, $to, $q1, $q2
-member-load-summary-linear = { $from } to { $to }: { $q1 } to { $q2 }
+member-load-summary-linear = { $from } a { $to }: { $q1 } a { $q2 }
 
 # $at, $m
-member-load-summary-moment = moment at { $at }: { $m }
+member-load-summary-moment = momento en { $at }: { $m }
 
 # $from, $to, $q
-member-load-summary-partial = { $from } to { $to }: { $q }
+member-load-summary-partial = { $from } a { $to }: { $q }
 
 # $uniform, $gradient
-member-load-summary-thermal = ΔT { $uniform }, gradient { $gradient }
+member-load-summary-thermal = ΔT { $uniform }, gradiente { $gradient }
 
 # $q
-member-load-summary-uniform = uniform { $q }
+member-load-summary-uniform = uniforme { $q }
 
-member-load-thermal = Temperature change
+member-load-thermal = Variación de temperatura
 
-member-load-uniform = Uniform, whole member
+member-load-uniform = Uniforme, toda la barra
 
 ## Project tree
 
-tree-add-material = Add material…
+tree-add-material = Añadir material…
 
-tree-add-member-profile = Add profile…
+tree-add-member-profile = Añadir perfil…
 
-tree-add-section = Add section…
+tree-add-section = Añadir sección…
 
-tree-context-center = Center on canvas
+tree-context-center = Centrar en el lienzo
 
-tree-context-delete = Delete
+tree-context-delete = Eliminar
 
-tree-delete = Delete
+tree-delete = Eliminar
 
-tree-edit = Edit
-
-# $id, $name
-tree-material-deleted = Deleted material { $id } "{ $name }".
-
-tree-materials = Materials
-
-tree-materials-empty = No materials yet: one is created with the first member.
+tree-edit = Editar
 
 # $id, $name
-tree-member-profile-deleted = Deleted member profile { $id } "{ $name }".
+tree-material-deleted = Eliminado el material { $id } «{ $name }».
 
-tree-member-profiles = Member profiles
+tree-materials = Materiales
 
-tree-member-profiles-empty = No profiles: a profile assigns a section and a material in one step.
-
-tree-members = Members
-
-tree-members-empty = No members yet: use the Member tool (M) between two points.
-
-tree-nodes = Nodes
-
-tree-nodes-empty = No nodes yet: use the Node tool (N) or click the canvas with it.
+tree-materials-empty = Aún no hay materiales: se crea uno con la primera barra.
 
 # $id, $name
-tree-section-deleted = Deleted section { $id } "{ $name }".
+tree-member-profile-deleted = Eliminado el perfil de barra { $id } «{ $name }».
 
-tree-sections = Sections
+tree-member-profiles = Perfiles de barra
 
-tree-sections-empty = No sections yet: one is created with the first member.
+tree-member-profiles-empty = No hay perfiles: un perfil asigna una sección y un material en un solo paso.
+
+tree-members = Barras
+
+tree-members-empty = Aún no hay barras: use la herramienta Barra (M) entre dos puntos.
+
+tree-nodes = Nudos
+
+tree-nodes-empty = Aún no hay nudos: use la herramienta Nudo (N) o haga clic con ella en el lienzo.
+
+# $id, $name
+tree-section-deleted = Eliminada la sección { $id } «{ $name }».
+
+tree-sections = Secciones
+
+tree-sections-empty = Aún no hay secciones: se crea una con la primera barra.
 
 # $restraints
-tree-support-custom = support { $restraints }
+tree-support-custom = apoyo { $restraints }
 
-tree-support-elastic = elastic
+tree-support-elastic = elástico
 
-tree-support-fixed = fixed
+tree-support-fixed = empotrado
 
-tree-support-pinned = pinned
+tree-support-pinned = articulado
 
-tree-support-roller-x = roller X
+tree-support-roller-x = deslizante X
 
-tree-support-roller-y = roller Y
+tree-support-roller-y = deslizante Y
 
 # $base
-tree-support-with-springs = { $base } + springs
+tree-support-with-springs = { $base } + muelles
 
-tree-title = Project
+tree-title = Proyecto
 
 ## Result highlights
 
 # $node
-highlights-at-node = At node { $node }
+highlights-at-node = En el nudo { $node }
 
-highlights-axial = Largest axial force
+highlights-axial = Axil máximo
 
-highlights-compression = compression
+highlights-compression = compresión
 
-highlights-deflection = Largest deflection
+highlights-deflection = Flecha máxima
 
 # $count, $value, $source
-highlights-governing = Largest of { $count } solved results: { $value } in { $source }
+highlights-governing = Máximo de { $count } resultados calculados: { $value } en { $source }
 
 # $count
-highlights-governs = Governs among the { $count } solved results
+highlights-governs = Determinante entre los { $count } resultados calculados
 
 # $member, $x
-highlights-in-member = Member { $member } at x = { $x }
+highlights-in-member = Barra { $member } en x = { $x }
 
-highlights-moment = Largest bending moment
+highlights-moment = Momento flector máximo
 
-highlights-negligible = Nothing significant in this result
+highlights-negligible = Nada significativo en este resultado
 
-highlights-next = Next highlight
+highlights-next = Valor destacado siguiente
 
-highlights-pin = Pin
+highlights-pin = Fijar
 
-highlights-pin-hint = Keep this value on the drawing as a callout while you look at other results
+highlights-pin-hint = Mantener este valor en el dibujo como etiqueta mientras mira otros resultados
 
-highlights-previous = Previous highlight
+highlights-previous = Valor destacado anterior
 
-highlights-reaction = Largest support reaction
+highlights-reaction = Reacción de apoyo máxima
 
-highlights-shear = Largest shear force
+highlights-shear = Cortante máximo
 
-highlights-show-governing = Show it
+highlights-show-governing = Mostrarlo
 
-highlights-tension = tension
+highlights-tension = tracción
 
-highlights-title = Highlights
+highlights-title = Valores destacados
 
 ## Results tab
 
 # $value, $node
-results-at-node = { $value } at node { $node }
+results-at-node = { $value } en el nudo { $node }
 
 results-auto-scale = Auto
 
 # $quantity, $unit
-results-col-end = { $quantity } end [{ $unit }]
+results-col-end = { $quantity } final [{ $unit }]
 
 # $quantity, $unit
-results-col-max = { $quantity } max [{ $unit }]
+results-col-max = { $quantity } máx [{ $unit }]
 
-results-col-member = Member
-
-# $quantity, $unit
-results-col-min = { $quantity } min [{ $unit }]
-
-results-col-node = Node
+results-col-member = Barra
 
 # $quantity, $unit
-results-col-start = { $quantity } start [{ $unit }]
+results-col-min = { $quantity } mín [{ $unit }]
 
-results-col-support = Support
+results-col-node = Nudo
 
-results-copy-tsv = Copy as TSV
+# $quantity, $unit
+results-col-start = { $quantity } inicio [{ $unit }]
 
-results-copy-tsv-hint = Tab-separated values with full precision, for spreadsheets
+results-col-support = Apoyo
 
-results-current-case = Current load case
+results-copy-tsv = Copiar como TSV
+
+results-copy-tsv-hint = Valores separados por tabuladores con precisión completa, para hojas de cálculo
+
+results-current-case = Caso de carga actual
 
 # $scale
-results-deformation-auto = deformation ×{ $scale }
+results-deformation-auto = deformación ×{ $scale }
 
-results-deformation-manual = deformation ×
+results-deformation-manual = deformación ×
 
-results-deformed = Deformed shape
+results-deformed = Deformada
 
-results-diagram-none = none
+results-diagram-none = ninguno
 
-results-diagram-note = N, V drawn towards local +y; M on the tension side. Scales affect the drawing only.
+results-diagram-note = N, V dibujados hacia +y local; M del lado traccionado. Las escalas solo afectan al dibujo.
 
-results-diagram-size = diagram size
+results-diagram-size = tamaño del diagrama
 
 # $fx, $fy, $mz, $point, $force, $moment, $algebraic, $tolerance, $revision
-results-equilibrium = Equilibrium passed: ΣFx = { $fx }, ΣFy = { $fy }, ΣMz = { $mz } about { $point }; relative force { $force }, moment { $moment }, algebraic residual { $algebraic } (tolerance { $tolerance }); model revision { $revision }.
+results-equilibrium = Equilibrio verificado: ΣFx = { $fx }, ΣFy = { $fy }, ΣMz = { $mz } respecto a { $point }; fuerza relativa { $force }, momento { $moment }, residuo algebraico { $algebraic } (tolerancia { $tolerance }); revisión del modelo { $revision }.
 
 # $error
-results-failed-with = The analysis failed: { $error }. No results exist for this model.
+results-failed-with = El cálculo ha fallado: { $error }. No existen resultados para este modelo.
 
-results-first-order = First-order linear analysis
+results-first-order = Cálculo lineal en primer orden
 
 # $value, $member, $x
-results-in-member = { $value } in member { $member } at x = { $x }
+results-in-member = { $value } en la barra { $member } en x = { $x }
 
 # $quantity
-results-max-abs = Max |{ $quantity }|
+results-max-abs = Máx |{ $quantity }|
 
-results-max-member-deflection = Max member deflection
+results-max-member-deflection = Flecha máxima de barra
 
-results-max-nodal-displacement = Max nodal displacement
+results-max-nodal-displacement = Desplazamiento nodal máximo
 
-results-not-run = No results. Analysis > Run static analysis (F5) solves every active load case and every load combination.
+results-not-run = No hay resultados. Cálculo > Ejecutar cálculo estático (F5) calcula cada caso de carga activo y cada combinación de carga.
 
-results-reactions = Reactions
+results-reactions = Reacciones
 
-results-reactions-note = Σ: sum of the reactions; Mz summed about the global origin.
+results-reactions-note = Σ: suma de las reacciones; Mz sumado respecto al origen global.
 
-results-reactions-sum = Σ (Mz about origin)
+results-reactions-sum = Σ (Mz respecto al origen)
 
-results-run = Run analysis
+results-run = Ejecutar cálculo
 
 # $iterations, $parts, $residual, $change
-results-second-order = Second-order analysis (P-Δ / P-δ): { $iterations } iterations, { $parts } parts per member, residual { $residual }, last displacement change { $change }. Combinations are solved directly; the equilibrium check below is on the deformed structure.
+results-second-order = Cálculo en segundo orden (P-Δ / P-δ): { $iterations } iteraciones, { $parts } partes por barra, residuo { $residual }, último cambio de desplazamiento { $change }. Las combinaciones se calculan directamente; la comprobación de equilibrio de abajo es sobre la estructura deformada.
 
-results-show = Show
+results-show = Mostrar
 
-results-sort-hint = Click to sort
+results-sort-hint = Haga clic para ordenar
 
 # $old, $current
-results-stale-revision = Results are out of date: the model changed after the analysis (results are for model revision { $old }, the model is now at { $current }). Run the analysis again to see results.
+results-stale-revision = Los resultados están desactualizados: el modelo cambió después del cálculo (los resultados son de la revisión { $old } del modelo; el modelo está ahora en la { $current }). Vuelva a ejecutar el cálculo para ver resultados.
 
-results-summary = Summary
+results-summary = Resumen
 
-results-table-displacements = Displacements
+results-table-displacements = Desplazamientos
 
-results-table-member-forces = Member forces
+results-table-member-forces = Esfuerzos en barras
 
-results-table-reactions = Reactions
-
-# $id, $name
-results-title-case = Load case { $id } { $name }
+results-table-reactions = Reacciones
 
 # $id, $name
-results-title-combination = Combination { $id } { $name }
+results-title-case = Caso de carga { $id } { $name }
 
-results-unsorted = Unsorted
+# $id, $name
+results-title-combination = Combinación { $id } { $name }
+
+results-unsorted = Sin ordenar
 
 ## Status bar
 
 # $status
-status-analysis = Analysis: { $status }
+status-analysis = Cálculo: { $status }
 
-status-analysis-current = current
+status-analysis-current = actualizado
 
-status-analysis-failed = failed
+status-analysis-failed = fallido
 
-status-analysis-hint-diagnostics = Show the Diagnostics tab
+status-analysis-hint-diagnostics = Mostrar la pestaña Diagnóstico
 
-status-analysis-hint-results = Show the Results tab
+status-analysis-hint-results = Mostrar la pestaña Resultados
 
-status-analysis-not-run = not run
+status-analysis-not-run = no ejecutado
 
-status-analysis-solving = solving…
+status-analysis-solving = calculando…
 
-status-analysis-stale = stale (model changed)
+status-analysis-stale = desactualizado (modelo cambiado)
 
-status-first-order = 1st order
+status-first-order = 1.er orden
 
 # $grid
-status-grid = Grid: { $grid }
+status-grid = Cuadrícula: { $grid }
 
-status-grid-off = off
+status-grid-off = desactivada
 
 # $spacing, $shown
-status-grid-shown = { $spacing } (shown { $shown })
+status-grid-shown = { $spacing } (mostrada { $shown })
 
-status-order-hint = Analysis theory. Click to open the analysis settings.
+status-order-hint = Teoría de cálculo. Haga clic para abrir la configuración del cálculo.
 
-status-prompt-3d = 3D view: drag to orbit, right-drag to pan, scroll to zoom; V returns to the 2D editor
+status-prompt-3d = Vista 3D: arrastre para orbitar, arrastre con el botón derecho para desplazar, rueda para hacer zoom; V vuelve al editor 2D
 
-status-prompt-grid-origin = Click on the canvas to place the grid origin (Esc to cancel)
+status-prompt-grid-origin = Haga clic en el lienzo para situar el origen de la cuadrícula (Esc para cancelar)
 
-status-prompt-member-end = Click the end of the member (Esc to stop)
+status-prompt-member-end = Haga clic en el final de la barra (Esc para terminar)
 
-status-prompt-member-load = Click a member to add the member load
+status-prompt-member-load = Haga clic en una barra para añadir la carga en barra
 
-status-prompt-member-start = Click the start of the member
+status-prompt-member-start = Haga clic en el inicio de la barra
 
-status-prompt-nodal-load = Click a node to add the nodal load
+status-prompt-nodal-load = Haga clic en un nudo para añadir la carga nodal
 
-status-prompt-node = Click to place a node
+status-prompt-node = Haga clic para colocar un nudo
 
-status-prompt-select = Click to select, Shift+click to add or remove, drag a box to select several
+status-prompt-select = Haga clic para seleccionar, Shift+clic para añadir o quitar, arrastre un recuadro para seleccionar varios
 
-status-prompt-support = Click a node to assign the support
+status-prompt-support = Haga clic en un nudo para asignarle el apoyo
 
-status-second-order = 2nd order
+status-second-order = 2.º orden
 
-status-snap-free = free
+status-snap-free = libre
 
-status-snap-grid = grid
+status-snap-grid = cuadrícula
 
 # $id
-status-snap-node = node { $id }
+status-snap-node = nudo { $id }
 
 # $force, $length
-status-units = Units: { $force }, { $length }
+status-units = Unidades: { $force }, { $length }
 
-status-units-hint = Change the display units (View > Display units…)
+status-units-hint = Cambiar las unidades de visualización (Ver > Unidades de visualización…)
 
 # $percent
-status-zoom = Zoom: { $percent }%
+status-zoom = Zoom: { $percent } %
 
-status-zoom-hint = Click to fit the model in view (Home)
+status-zoom-hint = Haga clic para ajustar el modelo a la vista (Home)
 
 ## Toolbar
 
-toolbar-2d-only = Applies to the 2D view (press V)
+toolbar-2d-only = Se aplica a la vista 2D (pulse V)
 
-toolbar-auto-solve = Auto-solve: re-run the analysis in the background after every change
+toolbar-auto-solve = Cálculo automático: volver a calcular en segundo plano tras cada cambio
 
-toolbar-fit-hint = Fit the model in the view
+toolbar-fit-hint = Ajustar el modelo a la vista
 
-toolbar-grid = Show grid
+toolbar-grid = Mostrar cuadrícula
 
-toolbar-grid-origin = Grid (0,0)
+toolbar-grid-origin = Cuadrícula (0,0)
 
-toolbar-grid-origin-hint = Shift the snapping grid's (0, 0) drafting origin without moving model nodes
+toolbar-grid-origin-hint = Desplazar el origen de dibujo (0, 0) de la cuadrícula de forzado sin mover los nudos del modelo
 
-toolbar-grid-origin-pick = Pick on canvas
+toolbar-grid-origin-pick = Elegir en el lienzo
 
-toolbar-grid-origin-reset = Reset (0, 0)
+toolbar-grid-origin-reset = Restablecer (0, 0)
 
-toolbar-grid-spacing = Grid spacing
+toolbar-grid-spacing = Espaciado de la cuadrícula
 
-toolbar-labels = Node and member labels
+toolbar-labels = Etiquetas de nudos y barras
 
-toolbar-loads = Loads
+toolbar-loads = Cargas
 
-toolbar-loads-hint = Show the loads of the current load case
+toolbar-loads-hint = Mostrar las cargas del caso de carga actual
 
-toolbar-panel-bottom = Messages, results and diagnostics panel
+toolbar-panel-bottom = Panel de mensajes, resultados y diagnóstico
 
-toolbar-panel-left = Project panel
+toolbar-panel-left = Panel del proyecto
 
-toolbar-panel-right = Properties panel
+toolbar-panel-right = Panel de propiedades
 
-toolbar-show = Show
+toolbar-show = Mostrar
 
-toolbar-show-hint = Display options: grid, labels, loads and snapping
+toolbar-show-hint = Opciones de visualización: cuadrícula, etiquetas, cargas y forzado
 
-toolbar-show-loads = Loads
+toolbar-show-loads = Cargas
 
-toolbar-snap-grid = Snap to grid
+toolbar-snap-grid = Forzar a la cuadrícula
 
-toolbar-snap-nodes = Snap to nodes
+toolbar-snap-nodes = Forzar a los nudos
 
-toolbar-solve = Solve
+toolbar-solve = Calcular
 
-toolbar-solve-hint = Analyse every active load case and every load combination
+toolbar-solve-hint = Calcular cada caso de carga activo y cada combinación de carga
 
-toolbar-tools-3d = Editing tools work in the 2D view (press V)
+toolbar-tools-3d = Las herramientas de edición funcionan en la vista 2D (pulse V)
 
 toolbar-view-2d = 2D
 
 toolbar-view-3d = 3D
 
-toolbar-view-mode-hint = Switch between the 2D editor and the read-only 3D view
+toolbar-view-mode-hint = Cambiar entre el editor 2D y la vista 3D de solo lectura
 
-toolbar-zoom-in = Zoom in
+toolbar-zoom-in = Acercar
 
-toolbar-zoom-out = Zoom out
+toolbar-zoom-out = Alejar
 
 ## Workflow stages
 
-stage-geometry = Geometry
+stage-geometry = Geometría
 
-stage-geometry-hint = Define nodes, members, profiles and snapping grid (1)
+stage-geometry-hint = Definir nudos, barras, perfiles y cuadrícula de forzado (1)
 
-stage-loads = Loads
+stage-loads = Cargas
 
-stage-loads-hint = Define load cases, combinations and nodal/member loads (3)
+stage-loads-hint = Definir casos de carga, combinaciones y cargas nodales y en barra (3)
 
-stage-more-options = Options…
+stage-more-options = Opciones…
 
-stage-results = Results
+stage-results = Resultados
 
-stage-results-hint = Inspect deformed shape, N/V/M diagrams, reactions and tables (4)
+stage-results-hint = Examinar la deformada, los diagramas N/V/M, las reacciones y las tablas (4)
 
-stage-supports = Supports
+stage-supports = Apoyos
 
-stage-supports-hint = Assign boundary conditions, springs and settlements (2)
+stage-supports-hint = Asignar condiciones de contorno, muelles y asientos (2)

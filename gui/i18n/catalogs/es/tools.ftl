@@ -2,162 +2,162 @@
 
 ## Editing tools
 
-tool-add-node = Add node
+tool-add-node = Añadir nudo
 
 # $count
-tool-apply-to-members = Apply to selected members ({ $count })
+tool-apply-to-members = Aplicar a las barras seleccionadas ({ $count })
 
 # $count
-tool-apply-to-nodes = Apply to selected nodes ({ $count })
+tool-apply-to-nodes = Aplicar a los nudos seleccionados ({ $count })
 
 # $material
-tool-default-material-created = Created default "{ $material }" for new members.
+tool-default-material-created = Creado «{ $material }» predeterminado para las barras nuevas.
 
 # $section
-tool-default-section-created = Created default "{ $section }" for new members.
+tool-default-section-created = Creada «{ $section }» predeterminada para las barras nuevas.
 
 # $material, $section
-tool-defaults-created = Created default "{ $material }" and "{ $section }" for new members.
+tool-defaults-created = Creados «{ $material }» y «{ $section }» predeterminados para las barras nuevas.
 
-tool-delete-selected = Delete selected
+tool-delete-selected = Eliminar selección
 
 # $nodes, $members, $supports, $nodal, $member
-tool-deleted = Deleted { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+tool-deleted = Eliminados: { $nodes ->
+        [one] { $nodes } nudo
+       *[other] { $nodes } nudos
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+        [one] { $members } barra
+       *[other] { $members } barras
     }, { $supports ->
-        [one] { $supports } support
-       *[other] { $supports } supports
+        [one] { $supports } apoyo
+       *[other] { $supports } apoyos
     }, { $nodal ->
-        [one] { $nodal } nodal load
-       *[other] { $nodal } nodal loads
+        [one] { $nodal } carga nodal
+       *[other] { $nodal } cargas nodales
     }, { $member ->
-        [one] { $member } member load
-       *[other] { $member } member loads
+        [one] { $member } carga en barra
+       *[other] { $member } cargas en barra
     }.
 
-tool-error-all-zero = every component is zero
+tool-error-all-zero = todas las componentes son nulas
 
 # $id
-tool-error-coincident = node { $id } is already at that position
+tool-error-coincident = el nudo { $id } ya está en esa posición
 
 # $id
-tool-error-duplicate-member = member { $id } already connects these two nodes
+tool-error-duplicate-member = la barra { $id } ya une estos dos nudos
 
-tool-error-load-outside-member = a position lies outside the member, or the loaded length is empty
+tool-error-load-outside-member = una posición está fuera de la barra, o la longitud cargada es nula
 
-tool-error-position-non-finite = the position is not a finite number
+tool-error-position-non-finite = la posición no es un número finito
 
-tool-error-value-non-finite = a value is not a finite number
+tool-error-value-non-finite = un valor no es un número finito
 
-tool-error-zero-length = both ends are at the same position (zero-length member)
+tool-error-zero-length = ambos extremos están en la misma posición (barra de longitud nula)
 
-tool-first-in-model = First in model
+tool-first-in-model = Primero del modelo
 
-tool-load-case = Load case
+tool-load-case = Caso de carga
 
 # $id
-tool-load-case-created = Created load case { $id } for the new load.
+tool-load-case-created = Creado el caso de carga { $id } para la carga nueva.
 
 tool-load-global-axes = Global X/Y
 
 tool-load-local-axes = Local x/y
 
-tool-load-no-target-member = Load not added: target member does not exist.
+tool-load-no-target-member = Carga no añadida: la barra de destino no existe.
 
-tool-load-no-target-node = Load not added: target node does not exist.
+tool-load-no-target-node = Carga no añadida: el nudo de destino no existe.
 
 # $error
-tool-load-not-added = Load not added: { $error }.
+tool-load-not-added = Carga no añadida: { $error }.
 
-tool-load-projected-axes = Projected
+tool-load-projected-axes = Proyectada
 
-tool-load-projected-hint = Global load per unit projected length (qy per horizontal ΔX, qx per vertical ΔY — e.g. snow on a sloped roof)
+tool-load-projected-hint = Carga global por unidad de longitud proyectada (qy por ΔX horizontal, qx por ΔY vertical – p. ej., nieve sobre una cubierta inclinada)
 
 tool-material = Material
 
-tool-member = Member
+tool-member = Barra
 
 # $id, $start, $end
-tool-member-added = Added member { $id } from node { $start } to node { $end }.
+tool-member-added = Añadida la barra { $id } del nudo { $start } al nudo { $end }.
 
-tool-member-hint = Click the start, then the end. Drawing continues from the end node; Esc stops.
+tool-member-hint = Haga clic en el inicio y luego en el final. El dibujo continúa desde el nudo final; Esc lo detiene.
 
-tool-member-load = Member load
+tool-member-load = Carga en barra
 
 # $id, $member, $case
-tool-member-load-added = Added member load { $id } on member { $member } (case { $case }).
+tool-member-load-added = Añadida la carga en barra { $id } sobre la barra { $member } (caso { $case }).
 
-tool-member-load-click-member = Click on a member to load it.
+tool-member-load-click-member = Haga clic en una barra para cargarla.
 
-tool-member-load-hint = Click a member to add this load. Distributed loads are per metre of member length; positions are measured from the member's start node.
+tool-member-load-hint = Haga clic en una barra para añadir esta carga. Las cargas distribuidas son por metro de longitud de barra; las posiciones se miden desde el nudo inicial de la barra.
 
 # $error
-tool-member-not-added = Member not added: { $error }.
+tool-member-not-added = Barra no añadida: { $error }.
 
-tool-no-load-case-hint = No load case yet: one is created with the first load.
+tool-no-load-case-hint = Aún no hay caso de carga: se crea uno con la primera carga.
 
-tool-no-material-hint = No material or section yet: defaults are created with the first member.
+tool-no-material-hint = Aún no hay material ni sección: se crean valores predeterminados con la primera barra.
 
-tool-no-profile = None (material and section)
+tool-no-profile = Ninguno (material y sección)
 
-tool-nodal-load = Nodal load
+tool-nodal-load = Carga nodal
 
 # $id, $node, $case
-tool-nodal-load-added = Added nodal load { $id } at node { $node } (case { $case }).
+tool-nodal-load-added = Añadida la carga nodal { $id } en el nudo { $node } (caso { $case }).
 
-tool-nodal-load-click-node = Click on a node to load it.
+tool-nodal-load-click-node = Haga clic en un nudo para cargarlo.
 
-tool-nodal-load-hint = Click a node to add this load to it. Global axes: +X right, +Y up, +Mz counterclockwise.
+tool-nodal-load-hint = Haga clic en un nudo para añadirle esta carga. Ejes globales: +X a la derecha, +Y hacia arriba, +Mz en sentido antihorario.
 
-tool-node = Node
+tool-node = Nudo
 
 # $id, $x, $y, $unit
-tool-node-added = Added node { $id } at ({ $x }, { $y }) { $unit }.
+tool-node-added = Añadido el nudo { $id } en ({ $x }, { $y }) { $unit }.
 
 # $id
-tool-node-exists = Node { $id } already exists there.
+tool-node-exists = El nudo { $id } ya existe ahí.
 
-tool-node-hint = Click the canvas to place a node, or enter exact coordinates.
+tool-node-hint = Haga clic en el lienzo para colocar un nudo, o introduzca coordenadas exactas.
 
 # $error
-tool-node-not-added = Node not added: { $error }.
+tool-node-not-added = Nudo no añadido: { $error }.
 
-tool-profile = Profile
+tool-profile = Perfil
 
-tool-section = Section
+tool-section = Sección
 
-tool-select = Select
+tool-select = Seleccionar
 
-tool-select-hint = Click to select, Shift+click to add or remove, drag a box to select. Del deletes.
+tool-select-hint = Haga clic para seleccionar, Shift+clic para añadir o quitar, arrastre un recuadro para seleccionar. Del elimina.
 
-tool-support = Support
+tool-support = Apoyo
 
-tool-support-click-node = Click on a node to assign a support.
+tool-support-click-node = Haga clic en un nudo para asignarle un apoyo.
 
-tool-support-custom = Custom
+tool-support-custom = Personalizado
 
-tool-support-fixed = Fixed
+tool-support-fixed = Empotramiento
 
-tool-support-hint = Click a node to assign the support.
+tool-support-hint = Haga clic en un nudo para asignarle el apoyo.
 
-tool-support-pinned = Pinned
+tool-support-pinned = Articulado
 
-tool-support-remove = Remove support
+tool-support-remove = Quitar apoyo
 
-tool-support-remove-hint = Click nodes to remove their support
+tool-support-remove-hint = Haga clic en nudos para quitar su apoyo
 
-tool-support-roller-x = Roller (slides along X)
+tool-support-roller-x = Deslizante (se desliza según X)
 
-tool-support-roller-y = Roller (slides along Y)
+tool-support-roller-y = Deslizante (se desliza según Y)
 
 # $count
-tool-support-updated = Support updated on { $count ->
-        [one] { $count } node
-       *[other] { $count } nodes
+tool-support-updated = Apoyo actualizado en { $count ->
+        [one] { $count } nudo
+       *[other] { $count } nudos
     }.
 
 # $name, $shortcut
@@ -166,74 +166,74 @@ tool-tooltip-title = { $name } ({ $shortcut })
 ## Entity names
 
 # $id
-entity-load-case = load case { $id }
+entity-load-case = caso de carga { $id }
 
 # $id
-entity-load-combination = load combination { $id }
+entity-load-combination = combinación de carga { $id }
 
 # $id
 entity-material = material { $id }
 
 # $id
-entity-member = member { $id }
+entity-member = barra { $id }
 
 # $id
-entity-member-load = member load { $id }
+entity-member-load = carga en barra { $id }
 
 # $id
-entity-member-profile = member profile { $id }
+entity-member-profile = perfil de barra { $id }
 
 # $id
-entity-nodal-load = nodal load { $id }
+entity-nodal-load = carga nodal { $id }
 
 # $id
-entity-node = node { $id }
+entity-node = nudo { $id }
 
 # $id
-entity-section = section { $id }
+entity-section = sección { $id }
 
 # $id
-entity-support = support at node { $id }
+entity-support = apoyo en el nudo { $id }
 
 ## Load direction buttons
 
-load-direction-components-hint = Enter signed components instead, for an inclined load or one with both components
+load-direction-components-hint = Introducir en su lugar componentes con signo, para una carga inclinada o con ambas componentes
 
-load-direction-down = Downwards (−Y)
+load-direction-down = Hacia abajo (−Y)
 
-load-direction-left = To the left (−X)
+load-direction-left = Hacia la izquierda (−X)
 
-load-direction-right = To the right (+X)
+load-direction-right = Hacia la derecha (+X)
 
-load-direction-up = Upwards (+Y)
+load-direction-up = Hacia arriba (+Y)
 
 ## Merge
 
 # $count
 merge-done = { $count ->
-        [one] Merged { $count } member into its neighbour.
-       *[other] Merged { $count } members into their neighbours.
+        [one] { $count } barra unida a su vecina.
+       *[other] { $count } barras unidas a sus vecinas.
     }
 
 # $first, $second
-merge-error-adjacent = Members { $first } and { $second } do not meet at a node; nothing was merged.
+merge-error-adjacent = Las barras { $first } y { $second } no se encuentran en un nudo; no se ha unido nada.
 
-merge-error-bow = A member with a bow imperfection cannot be merged; nothing was merged.
+merge-error-bow = Una barra con imperfección de curvatura no se puede unir; no se ha unido nada.
 
 # $first, $second
-merge-error-collinear = Members { $first } and { $second } are not on one straight line; nothing was merged.
+merge-error-collinear = Las barras { $first } y { $second } no están sobre una misma recta; no se ha unido nada.
 
 # $node
-merge-error-node = Node { $node } is used by another member, a support or a load; nothing was merged.
+merge-error-node = El nudo { $node } lo usa otra barra, un apoyo o una carga; no se ha unido nada.
 
 # $first, $second
-merge-error-properties = Members { $first } and { $second } differ in type, material, section, profile or beam theory; nothing was merged.
+merge-error-properties = Las barras { $first } y { $second } difieren en tipo, material, sección, perfil o teoría de vigas; no se ha unido nada.
 
 # $first, $second
-merge-error-released = Members { $first } and { $second } are not rigidly connected to each other; nothing was merged.
+merge-error-released = Las barras { $first } y { $second } no están unidas rígidamente entre sí; no se ha unido nada.
 
 # $first, $second
-merge-error-thermal = Members { $first } and { $second } carry different thermal loads; nothing was merged.
+merge-error-thermal = Las barras { $first } y { $second } tienen cargas térmicas distintas; no se ha unido nada.
 
 ## Messages log severities
 
@@ -241,70 +241,70 @@ log-error = ERROR
 
 log-info = INFO
 
-log-warning = WARNING
+log-warning = AVISO
 
 ## Reverse
 
 # $count
 reverse-done = { $count ->
-        [one] Reversed { $count } member.
-       *[other] Reversed { $count } members.
+        [one] { $count } barra invertida.
+       *[other] { $count } barras invertidas.
     }
 
 ## Split
 
-split-button = Split
+split-button = Dividir
 
 # $members, $count
 split-done = { $members ->
-        [one] Split 1 member into { $count } parts.
-       *[other] Split { $members } members into { $count } parts each.
+        [one] 1 barra dividida en { $count } partes.
+       *[other] { $members } barras divididas en { $count } partes cada una.
     }
 
 # $max, $count
-split-error-count = A member can be split into 2 to { $max } parts, not { $count }.
+split-error-count = Una barra se puede dividir en 2 a { $max } partes, no en { $count }.
 
 # $node, $member
-split-error-node = Node { $node } already lies where member { $member } would be split; nothing was changed.
+split-error-node = El nudo { $node } ya está donde se dividiría la barra { $member }; no se ha cambiado nada.
 
 # $member
-split-error-short = Member { $member } is too short to split into that many parts.
+split-error-short = La barra { $member } es demasiado corta para dividirla en tantas partes.
 
-split-hint = Divide each selected member into equal parts joined by new nodes
+split-hint = Dividir cada barra seleccionada en partes iguales unidas por nudos nuevos
 
-split-parts = Parts
+split-parts = Partes
 
-split-title = Split members
+split-title = Dividir barras
 
 ## Undo and redo labels
 
 # $count
-history-add-many = add { $count ->
-        [one] { $count } object
-       *[other] { $count } objects
+history-add-many = añadir { $count ->
+        [one] { $count } objeto
+       *[other] { $count } objetos
     }
 
 # $object
-history-add-one = add { $object }
+history-add-one = añadir { $object }
 
-history-analysis-settings = change the analysis settings
+history-analysis-settings = cambiar la configuración del cálculo
 
 # $count
-history-delete-many = delete { $count ->
-        [one] { $count } object
-       *[other] { $count } objects
+history-delete-many = eliminar { $count ->
+        [one] { $count } objeto
+       *[other] { $count } objetos
     }
 
 # $object
-history-delete-one = delete { $object }
+history-delete-one = eliminar { $object }
 
 # $count
-history-edit-many = edit { $count ->
-        [one] { $count } object
-       *[other] { $count } objects
+history-edit-many = editar { $count ->
+        [one] { $count } objeto
+       *[other] { $count } objetos
     }
 
 # $object
-history-edit-one = edit { $object }
+history-edit-one = editar { $object }
 
-history-nothing = nothing
+history-nothing = nada
