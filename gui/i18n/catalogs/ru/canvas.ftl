@@ -1,190 +1,208 @@
-### Canvas and 3D view
+### Рабочее поле и 3D-вид
 
-## 3D view
-
-# $scale
-view3d-badge-deformation = Deformation × { $scale } · displacements magnified
+## 3D-вид
 
 # $scale
-view3d-badge-profile = Profile scale { $scale }× · sections not drawn to true size
+view3d-badge-deformation = Деформация × { $scale } · перемещения увеличены
 
-view3d-buckling-2d-only = Undeformed: buckling mode shapes are shown in the 2D view
+# $scale
+view3d-badge-profile = Масштаб профиля { $scale }× · сечения не в натуральную величину
 
-view3d-buckling-stale = Undeformed: buckling modes are out of date
+view3d-buckling-2d-only = Недеформированная: формы потери устойчивости показываются в 2D-виде
 
-view3d-deformed = Deformed shape of the shown result, sections turned with the deflection
+view3d-buckling-stale = Недеформированная: формы потери устойчивости устарели
 
-view3d-fit = Fit
+view3d-deformed = Деформированная схема показанного результата, сечения повёрнуты вслед за прогибом
 
-view3d-fit-hint = Fit the model in the view (Home)
+view3d-fit = Вписать
+
+view3d-fit-hint = Вписать модель в вид (Home)
 
 # $count
 view3d-generic = { $count ->
-        [one] { $count } member has a generic section (no shape): dashed centerline
-       *[other] { $count } members have a generic section (no shape): dashed centerlines
+        [one] { $count } стержень имеет общее сечение (без формы): штриховая ось
+        [few] { $count } стержня имеют общее сечение (без формы): штриховые оси
+        [many] { $count } стержней имеют общее сечение (без формы): штриховые оси
+       *[other] { $count } стержня имеют общее сечение (без формы): штриховые оси
     }
 
-view3d-ghost = Undeformed
+view3d-ghost = Недеформированная
 
-view3d-ghost-hint = Show the undeformed structure as a faint wireframe behind the deformed shape
+view3d-ghost-hint = Показывать недеформированную конструкцию бледным каркасом позади деформированной схемы
 
 # $count
 view3d-invalid = { $count ->
-        [one] { $count } member has invalid section dimensions: dashed centerline
-       *[other] { $count } members have invalid section dimensions: dashed centerlines
+        [one] { $count } стержень имеет недопустимые размеры сечения: штриховая ось
+        [few] { $count } стержня имеют недопустимые размеры сечения: штриховые оси
+        [many] { $count } стержней имеют недопустимые размеры сечения: штриховые оси
+       *[other] { $count } стержня имеют недопустимые размеры сечения: штриховые оси
     }
 
-view3d-joints = Joints
+view3d-joints = Узлы
 
-view3d-joints-auto = Auto
+view3d-joints-auto = Авто
 
-view3d-joints-auto-hint = Members stop at the face of a member that continues through the joint; corners are mitered
+view3d-joints-auto-hint = Стержни обрываются у грани стержня, проходящего через узел; углы срезаются «на ус»
 
-view3d-joints-hint = How member ends are drawn where members meet. Drawing only: the analysis model has no joint geometry.
+view3d-joints-hint = Как рисуются концы стержней в местах их сопряжения. Только изображение: у расчётной модели нет геометрии узлов.
 
-view3d-joints-miter = Miter
+view3d-joints-miter = На ус
 
-view3d-joints-miter-hint = Every corner is cut on the line that halves the angle between the members
+view3d-joints-miter-hint = Каждый угол срезается по биссектрисе угла между стержнями
 
-view3d-joints-square = Overlap
+view3d-joints-square = Нахлёст
 
-view3d-joints-square-hint = Square ends at the node; the solids run through each other
+view3d-joints-square-hint = Прямые торцы в узле; тела проходят друг сквозь друга
 
-view3d-no-displacement = Undeformed: no displacement to show
+view3d-no-displacement = Недеформированная: нет перемещений для показа
 
-view3d-orthographic = Ortho
+view3d-orthographic = Орто
 
-view3d-perspective = Persp
+view3d-perspective = Персп
 
-view3d-preset-front = Front
+view3d-preset-front = Спереди
 
-view3d-preset-front-hint = Front view: the XY model plane, as in the 2D editor
+view3d-preset-front-hint = Вид спереди: плоскость модели XY, как в 2D-редакторе
 
-view3d-preset-iso = Iso
+view3d-preset-iso = Изо
 
-view3d-preset-iso-hint = Isometric view
+view3d-preset-iso-hint = Изометрический вид
 
-view3d-preset-side = Side
+view3d-preset-side = Сбоку
 
-view3d-preset-side-hint = Side view: the YZ plane
+view3d-preset-side-hint = Вид сбоку: плоскость YZ
 
-view3d-preset-top = Top
+view3d-preset-top = Сверху
 
-view3d-preset-top-hint = Top view: looking down onto the XZ plane
+view3d-preset-top-hint = Вид сверху: взгляд вниз на плоскость XZ
 
-view3d-profile = Profile
+view3d-profile = Профиль
 
-view3d-profile-hint = Multiplies section dimensions only; member positions and lengths stay true
+view3d-profile-hint = Умножает только размеры сечений; положения и длины стержней остаются истинными
 
-view3d-profile-real = Real 1×
+view3d-profile-real = Натуральный 1×
 
-view3d-profile-real-hint = Draw every section at its true size
+view3d-profile-real-hint = Рисовать каждое сечение в натуральную величину
 
-view3d-projection-hint = Switch between orthographic and perspective projection
+view3d-projection-hint = Переключить ортогональную и перспективную проекцию
 
-view3d-read-only = 3D view, read-only: drag to orbit, right-drag or Shift+drag to pan, scroll to zoom; V returns to the 2D editor
+view3d-read-only = 3D-вид, только просмотр: перетаскивание — вращение, правой кнопкой или Shift+перетаскивание — сдвиг, колесо — масштаб; V возвращает в 2D-редактор
 
-view3d-results-failed = Undeformed: the last analysis failed
+view3d-results-failed = Недеформированная: последний расчёт не выполнен
 
-view3d-results-missing = Undeformed: the selected load case or combination has no result
+view3d-results-missing = Недеформированная: для выбранного загружения или сочетания нет результата
 
-view3d-results-stale = Undeformed: the results are out of date (solve again to see the deformed shape)
+view3d-results-stale = Недеформированная: результаты устарели (выполните расчёт снова, чтобы увидеть деформированную схему)
 
 # $count
 view3d-skipped = { $count ->
-        [one] { $count } member not drawn (missing or coincident nodes)
-       *[other] { $count } members not drawn (missing or coincident nodes)
+        [one] { $count } стержень не нарисован (отсутствующие или совпадающие узлы)
+        [few] { $count } стержня не нарисованы (отсутствующие или совпадающие узлы)
+        [many] { $count } стержней не нарисовано (отсутствующие или совпадающие узлы)
+       *[other] { $count } стержня не нарисовано (отсутствующие или совпадающие узлы)
     }
 
-view3d-style-hint = How members are drawn
+view3d-style-hint = Как рисуются стержни
 
-view3d-style-shaded = Shaded
+view3d-style-shaded = Тонированный
 
-view3d-style-shaded-edges = Shaded + edges
+view3d-style-shaded-edges = Тонированный + рёбра
 
-view3d-style-wireframe = Wireframe
+view3d-style-wireframe = Каркас
 
-## Canvas captions and labels
+## Подписи и метки рабочего поля
 
 # $mode, $source, $alpha
-canvas-buckling-mode = Buckling mode { $mode } of { $source }: α_cr = { $alpha } (normalized shape)
+canvas-buckling-mode = Форма потери устойчивости { $mode } для { $source }: α_cr = { $alpha } (нормированная форма)
 
-canvas-buckling-stale = Buckling modes are out of date: the model changed
+canvas-buckling-stale = Формы потери устойчивости устарели: модель изменилась
 
-canvas-empty-members = M   draw members between nodes
+canvas-empty-members = M   рисовать стержни между узлами
 
-canvas-empty-model = Empty model
+canvas-empty-model = Пустая модель
 
-canvas-empty-nodes = N   place nodes on the grid
+canvas-empty-nodes = N   размещать узлы на сетке
 
-canvas-empty-open = Ctrl+O   open an existing project
+canvas-empty-open = Ctrl+O   открыть существующий проект
 
-canvas-empty-title = Start a new structure
-
-# $value
-canvas-load-local = { $value } (local)
+canvas-empty-title = Начните новую конструкцию
 
 # $value
-canvas-load-projected = { $value } (proj)
+canvas-load-local = { $value } (местн.)
+
+# $value
+canvas-load-projected = { $value } (проекц.)
 
 # $uniform, $gradient
-canvas-load-thermal = ΔT { $uniform } K, gradient { $gradient } K
+canvas-load-thermal = ΔT { $uniform } K, градиент { $gradient } K
 
 # $uniform
 canvas-load-thermal-uniform = ΔT { $uniform } K
 
 # $id, $name
-canvas-loads-caption = Loads: case { $id } { $name }
+canvas-loads-caption = Нагрузки: загружение { $id } { $name }
 
 # $id, $name
-canvas-loads-caption-self-weight = Loads: case { $id } { $name } + self-weight
+canvas-loads-caption-self-weight = Нагрузки: загружение { $id } { $name } + собственный вес
 
 # $nodes, $members
 canvas-model-summary = { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+        [one] { $nodes } узел
+        [few] { $nodes } узла
+        [many] { $nodes } узлов
+       *[other] { $nodes } узла
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+        [one] { $members } стержень
+        [few] { $members } стержня
+        [many] { $members } стержней
+       *[other] { $members } стержня
     }
 
 # $nodes, $members, $undrawn_nodes, $undrawn_members
 canvas-model-summary-undrawn = { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+        [one] { $nodes } узел
+        [few] { $nodes } узла
+        [many] { $nodes } узлов
+       *[other] { $nodes } узла
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
-    } — not drawn (missing or non-finite node coordinates): { $undrawn_nodes ->
-        [one] { $undrawn_nodes } node
-       *[other] { $undrawn_nodes } nodes
+        [one] { $members } стержень
+        [few] { $members } стержня
+        [many] { $members } стержней
+       *[other] { $members } стержня
+    } — не нарисовано (отсутствующие или бесконечные координаты узлов): { $undrawn_nodes ->
+        [one] { $undrawn_nodes } узел
+        [few] { $undrawn_nodes } узла
+        [many] { $undrawn_nodes } узлов
+       *[other] { $undrawn_nodes } узла
     }, { $undrawn_members ->
-        [one] { $undrawn_members } member
-       *[other] { $undrawn_members } members
+        [one] { $undrawn_members } стержень
+        [few] { $undrawn_members } стержня
+        [many] { $undrawn_members } стержней
+       *[other] { $undrawn_members } стержня
     }
 
 # $scale
-canvas-results-deformation = deformation scale ×{ $scale }
+canvas-results-deformation = масштаб деформаций ×{ $scale }
 
 # $kind
-canvas-results-diagram = { $kind } diagram
+canvas-results-diagram = эпюра { $kind }
 
 # $kind
-canvas-results-diagram-zero = { $kind } ≈ 0 everywhere
+canvas-results-diagram-zero = { $kind } ≈ 0 везде
 
-canvas-results-failed = Analysis failed: no results (see Diagnostics).
-
-# $source
-canvas-results-missing = No results for { $source }.
+canvas-results-failed = Расчёт не выполнен: результатов нет (см. Диагностику).
 
 # $source
-canvas-results-missing-case = No results for { $source } (inactive when analysed?).
-
-canvas-results-no-displacement = no displacement to show
+canvas-results-missing = Нет результатов для { $source }.
 
 # $source
-canvas-results-source = Results: { $source }
+canvas-results-missing-case = Нет результатов для { $source } (было неактивно при расчёте?).
 
-canvas-results-stale = Results are out of date: run the analysis again (F5).
+canvas-results-no-displacement = нет перемещений для показа
 
-canvas-support-free = free
+# $source
+canvas-results-source = Результаты: { $source }
+
+canvas-results-stale = Результаты устарели: выполните расчёт снова (F5).
+
+canvas-support-free = свободно

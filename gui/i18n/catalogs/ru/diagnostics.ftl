@@ -1,58 +1,58 @@
-### Diagnostic codes and model errors
+### Диагностические коды и ошибки модели
 
-## Diagnostic codes
+## Диагностические коды
 
-diag-FEM001 = Zero-length member
+diag-FEM001 = Стержень нулевой длины
 
-diag-FEM002 = Singular stiffness (mechanism or unrestrained motion)
+diag-FEM002 = Вырожденная матрица жёсткости (механизм или незакреплённое перемещение)
 
-diag-FEM003 = Reference to a missing object
+diag-FEM003 = Ссылка на отсутствующий объект
 
-diag-FEM004 = Invalid material or section property
+diag-FEM004 = Недопустимое свойство материала или сечения
 
-diag-FEM005 = Non-finite coordinate, load or factor
+diag-FEM005 = Бесконечная или неопределённая координата, нагрузка или коэффициент
 
-diag-FEM006 = Invalid reference (same start and end node, repeated or missing case or combination)
+diag-FEM006 = Недопустимая ссылка (одинаковые начальный и конечный узлы, повторённое или отсутствующее загружение или сочетание)
 
-diag-FEM007 = Insufficient supports
+diag-FEM007 = Недостаточно опор
 
-diag-FEM008 = Equilibrium check failed
+diag-FEM008 = Проверка равновесия не пройдена
 
-diag-FEM009 = Analysis failed
+diag-FEM009 = Расчёт не выполнен
 
-diag-FEM010 = Invalid load
+diag-FEM010 = Недопустимая нагрузка
 
-diag-FEM011 = Second-order analysis did not converge
+diag-FEM011 = Расчёт второго порядка не сошёлся
 
-diag-FEM012 = Elastic buckling load reached (tangent stiffness not positive definite)
+diag-FEM012 = Достигнута критическая нагрузка упругой потери устойчивости (касательная матрица жёсткости не положительно определена)
 
-diag-FEM101 = Orphan node
+diag-FEM101 = Висячий узел
 
-diag-FEM102 = High slenderness
+diag-FEM102 = Большая гибкость
 
-diag-FEM103 = Inactive or empty load case or combination
+diag-FEM103 = Неактивное или пустое загружение или сочетание
 
-diag-FEM104 = Duplicate member
+diag-FEM104 = Дублирующий стержень
 
-diag-FEM105 = Rotation beyond the moderate-rotation limit of second-order theory
+diag-FEM105 = Поворот превышает предел умеренных поворотов теории второго порядка
 
-diag-FEM106 = Imperfection without effect or unusually large
+diag-FEM106 = Несовершенство без влияния или необычно большое
 
-diag-FEM107 = Member option that is ignored
+diag-FEM107 = Параметр стержня, который игнорируется
 
-## Model errors
+## Ошибки модели
 
 # $id
-model-err-degenerate = Member { $id } has zero or non-finite length.
+model-err-degenerate = Стержень { $id } имеет нулевую или бесконечную длину.
 
 # $entity
-model-err-duplicate = { $entity } already exists.
+model-err-duplicate = { $entity } уже существует.
 
 # $entity, $used_by
-model-err-in-use = { $entity } cannot be removed: it is used by { $used_by }.
+model-err-in-use = Невозможно удалить { $entity }: используется в { $used_by }.
 
 # $entity
-model-err-invalid-id = { $entity } has invalid ID 0; IDs must be positive integers.
+model-err-invalid-id = { $entity } имеет недопустимый идентификатор 0; идентификаторы должны быть положительными целыми числами.
 
 # $entity
-model-err-not-found = { $entity } does not exist.
+model-err-not-found = { $entity } не существует.

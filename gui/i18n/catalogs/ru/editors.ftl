@@ -1,277 +1,277 @@
-### Editor windows
+### Окна редакторов
 
-## Catalogue browser
+## Обозреватель каталога
 
-catalog-all-families = All families
+catalog-all-families = Все семейства
 
-catalog-no-match = Nothing matches the filter.
+catalog-no-match = Ничего не соответствует фильтру.
 
-catalog-search-hint = Search…
+catalog-search-hint = Поиск…
 
-## Cross-section editor
+## Редактор сечения
 
-section-add-part = Add part on top
+section-add-part = Добавить часть сверху
 
-section-angle = Angle (L)
+section-angle = Уголок (L)
 
-section-apply-to-part = Apply to selected part
+section-apply-to-part = Применить к выделенной части
 
-section-area = Area A
+section-area = Площадь A
 
-section-asymmetric-i = Plate girder (unequal flanges)
+section-asymmetric-i = Сварная балка (неравные полки)
 
-section-auto-name = Auto-name
+section-auto-name = Автоимя
 
-section-auto-name-hint = Name the section after its shape and dimensions again.
+section-auto-name-hint = Снова назвать сечение по его форме и размерам.
 
-section-bottom-flange-thickness = Bottom flange thickness t_fb
+section-bottom-flange-thickness = Толщина нижней полки t_fb
 
-section-bottom-flange-width = Bottom flange width b_b
+section-bottom-flange-width = Ширина нижней полки b_b
 
-section-built-up = Built-up (stacked parts)
+section-built-up = Составное (части в пакете)
 
-section-center-x = Center
+section-center-x = Центр
 
-section-channel = Channel (parallel flanges)
+section-channel = Швеллер (параллельные грани полок)
 
-section-circular = Circular
+section-circular = Круглое
 
-section-composite-base = Composite with base material
+section-composite-base = Композитное с базовым материалом
 
-section-custom-color = custom
+section-custom-color = свой
 
-section-diameter = Diameter d
+section-diameter = Диаметр d
 
-section-display-color = Display color
+section-display-color = Цвет отображения
 
-section-duplicate-part = Duplicate
+section-duplicate-part = Дублировать
 
-section-flange-slope = Flange slope
+section-flange-slope = Уклон полки
 
-section-flange-thickness = Flange thickness t_f
+section-flange-thickness = Толщина полки t_f
 
-section-flange-width = Flange width b
+section-flange-width = Ширина полки b
 
-section-flip-x = Flip horizontally
+section-flip-x = Отразить по горизонтали
 
-section-flip-y = Flip vertically
+section-flip-y = Отразить по вертикали
 
-section-generic = Generic (A and I only)
+section-generic = Общее (только A и I)
 
-section-height = Height h (bending plane)
+section-height = Высота h (плоскость изгиба)
 
-section-hollow-circular = Circular hollow (CHS)
+section-hollow-circular = Круглая труба (CHS)
 
-section-hollow-rectangular = Rectangular hollow (RHS/SHS)
+section-hollow-rectangular = Прямоугольная труба (RHS/SHS)
 
-section-i-profile = I / H profile
+section-i-profile = Двутавр I / H
 
-section-inertia = Inertia I
+section-inertia = Момент инерции I
 
-section-leg-height = Vertical leg h
+section-leg-height = Вертикальная полка h
 
-section-leg-thickness = Leg thickness t
+section-leg-thickness = Толщина полки t
 
-section-leg-width = Horizontal leg b
+section-leg-width = Горизонтальная полка b
 
-section-new-title = New section
+section-new-title = Новое сечение
 
 # $error
-section-not-saved = Section not saved: { $error }.
+section-not-saved = Сечение не сохранено: { $error }.
 
-section-offset-x = Offset dx
+section-offset-x = Смещение dx
 
-section-offset-y = Offset dy
+section-offset-y = Смещение dy
 
-section-orientation = Orientation
+section-orientation = Ориентация
 
-section-part-draft = Part to add
+section-part-draft = Добавляемая часть
 
-section-part-label = Label
+section-part-label = Метка
 
-section-part-material = Material
+section-part-material = Материал
 
-section-part-member-material = Member's material
+section-part-member-material = Материал стержня
 
-section-parts = Parts
+section-parts = Части
 
-section-parts-empty = No parts yet: draft one below and add it.
+section-parts-empty = Частей пока нет: подготовьте часть ниже и добавьте её.
 
-section-place-left = Left
+section-place-left = Слева
 
-section-place-right = Right
+section-place-right = Справа
 
-section-preview-generic = No geometry: the properties are entered directly.
+section-preview-generic = Нет геометрии: характеристики вводятся напрямую.
 
-section-preview-invalid = These dimensions do not describe a valid shape.
+section-preview-invalid = Эти размеры не описывают допустимую форму.
 
-section-problem-built-up = the parts do not form a valid built-up section
+section-problem-built-up = части не образуют допустимое составное сечение
 
-section-problem-built-up-empty = a built-up section needs at least one part
+section-problem-built-up-empty = составному сечению нужна хотя бы одна часть
 
-section-problem-circle = diameter must be finite and positive
+section-problem-circle = диаметр должен быть конечным и положительным
 
-section-problem-generic-area = area A must be finite and positive
+section-problem-generic-area = площадь A должна быть конечной и положительной
 
-section-problem-generic-inertia = inertia I must be finite and non-negative
+section-problem-generic-inertia = момент инерции I должен быть конечным и неотрицательным
 
 # $n
-section-problem-part = part { $n } has dimensions that do not describe a valid shape
+section-problem-part = часть { $n } имеет размеры, не описывающие допустимую форму
 
 # $n
-section-problem-part-offset = part { $n } has an offset that is not a finite number
+section-problem-part-offset = часть { $n } имеет смещение, не являющееся конечным числом
 
-section-problem-profile = dimensions must be positive, and the flanges, web, walls and fillets must fit inside the outline
+section-problem-profile = размеры должны быть положительными, а полки, стенка, стенки трубы и скругления должны помещаться в контур
 
-section-problem-rect = width and height must be finite and positive
+section-problem-rect = ширина и высота должны быть конечными и положительными
 
-section-profile-catalog = Profile catalog
+section-profile-catalog = Каталог профилей
 
-section-rectangular = Rectangular
+section-rectangular = Прямоугольное
 
-section-remove-part = Remove
+section-remove-part = Удалить
 
-section-root-radius = Root radius r
+section-root-radius = Радиус сопряжения r
 
-section-rotate-part = Rotate 90°
+section-rotate-part = Повернуть на 90°
 
-section-rotated-90 = Rotated 90° (minor axis)
+section-rotated-90 = Повёрнуто на 90° (слабая ось)
 
-section-rotated-90-hint = Turns the shape a quarter turn counterclockwise, so the member bends about the section's minor axis.
+section-rotated-90-hint = Поворачивает форму на четверть оборота против часовой стрелки, так что стержень изгибается относительно слабой оси сечения.
 
 # $id, $name
-section-saved = Section { $id } "{ $name }" saved.
+section-saved = Сечение { $id } «{ $name }» сохранено.
 
-section-stack-bottom = Bottom
+section-stack-bottom = Низ
 
-section-stack-orientation = Whole stack
+section-stack-orientation = Весь пакет
 
-section-stack-top = Top
+section-stack-top = Верх
 
-section-t-section = T section
+section-t-section = Тавр
 
-section-tapered-flange-thickness-hint = Measured a quarter of the flange width in from the flange toe (EN 10365).
+section-tapered-flange-thickness-hint = Измеряется на расстоянии четверти ширины полки от её края (EN 10365).
 
-section-tapered-i = I with tapered flanges (IPN)
+section-tapered-i = Двутавр с уклоном полок (IPN)
 
 # $id
-section-title = Section { $id }
+section-title = Сечение { $id }
 
-section-toe-radius = Toe radius r₂
+section-toe-radius = Радиус закругления полки r₂
 
-section-top-flange-thickness = Top flange thickness t_ft
+section-top-flange-thickness = Толщина верхней полки t_ft
 
-section-top-flange-width = Top flange width b_t
+section-top-flange-width = Ширина верхней полки b_t
 
-section-wall-thickness = Wall thickness t
+section-wall-thickness = Толщина стенки t
 
-section-web-thickness = Web thickness t_w
+section-web-thickness = Толщина стенки t_w
 
-section-width = Width b
+section-width = Ширина b
 
-## Load combination editor
+## Редактор сочетания нагрузок
 
-combination-add-case = Add case
-
-# $case
-combination-case-missing = load case { $case } does not exist
+combination-add-case = Добавить загружение
 
 # $case
-combination-case-missing-entry = { $case } (missing)
+combination-case-missing = загружение { $case } не существует
 
 # $case
-combination-case-repeated = load case { $case } is listed more than once
-
-combination-description = Description
-
-combination-factor = Factor γ
+combination-case-missing-entry = { $case } (отсутствует)
 
 # $case
-combination-factor-not-finite = the factor of load case { $case } is not a finite number
+combination-case-repeated = загружение { $case } указано более одного раза
 
-combination-load-case = Load case
+combination-description = Описание
 
-combination-new-title = New load combination
+combination-factor = Коэффициент γ
 
-combination-no-cases = add at least one load case
+# $case
+combination-factor-not-finite = коэффициент загружения { $case } не является конечным числом
+
+combination-load-case = Загружение
+
+combination-new-title = Новое сочетание нагрузок
+
+combination-no-cases = добавьте хотя бы одно загружение
 
 # $error
-combination-not-saved = Load combination not saved: { $error }.
+combination-not-saved = Сочетание нагрузок не сохранено: { $error }.
 
-combination-note = Linear superposition Σ γ·case, valid for this linear analysis only. Factors are yours: none come from a design code.
+combination-note = Линейная суперпозиция Σ γ·загружение, справедлива только для этого линейного расчёта. Коэффициенты задаёте вы: ни один не взят из норм проектирования.
 
-combination-remove = Remove
+combination-remove = Удалить
 
 # $id, $name
-combination-saved = Load combination { $id } "{ $name }" saved.
+combination-saved = Сочетание нагрузок { $id } «{ $name }» сохранено.
 
-combination-sway = Sway φ₀
+combination-sway = Крен φ₀
 
-combination-sway-hint = Global sway imperfection of the combination in second-order analysis (its cases' angles are not used).
+combination-sway-hint = Глобальное несовершенство в виде крена для сочетания в расчёте второго порядка (углы его загружений не используются).
 
-combination-sway-too-large = The sway imperfection must be smaller than 0.5 rad in magnitude.
+combination-sway-too-large = Крен должен быть по модулю меньше 0.5 rad.
 
 # $id
-combination-title = Load combination { $id }
+combination-title = Сочетание нагрузок { $id }
 
-## Material editor
+## Редактор материала
 
-material-catalog = Material catalog
+material-catalog = Каталог материалов
 
-material-density = Density ρ
+material-density = Плотность ρ
 
-material-disclaimer = Idealized isotropic linear elastic. No design checks.
+material-disclaimer = Идеализированный изотропный линейно-упругий материал. Без проверок прочности.
 
-material-family-aluminium = Aluminium
+material-family-aluminium = Алюминий
 
-material-family-concrete = Concrete
+material-family-concrete = Бетон
 
-material-family-masonry = Masonry
+material-family-masonry = Каменная кладка
 
-material-family-steel = Steel
+material-family-steel = Сталь
 
-material-family-timber = Timber
+material-family-timber = Древесина
 
-material-new-title = New material
+material-new-title = Новый материал
 
 # $error
-material-not-saved = Material not saved: { $error }.
+material-not-saved = Материал не сохранён: { $error }.
 
-material-poisson-ratio = Poisson's ratio ν
+material-poisson-ratio = Коэффициент Пуассона ν
 
-material-problem-alpha = thermal expansion α must be finite and non-negative
+material-problem-alpha = коэффициент температурного расширения α должен быть конечным и неотрицательным
 
-material-problem-density = density ρ must be finite and non-negative
+material-problem-density = плотность ρ должна быть конечной и неотрицательной
 
-material-problem-e = Young's modulus E must be finite and positive
+material-problem-e = модуль упругости E должен быть конечным и положительным
 
-material-problem-nu = Poisson's ratio ν must be finite and in (−1, 0.5)
+material-problem-nu = коэффициент Пуассона ν должен быть конечным и лежать в (−1, 0.5)
 
 # $id, $name
-material-saved = Material { $id } "{ $name }" saved.
+material-saved = Материал { $id } «{ $name }» сохранён.
 
-material-thermal-expansion = Thermal expansion α
+material-thermal-expansion = Температурное расширение α
 
-material-thermal-expansion-hint = Coefficient of linear thermal expansion. 0 means not given: thermal loads on members of this material are refused.
+material-thermal-expansion-hint = Коэффициент линейного температурного расширения. 0 означает «не задан»: температурные нагрузки на стержни из этого материала отклоняются.
 
 # $id
-material-title = Material { $id }
+material-title = Материал { $id }
 
-material-young-modulus = Young's modulus E
+material-young-modulus = Модуль упругости E
 
-## Member profile editor
+## Редактор профиля стержня
 
-profile-base-material = Base material
+profile-base-material = Базовый материал
 
-profile-color-hint = The display color of the section: every profile on this section shares it. Color never affects results.
+profile-color-hint = Цвет отображения сечения: его используют все профили с этим сечением. Цвет никогда не влияет на результаты.
 
-profile-default-theory = Default theory
+profile-default-theory = Теория по умолчанию
 
-profile-edit-section = Edit…
+profile-edit-section = Изменить…
 
-profile-family-chs = Pipe / CHS
+profile-family-chs = Труба / CHS
 
-profile-family-equal-angle = Angle, equal legs
+profile-family-equal-angle = Уголок равнополочный
 
 profile-family-hea = HEA
 
@@ -279,74 +279,74 @@ profile-family-heb = HEB
 
 profile-family-ipe = IPE
 
-profile-family-ipn = IPN (tapered flanges)
+profile-family-ipn = IPN (уклон полок)
 
 profile-family-rhs = RHS
 
 profile-family-shs = SHS
 
-profile-family-unequal-angle = Angle, unequal legs
+profile-family-unequal-angle = Уголок неравнополочный
 
 profile-family-upe = UPE
 
-profile-new-material = New…
+profile-new-material = Новый…
 
-profile-new-section = New…
+profile-new-section = Новое…
 
-profile-new-title = New member profile
+profile-new-title = Новый профиль стержня
 
 # $error
-profile-not-saved = Member profile not saved: { $error }.
+profile-not-saved = Профиль стержня не сохранён: { $error }.
 
-profile-problem-material = choose a material that exists
+profile-problem-material = выберите существующий материал
 
-profile-problem-section = choose a section that exists
+profile-problem-section = выберите существующее сечение
 
 # $id, $name
-profile-saved = Member profile { $id } "{ $name }" saved.
+profile-saved = Профиль стержня { $id } «{ $name }» сохранён.
 
 # $id
-profile-title = Member profile { $id }
+profile-title = Профиль стержня { $id }
 
-## Member window
+## Окно стержня
 
-member-window-add-load = Add load in the current case
+member-window-add-load = Добавить нагрузку в текущее загружение
 
-member-window-edit-material = Edit material…
+member-window-edit-material = Изменить материал…
 
-member-window-edit-section = Edit section…
+member-window-edit-section = Изменить сечение…
 
-member-window-loads = Member loads
+member-window-loads = Нагрузки на стержень
 
-member-window-properties = Structure and properties
+member-window-properties = Конструкция и свойства
 
-member-window-results = Results
+member-window-results = Результаты
 
 # $id
-member-window-title = Member { $id }
+member-window-title = Стержень { $id }
 
-## Truss generator
+## Генератор ферм
 
-truss-add-supports = Add pinned + roller supports
+truss-add-supports = Добавить шарнирно-неподвижную и подвижную опоры
 
-truss-connections = Connections
+truss-connections = Соединения
 
-truss-generate = Generate
+truss-generate = Создать
 
 # $style, $nodes, $members
-truss-generated = Generated { $style } truss: { $nodes } nodes, { $members } members.
+truss-generated = Создана ферма { $style }: узлов { $nodes }, стержней { $members }.
 
-truss-height = Height (H)
+truss-height = Высота (H)
 
-truss-origin = Origin
+truss-origin = Начало
 
-truss-panels = Panels
+truss-panels = Панели
 
 # $nodes, $members
-truss-preview-summary = { $nodes } nodes, { $members } members
+truss-preview-summary = узлов { $nodes }, стержней { $members }
 
-truss-span = Span (L)
+truss-span = Пролёт (L)
 
-truss-style = Truss style
+truss-style = Тип фермы
 
-truss-title = Generate truss
+truss-title = Создать ферму

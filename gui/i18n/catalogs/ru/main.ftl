@@ -1,554 +1,580 @@
-### Menus, window titles and application-wide messages
+### Меню, заголовки окон и общие сообщения приложения
 
-## About window
+## Окно «О программе»
 
-about-close = Close
+about-close = Закрыть
 
-about-summary = 2D structural analysis of beams, trusses and frames.
+about-summary = Плоский расчёт балок, ферм и рам.
 
 # $version
-about-version = Version { $version }
+about-version = Версия { $version }
 
-## Analysis runs and analysis settings
+## Запуск расчёта и параметры расчёта
 
 # $error
-analysis-failed = Analysis failed: { $error }.
+analysis-failed = Расчёт не выполнен: { $error }.
 
 # $cases, $combinations
-analysis-finished = Linear static analysis finished: { $cases ->
-        [one] { $cases } load case
-       *[other] { $cases } load cases
+analysis-finished = Линейный статический расчёт завершён: { $cases ->
+        [one] { $cases } загружение
+        [few] { $cases } загружения
+        [many] { $cases } загружений
+       *[other] { $cases } загружения
     }, { $combinations ->
-        [one] { $combinations } combination
-       *[other] { $combinations } combinations
-    }, equilibrium checks passed.
+        [one] { $combinations } сочетание
+        [few] { $combinations } сочетания
+        [many] { $combinations } сочетаний
+       *[other] { $combinations } сочетания
+    }, проверки равновесия пройдены.
 
-analysis-first-order = First-order linear
+analysis-first-order = Линейный первого порядка
 
-analysis-nothing-to-run = Analysis not run: the model has no active load cases and no load combinations.
+analysis-nothing-to-run = Расчёт не запущен: в модели нет активных загружений и сочетаний нагрузок.
 
-analysis-second-order = Second-order (P-Δ / P-δ)
+analysis-second-order = Второго порядка (P-Δ / P-δ)
 
-analysis-settings-displacement-tolerance = Displacement tolerance
+analysis-settings-displacement-tolerance = Допуск по перемещениям
 
-analysis-settings-max-iterations = Maximum iterations
+analysis-settings-max-iterations = Максимум итераций
 
-analysis-settings-residual-tolerance = Residual tolerance
+analysis-settings-residual-tolerance = Допуск по невязке
 
-analysis-settings-second-order-note = Second order solves equilibrium on the deformed structure (moderate rotations only) and solves every load combination directly; results are never superposed. Imperfections act in second order only.
+analysis-settings-second-order-note = Расчёт второго порядка решает равновесие на деформированной схеме (только умеренные повороты) и рассчитывает каждое сочетание нагрузок напрямую; результаты никогда не суммируются. Несовершенства действуют только в расчёте второго порядка.
 
-analysis-settings-subdivisions = Parts per member
+analysis-settings-subdivisions = Частей на стержень
 
-analysis-settings-subdivisions-hint = Each member that carries bending is divided into this many parts for second-order and buckling analysis (1 to 100). More parts follow the bending of slender members more closely.
+analysis-settings-subdivisions-hint = Каждый изгибаемый стержень делится на столько частей для расчёта второго порядка и расчёта устойчивости (от 1 до 100). Больше частей точнее передаёт изгиб гибких стержней.
 
-analysis-settings-theory = Theory
+analysis-settings-theory = Теория
 
-analysis-settings-title = Analysis settings
+analysis-settings-title = Параметры расчёта
 
-## Application
+## Приложение
 
 # $version
-app-started = Quillvane { $version } started.
+app-started = Quillvane { $version } запущен.
 
-## Automatic re-analysis
+## Автоматический перерасчёт
 
 # $error
-auto-solve-failed = Auto-solve: the analysis failed ({ $error }). Results stay hidden until the model is valid again; see Diagnostics.
+auto-solve-failed = Авторасчёт: расчёт не выполнен ({ $error }). Результаты скрыты, пока модель снова не станет корректной; см. Диагностику.
 
-auto-solve-unavailable = Auto-solve could not start a background thread and was switched off; use Solve (F5).
+auto-solve-unavailable = Авторасчёт не смог запустить фоновый поток и был отключён; используйте Рассчитать (F5).
 
-## Context menus
+## Контекстные меню
 
-context-assign-profile = Assign profile
+context-assign-profile = Назначить профиль
 
-context-draw-member = Draw member from here
+context-draw-member = Рисовать стержень отсюда
 
-context-member-window = Member window…
+context-member-window = Окно стержня…
 
-## Default names of new items
+## Имена новых элементов по умолчанию
 
-name-bottom = bottom
+name-bottom = низ
 
-name-built-up = Built-up
-
-# $id
-name-combination = Combination { $id }
-
-name-generic = Generic
-
-name-girder = Girder
+name-built-up = Составное
 
 # $id
-name-load-case = Load case { $id }
+name-combination = Сочетание { $id }
 
-name-minor-axis = minor axis
+name-generic = Общее
 
-name-pipe = Pipe
+name-girder = Балка
 
-name-profile = Profile
+# $id
+name-load-case = Загружение { $id }
 
-name-rect = Rect
+name-minor-axis = слабая ось
 
-name-round = Round
+name-pipe = Труба
 
-name-taper = taper
+name-profile = Профиль
 
-name-top = top
+name-rect = Прямоуг.
 
-name-web = web
+name-round = Круглое
 
-## Dialog buttons
+name-taper = переменное
 
-dialog-apply = Apply
+name-top = верх
 
-dialog-cancel = Cancel
+name-web = стенка
 
-dialog-name = Name
+## Кнопки диалогов
 
-dialog-name-required = a name is required
+dialog-apply = Применить
+
+dialog-cancel = Отмена
+
+dialog-name = Имя
+
+dialog-name-required = требуется имя
 
 dialog-ok = OK
 
-## Display units
+## Единицы отображения
 
-units-area = Section area
+units-area = Площадь сечения
 
-units-displacement = Displacement
+units-displacement = Перемещение
 
-units-distributed-load = Distributed load
+units-distributed-load = Распределённая нагрузка
 
-units-force = Force
+units-force = Сила
 
-units-hint = How values are shown and entered. The model is stored in SI, so changing units never changes it or the results.
+units-hint = Как значения показываются и вводятся. Модель хранится в СИ, поэтому смена единиц никогда не меняет ни её, ни результаты.
 
-units-inertia = Moment of inertia
+units-inertia = Момент инерции
 
-units-length = Length, coordinates
+units-length = Длина, координаты
 
-units-moment = Moment
+units-moment = Момент
 
-units-preset-fine = Fine detail (mm, N, MPa)
+units-preset-fine = Мелкие (mm, N, MPa)
 
-units-preset-si = Pure SI (m, N, Pa)
+units-preset-si = Чистая СИ (m, N, Pa)
 
-units-preset-structural = Structural (m, kN, mm, cm², MPa)
+units-preset-structural = Строительные (m, kN, mm, cm², MPa)
 
-units-preset-structural-gpa = Structural, GPa
+units-preset-structural-gpa = Строительные, GPa
 
-units-rotation = Rotation
+units-rotation = Поворот
 
-units-section-dimension = Section dimensions
+units-section-dimension = Размеры сечения
 
-units-stress = Stress, E
+units-stress = Напряжение, E
 
-units-title = Display units
+units-title = Единицы отображения
 
-## Edit actions
+## Правка
 
 # $nodes, $members
-edit-clipboard-text = Quillvane selection: { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+edit-clipboard-text = Выделение Quillvane: { $nodes ->
+        [one] { $nodes } узел
+        [few] { $nodes } узла
+        [many] { $nodes } узлов
+       *[other] { $nodes } узла
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+        [one] { $members } стержень
+        [few] { $members } стержня
+        [many] { $members } стержней
+       *[other] { $members } стержня
     }
 
 # $nodes, $members
-edit-copied = Copied { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
-    } and { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+edit-copied = Скопировано: { $nodes ->
+        [one] { $nodes } узел
+        [few] { $nodes } узла
+        [many] { $nodes } узлов
+       *[other] { $nodes } узла
+    } и { $members ->
+        [one] { $members } стержень
+        [few] { $members } стержня
+        [many] { $members } стержней
+       *[other] { $members } стержня
     }.
 
-edit-copy-nothing = Nothing to copy: select nodes or members.
+edit-copy-nothing = Нечего копировать: выделите узлы или стержни.
 
-edit-copy-pick-base = Click insertion point for copy (Esc to cancel)
+edit-copy-pick-base = Щёлкните точку вставки копии (Esc — отмена)
 
 # $error
-edit-paste-failed = Paste failed: { $error }.
+edit-paste-failed = Вставка не выполнена: { $error }.
 
-edit-paste-non-finite = Paste failed: paste offset produces non-finite coordinates.
+edit-paste-non-finite = Вставка не выполнена: смещение вставки даёт бесконечные координаты.
 
-edit-paste-pick-target = Click where to paste (Esc to cancel)
+edit-paste-pick-target = Щёлкните место вставки (Esc — отмена)
 
 # $count
 edit-paste-skipped-loads = { $count ->
-        [one] { $count } load of deleted load cases was not pasted.
-       *[other] { $count } loads of deleted load cases were not pasted.
+        [one] { $count } нагрузка удалённых загружений не вставлена.
+        [few] { $count } нагрузки удалённых загружений не вставлены.
+        [many] { $count } нагрузок удалённых загружений не вставлено.
+       *[other] { $count } нагрузки удалённых загружений не вставлено.
     }
 
 # $count
 edit-paste-skipped-members = ({ $count ->
-        [one] { $count } member
-       *[other] { $count } members
-    } skipped: material or section deleted)
+        [one] пропущен { $count } стержень
+        [few] пропущено { $count } стержня
+        [many] пропущено { $count } стержней
+       *[other] пропущено { $count } стержня
+    }: материал или сечение удалены)
 
 # $nodes, $members
-edit-pasted = Pasted { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
-    } and { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+edit-pasted = Вставлено: { $nodes ->
+        [one] { $nodes } узел
+        [few] { $nodes } узла
+        [many] { $nodes } узлов
+       *[other] { $nodes } узла
+    } и { $members ->
+        [one] { $members } стержень
+        [few] { $members } стержня
+        [many] { $members } стержней
+       *[other] { $members } стержня
     }.
 
 # $error
-edit-redo-failed = Redo failed: { $error }. The edit history was cleared.
+edit-redo-failed = Повтор не выполнен: { $error }. История правок очищена.
 
 # $what
-edit-redone = Redid { $what }.
+edit-redone = Повторено: { $what }.
 
 # $error
-edit-undo-failed = Undo failed: { $error }. The edit history was cleared.
+edit-undo-failed = Отмена не выполнена: { $error }. История правок очищена.
 
 # $what
-edit-undone = Undid { $what }.
+edit-undone = Отменено: { $what }.
 
-## Elastic buckling
+## Упругая потеря устойчивости
 
 # $error
-buckling-failed = Elastic buckling failed: { $error }
+buckling-failed = Расчёт устойчивости не выполнен: { $error }
 
 # $modes, $alpha
-buckling-finished = Elastic buckling finished: { $modes ->
-        [one] { $modes } mode
-       *[other] { $modes } modes
-    }, lowest critical load factor α_cr = { $alpha }.
+buckling-finished = Расчёт устойчивости завершён: { $modes ->
+        [one] { $modes } форма
+        [few] { $modes } формы
+        [many] { $modes } форм
+       *[other] { $modes } формы
+    }, наименьший коэффициент критической нагрузки α_cr = { $alpha }.
 
 # $mode, $alpha
-buckling-mode = Mode { $mode }: α_cr = { $alpha }
+buckling-mode = Форма { $mode }: α_cr = { $alpha }
 
-buckling-no-compression = No critical load factor: no member is in compression.
+buckling-no-compression = Коэффициента критической нагрузки нет: ни один стержень не сжат.
 
-buckling-note = Mode shapes are normalized (largest translation 1) and dimensionless; they belong to the perfect structure.
+buckling-note = Формы потери устойчивости нормированы (наибольшее перемещение 1) и безразмерны; они относятся к идеальной конструкции.
 
-buckling-nothing-to-run = There is no load case or combination to analyse for buckling.
+buckling-nothing-to-run = Нет загружения или сочетания для расчёта устойчивости.
 
-buckling-show-static = Static result
+buckling-show-static = Статический результат
 
-buckling-stale = Buckling modes are out of date: the model changed. Run elastic buckling again.
+buckling-stale = Формы потери устойчивости устарели: модель изменилась. Выполните расчёт устойчивости снова.
 
 # $source, $parts
-buckling-summary = Critical load factors of { $source } ({ $parts } parts per member):
+buckling-summary = Коэффициенты критической нагрузки для { $source } ({ $parts } частей на стержень):
 
-buckling-title = Elastic buckling
+buckling-title = Упругая потеря устойчивости
 
-## File workflows
+## Работа с файлами
 
 # $error
-file-autosave-failed = Autosave failed: { $error }. Save the project to keep your changes.
+file-autosave-failed = Автосохранение не выполнено: { $error }. Сохраните проект, чтобы не потерять изменения.
 
 # $path
-file-autosave-paused = Autosave paused: { $path } is a recovery copy from an earlier session. Open or delete it to resume autosave.
+file-autosave-paused = Автосохранение приостановлено: { $path } — резервная копия предыдущего сеанса. Откройте или удалите её, чтобы возобновить автосохранение.
 
 file-error-ok = OK
 
-file-error-title = Error
+file-error-title = Ошибка
 
 # $error
-file-example-failed = The built-in example could not be opened: { $error }
+file-example-failed = Не удалось открыть встроенный пример: { $error }
 
 # $name
-file-example-opened = Opened the example project “{ $name }”. It is not saved anywhere until you save it.
+file-example-opened = Открыт пример проекта «{ $name }». Он нигде не сохранён, пока вы его не сохраните.
 
-file-filter-name = Quillvane project
+file-filter-name = Проект Quillvane
 
-file-new-project = New project.
+file-new-project = Новый проект.
 
 # $path, $error
-file-open-failed = Could not open { $path }: { $error }
+file-open-failed = Не удалось открыть { $path }: { $error }
 
 # $path, $nodes, $members
-file-opened = Opened { $path } ({ $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+file-opened = Открыт { $path } ({ $nodes ->
+        [one] { $nodes } узел
+        [few] { $nodes } узла
+        [many] { $nodes } узлов
+       *[other] { $nodes } узла
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+        [one] { $members } стержень
+        [few] { $members } стержня
+        [many] { $members } стержней
+       *[other] { $members } стержня
     }).
 
 # $path
-file-recovery-exists = A recovery copy from an earlier session exists: { $path }. Open it to recover unsaved work; it is never loaded automatically.
+file-recovery-exists = Существует резервная копия предыдущего сеанса: { $path }. Откройте её, чтобы восстановить несохранённую работу; автоматически она никогда не загружается.
 
 # $path, $error
-file-save-failed = Could not save { $path }: { $error }
+file-save-failed = Не удалось сохранить { $path }: { $error }
 
 # $path
-file-saved = Saved { $path }.
+file-saved = Сохранено { $path }.
 
-file-unsaved-cancel = Cancel
+file-unsaved-cancel = Отмена
 
-file-unsaved-discard = Discard changes
+file-unsaved-discard = Отменить изменения
 
-file-unsaved-save = Save
+file-unsaved-save = Сохранить
 
 # $name
-file-unsaved-text = "{ $name }" has unsaved changes.
+file-unsaved-text = В «{ $name }» есть несохранённые изменения.
 
-file-unsaved-title = Unsaved changes
+file-unsaved-title = Несохранённые изменения
 
-file-validation-clean = Model validation found no problems.
+file-validation-clean = Проверка модели не выявила проблем.
 
-## Menus
+## Меню
 
-menu-analysis = Analysis
+menu-analysis = Расчёт
 
-menu-analysis-auto-solve = Auto-solve
+menu-analysis-auto-solve = Авторасчёт
 
-menu-analysis-buckling = Run elastic buckling
+menu-analysis-buckling = Выполнить расчёт устойчивости
 
-menu-analysis-run = Run static analysis
+menu-analysis-run = Выполнить статический расчёт
 
-menu-analysis-settings = Analysis settings…
+menu-analysis-settings = Параметры расчёта…
 
-menu-edit = Edit
+menu-edit = Правка
 
-menu-edit-autosave = Autosave a recovery copy
+menu-edit-autosave = Автосохранение резервной копии
 
-menu-edit-autosave-hint = Every minute while there are unsaved changes, beside the project file
+menu-edit-autosave-hint = Каждую минуту при наличии несохранённых изменений, рядом с файлом проекта
 
-menu-edit-copy = Copy
+menu-edit-copy = Копировать
 
-menu-edit-paste = Paste
+menu-edit-paste = Вставить
 
-menu-edit-paste-offset = Paste offset
-
-# $what
-menu-edit-redo = Redo { $what }
-
-menu-edit-redo-empty = Redo
+menu-edit-paste-offset = Смещение вставки
 
 # $what
-menu-edit-undo = Undo { $what }
+menu-edit-redo = Повторить: { $what }
 
-menu-edit-undo-empty = Undo
+menu-edit-redo-empty = Повторить
 
-menu-file = File
+# $what
+menu-edit-undo = Отменить: { $what }
 
-menu-file-example = Open example project
+menu-edit-undo-empty = Отменить
 
-menu-file-example-hint = Open a small built-in example structure; it is not saved anywhere until you save it
+menu-file = Файл
 
-menu-file-export-report = Export report (DOCX)…
+menu-file-example = Открыть пример проекта
 
-menu-file-export-svg = Export SVG…
+menu-file-example-hint = Открыть небольшую встроенную конструкцию-пример; она нигде не сохранена, пока вы её не сохраните
 
-menu-file-new = New
+menu-file-export-report = Экспорт отчёта (DOCX)…
 
-menu-file-open = Open…
+menu-file-export-svg = Экспорт SVG…
 
-menu-file-quit = Quit
+menu-file-new = Создать
 
-menu-file-save = Save
+menu-file-open = Открыть…
 
-menu-file-save-as = Save As…
+menu-file-quit = Выход
 
-menu-geometry = Geometry
+menu-file-save = Сохранить
 
-menu-geometry-merge = Merge selected members
+menu-file-save-as = Сохранить как…
 
-menu-geometry-merge-disabled = Select two or more members first
+menu-geometry = Геометрия
 
-menu-geometry-merge-hint = Join selected members that lie on one straight line into one member
+menu-geometry-merge = Объединить выделенные стержни
 
-menu-geometry-reverse = Reverse member direction
+menu-geometry-merge-disabled = Сначала выделите два или более стержня
 
-menu-geometry-reverse-hint = Swap the start and end nodes of the selected members
+menu-geometry-merge-hint = Объединить выделенные стержни, лежащие на одной прямой, в один стержень
 
-menu-geometry-split = Split selected members…
+menu-geometry-reverse = Изменить направление стержня
 
-menu-geometry-split-disabled = Select one or more members first
+menu-geometry-reverse-hint = Поменять местами начальный и конечный узлы выделенных стержней
 
-menu-geometry-truss = Generate truss…
+menu-geometry-split = Разделить выделенные стержни…
 
-menu-help = Help
+menu-geometry-split-disabled = Сначала выделите один или несколько стержней
 
-menu-help-about = About Quillvane
+menu-geometry-truss = Создать ферму…
 
-menu-settings = Settings
+menu-help = Справка
 
-menu-view = View
+menu-help-about = О программе Quillvane
 
-menu-view-3d = 3D view
+menu-settings = Настройки
 
-menu-view-callouts = Result callouts
+menu-view = Вид
 
-menu-view-callouts-hint = Show the pinned result values as callouts on the canvas
+menu-view-3d = 3D-вид
 
-menu-view-dark = Dark theme
+menu-view-callouts = Выноски результатов
 
-menu-view-dimensions = Dimension lines
+menu-view-callouts-hint = Показывать закреплённые значения результатов выносками на рабочем поле
 
-menu-view-dimensions-hint = Show member lengths as dimension lines on the canvas
+menu-view-dark = Тёмная тема
 
-menu-view-fit = Fit view
+menu-view-dimensions = Размерные линии
 
-menu-view-grid = Show grid
+menu-view-dimensions-hint = Показывать длины стержней размерными линиями на рабочем поле
 
-menu-view-light = Light theme
+menu-view-fit = Вписать вид
 
-menu-view-member-labels = Member labels
+menu-view-grid = Показать сетку
 
-menu-view-member-window-on-click = Open the member window on click
+menu-view-light = Светлая тема
 
-menu-view-member-window-on-click-hint = Without this, double-click a member to open its window.
+menu-view-member-labels = Метки стержней
 
-menu-view-node-labels = Node labels
+menu-view-member-window-on-click = Открывать окно стержня по щелчку
 
-menu-view-panel-bottom = Bottom panel
+menu-view-member-window-on-click-hint = Без этого дважды щёлкните стержень, чтобы открыть его окно.
 
-menu-view-panel-left = Project panel
+menu-view-node-labels = Метки узлов
 
-menu-view-panel-right = Properties panel
+menu-view-panel-bottom = Нижняя панель
 
-menu-view-settings = Settings…
+menu-view-panel-left = Панель проекта
 
-menu-view-theme-system = System theme
+menu-view-panel-right = Панель свойств
 
-menu-view-units = Display units…
+menu-view-settings = Настройки…
 
-menu-view-zoom-in = Zoom in
+menu-view-theme-system = Системная тема
 
-menu-view-zoom-out = Zoom out
+menu-view-units = Единицы отображения…
 
-## Report export
+menu-view-zoom-in = Увеличить
 
-report-analysis-failed = The analysis failed, so no report was written. See Messages and Diagnostics.
+menu-view-zoom-out = Уменьшить
 
-report-buckling = Elastic buckling result
+## Экспорт отчёта
 
-report-buckling-none = Run elastic buckling (Analysis menu) to include it.
+report-analysis-failed = Расчёт не выполнен, поэтому отчёт не записан. См. Сообщения и Диагностику.
 
-report-figures = Drawings (geometry, loads, deformed shape, N/V/M)
+report-buckling = Результат расчёта устойчивости
 
-report-filter-name = Word document
+report-buckling-none = Выполните расчёт устойчивости (меню Расчёт), чтобы включить его.
 
-report-results-current = The report uses the current analysis results.
+report-figures = Чертежи (геометрия, нагрузки, деформированная схема, N/V/M)
 
-report-results-will-run = No current results: the analysis runs before the report is written.
+report-filter-name = Документ Word
 
-report-title = Export report (DOCX)
+report-results-current = Отчёт использует текущие результаты расчёта.
 
-## SVG export
+report-results-will-run = Текущих результатов нет: расчёт выполнится перед записью отчёта.
+
+report-title = Экспорт отчёта (DOCX)
+
+## Экспорт SVG
 
 # $mode, $alpha
-export-buckling-mode = The drawing shows buckling mode { $mode } (α_cr = { $alpha }). To export static results, choose the static result in the buckling view of the Results tab.
+export-buckling-mode = На чертеже показана форма потери устойчивости { $mode } (α_cr = { $alpha }). Чтобы экспортировать статические результаты, выберите статический результат в режиме устойчивости на вкладке Результаты.
 
-export-cancel = Cancel
+export-cancel = Отмена
 
-export-confirm = Export…
+export-confirm = Экспорт…
 
-export-deformed = Deformed shape
+export-deformed = Деформированная схема
 
-export-diagram = Diagram
+export-diagram = Эпюра
 
-export-diagram-none = none
+export-diagram-none = нет
 
 # $path
-export-done = Exported { $path }.
+export-done = Экспортировано { $path }.
 
 # $path, $error
-export-failed = Could not write { $path }: { $error }
+export-failed = Не удалось записать { $path }: { $error }
 
-export-filter-name = SVG drawing
+export-filter-name = Чертёж SVG
 
-export-height = H
+export-height = В
 
-export-labels = Node and member labels
+export-labels = Метки узлов и стержней
 
-export-loads = Loads of the current load case
+export-loads = Нагрузки текущего загружения
 
-export-loads-combination-hint = Combinations have no single load case, so load arrows are not drawn.
+export-loads-combination-hint = У сочетаний нет единственного загружения, поэтому стрелки нагрузок не рисуются.
 
-export-no-results = No current results: run the analysis to export them.
+export-no-results = Текущих результатов нет: выполните расчёт, чтобы экспортировать их.
 
-export-page = Page
+export-page = Страница
 
-export-reactions = Reactions
+export-reactions = Реакции
 
-export-theme = Theme
+export-theme = Тема
 
-export-theme-color = Color
+export-theme-color = Цветная
 
-export-theme-print = Print (black)
+export-theme-print = Печать (чёрная)
 
-export-title = Export SVG
+export-title = Экспорт SVG
 
-export-width = W
+export-width = Ш
 
-## Settings window and settings file
+## Окно настроек и файл настроек
 
-settings-appearance-hint-dark = Colors of the dark theme (each theme keeps its own). Primary and dimmed secondary also color the buttons. Canvas hover and selection colors always stay as they are.
+settings-appearance-hint-dark = Цвета тёмной темы (у каждой темы свои). Основной и приглушённый дополнительный цвета также окрашивают кнопки. Цвета наведения и выделения на рабочем поле всегда остаются прежними.
 
-settings-appearance-hint-light = Colors of the light theme (each theme keeps its own). Primary and dimmed secondary also color the buttons. Canvas hover and selection colors always stay as they are.
+settings-appearance-hint-light = Цвета светлой темы (у каждой темы свои). Основной и приглушённый дополнительный цвета также окрашивают кнопки. Цвета наведения и выделения на рабочем поле всегда остаются прежними.
 
-settings-deformed = Deformed shape
+settings-deformed = Деформированная схема
 
-settings-dimming = Secondary dimming
+settings-dimming = Приглушение дополнительных
 
-settings-done = Done
+settings-done = Готово
 
-settings-frames = Frame members
+settings-frames = Стержни рам
 
-settings-grid = Grid
+settings-grid = Сетка
 
 # $path, $error
-settings-invalid-file = Settings file { $path } is invalid ({ $error }); using defaults.
+settings-invalid-file = Файл настроек { $path } недопустим ({ $error }); используются значения по умолчанию.
 
-settings-labels = Labels
+settings-labels = Метки
 
-settings-language = Language
+settings-language = Язык
 
 # $language
-settings-language-system = System ({ $language })
+settings-language-system = Системный ({ $language })
 
-settings-loads = Loads
+settings-loads = Нагрузки
 
-settings-nodal-load-components = Separate Fx / Fy arrows
+settings-nodal-load-components = Отдельные стрелки Fx / Fy
 
-settings-nodal-load-display = Nodal force display
+settings-nodal-load-display = Отображение узловых сил
 
-settings-nodal-load-resultant = Single rotated arrow
+settings-nodal-load-resultant = Одна повёрнутая стрелка
 
-settings-nodes = Nodes
+settings-nodes = Узлы
 
 # $error
-settings-not-saved = Settings not saved: { $error }.
+settings-not-saved = Настройки не сохранены: { $error }.
 
-settings-preview = Buttons
+settings-preview = Кнопки
 
-settings-preview-primary = Primary
+settings-preview-primary = Основная
 
-settings-preview-secondary = Secondary
+settings-preview-secondary = Дополнительная
 
-settings-primary = Primary buttons
+settings-primary = Основные кнопки
 
-settings-reset-all = Reset all to defaults
+settings-reset-all = Сбросить всё по умолчанию
 
-settings-reset-color = Reset to default
+settings-reset-color = Сбросить по умолчанию
 
-settings-secondary = Secondary buttons
+settings-secondary = Дополнительные кнопки
 
-settings-section-behavior = Behavior
+settings-section-behavior = Поведение
 
-settings-supports = Supports
+settings-supports = Опоры
 
-settings-tab-canvas = Canvas colors
+settings-tab-canvas = Цвета рабочего поля
 
-settings-tab-general = General
+settings-tab-general = Общие
 
-settings-tab-ui = Buttons & UI
+settings-tab-ui = Кнопки и интерфейс
 
-settings-theme = Theme
+settings-theme = Тема
 
-settings-title = Settings
+settings-title = Настройки
 
-settings-trusses = Truss members
+settings-trusses = Стержни ферм
 
-settings-units = Display units of this project…
+settings-units = Единицы отображения этого проекта…
 
 # $path, $error
-settings-unreadable-file = Cannot read settings { $path } ({ $error }); using defaults.
+settings-unreadable-file = Не удалось прочитать настройки { $path } ({ $error }); используются значения по умолчанию.

@@ -1,786 +1,792 @@
-### Panels, toolbar, status bar and result views
+### Панели, панель инструментов, строка состояния и виды результатов
 
-## 3D joint row
+## Строка 3D-узла
 
-joint-automatic = Automatic
+joint-automatic = Автоматически
 
-joint-hint = How this joint is drawn in the 3D view. Drawing only: it does not change the analysis.
+joint-hint = Как этот узел рисуется в 3D-виде. Только изображение: на расчёт не влияет.
 
 # $member
-joint-through-member = { $member } runs through
+joint-through-member = { $member } проходит насквозь
 
-joint-title = 3D joint
+joint-title = 3D-узел
 
-## Bottom panel tabs
+## Вкладки нижней панели
 
-tab-diagnostics = Diagnostics
+tab-diagnostics = Диагностика
 
 # $errors, $warnings
 tab-diagnostics-counts = { $errors ->
-        [one] 1 error
-       *[other] { $errors } errors
+        [one] { $errors } ошибка
+        [few] { $errors } ошибки
+        [many] { $errors } ошибок
+       *[other] { $errors } ошибки
     }, { $warnings ->
-        [one] 1 warning
-       *[other] { $warnings } warnings
+        [one] { $warnings } предупреждение
+        [few] { $warnings } предупреждения
+        [many] { $warnings } предупреждений
+       *[other] { $warnings } предупреждения
     }
 
-tab-messages = Messages
+tab-messages = Сообщения
 
-tab-results = Results
+tab-results = Результаты
 
-## Diagnostics tab
+## Вкладка «Диагностика»
 
 # $error
-diagnostics-analysis-failed = Analysis failed: { $error }.
+diagnostics-analysis-failed = Расчёт не выполнен: { $error }.
 
-diagnostics-col-code = Code
+diagnostics-col-code = Код
 
-diagnostics-col-message = Message
+diagnostics-col-message = Сообщение
 
-diagnostics-col-object = Object
+diagnostics-col-object = Объект
 
-diagnostics-errors = errors
+diagnostics-errors = ошибки
 
-diagnostics-focus-hint = Select and show on the canvas
+diagnostics-focus-hint = Выделить и показать на рабочем поле
 
-diagnostics-show = Show
+diagnostics-show = Показать
 
 # $errors, $warnings
-diagnostics-validation-summary = Model validation: { $errors ->
-        [one] 1 error
-       *[other] { $errors } errors
+diagnostics-validation-summary = Проверка модели: { $errors ->
+        [one] { $errors } ошибка
+        [few] { $errors } ошибки
+        [many] { $errors } ошибок
+       *[other] { $errors } ошибки
     }, { $warnings ->
-        [one] 1 warning
-       *[other] { $warnings } warnings
+        [one] { $warnings } предупреждение
+        [few] { $warnings } предупреждения
+        [many] { $warnings } предупреждений
+       *[other] { $warnings } предупреждения
     }.
 
-diagnostics-warnings = warnings
+diagnostics-warnings = предупреждения
 
-## Force input
+## Ввод сил
 
-force-angle-hint = Angle in degrees, counterclockwise from +X of the load's axes (global +X, or the member's +x for local loads): 0° = +X, 90° = +Y, −90° = down.
+force-angle-hint = Угол в градусах против часовой стрелки от +X осей нагрузки (глобальной +X или +x стержня для местных нагрузок): 0° = +X, 90° = +Y, −90° = вниз.
 
 # $angle
-force-angle-preset = Point at { $angle }°
+force-angle-preset = Направление { $angle }°
 
 force-mode-components = Fx, Fy
 
-force-mode-components-hint = Enter forces as X and Y components
+force-mode-components-hint = Вводить силы компонентами X и Y
 
 force-mode-polar = F, α
 
-force-mode-polar-hint = Enter forces as a magnitude and an angle
+force-mode-polar-hint = Вводить силы величиной и углом
 
-## Inspector
+## Инспектор
 
-inspector-bow = Bow e₀
+inspector-bow = Погибь e₀
 
-inspector-bow-hint = Initial bow imperfection e₀: the offset at mid-length of an initially curved member. Used by second-order and buckling analysis only.
+inspector-bow-hint = Начальная погибь e₀: отклонение в середине длины начально искривлённого стержня. Используется только в расчёте второго порядка и расчёте устойчивости.
 
 # $count
 inspector-bulk-members = { $count ->
-        [one] { $count } member
-       *[other] { $count } members
+        [one] { $count } стержень
+        [few] { $count } стержня
+        [many] { $count } стержней
+       *[other] { $count } стержня
     }
 
 # $count
 inspector-bulk-nodes = { $count ->
-        [one] { $count } node — support
-       *[other] { $count } nodes — support
+        [one] { $count } узел — опора
+        [few] { $count } узла — опора
+        [many] { $count } узлов — опора
+       *[other] { $count } узла — опора
     }
 
-inspector-euler-bernoulli = Euler–Bernoulli
+inspector-euler-bernoulli = Эйлер–Бернулли
 
-inspector-euler-bernoulli-hint = Slender-beam theory: plane sections stay normal to the axis, so shear deformation is neglected.
+inspector-euler-bernoulli-hint = Теория тонких балок: плоские сечения остаются нормальными к оси, поэтому сдвиговые деформации не учитываются.
 
-inspector-label = Symbol / label
+inspector-label = Обозначение / метка
 
-inspector-label-hint = Optional custom symbol (e.g. A, C1, B2); leave blank for the default ID
+inspector-label-hint = Необязательное собственное обозначение (например, A, C1, B2); оставьте пустым для идентификатора по умолчанию
 
 # $error
-inspector-length-unavailable = unavailable ({ $error })
+inspector-length-unavailable = недоступно ({ $error })
 
 # $id, $name
-inspector-load-case = Load case { $id } { $name }
+inspector-load-case = Загружение { $id } { $name }
 
-inspector-material = Material
+inspector-material = Материал
 
-inspector-member = Member
+inspector-member = Стержень
 
-inspector-missing = missing
+inspector-missing = отсутствует
 
-inspector-mixed = <mixed>
+inspector-mixed = <разные>
 
-inspector-no-profile = None
+inspector-no-profile = Нет
 
-inspector-node = Node
+inspector-node = Узел
 
 # $error
-inspector-not-moved = Not moved: { $error }.
+inspector-not-moved = Не перемещено: { $error }.
 
-inspector-nothing-selected = Nothing selected.
+inspector-nothing-selected = Ничего не выделено.
 
-inspector-profile = Profile
+inspector-profile = Профиль
 
-inspector-properties = Properties
+inspector-properties = Свойства
 
 # $why
-inspector-release-mechanism = Mechanism: { $why }.
+inspector-release-mechanism = Механизм: { $why }.
 
-inspector-results-failed = The analysis failed: see the Diagnostics tab, fix the model and run it again.
+inspector-results-failed = Расчёт не выполнен: см. вкладку Диагностика, исправьте модель и выполните расчёт снова.
 
-inspector-results-not-run = No results yet: run the analysis to show the deformed shape, diagrams and reactions.
+inspector-results-not-run = Результатов пока нет: выполните расчёт, чтобы показать деформированную схему, эпюры и реакции.
 
-inspector-results-stale = The model changed since the analysis: run it again to show results.
+inspector-results-stale = Модель изменилась после расчёта: выполните его снова, чтобы показать результаты.
 
-inspector-results-view = Results view
+inspector-results-view = Вид результатов
 
-inspector-section = Section
+inspector-section = Сечение
 
-inspector-section-coords = Coordinates
+inspector-section-coords = Координаты
 
-inspector-section-internal-forces = Internal forces (N / V / M)
+inspector-section-internal-forces = Внутренние усилия (N / V / M)
 
-inspector-section-loads = Applied loads
+inspector-section-loads = Приложенные нагрузки
 
-inspector-section-profile = Profile & material
+inspector-section-profile = Профиль и материал
 
-inspector-section-split = Split member
+inspector-section-split = Разделить стержень
 
-inspector-section-springs = Springs & settlement
+inspector-section-springs = Пружины и осадки
 
-inspector-section-support = Support & restraints
+inspector-section-support = Опора и связи
 
-inspector-set-grid-origin = Set grid (0, 0) here
+inspector-set-grid-origin = Поместить (0, 0) сетки сюда
 
 # $case
-inspector-settlement = Support settlement in { $case }
+inspector-settlement = Осадка опоры в { $case }
 
-inspector-settlement-hint = Prescribed displacement of the restrained degrees of freedom in this load case (global axes). Other cases keep them at zero.
+inspector-settlement-hint = Заданное перемещение закреплённых степеней свободы в этом загружении (глобальные оси). В остальных загружениях они равны нулю.
 
-inspector-spring-hint = Elastic support stiffness on this degree of freedom (0 = none). A rigidly restrained degree of freedom cannot also have a spring.
+inspector-spring-hint = Жёсткость упругой опоры по этой степени свободы (0 = нет). Жёстко закреплённая степень свободы не может одновременно иметь пружину.
 
-inspector-support = Support
+inspector-support = Опора
 
-inspector-support-align-member = Align to member
+inspector-support-align-member = Выровнять по стержню
 
-inspector-support-angle = Angle
+inspector-support-angle = Угол
 
-inspector-support-angle-hint = Counterclockwise rotation of local support axes (x', y') from global (X, Y)
+inspector-support-angle-hint = Поворот местных осей опоры (x', y') относительно глобальных (X, Y) против часовой стрелки
 
-inspector-support-free = Free
+inspector-support-free = Свободно
 
-inspector-support-none = none
+inspector-support-none = нет
 
-inspector-theory = Beam theory
+inspector-theory = Теория балок
 
-inspector-timoshenko = Timoshenko
+inspector-timoshenko = Тимошенко
 
-inspector-timoshenko-hint = Includes shear deformation, which matters for short or deep members; needs the section's shear area.
+inspector-timoshenko-hint = Учитывает сдвиговые деформации, важные для коротких или высоких стержней; требует площади сдвига сечения.
 
-## Load cases, combinations and loads
+## Загружения, сочетания и нагрузки
 
-load-cases-active = active
+load-cases-active = активно
 
-load-cases-active-hint = Solved by Analysis > Run
+load-cases-active-hint = Рассчитывается командой Расчёт > Выполнить
 
-load-cases-add = Add load case
+load-cases-add = Добавить загружение
 
 # $id
-load-cases-added = Added load case { $id }.
+load-cases-added = Добавлено загружение { $id }.
 
-load-cases-axes-global = global
+load-cases-axes-global = глобальные
 
-load-cases-axes-local = local
+load-cases-axes-local = местные
 
-load-cases-axes-projected = projected
+load-cases-axes-projected = на проекцию
 
-load-cases-category = Category
+load-cases-category = Категория
 
-load-cases-category-custom = Custom
+load-cases-category-custom = Пользовательская
 
-load-cases-category-dead = Dead
+load-cases-category-dead = Постоянная
 
-load-cases-category-live = Live
+load-cases-category-live = Полезная
 
-load-cases-category-snow = Snow
+load-cases-category-snow = Снеговая
 
-load-cases-category-wind = Wind
+load-cases-category-wind = Ветровая
 
-load-cases-current-hint = Current case: new loads go here and the canvas shows it
+load-cases-current-hint = Текущее загружение: новые нагрузки добавляются сюда, и оно показано на рабочем поле
 
-load-cases-delete = Delete
+load-cases-delete = Удалить
 
 # $id, $nodal, $member
-load-cases-deleted = Deleted load case { $id } with { $nodal ->
-        [one] { $nodal } nodal load
-       *[other] { $nodal } nodal loads
-    } and { $member ->
-        [one] { $member } member load
-       *[other] { $member } member loads
-    }.
+load-cases-deleted = Удалено загружение { $id }; узловых нагрузок: { $nodal }, нагрузок на стержни: { $member }.
 
-load-cases-empty = No load cases yet: one is created with the first load.
+load-cases-empty = Загружений пока нет: одно создаётся вместе с первой нагрузкой.
 
-load-cases-inactive = inactive
+load-cases-inactive = неактивно
 
 # $id
-load-cases-member-deleted = Deleted member load { $id }.
+load-cases-member-deleted = Удалена нагрузка на стержень { $id }.
 
-load-cases-member-loads = Member loads
+load-cases-member-loads = Нагрузки на стержни
 
 # $id, $member, $case, $values, $axes
-load-cases-member-row = { $id }  { $member }  case { $case }: { $values } { $axes }
+load-cases-member-row = { $id }  { $member }  загружение { $case }: { $values } { $axes }
 
 # $id, $member, $case, $values
-load-cases-member-row-thermal = { $id }  { $member }  case { $case }: { $values }
+load-cases-member-row-thermal = { $id }  { $member }  загружение { $case }: { $values }
 
-load-cases-no-loads = No loads yet: use the Nodal load (L) or Member load (Q) tool.
+load-cases-no-loads = Нагрузок пока нет: используйте инструмент Узловая нагрузка (L) или Нагрузка на стержень (Q).
 
 # $id
-load-cases-nodal-deleted = Deleted nodal load { $id }.
+load-cases-nodal-deleted = Удалена узловая нагрузка { $id }.
 
-load-cases-nodal-loads = Nodal loads
+load-cases-nodal-loads = Узловые нагрузки
 
 # $id, $node, $case, $values
-load-cases-nodal-row = { $id }  { $node }  case { $case }: { $values }
+load-cases-nodal-row = { $id }  { $node }  загружение { $case }: { $values }
 
-load-cases-none = none
+load-cases-none = нет
 
-load-cases-self-weight = self-weight
+load-cases-self-weight = собственный вес
 
-load-cases-self-weight-hint = Adds ρ·A·g of every member, generated at analysis
+load-cases-self-weight-hint = Добавляет ρ·A·g каждого стержня, формируется при расчёте
 
-load-cases-sway = Sway φ₀
+load-cases-sway = Крен φ₀
 
-load-cases-sway-hint = Global sway imperfection φ₀ of this load case: an initial inclination of the whole structure, used in second-order analysis only.
+load-cases-sway-hint = Глобальное несовершенство в виде крена φ₀ для этого загружения: начальный наклон всей конструкции, используется только в расчёте второго порядка.
 
-load-cases-title = Load cases
+load-cases-title = Загружения
 
-load-clear-case = Clear loads
+load-clear-case = Очистить нагрузки
 
 # $count, $case
-load-clear-case-hint = Delete all { $count } load(s) in { $case } (Ctrl+Z to undo)
+load-clear-case-hint = Удалить все нагрузки ({ $count }) в { $case } (Ctrl+Z — отмена)
 
 # $count
-load-cleared-log = Deleted { $count } load(s).
+load-cleared-log = Удалено нагрузок: { $count }.
 
-load-combinations-add = Add load combination…
+load-combinations-add = Добавить сочетание нагрузок…
 
-load-combinations-delete = Delete
+load-combinations-delete = Удалить
 
 # $id, $name
-load-combinations-deleted = Deleted load combination { $id } "{ $name }".
+load-combinations-deleted = Удалено сочетание нагрузок { $id } «{ $name }».
 
-load-combinations-edit = Edit
+load-combinations-edit = Изменить
 
-load-combinations-empty = No combinations yet: add one from the load cases.
+load-combinations-empty = Сочетаний пока нет: добавьте одно из загружений.
 
-load-combinations-no-terms = no load cases
+load-combinations-no-terms = нет загружений
 
 # $factor, $case
-load-combinations-term = { $factor } × case { $case }
+load-combinations-term = { $factor } × загружение { $case }
 
-load-combinations-title = Load combinations
+load-combinations-title = Сочетания нагрузок
 
 # $count
-load-delete-selected = Delete ({ $count })
+load-delete-selected = Удалить ({ $count })
 
 # $case, $name
-load-editor-case = case { $case } { $name }
+load-editor-case = загружение { $case } { $name }
 
 # $case
-load-editor-case-missing = case { $case } (missing)
+load-editor-case-missing = загружение { $case } (отсутствует)
 
-load-editor-delete = Delete load
+load-editor-delete = Удалить нагрузку
 
-load-editor-global = Global
+load-editor-global = Глобальные
 
 # $id, $case
-load-editor-load = Load { $id } · { $case }
+load-editor-load = Нагрузка { $id } · { $case }
 
-load-editor-local = Local
+load-editor-local = Местные
 
 # $count
-load-editor-nodal-count = Nodal loads: { $count }
+load-editor-nodal-count = Узловые нагрузки: { $count }
 
-load-editor-projected = Projected
+load-editor-projected = На проекцию
 
-load-moment-sign-hint = Positive is counterclockwise
+load-moment-sign-hint = Положительный — против часовой стрелки
 
-load-select-all = Select all
+load-select-all = Выделить все
 
-load-select-none = Clear selection
+load-select-none = Снять выделение
 
-load-varying-end-hint = Intensity at the end of the load
+load-varying-end-hint = Интенсивность в конце нагрузки
 
-load-varying-start-hint = Intensity at the start of the load
+load-varying-start-hint = Интенсивность в начале нагрузки
 
-## Member end connections
+## Примыкания концов стержней
 
-conn-axial-slider = Axial slider (N released)
+conn-axial-slider = Продольный ползун (N освобождено)
 
-conn-badge-axial = N slider
+conn-badge-axial = ползун N
 
-conn-badge-pin = pin
+conn-badge-pin = шарнир
 
-conn-badge-rigid = rigid
+conn-badge-rigid = жёстко
 
-conn-badge-shear = V slider
+conn-badge-shear = ползун V
 
-conn-custom = Custom (N / V / M)
+conn-custom = Пользовательское (N / V / M)
 
-conn-end = End
+conn-end = Конец
 
-conn-end-node = end
+conn-end-node = конец
 
-conn-hint = What each member end passes to its node. Pinned–pinned is a truss bar: on a section without inertia it needs only EA.
+conn-hint = Что каждый конец стержня передаёт на свой узел. Шарнир–шарнир — это стержень фермы: на сечении без момента инерции ему нужно только EA.
 
-conn-pinned = Pinned (M released)
+conn-pinned = Шарнирное (M освобождён)
 
-conn-pinned-pinned = Pinned–Pinned
+conn-pinned-pinned = Шарнир–Шарнир
 
-conn-pinned-rigid = Pinned–Rigid
+conn-pinned-rigid = Шарнир–Жёстко
 
-conn-release-m = Release the bending moment M at this end (a hinge).
+conn-release-m = Освободить изгибающий момент M на этом конце (шарнир).
 
-conn-release-n = Release the axial force N at this end.
+conn-release-n = Освободить продольную силу N на этом конце.
 
-conn-release-v = Release the shear force V at this end.
+conn-release-v = Освободить поперечную силу V на этом конце.
 
-conn-rigid = Rigid
+conn-rigid = Жёстко
 
-conn-rigid-pinned = Rigid–Pinned
+conn-rigid-pinned = Жёстко–Шарнир
 
-conn-rigid-rigid = Rigid–Rigid
+conn-rigid-rigid = Жёстко–Жёстко
 
-conn-shear-slider = Shear slider (V released)
+conn-shear-slider = Поперечный ползун (V освобождена)
 
-conn-start = Start
+conn-start = Начало
 
-conn-start-node = start
+conn-start-node = начало
 
-conn-swap = Swap ends
+conn-swap = Поменять концы
 
-conn-swap-hint = Exchange the start and end connections.
+conn-swap-hint = Поменять местами примыкания начала и конца.
 
-conn-title = End connections
+conn-title = Примыкания концов
 
-## Member internal forces and member loads
+## Внутренние усилия и нагрузки стержня
 
-member-forces-add-load = Add load
+member-forces-add-load = Добавить нагрузку
 
-member-forces-axial-disp = Axial u(x)
+member-forces-axial-disp = Продольное перемещение u(x)
 
-member-forces-clear-loads = Clear all
+member-forces-clear-loads = Очистить все
 
-member-forces-col-end = End
+member-forces-col-end = Конец
 
-member-forces-col-max = Max
+member-forces-col-max = Макс.
 
-member-forces-col-min = Min
+member-forces-col-min = Мин.
 
-member-forces-col-qty = Qty
+member-forces-col-qty = Величина
 
-member-forces-col-start = Start
+member-forces-col-start = Начало
 
-member-forces-deflection = Deflection v(x)
+member-forces-deflection = Прогиб v(x)
 
-member-forces-no-loads = No loads on this member.
+member-forces-no-loads = На этом стержне нет нагрузок.
 
-member-forces-no-results = Run Solve to inspect internal forces.
+member-forces-no-results = Выполните расчёт, чтобы просмотреть внутренние усилия.
 
-member-forces-station = Probe at x:
+member-forces-station = Точка при x:
 
-member-load-at-end = at end
+member-load-at-end = в конце
 
-member-load-at-start = at start
+member-load-at-start = в начале
 
-member-load-delta-t = ΔT uniform
+member-load-delta-t = ΔT равномерная
 
-member-load-delta-t-gradient = ΔT +y face − −y face
+member-load-delta-t-gradient = ΔT грань +y − грань −y
 
-member-load-end = End (from start node)
+member-load-end = Конец (от начального узла)
 
-member-load-force = Concentrated force
+member-load-force = Сосредоточенная сила
 
-member-load-linear = Linearly varying
+member-load-linear = Линейно изменяющаяся
 
-member-load-moment = Concentrated moment
+member-load-moment = Сосредоточенный момент
 
-member-load-partial = Uniform, part of member
+member-load-partial = Равномерная, на части стержня
 
-member-load-position = Position (from start node)
+member-load-position = Положение (от начального узла)
 
-member-load-start = Start (from start node)
+member-load-start = Начало (от начального узла)
 
 # $at, $f
-member-load-summary-force = force at { $at }: { $f }
+member-load-summary-force = сила в { $at }: { $f }
 
 # $from, $to, $q1, $q2
-member-load-summary-linear = { $from } to { $to }: { $q1 } to { $q2 }
+member-load-summary-linear = от { $from } до { $to }: от { $q1 } до { $q2 }
 
 # $at, $m
-member-load-summary-moment = moment at { $at }: { $m }
+member-load-summary-moment = момент в { $at }: { $m }
 
 # $from, $to, $q
-member-load-summary-partial = { $from } to { $to }: { $q }
+member-load-summary-partial = от { $from } до { $to }: { $q }
 
 # $uniform, $gradient
-member-load-summary-thermal = ΔT { $uniform }, gradient { $gradient }
+member-load-summary-thermal = ΔT { $uniform }, градиент { $gradient }
 
 # $q
-member-load-summary-uniform = uniform { $q }
+member-load-summary-uniform = равномерная { $q }
 
-member-load-thermal = Temperature change
+member-load-thermal = Изменение температуры
 
-member-load-uniform = Uniform, whole member
+member-load-uniform = Равномерная, на весь стержень
 
-## Project tree
+## Дерево проекта
 
-tree-add-material = Add material…
+tree-add-material = Добавить материал…
 
-tree-add-member-profile = Add profile…
+tree-add-member-profile = Добавить профиль…
 
-tree-add-section = Add section…
+tree-add-section = Добавить сечение…
 
-tree-context-center = Center on canvas
+tree-context-center = Центрировать на рабочем поле
 
-tree-context-delete = Delete
+tree-context-delete = Удалить
 
-tree-delete = Delete
+tree-delete = Удалить
 
-tree-edit = Edit
-
-# $id, $name
-tree-material-deleted = Deleted material { $id } "{ $name }".
-
-tree-materials = Materials
-
-tree-materials-empty = No materials yet: one is created with the first member.
+tree-edit = Изменить
 
 # $id, $name
-tree-member-profile-deleted = Deleted member profile { $id } "{ $name }".
+tree-material-deleted = Удалён материал { $id } «{ $name }».
 
-tree-member-profiles = Member profiles
+tree-materials = Материалы
 
-tree-member-profiles-empty = No profiles: a profile assigns a section and a material in one step.
-
-tree-members = Members
-
-tree-members-empty = No members yet: use the Member tool (M) between two points.
-
-tree-nodes = Nodes
-
-tree-nodes-empty = No nodes yet: use the Node tool (N) or click the canvas with it.
+tree-materials-empty = Материалов пока нет: один создаётся вместе с первым стержнем.
 
 # $id, $name
-tree-section-deleted = Deleted section { $id } "{ $name }".
+tree-member-profile-deleted = Удалён профиль стержня { $id } «{ $name }».
 
-tree-sections = Sections
+tree-member-profiles = Профили стержней
 
-tree-sections-empty = No sections yet: one is created with the first member.
+tree-member-profiles-empty = Профилей нет: профиль назначает сечение и материал за один шаг.
+
+tree-members = Стержни
+
+tree-members-empty = Стержней пока нет: используйте инструмент Стержень (M) между двумя точками.
+
+tree-nodes = Узлы
+
+tree-nodes-empty = Узлов пока нет: используйте инструмент Узел (N) или щёлкните им по рабочему полю.
+
+# $id, $name
+tree-section-deleted = Удалено сечение { $id } «{ $name }».
+
+tree-sections = Сечения
+
+tree-sections-empty = Сечений пока нет: одно создаётся вместе с первым стержнем.
 
 # $restraints
-tree-support-custom = support { $restraints }
+tree-support-custom = опора { $restraints }
 
-tree-support-elastic = elastic
+tree-support-elastic = упругая
 
-tree-support-fixed = fixed
+tree-support-fixed = защемление
 
-tree-support-pinned = pinned
+tree-support-pinned = шарнирно-неподвижная
 
-tree-support-roller-x = roller X
+tree-support-roller-x = подвижная X
 
-tree-support-roller-y = roller Y
+tree-support-roller-y = подвижная Y
 
 # $base
-tree-support-with-springs = { $base } + springs
+tree-support-with-springs = { $base } + пружины
 
-tree-title = Project
+tree-title = Проект
 
-## Result highlights
+## Ключевые результаты
 
 # $node
-highlights-at-node = At node { $node }
+highlights-at-node = В узле { $node }
 
-highlights-axial = Largest axial force
+highlights-axial = Наибольшая продольная сила
 
-highlights-compression = compression
+highlights-compression = сжатие
 
-highlights-deflection = Largest deflection
+highlights-deflection = Наибольший прогиб
 
 # $count, $value, $source
-highlights-governing = Largest of { $count } solved results: { $value } in { $source }
+highlights-governing = Наибольшее из рассчитанных результатов ({ $count }): { $value } в { $source }
 
 # $count
-highlights-governs = Governs among the { $count } solved results
+highlights-governs = Определяющее среди рассчитанных результатов ({ $count })
 
 # $member, $x
-highlights-in-member = Member { $member } at x = { $x }
+highlights-in-member = Стержень { $member } при x = { $x }
 
-highlights-moment = Largest bending moment
+highlights-moment = Наибольший изгибающий момент
 
-highlights-negligible = Nothing significant in this result
+highlights-negligible = В этом результате нет ничего существенного
 
-highlights-next = Next highlight
+highlights-next = Следующий
 
-highlights-pin = Pin
+highlights-pin = Закрепить
 
-highlights-pin-hint = Keep this value on the drawing as a callout while you look at other results
+highlights-pin-hint = Оставить это значение на чертеже выноской, пока вы смотрите другие результаты
 
-highlights-previous = Previous highlight
+highlights-previous = Предыдущий
 
-highlights-reaction = Largest support reaction
+highlights-reaction = Наибольшая опорная реакция
 
-highlights-shear = Largest shear force
+highlights-shear = Наибольшая поперечная сила
 
-highlights-show-governing = Show it
+highlights-show-governing = Показать
 
-highlights-tension = tension
+highlights-tension = растяжение
 
-highlights-title = Highlights
+highlights-title = Ключевые результаты
 
-## Results tab
+## Вкладка «Результаты»
 
 # $value, $node
-results-at-node = { $value } at node { $node }
+results-at-node = { $value } в узле { $node }
 
-results-auto-scale = Auto
-
-# $quantity, $unit
-results-col-end = { $quantity } end [{ $unit }]
+results-auto-scale = Авто
 
 # $quantity, $unit
-results-col-max = { $quantity } max [{ $unit }]
-
-results-col-member = Member
+results-col-end = { $quantity } конец [{ $unit }]
 
 # $quantity, $unit
-results-col-min = { $quantity } min [{ $unit }]
+results-col-max = { $quantity } макс. [{ $unit }]
 
-results-col-node = Node
+results-col-member = Стержень
 
 # $quantity, $unit
-results-col-start = { $quantity } start [{ $unit }]
+results-col-min = { $quantity } мин. [{ $unit }]
 
-results-col-support = Support
+results-col-node = Узел
 
-results-copy-tsv = Copy as TSV
+# $quantity, $unit
+results-col-start = { $quantity } начало [{ $unit }]
 
-results-copy-tsv-hint = Tab-separated values with full precision, for spreadsheets
+results-col-support = Опора
 
-results-current-case = Current load case
+results-copy-tsv = Копировать как TSV
+
+results-copy-tsv-hint = Значения, разделённые табуляцией, с полной точностью, для электронных таблиц
+
+results-current-case = Текущее загружение
 
 # $scale
-results-deformation-auto = deformation ×{ $scale }
+results-deformation-auto = деформации ×{ $scale }
 
-results-deformation-manual = deformation ×
+results-deformation-manual = деформации ×
 
-results-deformed = Deformed shape
+results-deformed = Деформированная схема
 
-results-diagram-none = none
+results-diagram-none = нет
 
-results-diagram-note = N, V drawn towards local +y; M on the tension side. Scales affect the drawing only.
+results-diagram-note = N, V откладываются в сторону местной +y; M — со стороны растянутого волокна. Масштабы влияют только на изображение.
 
-results-diagram-size = diagram size
+results-diagram-size = размер эпюры
 
 # $fx, $fy, $mz, $point, $force, $moment, $algebraic, $tolerance, $revision
-results-equilibrium = Equilibrium passed: ΣFx = { $fx }, ΣFy = { $fy }, ΣMz = { $mz } about { $point }; relative force { $force }, moment { $moment }, algebraic residual { $algebraic } (tolerance { $tolerance }); model revision { $revision }.
+results-equilibrium = Равновесие выполнено: ΣFx = { $fx }, ΣFy = { $fy }, ΣMz = { $mz } относительно { $point }; относительная сила { $force }, момент { $moment }, алгебраическая невязка { $algebraic } (допуск { $tolerance }); версия модели { $revision }.
 
 # $error
-results-failed-with = The analysis failed: { $error }. No results exist for this model.
+results-failed-with = Расчёт не выполнен: { $error }. Для этой модели результатов нет.
 
-results-first-order = First-order linear analysis
+results-first-order = Линейный расчёт первого порядка
 
 # $value, $member, $x
-results-in-member = { $value } in member { $member } at x = { $x }
+results-in-member = { $value } в стержне { $member } при x = { $x }
 
 # $quantity
-results-max-abs = Max |{ $quantity }|
+results-max-abs = Макс. |{ $quantity }|
 
-results-max-member-deflection = Max member deflection
+results-max-member-deflection = Макс. прогиб стержня
 
-results-max-nodal-displacement = Max nodal displacement
+results-max-nodal-displacement = Макс. перемещение узла
 
-results-not-run = No results. Analysis > Run static analysis (F5) solves every active load case and every load combination.
+results-not-run = Результатов нет. Расчёт > Выполнить статический расчёт (F5) рассчитывает каждое активное загружение и каждое сочетание нагрузок.
 
-results-reactions = Reactions
+results-reactions = Реакции
 
-results-reactions-note = Σ: sum of the reactions; Mz summed about the global origin.
+results-reactions-note = Σ: сумма реакций; Mz суммируется относительно глобального начала координат.
 
-results-reactions-sum = Σ (Mz about origin)
+results-reactions-sum = Σ (Mz относительно начала координат)
 
-results-run = Run analysis
+results-run = Выполнить расчёт
 
 # $iterations, $parts, $residual, $change
-results-second-order = Second-order analysis (P-Δ / P-δ): { $iterations } iterations, { $parts } parts per member, residual { $residual }, last displacement change { $change }. Combinations are solved directly; the equilibrium check below is on the deformed structure.
+results-second-order = Расчёт второго порядка (P-Δ / P-δ): итераций { $iterations }, частей на стержень { $parts }, невязка { $residual }, последнее изменение перемещений { $change }. Сочетания рассчитываются напрямую; проверка равновесия ниже выполнена для деформированной схемы.
 
-results-show = Show
+results-show = Показать
 
-results-sort-hint = Click to sort
+results-sort-hint = Щёлкните для сортировки
 
 # $old, $current
-results-stale-revision = Results are out of date: the model changed after the analysis (results are for model revision { $old }, the model is now at { $current }). Run the analysis again to see results.
+results-stale-revision = Результаты устарели: модель изменилась после расчёта (результаты относятся к версии модели { $old }, сейчас модель имеет версию { $current }). Выполните расчёт снова, чтобы увидеть результаты.
 
-results-summary = Summary
+results-summary = Сводка
 
-results-table-displacements = Displacements
+results-table-displacements = Перемещения
 
-results-table-member-forces = Member forces
+results-table-member-forces = Усилия в стержнях
 
-results-table-reactions = Reactions
-
-# $id, $name
-results-title-case = Load case { $id } { $name }
+results-table-reactions = Реакции
 
 # $id, $name
-results-title-combination = Combination { $id } { $name }
+results-title-case = Загружение { $id } { $name }
 
-results-unsorted = Unsorted
+# $id, $name
+results-title-combination = Сочетание { $id } { $name }
 
-## Status bar
+results-unsorted = Без сортировки
+
+## Строка состояния
 
 # $status
-status-analysis = Analysis: { $status }
+status-analysis = Расчёт: { $status }
 
-status-analysis-current = current
+status-analysis-current = актуален
 
-status-analysis-failed = failed
+status-analysis-failed = не выполнен
 
-status-analysis-hint-diagnostics = Show the Diagnostics tab
+status-analysis-hint-diagnostics = Показать вкладку Диагностика
 
-status-analysis-hint-results = Show the Results tab
+status-analysis-hint-results = Показать вкладку Результаты
 
-status-analysis-not-run = not run
+status-analysis-not-run = не запускался
 
-status-analysis-solving = solving…
+status-analysis-solving = выполняется…
 
-status-analysis-stale = stale (model changed)
+status-analysis-stale = устарел (модель изменена)
 
-status-first-order = 1st order
+status-first-order = 1-й порядок
 
 # $grid
-status-grid = Grid: { $grid }
+status-grid = Сетка: { $grid }
 
-status-grid-off = off
+status-grid-off = выкл.
 
 # $spacing, $shown
-status-grid-shown = { $spacing } (shown { $shown })
+status-grid-shown = { $spacing } (показано { $shown })
 
-status-order-hint = Analysis theory. Click to open the analysis settings.
+status-order-hint = Теория расчёта. Щёлкните, чтобы открыть параметры расчёта.
 
-status-prompt-3d = 3D view: drag to orbit, right-drag to pan, scroll to zoom; V returns to the 2D editor
+status-prompt-3d = 3D-вид: перетаскивание — вращение, правой кнопкой — сдвиг, колесо — масштаб; V возвращает в 2D-редактор
 
-status-prompt-grid-origin = Click on the canvas to place the grid origin (Esc to cancel)
+status-prompt-grid-origin = Щёлкните на рабочем поле, чтобы поместить начало сетки (Esc — отмена)
 
-status-prompt-member-end = Click the end of the member (Esc to stop)
+status-prompt-member-end = Щёлкните конец стержня (Esc — завершить)
 
-status-prompt-member-load = Click a member to add the member load
+status-prompt-member-load = Щёлкните стержень, чтобы добавить нагрузку на стержень
 
-status-prompt-member-start = Click the start of the member
+status-prompt-member-start = Щёлкните начало стержня
 
-status-prompt-nodal-load = Click a node to add the nodal load
+status-prompt-nodal-load = Щёлкните узел, чтобы добавить узловую нагрузку
 
-status-prompt-node = Click to place a node
+status-prompt-node = Щёлкните, чтобы поместить узел
 
-status-prompt-select = Click to select, Shift+click to add or remove, drag a box to select several
+status-prompt-select = Щелчок — выделить, Shift+щелчок — добавить или убрать, рамка — выделить несколько
 
-status-prompt-support = Click a node to assign the support
+status-prompt-support = Щёлкните узел, чтобы назначить опору
 
-status-second-order = 2nd order
+status-second-order = 2-й порядок
 
-status-snap-free = free
+status-snap-free = свободно
 
-status-snap-grid = grid
+status-snap-grid = сетка
 
 # $id
-status-snap-node = node { $id }
+status-snap-node = узел { $id }
 
 # $force, $length
-status-units = Units: { $force }, { $length }
+status-units = Единицы: { $force }, { $length }
 
-status-units-hint = Change the display units (View > Display units…)
+status-units-hint = Изменить единицы отображения (Вид > Единицы отображения…)
 
 # $percent
-status-zoom = Zoom: { $percent }%
+status-zoom = Масштаб: { $percent }%
 
-status-zoom-hint = Click to fit the model in view (Home)
+status-zoom-hint = Щёлкните, чтобы вписать модель в вид (Home)
 
-## Toolbar
+## Панель инструментов
 
-toolbar-2d-only = Applies to the 2D view (press V)
+toolbar-2d-only = Относится к 2D-виду (нажмите V)
 
-toolbar-auto-solve = Auto-solve: re-run the analysis in the background after every change
+toolbar-auto-solve = Авторасчёт: пересчитывать в фоне после каждого изменения
 
-toolbar-fit-hint = Fit the model in the view
+toolbar-fit-hint = Вписать модель в вид
 
-toolbar-grid = Show grid
+toolbar-grid = Показать сетку
 
-toolbar-grid-origin = Grid (0,0)
+toolbar-grid-origin = Сетка (0,0)
 
-toolbar-grid-origin-hint = Shift the snapping grid's (0, 0) drafting origin without moving model nodes
+toolbar-grid-origin-hint = Сместить начало (0, 0) сетки привязки, не перемещая узлы модели
 
-toolbar-grid-origin-pick = Pick on canvas
+toolbar-grid-origin-pick = Указать на рабочем поле
 
-toolbar-grid-origin-reset = Reset (0, 0)
+toolbar-grid-origin-reset = Сбросить (0, 0)
 
-toolbar-grid-spacing = Grid spacing
+toolbar-grid-spacing = Шаг сетки
 
-toolbar-labels = Node and member labels
+toolbar-labels = Метки узлов и стержней
 
-toolbar-loads = Loads
+toolbar-loads = Нагрузки
 
-toolbar-loads-hint = Show the loads of the current load case
+toolbar-loads-hint = Показать нагрузки текущего загружения
 
-toolbar-panel-bottom = Messages, results and diagnostics panel
+toolbar-panel-bottom = Панель сообщений, результатов и диагностики
 
-toolbar-panel-left = Project panel
+toolbar-panel-left = Панель проекта
 
-toolbar-panel-right = Properties panel
+toolbar-panel-right = Панель свойств
 
-toolbar-show = Show
+toolbar-show = Показать
 
-toolbar-show-hint = Display options: grid, labels, loads and snapping
+toolbar-show-hint = Параметры отображения: сетка, метки, нагрузки и привязка
 
-toolbar-show-loads = Loads
+toolbar-show-loads = Нагрузки
 
-toolbar-snap-grid = Snap to grid
+toolbar-snap-grid = Привязка к сетке
 
-toolbar-snap-nodes = Snap to nodes
+toolbar-snap-nodes = Привязка к узлам
 
-toolbar-solve = Solve
+toolbar-solve = Рассчитать
 
-toolbar-solve-hint = Analyse every active load case and every load combination
+toolbar-solve-hint = Рассчитать каждое активное загружение и каждое сочетание нагрузок
 
-toolbar-tools-3d = Editing tools work in the 2D view (press V)
+toolbar-tools-3d = Инструменты правки работают в 2D-виде (нажмите V)
 
 toolbar-view-2d = 2D
 
 toolbar-view-3d = 3D
 
-toolbar-view-mode-hint = Switch between the 2D editor and the read-only 3D view
+toolbar-view-mode-hint = Переключить между 2D-редактором и 3D-видом только для просмотра
 
-toolbar-zoom-in = Zoom in
+toolbar-zoom-in = Увеличить
 
-toolbar-zoom-out = Zoom out
+toolbar-zoom-out = Уменьшить
 
-## Workflow stages
+## Этапы работы
 
-stage-geometry = Geometry
+stage-geometry = Геометрия
 
-stage-geometry-hint = Define nodes, members, profiles and snapping grid (1)
+stage-geometry-hint = Задайте узлы, стержни, профили и сетку привязки (1)
 
-stage-loads = Loads
+stage-loads = Нагрузки
 
-stage-loads-hint = Define load cases, combinations and nodal/member loads (3)
+stage-loads-hint = Задайте загружения, сочетания и узловые нагрузки / нагрузки на стержни (3)
 
-stage-more-options = Options…
+stage-more-options = Параметры…
 
-stage-results = Results
+stage-results = Результаты
 
-stage-results-hint = Inspect deformed shape, N/V/M diagrams, reactions and tables (4)
+stage-results-hint = Просмотрите деформированную схему, эпюры N/V/M, реакции и таблицы (4)
 
-stage-supports = Supports
+stage-supports = Опоры
 
-stage-supports-hint = Assign boundary conditions, springs and settlements (2)
+stage-supports-hint = Назначьте граничные условия, пружины и осадки (2)

@@ -1,310 +1,324 @@
-### Editing tools and their messages
+### Инструменты правки и их сообщения
 
-## Editing tools
+## Инструменты правки
 
-tool-add-node = Add node
-
-# $count
-tool-apply-to-members = Apply to selected members ({ $count })
+tool-add-node = Добавить узел
 
 # $count
-tool-apply-to-nodes = Apply to selected nodes ({ $count })
+tool-apply-to-members = Применить к выделенным стержням ({ $count })
+
+# $count
+tool-apply-to-nodes = Применить к выделенным узлам ({ $count })
 
 # $material
-tool-default-material-created = Created default "{ $material }" for new members.
+tool-default-material-created = Для новых стержней создан материал по умолчанию «{ $material }».
 
 # $section
-tool-default-section-created = Created default "{ $section }" for new members.
+tool-default-section-created = Для новых стержней создано сечение по умолчанию «{ $section }».
 
 # $material, $section
-tool-defaults-created = Created default "{ $material }" and "{ $section }" for new members.
+tool-defaults-created = Для новых стержней созданы «{ $material }» и «{ $section }» по умолчанию.
 
-tool-delete-selected = Delete selected
+tool-delete-selected = Удалить выделенное
 
 # $nodes, $members, $supports, $nodal, $member
-tool-deleted = Deleted { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+tool-deleted = Удалено: { $nodes ->
+        [one] { $nodes } узел
+        [few] { $nodes } узла
+        [many] { $nodes } узлов
+       *[other] { $nodes } узла
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+        [one] { $members } стержень
+        [few] { $members } стержня
+        [many] { $members } стержней
+       *[other] { $members } стержня
     }, { $supports ->
-        [one] { $supports } support
-       *[other] { $supports } supports
+        [one] { $supports } опора
+        [few] { $supports } опоры
+        [many] { $supports } опор
+       *[other] { $supports } опоры
     }, { $nodal ->
-        [one] { $nodal } nodal load
-       *[other] { $nodal } nodal loads
+        [one] { $nodal } узловая нагрузка
+        [few] { $nodal } узловые нагрузки
+        [many] { $nodal } узловых нагрузок
+       *[other] { $nodal } узловой нагрузки
     }, { $member ->
-        [one] { $member } member load
-       *[other] { $member } member loads
+        [one] { $member } нагрузка на стержень
+        [few] { $member } нагрузки на стержни
+        [many] { $member } нагрузок на стержни
+       *[other] { $member } нагрузки на стержни
     }.
 
-tool-error-all-zero = every component is zero
+tool-error-all-zero = все компоненты равны нулю
 
 # $id
-tool-error-coincident = node { $id } is already at that position
+tool-error-coincident = узел { $id } уже находится в этом положении
 
 # $id
-tool-error-duplicate-member = member { $id } already connects these two nodes
+tool-error-duplicate-member = стержень { $id } уже соединяет эти два узла
 
-tool-error-load-outside-member = a position lies outside the member, or the loaded length is empty
+tool-error-load-outside-member = положение лежит вне стержня, или загруженная длина пуста
 
-tool-error-position-non-finite = the position is not a finite number
+tool-error-position-non-finite = положение не является конечным числом
 
-tool-error-value-non-finite = a value is not a finite number
+tool-error-value-non-finite = значение не является конечным числом
 
-tool-error-zero-length = both ends are at the same position (zero-length member)
+tool-error-zero-length = оба конца находятся в одном положении (стержень нулевой длины)
 
-tool-first-in-model = First in model
+tool-first-in-model = Первое в модели
 
-tool-load-case = Load case
+tool-load-case = Загружение
 
 # $id
-tool-load-case-created = Created load case { $id } for the new load.
+tool-load-case-created = Для новой нагрузки создано загружение { $id }.
 
-tool-load-global-axes = Global X/Y
+tool-load-global-axes = Глобальные X/Y
 
-tool-load-local-axes = Local x/y
+tool-load-local-axes = Местные x/y
 
-tool-load-no-target-member = Load not added: target member does not exist.
+tool-load-no-target-member = Нагрузка не добавлена: целевой стержень не существует.
 
-tool-load-no-target-node = Load not added: target node does not exist.
+tool-load-no-target-node = Нагрузка не добавлена: целевой узел не существует.
 
 # $error
-tool-load-not-added = Load not added: { $error }.
+tool-load-not-added = Нагрузка не добавлена: { $error }.
 
-tool-load-projected-axes = Projected
+tool-load-projected-axes = На проекцию
 
-tool-load-projected-hint = Global load per unit projected length (qy per horizontal ΔX, qx per vertical ΔY — e.g. snow on a sloped roof)
+tool-load-projected-hint = Глобальная нагрузка на единицу длины проекции (qy на горизонтальную ΔX, qx на вертикальную ΔY — например, снег на наклонной кровле)
 
-tool-material = Material
+tool-material = Материал
 
-tool-member = Member
+tool-member = Стержень
 
 # $id, $start, $end
-tool-member-added = Added member { $id } from node { $start } to node { $end }.
+tool-member-added = Добавлен стержень { $id } от узла { $start } до узла { $end }.
 
-tool-member-hint = Click the start, then the end. Drawing continues from the end node; Esc stops.
+tool-member-hint = Щёлкните начало, затем конец. Рисование продолжается от конечного узла; Esc завершает.
 
-tool-member-load = Member load
+tool-member-load = Нагрузка на стержень
 
 # $id, $member, $case
-tool-member-load-added = Added member load { $id } on member { $member } (case { $case }).
+tool-member-load-added = Добавлена нагрузка { $id } на стержень { $member } (загружение { $case }).
 
-tool-member-load-click-member = Click on a member to load it.
+tool-member-load-click-member = Щёлкните стержень, чтобы нагрузить его.
 
-tool-member-load-hint = Click a member to add this load. Distributed loads are per metre of member length; positions are measured from the member's start node.
+tool-member-load-hint = Щёлкните стержень, чтобы добавить эту нагрузку. Распределённые нагрузки задаются на метр длины стержня; положения отсчитываются от начального узла стержня.
 
 # $error
-tool-member-not-added = Member not added: { $error }.
+tool-member-not-added = Стержень не добавлен: { $error }.
 
-tool-no-load-case-hint = No load case yet: one is created with the first load.
+tool-no-load-case-hint = Загружения пока нет: оно создаётся вместе с первой нагрузкой.
 
-tool-no-material-hint = No material or section yet: defaults are created with the first member.
+tool-no-material-hint = Материала или сечения пока нет: значения по умолчанию создаются вместе с первым стержнем.
 
-tool-no-profile = None (material and section)
+tool-no-profile = Нет (материал и сечение)
 
-tool-nodal-load = Nodal load
+tool-nodal-load = Узловая нагрузка
 
 # $id, $node, $case
-tool-nodal-load-added = Added nodal load { $id } at node { $node } (case { $case }).
+tool-nodal-load-added = Добавлена узловая нагрузка { $id } в узле { $node } (загружение { $case }).
 
-tool-nodal-load-click-node = Click on a node to load it.
+tool-nodal-load-click-node = Щёлкните узел, чтобы нагрузить его.
 
-tool-nodal-load-hint = Click a node to add this load to it. Global axes: +X right, +Y up, +Mz counterclockwise.
+tool-nodal-load-hint = Щёлкните узел, чтобы добавить к нему эту нагрузку. Глобальные оси: +X вправо, +Y вверх, +Mz против часовой стрелки.
 
-tool-node = Node
+tool-node = Узел
 
 # $id, $x, $y, $unit
-tool-node-added = Added node { $id } at ({ $x }, { $y }) { $unit }.
+tool-node-added = Добавлен узел { $id } в ({ $x }, { $y }) { $unit }.
 
 # $id
-tool-node-exists = Node { $id } already exists there.
+tool-node-exists = Узел { $id } там уже существует.
 
-tool-node-hint = Click the canvas to place a node, or enter exact coordinates.
+tool-node-hint = Щёлкните на рабочем поле, чтобы поместить узел, или введите точные координаты.
 
 # $error
-tool-node-not-added = Node not added: { $error }.
+tool-node-not-added = Узел не добавлен: { $error }.
 
-tool-profile = Profile
+tool-profile = Профиль
 
-tool-section = Section
+tool-section = Сечение
 
-tool-select = Select
+tool-select = Выбор
 
-tool-select-hint = Click to select, Shift+click to add or remove, drag a box to select. Del deletes.
+tool-select-hint = Щелчок — выделить, Shift+щелчок — добавить или убрать, рамка — выделить. Del удаляет.
 
-tool-support = Support
+tool-support = Опора
 
-tool-support-click-node = Click on a node to assign a support.
+tool-support-click-node = Щёлкните узел, чтобы назначить опору.
 
-tool-support-custom = Custom
+tool-support-custom = Пользовательская
 
-tool-support-fixed = Fixed
+tool-support-fixed = Защемление
 
-tool-support-hint = Click a node to assign the support.
+tool-support-hint = Щёлкните узел, чтобы назначить опору.
 
-tool-support-pinned = Pinned
+tool-support-pinned = Шарнирно-неподвижная
 
-tool-support-remove = Remove support
+tool-support-remove = Удалить опору
 
-tool-support-remove-hint = Click nodes to remove their support
+tool-support-remove-hint = Щёлкайте узлы, чтобы удалить их опоры
 
-tool-support-roller-x = Roller (slides along X)
+tool-support-roller-x = Шарнирно-подвижная (вдоль X)
 
-tool-support-roller-y = Roller (slides along Y)
+tool-support-roller-y = Шарнирно-подвижная (вдоль Y)
 
 # $count
-tool-support-updated = Support updated on { $count ->
-        [one] { $count } node
-       *[other] { $count } nodes
+tool-support-updated = Опора обновлена { $count ->
+        [one] в { $count } узле
+       *[other] в { $count } узлах
     }.
 
 # $name, $shortcut
 tool-tooltip-title = { $name } ({ $shortcut })
 
-## Entity names
+## Названия объектов
 
 # $id
-entity-load-case = load case { $id }
+entity-load-case = загружение { $id }
 
 # $id
-entity-load-combination = load combination { $id }
+entity-load-combination = сочетание нагрузок { $id }
 
 # $id
-entity-material = material { $id }
+entity-material = материал { $id }
 
 # $id
-entity-member = member { $id }
+entity-member = стержень { $id }
 
 # $id
-entity-member-load = member load { $id }
+entity-member-load = нагрузка на стержень { $id }
 
 # $id
-entity-member-profile = member profile { $id }
+entity-member-profile = профиль стержня { $id }
 
 # $id
-entity-nodal-load = nodal load { $id }
+entity-nodal-load = узловая нагрузка { $id }
 
 # $id
-entity-node = node { $id }
+entity-node = узел { $id }
 
 # $id
-entity-section = section { $id }
+entity-section = сечение { $id }
 
 # $id
-entity-support = support at node { $id }
+entity-support = опора в узле { $id }
 
-## Load direction buttons
+## Кнопки направления нагрузки
 
-load-direction-components-hint = Enter signed components instead, for an inclined load or one with both components
+load-direction-components-hint = Вместо этого введите компоненты со знаком — для наклонной нагрузки или нагрузки с обеими компонентами
 
-load-direction-down = Downwards (−Y)
+load-direction-down = Вниз (−Y)
 
-load-direction-left = To the left (−X)
+load-direction-left = Влево (−X)
 
-load-direction-right = To the right (+X)
+load-direction-right = Вправо (+X)
 
-load-direction-up = Upwards (+Y)
+load-direction-up = Вверх (+Y)
 
-## Merge
+## Объединение
 
 # $count
 merge-done = { $count ->
-        [one] Merged { $count } member into its neighbour.
-       *[other] Merged { $count } members into their neighbours.
+        [one] { $count } стержень объединён с соседним.
+        [few] { $count } стержня объединены с соседними.
+        [many] { $count } стержней объединены с соседними.
+       *[other] { $count } стержня объединены с соседними.
     }
 
 # $first, $second
-merge-error-adjacent = Members { $first } and { $second } do not meet at a node; nothing was merged.
+merge-error-adjacent = Стержни { $first } и { $second } не сходятся в узле; ничего не объединено.
 
-merge-error-bow = A member with a bow imperfection cannot be merged; nothing was merged.
+merge-error-bow = Стержень с начальной погибью нельзя объединить; ничего не объединено.
 
 # $first, $second
-merge-error-collinear = Members { $first } and { $second } are not on one straight line; nothing was merged.
+merge-error-collinear = Стержни { $first } и { $second } не лежат на одной прямой; ничего не объединено.
 
 # $node
-merge-error-node = Node { $node } is used by another member, a support or a load; nothing was merged.
+merge-error-node = Узел { $node } используется другим стержнем, опорой или нагрузкой; ничего не объединено.
 
 # $first, $second
-merge-error-properties = Members { $first } and { $second } differ in type, material, section, profile or beam theory; nothing was merged.
+merge-error-properties = Стержни { $first } и { $second } различаются типом, материалом, сечением, профилем или теорией балок; ничего не объединено.
 
 # $first, $second
-merge-error-released = Members { $first } and { $second } are not rigidly connected to each other; nothing was merged.
+merge-error-released = Стержни { $first } и { $second } не соединены жёстко друг с другом; ничего не объединено.
 
 # $first, $second
-merge-error-thermal = Members { $first } and { $second } carry different thermal loads; nothing was merged.
+merge-error-thermal = Стержни { $first } и { $second } несут разные температурные нагрузки; ничего не объединено.
 
-## Messages log severities
+## Уровни важности сообщений
 
-log-error = ERROR
+log-error = ОШИБКА
 
-log-info = INFO
+log-info = ИНФО
 
-log-warning = WARNING
+log-warning = ПРЕДУПРЕЖДЕНИЕ
 
-## Reverse
+## Изменение направления
 
 # $count
 reverse-done = { $count ->
-        [one] Reversed { $count } member.
-       *[other] Reversed { $count } members.
+        [one] Изменено направление { $count } стержня.
+       *[other] Изменено направление { $count } стержней.
     }
 
-## Split
+## Разделение
 
-split-button = Split
+split-button = Разделить
 
 # $members, $count
 split-done = { $members ->
-        [one] Split 1 member into { $count } parts.
-       *[other] Split { $members } members into { $count } parts each.
+        [one] 1 стержень разделён на части: { $count }.
+        [few] { $members } стержня разделены, каждый на части: { $count }.
+        [many] { $members } стержней разделены, каждый на части: { $count }.
+       *[other] { $members } стержня разделены, каждый на части: { $count }.
     }
 
 # $max, $count
-split-error-count = A member can be split into 2 to { $max } parts, not { $count }.
+split-error-count = Стержень можно разделить на 2–{ $max } частей, а не на { $count }.
 
 # $node, $member
-split-error-node = Node { $node } already lies where member { $member } would be split; nothing was changed.
+split-error-node = Узел { $node } уже находится в месте разделения стержня { $member }; ничего не изменено.
 
 # $member
-split-error-short = Member { $member } is too short to split into that many parts.
+split-error-short = Стержень { $member } слишком короткий, чтобы разделить его на столько частей.
 
-split-hint = Divide each selected member into equal parts joined by new nodes
+split-hint = Разделить каждый выделенный стержень на равные части, соединённые новыми узлами
 
-split-parts = Parts
+split-parts = Части
 
-split-title = Split members
+split-title = Разделить стержни
 
-## Undo and redo labels
+## Метки отмены и повтора
 
 # $count
-history-add-many = add { $count ->
-        [one] { $count } object
-       *[other] { $count } objects
+history-add-many = добавление { $count ->
+        [one] { $count } объекта
+       *[other] { $count } объектов
     }
 
 # $object
-history-add-one = add { $object }
+history-add-one = добавление: { $object }
 
-history-analysis-settings = change the analysis settings
+history-analysis-settings = изменение параметров расчёта
 
 # $count
-history-delete-many = delete { $count ->
-        [one] { $count } object
-       *[other] { $count } objects
+history-delete-many = удаление { $count ->
+        [one] { $count } объекта
+       *[other] { $count } объектов
     }
 
 # $object
-history-delete-one = delete { $object }
+history-delete-one = удаление: { $object }
 
 # $count
-history-edit-many = edit { $count ->
-        [one] { $count } object
-       *[other] { $count } objects
+history-edit-many = изменение { $count ->
+        [one] { $count } объекта
+       *[other] { $count } объектов
     }
 
 # $object
-history-edit-one = edit { $object }
+history-edit-one = изменение: { $object }
 
-history-nothing = nothing
+history-nothing = ничего
