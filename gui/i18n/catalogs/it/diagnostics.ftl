@@ -2,57 +2,57 @@
 
 ## Diagnostic codes
 
-diag-FEM001 = Zero-length member
+diag-FEM001 = Asta di lunghezza nulla
 
-diag-FEM002 = Singular stiffness (mechanism or unrestrained motion)
+diag-FEM002 = Rigidezza singolare (meccanismo o moto non vincolato)
 
-diag-FEM003 = Reference to a missing object
+diag-FEM003 = Riferimento a un oggetto mancante
 
-diag-FEM004 = Invalid material or section property
+diag-FEM004 = Proprietà di materiale o sezione non valida
 
-diag-FEM005 = Non-finite coordinate, load or factor
+diag-FEM005 = Coordinata, carico o coefficiente non finito
 
-diag-FEM006 = Invalid reference (same start and end node, repeated or missing case or combination)
+diag-FEM006 = Riferimento non valido (stesso nodo iniziale e finale, caso o combinazione ripetuti o mancanti)
 
-diag-FEM007 = Insufficient supports
+diag-FEM007 = Vincoli insufficienti
 
-diag-FEM008 = Equilibrium check failed
+diag-FEM008 = Verifica di equilibrio non superata
 
-diag-FEM009 = Analysis failed
+diag-FEM009 = Analisi non riuscita
 
-diag-FEM010 = Invalid load
+diag-FEM010 = Carico non valido
 
-diag-FEM011 = Second-order analysis did not converge
+diag-FEM011 = L’analisi del secondo ordine non converge
 
-diag-FEM012 = Elastic buckling load reached (tangent stiffness not positive definite)
+diag-FEM012 = Raggiunto il carico critico elastico (rigidezza tangente non definita positiva)
 
-diag-FEM101 = Orphan node
+diag-FEM101 = Nodo isolato
 
-diag-FEM102 = High slenderness
+diag-FEM102 = Snellezza elevata
 
-diag-FEM103 = Inactive or empty load case or combination
+diag-FEM103 = Caso di carico o combinazione inattivo o vuoto
 
-diag-FEM104 = Duplicate member
+diag-FEM104 = Asta duplicata
 
-diag-FEM105 = Rotation beyond the moderate-rotation limit of second-order theory
+diag-FEM105 = Rotazione oltre il limite delle rotazioni moderate della teoria del secondo ordine
 
-diag-FEM106 = Imperfection without effect or unusually large
+diag-FEM106 = Imperfezione senza effetto o insolitamente grande
 
-diag-FEM107 = Member option that is ignored
+diag-FEM107 = Opzione dell’asta ignorata
 
 ## Model errors
 
 # $id
-model-err-degenerate = Member { $id } has zero or non-finite length.
+model-err-degenerate = L’asta { $id } ha lunghezza nulla o non finita.
 
 # $entity
-model-err-duplicate = { $entity } already exists.
+model-err-duplicate = { $entity } esiste già.
 
 # $entity, $used_by
-model-err-in-use = { $entity } cannot be removed: it is used by { $used_by }.
+model-err-in-use = Impossibile rimuovere { $entity }: è usato da { $used_by }.
 
 # $entity
-model-err-invalid-id = { $entity } has invalid ID 0; IDs must be positive integers.
+model-err-invalid-id = { $entity } ha l’ID non valido 0; gli ID devono essere interi positivi.
 
 # $entity
-model-err-not-found = { $entity } does not exist.
+model-err-not-found = { $entity } non esiste.

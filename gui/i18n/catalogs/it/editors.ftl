@@ -2,276 +2,276 @@
 
 ## Catalogue browser
 
-catalog-all-families = All families
+catalog-all-families = Tutte le serie
 
-catalog-no-match = Nothing matches the filter.
+catalog-no-match = Nessun elemento corrisponde al filtro.
 
-catalog-search-hint = Search…
+catalog-search-hint = Cerca…
 
 ## Cross-section editor
 
-section-add-part = Add part on top
+section-add-part = Aggiungi parte sopra
 
-section-angle = Angle (L)
+section-angle = Angolare (L)
 
-section-apply-to-part = Apply to selected part
+section-apply-to-part = Applica alla parte selezionata
 
 section-area = Area A
 
-section-asymmetric-i = Plate girder (unequal flanges)
+section-asymmetric-i = Trave composta saldata (ali diverse)
 
-section-auto-name = Auto-name
+section-auto-name = Nome automatico
 
-section-auto-name-hint = Name the section after its shape and dimensions again.
+section-auto-name-hint = Rinominare la sezione in base a forma e dimensioni.
 
-section-bottom-flange-thickness = Bottom flange thickness t_fb
+section-bottom-flange-thickness = Spessore ala inferiore t_fb
 
-section-bottom-flange-width = Bottom flange width b_b
+section-bottom-flange-width = Larghezza ala inferiore b_b
 
-section-built-up = Built-up (stacked parts)
+section-built-up = Composta (parti sovrapposte)
 
-section-center-x = Center
+section-center-x = Centro
 
-section-channel = Channel (parallel flanges)
+section-channel = Profilo a U (ali parallele)
 
-section-circular = Circular
+section-circular = Circolare
 
-section-composite-base = Composite with base material
+section-composite-base = Composta con il materiale di base
 
-section-custom-color = custom
+section-custom-color = personalizzato
 
-section-diameter = Diameter d
+section-diameter = Diametro d
 
-section-display-color = Display color
+section-display-color = Colore di visualizzazione
 
-section-duplicate-part = Duplicate
+section-duplicate-part = Duplica
 
-section-flange-slope = Flange slope
+section-flange-slope = Pendenza dell’ala
 
-section-flange-thickness = Flange thickness t_f
+section-flange-thickness = Spessore dell’ala t_f
 
-section-flange-width = Flange width b
+section-flange-width = Larghezza dell’ala b
 
-section-flip-x = Flip horizontally
+section-flip-x = Rifletti orizzontalmente
 
-section-flip-y = Flip vertically
+section-flip-y = Rifletti verticalmente
 
-section-generic = Generic (A and I only)
+section-generic = Generica (solo A e I)
 
-section-height = Height h (bending plane)
+section-height = Altezza h (piano di flessione)
 
-section-hollow-circular = Circular hollow (CHS)
+section-hollow-circular = Tubo circolare (CHS)
 
-section-hollow-rectangular = Rectangular hollow (RHS/SHS)
+section-hollow-rectangular = Tubo rettangolare (RHS/SHS)
 
-section-i-profile = I / H profile
+section-i-profile = Profilo I / H
 
-section-inertia = Inertia I
+section-inertia = Inerzia I
 
-section-leg-height = Vertical leg h
+section-leg-height = Ala verticale h
 
-section-leg-thickness = Leg thickness t
+section-leg-thickness = Spessore dell’ala t
 
-section-leg-width = Horizontal leg b
+section-leg-width = Ala orizzontale b
 
-section-new-title = New section
+section-new-title = Nuova sezione
 
 # $error
-section-not-saved = Section not saved: { $error }.
+section-not-saved = Sezione non salvata: { $error }.
 
-section-offset-x = Offset dx
+section-offset-x = Scostamento dx
 
-section-offset-y = Offset dy
+section-offset-y = Scostamento dy
 
-section-orientation = Orientation
+section-orientation = Orientamento
 
-section-part-draft = Part to add
+section-part-draft = Parte da aggiungere
 
-section-part-label = Label
+section-part-label = Etichetta
 
-section-part-material = Material
+section-part-material = Materiale
 
-section-part-member-material = Member's material
+section-part-member-material = Materiale dell’asta
 
-section-parts = Parts
+section-parts = Parti
 
-section-parts-empty = No parts yet: draft one below and add it.
+section-parts-empty = Ancora nessuna parte: prepararne una qui sotto e aggiungerla.
 
-section-place-left = Left
+section-place-left = Sinistra
 
-section-place-right = Right
+section-place-right = Destra
 
-section-preview-generic = No geometry: the properties are entered directly.
+section-preview-generic = Nessuna geometria: le caratteristiche sono inserite direttamente.
 
-section-preview-invalid = These dimensions do not describe a valid shape.
+section-preview-invalid = Queste dimensioni non descrivono una forma valida.
 
-section-problem-built-up = the parts do not form a valid built-up section
+section-problem-built-up = le parti non formano una sezione composta valida
 
-section-problem-built-up-empty = a built-up section needs at least one part
+section-problem-built-up-empty = una sezione composta richiede almeno una parte
 
-section-problem-circle = diameter must be finite and positive
+section-problem-circle = il diametro deve essere finito e positivo
 
-section-problem-generic-area = area A must be finite and positive
+section-problem-generic-area = l’area A deve essere finita e positiva
 
-section-problem-generic-inertia = inertia I must be finite and non-negative
-
-# $n
-section-problem-part = part { $n } has dimensions that do not describe a valid shape
+section-problem-generic-inertia = l’inerzia I deve essere finita e non negativa
 
 # $n
-section-problem-part-offset = part { $n } has an offset that is not a finite number
+section-problem-part = la parte { $n } ha dimensioni che non descrivono una forma valida
 
-section-problem-profile = dimensions must be positive, and the flanges, web, walls and fillets must fit inside the outline
+# $n
+section-problem-part-offset = la parte { $n } ha uno scostamento che non è un numero finito
 
-section-problem-rect = width and height must be finite and positive
+section-problem-profile = le dimensioni devono essere positive, e ali, anima, pareti e raccordi devono stare all’interno del contorno
 
-section-profile-catalog = Profile catalog
+section-problem-rect = larghezza e altezza devono essere finite e positive
 
-section-rectangular = Rectangular
+section-profile-catalog = Catalogo dei profili
 
-section-remove-part = Remove
+section-rectangular = Rettangolare
 
-section-root-radius = Root radius r
+section-remove-part = Rimuovi
 
-section-rotate-part = Rotate 90°
+section-root-radius = Raggio di raccordo r
 
-section-rotated-90 = Rotated 90° (minor axis)
+section-rotate-part = Ruota di 90°
 
-section-rotated-90-hint = Turns the shape a quarter turn counterclockwise, so the member bends about the section's minor axis.
+section-rotated-90 = Ruotata di 90° (asse debole)
+
+section-rotated-90-hint = Ruota la forma di un quarto di giro in senso antiorario, così l’asta si inflette attorno all’asse debole della sezione.
 
 # $id, $name
-section-saved = Section { $id } "{ $name }" saved.
+section-saved = Sezione { $id } «{ $name }» salvata.
 
-section-stack-bottom = Bottom
+section-stack-bottom = Sotto
 
-section-stack-orientation = Whole stack
+section-stack-orientation = Intera pila
 
-section-stack-top = Top
+section-stack-top = Sopra
 
-section-t-section = T section
+section-t-section = Sezione a T
 
-section-tapered-flange-thickness-hint = Measured a quarter of the flange width in from the flange toe (EN 10365).
+section-tapered-flange-thickness-hint = Misurato a un quarto della larghezza dell’ala dal bordo dell’ala (EN 10365).
 
-section-tapered-i = I with tapered flanges (IPN)
+section-tapered-i = I ad ali inclinate (IPN)
 
 # $id
-section-title = Section { $id }
+section-title = Sezione { $id }
 
-section-toe-radius = Toe radius r₂
+section-toe-radius = Raggio di estremità r₂
 
-section-top-flange-thickness = Top flange thickness t_ft
+section-top-flange-thickness = Spessore ala superiore t_ft
 
-section-top-flange-width = Top flange width b_t
+section-top-flange-width = Larghezza ala superiore b_t
 
-section-wall-thickness = Wall thickness t
+section-wall-thickness = Spessore della parete t
 
-section-web-thickness = Web thickness t_w
+section-web-thickness = Spessore dell’anima t_w
 
-section-width = Width b
+section-width = Larghezza b
 
 ## Load combination editor
 
-combination-add-case = Add case
+combination-add-case = Aggiungi caso
 
 # $case
-combination-case-missing = load case { $case } does not exist
+combination-case-missing = il caso di carico { $case } non esiste
 
 # $case
-combination-case-missing-entry = { $case } (missing)
+combination-case-missing-entry = { $case } (mancante)
 
 # $case
-combination-case-repeated = load case { $case } is listed more than once
+combination-case-repeated = il caso di carico { $case } compare più di una volta
 
-combination-description = Description
+combination-description = Descrizione
 
-combination-factor = Factor γ
+combination-factor = Coefficiente γ
 
 # $case
-combination-factor-not-finite = the factor of load case { $case } is not a finite number
+combination-factor-not-finite = il coefficiente del caso di carico { $case } non è un numero finito
 
-combination-load-case = Load case
+combination-load-case = Caso di carico
 
-combination-new-title = New load combination
+combination-new-title = Nuova combinazione di carico
 
-combination-no-cases = add at least one load case
+combination-no-cases = aggiungere almeno un caso di carico
 
 # $error
-combination-not-saved = Load combination not saved: { $error }.
+combination-not-saved = Combinazione di carico non salvata: { $error }.
 
-combination-note = Linear superposition Σ γ·case, valid for this linear analysis only. Factors are yours: none come from a design code.
+combination-note = Sovrapposizione lineare Σ γ·caso, valida solo per questa analisi lineare. I coefficienti sono vostri: nessuno deriva da una norma di progetto.
 
-combination-remove = Remove
+combination-remove = Rimuovi
 
 # $id, $name
-combination-saved = Load combination { $id } "{ $name }" saved.
+combination-saved = Combinazione di carico { $id } «{ $name }» salvata.
 
-combination-sway = Sway φ₀
+combination-sway = Fuori piombo φ₀
 
-combination-sway-hint = Global sway imperfection of the combination in second-order analysis (its cases' angles are not used).
+combination-sway-hint = Imperfezione globale di fuori piombo della combinazione nell’analisi del secondo ordine (gli angoli dei suoi casi non vengono usati).
 
-combination-sway-too-large = The sway imperfection must be smaller than 0.5 rad in magnitude.
+combination-sway-too-large = L’imperfezione di fuori piombo deve essere minore di 0.5 rad in valore assoluto.
 
 # $id
-combination-title = Load combination { $id }
+combination-title = Combinazione di carico { $id }
 
 ## Material editor
 
-material-catalog = Material catalog
+material-catalog = Catalogo dei materiali
 
-material-density = Density ρ
+material-density = Densità ρ
 
-material-disclaimer = Idealized isotropic linear elastic. No design checks.
+material-disclaimer = Idealizzato isotropo elastico lineare. Nessuna verifica di progetto.
 
-material-family-aluminium = Aluminium
+material-family-aluminium = Alluminio
 
-material-family-concrete = Concrete
+material-family-concrete = Calcestruzzo
 
-material-family-masonry = Masonry
+material-family-masonry = Muratura
 
-material-family-steel = Steel
+material-family-steel = Acciaio
 
-material-family-timber = Timber
+material-family-timber = Legno
 
-material-new-title = New material
+material-new-title = Nuovo materiale
 
 # $error
-material-not-saved = Material not saved: { $error }.
+material-not-saved = Materiale non salvato: { $error }.
 
-material-poisson-ratio = Poisson's ratio ν
+material-poisson-ratio = Coefficiente di Poisson ν
 
-material-problem-alpha = thermal expansion α must be finite and non-negative
+material-problem-alpha = la dilatazione termica α deve essere finita e non negativa
 
-material-problem-density = density ρ must be finite and non-negative
+material-problem-density = la densità ρ deve essere finita e non negativa
 
-material-problem-e = Young's modulus E must be finite and positive
+material-problem-e = il modulo di Young E deve essere finito e positivo
 
-material-problem-nu = Poisson's ratio ν must be finite and in (−1, 0.5)
+material-problem-nu = il coefficiente di Poisson ν deve essere finito e compreso in (−1, 0.5)
 
 # $id, $name
-material-saved = Material { $id } "{ $name }" saved.
+material-saved = Materiale { $id } «{ $name }» salvato.
 
-material-thermal-expansion = Thermal expansion α
+material-thermal-expansion = Dilatazione termica α
 
-material-thermal-expansion-hint = Coefficient of linear thermal expansion. 0 means not given: thermal loads on members of this material are refused.
+material-thermal-expansion-hint = Coefficiente di dilatazione termica lineare. 0 significa non indicato: i carichi termici sulle aste di questo materiale vengono rifiutati.
 
 # $id
-material-title = Material { $id }
+material-title = Materiale { $id }
 
-material-young-modulus = Young's modulus E
+material-young-modulus = Modulo di Young E
 
 ## Member profile editor
 
-profile-base-material = Base material
+profile-base-material = Materiale di base
 
-profile-color-hint = The display color of the section: every profile on this section shares it. Color never affects results.
+profile-color-hint = Il colore di visualizzazione della sezione: tutti i profili con questa sezione lo condividono. Il colore non influisce mai sui risultati.
 
-profile-default-theory = Default theory
+profile-default-theory = Teoria predefinita
 
-profile-edit-section = Edit…
+profile-edit-section = Modifica…
 
-profile-family-chs = Pipe / CHS
+profile-family-chs = Tubo / CHS
 
-profile-family-equal-angle = Angle, equal legs
+profile-family-equal-angle = Angolare a lati uguali
 
 profile-family-hea = HEA
 
@@ -279,74 +279,74 @@ profile-family-heb = HEB
 
 profile-family-ipe = IPE
 
-profile-family-ipn = IPN (tapered flanges)
+profile-family-ipn = IPN (ali inclinate)
 
 profile-family-rhs = RHS
 
 profile-family-shs = SHS
 
-profile-family-unequal-angle = Angle, unequal legs
+profile-family-unequal-angle = Angolare a lati disuguali
 
 profile-family-upe = UPE
 
-profile-new-material = New…
+profile-new-material = Nuovo…
 
-profile-new-section = New…
+profile-new-section = Nuova…
 
-profile-new-title = New member profile
+profile-new-title = Nuovo profilo d’asta
 
 # $error
-profile-not-saved = Member profile not saved: { $error }.
+profile-not-saved = Profilo d’asta non salvato: { $error }.
 
-profile-problem-material = choose a material that exists
+profile-problem-material = scegliere un materiale esistente
 
-profile-problem-section = choose a section that exists
+profile-problem-section = scegliere una sezione esistente
 
 # $id, $name
-profile-saved = Member profile { $id } "{ $name }" saved.
+profile-saved = Profilo d’asta { $id } «{ $name }» salvato.
 
 # $id
-profile-title = Member profile { $id }
+profile-title = Profilo d’asta { $id }
 
 ## Member window
 
-member-window-add-load = Add load in the current case
+member-window-add-load = Aggiungi carico nel caso corrente
 
-member-window-edit-material = Edit material…
+member-window-edit-material = Modifica materiale…
 
-member-window-edit-section = Edit section…
+member-window-edit-section = Modifica sezione…
 
-member-window-loads = Member loads
+member-window-loads = Carichi sull’asta
 
-member-window-properties = Structure and properties
+member-window-properties = Struttura e proprietà
 
-member-window-results = Results
+member-window-results = Risultati
 
 # $id
-member-window-title = Member { $id }
+member-window-title = Asta { $id }
 
 ## Truss generator
 
-truss-add-supports = Add pinned + roller supports
+truss-add-supports = Aggiungi cerniera + carrello
 
-truss-connections = Connections
+truss-connections = Collegamenti
 
-truss-generate = Generate
+truss-generate = Genera
 
 # $style, $nodes, $members
-truss-generated = Generated { $style } truss: { $nodes } nodes, { $members } members.
+truss-generated = Travatura { $style } generata: { $nodes } nodi, { $members } aste.
 
-truss-height = Height (H)
+truss-height = Altezza (H)
 
-truss-origin = Origin
+truss-origin = Origine
 
-truss-panels = Panels
+truss-panels = Campi
 
 # $nodes, $members
-truss-preview-summary = { $nodes } nodes, { $members } members
+truss-preview-summary = { $nodes } nodi, { $members } aste
 
-truss-span = Span (L)
+truss-span = Luce (L)
 
-truss-style = Truss style
+truss-style = Tipo di travatura
 
-truss-title = Generate truss
+truss-title = Genera travatura reticolare

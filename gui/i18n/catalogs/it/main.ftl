@@ -2,553 +2,553 @@
 
 ## About window
 
-about-close = Close
+about-close = Chiudi
 
-about-summary = 2D structural analysis of beams, trusses and frames.
+about-summary = Analisi strutturale 2D di travi, travature reticolari e telai.
 
 # $version
-about-version = Version { $version }
+about-version = Versione { $version }
 
 ## Analysis runs and analysis settings
 
 # $error
-analysis-failed = Analysis failed: { $error }.
+analysis-failed = Analisi non riuscita: { $error }.
 
 # $cases, $combinations
-analysis-finished = Linear static analysis finished: { $cases ->
-        [one] { $cases } load case
-       *[other] { $cases } load cases
+analysis-finished = Analisi statica lineare completata: { $cases ->
+        [one] { $cases } caso di carico
+       *[other] { $cases } casi di carico
     }, { $combinations ->
-        [one] { $combinations } combination
-       *[other] { $combinations } combinations
-    }, equilibrium checks passed.
+        [one] { $combinations } combinazione
+       *[other] { $combinations } combinazioni
+    }, verifiche di equilibrio superate.
 
-analysis-first-order = First-order linear
+analysis-first-order = Primo ordine lineare
 
-analysis-nothing-to-run = Analysis not run: the model has no active load cases and no load combinations.
+analysis-nothing-to-run = Analisi non eseguita: il modello non ha casi di carico attivi né combinazioni di carico.
 
-analysis-second-order = Second-order (P-Δ / P-δ)
+analysis-second-order = Secondo ordine (P-Δ / P-δ)
 
-analysis-settings-displacement-tolerance = Displacement tolerance
+analysis-settings-displacement-tolerance = Tolleranza sugli spostamenti
 
-analysis-settings-max-iterations = Maximum iterations
+analysis-settings-max-iterations = Iterazioni massime
 
-analysis-settings-residual-tolerance = Residual tolerance
+analysis-settings-residual-tolerance = Tolleranza sul residuo
 
-analysis-settings-second-order-note = Second order solves equilibrium on the deformed structure (moderate rotations only) and solves every load combination directly; results are never superposed. Imperfections act in second order only.
+analysis-settings-second-order-note = Il secondo ordine risolve l’equilibrio sulla struttura deformata (solo rotazioni moderate) e calcola direttamente ogni combinazione di carico; i risultati non vengono mai sovrapposti. Le imperfezioni agiscono solo al secondo ordine.
 
-analysis-settings-subdivisions = Parts per member
+analysis-settings-subdivisions = Parti per asta
 
-analysis-settings-subdivisions-hint = Each member that carries bending is divided into this many parts for second-order and buckling analysis (1 to 100). More parts follow the bending of slender members more closely.
+analysis-settings-subdivisions-hint = Ogni asta inflessa viene suddivisa in questo numero di parti per l’analisi del secondo ordine e di instabilità (da 1 a 100). Più parti seguono meglio l’inflessione delle aste snelle.
 
-analysis-settings-theory = Theory
+analysis-settings-theory = Teoria
 
-analysis-settings-title = Analysis settings
+analysis-settings-title = Impostazioni di analisi
 
 ## Application
 
 # $version
-app-started = Quillvane { $version } started.
+app-started = Quillvane { $version } avviato.
 
 ## Automatic re-analysis
 
 # $error
-auto-solve-failed = Auto-solve: the analysis failed ({ $error }). Results stay hidden until the model is valid again; see Diagnostics.
+auto-solve-failed = Calcolo automatico: l’analisi non è riuscita ({ $error }). I risultati restano nascosti finché il modello non torna valido; vedere Diagnostica.
 
-auto-solve-unavailable = Auto-solve could not start a background thread and was switched off; use Solve (F5).
+auto-solve-unavailable = Il calcolo automatico non ha potuto avviare un thread in background ed è stato disattivato; usare Calcola (F5).
 
 ## Context menus
 
-context-assign-profile = Assign profile
+context-assign-profile = Assegna profilo
 
-context-draw-member = Draw member from here
+context-draw-member = Disegna asta da qui
 
-context-member-window = Member window…
+context-member-window = Finestra dell’asta…
 
 ## Default names of new items
 
-name-bottom = bottom
+name-bottom = inferiore
 
-name-built-up = Built-up
-
-# $id
-name-combination = Combination { $id }
-
-name-generic = Generic
-
-name-girder = Girder
+name-built-up = Composta
 
 # $id
-name-load-case = Load case { $id }
+name-combination = Combinazione { $id }
 
-name-minor-axis = minor axis
+name-generic = Generica
 
-name-pipe = Pipe
+name-girder = Trave
 
-name-profile = Profile
+# $id
+name-load-case = Caso di carico { $id }
 
-name-rect = Rect
+name-minor-axis = asse debole
 
-name-round = Round
+name-pipe = Tubo
 
-name-taper = taper
+name-profile = Profilo
 
-name-top = top
+name-rect = Rett
 
-name-web = web
+name-round = Tondo
+
+name-taper = rastremata
+
+name-top = superiore
+
+name-web = anima
 
 ## Dialog buttons
 
-dialog-apply = Apply
+dialog-apply = Applica
 
-dialog-cancel = Cancel
+dialog-cancel = Annulla
 
-dialog-name = Name
+dialog-name = Nome
 
-dialog-name-required = a name is required
+dialog-name-required = è richiesto un nome
 
 dialog-ok = OK
 
 ## Display units
 
-units-area = Section area
+units-area = Area della sezione
 
-units-displacement = Displacement
+units-displacement = Spostamento
 
-units-distributed-load = Distributed load
+units-distributed-load = Carico distribuito
 
-units-force = Force
+units-force = Forza
 
-units-hint = How values are shown and entered. The model is stored in SI, so changing units never changes it or the results.
+units-hint = Come i valori vengono mostrati e inseriti. Il modello è salvato in SI, quindi cambiare le unità non modifica mai né il modello né i risultati.
 
-units-inertia = Moment of inertia
+units-inertia = Momento d’inerzia
 
-units-length = Length, coordinates
+units-length = Lunghezza, coordinate
 
-units-moment = Moment
+units-moment = Momento
 
-units-preset-fine = Fine detail (mm, N, MPa)
+units-preset-fine = Dettaglio fine (mm, N, MPa)
 
-units-preset-si = Pure SI (m, N, Pa)
+units-preset-si = SI puro (m, N, Pa)
 
-units-preset-structural = Structural (m, kN, mm, cm², MPa)
+units-preset-structural = Strutturale (m, kN, mm, cm², MPa)
 
-units-preset-structural-gpa = Structural, GPa
+units-preset-structural-gpa = Strutturale, GPa
 
-units-rotation = Rotation
+units-rotation = Rotazione
 
-units-section-dimension = Section dimensions
+units-section-dimension = Dimensioni della sezione
 
-units-stress = Stress, E
+units-stress = Tensione, E
 
-units-title = Display units
+units-title = Unità di visualizzazione
 
 ## Edit actions
 
 # $nodes, $members
-edit-clipboard-text = Quillvane selection: { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+edit-clipboard-text = Selezione Quillvane: { $nodes ->
+        [one] { $nodes } nodo
+       *[other] { $nodes } nodi
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+        [one] { $members } asta
+       *[other] { $members } aste
     }
 
 # $nodes, $members
-edit-copied = Copied { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
-    } and { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+edit-copied = Copiati { $nodes ->
+        [one] { $nodes } nodo
+       *[other] { $nodes } nodi
+    } e { $members ->
+        [one] { $members } asta
+       *[other] { $members } aste
     }.
 
-edit-copy-nothing = Nothing to copy: select nodes or members.
+edit-copy-nothing = Niente da copiare: selezionare nodi o aste.
 
-edit-copy-pick-base = Click insertion point for copy (Esc to cancel)
+edit-copy-pick-base = Fare clic sul punto di inserimento della copia (Esc per annullare)
 
 # $error
-edit-paste-failed = Paste failed: { $error }.
+edit-paste-failed = Incolla non riuscito: { $error }.
 
-edit-paste-non-finite = Paste failed: paste offset produces non-finite coordinates.
+edit-paste-non-finite = Incolla non riuscito: lo scostamento di incolla produce coordinate non finite.
 
-edit-paste-pick-target = Click where to paste (Esc to cancel)
+edit-paste-pick-target = Fare clic dove incollare (Esc per annullare)
 
 # $count
 edit-paste-skipped-loads = { $count ->
-        [one] { $count } load of deleted load cases was not pasted.
-       *[other] { $count } loads of deleted load cases were not pasted.
+        [one] { $count } carico di casi di carico eliminati non è stato incollato.
+       *[other] { $count } carichi di casi di carico eliminati non sono stati incollati.
     }
 
 # $count
 edit-paste-skipped-members = ({ $count ->
-        [one] { $count } member
-       *[other] { $count } members
-    } skipped: material or section deleted)
+        [one] { $count } asta saltata
+       *[other] { $count } aste saltate
+    }: materiale o sezione eliminati)
 
 # $nodes, $members
-edit-pasted = Pasted { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
-    } and { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+edit-pasted = Incollati { $nodes ->
+        [one] { $nodes } nodo
+       *[other] { $nodes } nodi
+    } e { $members ->
+        [one] { $members } asta
+       *[other] { $members } aste
     }.
 
 # $error
-edit-redo-failed = Redo failed: { $error }. The edit history was cleared.
+edit-redo-failed = Ripristino non riuscito: { $error }. La cronologia delle modifiche è stata cancellata.
 
 # $what
-edit-redone = Redid { $what }.
+edit-redone = Ripristinato: { $what }.
 
 # $error
-edit-undo-failed = Undo failed: { $error }. The edit history was cleared.
+edit-undo-failed = Annullamento non riuscito: { $error }. La cronologia delle modifiche è stata cancellata.
 
 # $what
-edit-undone = Undid { $what }.
+edit-undone = Annullato: { $what }.
 
 ## Elastic buckling
 
 # $error
-buckling-failed = Elastic buckling failed: { $error }
+buckling-failed = Analisi di instabilità elastica non riuscita: { $error }
 
 # $modes, $alpha
-buckling-finished = Elastic buckling finished: { $modes ->
-        [one] { $modes } mode
-       *[other] { $modes } modes
-    }, lowest critical load factor α_cr = { $alpha }.
+buckling-finished = Analisi di instabilità elastica completata: { $modes ->
+        [one] { $modes } modo
+       *[other] { $modes } modi
+    }, moltiplicatore critico minimo α_cr = { $alpha }.
 
 # $mode, $alpha
-buckling-mode = Mode { $mode }: α_cr = { $alpha }
+buckling-mode = Modo { $mode }: α_cr = { $alpha }
 
-buckling-no-compression = No critical load factor: no member is in compression.
+buckling-no-compression = Nessun moltiplicatore critico: nessuna asta è compressa.
 
-buckling-note = Mode shapes are normalized (largest translation 1) and dimensionless; they belong to the perfect structure.
+buckling-note = Le forme modali sono normalizzate (traslazione massima 1) e adimensionali; si riferiscono alla struttura perfetta.
 
-buckling-nothing-to-run = There is no load case or combination to analyse for buckling.
+buckling-nothing-to-run = Non c’è alcun caso di carico o combinazione da analizzare per l’instabilità.
 
-buckling-show-static = Static result
+buckling-show-static = Risultato statico
 
-buckling-stale = Buckling modes are out of date: the model changed. Run elastic buckling again.
+buckling-stale = I modi di instabilità non sono aggiornati: il modello è cambiato. Eseguire di nuovo l’instabilità elastica.
 
 # $source, $parts
-buckling-summary = Critical load factors of { $source } ({ $parts } parts per member):
+buckling-summary = Moltiplicatori critici di { $source } ({ $parts } parti per asta):
 
-buckling-title = Elastic buckling
+buckling-title = Instabilità elastica
 
 ## File workflows
 
 # $error
-file-autosave-failed = Autosave failed: { $error }. Save the project to keep your changes.
+file-autosave-failed = Salvataggio automatico non riuscito: { $error }. Salvare il progetto per conservare le modifiche.
 
 # $path
-file-autosave-paused = Autosave paused: { $path } is a recovery copy from an earlier session. Open or delete it to resume autosave.
+file-autosave-paused = Salvataggio automatico sospeso: { $path } è una copia di ripristino di una sessione precedente. Aprirla o eliminarla per riprendere il salvataggio automatico.
 
 file-error-ok = OK
 
-file-error-title = Error
+file-error-title = Errore
 
 # $error
-file-example-failed = The built-in example could not be opened: { $error }
+file-example-failed = Impossibile aprire l’esempio integrato: { $error }
 
 # $name
-file-example-opened = Opened the example project “{ $name }”. It is not saved anywhere until you save it.
+file-example-opened = Aperto il progetto di esempio «{ $name }». Non viene salvato da nessuna parte finché non lo si salva.
 
-file-filter-name = Quillvane project
+file-filter-name = Progetto Quillvane
 
-file-new-project = New project.
+file-new-project = Nuovo progetto.
 
 # $path, $error
-file-open-failed = Could not open { $path }: { $error }
+file-open-failed = Impossibile aprire { $path }: { $error }
 
 # $path, $nodes, $members
-file-opened = Opened { $path } ({ $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+file-opened = Aperto { $path } ({ $nodes ->
+        [one] { $nodes } nodo
+       *[other] { $nodes } nodi
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+        [one] { $members } asta
+       *[other] { $members } aste
     }).
 
 # $path
-file-recovery-exists = A recovery copy from an earlier session exists: { $path }. Open it to recover unsaved work; it is never loaded automatically.
+file-recovery-exists = Esiste una copia di ripristino di una sessione precedente: { $path }. Aprirla per recuperare il lavoro non salvato; non viene mai caricata automaticamente.
 
 # $path, $error
-file-save-failed = Could not save { $path }: { $error }
+file-save-failed = Impossibile salvare { $path }: { $error }
 
 # $path
-file-saved = Saved { $path }.
+file-saved = Salvato { $path }.
 
-file-unsaved-cancel = Cancel
+file-unsaved-cancel = Annulla
 
-file-unsaved-discard = Discard changes
+file-unsaved-discard = Scarta le modifiche
 
-file-unsaved-save = Save
+file-unsaved-save = Salva
 
 # $name
-file-unsaved-text = "{ $name }" has unsaved changes.
+file-unsaved-text = «{ $name }» ha modifiche non salvate.
 
-file-unsaved-title = Unsaved changes
+file-unsaved-title = Modifiche non salvate
 
-file-validation-clean = Model validation found no problems.
+file-validation-clean = La verifica del modello non ha trovato problemi.
 
 ## Menus
 
-menu-analysis = Analysis
+menu-analysis = Analisi
 
-menu-analysis-auto-solve = Auto-solve
+menu-analysis-auto-solve = Calcolo automatico
 
-menu-analysis-buckling = Run elastic buckling
+menu-analysis-buckling = Esegui instabilità elastica
 
-menu-analysis-run = Run static analysis
+menu-analysis-run = Esegui analisi statica
 
-menu-analysis-settings = Analysis settings…
+menu-analysis-settings = Impostazioni di analisi…
 
-menu-edit = Edit
+menu-edit = Modifica
 
-menu-edit-autosave = Autosave a recovery copy
+menu-edit-autosave = Salva automaticamente una copia di ripristino
 
-menu-edit-autosave-hint = Every minute while there are unsaved changes, beside the project file
+menu-edit-autosave-hint = Ogni minuto finché ci sono modifiche non salvate, accanto al file di progetto
 
-menu-edit-copy = Copy
+menu-edit-copy = Copia
 
-menu-edit-paste = Paste
+menu-edit-paste = Incolla
 
-menu-edit-paste-offset = Paste offset
-
-# $what
-menu-edit-redo = Redo { $what }
-
-menu-edit-redo-empty = Redo
+menu-edit-paste-offset = Scostamento di incolla
 
 # $what
-menu-edit-undo = Undo { $what }
+menu-edit-redo = Ripristina { $what }
 
-menu-edit-undo-empty = Undo
+menu-edit-redo-empty = Ripristina
+
+# $what
+menu-edit-undo = Annulla { $what }
+
+menu-edit-undo-empty = Annulla
 
 menu-file = File
 
-menu-file-example = Open example project
+menu-file-example = Apri progetto di esempio
 
-menu-file-example-hint = Open a small built-in example structure; it is not saved anywhere until you save it
+menu-file-example-hint = Apri una piccola struttura di esempio integrata; non viene salvata da nessuna parte finché non la si salva
 
-menu-file-export-report = Export report (DOCX)…
+menu-file-export-report = Esporta relazione (DOCX)…
 
-menu-file-export-svg = Export SVG…
+menu-file-export-svg = Esporta SVG…
 
-menu-file-new = New
+menu-file-new = Nuovo
 
-menu-file-open = Open…
+menu-file-open = Apri…
 
-menu-file-quit = Quit
+menu-file-quit = Esci
 
-menu-file-save = Save
+menu-file-save = Salva
 
-menu-file-save-as = Save As…
+menu-file-save-as = Salva con nome…
 
-menu-geometry = Geometry
+menu-geometry = Geometria
 
-menu-geometry-merge = Merge selected members
+menu-geometry-merge = Unisci le aste selezionate
 
-menu-geometry-merge-disabled = Select two or more members first
+menu-geometry-merge-disabled = Selezionare prima due o più aste
 
-menu-geometry-merge-hint = Join selected members that lie on one straight line into one member
+menu-geometry-merge-hint = Unire in un’unica asta le aste selezionate che giacciono su una stessa retta
 
-menu-geometry-reverse = Reverse member direction
+menu-geometry-reverse = Inverti il verso dell’asta
 
-menu-geometry-reverse-hint = Swap the start and end nodes of the selected members
+menu-geometry-reverse-hint = Scambiare i nodi iniziale e finale delle aste selezionate
 
-menu-geometry-split = Split selected members…
+menu-geometry-split = Dividi le aste selezionate…
 
-menu-geometry-split-disabled = Select one or more members first
+menu-geometry-split-disabled = Selezionare prima una o più aste
 
-menu-geometry-truss = Generate truss…
+menu-geometry-truss = Genera travatura reticolare…
 
-menu-help = Help
+menu-help = Aiuto
 
-menu-help-about = About Quillvane
+menu-help-about = Informazioni su Quillvane
 
-menu-settings = Settings
+menu-settings = Impostazioni
 
-menu-view = View
+menu-view = Visualizza
 
-menu-view-3d = 3D view
+menu-view-3d = Vista 3D
 
-menu-view-callouts = Result callouts
+menu-view-callouts = Etichette dei risultati
 
-menu-view-callouts-hint = Show the pinned result values as callouts on the canvas
+menu-view-callouts-hint = Mostrare i valori dei risultati fissati come etichette sull’area di disegno
 
-menu-view-dark = Dark theme
+menu-view-dark = Tema scuro
 
-menu-view-dimensions = Dimension lines
+menu-view-dimensions = Linee di quota
 
-menu-view-dimensions-hint = Show member lengths as dimension lines on the canvas
+menu-view-dimensions-hint = Mostrare le lunghezze delle aste come linee di quota sull’area di disegno
 
-menu-view-fit = Fit view
+menu-view-fit = Adatta vista
 
-menu-view-grid = Show grid
+menu-view-grid = Mostra griglia
 
-menu-view-light = Light theme
+menu-view-light = Tema chiaro
 
-menu-view-member-labels = Member labels
+menu-view-member-labels = Etichette delle aste
 
-menu-view-member-window-on-click = Open the member window on click
+menu-view-member-window-on-click = Apri la finestra dell’asta con un clic
 
-menu-view-member-window-on-click-hint = Without this, double-click a member to open its window.
+menu-view-member-window-on-click-hint = Senza questa opzione, fare doppio clic su un’asta per aprirne la finestra.
 
-menu-view-node-labels = Node labels
+menu-view-node-labels = Etichette dei nodi
 
-menu-view-panel-bottom = Bottom panel
+menu-view-panel-bottom = Pannello inferiore
 
-menu-view-panel-left = Project panel
+menu-view-panel-left = Pannello del progetto
 
-menu-view-panel-right = Properties panel
+menu-view-panel-right = Pannello delle proprietà
 
-menu-view-settings = Settings…
+menu-view-settings = Impostazioni…
 
-menu-view-theme-system = System theme
+menu-view-theme-system = Tema di sistema
 
-menu-view-units = Display units…
+menu-view-units = Unità di visualizzazione…
 
-menu-view-zoom-in = Zoom in
+menu-view-zoom-in = Ingrandisci
 
-menu-view-zoom-out = Zoom out
+menu-view-zoom-out = Riduci
 
 ## Report export
 
-report-analysis-failed = The analysis failed, so no report was written. See Messages and Diagnostics.
+report-analysis-failed = L’analisi non è riuscita, quindi non è stata scritta alcuna relazione. Vedere Messaggi e Diagnostica.
 
-report-buckling = Elastic buckling result
+report-buckling = Risultato dell’instabilità elastica
 
-report-buckling-none = Run elastic buckling (Analysis menu) to include it.
+report-buckling-none = Eseguire l’instabilità elastica (menu Analisi) per includerla.
 
-report-figures = Drawings (geometry, loads, deformed shape, N/V/M)
+report-figures = Disegni (geometria, carichi, deformata, N/V/M)
 
-report-filter-name = Word document
+report-filter-name = Documento Word
 
-report-results-current = The report uses the current analysis results.
+report-results-current = La relazione usa i risultati di analisi attuali.
 
-report-results-will-run = No current results: the analysis runs before the report is written.
+report-results-will-run = Nessun risultato aggiornato: l’analisi viene eseguita prima di scrivere la relazione.
 
-report-title = Export report (DOCX)
+report-title = Esporta relazione (DOCX)
 
 ## SVG export
 
 # $mode, $alpha
-export-buckling-mode = The drawing shows buckling mode { $mode } (α_cr = { $alpha }). To export static results, choose the static result in the buckling view of the Results tab.
+export-buckling-mode = Il disegno mostra il modo di instabilità { $mode } (α_cr = { $alpha }). Per esportare i risultati statici, scegliere il risultato statico nella vista di instabilità della scheda Risultati.
 
-export-cancel = Cancel
+export-cancel = Annulla
 
-export-confirm = Export…
+export-confirm = Esporta…
 
-export-deformed = Deformed shape
+export-deformed = Deformata
 
-export-diagram = Diagram
+export-diagram = Diagramma
 
-export-diagram-none = none
+export-diagram-none = nessuno
 
 # $path
-export-done = Exported { $path }.
+export-done = Esportato { $path }.
 
 # $path, $error
-export-failed = Could not write { $path }: { $error }
+export-failed = Impossibile scrivere { $path }: { $error }
 
-export-filter-name = SVG drawing
+export-filter-name = Disegno SVG
 
-export-height = H
+export-height = A
 
-export-labels = Node and member labels
+export-labels = Etichette di nodi e aste
 
-export-loads = Loads of the current load case
+export-loads = Carichi del caso di carico corrente
 
-export-loads-combination-hint = Combinations have no single load case, so load arrows are not drawn.
+export-loads-combination-hint = Le combinazioni non hanno un singolo caso di carico, quindi le frecce dei carichi non vengono disegnate.
 
-export-no-results = No current results: run the analysis to export them.
+export-no-results = Nessun risultato aggiornato: eseguire l’analisi per esportarli.
 
-export-page = Page
+export-page = Pagina
 
-export-reactions = Reactions
+export-reactions = Reazioni
 
-export-theme = Theme
+export-theme = Tema
 
-export-theme-color = Color
+export-theme-color = Colore
 
-export-theme-print = Print (black)
+export-theme-print = Stampa (nero)
 
-export-title = Export SVG
+export-title = Esporta SVG
 
-export-width = W
+export-width = L
 
 ## Settings window and settings file
 
-settings-appearance-hint-dark = Colors of the dark theme (each theme keeps its own). Primary and dimmed secondary also color the buttons. Canvas hover and selection colors always stay as they are.
+settings-appearance-hint-dark = Colori del tema scuro (ogni tema mantiene i propri). Il primario e il secondario attenuato colorano anche i pulsanti. I colori di passaggio e di selezione dell’area di disegno restano sempre invariati.
 
-settings-appearance-hint-light = Colors of the light theme (each theme keeps its own). Primary and dimmed secondary also color the buttons. Canvas hover and selection colors always stay as they are.
+settings-appearance-hint-light = Colori del tema chiaro (ogni tema mantiene i propri). Il primario e il secondario attenuato colorano anche i pulsanti. I colori di passaggio e di selezione dell’area di disegno restano sempre invariati.
 
-settings-deformed = Deformed shape
+settings-deformed = Deformata
 
-settings-dimming = Secondary dimming
+settings-dimming = Attenuazione del secondario
 
-settings-done = Done
+settings-done = Fatto
 
-settings-frames = Frame members
+settings-frames = Aste di telaio
 
-settings-grid = Grid
+settings-grid = Griglia
 
 # $path, $error
-settings-invalid-file = Settings file { $path } is invalid ({ $error }); using defaults.
+settings-invalid-file = Il file delle impostazioni { $path } non è valido ({ $error }); vengono usati i valori predefiniti.
 
-settings-labels = Labels
+settings-labels = Etichette
 
-settings-language = Language
+settings-language = Lingua
 
 # $language
-settings-language-system = System ({ $language })
+settings-language-system = Sistema ({ $language })
 
-settings-loads = Loads
+settings-loads = Carichi
 
-settings-nodal-load-components = Separate Fx / Fy arrows
+settings-nodal-load-components = Frecce Fx / Fy separate
 
-settings-nodal-load-display = Nodal force display
+settings-nodal-load-display = Visualizzazione delle forze nodali
 
-settings-nodal-load-resultant = Single rotated arrow
+settings-nodal-load-resultant = Un’unica freccia ruotata
 
-settings-nodes = Nodes
+settings-nodes = Nodi
 
 # $error
-settings-not-saved = Settings not saved: { $error }.
+settings-not-saved = Impostazioni non salvate: { $error }.
 
-settings-preview = Buttons
+settings-preview = Pulsanti
 
-settings-preview-primary = Primary
+settings-preview-primary = Primario
 
-settings-preview-secondary = Secondary
+settings-preview-secondary = Secondario
 
-settings-primary = Primary buttons
+settings-primary = Pulsanti primari
 
-settings-reset-all = Reset all to defaults
+settings-reset-all = Ripristina tutto ai valori predefiniti
 
-settings-reset-color = Reset to default
+settings-reset-color = Ripristina il valore predefinito
 
-settings-secondary = Secondary buttons
+settings-secondary = Pulsanti secondari
 
-settings-section-behavior = Behavior
+settings-section-behavior = Comportamento
 
-settings-supports = Supports
+settings-supports = Vincoli
 
-settings-tab-canvas = Canvas colors
+settings-tab-canvas = Colori dell’area di disegno
 
-settings-tab-general = General
+settings-tab-general = Generale
 
-settings-tab-ui = Buttons & UI
+settings-tab-ui = Pulsanti e interfaccia
 
-settings-theme = Theme
+settings-theme = Tema
 
-settings-title = Settings
+settings-title = Impostazioni
 
-settings-trusses = Truss members
+settings-trusses = Aste reticolari
 
-settings-units = Display units of this project…
+settings-units = Unità di visualizzazione di questo progetto…
 
 # $path, $error
-settings-unreadable-file = Cannot read settings { $path } ({ $error }); using defaults.
+settings-unreadable-file = Impossibile leggere le impostazioni { $path } ({ $error }); vengono usati i valori predefiniti.

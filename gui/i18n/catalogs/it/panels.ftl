@@ -2,785 +2,785 @@
 
 ## 3D joint row
 
-joint-automatic = Automatic
+joint-automatic = Automatico
 
-joint-hint = How this joint is drawn in the 3D view. Drawing only: it does not change the analysis.
+joint-hint = Come viene disegnato questo giunto nella vista 3D. Solo disegno: non modifica l’analisi.
 
 # $member
-joint-through-member = { $member } runs through
+joint-through-member = { $member } passante
 
-joint-title = 3D joint
+joint-title = Giunto 3D
 
 ## Bottom panel tabs
 
-tab-diagnostics = Diagnostics
+tab-diagnostics = Diagnostica
 
 # $errors, $warnings
 tab-diagnostics-counts = { $errors ->
-        [one] 1 error
-       *[other] { $errors } errors
+        [one] 1 errore
+       *[other] { $errors } errori
     }, { $warnings ->
-        [one] 1 warning
-       *[other] { $warnings } warnings
+        [one] 1 avviso
+       *[other] { $warnings } avvisi
     }
 
-tab-messages = Messages
+tab-messages = Messaggi
 
-tab-results = Results
+tab-results = Risultati
 
 ## Diagnostics tab
 
 # $error
-diagnostics-analysis-failed = Analysis failed: { $error }.
+diagnostics-analysis-failed = Analisi non riuscita: { $error }.
 
-diagnostics-col-code = Code
+diagnostics-col-code = Codice
 
-diagnostics-col-message = Message
+diagnostics-col-message = Messaggio
 
-diagnostics-col-object = Object
+diagnostics-col-object = Oggetto
 
-diagnostics-errors = errors
+diagnostics-errors = errori
 
-diagnostics-focus-hint = Select and show on the canvas
+diagnostics-focus-hint = Seleziona e mostra sull’area di disegno
 
-diagnostics-show = Show
+diagnostics-show = Mostra
 
 # $errors, $warnings
-diagnostics-validation-summary = Model validation: { $errors ->
-        [one] 1 error
-       *[other] { $errors } errors
+diagnostics-validation-summary = Verifica del modello: { $errors ->
+        [one] 1 errore
+       *[other] { $errors } errori
     }, { $warnings ->
-        [one] 1 warning
-       *[other] { $warnings } warnings
+        [one] 1 avviso
+       *[other] { $warnings } avvisi
     }.
 
-diagnostics-warnings = warnings
+diagnostics-warnings = avvisi
 
 ## Force input
 
-force-angle-hint = Angle in degrees, counterclockwise from +X of the load's axes (global +X, or the member's +x for local loads): 0° = +X, 90° = +Y, −90° = down.
+force-angle-hint = Angolo in gradi, in senso antiorario da +X degli assi del carico (+X globale, oppure +x dell’asta per i carichi locali): 0° = +X, 90° = +Y, −90° = verso il basso.
 
 # $angle
-force-angle-preset = Point at { $angle }°
+force-angle-preset = Orienta a { $angle }°
 
 force-mode-components = Fx, Fy
 
-force-mode-components-hint = Enter forces as X and Y components
+force-mode-components-hint = Inserire le forze come componenti X e Y
 
 force-mode-polar = F, α
 
-force-mode-polar-hint = Enter forces as a magnitude and an angle
+force-mode-polar-hint = Inserire le forze come modulo e angolo
 
 ## Inspector
 
-inspector-bow = Bow e₀
+inspector-bow = Curvatura iniziale e₀
 
-inspector-bow-hint = Initial bow imperfection e₀: the offset at mid-length of an initially curved member. Used by second-order and buckling analysis only.
+inspector-bow-hint = Imperfezione iniziale di curvatura e₀: la freccia a metà lunghezza di un’asta inizialmente curva. Usata solo dall’analisi del secondo ordine e di instabilità.
 
 # $count
 inspector-bulk-members = { $count ->
-        [one] { $count } member
-       *[other] { $count } members
+        [one] { $count } asta
+       *[other] { $count } aste
     }
 
 # $count
 inspector-bulk-nodes = { $count ->
-        [one] { $count } node — support
-       *[other] { $count } nodes — support
+        [one] { $count } nodo — vincolo
+       *[other] { $count } nodi — vincolo
     }
 
 inspector-euler-bernoulli = Euler–Bernoulli
 
-inspector-euler-bernoulli-hint = Slender-beam theory: plane sections stay normal to the axis, so shear deformation is neglected.
+inspector-euler-bernoulli-hint = Teoria delle travi snelle: le sezioni piane restano normali all’asse, quindi la deformazione a taglio è trascurata.
 
-inspector-label = Symbol / label
+inspector-label = Simbolo / etichetta
 
-inspector-label-hint = Optional custom symbol (e.g. A, C1, B2); leave blank for the default ID
+inspector-label-hint = Simbolo personalizzato facoltativo (ad es. A, C1, B2); lasciare vuoto per l’ID predefinito
 
 # $error
-inspector-length-unavailable = unavailable ({ $error })
+inspector-length-unavailable = non disponibile ({ $error })
 
 # $id, $name
-inspector-load-case = Load case { $id } { $name }
+inspector-load-case = Caso di carico { $id } { $name }
 
-inspector-material = Material
+inspector-material = Materiale
 
-inspector-member = Member
+inspector-member = Asta
 
-inspector-missing = missing
+inspector-missing = mancante
 
-inspector-mixed = <mixed>
+inspector-mixed = <misto>
 
-inspector-no-profile = None
+inspector-no-profile = Nessuno
 
-inspector-node = Node
+inspector-node = Nodo
 
 # $error
-inspector-not-moved = Not moved: { $error }.
+inspector-not-moved = Non spostato: { $error }.
 
-inspector-nothing-selected = Nothing selected.
+inspector-nothing-selected = Nessuna selezione.
 
-inspector-profile = Profile
+inspector-profile = Profilo
 
-inspector-properties = Properties
+inspector-properties = Proprietà
 
 # $why
-inspector-release-mechanism = Mechanism: { $why }.
+inspector-release-mechanism = Meccanismo: { $why }.
 
-inspector-results-failed = The analysis failed: see the Diagnostics tab, fix the model and run it again.
+inspector-results-failed = L’analisi non è riuscita: vedere la scheda Diagnostica, correggere il modello ed eseguirla di nuovo.
 
-inspector-results-not-run = No results yet: run the analysis to show the deformed shape, diagrams and reactions.
+inspector-results-not-run = Ancora nessun risultato: eseguire l’analisi per mostrare deformata, diagrammi e reazioni.
 
-inspector-results-stale = The model changed since the analysis: run it again to show results.
+inspector-results-stale = Il modello è cambiato dopo l’analisi: eseguirla di nuovo per mostrare i risultati.
 
-inspector-results-view = Results view
+inspector-results-view = Vista dei risultati
 
-inspector-section = Section
+inspector-section = Sezione
 
-inspector-section-coords = Coordinates
+inspector-section-coords = Coordinate
 
-inspector-section-internal-forces = Internal forces (N / V / M)
+inspector-section-internal-forces = Sollecitazioni (N / V / M)
 
-inspector-section-loads = Applied loads
+inspector-section-loads = Carichi applicati
 
-inspector-section-profile = Profile & material
+inspector-section-profile = Profilo e materiale
 
-inspector-section-split = Split member
+inspector-section-split = Dividi asta
 
-inspector-section-springs = Springs & settlement
+inspector-section-springs = Molle e cedimento
 
-inspector-section-support = Support & restraints
+inspector-section-support = Vincolo e ritegni
 
-inspector-set-grid-origin = Set grid (0, 0) here
+inspector-set-grid-origin = Imposta qui lo (0, 0) della griglia
 
 # $case
-inspector-settlement = Support settlement in { $case }
+inspector-settlement = Cedimento vincolare in { $case }
 
-inspector-settlement-hint = Prescribed displacement of the restrained degrees of freedom in this load case (global axes). Other cases keep them at zero.
+inspector-settlement-hint = Spostamento imposto dei gradi di libertà vincolati in questo caso di carico (assi globali). Gli altri casi li mantengono a zero.
 
-inspector-spring-hint = Elastic support stiffness on this degree of freedom (0 = none). A rigidly restrained degree of freedom cannot also have a spring.
+inspector-spring-hint = Rigidezza del vincolo elastico su questo grado di libertà (0 = nessuna). Un grado di libertà vincolato rigidamente non può avere anche una molla.
 
-inspector-support = Support
+inspector-support = Vincolo
 
-inspector-support-align-member = Align to member
+inspector-support-align-member = Allinea all’asta
 
-inspector-support-angle = Angle
+inspector-support-angle = Angolo
 
-inspector-support-angle-hint = Counterclockwise rotation of local support axes (x', y') from global (X, Y)
+inspector-support-angle-hint = Rotazione antioraria degli assi locali del vincolo (x', y') rispetto a quelli globali (X, Y)
 
-inspector-support-free = Free
+inspector-support-free = Libero
 
-inspector-support-none = none
+inspector-support-none = nessuno
 
-inspector-theory = Beam theory
+inspector-theory = Teoria della trave
 
 inspector-timoshenko = Timoshenko
 
-inspector-timoshenko-hint = Includes shear deformation, which matters for short or deep members; needs the section's shear area.
+inspector-timoshenko-hint = Include la deformazione a taglio, rilevante per aste corte o alte; richiede l’area a taglio della sezione.
 
 ## Load cases, combinations and loads
 
-load-cases-active = active
+load-cases-active = attivo
 
-load-cases-active-hint = Solved by Analysis > Run
+load-cases-active-hint = Calcolato da Analisi > Esegui
 
-load-cases-add = Add load case
+load-cases-add = Aggiungi caso di carico
 
 # $id
-load-cases-added = Added load case { $id }.
+load-cases-added = Aggiunto il caso di carico { $id }.
 
-load-cases-axes-global = global
+load-cases-axes-global = globale
 
-load-cases-axes-local = local
+load-cases-axes-local = locale
 
-load-cases-axes-projected = projected
+load-cases-axes-projected = proiettato
 
-load-cases-category = Category
+load-cases-category = Categoria
 
-load-cases-category-custom = Custom
+load-cases-category-custom = Personalizzata
 
-load-cases-category-dead = Dead
+load-cases-category-dead = Permanente
 
-load-cases-category-live = Live
+load-cases-category-live = Variabile d’esercizio
 
-load-cases-category-snow = Snow
+load-cases-category-snow = Neve
 
-load-cases-category-wind = Wind
+load-cases-category-wind = Vento
 
-load-cases-current-hint = Current case: new loads go here and the canvas shows it
+load-cases-current-hint = Caso corrente: i nuovi carichi vanno qui e l’area di disegno lo mostra
 
-load-cases-delete = Delete
+load-cases-delete = Elimina
 
 # $id, $nodal, $member
-load-cases-deleted = Deleted load case { $id } with { $nodal ->
-        [one] { $nodal } nodal load
-       *[other] { $nodal } nodal loads
-    } and { $member ->
-        [one] { $member } member load
-       *[other] { $member } member loads
+load-cases-deleted = Eliminato il caso di carico { $id } con { $nodal ->
+        [one] { $nodal } carico nodale
+       *[other] { $nodal } carichi nodali
+    } e { $member ->
+        [one] { $member } carico sull’asta
+       *[other] { $member } carichi sulle aste
     }.
 
-load-cases-empty = No load cases yet: one is created with the first load.
+load-cases-empty = Ancora nessun caso di carico: ne viene creato uno con il primo carico.
 
-load-cases-inactive = inactive
+load-cases-inactive = inattivo
 
 # $id
-load-cases-member-deleted = Deleted member load { $id }.
+load-cases-member-deleted = Eliminato il carico sull’asta { $id }.
 
-load-cases-member-loads = Member loads
+load-cases-member-loads = Carichi sulle aste
 
 # $id, $member, $case, $values, $axes
-load-cases-member-row = { $id }  { $member }  case { $case }: { $values } { $axes }
+load-cases-member-row = { $id }  { $member }  caso { $case }: { $values } { $axes }
 
 # $id, $member, $case, $values
-load-cases-member-row-thermal = { $id }  { $member }  case { $case }: { $values }
+load-cases-member-row-thermal = { $id }  { $member }  caso { $case }: { $values }
 
-load-cases-no-loads = No loads yet: use the Nodal load (L) or Member load (Q) tool.
+load-cases-no-loads = Ancora nessun carico: usare lo strumento Carico nodale (L) o Carico sull’asta (Q).
 
 # $id
-load-cases-nodal-deleted = Deleted nodal load { $id }.
+load-cases-nodal-deleted = Eliminato il carico nodale { $id }.
 
-load-cases-nodal-loads = Nodal loads
+load-cases-nodal-loads = Carichi nodali
 
 # $id, $node, $case, $values
-load-cases-nodal-row = { $id }  { $node }  case { $case }: { $values }
+load-cases-nodal-row = { $id }  { $node }  caso { $case }: { $values }
 
-load-cases-none = none
+load-cases-none = nessuno
 
-load-cases-self-weight = self-weight
+load-cases-self-weight = peso proprio
 
-load-cases-self-weight-hint = Adds ρ·A·g of every member, generated at analysis
+load-cases-self-weight-hint = Aggiunge ρ·A·g di ogni asta, generato all’analisi
 
-load-cases-sway = Sway φ₀
+load-cases-sway = Fuori piombo φ₀
 
-load-cases-sway-hint = Global sway imperfection φ₀ of this load case: an initial inclination of the whole structure, used in second-order analysis only.
+load-cases-sway-hint = Imperfezione globale di fuori piombo φ₀ di questo caso di carico: un’inclinazione iniziale dell’intera struttura, usata solo nell’analisi del secondo ordine.
 
-load-cases-title = Load cases
+load-cases-title = Casi di carico
 
-load-clear-case = Clear loads
+load-clear-case = Cancella carichi
 
 # $count, $case
-load-clear-case-hint = Delete all { $count } load(s) in { $case } (Ctrl+Z to undo)
+load-clear-case-hint = Eliminare tutti i { $count } carichi in { $case } (Ctrl+Z per annullare)
 
 # $count
-load-cleared-log = Deleted { $count } load(s).
+load-cleared-log = Eliminati { $count } carichi.
 
-load-combinations-add = Add load combination…
+load-combinations-add = Aggiungi combinazione di carico…
 
-load-combinations-delete = Delete
+load-combinations-delete = Elimina
 
 # $id, $name
-load-combinations-deleted = Deleted load combination { $id } "{ $name }".
+load-combinations-deleted = Eliminata la combinazione di carico { $id } «{ $name }».
 
-load-combinations-edit = Edit
+load-combinations-edit = Modifica
 
-load-combinations-empty = No combinations yet: add one from the load cases.
+load-combinations-empty = Ancora nessuna combinazione: aggiungerne una a partire dai casi di carico.
 
-load-combinations-no-terms = no load cases
+load-combinations-no-terms = nessun caso di carico
 
 # $factor, $case
-load-combinations-term = { $factor } × case { $case }
+load-combinations-term = { $factor } × caso { $case }
 
-load-combinations-title = Load combinations
+load-combinations-title = Combinazioni di carico
 
 # $count
-load-delete-selected = Delete ({ $count })
+load-delete-selected = Elimina ({ $count })
 
 # $case, $name
-load-editor-case = case { $case } { $name }
+load-editor-case = caso { $case } { $name }
 
 # $case
-load-editor-case-missing = case { $case } (missing)
+load-editor-case-missing = caso { $case } (mancante)
 
-load-editor-delete = Delete load
+load-editor-delete = Elimina carico
 
-load-editor-global = Global
+load-editor-global = Globale
 
 # $id, $case
-load-editor-load = Load { $id } · { $case }
+load-editor-load = Carico { $id } · { $case }
 
-load-editor-local = Local
+load-editor-local = Locale
 
 # $count
-load-editor-nodal-count = Nodal loads: { $count }
+load-editor-nodal-count = Carichi nodali: { $count }
 
-load-editor-projected = Projected
+load-editor-projected = Proiettato
 
-load-moment-sign-hint = Positive is counterclockwise
+load-moment-sign-hint = Positivo in senso antiorario
 
-load-select-all = Select all
+load-select-all = Seleziona tutto
 
-load-select-none = Clear selection
+load-select-none = Annulla selezione
 
-load-varying-end-hint = Intensity at the end of the load
+load-varying-end-hint = Intensità alla fine del carico
 
-load-varying-start-hint = Intensity at the start of the load
+load-varying-start-hint = Intensità all’inizio del carico
 
 ## Member end connections
 
-conn-axial-slider = Axial slider (N released)
+conn-axial-slider = Pattino assiale (N svincolato)
 
-conn-badge-axial = N slider
+conn-badge-axial = pattino N
 
-conn-badge-pin = pin
+conn-badge-pin = cerniera
 
-conn-badge-rigid = rigid
+conn-badge-rigid = rigido
 
-conn-badge-shear = V slider
+conn-badge-shear = pattino V
 
-conn-custom = Custom (N / V / M)
+conn-custom = Personalizzato (N / V / M)
 
-conn-end = End
+conn-end = Fine
 
-conn-end-node = end
+conn-end-node = fine
 
-conn-hint = What each member end passes to its node. Pinned–pinned is a truss bar: on a section without inertia it needs only EA.
+conn-hint = Ciò che ogni estremità dell’asta trasmette al suo nodo. Cerniera–cerniera è un’asta reticolare: su una sezione senza inerzia richiede solo EA.
 
-conn-pinned = Pinned (M released)
+conn-pinned = Cerniera (M svincolato)
 
-conn-pinned-pinned = Pinned–Pinned
+conn-pinned-pinned = Cerniera–Cerniera
 
-conn-pinned-rigid = Pinned–Rigid
+conn-pinned-rigid = Cerniera–Rigido
 
-conn-release-m = Release the bending moment M at this end (a hinge).
+conn-release-m = Svincolare il momento flettente M a questa estremità (una cerniera).
 
-conn-release-n = Release the axial force N at this end.
+conn-release-n = Svincolare lo sforzo normale N a questa estremità.
 
-conn-release-v = Release the shear force V at this end.
+conn-release-v = Svincolare il taglio V a questa estremità.
 
-conn-rigid = Rigid
+conn-rigid = Rigido
 
-conn-rigid-pinned = Rigid–Pinned
+conn-rigid-pinned = Rigido–Cerniera
 
-conn-rigid-rigid = Rigid–Rigid
+conn-rigid-rigid = Rigido–Rigido
 
-conn-shear-slider = Shear slider (V released)
+conn-shear-slider = Pattino trasversale (V svincolato)
 
-conn-start = Start
+conn-start = Inizio
 
-conn-start-node = start
+conn-start-node = inizio
 
-conn-swap = Swap ends
+conn-swap = Scambia estremità
 
-conn-swap-hint = Exchange the start and end connections.
+conn-swap-hint = Scambiare i collegamenti iniziale e finale.
 
-conn-title = End connections
+conn-title = Collegamenti di estremità
 
 ## Member internal forces and member loads
 
-member-forces-add-load = Add load
+member-forces-add-load = Aggiungi carico
 
-member-forces-axial-disp = Axial u(x)
+member-forces-axial-disp = Assiale u(x)
 
-member-forces-clear-loads = Clear all
+member-forces-clear-loads = Cancella tutto
 
-member-forces-col-end = End
+member-forces-col-end = Fine
 
 member-forces-col-max = Max
 
 member-forces-col-min = Min
 
-member-forces-col-qty = Qty
+member-forces-col-qty = Grandezza
 
-member-forces-col-start = Start
+member-forces-col-start = Inizio
 
-member-forces-deflection = Deflection v(x)
+member-forces-deflection = Freccia v(x)
 
-member-forces-no-loads = No loads on this member.
+member-forces-no-loads = Nessun carico su quest’asta.
 
-member-forces-no-results = Run Solve to inspect internal forces.
+member-forces-no-results = Eseguire Calcola per esaminare le sollecitazioni.
 
-member-forces-station = Probe at x:
+member-forces-station = Sonda in x:
 
-member-load-at-end = at end
+member-load-at-end = alla fine
 
-member-load-at-start = at start
+member-load-at-start = all’inizio
 
-member-load-delta-t = ΔT uniform
+member-load-delta-t = ΔT uniforme
 
-member-load-delta-t-gradient = ΔT +y face − −y face
+member-load-delta-t-gradient = ΔT faccia +y − faccia −y
 
-member-load-end = End (from start node)
+member-load-end = Fine (dal nodo iniziale)
 
-member-load-force = Concentrated force
+member-load-force = Forza concentrata
 
-member-load-linear = Linearly varying
+member-load-linear = Variabile linearmente
 
-member-load-moment = Concentrated moment
+member-load-moment = Coppia concentrata
 
-member-load-partial = Uniform, part of member
+member-load-partial = Uniforme, parte dell’asta
 
-member-load-position = Position (from start node)
+member-load-position = Posizione (dal nodo iniziale)
 
-member-load-start = Start (from start node)
+member-load-start = Inizio (dal nodo iniziale)
 
 # $at, $f
-member-load-summary-force = force at { $at }: { $f }
+member-load-summary-force = forza in { $at }: { $f }
 
 # $from, $to, $q1, $q2
-member-load-summary-linear = { $from } to { $to }: { $q1 } to { $q2 }
+member-load-summary-linear = da { $from } a { $to }: da { $q1 } a { $q2 }
 
 # $at, $m
-member-load-summary-moment = moment at { $at }: { $m }
+member-load-summary-moment = coppia in { $at }: { $m }
 
 # $from, $to, $q
-member-load-summary-partial = { $from } to { $to }: { $q }
+member-load-summary-partial = da { $from } a { $to }: { $q }
 
 # $uniform, $gradient
-member-load-summary-thermal = ΔT { $uniform }, gradient { $gradient }
+member-load-summary-thermal = ΔT { $uniform }, gradiente { $gradient }
 
 # $q
-member-load-summary-uniform = uniform { $q }
+member-load-summary-uniform = uniforme { $q }
 
-member-load-thermal = Temperature change
+member-load-thermal = Variazione di temperatura
 
-member-load-uniform = Uniform, whole member
+member-load-uniform = Uniforme, intera asta
 
 ## Project tree
 
-tree-add-material = Add material…
+tree-add-material = Aggiungi materiale…
 
-tree-add-member-profile = Add profile…
+tree-add-member-profile = Aggiungi profilo…
 
-tree-add-section = Add section…
+tree-add-section = Aggiungi sezione…
 
-tree-context-center = Center on canvas
+tree-context-center = Centra sull’area di disegno
 
-tree-context-delete = Delete
+tree-context-delete = Elimina
 
-tree-delete = Delete
+tree-delete = Elimina
 
-tree-edit = Edit
-
-# $id, $name
-tree-material-deleted = Deleted material { $id } "{ $name }".
-
-tree-materials = Materials
-
-tree-materials-empty = No materials yet: one is created with the first member.
+tree-edit = Modifica
 
 # $id, $name
-tree-member-profile-deleted = Deleted member profile { $id } "{ $name }".
+tree-material-deleted = Eliminato il materiale { $id } «{ $name }».
 
-tree-member-profiles = Member profiles
+tree-materials = Materiali
 
-tree-member-profiles-empty = No profiles: a profile assigns a section and a material in one step.
-
-tree-members = Members
-
-tree-members-empty = No members yet: use the Member tool (M) between two points.
-
-tree-nodes = Nodes
-
-tree-nodes-empty = No nodes yet: use the Node tool (N) or click the canvas with it.
+tree-materials-empty = Ancora nessun materiale: ne viene creato uno con la prima asta.
 
 # $id, $name
-tree-section-deleted = Deleted section { $id } "{ $name }".
+tree-member-profile-deleted = Eliminato il profilo d’asta { $id } «{ $name }».
 
-tree-sections = Sections
+tree-member-profiles = Profili d’asta
 
-tree-sections-empty = No sections yet: one is created with the first member.
+tree-member-profiles-empty = Nessun profilo: un profilo assegna sezione e materiale in un solo passaggio.
+
+tree-members = Aste
+
+tree-members-empty = Ancora nessuna asta: usare lo strumento Asta (M) tra due punti.
+
+tree-nodes = Nodi
+
+tree-nodes-empty = Ancora nessun nodo: usare lo strumento Nodo (N) o fare clic con esso sull’area di disegno.
+
+# $id, $name
+tree-section-deleted = Eliminata la sezione { $id } «{ $name }».
+
+tree-sections = Sezioni
+
+tree-sections-empty = Ancora nessuna sezione: ne viene creata una con la prima asta.
 
 # $restraints
-tree-support-custom = support { $restraints }
+tree-support-custom = vincolo { $restraints }
 
-tree-support-elastic = elastic
+tree-support-elastic = elastico
 
-tree-support-fixed = fixed
+tree-support-fixed = incastro
 
-tree-support-pinned = pinned
+tree-support-pinned = cerniera
 
-tree-support-roller-x = roller X
+tree-support-roller-x = carrello X
 
-tree-support-roller-y = roller Y
+tree-support-roller-y = carrello Y
 
 # $base
-tree-support-with-springs = { $base } + springs
+tree-support-with-springs = { $base } + molle
 
-tree-title = Project
+tree-title = Progetto
 
 ## Result highlights
 
 # $node
-highlights-at-node = At node { $node }
+highlights-at-node = Al nodo { $node }
 
-highlights-axial = Largest axial force
+highlights-axial = Sforzo normale massimo
 
-highlights-compression = compression
+highlights-compression = compressione
 
-highlights-deflection = Largest deflection
+highlights-deflection = Freccia massima
 
 # $count, $value, $source
-highlights-governing = Largest of { $count } solved results: { $value } in { $source }
+highlights-governing = Massimo tra { $count } risultati calcolati: { $value } in { $source }
 
 # $count
-highlights-governs = Governs among the { $count } solved results
+highlights-governs = Determinante tra i { $count } risultati calcolati
 
 # $member, $x
-highlights-in-member = Member { $member } at x = { $x }
+highlights-in-member = Asta { $member } in x = { $x }
 
-highlights-moment = Largest bending moment
+highlights-moment = Momento flettente massimo
 
-highlights-negligible = Nothing significant in this result
+highlights-negligible = Niente di significativo in questo risultato
 
-highlights-next = Next highlight
+highlights-next = Valore notevole successivo
 
-highlights-pin = Pin
+highlights-pin = Fissa
 
-highlights-pin-hint = Keep this value on the drawing as a callout while you look at other results
+highlights-pin-hint = Mantenere questo valore sul disegno come etichetta mentre si guardano altri risultati
 
-highlights-previous = Previous highlight
+highlights-previous = Valore notevole precedente
 
-highlights-reaction = Largest support reaction
+highlights-reaction = Reazione vincolare massima
 
-highlights-shear = Largest shear force
+highlights-shear = Taglio massimo
 
-highlights-show-governing = Show it
+highlights-show-governing = Mostralo
 
-highlights-tension = tension
+highlights-tension = trazione
 
-highlights-title = Highlights
+highlights-title = Valori notevoli
 
 ## Results tab
 
 # $value, $node
-results-at-node = { $value } at node { $node }
+results-at-node = { $value } al nodo { $node }
 
 results-auto-scale = Auto
 
 # $quantity, $unit
-results-col-end = { $quantity } end [{ $unit }]
+results-col-end = { $quantity } fine [{ $unit }]
 
 # $quantity, $unit
 results-col-max = { $quantity } max [{ $unit }]
 
-results-col-member = Member
+results-col-member = Asta
 
 # $quantity, $unit
 results-col-min = { $quantity } min [{ $unit }]
 
-results-col-node = Node
+results-col-node = Nodo
 
 # $quantity, $unit
-results-col-start = { $quantity } start [{ $unit }]
+results-col-start = { $quantity } inizio [{ $unit }]
 
-results-col-support = Support
+results-col-support = Vincolo
 
-results-copy-tsv = Copy as TSV
+results-copy-tsv = Copia come TSV
 
-results-copy-tsv-hint = Tab-separated values with full precision, for spreadsheets
+results-copy-tsv-hint = Valori separati da tabulazioni a precisione piena, per fogli di calcolo
 
-results-current-case = Current load case
+results-current-case = Caso di carico corrente
 
 # $scale
-results-deformation-auto = deformation ×{ $scale }
+results-deformation-auto = deformazione ×{ $scale }
 
-results-deformation-manual = deformation ×
+results-deformation-manual = deformazione ×
 
-results-deformed = Deformed shape
+results-deformed = Deformata
 
-results-diagram-none = none
+results-diagram-none = nessuno
 
-results-diagram-note = N, V drawn towards local +y; M on the tension side. Scales affect the drawing only.
+results-diagram-note = N, V disegnati verso +y locale; M dal lato teso. Le scale influiscono solo sul disegno.
 
-results-diagram-size = diagram size
+results-diagram-size = dimensione dei diagrammi
 
 # $fx, $fy, $mz, $point, $force, $moment, $algebraic, $tolerance, $revision
-results-equilibrium = Equilibrium passed: ΣFx = { $fx }, ΣFy = { $fy }, ΣMz = { $mz } about { $point }; relative force { $force }, moment { $moment }, algebraic residual { $algebraic } (tolerance { $tolerance }); model revision { $revision }.
+results-equilibrium = Equilibrio verificato: ΣFx = { $fx }, ΣFy = { $fy }, ΣMz = { $mz } rispetto a { $point }; forza relativa { $force }, momento { $moment }, residuo algebrico { $algebraic } (tolleranza { $tolerance }); revisione del modello { $revision }.
 
 # $error
-results-failed-with = The analysis failed: { $error }. No results exist for this model.
+results-failed-with = L’analisi non è riuscita: { $error }. Non esistono risultati per questo modello.
 
-results-first-order = First-order linear analysis
+results-first-order = Analisi lineare del primo ordine
 
 # $value, $member, $x
-results-in-member = { $value } in member { $member } at x = { $x }
+results-in-member = { $value } nell’asta { $member } in x = { $x }
 
 # $quantity
 results-max-abs = Max |{ $quantity }|
 
-results-max-member-deflection = Max member deflection
+results-max-member-deflection = Freccia massima delle aste
 
-results-max-nodal-displacement = Max nodal displacement
+results-max-nodal-displacement = Spostamento nodale massimo
 
-results-not-run = No results. Analysis > Run static analysis (F5) solves every active load case and every load combination.
+results-not-run = Nessun risultato. Analisi > Esegui analisi statica (F5) calcola ogni caso di carico attivo e ogni combinazione di carico.
 
-results-reactions = Reactions
+results-reactions = Reazioni
 
-results-reactions-note = Σ: sum of the reactions; Mz summed about the global origin.
+results-reactions-note = Σ: somma delle reazioni; Mz sommato rispetto all’origine globale.
 
-results-reactions-sum = Σ (Mz about origin)
+results-reactions-sum = Σ (Mz rispetto all’origine)
 
-results-run = Run analysis
+results-run = Esegui analisi
 
 # $iterations, $parts, $residual, $change
-results-second-order = Second-order analysis (P-Δ / P-δ): { $iterations } iterations, { $parts } parts per member, residual { $residual }, last displacement change { $change }. Combinations are solved directly; the equilibrium check below is on the deformed structure.
+results-second-order = Analisi del secondo ordine (P-Δ / P-δ): { $iterations } iterazioni, { $parts } parti per asta, residuo { $residual }, ultima variazione di spostamento { $change }. Le combinazioni sono calcolate direttamente; la verifica di equilibrio qui sotto è sulla struttura deformata.
 
-results-show = Show
+results-show = Mostra
 
-results-sort-hint = Click to sort
+results-sort-hint = Fare clic per ordinare
 
 # $old, $current
-results-stale-revision = Results are out of date: the model changed after the analysis (results are for model revision { $old }, the model is now at { $current }). Run the analysis again to see results.
+results-stale-revision = I risultati non sono aggiornati: il modello è cambiato dopo l’analisi (i risultati sono della revisione { $old } del modello, il modello è ora alla { $current }). Eseguire di nuovo l’analisi per vedere i risultati.
 
-results-summary = Summary
+results-summary = Riepilogo
 
-results-table-displacements = Displacements
+results-table-displacements = Spostamenti
 
-results-table-member-forces = Member forces
+results-table-member-forces = Sollecitazioni nelle aste
 
-results-table-reactions = Reactions
-
-# $id, $name
-results-title-case = Load case { $id } { $name }
+results-table-reactions = Reazioni
 
 # $id, $name
-results-title-combination = Combination { $id } { $name }
+results-title-case = Caso di carico { $id } { $name }
 
-results-unsorted = Unsorted
+# $id, $name
+results-title-combination = Combinazione { $id } { $name }
+
+results-unsorted = Non ordinato
 
 ## Status bar
 
 # $status
-status-analysis = Analysis: { $status }
+status-analysis = Analisi: { $status }
 
-status-analysis-current = current
+status-analysis-current = aggiornata
 
-status-analysis-failed = failed
+status-analysis-failed = non riuscita
 
-status-analysis-hint-diagnostics = Show the Diagnostics tab
+status-analysis-hint-diagnostics = Mostra la scheda Diagnostica
 
-status-analysis-hint-results = Show the Results tab
+status-analysis-hint-results = Mostra la scheda Risultati
 
-status-analysis-not-run = not run
+status-analysis-not-run = non eseguita
 
-status-analysis-solving = solving…
+status-analysis-solving = calcolo in corso…
 
-status-analysis-stale = stale (model changed)
+status-analysis-stale = non aggiornata (modello cambiato)
 
-status-first-order = 1st order
+status-first-order = 1° ordine
 
 # $grid
-status-grid = Grid: { $grid }
+status-grid = Griglia: { $grid }
 
-status-grid-off = off
+status-grid-off = disattivata
 
 # $spacing, $shown
-status-grid-shown = { $spacing } (shown { $shown })
+status-grid-shown = { $spacing } (mostrata { $shown })
 
-status-order-hint = Analysis theory. Click to open the analysis settings.
+status-order-hint = Teoria di analisi. Fare clic per aprire le impostazioni di analisi.
 
-status-prompt-3d = 3D view: drag to orbit, right-drag to pan, scroll to zoom; V returns to the 2D editor
+status-prompt-3d = Vista 3D: trascinare per orbitare, trascinare con il tasto destro per spostare, rotellina per lo zoom; V torna all’editor 2D
 
-status-prompt-grid-origin = Click on the canvas to place the grid origin (Esc to cancel)
+status-prompt-grid-origin = Fare clic sull’area di disegno per posizionare l’origine della griglia (Esc per annullare)
 
-status-prompt-member-end = Click the end of the member (Esc to stop)
+status-prompt-member-end = Fare clic sulla fine dell’asta (Esc per terminare)
 
-status-prompt-member-load = Click a member to add the member load
+status-prompt-member-load = Fare clic su un’asta per aggiungere il carico sull’asta
 
-status-prompt-member-start = Click the start of the member
+status-prompt-member-start = Fare clic sull’inizio dell’asta
 
-status-prompt-nodal-load = Click a node to add the nodal load
+status-prompt-nodal-load = Fare clic su un nodo per aggiungere il carico nodale
 
-status-prompt-node = Click to place a node
+status-prompt-node = Fare clic per posizionare un nodo
 
-status-prompt-select = Click to select, Shift+click to add or remove, drag a box to select several
+status-prompt-select = Clic per selezionare, Shift+clic per aggiungere o togliere, trascinare un riquadro per selezionarne diversi
 
-status-prompt-support = Click a node to assign the support
+status-prompt-support = Fare clic su un nodo per assegnare il vincolo
 
-status-second-order = 2nd order
+status-second-order = 2° ordine
 
-status-snap-free = free
+status-snap-free = libero
 
-status-snap-grid = grid
+status-snap-grid = griglia
 
 # $id
-status-snap-node = node { $id }
+status-snap-node = nodo { $id }
 
 # $force, $length
-status-units = Units: { $force }, { $length }
+status-units = Unità: { $force }, { $length }
 
-status-units-hint = Change the display units (View > Display units…)
+status-units-hint = Cambiare le unità di visualizzazione (Visualizza > Unità di visualizzazione…)
 
 # $percent
 status-zoom = Zoom: { $percent }%
 
-status-zoom-hint = Click to fit the model in view (Home)
+status-zoom-hint = Fare clic per adattare il modello alla vista (Home)
 
 ## Toolbar
 
-toolbar-2d-only = Applies to the 2D view (press V)
+toolbar-2d-only = Vale per la vista 2D (premere V)
 
-toolbar-auto-solve = Auto-solve: re-run the analysis in the background after every change
+toolbar-auto-solve = Calcolo automatico: rieseguire l’analisi in background dopo ogni modifica
 
-toolbar-fit-hint = Fit the model in the view
+toolbar-fit-hint = Adattare il modello alla vista
 
-toolbar-grid = Show grid
+toolbar-grid = Mostra griglia
 
-toolbar-grid-origin = Grid (0,0)
+toolbar-grid-origin = Griglia (0,0)
 
-toolbar-grid-origin-hint = Shift the snapping grid's (0, 0) drafting origin without moving model nodes
+toolbar-grid-origin-hint = Spostare l’origine di disegno (0, 0) della griglia di aggancio senza spostare i nodi del modello
 
-toolbar-grid-origin-pick = Pick on canvas
+toolbar-grid-origin-pick = Scegli sull’area di disegno
 
-toolbar-grid-origin-reset = Reset (0, 0)
+toolbar-grid-origin-reset = Ripristina (0, 0)
 
-toolbar-grid-spacing = Grid spacing
+toolbar-grid-spacing = Passo della griglia
 
-toolbar-labels = Node and member labels
+toolbar-labels = Etichette di nodi e aste
 
-toolbar-loads = Loads
+toolbar-loads = Carichi
 
-toolbar-loads-hint = Show the loads of the current load case
+toolbar-loads-hint = Mostrare i carichi del caso di carico corrente
 
-toolbar-panel-bottom = Messages, results and diagnostics panel
+toolbar-panel-bottom = Pannello di messaggi, risultati e diagnostica
 
-toolbar-panel-left = Project panel
+toolbar-panel-left = Pannello del progetto
 
-toolbar-panel-right = Properties panel
+toolbar-panel-right = Pannello delle proprietà
 
-toolbar-show = Show
+toolbar-show = Mostra
 
-toolbar-show-hint = Display options: grid, labels, loads and snapping
+toolbar-show-hint = Opzioni di visualizzazione: griglia, etichette, carichi e aggancio
 
-toolbar-show-loads = Loads
+toolbar-show-loads = Carichi
 
-toolbar-snap-grid = Snap to grid
+toolbar-snap-grid = Aggancia alla griglia
 
-toolbar-snap-nodes = Snap to nodes
+toolbar-snap-nodes = Aggancia ai nodi
 
-toolbar-solve = Solve
+toolbar-solve = Calcola
 
-toolbar-solve-hint = Analyse every active load case and every load combination
+toolbar-solve-hint = Analizzare ogni caso di carico attivo e ogni combinazione di carico
 
-toolbar-tools-3d = Editing tools work in the 2D view (press V)
+toolbar-tools-3d = Gli strumenti di modifica funzionano nella vista 2D (premere V)
 
 toolbar-view-2d = 2D
 
 toolbar-view-3d = 3D
 
-toolbar-view-mode-hint = Switch between the 2D editor and the read-only 3D view
+toolbar-view-mode-hint = Passare tra l’editor 2D e la vista 3D in sola lettura
 
-toolbar-zoom-in = Zoom in
+toolbar-zoom-in = Ingrandisci
 
-toolbar-zoom-out = Zoom out
+toolbar-zoom-out = Riduci
 
 ## Workflow stages
 
-stage-geometry = Geometry
+stage-geometry = Geometria
 
-stage-geometry-hint = Define nodes, members, profiles and snapping grid (1)
+stage-geometry-hint = Definire nodi, aste, profili e griglia di aggancio (1)
 
-stage-loads = Loads
+stage-loads = Carichi
 
-stage-loads-hint = Define load cases, combinations and nodal/member loads (3)
+stage-loads-hint = Definire casi di carico, combinazioni e carichi nodali e sulle aste (3)
 
-stage-more-options = Options…
+stage-more-options = Opzioni…
 
-stage-results = Results
+stage-results = Risultati
 
-stage-results-hint = Inspect deformed shape, N/V/M diagrams, reactions and tables (4)
+stage-results-hint = Esaminare deformata, diagrammi N/V/M, reazioni e tabelle (4)
 
-stage-supports = Supports
+stage-supports = Vincoli
 
-stage-supports-hint = Assign boundary conditions, springs and settlements (2)
+stage-supports-hint = Assegnare condizioni di vincolo, molle e cedimenti (2)

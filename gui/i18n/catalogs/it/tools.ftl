@@ -2,162 +2,162 @@
 
 ## Editing tools
 
-tool-add-node = Add node
+tool-add-node = Aggiungi nodo
 
 # $count
-tool-apply-to-members = Apply to selected members ({ $count })
+tool-apply-to-members = Applica alle aste selezionate ({ $count })
 
 # $count
-tool-apply-to-nodes = Apply to selected nodes ({ $count })
+tool-apply-to-nodes = Applica ai nodi selezionati ({ $count })
 
 # $material
-tool-default-material-created = Created default "{ $material }" for new members.
+tool-default-material-created = Creato «{ $material }» predefinito per le nuove aste.
 
 # $section
-tool-default-section-created = Created default "{ $section }" for new members.
+tool-default-section-created = Creata «{ $section }» predefinita per le nuove aste.
 
 # $material, $section
-tool-defaults-created = Created default "{ $material }" and "{ $section }" for new members.
+tool-defaults-created = Creati «{ $material }» e «{ $section }» predefiniti per le nuove aste.
 
-tool-delete-selected = Delete selected
+tool-delete-selected = Elimina selezione
 
 # $nodes, $members, $supports, $nodal, $member
-tool-deleted = Deleted { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+tool-deleted = Eliminati: { $nodes ->
+        [one] { $nodes } nodo
+       *[other] { $nodes } nodi
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+        [one] { $members } asta
+       *[other] { $members } aste
     }, { $supports ->
-        [one] { $supports } support
-       *[other] { $supports } supports
+        [one] { $supports } vincolo
+       *[other] { $supports } vincoli
     }, { $nodal ->
-        [one] { $nodal } nodal load
-       *[other] { $nodal } nodal loads
+        [one] { $nodal } carico nodale
+       *[other] { $nodal } carichi nodali
     }, { $member ->
-        [one] { $member } member load
-       *[other] { $member } member loads
+        [one] { $member } carico sull’asta
+       *[other] { $member } carichi sulle aste
     }.
 
-tool-error-all-zero = every component is zero
+tool-error-all-zero = tutte le componenti sono nulle
 
 # $id
-tool-error-coincident = node { $id } is already at that position
+tool-error-coincident = il nodo { $id } si trova già in quella posizione
 
 # $id
-tool-error-duplicate-member = member { $id } already connects these two nodes
+tool-error-duplicate-member = l’asta { $id } collega già questi due nodi
 
-tool-error-load-outside-member = a position lies outside the member, or the loaded length is empty
+tool-error-load-outside-member = una posizione è fuori dall’asta, oppure la lunghezza caricata è nulla
 
-tool-error-position-non-finite = the position is not a finite number
+tool-error-position-non-finite = la posizione non è un numero finito
 
-tool-error-value-non-finite = a value is not a finite number
+tool-error-value-non-finite = un valore non è un numero finito
 
-tool-error-zero-length = both ends are at the same position (zero-length member)
+tool-error-zero-length = entrambe le estremità sono nella stessa posizione (asta di lunghezza nulla)
 
-tool-first-in-model = First in model
+tool-first-in-model = Primo nel modello
 
-tool-load-case = Load case
+tool-load-case = Caso di carico
 
 # $id
-tool-load-case-created = Created load case { $id } for the new load.
+tool-load-case-created = Creato il caso di carico { $id } per il nuovo carico.
 
-tool-load-global-axes = Global X/Y
+tool-load-global-axes = Globale X/Y
 
-tool-load-local-axes = Local x/y
+tool-load-local-axes = Locale x/y
 
-tool-load-no-target-member = Load not added: target member does not exist.
+tool-load-no-target-member = Carico non aggiunto: l’asta di destinazione non esiste.
 
-tool-load-no-target-node = Load not added: target node does not exist.
+tool-load-no-target-node = Carico non aggiunto: il nodo di destinazione non esiste.
 
 # $error
-tool-load-not-added = Load not added: { $error }.
+tool-load-not-added = Carico non aggiunto: { $error }.
 
-tool-load-projected-axes = Projected
+tool-load-projected-axes = Proiettato
 
-tool-load-projected-hint = Global load per unit projected length (qy per horizontal ΔX, qx per vertical ΔY — e.g. snow on a sloped roof)
+tool-load-projected-hint = Carico globale per unità di lunghezza proiettata (qy per ΔX orizzontale, qx per ΔY verticale – ad es. neve su una copertura inclinata)
 
-tool-material = Material
+tool-material = Materiale
 
-tool-member = Member
+tool-member = Asta
 
 # $id, $start, $end
-tool-member-added = Added member { $id } from node { $start } to node { $end }.
+tool-member-added = Aggiunta l’asta { $id } dal nodo { $start } al nodo { $end }.
 
-tool-member-hint = Click the start, then the end. Drawing continues from the end node; Esc stops.
+tool-member-hint = Fare clic sull’inizio, poi sulla fine. Il disegno prosegue dal nodo finale; Esc termina.
 
-tool-member-load = Member load
+tool-member-load = Carico sull’asta
 
 # $id, $member, $case
-tool-member-load-added = Added member load { $id } on member { $member } (case { $case }).
+tool-member-load-added = Aggiunto il carico sull’asta { $id } sull’asta { $member } (caso { $case }).
 
-tool-member-load-click-member = Click on a member to load it.
+tool-member-load-click-member = Fare clic su un’asta per caricarla.
 
-tool-member-load-hint = Click a member to add this load. Distributed loads are per metre of member length; positions are measured from the member's start node.
+tool-member-load-hint = Fare clic su un’asta per aggiungere questo carico. I carichi distribuiti sono per metro di lunghezza dell’asta; le posizioni sono misurate dal nodo iniziale dell’asta.
 
 # $error
-tool-member-not-added = Member not added: { $error }.
+tool-member-not-added = Asta non aggiunta: { $error }.
 
-tool-no-load-case-hint = No load case yet: one is created with the first load.
+tool-no-load-case-hint = Ancora nessun caso di carico: ne viene creato uno con il primo carico.
 
-tool-no-material-hint = No material or section yet: defaults are created with the first member.
+tool-no-material-hint = Ancora nessun materiale né sezione: i valori predefiniti vengono creati con la prima asta.
 
-tool-no-profile = None (material and section)
+tool-no-profile = Nessuno (materiale e sezione)
 
-tool-nodal-load = Nodal load
+tool-nodal-load = Carico nodale
 
 # $id, $node, $case
-tool-nodal-load-added = Added nodal load { $id } at node { $node } (case { $case }).
+tool-nodal-load-added = Aggiunto il carico nodale { $id } al nodo { $node } (caso { $case }).
 
-tool-nodal-load-click-node = Click on a node to load it.
+tool-nodal-load-click-node = Fare clic su un nodo per caricarlo.
 
-tool-nodal-load-hint = Click a node to add this load to it. Global axes: +X right, +Y up, +Mz counterclockwise.
+tool-nodal-load-hint = Fare clic su un nodo per aggiungervi questo carico. Assi globali: +X a destra, +Y verso l’alto, +Mz in senso antiorario.
 
-tool-node = Node
+tool-node = Nodo
 
 # $id, $x, $y, $unit
-tool-node-added = Added node { $id } at ({ $x }, { $y }) { $unit }.
+tool-node-added = Aggiunto il nodo { $id } in ({ $x }, { $y }) { $unit }.
 
 # $id
-tool-node-exists = Node { $id } already exists there.
+tool-node-exists = Il nodo { $id } esiste già in quel punto.
 
-tool-node-hint = Click the canvas to place a node, or enter exact coordinates.
+tool-node-hint = Fare clic sull’area di disegno per posizionare un nodo, oppure inserire coordinate esatte.
 
 # $error
-tool-node-not-added = Node not added: { $error }.
+tool-node-not-added = Nodo non aggiunto: { $error }.
 
-tool-profile = Profile
+tool-profile = Profilo
 
-tool-section = Section
+tool-section = Sezione
 
-tool-select = Select
+tool-select = Seleziona
 
-tool-select-hint = Click to select, Shift+click to add or remove, drag a box to select. Del deletes.
+tool-select-hint = Clic per selezionare, Shift+clic per aggiungere o togliere, trascinare un riquadro per selezionare. Del elimina.
 
-tool-support = Support
+tool-support = Vincolo
 
-tool-support-click-node = Click on a node to assign a support.
+tool-support-click-node = Fare clic su un nodo per assegnare un vincolo.
 
-tool-support-custom = Custom
+tool-support-custom = Personalizzato
 
-tool-support-fixed = Fixed
+tool-support-fixed = Incastro
 
-tool-support-hint = Click a node to assign the support.
+tool-support-hint = Fare clic su un nodo per assegnare il vincolo.
 
-tool-support-pinned = Pinned
+tool-support-pinned = Cerniera
 
-tool-support-remove = Remove support
+tool-support-remove = Rimuovi vincolo
 
-tool-support-remove-hint = Click nodes to remove their support
+tool-support-remove-hint = Fare clic sui nodi per rimuoverne il vincolo
 
-tool-support-roller-x = Roller (slides along X)
+tool-support-roller-x = Carrello (scorre lungo X)
 
-tool-support-roller-y = Roller (slides along Y)
+tool-support-roller-y = Carrello (scorre lungo Y)
 
 # $count
-tool-support-updated = Support updated on { $count ->
-        [one] { $count } node
-       *[other] { $count } nodes
+tool-support-updated = Vincolo aggiornato su { $count ->
+        [one] { $count } nodo
+       *[other] { $count } nodi
     }.
 
 # $name, $shortcut
@@ -166,145 +166,145 @@ tool-tooltip-title = { $name } ({ $shortcut })
 ## Entity names
 
 # $id
-entity-load-case = load case { $id }
+entity-load-case = caso di carico { $id }
 
 # $id
-entity-load-combination = load combination { $id }
+entity-load-combination = combinazione di carico { $id }
 
 # $id
-entity-material = material { $id }
+entity-material = materiale { $id }
 
 # $id
-entity-member = member { $id }
+entity-member = asta { $id }
 
 # $id
-entity-member-load = member load { $id }
+entity-member-load = carico sull’asta { $id }
 
 # $id
-entity-member-profile = member profile { $id }
+entity-member-profile = profilo d’asta { $id }
 
 # $id
-entity-nodal-load = nodal load { $id }
+entity-nodal-load = carico nodale { $id }
 
 # $id
-entity-node = node { $id }
+entity-node = nodo { $id }
 
 # $id
-entity-section = section { $id }
+entity-section = sezione { $id }
 
 # $id
-entity-support = support at node { $id }
+entity-support = vincolo al nodo { $id }
 
 ## Load direction buttons
 
-load-direction-components-hint = Enter signed components instead, for an inclined load or one with both components
+load-direction-components-hint = Inserire invece componenti con segno, per un carico inclinato o con entrambe le componenti
 
-load-direction-down = Downwards (−Y)
+load-direction-down = Verso il basso (−Y)
 
-load-direction-left = To the left (−X)
+load-direction-left = Verso sinistra (−X)
 
-load-direction-right = To the right (+X)
+load-direction-right = Verso destra (+X)
 
-load-direction-up = Upwards (+Y)
+load-direction-up = Verso l’alto (+Y)
 
 ## Merge
 
 # $count
 merge-done = { $count ->
-        [one] Merged { $count } member into its neighbour.
-       *[other] Merged { $count } members into their neighbours.
+        [one] { $count } asta unita alla sua vicina.
+       *[other] { $count } aste unite alle loro vicine.
     }
 
 # $first, $second
-merge-error-adjacent = Members { $first } and { $second } do not meet at a node; nothing was merged.
+merge-error-adjacent = Le aste { $first } e { $second } non si incontrano in un nodo; non è stato unito nulla.
 
-merge-error-bow = A member with a bow imperfection cannot be merged; nothing was merged.
+merge-error-bow = Un’asta con imperfezione di curvatura non può essere unita; non è stato unito nulla.
 
 # $first, $second
-merge-error-collinear = Members { $first } and { $second } are not on one straight line; nothing was merged.
+merge-error-collinear = Le aste { $first } e { $second } non giacciono su una stessa retta; non è stato unito nulla.
 
 # $node
-merge-error-node = Node { $node } is used by another member, a support or a load; nothing was merged.
+merge-error-node = Il nodo { $node } è usato da un’altra asta, un vincolo o un carico; non è stato unito nulla.
 
 # $first, $second
-merge-error-properties = Members { $first } and { $second } differ in type, material, section, profile or beam theory; nothing was merged.
+merge-error-properties = Le aste { $first } e { $second } differiscono per tipo, materiale, sezione, profilo o teoria della trave; non è stato unito nulla.
 
 # $first, $second
-merge-error-released = Members { $first } and { $second } are not rigidly connected to each other; nothing was merged.
+merge-error-released = Le aste { $first } e { $second } non sono collegate rigidamente tra loro; non è stato unito nulla.
 
 # $first, $second
-merge-error-thermal = Members { $first } and { $second } carry different thermal loads; nothing was merged.
+merge-error-thermal = Le aste { $first } e { $second } portano carichi termici diversi; non è stato unito nulla.
 
 ## Messages log severities
 
-log-error = ERROR
+log-error = ERRORE
 
 log-info = INFO
 
-log-warning = WARNING
+log-warning = AVVISO
 
 ## Reverse
 
 # $count
 reverse-done = { $count ->
-        [one] Reversed { $count } member.
-       *[other] Reversed { $count } members.
+        [one] { $count } asta invertita.
+       *[other] { $count } aste invertite.
     }
 
 ## Split
 
-split-button = Split
+split-button = Dividi
 
 # $members, $count
 split-done = { $members ->
-        [one] Split 1 member into { $count } parts.
-       *[other] Split { $members } members into { $count } parts each.
+        [one] 1 asta divisa in { $count } parti.
+       *[other] { $members } aste divise ciascuna in { $count } parti.
     }
 
 # $max, $count
-split-error-count = A member can be split into 2 to { $max } parts, not { $count }.
+split-error-count = Un’asta può essere divisa da 2 a { $max } parti, non { $count }.
 
 # $node, $member
-split-error-node = Node { $node } already lies where member { $member } would be split; nothing was changed.
+split-error-node = Il nodo { $node } si trova già dove l’asta { $member } verrebbe divisa; non è stato modificato nulla.
 
 # $member
-split-error-short = Member { $member } is too short to split into that many parts.
+split-error-short = L’asta { $member } è troppo corta per essere divisa in così tante parti.
 
-split-hint = Divide each selected member into equal parts joined by new nodes
+split-hint = Dividere ogni asta selezionata in parti uguali collegate da nuovi nodi
 
-split-parts = Parts
+split-parts = Parti
 
-split-title = Split members
+split-title = Dividi aste
 
 ## Undo and redo labels
 
 # $count
-history-add-many = add { $count ->
-        [one] { $count } object
-       *[other] { $count } objects
+history-add-many = aggiunta di { $count ->
+        [one] { $count } oggetto
+       *[other] { $count } oggetti
     }
 
 # $object
-history-add-one = add { $object }
+history-add-one = aggiunta di { $object }
 
-history-analysis-settings = change the analysis settings
+history-analysis-settings = modifica delle impostazioni di analisi
 
 # $count
-history-delete-many = delete { $count ->
-        [one] { $count } object
-       *[other] { $count } objects
+history-delete-many = eliminazione di { $count ->
+        [one] { $count } oggetto
+       *[other] { $count } oggetti
     }
 
 # $object
-history-delete-one = delete { $object }
+history-delete-one = eliminazione di { $object }
 
 # $count
-history-edit-many = edit { $count ->
-        [one] { $count } object
-       *[other] { $count } objects
+history-edit-many = modifica di { $count ->
+        [one] { $count } oggetto
+       *[other] { $count } oggetti
     }
 
 # $object
-history-edit-one = edit { $object }
+history-edit-one = modifica di { $object }
 
-history-nothing = nothing
+history-nothing = niente
