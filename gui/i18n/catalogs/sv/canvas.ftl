@@ -1,128 +1,128 @@
-### Canvas and 3D view
+### Rityta och 3D-vy
 
-## 3D view
-
-# $scale
-view3d-badge-deformation = Deformation × { $scale } · displacements magnified
+## 3D-vy
 
 # $scale
-view3d-badge-profile = Profile scale { $scale }× · sections not drawn to true size
+view3d-badge-deformation = Deformation × { $scale } · förskjutningar förstorade
 
-view3d-buckling-2d-only = Undeformed: buckling mode shapes are shown in the 2D view
+# $scale
+view3d-badge-profile = Profilskala { $scale }× · tvärsnitt inte i verklig storlek
 
-view3d-buckling-stale = Undeformed: buckling modes are out of date
+view3d-buckling-2d-only = Odeformerad: knäckmoder visas i 2D-vyn
 
-view3d-deformed = Deformed shape of the shown result, sections turned with the deflection
+view3d-buckling-stale = Odeformerad: knäckmoderna är inaktuella
 
-view3d-fit = Fit
+view3d-deformed = Deformerad form för det visade resultatet, tvärsnitt vridna med nedböjningen
 
-view3d-fit-hint = Fit the model in the view (Home)
+view3d-fit = Anpassa
+
+view3d-fit-hint = Anpassa modellen till vyn (Home)
 
 # $count
 view3d-generic = { $count ->
-        [one] { $count } member has a generic section (no shape): dashed centerline
-       *[other] { $count } members have a generic section (no shape): dashed centerlines
+        [one] { $count } stång har ett generiskt tvärsnitt (ingen form): streckad centrumlinje
+       *[other] { $count } stänger har ett generiskt tvärsnitt (ingen form): streckade centrumlinjer
     }
 
-view3d-ghost = Undeformed
+view3d-ghost = Odeformerad
 
-view3d-ghost-hint = Show the undeformed structure as a faint wireframe behind the deformed shape
+view3d-ghost-hint = Visa den odeformerade konstruktionen som en svag trådmodell bakom den deformerade formen
 
 # $count
 view3d-invalid = { $count ->
-        [one] { $count } member has invalid section dimensions: dashed centerline
-       *[other] { $count } members have invalid section dimensions: dashed centerlines
+        [one] { $count } stång har ogiltiga tvärsnittsmått: streckad centrumlinje
+       *[other] { $count } stänger har ogiltiga tvärsnittsmått: streckade centrumlinjer
     }
 
-view3d-joints = Joints
+view3d-joints = Knutpunkter
 
 view3d-joints-auto = Auto
 
-view3d-joints-auto-hint = Members stop at the face of a member that continues through the joint; corners are mitered
+view3d-joints-auto-hint = Stänger slutar vid ytan på en stång som går igenom knutpunkten; hörn geringskapas
 
-view3d-joints-hint = How member ends are drawn where members meet. Drawing only: the analysis model has no joint geometry.
+view3d-joints-hint = Hur stångändar ritas där stänger möts. Endast ritning: analysmodellen har ingen knutpunktsgeometri.
 
-view3d-joints-miter = Miter
+view3d-joints-miter = Gering
 
-view3d-joints-miter-hint = Every corner is cut on the line that halves the angle between the members
+view3d-joints-miter-hint = Varje hörn kapas längs linjen som halverar vinkeln mellan stängerna
 
-view3d-joints-square = Overlap
+view3d-joints-square = Överlapp
 
-view3d-joints-square-hint = Square ends at the node; the solids run through each other
+view3d-joints-square-hint = Raka ändar vid noden; kropparna går igenom varandra
 
-view3d-no-displacement = Undeformed: no displacement to show
+view3d-no-displacement = Odeformerad: inga förskjutningar att visa
 
-view3d-orthographic = Ortho
+view3d-orthographic = Orto
 
 view3d-perspective = Persp
 
-view3d-preset-front = Front
+view3d-preset-front = Fram
 
-view3d-preset-front-hint = Front view: the XY model plane, as in the 2D editor
+view3d-preset-front-hint = Framvy: modellens XY-plan, som i 2D-redigeraren
 
 view3d-preset-iso = Iso
 
-view3d-preset-iso-hint = Isometric view
+view3d-preset-iso-hint = Isometrisk vy
 
-view3d-preset-side = Side
+view3d-preset-side = Sida
 
-view3d-preset-side-hint = Side view: the YZ plane
+view3d-preset-side-hint = Sidovy: YZ-planet
 
-view3d-preset-top = Top
+view3d-preset-top = Ovan
 
-view3d-preset-top-hint = Top view: looking down onto the XZ plane
+view3d-preset-top-hint = Vy ovanifrån: ned mot XZ-planet
 
-view3d-profile = Profile
+view3d-profile = Profil
 
-view3d-profile-hint = Multiplies section dimensions only; member positions and lengths stay true
+view3d-profile-hint = Multiplicerar endast tvärsnittsmåtten; stängernas lägen och längder förblir verkliga
 
-view3d-profile-real = Real 1×
+view3d-profile-real = Verklig 1×
 
-view3d-profile-real-hint = Draw every section at its true size
+view3d-profile-real-hint = Rita varje tvärsnitt i verklig storlek
 
-view3d-projection-hint = Switch between orthographic and perspective projection
+view3d-projection-hint = Växla mellan ortografisk och perspektivisk projektion
 
-view3d-read-only = 3D view, read-only: drag to orbit, right-drag or Shift+drag to pan, scroll to zoom; V returns to the 2D editor
+view3d-read-only = 3D-vy, skrivskyddad: dra för att rotera, högerdra eller Shift+dra för att panorera, scrolla för att zooma; V återgår till 2D-redigeraren
 
-view3d-results-failed = Undeformed: the last analysis failed
+view3d-results-failed = Odeformerad: den senaste analysen misslyckades
 
-view3d-results-missing = Undeformed: the selected load case or combination has no result
+view3d-results-missing = Odeformerad: det valda lastfallet eller kombinationen har inget resultat
 
-view3d-results-stale = Undeformed: the results are out of date (solve again to see the deformed shape)
+view3d-results-stale = Odeformerad: resultaten är inaktuella (beräkna igen för att se den deformerade formen)
 
 # $count
 view3d-skipped = { $count ->
-        [one] { $count } member not drawn (missing or coincident nodes)
-       *[other] { $count } members not drawn (missing or coincident nodes)
+        [one] { $count } stång ritades inte (saknade eller sammanfallande noder)
+       *[other] { $count } stänger ritades inte (saknade eller sammanfallande noder)
     }
 
-view3d-style-hint = How members are drawn
+view3d-style-hint = Hur stänger ritas
 
-view3d-style-shaded = Shaded
+view3d-style-shaded = Skuggad
 
-view3d-style-shaded-edges = Shaded + edges
+view3d-style-shaded-edges = Skuggad + kanter
 
-view3d-style-wireframe = Wireframe
+view3d-style-wireframe = Trådmodell
 
-## Canvas captions and labels
+## Bildtexter och etiketter på ritytan
 
 # $mode, $source, $alpha
-canvas-buckling-mode = Buckling mode { $mode } of { $source }: α_cr = { $alpha } (normalized shape)
+canvas-buckling-mode = Knäckmod { $mode } för { $source }: α_cr = { $alpha } (normerad form)
 
-canvas-buckling-stale = Buckling modes are out of date: the model changed
+canvas-buckling-stale = Knäckmoderna är inaktuella: modellen har ändrats
 
-canvas-empty-members = M   draw members between nodes
+canvas-empty-members = M   rita stänger mellan noder
 
-canvas-empty-model = Empty model
+canvas-empty-model = Tom modell
 
-canvas-empty-nodes = N   place nodes on the grid
+canvas-empty-nodes = N   placera noder i rutnätet
 
-canvas-empty-open = Ctrl+O   open an existing project
+canvas-empty-open = Ctrl+O   öppna ett befintligt projekt
 
-canvas-empty-title = Start a new structure
+canvas-empty-title = Börja en ny konstruktion
 
 # $value
-canvas-load-local = { $value } (local)
+canvas-load-local = { $value } (lokal)
 
 # $value
 canvas-load-projected = { $value } (proj)
@@ -134,57 +134,57 @@ canvas-load-thermal = ΔT { $uniform } K, gradient { $gradient } K
 canvas-load-thermal-uniform = ΔT { $uniform } K
 
 # $id, $name
-canvas-loads-caption = Loads: case { $id } { $name }
+canvas-loads-caption = Laster: lastfall { $id } { $name }
 
 # $id, $name
-canvas-loads-caption-self-weight = Loads: case { $id } { $name } + self-weight
+canvas-loads-caption-self-weight = Laster: lastfall { $id } { $name } + egentyngd
 
 # $nodes, $members
 canvas-model-summary = { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+        [one] { $nodes } nod
+       *[other] { $nodes } noder
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+        [one] { $members } stång
+       *[other] { $members } stänger
     }
 
 # $nodes, $members, $undrawn_nodes, $undrawn_members
 canvas-model-summary-undrawn = { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+        [one] { $nodes } nod
+       *[other] { $nodes } noder
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
-    } — not drawn (missing or non-finite node coordinates): { $undrawn_nodes ->
-        [one] { $undrawn_nodes } node
-       *[other] { $undrawn_nodes } nodes
+        [one] { $members } stång
+       *[other] { $members } stänger
+    } — inte ritade (saknade eller icke-ändliga nodkoordinater): { $undrawn_nodes ->
+        [one] { $undrawn_nodes } nod
+       *[other] { $undrawn_nodes } noder
     }, { $undrawn_members ->
-        [one] { $undrawn_members } member
-       *[other] { $undrawn_members } members
+        [one] { $undrawn_members } stång
+       *[other] { $undrawn_members } stänger
     }
 
 # $scale
-canvas-results-deformation = deformation scale ×{ $scale }
+canvas-results-deformation = deformationsskala ×{ $scale }
 
 # $kind
-canvas-results-diagram = { $kind } diagram
+canvas-results-diagram = { $kind }-diagram
 
 # $kind
-canvas-results-diagram-zero = { $kind } ≈ 0 everywhere
+canvas-results-diagram-zero = { $kind } ≈ 0 överallt
 
-canvas-results-failed = Analysis failed: no results (see Diagnostics).
-
-# $source
-canvas-results-missing = No results for { $source }.
+canvas-results-failed = Analysen misslyckades: inga resultat (se Diagnostik).
 
 # $source
-canvas-results-missing-case = No results for { $source } (inactive when analysed?).
-
-canvas-results-no-displacement = no displacement to show
+canvas-results-missing = Inga resultat för { $source }.
 
 # $source
-canvas-results-source = Results: { $source }
+canvas-results-missing-case = Inga resultat för { $source } (inaktivt vid analysen?).
 
-canvas-results-stale = Results are out of date: run the analysis again (F5).
+canvas-results-no-displacement = inga förskjutningar att visa
 
-canvas-support-free = free
+# $source
+canvas-results-source = Resultat: { $source }
+
+canvas-results-stale = Resultaten är inaktuella: kör analysen igen (F5).
+
+canvas-support-free = fri

@@ -1,58 +1,58 @@
-### Diagnostic codes and model errors
+### Diagnoskoder och modellfel
 
-## Diagnostic codes
+## Diagnoskoder
 
-diag-FEM001 = Zero-length member
+diag-FEM001 = Stång med längden noll
 
-diag-FEM002 = Singular stiffness (mechanism or unrestrained motion)
+diag-FEM002 = Singulär styvhetsmatris (mekanism eller ostödd rörelse)
 
-diag-FEM003 = Reference to a missing object
+diag-FEM003 = Referens till ett saknat objekt
 
-diag-FEM004 = Invalid material or section property
+diag-FEM004 = Ogiltig material- eller tvärsnittsegenskap
 
-diag-FEM005 = Non-finite coordinate, load or factor
+diag-FEM005 = Icke-ändlig koordinat, last eller faktor
 
-diag-FEM006 = Invalid reference (same start and end node, repeated or missing case or combination)
+diag-FEM006 = Ogiltig referens (samma start- och slutnod, upprepat eller saknat lastfall eller kombination)
 
-diag-FEM007 = Insufficient supports
+diag-FEM007 = Otillräckliga stöd
 
-diag-FEM008 = Equilibrium check failed
+diag-FEM008 = Jämviktskontrollen misslyckades
 
-diag-FEM009 = Analysis failed
+diag-FEM009 = Analysen misslyckades
 
-diag-FEM010 = Invalid load
+diag-FEM010 = Ogiltig last
 
-diag-FEM011 = Second-order analysis did not converge
+diag-FEM011 = Andra ordningens analys konvergerade inte
 
-diag-FEM012 = Elastic buckling load reached (tangent stiffness not positive definite)
+diag-FEM012 = Elastisk knäcklast uppnådd (tangentstyvheten är inte positivt definit)
 
-diag-FEM101 = Orphan node
+diag-FEM101 = Fristående nod
 
-diag-FEM102 = High slenderness
+diag-FEM102 = Hög slankhet
 
-diag-FEM103 = Inactive or empty load case or combination
+diag-FEM103 = Inaktivt eller tomt lastfall eller kombination
 
-diag-FEM104 = Duplicate member
+diag-FEM104 = Dubblerad stång
 
-diag-FEM105 = Rotation beyond the moderate-rotation limit of second-order theory
+diag-FEM105 = Rotation utöver gränsen för måttliga rotationer i andra ordningens teori
 
-diag-FEM106 = Imperfection without effect or unusually large
+diag-FEM106 = Imperfektion utan verkan eller ovanligt stor
 
-diag-FEM107 = Member option that is ignored
+diag-FEM107 = Stångalternativ som ignoreras
 
-## Model errors
+## Modellfel
 
 # $id
-model-err-degenerate = Member { $id } has zero or non-finite length.
+model-err-degenerate = Stång { $id } har längden noll eller en icke-ändlig längd.
 
 # $entity
-model-err-duplicate = { $entity } already exists.
+model-err-duplicate = { $entity } finns redan.
 
 # $entity, $used_by
-model-err-in-use = { $entity } cannot be removed: it is used by { $used_by }.
+model-err-in-use = { $entity } kan inte tas bort: används av { $used_by }.
 
 # $entity
-model-err-invalid-id = { $entity } has invalid ID 0; IDs must be positive integers.
+model-err-invalid-id = { $entity } har ogiltigt ID 0; ID måste vara positiva heltal.
 
 # $entity
-model-err-not-found = { $entity } does not exist.
+model-err-not-found = { $entity } finns inte.

@@ -1,277 +1,277 @@
-### Editor windows
+### Redigeringsfönster
 
-## Catalogue browser
+## Katalogbläddrare
 
-catalog-all-families = All families
+catalog-all-families = Alla familjer
 
-catalog-no-match = Nothing matches the filter.
+catalog-no-match = Inget matchar filtret.
 
-catalog-search-hint = Search…
+catalog-search-hint = Sök…
 
-## Cross-section editor
+## Tvärsnittsredigerare
 
-section-add-part = Add part on top
+section-add-part = Lägg till del överst
 
-section-angle = Angle (L)
+section-angle = Vinkelprofil (L)
 
-section-apply-to-part = Apply to selected part
+section-apply-to-part = Tillämpa på markerad del
 
 section-area = Area A
 
-section-asymmetric-i = Plate girder (unequal flanges)
+section-asymmetric-i = Svetsad balk (olika flänsar)
 
-section-auto-name = Auto-name
+section-auto-name = Autonamn
 
-section-auto-name-hint = Name the section after its shape and dimensions again.
+section-auto-name-hint = Namnge tvärsnittet efter dess form och mått igen.
 
-section-bottom-flange-thickness = Bottom flange thickness t_fb
+section-bottom-flange-thickness = Underflänsens tjocklek t_fb
 
-section-bottom-flange-width = Bottom flange width b_b
+section-bottom-flange-width = Underflänsens bredd b_b
 
-section-built-up = Built-up (stacked parts)
+section-built-up = Sammansatt (staplade delar)
 
-section-center-x = Center
+section-center-x = Centrum
 
-section-channel = Channel (parallel flanges)
+section-channel = U-profil (parallella flänsar)
 
-section-circular = Circular
+section-circular = Cirkulär
 
-section-composite-base = Composite with base material
+section-composite-base = Samverkan med basmaterial
 
-section-custom-color = custom
+section-custom-color = egen
 
 section-diameter = Diameter d
 
-section-display-color = Display color
+section-display-color = Visningsfärg
 
-section-duplicate-part = Duplicate
+section-duplicate-part = Duplicera
 
-section-flange-slope = Flange slope
+section-flange-slope = Flänslutning
 
-section-flange-thickness = Flange thickness t_f
+section-flange-thickness = Flänstjocklek t_f
 
-section-flange-width = Flange width b
+section-flange-width = Flänsbredd b
 
-section-flip-x = Flip horizontally
+section-flip-x = Spegla horisontellt
 
-section-flip-y = Flip vertically
+section-flip-y = Spegla vertikalt
 
-section-generic = Generic (A and I only)
+section-generic = Generisk (endast A och I)
 
-section-height = Height h (bending plane)
+section-height = Höjd h (böjningsplan)
 
-section-hollow-circular = Circular hollow (CHS)
+section-hollow-circular = Cirkulär rörprofil (CHS)
 
-section-hollow-rectangular = Rectangular hollow (RHS/SHS)
+section-hollow-rectangular = Rektangulär rörprofil (RHS/SHS)
 
-section-i-profile = I / H profile
+section-i-profile = I- / H-profil
 
-section-inertia = Inertia I
+section-inertia = Tröghetsmoment I
 
-section-leg-height = Vertical leg h
+section-leg-height = Vertikal skänkel h
 
-section-leg-thickness = Leg thickness t
+section-leg-thickness = Skänkeltjocklek t
 
-section-leg-width = Horizontal leg b
+section-leg-width = Horisontell skänkel b
 
-section-new-title = New section
+section-new-title = Nytt tvärsnitt
 
 # $error
-section-not-saved = Section not saved: { $error }.
+section-not-saved = Tvärsnittet sparades inte: { $error }.
 
-section-offset-x = Offset dx
+section-offset-x = Förskjutning dx
 
-section-offset-y = Offset dy
+section-offset-y = Förskjutning dy
 
-section-orientation = Orientation
+section-orientation = Orientering
 
-section-part-draft = Part to add
+section-part-draft = Del att lägga till
 
-section-part-label = Label
+section-part-label = Etikett
 
 section-part-material = Material
 
-section-part-member-material = Member's material
+section-part-member-material = Stångens material
 
-section-parts = Parts
+section-parts = Delar
 
-section-parts-empty = No parts yet: draft one below and add it.
+section-parts-empty = Inga delar än: förbered en nedan och lägg till den.
 
-section-place-left = Left
+section-place-left = Vänster
 
-section-place-right = Right
+section-place-right = Höger
 
-section-preview-generic = No geometry: the properties are entered directly.
+section-preview-generic = Ingen geometri: egenskaperna anges direkt.
 
-section-preview-invalid = These dimensions do not describe a valid shape.
+section-preview-invalid = Dessa mått beskriver inte en giltig form.
 
-section-problem-built-up = the parts do not form a valid built-up section
+section-problem-built-up = delarna bildar inte ett giltigt sammansatt tvärsnitt
 
-section-problem-built-up-empty = a built-up section needs at least one part
+section-problem-built-up-empty = ett sammansatt tvärsnitt behöver minst en del
 
-section-problem-circle = diameter must be finite and positive
+section-problem-circle = diametern måste vara ändlig och positiv
 
-section-problem-generic-area = area A must be finite and positive
+section-problem-generic-area = arean A måste vara ändlig och positiv
 
-section-problem-generic-inertia = inertia I must be finite and non-negative
-
-# $n
-section-problem-part = part { $n } has dimensions that do not describe a valid shape
+section-problem-generic-inertia = tröghetsmomentet I måste vara ändligt och icke-negativt
 
 # $n
-section-problem-part-offset = part { $n } has an offset that is not a finite number
+section-problem-part = del { $n } har mått som inte beskriver en giltig form
 
-section-problem-profile = dimensions must be positive, and the flanges, web, walls and fillets must fit inside the outline
+# $n
+section-problem-part-offset = del { $n } har en förskjutning som inte är ett ändligt tal
 
-section-problem-rect = width and height must be finite and positive
+section-problem-profile = måtten måste vara positiva, och flänsar, liv, väggar och hålkälar måste rymmas inom konturen
 
-section-profile-catalog = Profile catalog
+section-problem-rect = bredd och höjd måste vara ändliga och positiva
 
-section-rectangular = Rectangular
+section-profile-catalog = Profilkatalog
 
-section-remove-part = Remove
+section-rectangular = Rektangulär
 
-section-root-radius = Root radius r
+section-remove-part = Ta bort
 
-section-rotate-part = Rotate 90°
+section-root-radius = Hålkälsradie r
 
-section-rotated-90 = Rotated 90° (minor axis)
+section-rotate-part = Rotera 90°
 
-section-rotated-90-hint = Turns the shape a quarter turn counterclockwise, so the member bends about the section's minor axis.
+section-rotated-90 = Roterad 90° (veka axeln)
+
+section-rotated-90-hint = Vrider formen ett kvarts varv moturs, så att stången böjs kring tvärsnittets veka axel.
 
 # $id, $name
-section-saved = Section { $id } "{ $name }" saved.
+section-saved = Tvärsnitt { $id } ”{ $name }” sparat.
 
-section-stack-bottom = Bottom
+section-stack-bottom = Nederst
 
-section-stack-orientation = Whole stack
+section-stack-orientation = Hela stapeln
 
-section-stack-top = Top
+section-stack-top = Överst
 
-section-t-section = T section
+section-t-section = T-profil
 
-section-tapered-flange-thickness-hint = Measured a quarter of the flange width in from the flange toe (EN 10365).
+section-tapered-flange-thickness-hint = Mätt en fjärdedel av flänsbredden in från flänsens kant (EN 10365).
 
-section-tapered-i = I with tapered flanges (IPN)
+section-tapered-i = I med lutande flänsar (IPN)
 
 # $id
-section-title = Section { $id }
+section-title = Tvärsnitt { $id }
 
-section-toe-radius = Toe radius r₂
+section-toe-radius = Kantradie r₂
 
-section-top-flange-thickness = Top flange thickness t_ft
+section-top-flange-thickness = Överflänsens tjocklek t_ft
 
-section-top-flange-width = Top flange width b_t
+section-top-flange-width = Överflänsens bredd b_t
 
-section-wall-thickness = Wall thickness t
+section-wall-thickness = Väggtjocklek t
 
-section-web-thickness = Web thickness t_w
+section-web-thickness = Livtjocklek t_w
 
-section-width = Width b
+section-width = Bredd b
 
-## Load combination editor
+## Lastkombinationsredigerare
 
-combination-add-case = Add case
-
-# $case
-combination-case-missing = load case { $case } does not exist
+combination-add-case = Lägg till lastfall
 
 # $case
-combination-case-missing-entry = { $case } (missing)
+combination-case-missing = lastfall { $case } finns inte
 
 # $case
-combination-case-repeated = load case { $case } is listed more than once
-
-combination-description = Description
-
-combination-factor = Factor γ
+combination-case-missing-entry = { $case } (saknas)
 
 # $case
-combination-factor-not-finite = the factor of load case { $case } is not a finite number
+combination-case-repeated = lastfall { $case } förekommer mer än en gång
 
-combination-load-case = Load case
+combination-description = Beskrivning
 
-combination-new-title = New load combination
+combination-factor = Faktor γ
 
-combination-no-cases = add at least one load case
+# $case
+combination-factor-not-finite = faktorn för lastfall { $case } är inte ett ändligt tal
+
+combination-load-case = Lastfall
+
+combination-new-title = Ny lastkombination
+
+combination-no-cases = lägg till minst ett lastfall
 
 # $error
-combination-not-saved = Load combination not saved: { $error }.
+combination-not-saved = Lastkombinationen sparades inte: { $error }.
 
-combination-note = Linear superposition Σ γ·case, valid for this linear analysis only. Factors are yours: none come from a design code.
+combination-note = Linjär superposition Σ γ·lastfall, giltig endast för denna linjära analys. Faktorerna är dina egna: inga kommer från en dimensioneringsnorm.
 
-combination-remove = Remove
+combination-remove = Ta bort
 
 # $id, $name
-combination-saved = Load combination { $id } "{ $name }" saved.
+combination-saved = Lastkombination { $id } ”{ $name }” sparad.
 
-combination-sway = Sway φ₀
+combination-sway = Snedställning φ₀
 
-combination-sway-hint = Global sway imperfection of the combination in second-order analysis (its cases' angles are not used).
+combination-sway-hint = Global snedställningsimperfektion för kombinationen i andra ordningens analys (dess lastfalls vinklar används inte).
 
-combination-sway-too-large = The sway imperfection must be smaller than 0.5 rad in magnitude.
+combination-sway-too-large = Snedställningsimperfektionen måste till beloppet vara mindre än 0.5 rad.
 
 # $id
-combination-title = Load combination { $id }
+combination-title = Lastkombination { $id }
 
-## Material editor
+## Materialredigerare
 
-material-catalog = Material catalog
+material-catalog = Materialkatalog
 
-material-density = Density ρ
+material-density = Densitet ρ
 
-material-disclaimer = Idealized isotropic linear elastic. No design checks.
+material-disclaimer = Idealiserat isotropt linjärelastiskt. Inga dimensioneringskontroller.
 
 material-family-aluminium = Aluminium
 
-material-family-concrete = Concrete
+material-family-concrete = Betong
 
-material-family-masonry = Masonry
+material-family-masonry = Murverk
 
-material-family-steel = Steel
+material-family-steel = Stål
 
-material-family-timber = Timber
+material-family-timber = Trä
 
-material-new-title = New material
+material-new-title = Nytt material
 
 # $error
-material-not-saved = Material not saved: { $error }.
+material-not-saved = Materialet sparades inte: { $error }.
 
-material-poisson-ratio = Poisson's ratio ν
+material-poisson-ratio = Poissons tal ν
 
-material-problem-alpha = thermal expansion α must be finite and non-negative
+material-problem-alpha = värmeutvidgningen α måste vara ändlig och icke-negativ
 
-material-problem-density = density ρ must be finite and non-negative
+material-problem-density = densiteten ρ måste vara ändlig och icke-negativ
 
-material-problem-e = Young's modulus E must be finite and positive
+material-problem-e = elasticitetsmodulen E måste vara ändlig och positiv
 
-material-problem-nu = Poisson's ratio ν must be finite and in (−1, 0.5)
+material-problem-nu = Poissons tal ν måste vara ändligt och ligga i (−1, 0.5)
 
 # $id, $name
-material-saved = Material { $id } "{ $name }" saved.
+material-saved = Material { $id } ”{ $name }” sparat.
 
-material-thermal-expansion = Thermal expansion α
+material-thermal-expansion = Värmeutvidgning α
 
-material-thermal-expansion-hint = Coefficient of linear thermal expansion. 0 means not given: thermal loads on members of this material are refused.
+material-thermal-expansion-hint = Längdutvidgningskoefficient. 0 betyder ej angiven: temperaturlaster på stänger av detta material avvisas.
 
 # $id
 material-title = Material { $id }
 
-material-young-modulus = Young's modulus E
+material-young-modulus = Elasticitetsmodul E
 
-## Member profile editor
+## Stångprofilredigerare
 
-profile-base-material = Base material
+profile-base-material = Basmaterial
 
-profile-color-hint = The display color of the section: every profile on this section shares it. Color never affects results.
+profile-color-hint = Tvärsnittets visningsfärg: alla profiler med detta tvärsnitt delar den. Färgen påverkar aldrig resultaten.
 
-profile-default-theory = Default theory
+profile-default-theory = Standardteori
 
-profile-edit-section = Edit…
+profile-edit-section = Redigera…
 
-profile-family-chs = Pipe / CHS
+profile-family-chs = Rör / CHS
 
-profile-family-equal-angle = Angle, equal legs
+profile-family-equal-angle = Vinkelprofil, lika skänklar
 
 profile-family-hea = HEA
 
@@ -279,74 +279,74 @@ profile-family-heb = HEB
 
 profile-family-ipe = IPE
 
-profile-family-ipn = IPN (tapered flanges)
+profile-family-ipn = IPN (lutande flänsar)
 
 profile-family-rhs = RHS
 
 profile-family-shs = SHS
 
-profile-family-unequal-angle = Angle, unequal legs
+profile-family-unequal-angle = Vinkelprofil, olika skänklar
 
 profile-family-upe = UPE
 
-profile-new-material = New…
+profile-new-material = Nytt…
 
-profile-new-section = New…
+profile-new-section = Nytt…
 
-profile-new-title = New member profile
+profile-new-title = Ny stångprofil
 
 # $error
-profile-not-saved = Member profile not saved: { $error }.
+profile-not-saved = Stångprofilen sparades inte: { $error }.
 
-profile-problem-material = choose a material that exists
+profile-problem-material = välj ett material som finns
 
-profile-problem-section = choose a section that exists
+profile-problem-section = välj ett tvärsnitt som finns
 
 # $id, $name
-profile-saved = Member profile { $id } "{ $name }" saved.
+profile-saved = Stångprofil { $id } ”{ $name }” sparad.
 
 # $id
-profile-title = Member profile { $id }
+profile-title = Stångprofil { $id }
 
-## Member window
+## Stångfönster
 
-member-window-add-load = Add load in the current case
+member-window-add-load = Lägg till last i aktuellt lastfall
 
-member-window-edit-material = Edit material…
+member-window-edit-material = Redigera material…
 
-member-window-edit-section = Edit section…
+member-window-edit-section = Redigera tvärsnitt…
 
-member-window-loads = Member loads
+member-window-loads = Stånglaster
 
-member-window-properties = Structure and properties
+member-window-properties = Konstruktion och egenskaper
 
-member-window-results = Results
+member-window-results = Resultat
 
 # $id
-member-window-title = Member { $id }
+member-window-title = Stång { $id }
 
-## Truss generator
+## Fackverksgenerator
 
-truss-add-supports = Add pinned + roller supports
+truss-add-supports = Lägg till ledat stöd + rullager
 
-truss-connections = Connections
+truss-connections = Anslutningar
 
-truss-generate = Generate
+truss-generate = Generera
 
 # $style, $nodes, $members
-truss-generated = Generated { $style } truss: { $nodes } nodes, { $members } members.
+truss-generated = Genererade { $style }-fackverk: { $nodes } noder, { $members } stänger.
 
-truss-height = Height (H)
+truss-height = Höjd (H)
 
-truss-origin = Origin
+truss-origin = Origo
 
-truss-panels = Panels
+truss-panels = Fack
 
 # $nodes, $members
-truss-preview-summary = { $nodes } nodes, { $members } members
+truss-preview-summary = { $nodes } noder, { $members } stänger
 
-truss-span = Span (L)
+truss-span = Spännvidd (L)
 
-truss-style = Truss style
+truss-style = Fackverkstyp
 
-truss-title = Generate truss
+truss-title = Generera fackverk

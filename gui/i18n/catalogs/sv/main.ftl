@@ -1,554 +1,554 @@
-### Menus, window titles and application-wide messages
+### Menyer, fönsterrubriker och programövergripande meddelanden
 
-## About window
+## Om-fönstret
 
-about-close = Close
+about-close = Stäng
 
-about-summary = 2D structural analysis of beams, trusses and frames.
+about-summary = 2D-konstruktionsanalys av balkar, fackverk och ramar.
 
 # $version
 about-version = Version { $version }
 
-## Analysis runs and analysis settings
+## Analyskörningar och analysinställningar
 
 # $error
-analysis-failed = Analysis failed: { $error }.
+analysis-failed = Analysen misslyckades: { $error }.
 
 # $cases, $combinations
-analysis-finished = Linear static analysis finished: { $cases ->
-        [one] { $cases } load case
-       *[other] { $cases } load cases
+analysis-finished = Linjär statisk analys klar: { $cases ->
+        [one] { $cases } lastfall
+       *[other] { $cases } lastfall
     }, { $combinations ->
-        [one] { $combinations } combination
-       *[other] { $combinations } combinations
-    }, equilibrium checks passed.
+        [one] { $combinations } kombination
+       *[other] { $combinations } kombinationer
+    }, jämviktskontrollerna godkända.
 
-analysis-first-order = First-order linear
+analysis-first-order = Linjär första ordningen
 
-analysis-nothing-to-run = Analysis not run: the model has no active load cases and no load combinations.
+analysis-nothing-to-run = Analysen kördes inte: modellen har inga aktiva lastfall och inga lastkombinationer.
 
-analysis-second-order = Second-order (P-Δ / P-δ)
+analysis-second-order = Andra ordningen (P-Δ / P-δ)
 
-analysis-settings-displacement-tolerance = Displacement tolerance
+analysis-settings-displacement-tolerance = Förskjutningstolerans
 
-analysis-settings-max-iterations = Maximum iterations
+analysis-settings-max-iterations = Maximalt antal iterationer
 
-analysis-settings-residual-tolerance = Residual tolerance
+analysis-settings-residual-tolerance = Residualtolerans
 
-analysis-settings-second-order-note = Second order solves equilibrium on the deformed structure (moderate rotations only) and solves every load combination directly; results are never superposed. Imperfections act in second order only.
+analysis-settings-second-order-note = Andra ordningens analys löser jämvikten på den deformerade konstruktionen (endast måttliga rotationer) och löser varje lastkombination direkt; resultat superponeras aldrig. Imperfektioner verkar endast i andra ordningen.
 
-analysis-settings-subdivisions = Parts per member
+analysis-settings-subdivisions = Delar per stång
 
-analysis-settings-subdivisions-hint = Each member that carries bending is divided into this many parts for second-order and buckling analysis (1 to 100). More parts follow the bending of slender members more closely.
+analysis-settings-subdivisions-hint = Varje stång som bär böjning delas i så många delar för andra ordningens analys och knäckningsanalys (1 till 100). Fler delar följer slanka stängers böjning närmare.
 
-analysis-settings-theory = Theory
+analysis-settings-theory = Teori
 
-analysis-settings-title = Analysis settings
+analysis-settings-title = Analysinställningar
 
-## Application
+## Program
 
 # $version
-app-started = Quillvane { $version } started.
+app-started = Quillvane { $version } startad.
 
-## Automatic re-analysis
+## Automatisk omberäkning
 
 # $error
-auto-solve-failed = Auto-solve: the analysis failed ({ $error }). Results stay hidden until the model is valid again; see Diagnostics.
+auto-solve-failed = Autoberäkning: analysen misslyckades ({ $error }). Resultaten förblir dolda tills modellen är giltig igen; se Diagnostik.
 
-auto-solve-unavailable = Auto-solve could not start a background thread and was switched off; use Solve (F5).
+auto-solve-unavailable = Autoberäkning kunde inte starta en bakgrundstråd och stängdes av; använd Beräkna (F5).
 
-## Context menus
+## Snabbmenyer
 
-context-assign-profile = Assign profile
+context-assign-profile = Tilldela profil
 
-context-draw-member = Draw member from here
+context-draw-member = Rita stång härifrån
 
-context-member-window = Member window…
+context-member-window = Stångfönster…
 
-## Default names of new items
+## Standardnamn på nya objekt
 
-name-bottom = bottom
+name-bottom = underkant
 
-name-built-up = Built-up
-
-# $id
-name-combination = Combination { $id }
-
-name-generic = Generic
-
-name-girder = Girder
+name-built-up = Sammansatt
 
 # $id
-name-load-case = Load case { $id }
+name-combination = Kombination { $id }
 
-name-minor-axis = minor axis
+name-generic = Generisk
 
-name-pipe = Pipe
+name-girder = Balk
 
-name-profile = Profile
+# $id
+name-load-case = Lastfall { $id }
 
-name-rect = Rect
+name-minor-axis = veka axeln
 
-name-round = Round
+name-pipe = Rör
 
-name-taper = taper
+name-profile = Profil
 
-name-top = top
+name-rect = Rekt
 
-name-web = web
+name-round = Rund
 
-## Dialog buttons
+name-taper = avsmalnande
 
-dialog-apply = Apply
+name-top = överkant
 
-dialog-cancel = Cancel
+name-web = liv
 
-dialog-name = Name
+## Dialogknappar
 
-dialog-name-required = a name is required
+dialog-apply = Verkställ
+
+dialog-cancel = Avbryt
+
+dialog-name = Namn
+
+dialog-name-required = ett namn krävs
 
 dialog-ok = OK
 
-## Display units
+## Visningsenheter
 
-units-area = Section area
+units-area = Tvärsnittsarea
 
-units-displacement = Displacement
+units-displacement = Förskjutning
 
-units-distributed-load = Distributed load
+units-distributed-load = Utbredd last
 
-units-force = Force
+units-force = Kraft
 
-units-hint = How values are shown and entered. The model is stored in SI, so changing units never changes it or the results.
+units-hint = Hur värden visas och matas in. Modellen lagras i SI, så byte av enheter ändrar aldrig modellen eller resultaten.
 
-units-inertia = Moment of inertia
+units-inertia = Tröghetsmoment
 
-units-length = Length, coordinates
+units-length = Längd, koordinater
 
 units-moment = Moment
 
-units-preset-fine = Fine detail (mm, N, MPa)
+units-preset-fine = Fin detalj (mm, N, MPa)
 
-units-preset-si = Pure SI (m, N, Pa)
+units-preset-si = Rent SI (m, N, Pa)
 
-units-preset-structural = Structural (m, kN, mm, cm², MPa)
+units-preset-structural = Byggnadsteknik (m, kN, mm, cm², MPa)
 
-units-preset-structural-gpa = Structural, GPa
+units-preset-structural-gpa = Byggnadsteknik, GPa
 
 units-rotation = Rotation
 
-units-section-dimension = Section dimensions
+units-section-dimension = Tvärsnittsmått
 
-units-stress = Stress, E
+units-stress = Spänning, E
 
-units-title = Display units
+units-title = Visningsenheter
 
-## Edit actions
+## Redigering
 
 # $nodes, $members
-edit-clipboard-text = Quillvane selection: { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+edit-clipboard-text = Quillvane-markering: { $nodes ->
+        [one] { $nodes } nod
+       *[other] { $nodes } noder
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+        [one] { $members } stång
+       *[other] { $members } stänger
     }
 
 # $nodes, $members
-edit-copied = Copied { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
-    } and { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+edit-copied = Kopierade { $nodes ->
+        [one] { $nodes } nod
+       *[other] { $nodes } noder
+    } och { $members ->
+        [one] { $members } stång
+       *[other] { $members } stänger
     }.
 
-edit-copy-nothing = Nothing to copy: select nodes or members.
+edit-copy-nothing = Inget att kopiera: markera noder eller stänger.
 
-edit-copy-pick-base = Click insertion point for copy (Esc to cancel)
+edit-copy-pick-base = Klicka på insättningspunkten för kopian (Esc för att avbryta)
 
 # $error
-edit-paste-failed = Paste failed: { $error }.
+edit-paste-failed = Inklistringen misslyckades: { $error }.
 
-edit-paste-non-finite = Paste failed: paste offset produces non-finite coordinates.
+edit-paste-non-finite = Inklistringen misslyckades: inklistringsförskjutningen ger icke-ändliga koordinater.
 
-edit-paste-pick-target = Click where to paste (Esc to cancel)
+edit-paste-pick-target = Klicka där du vill klistra in (Esc för att avbryta)
 
 # $count
 edit-paste-skipped-loads = { $count ->
-        [one] { $count } load of deleted load cases was not pasted.
-       *[other] { $count } loads of deleted load cases were not pasted.
+        [one] { $count } last från borttagna lastfall klistrades inte in.
+       *[other] { $count } laster från borttagna lastfall klistrades inte in.
     }
 
 # $count
 edit-paste-skipped-members = ({ $count ->
-        [one] { $count } member
-       *[other] { $count } members
-    } skipped: material or section deleted)
+        [one] { $count } stång
+       *[other] { $count } stänger
+    } hoppades över: material eller tvärsnitt borttaget)
 
 # $nodes, $members
-edit-pasted = Pasted { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
-    } and { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+edit-pasted = Klistrade in { $nodes ->
+        [one] { $nodes } nod
+       *[other] { $nodes } noder
+    } och { $members ->
+        [one] { $members } stång
+       *[other] { $members } stänger
     }.
 
 # $error
-edit-redo-failed = Redo failed: { $error }. The edit history was cleared.
+edit-redo-failed = Gör om misslyckades: { $error }. Redigeringshistoriken rensades.
 
 # $what
-edit-redone = Redid { $what }.
+edit-redone = Gjorde om { $what }.
 
 # $error
-edit-undo-failed = Undo failed: { $error }. The edit history was cleared.
+edit-undo-failed = Ångra misslyckades: { $error }. Redigeringshistoriken rensades.
 
 # $what
-edit-undone = Undid { $what }.
+edit-undone = Ångrade { $what }.
 
-## Elastic buckling
+## Elastisk knäckning
 
 # $error
-buckling-failed = Elastic buckling failed: { $error }
+buckling-failed = Elastisk knäckning misslyckades: { $error }
 
 # $modes, $alpha
-buckling-finished = Elastic buckling finished: { $modes ->
-        [one] { $modes } mode
-       *[other] { $modes } modes
-    }, lowest critical load factor α_cr = { $alpha }.
+buckling-finished = Elastisk knäckning klar: { $modes ->
+        [one] { $modes } mod
+       *[other] { $modes } moder
+    }, lägsta kritiska lastfaktor α_cr = { $alpha }.
 
 # $mode, $alpha
-buckling-mode = Mode { $mode }: α_cr = { $alpha }
+buckling-mode = Mod { $mode }: α_cr = { $alpha }
 
-buckling-no-compression = No critical load factor: no member is in compression.
+buckling-no-compression = Ingen kritisk lastfaktor: ingen stång är tryckt.
 
-buckling-note = Mode shapes are normalized (largest translation 1) and dimensionless; they belong to the perfect structure.
+buckling-note = Modformerna är normerade (största förskjutning 1) och dimensionslösa; de gäller den perfekta konstruktionen.
 
-buckling-nothing-to-run = There is no load case or combination to analyse for buckling.
+buckling-nothing-to-run = Det finns inget lastfall eller ingen kombination att analysera för knäckning.
 
-buckling-show-static = Static result
+buckling-show-static = Statiskt resultat
 
-buckling-stale = Buckling modes are out of date: the model changed. Run elastic buckling again.
+buckling-stale = Knäckmoderna är inaktuella: modellen har ändrats. Kör elastisk knäckning igen.
 
 # $source, $parts
-buckling-summary = Critical load factors of { $source } ({ $parts } parts per member):
+buckling-summary = Kritiska lastfaktorer för { $source } ({ $parts } delar per stång):
 
-buckling-title = Elastic buckling
+buckling-title = Elastisk knäckning
 
-## File workflows
+## Filhantering
 
 # $error
-file-autosave-failed = Autosave failed: { $error }. Save the project to keep your changes.
+file-autosave-failed = Autosparningen misslyckades: { $error }. Spara projektet för att behålla dina ändringar.
 
 # $path
-file-autosave-paused = Autosave paused: { $path } is a recovery copy from an earlier session. Open or delete it to resume autosave.
+file-autosave-paused = Autosparning pausad: { $path } är en återställningskopia från en tidigare session. Öppna eller ta bort den för att återuppta autosparningen.
 
 file-error-ok = OK
 
-file-error-title = Error
+file-error-title = Fel
 
 # $error
-file-example-failed = The built-in example could not be opened: { $error }
+file-example-failed = Det inbyggda exemplet kunde inte öppnas: { $error }
 
 # $name
-file-example-opened = Opened the example project “{ $name }”. It is not saved anywhere until you save it.
+file-example-opened = Öppnade exempelprojektet ”{ $name }”. Det sparas ingenstans förrän du sparar det.
 
-file-filter-name = Quillvane project
+file-filter-name = Quillvane-projekt
 
-file-new-project = New project.
+file-new-project = Nytt projekt.
 
 # $path, $error
-file-open-failed = Could not open { $path }: { $error }
+file-open-failed = Kunde inte öppna { $path }: { $error }
 
 # $path, $nodes, $members
-file-opened = Opened { $path } ({ $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+file-opened = Öppnade { $path } ({ $nodes ->
+        [one] { $nodes } nod
+       *[other] { $nodes } noder
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+        [one] { $members } stång
+       *[other] { $members } stänger
     }).
 
 # $path
-file-recovery-exists = A recovery copy from an earlier session exists: { $path }. Open it to recover unsaved work; it is never loaded automatically.
+file-recovery-exists = Det finns en återställningskopia från en tidigare session: { $path }. Öppna den för att återställa osparat arbete; den läses aldrig in automatiskt.
 
 # $path, $error
-file-save-failed = Could not save { $path }: { $error }
+file-save-failed = Kunde inte spara { $path }: { $error }
 
 # $path
-file-saved = Saved { $path }.
+file-saved = Sparade { $path }.
 
-file-unsaved-cancel = Cancel
+file-unsaved-cancel = Avbryt
 
-file-unsaved-discard = Discard changes
+file-unsaved-discard = Kasta ändringar
 
-file-unsaved-save = Save
+file-unsaved-save = Spara
 
 # $name
-file-unsaved-text = "{ $name }" has unsaved changes.
+file-unsaved-text = ”{ $name }” har osparade ändringar.
 
-file-unsaved-title = Unsaved changes
+file-unsaved-title = Osparade ändringar
 
-file-validation-clean = Model validation found no problems.
+file-validation-clean = Modellkontrollen hittade inga problem.
 
-## Menus
+## Menyer
 
-menu-analysis = Analysis
+menu-analysis = Analys
 
-menu-analysis-auto-solve = Auto-solve
+menu-analysis-auto-solve = Autoberäkning
 
-menu-analysis-buckling = Run elastic buckling
+menu-analysis-buckling = Kör elastisk knäckning
 
-menu-analysis-run = Run static analysis
+menu-analysis-run = Kör statisk analys
 
-menu-analysis-settings = Analysis settings…
+menu-analysis-settings = Analysinställningar…
 
-menu-edit = Edit
+menu-edit = Redigera
 
-menu-edit-autosave = Autosave a recovery copy
+menu-edit-autosave = Autospara en återställningskopia
 
-menu-edit-autosave-hint = Every minute while there are unsaved changes, beside the project file
+menu-edit-autosave-hint = Varje minut medan det finns osparade ändringar, bredvid projektfilen
 
-menu-edit-copy = Copy
+menu-edit-copy = Kopiera
 
-menu-edit-paste = Paste
+menu-edit-paste = Klistra in
 
-menu-edit-paste-offset = Paste offset
-
-# $what
-menu-edit-redo = Redo { $what }
-
-menu-edit-redo-empty = Redo
+menu-edit-paste-offset = Inklistringsförskjutning
 
 # $what
-menu-edit-undo = Undo { $what }
+menu-edit-redo = Gör om { $what }
 
-menu-edit-undo-empty = Undo
+menu-edit-redo-empty = Gör om
 
-menu-file = File
+# $what
+menu-edit-undo = Ångra { $what }
 
-menu-file-example = Open example project
+menu-edit-undo-empty = Ångra
 
-menu-file-example-hint = Open a small built-in example structure; it is not saved anywhere until you save it
+menu-file = Arkiv
 
-menu-file-export-report = Export report (DOCX)…
+menu-file-example = Öppna exempelprojekt
 
-menu-file-export-svg = Export SVG…
+menu-file-example-hint = Öppna en liten inbyggd exempelkonstruktion; den sparas ingenstans förrän du sparar den
 
-menu-file-new = New
+menu-file-export-report = Exportera rapport (DOCX)…
 
-menu-file-open = Open…
+menu-file-export-svg = Exportera SVG…
 
-menu-file-quit = Quit
+menu-file-new = Ny
 
-menu-file-save = Save
+menu-file-open = Öppna…
 
-menu-file-save-as = Save As…
+menu-file-quit = Avsluta
 
-menu-geometry = Geometry
+menu-file-save = Spara
 
-menu-geometry-merge = Merge selected members
+menu-file-save-as = Spara som…
 
-menu-geometry-merge-disabled = Select two or more members first
+menu-geometry = Geometri
 
-menu-geometry-merge-hint = Join selected members that lie on one straight line into one member
+menu-geometry-merge = Slå ihop markerade stänger
 
-menu-geometry-reverse = Reverse member direction
+menu-geometry-merge-disabled = Markera först två eller fler stänger
 
-menu-geometry-reverse-hint = Swap the start and end nodes of the selected members
+menu-geometry-merge-hint = Förena markerade stänger som ligger på en rät linje till en stång
 
-menu-geometry-split = Split selected members…
+menu-geometry-reverse = Vänd stångriktning
 
-menu-geometry-split-disabled = Select one or more members first
+menu-geometry-reverse-hint = Byt plats på start- och slutnoderna för de markerade stängerna
 
-menu-geometry-truss = Generate truss…
+menu-geometry-split = Dela markerade stänger…
 
-menu-help = Help
+menu-geometry-split-disabled = Markera först en eller flera stänger
 
-menu-help-about = About Quillvane
+menu-geometry-truss = Generera fackverk…
 
-menu-settings = Settings
+menu-help = Hjälp
 
-menu-view = View
+menu-help-about = Om Quillvane
 
-menu-view-3d = 3D view
+menu-settings = Inställningar
 
-menu-view-callouts = Result callouts
+menu-view = Visa
 
-menu-view-callouts-hint = Show the pinned result values as callouts on the canvas
+menu-view-3d = 3D-vy
 
-menu-view-dark = Dark theme
+menu-view-callouts = Resultatetiketter
 
-menu-view-dimensions = Dimension lines
+menu-view-callouts-hint = Visa de fästa resultatvärdena som etiketter på ritytan
 
-menu-view-dimensions-hint = Show member lengths as dimension lines on the canvas
+menu-view-dark = Mörkt tema
 
-menu-view-fit = Fit view
+menu-view-dimensions = Måttlinjer
 
-menu-view-grid = Show grid
+menu-view-dimensions-hint = Visa stånglängder som måttlinjer på ritytan
 
-menu-view-light = Light theme
+menu-view-fit = Anpassa vy
 
-menu-view-member-labels = Member labels
+menu-view-grid = Visa rutnät
 
-menu-view-member-window-on-click = Open the member window on click
+menu-view-light = Ljust tema
 
-menu-view-member-window-on-click-hint = Without this, double-click a member to open its window.
+menu-view-member-labels = Stångetiketter
 
-menu-view-node-labels = Node labels
+menu-view-member-window-on-click = Öppna stångfönstret vid klick
 
-menu-view-panel-bottom = Bottom panel
+menu-view-member-window-on-click-hint = Utan detta dubbelklickar du på en stång för att öppna dess fönster.
 
-menu-view-panel-left = Project panel
+menu-view-node-labels = Nodetiketter
 
-menu-view-panel-right = Properties panel
+menu-view-panel-bottom = Nedre panel
 
-menu-view-settings = Settings…
+menu-view-panel-left = Projektpanel
 
-menu-view-theme-system = System theme
+menu-view-panel-right = Egenskapspanel
 
-menu-view-units = Display units…
+menu-view-settings = Inställningar…
 
-menu-view-zoom-in = Zoom in
+menu-view-theme-system = Systemtema
 
-menu-view-zoom-out = Zoom out
+menu-view-units = Visningsenheter…
 
-## Report export
+menu-view-zoom-in = Zooma in
 
-report-analysis-failed = The analysis failed, so no report was written. See Messages and Diagnostics.
+menu-view-zoom-out = Zooma ut
 
-report-buckling = Elastic buckling result
+## Rapportexport
 
-report-buckling-none = Run elastic buckling (Analysis menu) to include it.
+report-analysis-failed = Analysen misslyckades, så ingen rapport skrevs. Se Meddelanden och Diagnostik.
 
-report-figures = Drawings (geometry, loads, deformed shape, N/V/M)
+report-buckling = Resultat för elastisk knäckning
 
-report-filter-name = Word document
+report-buckling-none = Kör elastisk knäckning (menyn Analys) för att ta med det.
 
-report-results-current = The report uses the current analysis results.
+report-figures = Ritningar (geometri, laster, deformerad form, N/V/M)
 
-report-results-will-run = No current results: the analysis runs before the report is written.
+report-filter-name = Word-dokument
 
-report-title = Export report (DOCX)
+report-results-current = Rapporten använder de aktuella analysresultaten.
 
-## SVG export
+report-results-will-run = Inga aktuella resultat: analysen körs innan rapporten skrivs.
+
+report-title = Exportera rapport (DOCX)
+
+## SVG-export
 
 # $mode, $alpha
-export-buckling-mode = The drawing shows buckling mode { $mode } (α_cr = { $alpha }). To export static results, choose the static result in the buckling view of the Results tab.
+export-buckling-mode = Ritningen visar knäckmod { $mode } (α_cr = { $alpha }). För att exportera statiska resultat, välj det statiska resultatet i knäckningsvyn på fliken Resultat.
 
-export-cancel = Cancel
+export-cancel = Avbryt
 
-export-confirm = Export…
+export-confirm = Exportera…
 
-export-deformed = Deformed shape
+export-deformed = Deformerad form
 
 export-diagram = Diagram
 
-export-diagram-none = none
+export-diagram-none = inget
 
 # $path
-export-done = Exported { $path }.
+export-done = Exporterade { $path }.
 
 # $path, $error
-export-failed = Could not write { $path }: { $error }
+export-failed = Kunde inte skriva { $path }: { $error }
 
-export-filter-name = SVG drawing
+export-filter-name = SVG-ritning
 
 export-height = H
 
-export-labels = Node and member labels
+export-labels = Nod- och stångetiketter
 
-export-loads = Loads of the current load case
+export-loads = Laster i det aktuella lastfallet
 
-export-loads-combination-hint = Combinations have no single load case, so load arrows are not drawn.
+export-loads-combination-hint = Kombinationer har inget enskilt lastfall, så lastpilar ritas inte.
 
-export-no-results = No current results: run the analysis to export them.
+export-no-results = Inga aktuella resultat: kör analysen för att exportera dem.
 
-export-page = Page
+export-page = Sida
 
-export-reactions = Reactions
+export-reactions = Reaktioner
 
-export-theme = Theme
+export-theme = Tema
 
-export-theme-color = Color
+export-theme-color = Färg
 
-export-theme-print = Print (black)
+export-theme-print = Utskrift (svart)
 
-export-title = Export SVG
+export-title = Exportera SVG
 
-export-width = W
+export-width = B
 
-## Settings window and settings file
+## Inställningsfönster och inställningsfil
 
-settings-appearance-hint-dark = Colors of the dark theme (each theme keeps its own). Primary and dimmed secondary also color the buttons. Canvas hover and selection colors always stay as they are.
+settings-appearance-hint-dark = Färger för det mörka temat (varje tema har sina egna). Primär och dämpad sekundär färgar även knapparna. Ritytans hovrings- och markeringsfärger förblir alltid oförändrade.
 
-settings-appearance-hint-light = Colors of the light theme (each theme keeps its own). Primary and dimmed secondary also color the buttons. Canvas hover and selection colors always stay as they are.
+settings-appearance-hint-light = Färger för det ljusa temat (varje tema har sina egna). Primär och dämpad sekundär färgar även knapparna. Ritytans hovrings- och markeringsfärger förblir alltid oförändrade.
 
-settings-deformed = Deformed shape
+settings-deformed = Deformerad form
 
-settings-dimming = Secondary dimming
+settings-dimming = Sekundär dämpning
 
-settings-done = Done
+settings-done = Klar
 
-settings-frames = Frame members
+settings-frames = Ramstänger
 
-settings-grid = Grid
+settings-grid = Rutnät
 
 # $path, $error
-settings-invalid-file = Settings file { $path } is invalid ({ $error }); using defaults.
+settings-invalid-file = Inställningsfilen { $path } är ogiltig ({ $error }); standardvärden används.
 
-settings-labels = Labels
+settings-labels = Etiketter
 
-settings-language = Language
+settings-language = Språk
 
 # $language
 settings-language-system = System ({ $language })
 
-settings-loads = Loads
+settings-loads = Laster
 
-settings-nodal-load-components = Separate Fx / Fy arrows
+settings-nodal-load-components = Separata Fx / Fy-pilar
 
-settings-nodal-load-display = Nodal force display
+settings-nodal-load-display = Visning av nodkrafter
 
-settings-nodal-load-resultant = Single rotated arrow
+settings-nodal-load-resultant = En enda roterad pil
 
-settings-nodes = Nodes
+settings-nodes = Noder
 
 # $error
-settings-not-saved = Settings not saved: { $error }.
+settings-not-saved = Inställningarna sparades inte: { $error }.
 
-settings-preview = Buttons
+settings-preview = Knappar
 
-settings-preview-primary = Primary
+settings-preview-primary = Primär
 
-settings-preview-secondary = Secondary
+settings-preview-secondary = Sekundär
 
-settings-primary = Primary buttons
+settings-primary = Primära knappar
 
-settings-reset-all = Reset all to defaults
+settings-reset-all = Återställ alla till standard
 
-settings-reset-color = Reset to default
+settings-reset-color = Återställ till standard
 
-settings-secondary = Secondary buttons
+settings-secondary = Sekundära knappar
 
-settings-section-behavior = Behavior
+settings-section-behavior = Beteende
 
-settings-supports = Supports
+settings-supports = Stöd
 
-settings-tab-canvas = Canvas colors
+settings-tab-canvas = Ritytans färger
 
-settings-tab-general = General
+settings-tab-general = Allmänt
 
-settings-tab-ui = Buttons & UI
+settings-tab-ui = Knappar och gränssnitt
 
-settings-theme = Theme
+settings-theme = Tema
 
-settings-title = Settings
+settings-title = Inställningar
 
-settings-trusses = Truss members
+settings-trusses = Fackverksstänger
 
-settings-units = Display units of this project…
+settings-units = Visningsenheter för detta projekt…
 
 # $path, $error
-settings-unreadable-file = Cannot read settings { $path } ({ $error }); using defaults.
+settings-unreadable-file = Kan inte läsa inställningarna { $path } ({ $error }); standardvärden används.

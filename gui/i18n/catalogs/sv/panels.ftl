@@ -1,786 +1,786 @@
-### Panels, toolbar, status bar and result views
+### Paneler, verktygsfält, statusfält och resultatvyer
 
-## 3D joint row
+## 3D-knutpunktsrad
 
-joint-automatic = Automatic
+joint-automatic = Automatisk
 
-joint-hint = How this joint is drawn in the 3D view. Drawing only: it does not change the analysis.
+joint-hint = Hur denna knutpunkt ritas i 3D-vyn. Endast ritning: den ändrar inte analysen.
 
 # $member
-joint-through-member = { $member } runs through
+joint-through-member = { $member } går igenom
 
-joint-title = 3D joint
+joint-title = 3D-knutpunkt
 
-## Bottom panel tabs
+## Flikar i nedre panelen
 
-tab-diagnostics = Diagnostics
+tab-diagnostics = Diagnostik
 
 # $errors, $warnings
 tab-diagnostics-counts = { $errors ->
-        [one] 1 error
-       *[other] { $errors } errors
+        [one] 1 fel
+       *[other] { $errors } fel
     }, { $warnings ->
-        [one] 1 warning
-       *[other] { $warnings } warnings
+        [one] 1 varning
+       *[other] { $warnings } varningar
     }
 
-tab-messages = Messages
+tab-messages = Meddelanden
 
-tab-results = Results
+tab-results = Resultat
 
-## Diagnostics tab
+## Fliken Diagnostik
 
 # $error
-diagnostics-analysis-failed = Analysis failed: { $error }.
+diagnostics-analysis-failed = Analysen misslyckades: { $error }.
 
-diagnostics-col-code = Code
+diagnostics-col-code = Kod
 
-diagnostics-col-message = Message
+diagnostics-col-message = Meddelande
 
-diagnostics-col-object = Object
+diagnostics-col-object = Objekt
 
-diagnostics-errors = errors
+diagnostics-errors = fel
 
-diagnostics-focus-hint = Select and show on the canvas
+diagnostics-focus-hint = Markera och visa på ritytan
 
-diagnostics-show = Show
+diagnostics-show = Visa
 
 # $errors, $warnings
-diagnostics-validation-summary = Model validation: { $errors ->
-        [one] 1 error
-       *[other] { $errors } errors
+diagnostics-validation-summary = Modellkontroll: { $errors ->
+        [one] 1 fel
+       *[other] { $errors } fel
     }, { $warnings ->
-        [one] 1 warning
-       *[other] { $warnings } warnings
+        [one] 1 varning
+       *[other] { $warnings } varningar
     }.
 
-diagnostics-warnings = warnings
+diagnostics-warnings = varningar
 
-## Force input
+## Kraftinmatning
 
-force-angle-hint = Angle in degrees, counterclockwise from +X of the load's axes (global +X, or the member's +x for local loads): 0° = +X, 90° = +Y, −90° = down.
+force-angle-hint = Vinkel i grader, moturs från +X i lastens axlar (global +X, eller stångens +x för lokala laster): 0° = +X, 90° = +Y, −90° = nedåt.
 
 # $angle
-force-angle-preset = Point at { $angle }°
+force-angle-preset = Riktning { $angle }°
 
 force-mode-components = Fx, Fy
 
-force-mode-components-hint = Enter forces as X and Y components
+force-mode-components-hint = Ange krafter som X- och Y-komposanter
 
 force-mode-polar = F, α
 
-force-mode-polar-hint = Enter forces as a magnitude and an angle
+force-mode-polar-hint = Ange krafter som storlek och vinkel
 
-## Inspector
+## Inspektör
 
-inspector-bow = Bow e₀
+inspector-bow = Krokighet e₀
 
-inspector-bow-hint = Initial bow imperfection e₀: the offset at mid-length of an initially curved member. Used by second-order and buckling analysis only.
+inspector-bow-hint = Initiell krokighet e₀: utböjningen vid halva längden hos en initiellt krökt stång. Används endast av andra ordningens analys och knäckningsanalys.
 
 # $count
 inspector-bulk-members = { $count ->
-        [one] { $count } member
-       *[other] { $count } members
+        [one] { $count } stång
+       *[other] { $count } stänger
     }
 
 # $count
 inspector-bulk-nodes = { $count ->
-        [one] { $count } node — support
-       *[other] { $count } nodes — support
+        [one] { $count } nod — stöd
+       *[other] { $count } noder — stöd
     }
 
 inspector-euler-bernoulli = Euler–Bernoulli
 
-inspector-euler-bernoulli-hint = Slender-beam theory: plane sections stay normal to the axis, so shear deformation is neglected.
+inspector-euler-bernoulli-hint = Teori för slanka balkar: plana tvärsnitt förblir vinkelräta mot axeln, så skjuvdeformation försummas.
 
-inspector-label = Symbol / label
+inspector-label = Beteckning / etikett
 
-inspector-label-hint = Optional custom symbol (e.g. A, C1, B2); leave blank for the default ID
+inspector-label-hint = Valfri egen beteckning (t.ex. A, C1, B2); lämna tomt för standard-ID
 
 # $error
-inspector-length-unavailable = unavailable ({ $error })
+inspector-length-unavailable = ej tillgänglig ({ $error })
 
 # $id, $name
-inspector-load-case = Load case { $id } { $name }
+inspector-load-case = Lastfall { $id } { $name }
 
 inspector-material = Material
 
-inspector-member = Member
+inspector-member = Stång
 
-inspector-missing = missing
+inspector-missing = saknas
 
-inspector-mixed = <mixed>
+inspector-mixed = <blandat>
 
-inspector-no-profile = None
+inspector-no-profile = Ingen
 
-inspector-node = Node
+inspector-node = Nod
 
 # $error
-inspector-not-moved = Not moved: { $error }.
+inspector-not-moved = Inte flyttad: { $error }.
 
-inspector-nothing-selected = Nothing selected.
+inspector-nothing-selected = Inget markerat.
 
-inspector-profile = Profile
+inspector-profile = Profil
 
-inspector-properties = Properties
+inspector-properties = Egenskaper
 
 # $why
-inspector-release-mechanism = Mechanism: { $why }.
+inspector-release-mechanism = Mekanism: { $why }.
 
-inspector-results-failed = The analysis failed: see the Diagnostics tab, fix the model and run it again.
+inspector-results-failed = Analysen misslyckades: se fliken Diagnostik, rätta modellen och kör analysen igen.
 
-inspector-results-not-run = No results yet: run the analysis to show the deformed shape, diagrams and reactions.
+inspector-results-not-run = Inga resultat än: kör analysen för att visa deformerad form, diagram och reaktioner.
 
-inspector-results-stale = The model changed since the analysis: run it again to show results.
+inspector-results-stale = Modellen har ändrats sedan analysen: kör den igen för att visa resultat.
 
-inspector-results-view = Results view
+inspector-results-view = Resultatvy
 
-inspector-section = Section
+inspector-section = Tvärsnitt
 
-inspector-section-coords = Coordinates
+inspector-section-coords = Koordinater
 
-inspector-section-internal-forces = Internal forces (N / V / M)
+inspector-section-internal-forces = Snittkrafter (N / V / M)
 
-inspector-section-loads = Applied loads
+inspector-section-loads = Pålagda laster
 
-inspector-section-profile = Profile & material
+inspector-section-profile = Profil och material
 
-inspector-section-split = Split member
+inspector-section-split = Dela stång
 
-inspector-section-springs = Springs & settlement
+inspector-section-springs = Fjädrar och stödförskjutning
 
-inspector-section-support = Support & restraints
+inspector-section-support = Stöd och upplag
 
-inspector-set-grid-origin = Set grid (0, 0) here
+inspector-set-grid-origin = Sätt rutnätets (0, 0) här
 
 # $case
-inspector-settlement = Support settlement in { $case }
+inspector-settlement = Stödförskjutning i { $case }
 
-inspector-settlement-hint = Prescribed displacement of the restrained degrees of freedom in this load case (global axes). Other cases keep them at zero.
+inspector-settlement-hint = Föreskriven förskjutning av de låsta frihetsgraderna i detta lastfall (globala axlar). Övriga lastfall håller dem vid noll.
 
-inspector-spring-hint = Elastic support stiffness on this degree of freedom (0 = none). A rigidly restrained degree of freedom cannot also have a spring.
+inspector-spring-hint = Elastisk stödstyvhet för denna frihetsgrad (0 = ingen). En styvt låst frihetsgrad kan inte också ha en fjäder.
 
-inspector-support = Support
+inspector-support = Stöd
 
-inspector-support-align-member = Align to member
+inspector-support-align-member = Rikta efter stång
 
-inspector-support-angle = Angle
+inspector-support-angle = Vinkel
 
-inspector-support-angle-hint = Counterclockwise rotation of local support axes (x', y') from global (X, Y)
+inspector-support-angle-hint = Rotation moturs av stödets lokala axlar (x', y') från de globala (X, Y)
 
-inspector-support-free = Free
+inspector-support-free = Fri
 
-inspector-support-none = none
+inspector-support-none = inget
 
-inspector-theory = Beam theory
+inspector-theory = Balkteori
 
 inspector-timoshenko = Timoshenko
 
-inspector-timoshenko-hint = Includes shear deformation, which matters for short or deep members; needs the section's shear area.
+inspector-timoshenko-hint = Inkluderar skjuvdeformation, som har betydelse för korta eller höga stänger; kräver tvärsnittets skjuvarea.
 
-## Load cases, combinations and loads
+## Lastfall, kombinationer och laster
 
-load-cases-active = active
+load-cases-active = aktivt
 
-load-cases-active-hint = Solved by Analysis > Run
+load-cases-active-hint = Beräknas med Analys > Kör
 
-load-cases-add = Add load case
+load-cases-add = Lägg till lastfall
 
 # $id
-load-cases-added = Added load case { $id }.
+load-cases-added = Lade till lastfall { $id }.
 
-load-cases-axes-global = global
+load-cases-axes-global = globala
 
-load-cases-axes-local = local
+load-cases-axes-local = lokala
 
-load-cases-axes-projected = projected
+load-cases-axes-projected = projicerade
 
-load-cases-category = Category
+load-cases-category = Kategori
 
-load-cases-category-custom = Custom
+load-cases-category-custom = Egen
 
-load-cases-category-dead = Dead
+load-cases-category-dead = Permanent
 
-load-cases-category-live = Live
+load-cases-category-live = Nyttig last
 
-load-cases-category-snow = Snow
+load-cases-category-snow = Snö
 
-load-cases-category-wind = Wind
+load-cases-category-wind = Vind
 
-load-cases-current-hint = Current case: new loads go here and the canvas shows it
+load-cases-current-hint = Aktuellt lastfall: nya laster hamnar här och ritytan visar det
 
-load-cases-delete = Delete
+load-cases-delete = Ta bort
 
 # $id, $nodal, $member
-load-cases-deleted = Deleted load case { $id } with { $nodal ->
-        [one] { $nodal } nodal load
-       *[other] { $nodal } nodal loads
-    } and { $member ->
-        [one] { $member } member load
-       *[other] { $member } member loads
+load-cases-deleted = Tog bort lastfall { $id } med { $nodal ->
+        [one] { $nodal } nodlast
+       *[other] { $nodal } nodlaster
+    } och { $member ->
+        [one] { $member } stånglast
+       *[other] { $member } stånglaster
     }.
 
-load-cases-empty = No load cases yet: one is created with the first load.
+load-cases-empty = Inga lastfall än: ett skapas med den första lasten.
 
-load-cases-inactive = inactive
+load-cases-inactive = inaktivt
 
 # $id
-load-cases-member-deleted = Deleted member load { $id }.
+load-cases-member-deleted = Tog bort stånglast { $id }.
 
-load-cases-member-loads = Member loads
+load-cases-member-loads = Stånglaster
 
 # $id, $member, $case, $values, $axes
-load-cases-member-row = { $id }  { $member }  case { $case }: { $values } { $axes }
+load-cases-member-row = { $id }  { $member }  lastfall { $case }: { $values } { $axes }
 
 # $id, $member, $case, $values
-load-cases-member-row-thermal = { $id }  { $member }  case { $case }: { $values }
+load-cases-member-row-thermal = { $id }  { $member }  lastfall { $case }: { $values }
 
-load-cases-no-loads = No loads yet: use the Nodal load (L) or Member load (Q) tool.
+load-cases-no-loads = Inga laster än: använd verktyget Nodlast (L) eller Stånglast (Q).
 
 # $id
-load-cases-nodal-deleted = Deleted nodal load { $id }.
+load-cases-nodal-deleted = Tog bort nodlast { $id }.
 
-load-cases-nodal-loads = Nodal loads
+load-cases-nodal-loads = Nodlaster
 
 # $id, $node, $case, $values
-load-cases-nodal-row = { $id }  { $node }  case { $case }: { $values }
+load-cases-nodal-row = { $id }  { $node }  lastfall { $case }: { $values }
 
-load-cases-none = none
+load-cases-none = inget
 
-load-cases-self-weight = self-weight
+load-cases-self-weight = egentyngd
 
-load-cases-self-weight-hint = Adds ρ·A·g of every member, generated at analysis
+load-cases-self-weight-hint = Lägger till ρ·A·g för varje stång, genererad vid analysen
 
-load-cases-sway = Sway φ₀
+load-cases-sway = Snedställning φ₀
 
-load-cases-sway-hint = Global sway imperfection φ₀ of this load case: an initial inclination of the whole structure, used in second-order analysis only.
+load-cases-sway-hint = Global snedställningsimperfektion φ₀ för detta lastfall: en initiell lutning av hela konstruktionen, används endast i andra ordningens analys.
 
-load-cases-title = Load cases
+load-cases-title = Lastfall
 
-load-clear-case = Clear loads
+load-clear-case = Rensa laster
 
 # $count, $case
-load-clear-case-hint = Delete all { $count } load(s) in { $case } (Ctrl+Z to undo)
+load-clear-case-hint = Ta bort alla { $count } laster i { $case } (Ctrl+Z för att ångra)
 
 # $count
-load-cleared-log = Deleted { $count } load(s).
+load-cleared-log = Tog bort { $count } last(er).
 
-load-combinations-add = Add load combination…
+load-combinations-add = Lägg till lastkombination…
 
-load-combinations-delete = Delete
+load-combinations-delete = Ta bort
 
 # $id, $name
-load-combinations-deleted = Deleted load combination { $id } "{ $name }".
+load-combinations-deleted = Tog bort lastkombination { $id } ”{ $name }”.
 
-load-combinations-edit = Edit
+load-combinations-edit = Redigera
 
-load-combinations-empty = No combinations yet: add one from the load cases.
+load-combinations-empty = Inga kombinationer än: lägg till en utifrån lastfallen.
 
-load-combinations-no-terms = no load cases
+load-combinations-no-terms = inga lastfall
 
 # $factor, $case
-load-combinations-term = { $factor } × case { $case }
+load-combinations-term = { $factor } × lastfall { $case }
 
-load-combinations-title = Load combinations
+load-combinations-title = Lastkombinationer
 
 # $count
-load-delete-selected = Delete ({ $count })
+load-delete-selected = Ta bort ({ $count })
 
 # $case, $name
-load-editor-case = case { $case } { $name }
+load-editor-case = lastfall { $case } { $name }
 
 # $case
-load-editor-case-missing = case { $case } (missing)
+load-editor-case-missing = lastfall { $case } (saknas)
 
-load-editor-delete = Delete load
+load-editor-delete = Ta bort last
 
 load-editor-global = Global
 
 # $id, $case
-load-editor-load = Load { $id } · { $case }
+load-editor-load = Last { $id } · { $case }
 
-load-editor-local = Local
+load-editor-local = Lokal
 
 # $count
-load-editor-nodal-count = Nodal loads: { $count }
+load-editor-nodal-count = Nodlaster: { $count }
 
-load-editor-projected = Projected
+load-editor-projected = Projicerad
 
-load-moment-sign-hint = Positive is counterclockwise
+load-moment-sign-hint = Positivt är moturs
 
-load-select-all = Select all
+load-select-all = Markera alla
 
-load-select-none = Clear selection
+load-select-none = Rensa markering
 
-load-varying-end-hint = Intensity at the end of the load
+load-varying-end-hint = Intensitet i lastens slut
 
-load-varying-start-hint = Intensity at the start of the load
+load-varying-start-hint = Intensitet i lastens början
 
-## Member end connections
+## Stångändarnas anslutningar
 
-conn-axial-slider = Axial slider (N released)
+conn-axial-slider = Axialglidare (N frigjord)
 
-conn-badge-axial = N slider
+conn-badge-axial = N-glidare
 
-conn-badge-pin = pin
+conn-badge-pin = led
 
-conn-badge-rigid = rigid
+conn-badge-rigid = styv
 
-conn-badge-shear = V slider
+conn-badge-shear = V-glidare
 
-conn-custom = Custom (N / V / M)
+conn-custom = Egen (N / V / M)
 
-conn-end = End
+conn-end = Slut
 
-conn-end-node = end
+conn-end-node = slut
 
-conn-hint = What each member end passes to its node. Pinned–pinned is a truss bar: on a section without inertia it needs only EA.
+conn-hint = Vad varje stångände överför till sin nod. Led–led är en fackverksstång: på ett tvärsnitt utan tröghetsmoment behöver den endast EA.
 
-conn-pinned = Pinned (M released)
+conn-pinned = Ledad (M frigjort)
 
-conn-pinned-pinned = Pinned–Pinned
+conn-pinned-pinned = Led–Led
 
-conn-pinned-rigid = Pinned–Rigid
+conn-pinned-rigid = Led–Styv
 
-conn-release-m = Release the bending moment M at this end (a hinge).
+conn-release-m = Frigör böjmomentet M i denna ände (en led).
 
-conn-release-n = Release the axial force N at this end.
+conn-release-n = Frigör normalkraften N i denna ände.
 
-conn-release-v = Release the shear force V at this end.
+conn-release-v = Frigör tvärkraften V i denna ände.
 
-conn-rigid = Rigid
+conn-rigid = Styv
 
-conn-rigid-pinned = Rigid–Pinned
+conn-rigid-pinned = Styv–Led
 
-conn-rigid-rigid = Rigid–Rigid
+conn-rigid-rigid = Styv–Styv
 
-conn-shear-slider = Shear slider (V released)
+conn-shear-slider = Skjuvglidare (V frigjord)
 
 conn-start = Start
 
 conn-start-node = start
 
-conn-swap = Swap ends
+conn-swap = Byt ändar
 
-conn-swap-hint = Exchange the start and end connections.
+conn-swap-hint = Byt plats på start- och slutanslutningarna.
 
-conn-title = End connections
+conn-title = Ändanslutningar
 
-## Member internal forces and member loads
+## Snittkrafter och stånglaster
 
-member-forces-add-load = Add load
+member-forces-add-load = Lägg till last
 
-member-forces-axial-disp = Axial u(x)
+member-forces-axial-disp = Axiell förskjutning u(x)
 
-member-forces-clear-loads = Clear all
+member-forces-clear-loads = Rensa alla
 
-member-forces-col-end = End
+member-forces-col-end = Slut
 
 member-forces-col-max = Max
 
 member-forces-col-min = Min
 
-member-forces-col-qty = Qty
+member-forces-col-qty = Storhet
 
 member-forces-col-start = Start
 
-member-forces-deflection = Deflection v(x)
+member-forces-deflection = Nedböjning v(x)
 
-member-forces-no-loads = No loads on this member.
+member-forces-no-loads = Inga laster på denna stång.
 
-member-forces-no-results = Run Solve to inspect internal forces.
+member-forces-no-results = Kör Beräkna för att granska snittkrafterna.
 
-member-forces-station = Probe at x:
+member-forces-station = Avläs vid x:
 
-member-load-at-end = at end
+member-load-at-end = vid slutet
 
-member-load-at-start = at start
+member-load-at-start = vid starten
 
-member-load-delta-t = ΔT uniform
+member-load-delta-t = ΔT jämn
 
-member-load-delta-t-gradient = ΔT +y face − −y face
+member-load-delta-t-gradient = ΔT +y-sida − −y-sida
 
-member-load-end = End (from start node)
+member-load-end = Slut (från startnoden)
 
-member-load-force = Concentrated force
+member-load-force = Punktkraft
 
-member-load-linear = Linearly varying
+member-load-linear = Linjärt varierande
 
-member-load-moment = Concentrated moment
+member-load-moment = Punktmoment
 
-member-load-partial = Uniform, part of member
+member-load-partial = Jämnt utbredd, del av stång
 
-member-load-position = Position (from start node)
+member-load-position = Läge (från startnoden)
 
-member-load-start = Start (from start node)
+member-load-start = Start (från startnoden)
 
 # $at, $f
-member-load-summary-force = force at { $at }: { $f }
+member-load-summary-force = kraft vid { $at }: { $f }
 
 # $from, $to, $q1, $q2
-member-load-summary-linear = { $from } to { $to }: { $q1 } to { $q2 }
+member-load-summary-linear = { $from } till { $to }: { $q1 } till { $q2 }
 
 # $at, $m
-member-load-summary-moment = moment at { $at }: { $m }
+member-load-summary-moment = moment vid { $at }: { $m }
 
 # $from, $to, $q
-member-load-summary-partial = { $from } to { $to }: { $q }
+member-load-summary-partial = { $from } till { $to }: { $q }
 
 # $uniform, $gradient
 member-load-summary-thermal = ΔT { $uniform }, gradient { $gradient }
 
 # $q
-member-load-summary-uniform = uniform { $q }
+member-load-summary-uniform = jämn { $q }
 
-member-load-thermal = Temperature change
+member-load-thermal = Temperaturändring
 
-member-load-uniform = Uniform, whole member
+member-load-uniform = Jämnt utbredd, hela stången
 
-## Project tree
+## Projektträd
 
-tree-add-material = Add material…
+tree-add-material = Lägg till material…
 
-tree-add-member-profile = Add profile…
+tree-add-member-profile = Lägg till profil…
 
-tree-add-section = Add section…
+tree-add-section = Lägg till tvärsnitt…
 
-tree-context-center = Center on canvas
+tree-context-center = Centrera på ritytan
 
-tree-context-delete = Delete
+tree-context-delete = Ta bort
 
-tree-delete = Delete
+tree-delete = Ta bort
 
-tree-edit = Edit
-
-# $id, $name
-tree-material-deleted = Deleted material { $id } "{ $name }".
-
-tree-materials = Materials
-
-tree-materials-empty = No materials yet: one is created with the first member.
+tree-edit = Redigera
 
 # $id, $name
-tree-member-profile-deleted = Deleted member profile { $id } "{ $name }".
+tree-material-deleted = Tog bort material { $id } ”{ $name }”.
 
-tree-member-profiles = Member profiles
+tree-materials = Material
 
-tree-member-profiles-empty = No profiles: a profile assigns a section and a material in one step.
-
-tree-members = Members
-
-tree-members-empty = No members yet: use the Member tool (M) between two points.
-
-tree-nodes = Nodes
-
-tree-nodes-empty = No nodes yet: use the Node tool (N) or click the canvas with it.
+tree-materials-empty = Inga material än: ett skapas med den första stången.
 
 # $id, $name
-tree-section-deleted = Deleted section { $id } "{ $name }".
+tree-member-profile-deleted = Tog bort stångprofil { $id } ”{ $name }”.
 
-tree-sections = Sections
+tree-member-profiles = Stångprofiler
 
-tree-sections-empty = No sections yet: one is created with the first member.
+tree-member-profiles-empty = Inga profiler: en profil tilldelar ett tvärsnitt och ett material i ett steg.
+
+tree-members = Stänger
+
+tree-members-empty = Inga stänger än: använd verktyget Stång (M) mellan två punkter.
+
+tree-nodes = Noder
+
+tree-nodes-empty = Inga noder än: använd verktyget Nod (N) eller klicka med det på ritytan.
+
+# $id, $name
+tree-section-deleted = Tog bort tvärsnitt { $id } ”{ $name }”.
+
+tree-sections = Tvärsnitt
+
+tree-sections-empty = Inga tvärsnitt än: ett skapas med den första stången.
 
 # $restraints
-tree-support-custom = support { $restraints }
+tree-support-custom = stöd { $restraints }
 
-tree-support-elastic = elastic
+tree-support-elastic = elastiskt
 
-tree-support-fixed = fixed
+tree-support-fixed = fast inspänt
 
-tree-support-pinned = pinned
+tree-support-pinned = ledat
 
-tree-support-roller-x = roller X
+tree-support-roller-x = rullager X
 
-tree-support-roller-y = roller Y
+tree-support-roller-y = rullager Y
 
 # $base
-tree-support-with-springs = { $base } + springs
+tree-support-with-springs = { $base } + fjädrar
 
-tree-title = Project
+tree-title = Projekt
 
-## Result highlights
+## Resultathöjdpunkter
 
 # $node
-highlights-at-node = At node { $node }
+highlights-at-node = I nod { $node }
 
-highlights-axial = Largest axial force
+highlights-axial = Största normalkraft
 
-highlights-compression = compression
+highlights-compression = tryck
 
-highlights-deflection = Largest deflection
+highlights-deflection = Största nedböjning
 
 # $count, $value, $source
-highlights-governing = Largest of { $count } solved results: { $value } in { $source }
+highlights-governing = Störst av { $count } beräknade resultat: { $value } i { $source }
 
 # $count
-highlights-governs = Governs among the { $count } solved results
+highlights-governs = Dimensionerande bland de { $count } beräknade resultaten
 
 # $member, $x
-highlights-in-member = Member { $member } at x = { $x }
+highlights-in-member = Stång { $member } vid x = { $x }
 
-highlights-moment = Largest bending moment
+highlights-moment = Största böjmoment
 
-highlights-negligible = Nothing significant in this result
+highlights-negligible = Inget betydande i detta resultat
 
-highlights-next = Next highlight
+highlights-next = Nästa höjdpunkt
 
-highlights-pin = Pin
+highlights-pin = Fäst
 
-highlights-pin-hint = Keep this value on the drawing as a callout while you look at other results
+highlights-pin-hint = Behåll detta värde på ritningen som en etikett medan du tittar på andra resultat
 
-highlights-previous = Previous highlight
+highlights-previous = Föregående höjdpunkt
 
-highlights-reaction = Largest support reaction
+highlights-reaction = Största stödreaktion
 
-highlights-shear = Largest shear force
+highlights-shear = Största tvärkraft
 
-highlights-show-governing = Show it
+highlights-show-governing = Visa den
 
-highlights-tension = tension
+highlights-tension = drag
 
-highlights-title = Highlights
+highlights-title = Höjdpunkter
 
-## Results tab
+## Fliken Resultat
 
 # $value, $node
-results-at-node = { $value } at node { $node }
+results-at-node = { $value } i nod { $node }
 
 results-auto-scale = Auto
 
 # $quantity, $unit
-results-col-end = { $quantity } end [{ $unit }]
+results-col-end = { $quantity } slut [{ $unit }]
 
 # $quantity, $unit
 results-col-max = { $quantity } max [{ $unit }]
 
-results-col-member = Member
+results-col-member = Stång
 
 # $quantity, $unit
 results-col-min = { $quantity } min [{ $unit }]
 
-results-col-node = Node
+results-col-node = Nod
 
 # $quantity, $unit
 results-col-start = { $quantity } start [{ $unit }]
 
-results-col-support = Support
+results-col-support = Stöd
 
-results-copy-tsv = Copy as TSV
+results-copy-tsv = Kopiera som TSV
 
-results-copy-tsv-hint = Tab-separated values with full precision, for spreadsheets
+results-copy-tsv-hint = Tabbseparerade värden med full precision, för kalkylblad
 
-results-current-case = Current load case
+results-current-case = Aktuellt lastfall
 
 # $scale
 results-deformation-auto = deformation ×{ $scale }
 
 results-deformation-manual = deformation ×
 
-results-deformed = Deformed shape
+results-deformed = Deformerad form
 
-results-diagram-none = none
+results-diagram-none = inget
 
-results-diagram-note = N, V drawn towards local +y; M on the tension side. Scales affect the drawing only.
+results-diagram-note = N, V ritas mot lokal +y; M på dragen sida. Skalorna påverkar endast ritningen.
 
-results-diagram-size = diagram size
+results-diagram-size = diagramstorlek
 
 # $fx, $fy, $mz, $point, $force, $moment, $algebraic, $tolerance, $revision
-results-equilibrium = Equilibrium passed: ΣFx = { $fx }, ΣFy = { $fy }, ΣMz = { $mz } about { $point }; relative force { $force }, moment { $moment }, algebraic residual { $algebraic } (tolerance { $tolerance }); model revision { $revision }.
+results-equilibrium = Jämvikt godkänd: ΣFx = { $fx }, ΣFy = { $fy }, ΣMz = { $mz } kring { $point }; relativ kraft { $force }, moment { $moment }, algebraisk residual { $algebraic } (tolerans { $tolerance }); modellrevision { $revision }.
 
 # $error
-results-failed-with = The analysis failed: { $error }. No results exist for this model.
+results-failed-with = Analysen misslyckades: { $error }. Inga resultat finns för denna modell.
 
-results-first-order = First-order linear analysis
+results-first-order = Linjär analys av första ordningen
 
 # $value, $member, $x
-results-in-member = { $value } in member { $member } at x = { $x }
+results-in-member = { $value } i stång { $member } vid x = { $x }
 
 # $quantity
 results-max-abs = Max |{ $quantity }|
 
-results-max-member-deflection = Max member deflection
+results-max-member-deflection = Max stångnedböjning
 
-results-max-nodal-displacement = Max nodal displacement
+results-max-nodal-displacement = Max nodförskjutning
 
-results-not-run = No results. Analysis > Run static analysis (F5) solves every active load case and every load combination.
+results-not-run = Inga resultat. Analys > Kör statisk analys (F5) beräknar varje aktivt lastfall och varje lastkombination.
 
-results-reactions = Reactions
+results-reactions = Reaktioner
 
-results-reactions-note = Σ: sum of the reactions; Mz summed about the global origin.
+results-reactions-note = Σ: summan av reaktionerna; Mz summerat kring globala origo.
 
-results-reactions-sum = Σ (Mz about origin)
+results-reactions-sum = Σ (Mz kring origo)
 
-results-run = Run analysis
+results-run = Kör analys
 
 # $iterations, $parts, $residual, $change
-results-second-order = Second-order analysis (P-Δ / P-δ): { $iterations } iterations, { $parts } parts per member, residual { $residual }, last displacement change { $change }. Combinations are solved directly; the equilibrium check below is on the deformed structure.
+results-second-order = Andra ordningens analys (P-Δ / P-δ): { $iterations } iterationer, { $parts } delar per stång, residual { $residual }, senaste förskjutningsändring { $change }. Kombinationer löses direkt; jämviktskontrollen nedan gäller den deformerade konstruktionen.
 
-results-show = Show
+results-show = Visa
 
-results-sort-hint = Click to sort
+results-sort-hint = Klicka för att sortera
 
 # $old, $current
-results-stale-revision = Results are out of date: the model changed after the analysis (results are for model revision { $old }, the model is now at { $current }). Run the analysis again to see results.
+results-stale-revision = Resultaten är inaktuella: modellen ändrades efter analysen (resultaten gäller modellrevision { $old }, modellen är nu vid { $current }). Kör analysen igen för att se resultat.
 
-results-summary = Summary
+results-summary = Sammanfattning
 
-results-table-displacements = Displacements
+results-table-displacements = Förskjutningar
 
-results-table-member-forces = Member forces
+results-table-member-forces = Stångkrafter
 
-results-table-reactions = Reactions
-
-# $id, $name
-results-title-case = Load case { $id } { $name }
+results-table-reactions = Reaktioner
 
 # $id, $name
-results-title-combination = Combination { $id } { $name }
+results-title-case = Lastfall { $id } { $name }
 
-results-unsorted = Unsorted
+# $id, $name
+results-title-combination = Kombination { $id } { $name }
 
-## Status bar
+results-unsorted = Osorterad
+
+## Statusfält
 
 # $status
-status-analysis = Analysis: { $status }
+status-analysis = Analys: { $status }
 
-status-analysis-current = current
+status-analysis-current = aktuell
 
-status-analysis-failed = failed
+status-analysis-failed = misslyckad
 
-status-analysis-hint-diagnostics = Show the Diagnostics tab
+status-analysis-hint-diagnostics = Visa fliken Diagnostik
 
-status-analysis-hint-results = Show the Results tab
+status-analysis-hint-results = Visa fliken Resultat
 
-status-analysis-not-run = not run
+status-analysis-not-run = inte körd
 
-status-analysis-solving = solving…
+status-analysis-solving = beräknar…
 
-status-analysis-stale = stale (model changed)
+status-analysis-stale = inaktuell (modellen ändrad)
 
-status-first-order = 1st order
+status-first-order = 1:a ordningen
 
 # $grid
-status-grid = Grid: { $grid }
+status-grid = Rutnät: { $grid }
 
-status-grid-off = off
+status-grid-off = av
 
 # $spacing, $shown
-status-grid-shown = { $spacing } (shown { $shown })
+status-grid-shown = { $spacing } (visas { $shown })
 
-status-order-hint = Analysis theory. Click to open the analysis settings.
+status-order-hint = Analysteori. Klicka för att öppna analysinställningarna.
 
-status-prompt-3d = 3D view: drag to orbit, right-drag to pan, scroll to zoom; V returns to the 2D editor
+status-prompt-3d = 3D-vy: dra för att rotera, högerdra för att panorera, scrolla för att zooma; V återgår till 2D-redigeraren
 
-status-prompt-grid-origin = Click on the canvas to place the grid origin (Esc to cancel)
+status-prompt-grid-origin = Klicka på ritytan för att placera rutnätets origo (Esc för att avbryta)
 
-status-prompt-member-end = Click the end of the member (Esc to stop)
+status-prompt-member-end = Klicka på stångens slut (Esc för att sluta)
 
-status-prompt-member-load = Click a member to add the member load
+status-prompt-member-load = Klicka på en stång för att lägga till stånglasten
 
-status-prompt-member-start = Click the start of the member
+status-prompt-member-start = Klicka på stångens start
 
-status-prompt-nodal-load = Click a node to add the nodal load
+status-prompt-nodal-load = Klicka på en nod för att lägga till nodlasten
 
-status-prompt-node = Click to place a node
+status-prompt-node = Klicka för att placera en nod
 
-status-prompt-select = Click to select, Shift+click to add or remove, drag a box to select several
+status-prompt-select = Klicka för att markera, Shift+klick för att lägga till eller ta bort, dra en ruta för att markera flera
 
-status-prompt-support = Click a node to assign the support
+status-prompt-support = Klicka på en nod för att tilldela stödet
 
-status-second-order = 2nd order
+status-second-order = 2:a ordningen
 
-status-snap-free = free
+status-snap-free = fri
 
-status-snap-grid = grid
+status-snap-grid = rutnät
 
 # $id
-status-snap-node = node { $id }
+status-snap-node = nod { $id }
 
 # $force, $length
-status-units = Units: { $force }, { $length }
+status-units = Enheter: { $force }, { $length }
 
-status-units-hint = Change the display units (View > Display units…)
+status-units-hint = Ändra visningsenheterna (Visa > Visningsenheter…)
 
 # $percent
 status-zoom = Zoom: { $percent }%
 
-status-zoom-hint = Click to fit the model in view (Home)
+status-zoom-hint = Klicka för att anpassa modellen till vyn (Home)
 
-## Toolbar
+## Verktygsfält
 
-toolbar-2d-only = Applies to the 2D view (press V)
+toolbar-2d-only = Gäller 2D-vyn (tryck V)
 
-toolbar-auto-solve = Auto-solve: re-run the analysis in the background after every change
+toolbar-auto-solve = Autoberäkning: kör om analysen i bakgrunden efter varje ändring
 
-toolbar-fit-hint = Fit the model in the view
+toolbar-fit-hint = Anpassa modellen till vyn
 
-toolbar-grid = Show grid
+toolbar-grid = Visa rutnät
 
-toolbar-grid-origin = Grid (0,0)
+toolbar-grid-origin = Rutnät (0,0)
 
-toolbar-grid-origin-hint = Shift the snapping grid's (0, 0) drafting origin without moving model nodes
+toolbar-grid-origin-hint = Flytta fästrutnätets ritorigo (0, 0) utan att flytta modellens noder
 
-toolbar-grid-origin-pick = Pick on canvas
+toolbar-grid-origin-pick = Välj på ritytan
 
-toolbar-grid-origin-reset = Reset (0, 0)
+toolbar-grid-origin-reset = Återställ (0, 0)
 
-toolbar-grid-spacing = Grid spacing
+toolbar-grid-spacing = Rutnätsavstånd
 
-toolbar-labels = Node and member labels
+toolbar-labels = Nod- och stångetiketter
 
-toolbar-loads = Loads
+toolbar-loads = Laster
 
-toolbar-loads-hint = Show the loads of the current load case
+toolbar-loads-hint = Visa lasterna i det aktuella lastfallet
 
-toolbar-panel-bottom = Messages, results and diagnostics panel
+toolbar-panel-bottom = Panel för meddelanden, resultat och diagnostik
 
-toolbar-panel-left = Project panel
+toolbar-panel-left = Projektpanel
 
-toolbar-panel-right = Properties panel
+toolbar-panel-right = Egenskapspanel
 
-toolbar-show = Show
+toolbar-show = Visa
 
-toolbar-show-hint = Display options: grid, labels, loads and snapping
+toolbar-show-hint = Visningsalternativ: rutnät, etiketter, laster och fästning
 
-toolbar-show-loads = Loads
+toolbar-show-loads = Laster
 
-toolbar-snap-grid = Snap to grid
+toolbar-snap-grid = Fäst mot rutnät
 
-toolbar-snap-nodes = Snap to nodes
+toolbar-snap-nodes = Fäst mot noder
 
-toolbar-solve = Solve
+toolbar-solve = Beräkna
 
-toolbar-solve-hint = Analyse every active load case and every load combination
+toolbar-solve-hint = Analysera varje aktivt lastfall och varje lastkombination
 
-toolbar-tools-3d = Editing tools work in the 2D view (press V)
+toolbar-tools-3d = Redigeringsverktygen fungerar i 2D-vyn (tryck V)
 
 toolbar-view-2d = 2D
 
 toolbar-view-3d = 3D
 
-toolbar-view-mode-hint = Switch between the 2D editor and the read-only 3D view
+toolbar-view-mode-hint = Växla mellan 2D-redigeraren och den skrivskyddade 3D-vyn
 
-toolbar-zoom-in = Zoom in
+toolbar-zoom-in = Zooma in
 
-toolbar-zoom-out = Zoom out
+toolbar-zoom-out = Zooma ut
 
-## Workflow stages
+## Arbetssteg
 
-stage-geometry = Geometry
+stage-geometry = Geometri
 
-stage-geometry-hint = Define nodes, members, profiles and snapping grid (1)
+stage-geometry-hint = Definiera noder, stänger, profiler och fästrutnät (1)
 
-stage-loads = Loads
+stage-loads = Laster
 
-stage-loads-hint = Define load cases, combinations and nodal/member loads (3)
+stage-loads-hint = Definiera lastfall, kombinationer och nod-/stånglaster (3)
 
-stage-more-options = Options…
+stage-more-options = Alternativ…
 
-stage-results = Results
+stage-results = Resultat
 
-stage-results-hint = Inspect deformed shape, N/V/M diagrams, reactions and tables (4)
+stage-results-hint = Granska deformerad form, N/V/M-diagram, reaktioner och tabeller (4)
 
-stage-supports = Supports
+stage-supports = Stöd
 
-stage-supports-hint = Assign boundary conditions, springs and settlements (2)
+stage-supports-hint = Tilldela randvillkor, fjädrar och stödförskjutningar (2)

@@ -1,310 +1,310 @@
-### Editing tools and their messages
+### Redigeringsverktyg och deras meddelanden
 
-## Editing tools
+## Redigeringsverktyg
 
-tool-add-node = Add node
-
-# $count
-tool-apply-to-members = Apply to selected members ({ $count })
+tool-add-node = Lägg till nod
 
 # $count
-tool-apply-to-nodes = Apply to selected nodes ({ $count })
+tool-apply-to-members = Tillämpa på markerade stänger ({ $count })
+
+# $count
+tool-apply-to-nodes = Tillämpa på markerade noder ({ $count })
 
 # $material
-tool-default-material-created = Created default "{ $material }" for new members.
+tool-default-material-created = Skapade standardmaterialet ”{ $material }” för nya stänger.
 
 # $section
-tool-default-section-created = Created default "{ $section }" for new members.
+tool-default-section-created = Skapade standardtvärsnittet ”{ $section }” för nya stänger.
 
 # $material, $section
-tool-defaults-created = Created default "{ $material }" and "{ $section }" for new members.
+tool-defaults-created = Skapade standard ”{ $material }” och ”{ $section }” för nya stänger.
 
-tool-delete-selected = Delete selected
+tool-delete-selected = Ta bort markerade
 
 # $nodes, $members, $supports, $nodal, $member
-tool-deleted = Deleted { $nodes ->
-        [one] { $nodes } node
-       *[other] { $nodes } nodes
+tool-deleted = Tog bort { $nodes ->
+        [one] { $nodes } nod
+       *[other] { $nodes } noder
     }, { $members ->
-        [one] { $members } member
-       *[other] { $members } members
+        [one] { $members } stång
+       *[other] { $members } stänger
     }, { $supports ->
-        [one] { $supports } support
-       *[other] { $supports } supports
+        [one] { $supports } stöd
+       *[other] { $supports } stöd
     }, { $nodal ->
-        [one] { $nodal } nodal load
-       *[other] { $nodal } nodal loads
+        [one] { $nodal } nodlast
+       *[other] { $nodal } nodlaster
     }, { $member ->
-        [one] { $member } member load
-       *[other] { $member } member loads
+        [one] { $member } stånglast
+       *[other] { $member } stånglaster
     }.
 
-tool-error-all-zero = every component is zero
+tool-error-all-zero = alla komposanter är noll
 
 # $id
-tool-error-coincident = node { $id } is already at that position
+tool-error-coincident = nod { $id } finns redan på det läget
 
 # $id
-tool-error-duplicate-member = member { $id } already connects these two nodes
+tool-error-duplicate-member = stång { $id } förbinder redan dessa två noder
 
-tool-error-load-outside-member = a position lies outside the member, or the loaded length is empty
+tool-error-load-outside-member = ett läge ligger utanför stången, eller den belastade längden är tom
 
-tool-error-position-non-finite = the position is not a finite number
+tool-error-position-non-finite = läget är inte ett ändligt tal
 
-tool-error-value-non-finite = a value is not a finite number
+tool-error-value-non-finite = ett värde är inte ett ändligt tal
 
-tool-error-zero-length = both ends are at the same position (zero-length member)
+tool-error-zero-length = båda ändarna ligger på samma läge (stång med längden noll)
 
-tool-first-in-model = First in model
+tool-first-in-model = Första i modellen
 
-tool-load-case = Load case
+tool-load-case = Lastfall
 
 # $id
-tool-load-case-created = Created load case { $id } for the new load.
+tool-load-case-created = Skapade lastfall { $id } för den nya lasten.
 
-tool-load-global-axes = Global X/Y
+tool-load-global-axes = Globala X/Y
 
-tool-load-local-axes = Local x/y
+tool-load-local-axes = Lokala x/y
 
-tool-load-no-target-member = Load not added: target member does not exist.
+tool-load-no-target-member = Lasten lades inte till: målstången finns inte.
 
-tool-load-no-target-node = Load not added: target node does not exist.
+tool-load-no-target-node = Lasten lades inte till: målnoden finns inte.
 
 # $error
-tool-load-not-added = Load not added: { $error }.
+tool-load-not-added = Lasten lades inte till: { $error }.
 
-tool-load-projected-axes = Projected
+tool-load-projected-axes = Projicerad
 
-tool-load-projected-hint = Global load per unit projected length (qy per horizontal ΔX, qx per vertical ΔY — e.g. snow on a sloped roof)
+tool-load-projected-hint = Global last per enhet projicerad längd (qy per horisontell ΔX, qx per vertikal ΔY — t.ex. snö på ett lutande tak)
 
 tool-material = Material
 
-tool-member = Member
+tool-member = Stång
 
 # $id, $start, $end
-tool-member-added = Added member { $id } from node { $start } to node { $end }.
+tool-member-added = Lade till stång { $id } från nod { $start } till nod { $end }.
 
-tool-member-hint = Click the start, then the end. Drawing continues from the end node; Esc stops.
+tool-member-hint = Klicka på starten, sedan på slutet. Ritningen fortsätter från slutnoden; Esc avslutar.
 
-tool-member-load = Member load
+tool-member-load = Stånglast
 
 # $id, $member, $case
-tool-member-load-added = Added member load { $id } on member { $member } (case { $case }).
+tool-member-load-added = Lade till stånglast { $id } på stång { $member } (lastfall { $case }).
 
-tool-member-load-click-member = Click on a member to load it.
+tool-member-load-click-member = Klicka på en stång för att belasta den.
 
-tool-member-load-hint = Click a member to add this load. Distributed loads are per metre of member length; positions are measured from the member's start node.
+tool-member-load-hint = Klicka på en stång för att lägga till denna last. Utbredda laster anges per meter stånglängd; lägen mäts från stångens startnod.
 
 # $error
-tool-member-not-added = Member not added: { $error }.
+tool-member-not-added = Stången lades inte till: { $error }.
 
-tool-no-load-case-hint = No load case yet: one is created with the first load.
+tool-no-load-case-hint = Inget lastfall än: ett skapas med den första lasten.
 
-tool-no-material-hint = No material or section yet: defaults are created with the first member.
+tool-no-material-hint = Inget material eller tvärsnitt än: standardvärden skapas med den första stången.
 
-tool-no-profile = None (material and section)
+tool-no-profile = Ingen (material och tvärsnitt)
 
-tool-nodal-load = Nodal load
+tool-nodal-load = Nodlast
 
 # $id, $node, $case
-tool-nodal-load-added = Added nodal load { $id } at node { $node } (case { $case }).
+tool-nodal-load-added = Lade till nodlast { $id } i nod { $node } (lastfall { $case }).
 
-tool-nodal-load-click-node = Click on a node to load it.
+tool-nodal-load-click-node = Klicka på en nod för att belasta den.
 
-tool-nodal-load-hint = Click a node to add this load to it. Global axes: +X right, +Y up, +Mz counterclockwise.
+tool-nodal-load-hint = Klicka på en nod för att lägga till denna last. Globala axlar: +X höger, +Y uppåt, +Mz moturs.
 
-tool-node = Node
+tool-node = Nod
 
 # $id, $x, $y, $unit
-tool-node-added = Added node { $id } at ({ $x }, { $y }) { $unit }.
+tool-node-added = Lade till nod { $id } i ({ $x }, { $y }) { $unit }.
 
 # $id
-tool-node-exists = Node { $id } already exists there.
+tool-node-exists = Nod { $id } finns redan där.
 
-tool-node-hint = Click the canvas to place a node, or enter exact coordinates.
+tool-node-hint = Klicka på ritytan för att placera en nod, eller ange exakta koordinater.
 
 # $error
-tool-node-not-added = Node not added: { $error }.
+tool-node-not-added = Noden lades inte till: { $error }.
 
-tool-profile = Profile
+tool-profile = Profil
 
-tool-section = Section
+tool-section = Tvärsnitt
 
-tool-select = Select
+tool-select = Markera
 
-tool-select-hint = Click to select, Shift+click to add or remove, drag a box to select. Del deletes.
+tool-select-hint = Klicka för att markera, Shift+klick för att lägga till eller ta bort, dra en ruta för att markera. Del tar bort.
 
-tool-support = Support
+tool-support = Stöd
 
-tool-support-click-node = Click on a node to assign a support.
+tool-support-click-node = Klicka på en nod för att tilldela ett stöd.
 
-tool-support-custom = Custom
+tool-support-custom = Eget
 
-tool-support-fixed = Fixed
+tool-support-fixed = Fast inspänt
 
-tool-support-hint = Click a node to assign the support.
+tool-support-hint = Klicka på en nod för att tilldela stödet.
 
-tool-support-pinned = Pinned
+tool-support-pinned = Ledat
 
-tool-support-remove = Remove support
+tool-support-remove = Ta bort stöd
 
-tool-support-remove-hint = Click nodes to remove their support
+tool-support-remove-hint = Klicka på noder för att ta bort deras stöd
 
-tool-support-roller-x = Roller (slides along X)
+tool-support-roller-x = Rullager (glider längs X)
 
-tool-support-roller-y = Roller (slides along Y)
+tool-support-roller-y = Rullager (glider längs Y)
 
 # $count
-tool-support-updated = Support updated on { $count ->
-        [one] { $count } node
-       *[other] { $count } nodes
+tool-support-updated = Stöd uppdaterat på { $count ->
+        [one] { $count } nod
+       *[other] { $count } noder
     }.
 
 # $name, $shortcut
 tool-tooltip-title = { $name } ({ $shortcut })
 
-## Entity names
+## Objektnamn
 
 # $id
-entity-load-case = load case { $id }
+entity-load-case = lastfall { $id }
 
 # $id
-entity-load-combination = load combination { $id }
+entity-load-combination = lastkombination { $id }
 
 # $id
 entity-material = material { $id }
 
 # $id
-entity-member = member { $id }
+entity-member = stång { $id }
 
 # $id
-entity-member-load = member load { $id }
+entity-member-load = stånglast { $id }
 
 # $id
-entity-member-profile = member profile { $id }
+entity-member-profile = stångprofil { $id }
 
 # $id
-entity-nodal-load = nodal load { $id }
+entity-nodal-load = nodlast { $id }
 
 # $id
-entity-node = node { $id }
+entity-node = nod { $id }
 
 # $id
-entity-section = section { $id }
+entity-section = tvärsnitt { $id }
 
 # $id
-entity-support = support at node { $id }
+entity-support = stöd i nod { $id }
 
-## Load direction buttons
+## Knappar för lastriktning
 
-load-direction-components-hint = Enter signed components instead, for an inclined load or one with both components
+load-direction-components-hint = Ange i stället komposanter med tecken, för en lutande last eller en med båda komposanterna
 
-load-direction-down = Downwards (−Y)
+load-direction-down = Nedåt (−Y)
 
-load-direction-left = To the left (−X)
+load-direction-left = Åt vänster (−X)
 
-load-direction-right = To the right (+X)
+load-direction-right = Åt höger (+X)
 
-load-direction-up = Upwards (+Y)
+load-direction-up = Uppåt (+Y)
 
-## Merge
+## Sammanslagning
 
 # $count
 merge-done = { $count ->
-        [one] Merged { $count } member into its neighbour.
-       *[other] Merged { $count } members into their neighbours.
+        [one] Slog ihop { $count } stång med sin granne.
+       *[other] Slog ihop { $count } stänger med sina grannar.
     }
 
 # $first, $second
-merge-error-adjacent = Members { $first } and { $second } do not meet at a node; nothing was merged.
+merge-error-adjacent = Stängerna { $first } och { $second } möts inte i en nod; inget slogs ihop.
 
-merge-error-bow = A member with a bow imperfection cannot be merged; nothing was merged.
+merge-error-bow = En stång med krokighetsimperfektion kan inte slås ihop; inget slogs ihop.
 
 # $first, $second
-merge-error-collinear = Members { $first } and { $second } are not on one straight line; nothing was merged.
+merge-error-collinear = Stängerna { $first } och { $second } ligger inte på en rät linje; inget slogs ihop.
 
 # $node
-merge-error-node = Node { $node } is used by another member, a support or a load; nothing was merged.
+merge-error-node = Nod { $node } används av en annan stång, ett stöd eller en last; inget slogs ihop.
 
 # $first, $second
-merge-error-properties = Members { $first } and { $second } differ in type, material, section, profile or beam theory; nothing was merged.
+merge-error-properties = Stängerna { $first } och { $second } skiljer sig i typ, material, tvärsnitt, profil eller balkteori; inget slogs ihop.
 
 # $first, $second
-merge-error-released = Members { $first } and { $second } are not rigidly connected to each other; nothing was merged.
+merge-error-released = Stängerna { $first } och { $second } är inte styvt förbundna med varandra; inget slogs ihop.
 
 # $first, $second
-merge-error-thermal = Members { $first } and { $second } carry different thermal loads; nothing was merged.
+merge-error-thermal = Stängerna { $first } och { $second } bär olika temperaturlaster; inget slogs ihop.
 
-## Messages log severities
+## Allvarlighetsgrader i meddelandeloggen
 
-log-error = ERROR
+log-error = FEL
 
 log-info = INFO
 
-log-warning = WARNING
+log-warning = VARNING
 
-## Reverse
+## Vänd
 
 # $count
 reverse-done = { $count ->
-        [one] Reversed { $count } member.
-       *[other] Reversed { $count } members.
+        [one] Vände { $count } stång.
+       *[other] Vände { $count } stänger.
     }
 
-## Split
+## Dela
 
-split-button = Split
+split-button = Dela
 
 # $members, $count
 split-done = { $members ->
-        [one] Split 1 member into { $count } parts.
-       *[other] Split { $members } members into { $count } parts each.
+        [one] Delade 1 stång i { $count } delar.
+       *[other] Delade { $members } stänger i { $count } delar vardera.
     }
 
 # $max, $count
-split-error-count = A member can be split into 2 to { $max } parts, not { $count }.
+split-error-count = En stång kan delas i 2 till { $max } delar, inte { $count }.
 
 # $node, $member
-split-error-node = Node { $node } already lies where member { $member } would be split; nothing was changed.
+split-error-node = Nod { $node } ligger redan där stång { $member } skulle delas; inget ändrades.
 
 # $member
-split-error-short = Member { $member } is too short to split into that many parts.
+split-error-short = Stång { $member } är för kort för att delas i så många delar.
 
-split-hint = Divide each selected member into equal parts joined by new nodes
+split-hint = Dela varje markerad stång i lika delar förbundna med nya noder
 
-split-parts = Parts
+split-parts = Delar
 
-split-title = Split members
+split-title = Dela stänger
 
-## Undo and redo labels
+## Etiketter för ångra och gör om
 
 # $count
-history-add-many = add { $count ->
-        [one] { $count } object
-       *[other] { $count } objects
+history-add-many = lägg till { $count ->
+        [one] { $count } objekt
+       *[other] { $count } objekt
     }
 
 # $object
-history-add-one = add { $object }
+history-add-one = lägg till { $object }
 
-history-analysis-settings = change the analysis settings
+history-analysis-settings = ändra analysinställningarna
 
 # $count
-history-delete-many = delete { $count ->
-        [one] { $count } object
-       *[other] { $count } objects
+history-delete-many = ta bort { $count ->
+        [one] { $count } objekt
+       *[other] { $count } objekt
     }
 
 # $object
-history-delete-one = delete { $object }
+history-delete-one = ta bort { $object }
 
 # $count
-history-edit-many = edit { $count ->
-        [one] { $count } object
-       *[other] { $count } objects
+history-edit-many = redigera { $count ->
+        [one] { $count } objekt
+       *[other] { $count } objekt
     }
 
 # $object
-history-edit-one = edit { $object }
+history-edit-one = redigera { $object }
 
-history-nothing = nothing
+history-nothing = ingenting
