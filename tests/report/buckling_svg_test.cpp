@@ -70,3 +70,27 @@ TEST(BucklingSvg, ExplainsWhyNoModeIsDrawn) {
 
 }  // namespace
 }  // namespace qv::report
+
+#include "report/chapters/buckling_section.hpp"
+
+namespace qv::report {
+namespace {
+
+TEST(BucklingChapter, TableSentenceAndFirstModeDrawing) {
+    const Model model = wide();
+    const buckling::BucklingResults b = two_modes(model);
+    buckling::BucklingResults none = b;
+    none.modes.clear();
+    const ReportContext context{"Arch", model, DisplayUnits{}, false, true};
+    ReportFigures figures{{}, figure_font_database(), 0};
+    docx::DocxBody body;
+    ASSERT_TRUE(buckling_section(body, figures, context, {&b, &none}));
+    EXPECT_NE(body.xml.find(">12.35<"), std::string::npos);
+    EXPECT_NE(body.xml.find(">Computed with 4 internal parts per frame member.<"), std::string::npos);
+    EXPECT_NE(body.xml.find(">Figure 1. Buckling mode 1, α_cr = 12.35, Load case 0.<"), std::string::npos);
+    EXPECT_NE(body.xml.find(">No member is in compression: no critical load factor exists.<"), std::string::npos);
+    EXPECT_EQ(figures.media.size(), 2u);  // only the first mode of the first result is drawn
+}
+
+}  // namespace
+}  // namespace qv::report
