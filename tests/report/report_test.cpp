@@ -1,0 +1,133 @@
+#include "report/report.hpp"
+
+#include "analysis/run.hpp"
+#include "core/model/model.hpp"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <map>
+#include <string>
+
+namespace qv::report {
+namespace {
+
+std::map<std::string, std::string> entries(const std::vector<std::uint8_t>& bytes) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, &error);
+    std::map<std::string, std::string> out;
+    if (!archive) return out;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        zip_stat_t st;
+        zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &st);
+        std::string content(st.size, '\0');
+        zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
+        zip_fread(file, content.data(), st.size);
+        zip_fclose(file);
+        out[st.name] = content;
+    }
+    zip_close(archive);
+    return out;
+}
+
+Model beam() {
+    Model model;
+    Material steel;
+    steel.id = MaterialId{1};
+    steel.name = "S235";
+    steel.young_modulus = 2.1e11;
+    steel.poisson_ratio = 0.3;
+    steel.density = 7850.0;
+    EXPECT_TRUE(model.add_material(steel));
+    Section section;
+    section.id = SectionId{1};
+    section.name = "R";
+    section.shape = shape::Rectangular{0.1, 0.2};
+    EXPECT_TRUE(model.add_section(section));
+    for (std::uint64_t i = 1; i <= 2; ++i) {
+        Node n;
+        n.id = NodeId{i};
+        n.x = i == 1 ? 0.0 : 5.0;
+        EXPECT_TRUE(model.add_node(n));
+    }
+    Member m;
+    m.id = MemberId{1};
+    m.start_node = NodeId{1};
+    m.end_node = NodeId{2};
+    m.material_id = MaterialId{1};
+    m.section_id = SectionId{1};
+    EXPECT_TRUE(model.add_member(m));
+    Support fixed;
+    fixed.ux = fixed.uy = fixed.rz = true;
+    model.set_support(NodeId{1}, fixed);
+    LoadCase lc;
+    lc.id = LoadCaseId{1};
+    lc.name = "Dead";
+    EXPECT_TRUE(model.add_load_case(lc));
+    NodalLoad load;
+    load.id = NodalLoadId{1};
+    load.load_case_id = LoadCaseId{1};
+    load.node_id = NodeId{2};
+    load.fy = -1000.0;
+    EXPECT_TRUE(model.add_nodal_load(load));
+    return model;
+}
+
+TEST(Report, EmptyModelGivesACompleteReport) {
+    const Model model;
+    const analysis::AnalysisResults none;
+    const auto bytes = build_report({model, DisplayUnits{}, none, {}}, ReportOptions{"   ", "", "", false, false});
+    ASSERT_TRUE(bytes) << bytes.error().display();
+    const auto parts = entries(*bytes);
+    EXPECT_EQ(parts.size(), 9u);  // figures off: no media
+    const std::string& document = parts.at("word/document.xml");
+    EXPECT_NE(document.find(">Untitled project<"), std::string::npos);
+    EXPECT_NE(document.find(">none<"), std::string::npos);
+    EXPECT_EQ(document.find(">Author<"), std::string::npos);
+    EXPECT_EQ(document.find("<!--toc-->"), std::string::npos);
+    EXPECT_NE(parts.at("docProps/core.xml").find("<dc:title>Untitled project</dc:title>"), std::string::npos);
+    EXPECT_NE(parts.at("word/footer1.xml").find("Untitled project"), std::string::npos);
+}
+
+TEST(Report, CurrentResultsAreReportedWithFigures) {
+    const Model model = beam();
+    const LoadCaseId cases[] = {LoadCaseId{1}};
+    auto results = analysis::run(model, cases, {});
+    ASSERT_TRUE(results) << results.error().display();
+    const auto bytes = build_report({model, DisplayUnits{}, *results, {}}, ReportOptions{"Cantilever", "", "A. Engineer", true, true});
+    ASSERT_TRUE(bytes) << bytes.error().display();
+    const auto parts = entries(*bytes);
+    const std::string& document = parts.at("word/document.xml");
+    EXPECT_NE(document.find(">1 load cases and 0 load combinations<"), std::string::npos);
+    EXPECT_NE(document.find(">Results: Load case 1 &quot;Dead&quot;<"), std::string::npos);
+    EXPECT_NE(document.find(">Key results<"), std::string::npos);
+    EXPECT_TRUE(parts.contains("word/media/figure1.png"));
+    EXPECT_TRUE(parts.contains("word/media/figure1.svg"));
+    EXPECT_NE(document.find(">Author<"), std::string::npos);
+
+    // The same report twice gives the same bytes.
+    EXPECT_EQ(*bytes, *build_report({model, DisplayUnits{}, *results, {}}, ReportOptions{"Cantilever", "", "A. Engineer", true, true}));
+}
+
+TEST(Report, StaleResultsAreLeftOut) {
+    Model model = beam();
+    const LoadCaseId cases[] = {LoadCaseId{1}};
+    auto results = analysis::run(model, cases, {});
+    ASSERT_TRUE(results);
+    Node extra;
+    extra.id = NodeId{9};
+    ASSERT_TRUE(model.add_node(extra));
+    const auto bytes = build_report({model, DisplayUnits{}, *results, {}}, ReportOptions{"Cantilever", "", "", false, false});
+    ASSERT_TRUE(bytes);
+    const auto parts = entries(*bytes);
+    const std::string& document = parts.at("word/document.xml");
+    EXPECT_NE(document.find(">none<"), std::string::npos);
+    EXPECT_EQ(document.find(">Results: "), std::string::npos);
+    EXPECT_EQ(document.find(">Key results<"), std::string::npos);
+    EXPECT_EQ(parts.size(), 9u);
+}
+
+}  // namespace
+}  // namespace qv::report
