@@ -1,5 +1,7 @@
 #include "gui/i18n/fluent.hpp"
 
+#include "core/text/utf8.hpp"
+
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -342,25 +344,6 @@ private:
         return true;
     }
 
-    static void append_utf8(std::string& out, std::uint32_t cp) {
-        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-
     bool string_literal(StringLiteral& out) {
         ++pos_;
         while (true) {
@@ -385,7 +368,7 @@ private:
                     cp = cp * 16 + static_cast<std::uint32_t>(v);
                     ++pos_;
                 }
-                append_utf8(out.value, cp);
+                text::append_utf8(out.value, cp);
                 continue;
             }
             return fail(pos_, "unknown escape sequence");

@@ -1,5 +1,7 @@
 #include "io/json/reader.hpp"
 
+#include "core/text/utf8.hpp"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -15,24 +17,6 @@ int hex_value(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-void push_utf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 bool valid_utf8(std::string_view s) {
@@ -270,7 +254,7 @@ Result<void> Reader::parse_escape() {
     std::uint32_t cp = *n;
     if (cp >= 0xDC00 && cp <= 0xDFFF) return std::unexpected(error(msg::kLoneLeadingSurrogate));
     if (cp < 0xD800 || cp > 0xDBFF) {
-        push_utf8(scratch_, cp);
+        text::append_utf8(scratch_, cp);
         return {};
     }
     // A leading surrogate: a trailing one must follow as \uXXXX.
@@ -289,7 +273,7 @@ Result<void> Reader::parse_escape() {
     auto n2 = decode_hex_escape();
     if (!n2) return std::unexpected(n2.error());
     if (*n2 < 0xDC00 || *n2 > 0xDFFF) return std::unexpected(error(msg::kLoneLeadingSurrogate));
-    push_utf8(scratch_, (((cp - 0xD800) << 10) | (*n2 - 0xDC00u)) + 0x10000);
+    text::append_utf8(scratch_, (((cp - 0xD800) << 10) | (*n2 - 0xDC00u)) + 0x10000);
     return {};
 }
 
