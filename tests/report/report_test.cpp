@@ -2,6 +2,7 @@
 
 #include "analysis/run.hpp"
 #include "core/model/model.hpp"
+#include "report/model_fixtures.hpp"
 
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -33,32 +34,7 @@ std::map<std::string, std::string> entries(const std::vector<std::uint8_t>& byte
 }
 
 Model beam() {
-    Model model;
-    Material steel;
-    steel.id = MaterialId{1};
-    steel.name = "S235";
-    steel.young_modulus = 2.1e11;
-    steel.poisson_ratio = 0.3;
-    steel.density = 7850.0;
-    EXPECT_TRUE(model.add_material(steel));
-    Section section;
-    section.id = SectionId{1};
-    section.name = "R";
-    section.shape = shape::Rectangular{0.1, 0.2};
-    EXPECT_TRUE(model.add_section(section));
-    for (std::uint64_t i = 1; i <= 2; ++i) {
-        Node n;
-        n.id = NodeId{i};
-        n.x = i == 1 ? 0.0 : 5.0;
-        EXPECT_TRUE(model.add_node(n));
-    }
-    Member m;
-    m.id = MemberId{1};
-    m.start_node = NodeId{1};
-    m.end_node = NodeId{2};
-    m.material_id = MaterialId{1};
-    m.section_id = SectionId{1};
-    EXPECT_TRUE(model.add_member(m));
+    Model model = test::horizontal_beam(5.0);
     Support fixed;
     fixed.ux = fixed.uy = fixed.rz = true;
     model.set_support(NodeId{1}, fixed);

@@ -1,6 +1,7 @@
 #include "report/structure_svg.hpp"
 
 #include "core/model/model.hpp"
+#include "report/model_fixtures.hpp"
 #include "report/figures/raster.hpp"
 
 #include <gtest/gtest.h>
@@ -9,30 +10,7 @@ namespace qv::report {
 namespace {
 
 Model beam() {
-    Model model;
-    Material steel;
-    steel.id = MaterialId{1};
-    steel.name = "S";
-    steel.young_modulus = 2.1e11;
-    EXPECT_TRUE(model.add_material(steel));
-    Section section;
-    section.id = SectionId{1};
-    section.name = "R";
-    section.shape = shape::Rectangular{0.1, 0.2};
-    EXPECT_TRUE(model.add_section(section));
-    for (std::uint64_t i = 1; i <= 2; ++i) {
-        Node n;
-        n.id = NodeId{i};
-        n.x = i == 1 ? 0.0 : 10.0;
-        EXPECT_TRUE(model.add_node(n));
-    }
-    Member m;
-    m.id = MemberId{1};
-    m.start_node = NodeId{1};
-    m.end_node = NodeId{2};
-    m.material_id = MaterialId{1};
-    m.section_id = SectionId{1};
-    EXPECT_TRUE(model.add_member(m));
+    Model model = test::horizontal_beam(10.0);
     Support pin;
     pin.ux = pin.uy = true;
     model.set_support(NodeId{1}, pin);

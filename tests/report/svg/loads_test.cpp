@@ -1,6 +1,7 @@
 #include "report/svg/loads.hpp"
 
 #include "core/model/model.hpp"
+#include "report/model_fixtures.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,38 +21,17 @@ std::size_t count(const std::string& text, std::string_view what) {
 class LoadsLayer : public ::testing::Test {
 protected:
     LoadsLayer() {
-        Material steel;
-        steel.id = MaterialId{1};
-        steel.name = "S";
-        steel.young_modulus = 2.1e11;
-        EXPECT_TRUE(model.add_material(steel));
-        Section section;
-        section.id = SectionId{1};
-        section.name = "R";
-        section.shape = shape::Rectangular{0.1, 0.2};
-        EXPECT_TRUE(model.add_section(section));
+        test::add_steel_and_section(model);
         LoadCase lc;
         lc.id = LoadCaseId{1};
         lc.name = "G";
         EXPECT_TRUE(model.add_load_case(lc));
         add_node(1, 200, 0);
         add_node(2, 400, 0);
-        Member m;
-        m.id = MemberId{1};
-        m.start_node = NodeId{1};
-        m.end_node = NodeId{2};
-        m.material_id = MaterialId{1};
-        m.section_id = SectionId{1};
-        EXPECT_TRUE(model.add_member(m));
+        EXPECT_TRUE(model.add_member(test::frame_member(1, 1, 2)));
     }
 
-    void add_node(std::uint64_t id, double x, double y) {
-        Node n;
-        n.id = NodeId{id};
-        n.x = x;
-        n.y = y;
-        EXPECT_TRUE(model.add_node(n));
-    }
+    void add_node(std::uint64_t id, double x, double y) { test::add_node(model, id, x, y); }
 
     void nodal(double fx, double fy, double mz) {
         NodalLoad l;

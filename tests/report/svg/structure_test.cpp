@@ -1,6 +1,7 @@
 #include "report/svg/structure.hpp"
 
 #include "core/model/model.hpp"
+#include "report/model_fixtures.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,35 +16,12 @@ const DrawingPalette kPalette = drawing_palette(false);
 
 class StructureLayer : public ::testing::Test {
 protected:
-    StructureLayer() {
-        Material steel;
-        steel.id = MaterialId{1};
-        steel.name = "S";
-        steel.young_modulus = 2.1e11;
-        EXPECT_TRUE(model.add_material(steel));
-        Section section;
-        section.id = SectionId{1};
-        section.name = "R";
-        section.shape = shape::Rectangular{0.1, 0.2};
-        EXPECT_TRUE(model.add_section(section));
-    }
+    StructureLayer() { test::add_steel_and_section(model); }
 
-    void node(std::uint64_t id, double x, double y) {
-        Node n;
-        n.id = NodeId{id};
-        n.x = x;
-        n.y = y;
-        ASSERT_TRUE(model.add_node(n));
-    }
+    void node(std::uint64_t id, double x, double y) { test::add_node(model, id, x, y); }
 
     Member& member(std::uint64_t id, std::uint64_t a, std::uint64_t b) {
-        Member m;
-        m.id = MemberId{id};
-        m.start_node = NodeId{a};
-        m.end_node = NodeId{b};
-        m.material_id = MaterialId{1};
-        m.section_id = SectionId{1};
-        pending = m;
+        pending = test::frame_member(id, a, b);
         return pending;
     }
 
