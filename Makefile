@@ -30,9 +30,8 @@ test: build asan
 bench: deps
 	cmake -S . -B $(BUILD)/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BUILD_GUI=OFF -DQV_BUILD_TESTS=OFF \
 	  -DQV_BUILD_BENCHMARKS=ON $(CMAKE_FLAGS)
-	cmake --build $(BUILD)/bench -j $(JOBS) --target bench_sparse_cholesky bench_static_problem
-	$(BUILD)/bench/bench/bench_sparse_cholesky
-	$(BUILD)/bench/bench/bench_static_problem
+	cmake --build $(BUILD)/bench -j $(JOBS)
+	for b in $(BUILD)/bench/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
 
 clean:
 	rm -rf $(BUILD)
