@@ -1,6 +1,7 @@
 #include "gui/settings.hpp"
 
 #include "core/text/utf8.hpp"
+#include "io/utf8.hpp"
 
 #include "gui/i18n/i18n.hpp"
 
@@ -496,30 +497,6 @@ std::expected<std::string, int> read_file(const std::filesystem::path& path) {
     return text;
 }
 
-bool valid_utf8(std::string_view s) {
-    std::size_t k = 0;
-    while (k < s.size()) {
-        const auto c = static_cast<unsigned char>(s[k]);
-        std::size_t extra = 0;
-        std::uint32_t cp = 0;
-        if (c < 0x80) { ++k; continue; }
-        if ((c & 0xE0) == 0xC0) { extra = 1; cp = c & 0x1F; }
-        else if ((c & 0xF0) == 0xE0) { extra = 2; cp = c & 0x0F; }
-        else if ((c & 0xF8) == 0xF0) { extra = 3; cp = c & 0x07; }
-        else return false;
-        if (k + extra >= s.size()) return false;
-        for (std::size_t j = 1; j <= extra; ++j) {
-            const auto d = static_cast<unsigned char>(s[k + j]);
-            if ((d & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (d & 0x3F);
-        }
-        constexpr std::uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        k += extra + 1;
-    }
-    return true;
-}
-
 void clamp_dimming(float& value) {
     if (!std::isfinite(value) || value <= 0.0f) value = 0.0f;
     else if (value > 1.0f) value = 1.0f;
@@ -647,7 +624,7 @@ LoadedSettings load_settings_from(const std::optional<std::filesystem::path>& pa
                                     {{"path", path->string()}, {"error", system_message(text.error())}});
         return out;
     }
-    if (!valid_utf8(*text)) {
+    if (!io::utf8::is_valid(*text)) {
         out.warning = i18n::tr_args("settings-unreadable-file",
                                     {{"path", path->string()}, {"error", "the file is not valid UTF-8 text"}});
         return out;

@@ -1,6 +1,7 @@
 #include "io/json/reader.hpp"
 
 #include "core/text/utf8.hpp"
+#include "io/utf8.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -17,43 +18,6 @@ int hex_value(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-bool valid_utf8(std::string_view s) {
-    std::size_t i = 0;
-    const std::size_t n = s.size();
-    while (i < n) {
-        const auto b0 = static_cast<unsigned char>(s[i]);
-        if (b0 < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t len;
-        std::uint32_t cp;
-        if (b0 >= 0xC2 && b0 <= 0xDF) {
-            len = 2;
-            cp = b0 & 0x1F;
-        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-            len = 3;
-            cp = b0 & 0x0F;
-        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-            len = 4;
-            cp = b0 & 0x07;
-        } else {
-            return false;
-        }
-        if (i + len > n) return false;
-        for (std::size_t k = 1; k < len; ++k) {
-            const auto b = static_cast<unsigned char>(s[i + k]);
-            if ((b & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
-            (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
-            return false;
-        i += len;
-    }
-    return true;
 }
 
 // For a decimal text whose conversion is out of range: true when it is too large (rather than
@@ -299,7 +263,7 @@ Result<std::string_view> Reader::parse_str() {
                 s = text_.substr(start, pos_ - start);
             }
             ++pos_;
-            if (!valid_utf8(s)) return std::unexpected(error(msg::kInvalidUnicode));
+            if (!utf8::is_valid(s)) return std::unexpected(error(msg::kInvalidUnicode));
             return s;
         }
         if (c == '\\') {
