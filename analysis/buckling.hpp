@@ -2,12 +2,14 @@
 // Elastic buckling results: critical load factors and mode shapes on the user's nodes and
 // members, computed on the subdivided model.
 
+#include "analysis/errors.hpp"
 #include "analysis/refine.hpp"
 #include "analysis/results.hpp"
 #include "core/validation/diagnostics.hpp"
 #include "fem/errors.hpp"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <map>
@@ -39,6 +41,24 @@ struct BucklingResults {
     std::map<MemberId, double> member_axial_forces;  // N, tension positive, mean over the parts
     std::uint32_t parts_per_member = 0;
 };
+
+using RunResult = std::expected<BucklingResults, analysis::AnalysisError>;
+
+// The elastic buckling run of one load case or combination: validates the model with the target
+// as the only request, subdivides its bending members into the model's `member_subdivisions`
+// parts, solves the reference state (a combination other than one term of factor exactly 1.0 is
+// superposed from its terms' solutions), checks its equilibrium and finds at most `mode_count`
+// modes, reported on the given model's nodes and members only. No member in compression is a
+// success without modes. The model is only read; re-entrant, no shared state.
+// Errors: ModelInvalid (every diagnostic of the check, e.g. FEM006 for a missing target),
+// Subdivision, EquilibriumCheckFailed, and Fem, always with the target; an element error at a part
+// names the given model's member.
+RunResult run(const Model& model, const analysis::AnalysisTarget& target, std::size_t mode_count);
+
+// The same run with the part count and the eigen-solver choice of the engine's solve
+// (true: iterative) given; `parts` below 2 keeps every member whole.
+RunResult run_with_settings(const Model& model, const analysis::AnalysisTarget& target, std::size_t mode_count,
+                            std::uint32_t parts, bool lanczos);
 
 // Six end displacements per part in its own axes: start u, v, θ, end u, v, θ.
 using PartEndDisplacements = std::map<MemberId, std::array<double, 6>>;
