@@ -2,16 +2,12 @@
 
 #include "analysis/case_results.hpp"
 #include "analysis/equilibrium.hpp"
+#include "analysis/second_order.hpp"
 #include "core/model/model.hpp"
 #include "core/validation/validate.hpp"
 #include "fem/recovery.hpp"
 #include "fem/static_problem.hpp"
 #include "fem/superpose.hpp"
-
-#if __has_include("analysis/second_order.hpp")
-#include "analysis/second_order.hpp"
-#define QV_HAS_SECOND_ORDER 1
-#endif
 
 #include <set>
 
@@ -38,14 +34,7 @@ RunResult run_with_order(const Model& model, std::span<const LoadCaseId> load_ca
     for (const Diagnostic& d : diagnostics)
         if (d.severity == DiagnosticSeverity::Warning) warnings.push_back(d);
 
-    if (order == AnalysisOrder::SecondOrder) {
-#ifdef QV_HAS_SECOND_ORDER
-        return run_second_order(model, load_cases, combinations, warnings);
-#else
-        return std::unexpected(fem_error(std::nullopt, FemError{FemError::SparseAssembly{
-                                                           "second-order analysis is not available"}}));
-#endif
-    }
+    if (order == AnalysisOrder::SecondOrder) return run_second_order(model, load_cases, combinations, warnings);
 
     auto problem = StaticProblem::build(model);
     if (!problem) return std::unexpected(fem_error(std::nullopt, problem.error()));
