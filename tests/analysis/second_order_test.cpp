@@ -119,8 +119,9 @@ double midspan_m(const CaseResults& c, double length) {
 
 // Beam-column: compression P at the roller and a uniform downward load q. Exact amplification
 // with u = (L/2)·√(P/EI): deflection δ₀·12(2 sec u − 2 − u²)/(5u⁴), moment M₀·2(sec u − 1)/u². Four
-// cubic parts with the geometric stiffness of the axial force stay within 0.5% of these up to
-// P = 0.6·P_E.
+// cubic parts with the geometric stiffness of the axial force come within 0.08% of these at
+// P = 0.6·P_E (the error grows with P/(P_E − P)); the test allows 0.2%. Without P the cubic parts
+// are exact.
 TEST(SecondOrderRun, BeamColumnIsAmplifiedAsTheClosedFormGives) {
     constexpr double L = 6.0, q = 2000.0;
     for (const double ratio : {0.0, 0.3, 0.6}) {
@@ -141,7 +142,7 @@ TEST(SecondOrderRun, BeamColumnIsAmplifiedAsTheClosedFormGives) {
         const double moment_factor = p == 0.0 ? 1.0 : 2 * (1 / std::cos(u) - 1) / (u * u);
         const double delta0 = 5 * q * std::pow(L, 4) / (384 * ei);
         const double m0 = q * L * L / 8;
-        const double tolerance = p == 0.0 ? 1e-9 : 5e-3;
+        const double tolerance = p == 0.0 ? 1e-9 : 2e-3;
         EXPECT_LT(relative(midspan_v(c, L), -delta0 * deflection_factor), tolerance);
         EXPECT_LT(relative(midspan_m(c, L), m0 * moment_factor), tolerance);
         // The axial force runs through the beam; the supports carry the load as in first order.
@@ -154,7 +155,8 @@ TEST(SecondOrderRun, BeamColumnIsAmplifiedAsTheClosedFormGives) {
 }
 
 // The half-sine bow e0·sin(πx/L) of a pinned column grows by e0·α/(1 − α) under P = α·P_E, with
-// the moment −P·e0/(1 − α) at mid-span; the drawn deflection is the elastic part only.
+// the moment −P·e0/(1 − α) at mid-span (exact; four parts within 0.09%, allowed 0.2%); the drawn
+// deflection is the elastic part only.
 TEST(SecondOrderRun, BowImperfectionIsAmplifiedAndNotDrawn) {
     constexpr double L = 5.0, e0 = 0.01, alpha = 0.4;
     Frame f = simple_beam(L);
@@ -167,8 +169,8 @@ TEST(SecondOrderRun, BowImperfectionIsAmplifiedAndNotDrawn) {
     const RunResult r = f.run({LoadCaseId{1}});
     ASSERT_TRUE(r) << r.error().display();
     const CaseResults& c = case_of(r, 1);
-    EXPECT_LT(relative(midspan_v(c, L), e0 * alpha / (1 - alpha)), 5e-3);
-    EXPECT_LT(relative(midspan_m(c, L), -p * e0 / (1 - alpha)), 5e-3);
+    EXPECT_LT(relative(midspan_v(c, L), e0 * alpha / (1 - alpha)), 2e-3);
+    EXPECT_LT(relative(midspan_m(c, L), -p * e0 / (1 - alpha)), 2e-3);
     EXPECT_NEAR(c.member_deflections.at(MemberId{1}).local_displacement_at(0.0).second, 0.0, 1e-12);
     EXPECT_TRUE(c.equilibrium.passed());
 
@@ -180,7 +182,8 @@ TEST(SecondOrderRun, BowImperfectionIsAmplifiedAndNotDrawn) {
 
 // Sway imperfection φ: a horizontal load −φ times every vertical load, self-weight included, so
 // the base carries −φ·W horizontally; with a vertical load P alone the base moment is the
-// cantilever's exact F·tan(kH)/k, F = φ·P, k = √(P/EI).
+// cantilever's exact F·tan(kH)/k, F = φ·P, k = √(P/EI), and the top sways F·(tan(kH) − kH)/(P·k)
+// (four parts at P = 0.3·P_cr: within 5e-6, allowed 1e-4).
 TEST(SecondOrderRun, SwayImperfectionLoadsTheBaseWithMinusPhiTimesTheVerticalLoad) {
     constexpr double H = 4.0, phi = 0.005;
     for (const bool self_weight : {false, true}) {
@@ -199,10 +202,10 @@ TEST(SecondOrderRun, SwayImperfectionLoadsTheBaseWithMinusPhiTimesTheVerticalLoa
         EXPECT_LT(relative(*base.fy, weight), 1e-9);
         if (!self_weight) {
             const double k = std::sqrt(p / ei);
-            EXPECT_LT(relative(*base.mz, phi * p * std::tan(k * H) / k), 5e-3);
+            EXPECT_LT(relative(*base.mz, phi * p * std::tan(k * H) / k), 1e-4);
             EXPECT_LT(relative(*c.node_displacements.at(NodeId{2}).ux,
                                phi * p * (std::tan(k * H) - k * H) / (p * k)),
-                      5e-3);
+                      1e-4);
         }
         EXPECT_TRUE(c.equilibrium.passed());
         EXPECT_NE(c.equilibrium.second_order_moment, 0.0);
@@ -290,11 +293,17 @@ TEST(SecondOrderRun, ResultsAreOnTheUsersNodesAndMembersWithTheConvergenceSummar
     EXPECT_EQ(column.moment.segments.back().end, 3.0);
     const MemberDeflection& d = c.member_deflections.at(MemberId{1});
     const Vec2 top = d.global_displacement_at(3.0);
-    EXPECT_NEAR(top.x, *c.node_displacements.at(NodeId{2}).ux, 1e-12);
-    EXPECT_NEAR(top.y, *c.node_displacements.at(NodeId{2}).uy, 1e-12);
-    // Joints of parts are interior breaks only: the moment is continuous along the column.
-    for (const double x : {0.5, 1.0, 2.5})
-        EXPECT_NEAR(*column.moment.value_at(x - 1e-9), *column.moment.value_at(x + 1e-9), 1e-3);
+    // The curve is integrated from the second-order moment, so it meets the end only to the
+    // accuracy of the parts.
+    const double sway = *c.node_displacements.at(NodeId{2}).ux;
+    EXPECT_NEAR(top.x, sway, 1e-7 * std::abs(sway));
+    EXPECT_NEAR(top.y, *c.node_displacements.at(NodeId{2}).uy, 1e-7 * std::abs(sway));
+    // Joints of parts are interior breaks only: the moment is continuous along the column up to
+    // the parts' own P-δ approximation.
+    for (const double x : {0.5, 1.0, 2.5}) {
+        const double m = *column.moment.value_at(x - 1e-9);
+        EXPECT_NEAR(m, *column.moment.value_at(x + 1e-9), 1e-5 * std::abs(m));
+    }
 
     ASSERT_TRUE(c.second_order);
     const SecondOrderSummary& s = *c.second_order;
@@ -458,12 +467,10 @@ TEST(SecondOrderRunErrors, LossOfStabilityIsFem012AtTheUsersMember) {
     const std::vector<Diagnostic> d = diagnostics_of(r);
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(d[0].code, DiagnosticCode::Fem012) << d[0].message;
-    if (const auto* element = fem->error.get_if<FemError::Element>()) {
-        EXPECT_EQ(element->member, MemberId{1});
-    } else if (const auto* tangent = fem->error.get_if<FemError::TangentNotPositiveDefinite>();
-               tangent && tangent->member) {
-        EXPECT_TRUE(*tangent->member == MemberId{1} || *tangent->member == MemberId{2});
-    }
+    const auto* tangent = fem->error.get_if<FemError::TangentNotPositiveDefinite>();
+    ASSERT_NE(tangent, nullptr) << r.error().display();
+    EXPECT_EQ(tangent->member, MemberId{1});
+    EXPECT_EQ(d[0].entity, EntityRef::of(MemberId{1}));
 
     // A pinned column beyond its Euler load.
     constexpr double L = 5.0;
@@ -475,6 +482,7 @@ TEST(SecondOrderRunErrors, LossOfStabilityIsFem012AtTheUsersMember) {
     const std::vector<Diagnostic> dc = diagnostics_of(beyond);
     ASSERT_EQ(dc.size(), 1u);
     EXPECT_EQ(dc[0].code, DiagnosticCode::Fem012) << dc[0].message;
+    EXPECT_EQ(dc[0].entity, EntityRef::of(LoadCaseId{1}));
 }
 
 }  // namespace
