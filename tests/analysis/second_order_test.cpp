@@ -229,11 +229,21 @@ TEST(SecondOrderRun, CombinationIsSolvedAsItsCombinedLoadCase) {
     uls.factors = {{LoadCaseId{1}, 1.35}, {LoadCaseId{2}, 1.5}};
     uls.sway_imperfection = phi_c;
     ASSERT_TRUE(f.model.add_load_combination(uls));
+    LoadCombination empty;
+    empty.id = LoadCombinationId{2};
+    empty.name = "Nothing";
+    empty.sway_imperfection = phi_c;
+    ASSERT_TRUE(f.model.add_load_combination(empty));
 
-    const RunResult r = f.run({LoadCaseId{1}, LoadCaseId{1}}, {LoadCombinationId{1}, LoadCombinationId{1}});
+    const RunResult r = f.run({LoadCaseId{1}, LoadCaseId{1}},
+                              {LoadCombinationId{1}, LoadCombinationId{2}, LoadCombinationId{1}});
     ASSERT_TRUE(r) << r.error().display();
     ASSERT_EQ(r->load_cases.size(), 1u);
-    ASSERT_EQ(r->combinations.size(), 1u);
+    ASSERT_EQ(r->combinations.size(), 2u);
+    // A combination without terms is an empty case: nothing moves.
+    const CaseResults& nothing = r->combinations.at(LoadCombinationId{2});
+    EXPECT_EQ(*nothing.node_displacements.at(NodeId{2}).ux, 0.0);
+    EXPECT_EQ(*nothing.support_reactions.at(NodeId{1}).mz, 0.0);
     const CaseResults& combined = r->combinations.at(LoadCombinationId{1});
     EXPECT_EQ(combined.target, AnalysisTarget::combination(LoadCombinationId{1}));
     const double vertical = 1.35 * pg + 1.5 * pq;
