@@ -33,43 +33,80 @@ namespace {
 // The sparse solver indexes with signed 64-bit integers; every size must fit them.
 constexpr std::size_t max_index = static_cast<std::size_t>(std::numeric_limits<std::int64_t>::max()) - 1;
 
-struct Entry {
-    std::size_t row;
-    double value;
-};
+// Rows and values of one column, ordered by row; rows are distinct. Columns of a stiffness
+// matrix are short, so insertion sort; long ones sort a permutation.
+void sort_column(std::size_t* rows, double* values, std::size_t count, std::vector<std::size_t>& order,
+                 std::vector<std::size_t>& rows_copy, std::vector<double>& values_copy) {
+    if (count <= 32) {
+        for (std::size_t a = 1; a < count; ++a) {
+            const std::size_t r = rows[a];
+            const double v = values[a];
+            std::size_t b = a;
+            for (; b > 0 && rows[b - 1] > r; --b) {
+                rows[b] = rows[b - 1];
+                values[b] = values[b - 1];
+            }
+            rows[b] = r;
+            values[b] = v;
+        }
+        return;
+    }
+    order.resize(count);
+    for (std::size_t a = 0; a < count; ++a) order[a] = a;
+    std::sort(order.begin(), order.end(), [rows](std::size_t a, std::size_t b) { return rows[a] < rows[b]; });
+    rows_copy.assign(rows, rows + count);
+    values_copy.assign(values, values + count);
+    for (std::size_t a = 0; a < count; ++a) {
+        rows[a] = rows_copy[order[a]];
+        values[a] = values_copy[order[a]];
+    }
+}
 
 SparseMatrix build(std::size_t nrows, std::size_t ncols, std::span<const Triplet> triplets) {
-    // Bucket by column (a counting sort keeps the input order within a column), then order each
-    // column by row and merge duplicates: O(t + sum of c log c) over the column lengths c.
+    // Bucket by column (a counting sort keeps the input order within a column), then merge the
+    // duplicates of each column in place (the first occurrence of a row keeps its slot and the
+    // later ones add to it, in input order), then order each merged column by row. No sort over
+    // all triplets and no per-column allocation: O(t + n + sum of c log c) over the merged columns.
     std::vector<std::size_t> starts(ncols + 1, 0);
     for (const Triplet& t : triplets) ++starts[t.col + 1];
     for (std::size_t j = 0; j < ncols; ++j) starts[j + 1] += starts[j];
 
-    std::vector<Entry> entries(triplets.size());
+    std::vector<std::size_t> rows(triplets.size());
+    std::vector<double> values(triplets.size());
     {
         std::vector<std::size_t> next(starts.begin(), starts.end() - 1);
-        for (const Triplet& t : triplets) entries[next[t.col]++] = {t.row, t.value};
+        for (const Triplet& t : triplets) {
+            const std::size_t p = next[t.col]++;
+            rows[p] = t.row;
+            values[p] = t.value;
+        }
     }
 
-    std::vector<std::size_t> rows;
-    std::vector<double> values;
-    rows.reserve(entries.size());
-    values.reserve(entries.size());
+    constexpr std::size_t none = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> slot(nrows, none);  // where row r sits in the column being merged
     std::vector<std::size_t> merged_starts(ncols + 1, 0);
+    std::vector<std::size_t> order, rows_copy;
+    std::vector<double> values_copy;
+    std::size_t out = 0;
     for (std::size_t j = 0; j < ncols; ++j) {
-        const auto first = entries.begin() + static_cast<std::ptrdiff_t>(starts[j]);
-        const auto last = entries.begin() + static_cast<std::ptrdiff_t>(starts[j + 1]);
-        std::stable_sort(first, last, [](const Entry& a, const Entry& b) { return a.row < b.row; });
-        for (auto it = first; it != last; ++it) {
-            if (rows.size() > merged_starts[j] && rows.back() == it->row) {
-                values.back() += it->value;
+        const std::size_t first = out;
+        for (std::size_t p = starts[j]; p < starts[j + 1]; ++p) {
+            const std::size_t r = rows[p];
+            const std::size_t s = slot[r];
+            if (s != none && s >= first) {
+                values[s] += values[p];
             } else {
-                rows.push_back(it->row);
-                values.push_back(it->value);
+                slot[r] = out;
+                rows[out] = r;
+                values[out] = values[p];
+                ++out;
             }
         }
-        merged_starts[j + 1] = rows.size();
+        sort_column(rows.data() + first, values.data() + first, out - first, order, rows_copy, values_copy);
+        merged_starts[j + 1] = out;
     }
+    rows.resize(out);
+    values.resize(out);
     rows.shrink_to_fit();
     values.shrink_to_fit();
     return SparseMatrixBuilder::make(nrows, ncols, std::move(merged_starts), std::move(rows), std::move(values));

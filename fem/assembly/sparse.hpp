@@ -73,7 +73,8 @@ namespace assembly::sparse {
 // entry (never dropped for being 0; duplicates add in input order). Values are taken as they are,
 // non-finite ones included. Fails with FemError::SparseAssembly: "entry (r, c) is outside the
 // R×C matrix" for the first triplet out of range, "IndexOverflow" when a size does not fit the
-// solver's index type, "OutOfMemory" when memory runs out. O(t + nnz log) for t triplets.
+// solver's index type, "OutOfMemory" when memory runs out. O(t + n) for t triplets, plus the
+// ordering of each merged column.
 std::expected<SparseMatrix, FemError> from_triplets(std::size_t nrows, std::size_t ncols,
                                                     std::span<const Triplet> triplets);
 

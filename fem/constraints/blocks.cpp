@@ -3,6 +3,7 @@
 #include <cassert>
 #include <optional>
 
+#include "fem/constraints/dof_lookup.hpp"
 #include "fem/elements/element_data.hpp"
 
 namespace qv {
@@ -21,8 +22,9 @@ class BlockSink final : public StiffnessSink {
   }
 
   void add(std::size_t row, std::size_t column, double value) override {
-    const Position& r = positions_.at(row);
-    const Position& c = positions_.at(column);
+    assert(row < positions_.size() && column < positions_.size());
+    const Position& r = positions_[row];
+    const Position& c = positions_[column];
     lists[r.constrained * 2 + c.constrained].push_back({r.index, c.index, value});
   }
 
@@ -71,7 +73,7 @@ class RotatingSink final : public StiffnessSink {
 
 template <std::size_t N>
 std::expected<std::array<std::optional<std::size_t>, N>, FemError> look_up(
-    const std::array<DofRef, N>& dofs, const DofMap& map, std::array<bool, N> needed) {
+    const std::array<DofRef, N>& dofs, const DofLookup& map, std::array<bool, N> needed) {
   std::array<std::optional<std::size_t>, N> g{};
   for (std::size_t k = 0; k < N; ++k) {
     if (!needed[k]) continue;
@@ -84,7 +86,8 @@ std::expected<std::array<std::optional<std::size_t>, N>, FemError> look_up(
 }  // namespace
 
 std::expected<void, FemError> ElementData::assemble_stiffness(std::span<const ElementData> elements,
-                                                              const DofMap& map, StiffnessSink& sink) {
+                                                              const DofMap& dof_map, StiffnessSink& sink) {
+  const DofLookup map(dof_map);
   for (const ElementData& e : elements) {
     if (const auto* t = e.get_if<Truss>()) {
       const auto g = look_up<4>(t->dofs, map, {true, true, true, true});
