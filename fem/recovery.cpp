@@ -1,11 +1,15 @@
 #include "fem/recovery.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <map>
 #include <set>
 
+#include "fem/assembly/load_groups.hpp"
 #include "fem/assembly/sparse.hpp"
+#include "fem/constraints/dof_lookup.hpp"
 #include "fem/constraints/blocks.hpp"
 #include "fem/elements/element_data.hpp"
 #include "fem/member_loads.hpp"
@@ -32,12 +36,11 @@ std::expected<void, FemError> check_size(std::string_view what, std::size_t actu
   return {};
 }
 
-}  // namespace
-
-std::expected<ElementEndForces, FemError> element_end_forces(const ElementData& element,
-                                                             const DofMap& map,
-                                                             std::span<const double> u,
-                                                             const MemberLoadIntegral& in) {
+// Lookup: any map of DofRef to an optional global index (DofMap, DofLookup).
+template <class Lookup>
+std::expected<ElementEndForces, FemError> end_forces_with(const ElementData& element, const Lookup& map,
+                                                          std::span<const double> u,
+                                                          const MemberLoadIntegral& in) {
   ElementEndForces out;
   out.member = element.member();
   auto value = [&](const DofRef& dof) -> std::expected<double, FemError> {
@@ -82,6 +85,31 @@ std::expected<ElementEndForces, FemError> element_end_forces(const ElementData& 
   }
   out.internal_forces = internal_from_end(out.end_forces);
   return out;
+}
+
+// Integrals of members without loads depend on the length only; one per distinct length.
+class UnloadedIntegrals {
+ public:
+  const MemberLoadIntegral& of(double length) {
+    for (const auto& [l, in] : cache_)
+      if (std::bit_cast<std::uint64_t>(l) == std::bit_cast<std::uint64_t>(length)) return in;
+    if (cache_.size() == kSize) cache_.erase(cache_.begin());
+    cache_.emplace_back(length, member_loads::integrate_loads({}, length));
+    return cache_.back().second;
+  }
+
+ private:
+  static constexpr std::size_t kSize = 8;
+  std::vector<std::pair<double, MemberLoadIntegral>> cache_;
+};
+
+}  // namespace
+
+std::expected<ElementEndForces, FemError> element_end_forces(const ElementData& element,
+                                                             const DofMap& map,
+                                                             std::span<const double> u,
+                                                             const MemberLoadIntegral& in) {
+  return end_forces_with(element, map, u, in);
 }
 
 std::expected<LoadScale, FemError> load_scale(const DofMap& map, const DofPartition& partition,
@@ -221,19 +249,22 @@ std::expected<CaseSolution, FemError> recover(const DofMap& map, std::span<const
   const auto scale = load_scale(map, partition, blocks, split);
   if (!scale) return std::unexpected(scale.error());
 
-  const GroupedElementLoads groups = element_loads::group_by_member(element_loads);
-  for (const auto& [member, pieces] : groups)
-    if (element_loads::find_element(elements, member) == nullptr)
-      return std::unexpected(FemError::NotFound{EntityRef::of(member)});
+  element_loads::PieceGroups groups(element_loads);
+  if (const auto missing = groups.first_without_element(elements))
+    return std::unexpected(FemError::NotFound{EntityRef::of(*missing)});
 
+  const DofLookup lookup(map);
+  UnloadedIntegrals unloaded;
   std::vector<ElementEndForces> results;
   results.reserve(elements.size());
   for (const ElementData& e : elements) {
-    const auto group = groups.find(e.member());
-    const std::span<const LoadPiece> pieces =
-        group == groups.end() ? std::span<const LoadPiece>{} : std::span<const LoadPiece>(group->second);
-    const MemberLoadIntegral in = member_loads::integrate_loads(pieces, e.length());
-    auto forces = element_end_forces(e, map, u, in);
+    const std::span<const LoadPiece> pieces = groups.of(e.member());
+    std::expected<ElementEndForces, FemError> forces;
+    if (pieces.empty()) {
+      forces = end_forces_with(e, lookup, u, unloaded.of(e.length()));
+    } else {
+      forces = end_forces_with(e, lookup, u, member_loads::integrate_loads(pieces, e.length()));
+    }
     if (!forces) return std::unexpected(forces.error());
     results.push_back(*forces);
   }

@@ -5,6 +5,8 @@
 
 #include "core/model/model.hpp"
 #include "core/model/section_properties.hpp"
+#include "fem/assembly/load_groups.hpp"
+#include "fem/constraints/dof_lookup.hpp"
 #include "fem/constraints/partition.hpp"
 #include "fem/elements/element_data.hpp"
 
@@ -173,9 +175,22 @@ std::expected<std::vector<ElementLoad>, FemError> case_loads(const Model& model,
   const auto lc = model.load_case_by_id(load_case);
   if (!lc) return std::unexpected(FemError::NotFound{EntityRef::of(load_case)});
   std::vector<ElementLoad> out;
+  // Loads in ascending id mostly name members in ascending order: on a list sorted by member
+  // without repeats, try the element after the last one found before searching.
+  bool sorted = true;
+  for (std::size_t k = 1; k < elements.size() && sorted; ++k)
+    sorted = elements[k - 1].member() < elements[k].member();
+  std::size_t next = 0;
+  auto element_of = [&](MemberId member) -> const ElementData* {
+    if (!sorted) return find_element(elements, member);
+    if (next < elements.size() && elements[next].member() == member) return &elements[next++];
+    const ElementData* e = find_element(elements, member);
+    if (e != nullptr) next = static_cast<std::size_t>(e - elements.data()) + 1;
+    return e;
+  };
   for (const auto& [id, load] : model.member_loads()) {
     if (load.load_case_id != load_case) continue;
-    const ElementData* e = find_element(elements, load.member_id);
+    const ElementData* e = element_of(load.member_id);
     if (e == nullptr) return std::unexpected(FemError::MemberLoadOnMissingMember{id, load.member_id});
     auto piece = member_load_piece(model, load, *e);
     if (!piece) return std::unexpected(piece.error());
@@ -210,21 +225,19 @@ std::expected<void, FemError> add_equivalent_nodal_loads(std::span<double> f,
                                                          std::span<const ElementData> elements,
                                                          std::span<const ElementLoad> loads,
                                                          const DofMap& map) {
-  const GroupedElementLoads groups = group_by_member(loads);
-  for (const auto& [member, pieces] : groups)
-    if (find_element(elements, member) == nullptr)
-      return std::unexpected(FemError::NotFound{EntityRef::of(member)});
+  PieceGroups groups(loads);
+  if (const auto missing = groups.first_without_element(elements))
+    return std::unexpected(FemError::NotFound{EntityRef::of(*missing)});
 
-  static const std::vector<LoadPiece> kNoPieces;
+  const DofLookup lookup(map);
   for (const ElementData& e : elements) {
-    const auto group = groups.find(e.member());
-    const std::vector<LoadPiece>& pieces = group == groups.end() ? kNoPieces : group->second;
+    const std::span<const LoadPiece> pieces = groups.of(e.member());
     const double l = e.length();
 
     auto add = [&](const DofRef& dof, double value) -> std::expected<void, FemError> {
-      const auto g = map.find(dof);
-      if (!g) return std::unexpected(FemError::DofMissing{dof});
-      f[*g] += value;
+      const std::size_t g = lookup.index(dof);
+      if (g == DofLookup::none) return std::unexpected(FemError::DofMissing{dof});
+      f[g] += value;
       return {};
     };
 

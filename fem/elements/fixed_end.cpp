@@ -16,15 +16,57 @@ std::vector<double> gather(const Vector6& v, const std::vector<std::size_t>& ind
   return out;
 }
 
+// PiecewisePolynomial::definite_integral, and the definite integral of integral(0.0), without
+// building the integrated polynomials: the same operations in the same order, so the same bits.
+// These run for every loaded element of every case.
+constexpr std::size_t kMaxTerms = 8;
+
+bool fits(const PiecewisePolynomial& p) {
+  for (const PolynomialSegment& s : p.segments)
+    if (s.coefficients.size() + 2 > kMaxTerms) return false;
+  return true;
+}
+
+// a = antiderivative of c with the constant k (count + 1 terms), and its value at t.
+double integrate_segment(const double* c, std::size_t count, double k, double t, double* a) {
+  a[0] = k;
+  for (std::size_t i = 0; i < count; ++i) a[i + 1] = c[i] / static_cast<double>(i + 1);
+  double v = 0.0;
+  for (std::size_t i = count + 1; i-- > 0;) v = v * t + a[i];
+  return v;
+}
+
+double definite_integral(const PiecewisePolynomial& p) {
+  if (p.segments.empty() || !fits(p)) return p.definite_integral();
+  double a[kMaxTerms];
+  double k = 0.0;
+  for (const PolynomialSegment& s : p.segments)
+    k = integrate_segment(s.coefficients.data(), s.coefficients.size(), k, s.end - s.start, a);
+  return k;
+}
+
+double double_integral(const PiecewisePolynomial& p) {
+  if (p.segments.empty() || !fits(p)) return p.integral(0.0).definite_integral();
+  double a[kMaxTerms], b[kMaxTerms];
+  double k1 = 0.0, k2 = 0.0;
+  for (const PolynomialSegment& s : p.segments) {
+    const double t = s.end - s.start;
+    const std::size_t n = s.coefficients.size();
+    k1 = integrate_segment(s.coefficients.data(), n, k1, t, a);
+    k2 = integrate_segment(a, n + 1, k2, t, b);
+  }
+  return k2;
+}
+
 }  // namespace
 
 Vector6 FrameElement::fixed_end_forces(const MemberLoadIntegral& loads) const {
   const double l = length;
   const double s = shear_flexibility;
-  const double i_n = loads.axial.definite_integral();
-  const double i_v = loads.transverse.definite_integral();
-  const double i_m = loads.moment.definite_integral();
-  const double ii_m = loads.moment.integral(0.0).definite_integral();
+  const double i_n = definite_integral(loads.axial);
+  const double i_v = definite_integral(loads.transverse);
+  const double i_m = definite_integral(loads.moment);
+  const double ii_m = double_integral(loads.moment);
 
   // Start forces that close the gaps of the cantilever released at the start.
   const double n1 = ea * loads.thermal_strain - i_n / l;
