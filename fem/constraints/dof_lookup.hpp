@@ -1,6 +1,6 @@
 #pragma once
 // Constant-time lookup of global dof indices for the assembly and recovery loops: one open
-// addressing table keyed by node, built from a DofMap's sorted list. Answers exactly as
+// addressing table keyed by node, built from a DofMap's index. Answers exactly as
 // DofMap::find does; built per use, so it holds no state beyond the map it was built from.
 
 #include <cstddef>
@@ -53,9 +53,14 @@ class DofLookup {
 };
 
 inline DofLookup::DofLookup(const DofMap& map) {
+  // From the index itself, so that the answers are DofMap::find's even for a map whose two
+  // halves disagree. The tree is ordered by node, so each node's dofs come together.
   std::size_t nodes = 0;
-  for (std::size_t i = 0; i < map.dofs.size(); ++i)
-    if (i == 0 || map.dofs[i].node != map.dofs[i - 1].node) ++nodes;
+  const DofRef* previous = nullptr;
+  for (const auto& [ref, i] : map.index) {
+    if (previous == nullptr || ref.node != previous->node) ++nodes;
+    previous = &ref;
+  }
   if (nodes == 0) return;
   unsigned bits = 1;
   while ((std::size_t{1} << bits) < 2 * nodes) ++bits;
@@ -63,14 +68,15 @@ inline DofLookup::DofLookup(const DofMap& map) {
   mask_ = slots_.size() - 1;
   shift_ = 64 - bits;
   std::size_t s = 0;
-  for (std::size_t i = 0; i < map.dofs.size(); ++i) {
-    const DofRef& ref = map.dofs[i];
-    if (i == 0 || ref.node != map.dofs[i - 1].node) {
+  previous = nullptr;
+  for (const auto& [ref, i] : map.index) {
+    if (previous == nullptr || ref.node != previous->node) {
       s = home(ref.node.value);
       while (slots_[s].used) s = (s + 1) & mask_;
       slots_[s].used = true;
       slots_[s].node = ref.node.value;
     }
+    previous = &ref;
     const std::size_t d = static_cast<std::size_t>(ref.dof);
     if (d <= 2) slots_[s].index[d] = i;
   }

@@ -30,11 +30,9 @@ DofMap DofMap::build(std::span<const ElementData> elements) {
 }
 
 std::optional<std::size_t> DofMap::find(const DofRef& dof) const {
-  // dofs is strictly ascending and index its inverse: a binary search over the contiguous list
-  // answers the same without walking the tree.
-  const auto it = std::lower_bound(dofs.begin(), dofs.end(), dof);
-  if (it == dofs.end() || *it != dof) return std::nullopt;
-  return static_cast<std::size_t>(it - dofs.begin());
+  const auto it = index.find(dof);
+  if (it == index.end()) return std::nullopt;
+  return it->second;
 }
 
 namespace {

@@ -34,6 +34,19 @@ TEST(DofLookup, AnswersAsTheMapDoes) {
     }
   EXPECT_EQ(lookup.index({NodeId{3}, Dof::Rz}), DofLookup::none);
   EXPECT_EQ(DofLookup(DofMap{}).find({NodeId{1}, Dof::Ux}), std::nullopt);
+
+  // The index decides, as it does for DofMap::find, even where the list says otherwise.
+  DofMap edited = map;
+  edited.dofs.clear();
+  edited.index.erase(DofRef{NodeId{3}, Dof::Ux});
+  const DofLookup edited_lookup(edited);
+  for (NodeId node : nodes)
+    for (Dof dof : {Dof::Ux, Dof::Uy, Dof::Rz}) {
+      const DofRef ref{node, dof};
+      EXPECT_EQ(edited_lookup.find(ref), edited.find(ref)) << to_string(ref);
+    }
+  EXPECT_EQ(edited_lookup.find({NodeId{3}, Dof::Ux}), std::nullopt);
+  EXPECT_TRUE(edited_lookup.find({NodeId{3}, Dof::Uy}).has_value());
 }
 
 }  // namespace
