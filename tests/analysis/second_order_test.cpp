@@ -206,9 +206,12 @@ TEST(SecondOrderRun, SwayImperfectionLoadsTheBaseWithMinusPhiTimesTheVerticalLoa
             EXPECT_LT(relative(*c.node_displacements.at(NodeId{2}).ux,
                                phi * p * (std::tan(k * H) - k * H) / (p * k)),
                       1e-4);
+            // The check takes the moment of the axial force on the sway, P·Δ, out of the balance.
+            const double p_delta = p * *c.node_displacements.at(NodeId{2}).ux;
+            EXPECT_LT(relative(c.equilibrium.second_order_moment, p_delta), 1e-9);
         }
         EXPECT_TRUE(c.equilibrium.passed());
-        EXPECT_NE(c.equilibrium.second_order_moment, 0.0);
+        EXPECT_LT(std::abs(c.equilibrium.residual_moment), 1e-8 * c.equilibrium.moment_scale);
     }
 }
 
