@@ -22,16 +22,20 @@ constexpr double positive_ratio = 1e-10;
 constexpr double converged_residual = 1e-10;
 constexpr int stall_cycles = 8;
 
-double dot(std::span<const double> a, std::span<const double> b) {
-    double s = 0.0;
-    for (std::size_t i = 0; i < a.size(); ++i) s += a[i] * b[i];
-    return s;
+using ConstVectorMap = Eigen::Map<const Eigen::VectorXd>;
+using VectorMap = Eigen::Map<Eigen::VectorXd>;
+using ConstMatrixMap = Eigen::Map<const Eigen::MatrixXd>;
+
+ConstVectorMap as_eigen(std::span<const double> a) { return {a.data(), static_cast<Eigen::Index>(a.size())}; }
+VectorMap as_eigen(std::span<double> a) { return {a.data(), static_cast<Eigen::Index>(a.size())}; }
+
+// The first k vectors of a list as an n × k matrix.
+ConstMatrixMap as_matrix(std::span<const double> block, std::size_t n, std::size_t k) {
+    assert(block.size() >= n * k);
+    return {block.data(), static_cast<Eigen::Index>(n), static_cast<Eigen::Index>(k)};
 }
 
-// a += c·b
-void axpy(Vector& a, double c, std::span<const double> b) {
-    for (std::size_t i = 0; i < a.size(); ++i) a[i] += c * b[i];
-}
+double dot(std::span<const double> a, std::span<const double> b) { return as_eigen(a).dot(as_eigen(b)); }
 
 std::int64_t total_order_key(double v) {
     const auto bits = std::bit_cast<std::int64_t>(v);
@@ -117,10 +121,11 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
     KrylovBasis basis;
     std::vector<std::size_t> block;
 
-    auto add = [&](Vector v, std::vector<std::size_t>& to) -> std::expected<void, FemError> {
-        auto added = basis.extend(ke, kg, std::move(v));
+    // The candidates of one block are extended in their order, in one call.
+    auto add = [&](std::vector<Vector> candidates, std::vector<std::size_t>& to) -> std::expected<void, FemError> {
+        auto added = basis.extend_all(ke, kg, std::move(candidates));
         if (!added) return std::unexpected(added.error());
-        if (*added) to.push_back(basis.size() - 1);
+        to.insert(to.end(), added->begin(), added->end());
         return {};
     };
     // K_E⁻¹·(−K_G·v) for a fresh random v.
@@ -134,8 +139,15 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
     };
 
     const std::size_t p = std::min(n, std::max<std::size_t>(m, 3));
-    for (std::size_t i = 0; i < p; ++i) {
-        if (auto r = add(random_vector(state, n), block); !r) return std::unexpected(r.error());
+    // Growing the lists copies them into fresh memory; room for three times the least basis the
+    // stall test waits for covers most runs. The space is only reserved, not touched; at most
+    // 512 MiB per list, beyond that the lists grow as needed.
+    constexpr std::size_t reserved_entries = std::size_t{1} << 26;
+    basis.reserve(n, std::min({n, 30 * p, std::max<std::size_t>(reserved_entries / n, 1)}));
+    {
+        std::vector<Vector> start;
+        for (std::size_t i = 0; i < p; ++i) start.push_back(random_vector(state, n));
+        if (auto r = add(std::move(start), block); !r) return std::unexpected(r.error());
     }
     const std::size_t r_min = std::min(10 * p, n);
     int stall = 0;
@@ -158,18 +170,24 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
         if (basis.size() >= n || stop) return as_pairs(std::move(rr->pairs));
 
         std::vector<std::size_t> next;
-        for (std::size_t i : block) {
-            auto w = op.solve(basis.b_v[i]);
-            if (!w) return std::unexpected(operator_failure(w.error()));
-            if (auto r = add(std::move(*w), next); !r) return std::unexpected(r.error());
+        {
+            std::vector<Vector> candidates;
+            for (std::size_t i : block) {
+                auto w = op.solve(basis.b_v(i));
+                if (!w) return std::unexpected(operator_failure(w.error()));
+                candidates.push_back(std::move(*w));
+            }
+            if (auto r = add(std::move(candidates), next); !r) return std::unexpected(r.error());
         }
         if (next.empty()) {
             // The Krylov sequence stalled: restart from fresh random directions.
+            std::vector<Vector> candidates;
             for (std::size_t i = 0; i < p; ++i) {
                 auto w = random_operator_vector();
                 if (!w) return std::unexpected(w.error());
-                if (auto r = add(std::move(*w), next); !r) return std::unexpected(r.error());
+                candidates.push_back(std::move(*w));
             }
+            if (auto r = add(std::move(candidates), next); !r) return std::unexpected(r.error());
         }
         if (next.empty()) {
             auto last = rayleigh_ritz(basis, op, m);
@@ -203,37 +221,112 @@ std::expected<double, FemError> energy_norm(const SparseMatrix& ke, std::span<co
     return std::sqrt(std::max(dot(v, *kv), 0.0));
 }
 
-std::expected<bool, FemError> KrylovBasis::extend(const SparseMatrix& ke, const SparseMatrix& kg, Vector c) {
-    const auto n0 = energy_norm(ke, c);
-    if (!n0) return std::unexpected(n0.error());
-    if (!(*n0 > 0.0) || !std::isfinite(*n0)) return false;
-    for (int pass = 0; pass < 2; ++pass) {
-        for (std::size_t j = 0; j < size(); ++j) axpy(c, -dot(ke_v[j], c), v[j]);
-    }
-    const auto n1 = energy_norm(ke, c);
-    if (!n1) return std::unexpected(n1.error());
-    if (!(*n1 > dependence_ratio * *n0)) return false;
-    for (double& x : c) x /= *n1;
+void KrylovBasis::reserve(std::size_t length, std::size_t vectors) {
+    assert(size_ == 0 || length == n_);
+    v_.reserve(length * vectors);
+    ke_v_.reserve(length * vectors);
+    b_v_.reserve(length * vectors);
+    b_rows_.reserve(vectors * (vectors + 1) / 2);
+    a_rows_.reserve(vectors * (vectors + 1) / 2);
+}
 
-    auto kv = sp::multiply(ke, c);
-    if (!kv) return std::unexpected(kv.error());
-    auto bv = negated_product(kg, c);
-    if (!bv) return std::unexpected(bv.error());
+std::expected<bool, FemError> KrylovBasis::extend(const SparseMatrix& ke, const SparseMatrix& kg, Vector candidate) {
+    std::vector<Vector> one;
+    one.push_back(std::move(candidate));
+    auto added = extend_all(ke, kg, std::move(one));
+    if (!added) return std::unexpected(added.error());
+    return !added->empty();
+}
 
-    const std::size_t k = size();
-    Vector b_row(k + 1), a_row(k + 1);
-    for (std::size_t j = 0; j < k; ++j) {
-        b_row[j] = 0.5 * (dot(b_v[j], c) + dot(v[j], *bv));
-        a_row[j] = 0.5 * (dot(ke_v[j], c) + dot(v[j], *kv));
+std::expected<std::vector<std::size_t>, FemError> KrylovBasis::extend_all(const SparseMatrix& ke, const SparseMatrix& kg,
+                                                                          std::vector<Vector> candidates) {
+    const std::size_t k0 = size_;
+    // Leaves the basis as it was on entry when a product fails.
+    auto fail = [&](const FemError& e) -> std::expected<std::vector<std::size_t>, FemError> {
+        size_ = k0;
+        if (k0 == 0) n_ = 0;
+        v_.resize(n_ * k0);
+        ke_v_.resize(n_ * k0);
+        b_v_.resize(n_ * k0);
+        return std::unexpected(e);
+    };
+
+    // Initial energy norms; the candidates without a usable one take no part.
+    std::vector<double> n0(candidates.size(), 0.0);
+    std::vector<std::size_t> live;
+    for (std::size_t q = 0; q < candidates.size(); ++q) {
+        const auto norm = energy_norm(ke, candidates[q]);
+        if (!norm) return fail(norm.error());
+        if (!(*norm > 0.0) || !std::isfinite(*norm)) continue;
+        n0[q] = *norm;
+        live.push_back(q);
     }
-    b_row[k] = dot(c, *bv);
-    a_row[k] = dot(c, *kv);
-    b_rows.push_back(std::move(b_row));
-    a_rows.push_back(std::move(a_row));
-    ke_v.push_back(std::move(*kv));
-    b_v.push_back(std::move(*bv));
-    v.push_back(std::move(c));
-    return true;
+    if (live.empty()) return std::vector<std::size_t>{};
+    const std::size_t n = candidates[live.front()].size();
+    assert(k0 == 0 || n == n_);
+    n_ = n;
+
+    // The first Gram–Schmidt pass of every candidate against the vectors already in the basis
+    // does not depend on the other candidates: run it for all at once, so that each basis vector
+    // is read from memory once instead of once per candidate. Per candidate the operations and
+    // their order are those of a single extend.
+    for (std::size_t j = 0; j < k0; ++j) {
+        const ConstVectorMap kv_j = as_eigen(ke_v(j)), v_j = as_eigen(v(j));
+        for (std::size_t q : live) {
+            VectorMap c = as_eigen(std::span<double>(candidates[q]));
+            c -= kv_j.dot(c) * v_j;
+        }
+    }
+
+    std::vector<std::size_t> added;
+    for (std::size_t q : live) {
+        Vector& cq = candidates[q];
+        VectorMap c = as_eigen(std::span<double>(cq));
+        auto orthogonalise = [&](std::size_t from) {
+            for (std::size_t j = from; j < size_; ++j) c -= as_eigen(ke_v(j)).dot(c) * as_eigen(v(j));
+        };
+        orthogonalise(k0);  // the rest of the first pass: the vectors added by this call
+        orthogonalise(0);   // the second pass
+        const auto n1 = energy_norm(ke, cq);
+        if (!n1) return fail(n1.error());
+        if (!(*n1 > dependence_ratio * n0[q])) continue;
+        c /= *n1;
+
+        auto kv = sp::multiply(ke, cq);
+        if (!kv) return fail(kv.error());
+        auto bv = negated_product(kg, cq);
+        if (!bv) return fail(bv.error());
+        v_.insert(v_.end(), cq.begin(), cq.end());
+        ke_v_.insert(ke_v_.end(), kv->begin(), kv->end());
+        b_v_.insert(b_v_.end(), bv->begin(), bv->end());
+        added.push_back(size_);
+        ++size_;
+    }
+
+    // Rows of the added vectors: entry j of row i is ½·((B·V_j)·V_i + V_j·(B·V_i)) (likewise
+    // for K_E), for all of them by matrix products over the whole basis.
+    const std::size_t k = size_, fresh = k - k0;
+    if (fresh > 0) {
+        const auto ki = static_cast<Eigen::Index>(k), fi = static_cast<Eigen::Index>(fresh);
+        const ConstMatrixMap vm = as_matrix(v_, n, k), kvm = as_matrix(ke_v_, n, k), bvm = as_matrix(b_v_, n, k);
+        // Three sweeps over the basis: (B·V)ᵀ·V_new, (K_E·V)ᵀ·V_new and Vᵀ·[B·V_new, K_E·V_new].
+        const Eigen::MatrixXd bv_v = bvm.transpose() * vm.rightCols(fi);
+        const Eigen::MatrixXd kv_v = kvm.transpose() * vm.rightCols(fi);
+        Eigen::MatrixXd products(static_cast<Eigen::Index>(n), 2 * fi);
+        products << bvm.rightCols(fi), kvm.rightCols(fi);
+        const Eigen::MatrixXd v_products = vm.transpose() * products;
+        const auto v_bv = v_products.leftCols(fi), v_kv = v_products.rightCols(fi);
+        for (Eigen::Index q = 0; q < fi; ++q) {
+            const Eigen::Index i = ki - fi + q;
+            for (Eigen::Index j = 0; j < i; ++j) {
+                b_rows_.push_back(0.5 * (bv_v(j, q) + v_bv(j, q)));
+                a_rows_.push_back(0.5 * (kv_v(j, q) + v_kv(j, q)));
+            }
+            b_rows_.push_back(vm.col(i).dot(bvm.col(i)));
+            a_rows_.push_back(vm.col(i).dot(kvm.col(i)));
+        }
+    }
+    return added;
 }
 
 std::expected<RitzResult, FemError> rayleigh_ritz(const KrylovBasis& basis, const Factorization& op, std::size_t m) {
@@ -243,8 +336,8 @@ std::expected<RitzResult, FemError> rayleigh_ritz(const KrylovBasis& basis, cons
     for (Eigen::Index i = 0; i < k; ++i) {
         for (Eigen::Index l = 0; l <= i; ++l) {
             const auto row = static_cast<std::size_t>(i), col = static_cast<std::size_t>(l);
-            bk(i, l) = bk(l, i) = basis.b_rows[row][col];
-            ak(i, l) = ak(l, i) = basis.a_rows[row][col];
+            bk(i, l) = bk(l, i) = basis.b_row(row, col);
+            ak(i, l) = ak(l, i) = basis.a_row(row, col);
         }
     }
     const auto l = cholesky(ak);
@@ -258,31 +351,34 @@ std::expected<RitzResult, FemError> rayleigh_ritz(const KrylovBasis& basis, cons
     const std::vector<std::size_t> selected = positive_descending(theta);
     RitzResult out;
     out.enough = m <= selected.size();
-    const std::size_t n = basis.size() == 0 ? 0 : basis.v[0].size();
-    for (std::size_t idx = 0; idx < std::min(m, selected.size()); ++idx) {
-        const auto j = static_cast<Eigen::Index>(selected[idx]);
-        const double t = theta[j];
-        Vector x(n, 0.0), kx(n, 0.0), bx(n, 0.0);
-        for (Eigen::Index i = 0; i < k; ++i) {
-            const double yi = y(i, j);
-            const auto ii = static_cast<std::size_t>(i);
-            axpy(x, yi, basis.v[ii]);
-            axpy(kx, yi, basis.ke_v[ii]);
-            axpy(bx, yi, basis.b_v[ii]);
-        }
-        const double s_norm = std::sqrt(std::max(dot(x, kx), std::numeric_limits<double>::min()));
-        for (std::size_t i = 0; i < n; ++i) {
-            x[i] /= s_norm;
-            kx[i] /= s_norm;
-            bx[i] /= s_norm;
-        }
-        auto w = op.solve(bx);
+    const std::size_t count = std::min(m, selected.size());
+    if (count == 0) return out;
+
+    // x = V·y, K_E·x and B·x of all the kept pairs at once.
+    const std::size_t n = basis.length();
+    const auto ci = static_cast<Eigen::Index>(count);
+    Eigen::MatrixXd y_kept(k, ci);
+    for (Eigen::Index c = 0; c < ci; ++c) y_kept.col(c) = y.col(static_cast<Eigen::Index>(selected[static_cast<std::size_t>(c)]));
+    const auto ku = static_cast<std::size_t>(k);
+    Eigen::MatrixXd xs = as_matrix(basis.v_block(), n, ku) * y_kept;
+    Eigen::MatrixXd kxs = as_matrix(basis.ke_v_block(), n, ku) * y_kept;
+    Eigen::MatrixXd bxs = as_matrix(basis.b_v_block(), n, ku) * y_kept;
+
+    out.pairs.reserve(count);
+    for (Eigen::Index c = 0; c < ci; ++c) {
+        const double t = theta[static_cast<Eigen::Index>(selected[static_cast<std::size_t>(c)])];
+        auto x = xs.col(c), kx = kxs.col(c), bx = bxs.col(c);
+        const double s_norm = std::sqrt(std::max(x.dot(kx), std::numeric_limits<double>::min()));
+        x /= s_norm;
+        kx /= s_norm;
+        bx /= s_norm;
+        auto w = op.solve(std::span<const double>(bx.data(), n));
         if (!w) return std::unexpected(operator_failure(w.error()));
-        Vector r1 = std::move(*w), r2 = bx;
-        axpy(r1, -t, x);
-        axpy(r2, -t, kx);
-        const double e = std::max(dot(r1, r2), 0.0);
-        out.pairs.push_back({std::move(x), t, std::sqrt(e) / std::abs(t)});
+        VectorMap r1 = as_eigen(std::span<double>(*w));
+        r1 -= t * x;
+        const Eigen::VectorXd r2 = bx - t * kx;
+        const double e = std::max(r1.dot(r2), 0.0);
+        out.pairs.push_back({Vector(x.data(), x.data() + n), t, std::sqrt(e) / std::abs(t)});
     }
     return out;
 }

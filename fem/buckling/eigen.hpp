@@ -6,6 +6,7 @@
 #include "fem/errors.hpp"
 #include "fem/solvers/sparse.hpp"
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <expected>
@@ -37,20 +38,61 @@ struct RitzPair {
 };
 
 // K_E-orthonormal basis vectors with their products and the lower triangles of the projected
-// matrices Vᵀ·B·V and Vᵀ·K_E·V (row i holds i + 1 entries). All lists have the same length.
-struct KrylovBasis {
-    std::vector<std::vector<double>> v;
-    std::vector<std::vector<double>> ke_v;
-    std::vector<std::vector<double>> b_v;  // −K_G·v
-    std::vector<std::vector<double>> b_rows;
-    std::vector<std::vector<double>> a_rows;
+// matrices Vᵀ·B·V and Vᵀ·K_E·V (row i holds i + 1 entries). All lists have the same length k.
+// The vectors are stored one after the other in one block per list (entry r of vector j at
+// j·length() + r), so that the dense kernels can treat each list as an n × k matrix.
+class KrylovBasis {
+public:
+    std::size_t size() const { return size_; }
+    // The length n of the vectors; 0 while the basis is empty.
+    std::size_t length() const { return n_; }
 
-    std::size_t size() const { return v.size(); }
+    // Basis vector j, K_E·V_j and B·V_j = −K_G·V_j. Precondition: j < size().
+    std::span<const double> v(std::size_t j) const { return column(v_, j); }
+    std::span<const double> ke_v(std::size_t j) const { return column(ke_v_, j); }
+    std::span<const double> b_v(std::size_t j) const { return column(b_v_, j); }
+    // The whole lists, n·k values each.
+    std::span<const double> v_block() const { return v_; }
+    std::span<const double> ke_v_block() const { return ke_v_; }
+    std::span<const double> b_v_block() const { return b_v_; }
+
+    // Entry j of row i of the projected B = Vᵀ·B·V and A = Vᵀ·K_E·V. Precondition: j ≤ i < size().
+    double b_row(std::size_t i, std::size_t j) const { return triangle(b_rows_, i, j); }
+    double a_row(std::size_t i, std::size_t j) const { return triangle(a_rows_, i, j); }
+
+    // Room for `vectors` vectors of `length` entries without moving the lists. Precondition: the
+    // basis is empty or has vectors of this length.
+    void reserve(std::size_t length, std::size_t vectors);
 
     // K_E-orthogonalises the candidate twice against the basis (modified Gram–Schmidt) and adds
     // it normalised, unless its energy norm is 0 or not finite, or drops below 1e-10 of its
     // initial value (it lies in the span). True when added. Preconditions: lengths match.
     std::expected<bool, FemError> extend(const SparseMatrix& ke, const SparseMatrix& kg, std::vector<double> candidate);
+
+    // extend for each candidate in turn; the basis indices of those added, ascending. The basis
+    // vectors are bit-identical to those of single extends; the projected rows agree within
+    // rounding (they are formed for all added vectors at once). On an error (from a sparse
+    // product) the basis is left as it was.
+    std::expected<std::vector<std::size_t>, FemError> extend_all(const SparseMatrix& ke, const SparseMatrix& kg,
+                                                                 std::vector<std::vector<double>> candidates);
+
+private:
+    std::span<const double> column(const std::vector<double>& block, std::size_t j) const {
+        assert(j < size_);
+        return std::span(block).subspan(j * n_, n_);
+    }
+    static double triangle(const std::vector<double>& rows, std::size_t i, std::size_t j) {
+        assert(j <= i);
+        return rows[i * (i + 1) / 2 + j];
+    }
+
+    std::size_t n_ = 0;
+    std::size_t size_ = 0;
+    std::vector<double> v_;
+    std::vector<double> ke_v_;
+    std::vector<double> b_v_;     // −K_G·v
+    std::vector<double> b_rows_;  // row i from i·(i + 1)/2 on
+    std::vector<double> a_rows_;
 };
 
 struct RitzResult {

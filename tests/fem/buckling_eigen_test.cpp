@@ -238,10 +238,11 @@ TEST(BucklingEigenTest, ExtendDropsDependentVectors) {
     EXPECT_FALSE(*basis.extend(ke, kg, {0.0, 0.0, 0.0}));  // zero energy
     EXPECT_TRUE(*basis.extend(ke, kg, {1.0, 1.0, 0.0}));
     ASSERT_EQ(basis.size(), 2u);
-    EXPECT_NEAR(basis.a_rows[1][0], 0.0, 1e-15);  // K_E-orthogonal
-    EXPECT_NEAR(basis.a_rows[1][1], 1.0, 1e-15);  // K_E-normalised
-    EXPECT_EQ(basis.v[0], (std::vector<double>{0.5, 0.0, 0.0}));
-    EXPECT_NEAR(basis.b_rows[0][0], 0.25, 1e-15);  // vᵀ·B·v with B = −K_G = I
+    EXPECT_NEAR(basis.a_row(1, 0), 0.0, 1e-15);  // K_E-orthogonal
+    EXPECT_NEAR(basis.a_row(1, 1), 1.0, 1e-15);  // K_E-normalised
+    const std::vector<double> v0(basis.v(0).begin(), basis.v(0).end());
+    EXPECT_EQ(v0, (std::vector<double>{0.5, 0.0, 0.0}));
+    EXPECT_NEAR(basis.b_row(0, 0), 0.25, 1e-15);  // vᵀ·B·v with B = −K_G = I
 }
 
 }  // namespace
