@@ -4,6 +4,10 @@
 #include <Eigen/Dense>
 #include <Eigen/Eigenvalues>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -199,6 +203,20 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
     }
 }
 
+// The lists are large and written once: huge pages save most of the page faults of the first
+// writes.
+void advise_huge_pages(std::vector<double>& list) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t huge = std::uintptr_t{2} << 20;
+    const auto begin = reinterpret_cast<std::uintptr_t>(list.data());
+    const auto end = begin + list.capacity() * sizeof(double);
+    const std::uintptr_t first = (begin + huge - 1) & ~(huge - 1), last = end & ~(huge - 1);
+    if (last > first) (void)madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+    (void)list;
+#endif
+}
+
 }  // namespace
 
 std::vector<double> random_vector(std::uint64_t& state, std::size_t n) {
@@ -226,6 +244,9 @@ void KrylovBasis::reserve(std::size_t length, std::size_t vectors) {
     v_.reserve(length * vectors);
     ke_v_.reserve(length * vectors);
     b_v_.reserve(length * vectors);
+    advise_huge_pages(v_);
+    advise_huge_pages(ke_v_);
+    advise_huge_pages(b_v_);
     b_rows_.reserve(vectors * (vectors + 1) / 2);
     a_rows_.reserve(vectors * (vectors + 1) / 2);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -243,6 +244,58 @@ TEST(BucklingEigenTest, ExtendDropsDependentVectors) {
     const std::vector<double> v0(basis.v(0).begin(), basis.v(0).end());
     EXPECT_EQ(v0, (std::vector<double>{0.5, 0.0, 0.0}));
     EXPECT_NEAR(basis.b_row(0, 0), 0.25, 1e-15);  // vᵀ·B·v with B = −K_G = I
+}
+
+TEST(BucklingEigenTest, ExtendingByABlockEqualsExtendingOneByOne) {
+    const Column c = cantilever(4, 3.0, 1e9, 1e7, -2e4);
+    const std::size_t n = c.ke.nrows();
+    std::uint64_t state = be::seed;
+    std::vector<std::vector<double>> r;
+    for (int i = 0; i < 4; ++i) r.push_back(be::random_vector(state, n));
+    // The third repeats the first (dependent) and the last has no energy: both are dropped.
+    const std::vector<std::vector<double>> candidates{r[0], r[1], r[0], r[2], r[3], std::vector<double>(n, 0.0)};
+
+    be::KrylovBasis one_by_one, block;
+    ASSERT_TRUE(*one_by_one.extend(c.ke, c.kg, candidates[0]));
+    ASSERT_TRUE(*block.extend(c.ke, c.kg, candidates[0]));
+    for (std::size_t q = 1; q < candidates.size(); ++q) ASSERT_TRUE(one_by_one.extend(c.ke, c.kg, candidates[q]));
+    const auto added = block.extend_all(c.ke, c.kg, std::vector(candidates.begin() + 1, candidates.end()));
+    ASSERT_TRUE(added.has_value());
+    EXPECT_EQ(*added, (std::vector<std::size_t>{1, 2, 3}));
+    ASSERT_EQ(block.size(), 4u);
+    ASSERT_EQ(one_by_one.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto same = [](std::span<const double> a, std::span<const double> b) {
+            return std::equal(a.begin(), a.end(), b.begin(), b.end());
+        };
+        EXPECT_TRUE(same(block.v(i), one_by_one.v(i))) << i;
+        EXPECT_TRUE(same(block.ke_v(i), one_by_one.ke_v(i))) << i;
+        EXPECT_TRUE(same(block.b_v(i), one_by_one.b_v(i))) << i;
+        for (std::size_t j = 0; j <= i; ++j) {
+            EXPECT_NEAR(block.a_row(i, j), i == j ? 1.0 : 0.0, 1e-12) << i << ", " << j;
+            EXPECT_NEAR(block.a_row(i, j), one_by_one.a_row(i, j), 1e-14) << i << ", " << j;
+            EXPECT_NEAR(block.b_row(i, j), one_by_one.b_row(i, j), 1e-14 * std::abs(one_by_one.b_row(i, i))) << i << ", " << j;
+        }
+    }
+}
+
+TEST(BucklingEigenTest, AFailedExtensionLeavesTheBasisUnchanged) {
+    const SparseMatrix ke = diagonal({4.0, 1.0, 1.0});
+    const SparseMatrix kg = diagonal({-1.0, -1.0, -1.0});
+    be::KrylovBasis basis;
+    ASSERT_TRUE(*basis.extend(ke, kg, {1.0, 0.0, 0.0}));
+    // The second candidate would be added before the third fails on its length.
+    const auto failed = basis.extend_all(ke, kg, {{0.0, 1.0, 0.0}, {1.0, 1.0}});
+    ASSERT_FALSE(failed.has_value());
+    EXPECT_TRUE(failed.error().is<FemError::DimensionMismatch>()) << to_string(failed.error());
+    ASSERT_EQ(basis.size(), 1u);
+    EXPECT_EQ(basis.v_block().size(), 3u);
+    EXPECT_EQ(basis.ke_v_block().size(), 3u);
+    EXPECT_EQ(basis.b_v_block().size(), 3u);
+    // It goes on as before.
+    EXPECT_TRUE(*basis.extend(ke, kg, {0.0, 1.0, 0.0}));
+    EXPECT_NEAR(basis.a_row(1, 0), 0.0, 1e-15);
+    EXPECT_NEAR(basis.b_row(1, 1), 1.0, 1e-15);
 }
 
 }  // namespace
