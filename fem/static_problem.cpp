@@ -1,6 +1,8 @@
 #include "fem/static_problem.hpp"
 
 #include <cmath>
+#include <map>
+#include <utility>
 #include <mutex>
 #include <variant>
 
@@ -32,15 +34,19 @@ FemError element_error(MemberId member, ElementError error) {
   return FemError::Element{member, std::move(error)};
 }
 
-}  // namespace
+using Stiffness = std::expected<SectionStiffness, EntityRef>;
 
-std::expected<ElementData, FemError> build_element(const Model& model, const Member& member) {
+// The element of the member with the stiffness the model gives its material and section.
+// stiffness_of() hands out the member's Stiffness.
+template <class StiffnessOf>
+std::expected<ElementData, FemError> element_with(const Model& model, const Member& member,
+                                                  StiffnessOf&& stiffness_of) {
   const MemberId id = member.id;
   const auto start = model.node_by_id(member.start_node);
   if (!start) return std::unexpected(FemError::MemberReferenceMissing{id, EntityRef::of(member.start_node)});
   const auto end = model.node_by_id(member.end_node);
   if (!end) return std::unexpected(FemError::MemberReferenceMissing{id, EntityRef::of(member.end_node)});
-  const auto stiffness = model.member_stiffness(member);
+  const Stiffness& stiffness = stiffness_of();
   if (!stiffness) return std::unexpected(FemError::MemberReferenceMissing{id, stiffness.error()});
 
   const Node& a = **start;
@@ -84,13 +90,46 @@ std::expected<ElementData, FemError> build_element(const Model& model, const Mem
   return ElementData::Frame{{sx, sy, sr, ex, ey, er}, id, e};
 }
 
+// Model::member_stiffness depends on the material and the section only; members share few of
+// those pairs, so each pair is computed once per build.
+class StiffnessCache {
+ public:
+  explicit StiffnessCache(const Model& model) : model_(model) {}
+
+  const Stiffness& of(const Member& member) {
+    const Key key{member.material_id.value, member.section_id.value};
+    if (last_ != nullptr && last_key_ == key) return *last_;
+    auto it = cache_.find(key);
+    if (it == cache_.end()) it = cache_.emplace(key, model_.member_stiffness(member)).first;
+    last_key_ = key;
+    last_ = &it->second;
+    return *last_;
+  }
+
+ private:
+  using Key = std::pair<std::uint64_t, std::uint64_t>;
+  const Model& model_;
+  std::map<Key, Stiffness> cache_;
+  Key last_key_{};
+  const Stiffness* last_ = nullptr;
+};
+
+}  // namespace
+
+std::expected<ElementData, FemError> build_element(const Model& model, const Member& member) {
+  const Stiffness stiffness = model.member_stiffness(member);
+  return element_with(model, member, [&]() -> const Stiffness& { return stiffness; });
+}
+
 }  // namespace static_problem
 
 std::expected<StaticProblem, FemError> StaticProblem::build(const Model& model) {
   StaticProblem p;
   p.elements_.reserve(model.members().size());
+  static_problem::StiffnessCache stiffness(model);
   for (const auto& [id, member] : model.members()) {
-    auto e = static_problem::build_element(model, member);
+    auto e = static_problem::element_with(model, member,
+                                          [&]() -> const static_problem::Stiffness& { return stiffness.of(member); });
     if (!e) return std::unexpected(e.error());
     p.elements_.push_back(std::move(*e));
   }

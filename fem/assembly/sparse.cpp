@@ -12,7 +12,7 @@
 
 namespace qv {
 
-// Fills a SparseMatrix's private arrays; only from_triplets builds matrices.
+// Fills a SparseMatrix's private arrays; only from_triplets and from_compressed build matrices.
 struct SparseMatrixBuilder {
     static SparseMatrix make(std::size_t nrows, std::size_t ncols, std::vector<std::size_t> starts,
                              std::vector<std::size_t> rows, std::vector<double> values) {
@@ -133,6 +133,29 @@ std::expected<SparseMatrix, FemError> from_triplets(std::size_t nrows, std::size
     } catch (const std::length_error&) {
         return std::unexpected(FemError::SparseAssembly{"IndexOverflow"});
     }
+}
+
+std::expected<SparseMatrix, FemError> from_compressed(std::size_t nrows, std::size_t ncols,
+                                                      std::vector<std::size_t> col_starts,
+                                                      std::vector<std::size_t> rows,
+                                                      std::vector<double> values) {
+    if (nrows > max_index || ncols > max_index || rows.size() > max_index) {
+        return std::unexpected(FemError::SparseAssembly{"IndexOverflow"});
+    }
+    const FemError invalid = FemError::SparseAssembly{"InvalidPattern"};
+    if (col_starts.size() != ncols + 1 || col_starts.front() != 0 || col_starts.back() != rows.size() ||
+        values.size() != rows.size()) {
+        return std::unexpected(invalid);
+    }
+    for (std::size_t j = 0; j < ncols; ++j) {
+        if (col_starts[j] > col_starts[j + 1]) return std::unexpected(invalid);
+    }
+    for (std::size_t j = 0; j < ncols; ++j) {
+        for (std::size_t p = col_starts[j]; p < col_starts[j + 1]; ++p) {
+            if (rows[p] >= nrows || (p > col_starts[j] && rows[p - 1] >= rows[p])) return std::unexpected(invalid);
+        }
+    }
+    return SparseMatrixBuilder::make(nrows, ncols, std::move(col_starts), std::move(rows), std::move(values));
 }
 
 double get(const SparseMatrix& a, std::size_t i, std::size_t j) {

@@ -23,7 +23,7 @@ struct Triplet {
 // A real matrix in compressed-column form. Column j holds the positions
 // col_starts()[j] .. col_starts()[j + 1] - 1 of row_indices() and values(); rows ascend within a
 // column and appear at most once. A stored entry may be 0; a position that is not stored reads
-// as 0. Immutable once built (by assembly::sparse::from_triplets); the default value is 0 × 0.
+// as 0. Immutable once built (by assembly::sparse::from_triplets or from_compressed); the default value is 0 × 0.
 class SparseMatrix {
 public:
     SparseMatrix() : col_starts_(1, 0) {}
@@ -77,6 +77,15 @@ namespace assembly::sparse {
 // ordering of each merged column.
 std::expected<SparseMatrix, FemError> from_triplets(std::size_t nrows, std::size_t ncols,
                                                     std::span<const Triplet> triplets);
+
+// A matrix from arrays already in compressed-column form: col_starts has ncols + 1 entries from
+// 0 to rows.size(), values as many as rows, rows strictly ascending and below nrows within
+// each column. Fails with FemError::SparseAssembly "InvalidPattern" when they are not, and
+// "IndexOverflow" as from_triplets does. O(ncols + nnz).
+std::expected<SparseMatrix, FemError> from_compressed(std::size_t nrows, std::size_t ncols,
+                                                      std::vector<std::size_t> col_starts,
+                                                      std::vector<std::size_t> rows,
+                                                      std::vector<double> values);
 
 // The stored value at (i, j), or 0 when not stored. Precondition: j < ncols (asserted).
 double get(const SparseMatrix& a, std::size_t i, std::size_t j);

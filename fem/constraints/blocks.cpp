@@ -1,6 +1,9 @@
 #include "fem/constraints/blocks.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cassert>
+#include <new>
 #include <optional>
 
 #include "fem/constraints/dof_lookup.hpp"
@@ -83,6 +86,220 @@ std::expected<std::array<std::optional<std::size_t>, N>, FemError> look_up(
   return g;
 }
 
+// The elastic blocks straight into compressed columns, without entry lists: the pattern of
+// each column from the elements that meet at its dof, then every element matrix added in place,
+// element after element and row by row, as assemble_stiffness sends it to a sink. A stored value
+// is so the same sum of the same terms in the same order as on the sink path (values start at
+// −0, which leaves the first term as it is). Empty when the input is outside what this path
+// handles: turned support axes, or a partition that is not a permutation of the map's indices.
+class DirectAssembly {
+ public:
+  static std::optional<std::expected<BlockPartition, FemError>> build(std::span<const ElementData> elements,
+                                                                      const DofMap& map,
+                                                                      const DofPartition& partition) {
+    DirectAssembly a(partition);
+    if (!a.usable(partition)) return std::nullopt;
+    try {
+      if (auto r = a.gather_element_dofs(elements, map); !r) {
+        if (r.error()) return std::expected<BlockPartition, FemError>(std::unexpected(*r.error()));
+        return std::nullopt;
+      }
+      a.build_pattern(partition);
+      a.add_values(elements, partition);
+      return a.finish();
+    } catch (const std::bad_alloc&) {
+      return std::expected<BlockPartition, FemError>(std::unexpected(FemError::SparseAssembly{"OutOfMemory"}));
+    }
+  }
+
+ private:
+  static constexpr std::size_t none = DofLookup::none;
+
+  struct Block {
+    std::size_t nrows = 0, ncols = 0;
+    std::vector<std::size_t> starts, rows;
+    std::vector<double> values;
+  };
+
+  explicit DirectAssembly(const DofPartition& p)
+      : n_(p.free.size() + p.constrained.size()), nf_(p.free.size()), nc_(p.constrained.size()) {}
+
+  bool usable(const DofPartition& p) {
+    if (!p.rotations.empty()) return false;
+    positions_.assign(n_, Position{});
+    std::vector<bool> seen(n_, false);
+    auto place = [&](std::span<const std::size_t> list, bool constrained) {
+      for (std::size_t k = 0; k < list.size(); ++k) {
+        const std::size_t g = list[k];
+        if (g >= n_ || seen[g]) return false;
+        seen[g] = true;
+        positions_[g] = {constrained, k};
+      }
+      return true;
+    };
+    if (!place(p.free, false) || !place(p.constrained, true)) return false;
+    spring_at_.assign(n_, false);
+    for (const SpringRecord& s : p.springs) {
+      if (s.index >= n_) return false;
+      if (!positions_[s.index].constrained) spring_at_[s.index] = true;
+    }
+    return true;
+  }
+
+  // Global indices of each element's dofs (none for the Rz of a moment-released end). The
+  // error is the first missing dof, as assemble_stiffness reports it; empty error: an index
+  // beyond the partition, left to the sink path.
+  std::expected<void, std::optional<FemError>> gather_element_dofs(std::span<const ElementData> elements,
+                                                                  const DofMap& map) {
+    const DofLookup lookup(map);
+    dofs_.resize(elements.size());
+    for (std::size_t e = 0; e < elements.size(); ++e) {
+      std::array<std::size_t, 6>& g = dofs_[e];
+      g.fill(none);
+      auto take = [&](std::span<const DofRef> refs, std::span<const bool> needed)
+          -> std::expected<void, std::optional<FemError>> {
+        for (std::size_t k = 0; k < refs.size(); ++k) {
+          if (!needed[k]) continue;
+          g[k] = lookup.index(refs[k]);
+          if (g[k] == none) return std::unexpected(FemError::DofMissing{refs[k]});
+          if (g[k] >= n_) return std::unexpected(std::nullopt);
+        }
+        return {};
+      };
+      std::expected<void, std::optional<FemError>> r;
+      if (const auto* t = elements[e].get_if<ElementData::Truss>()) {
+        const bool needed[4] = {true, true, true, true};
+        r = take(t->dofs, needed);
+      } else if (const auto* f = elements[e].get_if<ElementData::Frame>()) {
+        const EndReleases& rel = f->element.releases;
+        const bool needed[6] = {true, true, !rel.start.moment, true, true, !rel.end.moment};
+        r = take(f->dofs, needed);
+      }
+      if (!r) return r;
+    }
+    return {};
+  }
+
+  // Block of a (row, column) pair of positions: ff, fc, cf, cc.
+  static std::size_t block_of(const Position& r, const Position& c) { return r.constrained * 2 + c.constrained; }
+
+  // Calls visit(row dof) once for every dof coupled to dof g: the dofs of the elements that
+  // connect g, and g itself when a spring sits on it.
+  template <class Visit>
+  void for_each_coupled(std::size_t g, std::vector<std::size_t>& mark, Visit&& visit) const {
+    for (std::size_t p = incident_starts_[g]; p < incident_starts_[g + 1]; ++p)
+      for (std::size_t r : dofs_[incident_[p]])
+        if (r != none && mark[r] != g) {
+          mark[r] = g;
+          visit(r);
+        }
+    if (spring_at_[g] && mark[g] != g) {
+      mark[g] = g;
+      visit(g);
+    }
+  }
+
+  void build_pattern(const DofPartition& p) {
+    incident_starts_.assign(n_ + 1, 0);
+    for (const auto& g : dofs_)
+      for (std::size_t d : g)
+        if (d != none) ++incident_starts_[d + 1];
+    for (std::size_t i = 0; i < n_; ++i) incident_starts_[i + 1] += incident_starts_[i];
+    incident_.resize(incident_starts_[n_]);
+    {
+      std::vector<std::size_t> next(incident_starts_.begin(), incident_starts_.end() - 1);
+      for (std::size_t e = 0; e < dofs_.size(); ++e)
+        for (std::size_t d : dofs_[e])
+          if (d != none) incident_[next[d]++] = e;
+    }
+
+    const std::size_t sizes[4][2] = {{nf_, nf_}, {nf_, nc_}, {nc_, nf_}, {nc_, nc_}};
+    for (std::size_t b = 0; b < 4; ++b) {
+      blocks_[b].nrows = sizes[b][0];
+      blocks_[b].ncols = sizes[b][1];
+      blocks_[b].starts.assign(sizes[b][1] + 1, 0);
+    }
+    std::vector<std::size_t> mark(n_, none);
+    const std::span<const std::size_t> columns[2] = {p.free, p.constrained};
+    for (std::size_t side = 0; side < 2; ++side)
+      for (std::size_t j = 0; j < columns[side].size(); ++j)
+        for_each_coupled(columns[side][j], mark, [&](std::size_t r) {
+          ++blocks_[positions_[r].constrained * 2 + side].starts[j + 1];
+        });
+    for (Block& b : blocks_) {
+      for (std::size_t j = 0; j < b.ncols; ++j) b.starts[j + 1] += b.starts[j];
+      b.rows.resize(b.starts[b.ncols]);
+      b.values.assign(b.rows.size(), -0.0);
+    }
+    std::fill(mark.begin(), mark.end(), none);
+    for (std::size_t side = 0; side < 2; ++side)
+      for (std::size_t j = 0; j < columns[side].size(); ++j) {
+        std::size_t fill[2] = {blocks_[side].starts[j], blocks_[2 + side].starts[j]};
+        for_each_coupled(columns[side][j], mark, [&](std::size_t r) {
+          const Position& pr = positions_[r];
+          blocks_[pr.constrained * 2 + side].rows[fill[pr.constrained]++] = pr.index;
+        });
+        for (std::size_t b : {side, 2 + side}) {
+          std::size_t* first = blocks_[b].rows.data() + blocks_[b].starts[j];
+          std::size_t* last = blocks_[b].rows.data() + blocks_[b].starts[j + 1];
+          for (std::size_t* i = first + 1; i < last; ++i)
+            for (std::size_t* k = i; k > first && k[-1] > k[0]; --k) std::swap(k[-1], k[0]);
+        }
+      }
+  }
+
+  void add(std::size_t row, std::size_t column, double value) {
+    const Position& r = positions_[row];
+    const Position& c = positions_[column];
+    Block& b = blocks_[block_of(r, c)];
+    const auto first = b.rows.begin() + static_cast<std::ptrdiff_t>(b.starts[c.index]);
+    const auto last = b.rows.begin() + static_cast<std::ptrdiff_t>(b.starts[c.index + 1]);
+    const auto it = std::lower_bound(first, last, r.index);
+    assert(it != last && *it == r.index);
+    b.values[static_cast<std::size_t>(it - b.rows.begin())] += value;
+  }
+
+  void add_values(std::span<const ElementData> elements, const DofPartition& p) {
+    for (std::size_t e = 0; e < elements.size(); ++e) {
+      const std::array<std::size_t, 6>& g = dofs_[e];
+      if (const auto* t = elements[e].get_if<ElementData::Truss>()) {
+        const Matrix4 k = t->element.global_stiffness();
+        for (std::size_t a = 0; a < 4; ++a)
+          for (std::size_t b = 0; b < 4; ++b) add(g[a], g[b], k(a, b));
+      } else if (const auto* f = elements[e].get_if<ElementData::Frame>()) {
+        const Matrix6 k = f->element.global_stiffness();
+        for (std::size_t a = 0; a < 6; ++a) {
+          if (g[a] == none) continue;
+          for (std::size_t b = 0; b < 6; ++b)
+            if (g[b] != none) add(g[a], g[b], k(a, b));
+        }
+      }
+    }
+    for (const SpringRecord& s : p.springs)
+      if (!positions_[s.index].constrained) add(s.index, s.index, s.stiffness);
+  }
+
+  std::expected<BlockPartition, FemError> finish() {
+    BlockPartition out;
+    SparseMatrix* targets[4] = {&out.k_ff, &out.k_fc, &out.k_cf, &out.k_cc};
+    for (std::size_t b = 0; b < 4; ++b) {
+      Block& bl = blocks_[b];
+      auto m = assembly::sparse::from_compressed(bl.nrows, bl.ncols, std::move(bl.starts), std::move(bl.rows),
+                                                 std::move(bl.values));
+      if (!m) return std::unexpected(m.error());
+      *targets[b] = std::move(*m);
+    }
+    return out;
+  }
+
+  std::size_t n_, nf_, nc_;
+  std::vector<Position> positions_;
+  std::vector<bool> spring_at_;
+  std::vector<std::array<std::size_t, 6>> dofs_;
+  std::vector<std::size_t> incident_starts_, incident_;
+  Block blocks_[4];
+};
+
 }  // namespace
 
 std::expected<void, FemError> ElementData::assemble_stiffness(std::span<const ElementData> elements,
@@ -116,6 +333,7 @@ std::expected<BlockPartition, FemError> BlockPartition::build(std::span<const El
   const std::size_t n = partition.free.size() + partition.constrained.size();
   if (n != map.size())
     return std::unexpected(FemError::DimensionMismatch{"partition size", map.size(), n});
+  if (auto direct = DirectAssembly::build(elements, map, partition)) return std::move(*direct);
   return build_with(
       partition,
       [&](StiffnessSink& sink) { return ElementData::assemble_stiffness(elements, map, sink); },

@@ -3,28 +3,99 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "core/model/model.hpp"
 #include "fem/elements/element_data.hpp"
 
 namespace qv {
 
+namespace {
+
+// The dofs each node is reached with, one bit per Dof, gathered in an open addressing table:
+// sorting the nodes afterwards is much cheaper than sorting every element end dof.
+class NodeDofTable {
+ public:
+  explicit NodeDofTable(std::size_t max_nodes) {
+    unsigned bits = 1;
+    while ((std::size_t{1} << bits) < 2 * max_nodes) ++bits;
+    slots_.resize(std::size_t{1} << bits);
+    mask_ = slots_.size() - 1;
+    shift_ = 64 - bits;
+  }
+
+  void add(const DofRef& ref) {
+    const std::uint64_t node = ref.node.value;
+    std::size_t s = static_cast<std::size_t>((node * 0x9E3779B97F4A7C15ull) >> shift_) & mask_;
+    while (slots_[s].dofs != 0 && slots_[s].node != node) s = (s + 1) & mask_;
+    slots_[s].node = node;
+    slots_[s].dofs |= static_cast<std::uint8_t>(1u << static_cast<unsigned>(ref.dof));
+  }
+
+  // Every dof, ascending by node, then Ux, Uy, Rz.
+  std::vector<DofRef> sorted_dofs() const {
+    std::vector<std::pair<std::uint64_t, std::uint8_t>> nodes;
+    for (const Slot& s : slots_)
+      if (s.dofs != 0) nodes.emplace_back(s.node, s.dofs);
+    std::sort(nodes.begin(), nodes.end());
+    std::vector<DofRef> dofs;
+    dofs.reserve(3 * nodes.size());
+    for (const auto& [node, bits] : nodes)
+      for (Dof d : {Dof::Ux, Dof::Uy, Dof::Rz})
+        if (bits & (1u << static_cast<unsigned>(d))) dofs.push_back({NodeId{node}, d});
+    return dofs;
+  }
+
+ private:
+  struct Slot {
+    std::uint64_t node = 0;
+    std::uint8_t dofs = 0;  // 0: empty slot
+  };
+  std::vector<Slot> slots_;
+  std::size_t mask_ = 0;
+  unsigned shift_ = 63;
+};
+
+bool plain_dof(const DofRef& ref) { return static_cast<unsigned>(ref.dof) <= 2; }
+
+}  // namespace
+
 DofMap DofMap::build(std::span<const ElementData> elements) {
   DofMap map;
   std::vector<DofRef>& dofs = map.dofs;
-  for (const ElementData& e : elements) {
-    if (const auto* t = e.get_if<ElementData::Truss>()) {
-      dofs.insert(dofs.end(), t->dofs.begin(), t->dofs.end());
-    } else if (const auto* f = e.get_if<ElementData::Frame>()) {
-      const EndReleases& r = f->element.releases;
-      for (std::size_t k = 0; k < 6; ++k) {
-        if ((k == 2 && r.start.moment) || (k == 5 && r.end.moment)) continue;
-        dofs.push_back(f->dofs[k]);
+  // Each dof an element connects, once: its truss ends, or its frame ends without the Rz of
+  // moment-released ends.
+  auto for_each_connected = [&](auto&& visit) {
+    for (const ElementData& e : elements) {
+      if (const auto* t = e.get_if<ElementData::Truss>()) {
+        for (const DofRef& d : t->dofs) visit(d);
+      } else if (const auto* f = e.get_if<ElementData::Frame>()) {
+        const EndReleases& r = f->element.releases;
+        for (std::size_t k = 0; k < 6; ++k) {
+          if ((k == 2 && r.start.moment) || (k == 5 && r.end.moment)) continue;
+          visit(f->dofs[k]);
+        }
       }
     }
+  };
+  bool plain = true;
+  std::size_t node_bound = 0;  // dofs whose node differs from the dof before: >= distinct nodes
+  const DofRef* previous = nullptr;
+  for_each_connected([&](const DofRef& d) {
+    plain = plain && plain_dof(d);
+    if (previous == nullptr || previous->node != d.node) ++node_bound;
+    previous = &d;
+  });
+  if (plain) {
+    NodeDofTable table(node_bound);
+    for_each_connected([&](const DofRef& d) { table.add(d); });
+    dofs = table.sorted_dofs();
+  } else {
+    for_each_connected([&](const DofRef& d) { dofs.push_back(d); });
+    std::sort(dofs.begin(), dofs.end());
+    dofs.erase(std::unique(dofs.begin(), dofs.end()), dofs.end());
   }
-  std::sort(dofs.begin(), dofs.end());
-  dofs.erase(std::unique(dofs.begin(), dofs.end()), dofs.end());
   for (std::size_t i = 0; i < dofs.size(); ++i) map.index.emplace_hint(map.index.end(), dofs[i], i);
   return map;
 }
