@@ -366,7 +366,6 @@ std::expected<RitzResult, FemError> rayleigh_ritz(const KrylovBasis& basis, cons
     const Eigen::MatrixXd s = congruence(*l, bk);
     const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> eig(s);
     if (eig.info() != Eigen::Success) return std::unexpected(independence_lost());
-    const Eigen::MatrixXd y = l->transpose().triangularView<Eigen::Upper>().solve(eig.eigenvectors());
     const Eigen::VectorXd& theta = eig.eigenvalues();
 
     const std::vector<std::size_t> selected = positive_descending(theta);
@@ -378,8 +377,13 @@ std::expected<RitzResult, FemError> rayleigh_ritz(const KrylovBasis& basis, cons
     // x = V·y, K_E·x and B·x of all the kept pairs at once.
     const std::size_t n = basis.length();
     const auto ci = static_cast<Eigen::Index>(count);
+    // Y = L⁻ᵀ·Z, solved only for the columns that are used (the triangular solve cannot fail:
+    // the Cholesky factor has a positive diagonal).
     Eigen::MatrixXd y_kept(k, ci);
-    for (Eigen::Index c = 0; c < ci; ++c) y_kept.col(c) = y.col(static_cast<Eigen::Index>(selected[static_cast<std::size_t>(c)]));
+    for (Eigen::Index c = 0; c < ci; ++c) {
+        y_kept.col(c) = eig.eigenvectors().col(static_cast<Eigen::Index>(selected[static_cast<std::size_t>(c)]));
+    }
+    l->transpose().triangularView<Eigen::Upper>().solveInPlace(y_kept);
     const auto ku = static_cast<std::size_t>(k);
     Eigen::MatrixXd xs = as_matrix(basis.v_block(), n, ku) * y_kept;
     Eigen::MatrixXd kxs = as_matrix(basis.ke_v_block(), n, ku) * y_kept;
