@@ -41,6 +41,66 @@ ConstMatrixMap as_matrix(std::span<const double> block, std::size_t n, std::size
 
 double dot(std::span<const double> a, std::span<const double> b) { return as_eigen(a).dot(as_eigen(b)); }
 
+// The kernels of modified Gram–Schmidt. Dot products are summed in four interleaved partial sums
+// in a fixed order: reproducible, and the compiler keeps them in vector registers.
+double dot_product(std::span<const double> a, std::span<const double> b) {
+    assert(a.size() == b.size());
+    const std::size_t n = a.size();
+    double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        s0 += a[i] * b[i];
+        s1 += a[i + 1] * b[i + 1];
+        s2 += a[i + 2] * b[i + 2];
+        s3 += a[i + 3] * b[i + 3];
+    }
+    for (; i < n; ++i) s0 += a[i] * b[i];
+    return (s0 + s2) + (s1 + s3);
+}
+
+// c ← c − s·v.
+void subtract(std::span<double> c, double s, std::span<const double> v) {
+    assert(c.size() == v.size());
+    for (std::size_t i = 0; i < c.size(); ++i) c[i] -= s * v[i];
+}
+
+// c ← c − s·v, then next·c (summed exactly as dot_product sums) in the same sweep over c: the
+// subtraction of one step of modified Gram–Schmidt fused with the coefficient of the next.
+double subtract_then_dot(std::span<double> c, double s, std::span<const double> v, std::span<const double> next) {
+    assert(c.size() == v.size() && c.size() == next.size());
+    const std::size_t n = c.size();
+    double* __restrict cp = c.data();
+    const double* __restrict vp = v.data();
+    const double* __restrict np = next.data();
+    double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const double c0 = cp[i] - s * vp[i], c1 = cp[i + 1] - s * vp[i + 1];
+        const double c2 = cp[i + 2] - s * vp[i + 2], c3 = cp[i + 3] - s * vp[i + 3];
+        cp[i] = c0;
+        cp[i + 1] = c1;
+        cp[i + 2] = c2;
+        cp[i + 3] = c3;
+        s0 += np[i] * c0;
+        s1 += np[i + 1] * c1;
+        s2 += np[i + 2] * c2;
+        s3 += np[i + 3] * c3;
+    }
+    for (; i < n; ++i) {
+        cp[i] -= s * vp[i];
+        s0 += np[i] * cp[i];
+    }
+    return (s0 + s2) + (s1 + s3);
+}
+
+// For j = from .. to − 1 in order: c ← c − ((K_E·V_j)·c)·V_j with the current c.
+void gram_schmidt(std::span<double> c, const KrylovBasis& basis, std::size_t from, std::size_t to) {
+    if (from >= to) return;
+    double s = dot_product(basis.ke_v(from), c);
+    for (std::size_t j = from; j + 1 < to; ++j) s = subtract_then_dot(c, s, basis.v(j), basis.ke_v(j + 1));
+    subtract(c, s, basis.v(to - 1));
+}
+
 std::int64_t total_order_key(double v) {
     const auto bits = std::bit_cast<std::int64_t>(v);
     return bits ^ static_cast<std::int64_t>(static_cast<std::uint64_t>(bits >> 63) >> 1);
@@ -291,27 +351,30 @@ std::expected<std::vector<std::size_t>, FemError> KrylovBasis::extend_all(const 
     // does not depend on the other candidates: run it for all at once, so that each basis vector
     // is read from memory once instead of once per candidate. Per candidate the operations and
     // their order are those of a single extend.
-    for (std::size_t j = 0; j < k0; ++j) {
-        const ConstVectorMap kv_j = as_eigen(ke_v(j)), v_j = as_eigen(v(j));
-        for (std::size_t q : live) {
-            VectorMap c = as_eigen(std::span<double>(candidates[q]));
-            c -= kv_j.dot(c) * v_j;
+    if (k0 > 0) {
+        std::vector<double> coefficient;
+        for (std::size_t q : live) coefficient.push_back(dot_product(ke_v(0), candidates[q]));
+        for (std::size_t j = 0; j < k0; ++j) {
+            for (std::size_t idx = 0; idx < live.size(); ++idx) {
+                const std::span<double> c(candidates[live[idx]]);
+                if (j + 1 < k0) {
+                    coefficient[idx] = subtract_then_dot(c, coefficient[idx], v(j), ke_v(j + 1));
+                } else {
+                    subtract(c, coefficient[idx], v(j));
+                }
+            }
         }
     }
 
     std::vector<std::size_t> added;
     for (std::size_t q : live) {
         Vector& cq = candidates[q];
-        VectorMap c = as_eigen(std::span<double>(cq));
-        auto orthogonalise = [&](std::size_t from) {
-            for (std::size_t j = from; j < size_; ++j) c -= as_eigen(ke_v(j)).dot(c) * as_eigen(v(j));
-        };
-        orthogonalise(k0);  // the rest of the first pass: the vectors added by this call
-        orthogonalise(0);   // the second pass
+        gram_schmidt(cq, *this, k0, size_);  // the rest of the first pass: the vectors added by this call
+        gram_schmidt(cq, *this, 0, size_);   // the second pass
         const auto n1 = energy_norm(ke, cq);
         if (!n1) return fail(n1.error());
         if (!(*n1 > dependence_ratio * n0[q])) continue;
-        c /= *n1;
+        for (double& x : cq) x /= *n1;
 
         auto kv = sp::multiply(ke, cq);
         if (!kv) return fail(kv.error());
