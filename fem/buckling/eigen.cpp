@@ -12,7 +12,9 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <new>
 #include <numeric>
+#include <stdexcept>
 
 namespace qv::buckling::eigen {
 
@@ -301,14 +303,20 @@ std::expected<double, FemError> energy_norm(const SparseMatrix& ke, std::span<co
 
 void KrylovBasis::reserve(std::size_t length, std::size_t vectors) {
     assert(size_ == 0 || length == n_);
-    v_.reserve(length * vectors);
-    ke_v_.reserve(length * vectors);
-    b_v_.reserve(length * vectors);
+    // Only an optimisation: where the address space is short the lists grow as they are filled.
+    if (vectors != 0 && length > std::numeric_limits<std::size_t>::max() / 2 / vectors) return;
+    try {
+        v_.reserve(length * vectors);
+        ke_v_.reserve(length * vectors);
+        b_v_.reserve(length * vectors);
+        b_rows_.reserve(vectors * (vectors + 1) / 2);
+        a_rows_.reserve(vectors * (vectors + 1) / 2);
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
     advise_huge_pages(v_);
     advise_huge_pages(ke_v_);
     advise_huge_pages(b_v_);
-    b_rows_.reserve(vectors * (vectors + 1) / 2);
-    a_rows_.reserve(vectors * (vectors + 1) / 2);
 }
 
 std::expected<bool, FemError> KrylovBasis::extend(const SparseMatrix& ke, const SparseMatrix& kg, Vector candidate) {

@@ -60,8 +60,9 @@ public:
     double b_row(std::size_t i, std::size_t j) const { return triangle(b_rows_, i, j); }
     double a_row(std::size_t i, std::size_t j) const { return triangle(a_rows_, i, j); }
 
-    // Room for `vectors` vectors of `length` entries without moving the lists. Precondition: the
-    // basis is empty or has vectors of this length.
+    // Room for `vectors` vectors of `length` entries without moving the lists; nothing happens
+    // when that much memory cannot be reserved. Precondition: the basis is empty or has vectors
+    // of this length.
     void reserve(std::size_t length, std::size_t vectors);
 
     // K_E-orthogonalises the candidate twice against the basis (modified Gram–Schmidt) and adds
