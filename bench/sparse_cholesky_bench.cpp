@@ -1,9 +1,12 @@
 // Factor + solve of the stiffness of a plane portal frame of n × n bays (3 dofs per node, fixed
 // bases): the guarded SparseCholeskySolver beside CHOLMOD called directly with the same settings.
 // The difference is the cost of the guards (finiteness, symmetry, zero diagonal, pivot ratio),
-// the copy of K and the residual gate.
+// the copy of K and the residual gate. cholmod_model_k_ff factorises the K_ff of the portal frame
+// of bench_static_problem, the reference of its whole first-order solve.
+#include "bench/portal_model.hpp"
 #include "fem/assembly/sparse.hpp"
 #include "fem/solvers/sparse.hpp"
+#include "fem/static_problem.hpp"
 
 #include <benchmark/benchmark.h>
 #include <cholmod.h>
@@ -102,51 +105,72 @@ void guarded_solver(benchmark::State& state) {
     state.counters["dofs"] = static_cast<double>(k.nrows());
 }
 
-// The same factor + solve straight through CHOLMOD: AMD, LL^T, automatic kernel choice, one
+// One factor + solve straight through CHOLMOD: AMD, LL^T, automatic kernel choice, one
 // cholmod_common, the long-index copy of the pattern that the wrapper makes too.
+void cholmod_factor_solve(const SparseMatrix& k, const std::vector<double>& b) {
+    cholmod_common c;
+    cholmod_l_start(&c);
+    c.print = 0;
+    c.nmethods = 1;
+    c.method[0].ordering = CHOLMOD_AMD;
+    c.final_ll = 1;
+    c.supernodal = CHOLMOD_AUTO;
+    std::vector<SuiteSparse_long> p(k.col_starts().begin(), k.col_starts().end());
+    std::vector<SuiteSparse_long> i(k.row_indices().begin(), k.row_indices().end());
+    cholmod_sparse a{};
+    a.nrow = a.ncol = k.nrows();
+    a.nzmax = k.nnz();
+    a.p = p.data();
+    a.i = i.data();
+    a.x = const_cast<double*>(k.values().data());
+    a.stype = 1;
+    a.itype = CHOLMOD_LONG;
+    a.xtype = CHOLMOD_REAL;
+    a.dtype = CHOLMOD_DOUBLE;
+    a.sorted = a.packed = 1;
+    cholmod_factor* l = cholmod_l_analyze(&a, &c);
+    cholmod_l_factorize(&a, l, &c);
+    cholmod_dense rhs{};
+    rhs.nrow = rhs.nzmax = rhs.d = k.nrows();
+    rhs.ncol = 1;
+    rhs.x = const_cast<double*>(b.data());
+    rhs.xtype = CHOLMOD_REAL;
+    rhs.dtype = CHOLMOD_DOUBLE;
+    cholmod_dense* x = cholmod_l_solve(CHOLMOD_A, l, &rhs, &c);
+    benchmark::DoNotOptimize(x->x);
+    cholmod_l_free_dense(&x, &c);
+    cholmod_l_free_factor(&l, &c);
+    cholmod_l_finish(&c);
+}
+
 void cholmod_direct(benchmark::State& state) {
     const SparseMatrix k = portal_frame(static_cast<std::size_t>(state.range(0)));
     const std::vector<double> b = loads(k.nrows());
-    for (auto _ : state) {
-        cholmod_common c;
-        cholmod_l_start(&c);
-        c.print = 0;
-        c.nmethods = 1;
-        c.method[0].ordering = CHOLMOD_AMD;
-        c.final_ll = 1;
-        c.supernodal = CHOLMOD_AUTO;
-        std::vector<SuiteSparse_long> p(k.col_starts().begin(), k.col_starts().end());
-        std::vector<SuiteSparse_long> i(k.row_indices().begin(), k.row_indices().end());
-        cholmod_sparse a{};
-        a.nrow = a.ncol = k.nrows();
-        a.nzmax = k.nnz();
-        a.p = p.data();
-        a.i = i.data();
-        a.x = const_cast<double*>(k.values().data());
-        a.stype = 1;
-        a.itype = CHOLMOD_LONG;
-        a.xtype = CHOLMOD_REAL;
-        a.dtype = CHOLMOD_DOUBLE;
-        a.sorted = a.packed = 1;
-        cholmod_factor* l = cholmod_l_analyze(&a, &c);
-        cholmod_l_factorize(&a, l, &c);
-        cholmod_dense rhs{};
-        rhs.nrow = rhs.nzmax = rhs.d = k.nrows();
-        rhs.ncol = 1;
-        rhs.x = const_cast<double*>(b.data());
-        rhs.xtype = CHOLMOD_REAL;
-        rhs.dtype = CHOLMOD_DOUBLE;
-        cholmod_dense* x = cholmod_l_solve(CHOLMOD_A, l, &rhs, &c);
-        benchmark::DoNotOptimize(x->x);
-        cholmod_l_free_dense(&x, &c);
-        cholmod_l_free_factor(&l, &c);
-        cholmod_l_finish(&c);
+    for (auto _ : state) cholmod_factor_solve(k, b);
+    state.counters["dofs"] = static_cast<double>(k.nrows());
+}
+
+// The bare factor + solve of the K_ff that the static problem assembles for the portal frame of
+// bench_static_problem: the reference its whole first-order solve is measured against.
+void cholmod_model_k_ff(benchmark::State& state) {
+    const qv::Model model = qv::bench::portal(static_cast<int>(state.range(0)), 1);
+    const auto problem = qv::StaticProblem::build(model);
+    if (!problem) {
+        state.SkipWithError("build failed");
+        return;
     }
+    const SparseMatrix& k = problem->blocks().k_ff;
+    const std::vector<double> b = loads(k.nrows());
+    for (auto _ : state) cholmod_factor_solve(k, b);
     state.counters["dofs"] = static_cast<double>(k.nrows());
 }
 
 BENCHMARK(guarded_solver)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(cholmod_direct)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(cholmod_model_k_ff)
+    ->Arg(10)->Arg(50)->Arg(100)->Arg(200)
+    ->Unit(benchmark::kMillisecond)
+    ->MinWarmUpTime(1.0);  // as in bench_static_problem's first_order_solve
 
 }  // namespace
 

@@ -2,83 +2,19 @@
 // every beam and a horizontal load at every floor): build + factorise + solve through the
 // static problem, with 1 and with 10 load cases. Compare with bench_sparse_cholesky, the bare
 // factor + solve of the same K_ff.
+#include "bench/portal_model.hpp"
 #include "core/model/model.hpp"
 #include "fem/static_problem.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <optional>
 
 namespace {
 
 using namespace qv;
-
-Model portal(int n, int cases) {
-    Model model;
-    Material steel;
-    steel.id = MaterialId{1};
-    steel.name = "S355";
-    steel.young_modulus = 2.1e11;
-    steel.poisson_ratio = 0.3;
-    steel.density = 7850.0;
-    (void)model.add_material(steel);
-    Section section;
-    section.id = SectionId{1};
-    section.name = "R";
-    section.shape = shape::Rectangular{0.3, 0.5};
-    (void)model.add_section(section);
-    auto node_id = [n](int column, int floor) { return NodeId{static_cast<std::uint64_t>(floor * (n + 1) + column + 1)}; };
-    for (int floor = 0; floor <= n; ++floor)
-        for (int column = 0; column <= n; ++column) {
-            Node node;
-            node.id = node_id(column, floor);
-            node.x = 6.0 * column;
-            node.y = 3.0 * floor;
-            (void)model.add_node(node);
-        }
-    Support fixed;
-    fixed.ux = fixed.uy = fixed.rz = true;
-    for (int column = 0; column <= n; ++column) model.set_support(node_id(column, 0), fixed);
-    auto add_member = [&](NodeId a, NodeId b) {
-        Member m;
-        m.id = model.next_member_id();
-        m.start_node = a;
-        m.end_node = b;
-        m.material_id = MaterialId{1};
-        m.section_id = SectionId{1};
-        (void)model.add_member(m);
-        return m.id;
-    };
-    std::vector<MemberId> beams;
-    for (int floor = 1; floor <= n; ++floor) {
-        for (int column = 0; column <= n; ++column) add_member(node_id(column, floor - 1), node_id(column, floor));
-        for (int column = 0; column < n; ++column) beams.push_back(add_member(node_id(column, floor), node_id(column + 1, floor)));
-    }
-    for (int c = 1; c <= cases; ++c) {
-        LoadCase lc;
-        lc.id = LoadCaseId{static_cast<std::uint64_t>(c)};
-        lc.name = "LC";
-        (void)model.add_load_case(lc);
-        for (MemberId beam : beams) {
-            MemberLoad load;
-            load.id = model.next_member_load_id();
-            load.load_case_id = lc.id;
-            load.member_id = beam;
-            load.coordinate_system = LoadCoordinateSystem::Global;
-            load.kind = member_load::Uniform{0.0, -10000.0 * c};
-            (void)model.add_member_load(load);
-        }
-        for (int floor = 1; floor <= n; ++floor) {
-            NodalLoad load;
-            load.id = model.next_nodal_load_id();
-            load.load_case_id = lc.id;
-            load.node_id = node_id(0, floor);
-            load.fx = 5000.0;
-            (void)model.add_nodal_load(load);
-        }
-    }
-    return model;
-}
+using qv::bench::portal;
 
 void first_order_solve(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
@@ -96,9 +32,58 @@ void first_order_solve(benchmark::State& state) {
     state.counters["members"] = static_cast<double>(model.members().size());
 }
 
+// The parts of one solve, for where the time goes: the build (elements, dof map, partition,
+// blocks), the factorisation of K_ff, and one load case on a factorised problem (loads,
+// triangular solves with the residual gate, recovery).
+void first_order_build(benchmark::State& state) {
+    const Model model = portal(static_cast<int>(state.range(0)), 1);
+    for (auto _ : state) {
+        auto problem = StaticProblem::build(model);
+        if (!problem) state.SkipWithError("build failed");
+        benchmark::DoNotOptimize(problem);
+    }
+}
+
+void first_order_factorise(benchmark::State& state) {
+    const Model model = portal(static_cast<int>(state.range(0)), 1);
+    std::optional<StaticProblem> problem;
+    for (auto _ : state) {
+        state.PauseTiming();  // the build, and freeing the previous problem, are not timed
+        problem.reset();
+        auto built = StaticProblem::build(model);
+        if (!built) {
+            state.SkipWithError("build failed");
+            break;
+        }
+        problem.emplace(std::move(*built));
+        state.ResumeTiming();
+        if (!problem->ensure_factorized()) state.SkipWithError("factorisation failed");
+    }
+}
+
+void first_order_case(benchmark::State& state) {
+    const Model model = portal(static_cast<int>(state.range(0)), 1);
+    auto problem = StaticProblem::build(model);
+    if (!problem || !problem->ensure_factorized()) {
+        state.SkipWithError("build failed");
+        return;
+    }
+    const LoadCaseId id = model.load_cases().begin()->first;
+    for (auto _ : state) {
+        auto solution = problem->solve_load_case(model, id);
+        if (!solution) state.SkipWithError("solve failed");
+        benchmark::DoNotOptimize(solution);
+    }
+}
+
+BENCHMARK(first_order_build)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(first_order_factorise)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(first_order_case)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 BENCHMARK(first_order_solve)
     ->ArgsProduct({{10, 50, 100, 200}, {1, 10}})
     ->Unit(benchmark::kMillisecond)
+    ->MinWarmUpTime(1.0)  // as in cholmod_model_k_ff: warm allocator, no first-touch page faults
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 
