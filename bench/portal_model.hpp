@@ -1,6 +1,7 @@
 #pragma once
 // The n × n portal frame of the first-order benchmarks: storey 3 m, bay 6 m, fixed bases, a
-// uniform load on every beam and a horizontal load at every floor, in each of `cases` load cases.
+// uniform load on every beam and, unless left out, a horizontal load at every floor, in each of
+// `cases` load cases (case c carries c times the loads).
 #include "core/model/model.hpp"
 
 #include <cstdint>
@@ -8,7 +9,12 @@
 
 namespace qv::bench {
 
-inline Model portal(int n, int cases) {
+struct PortalLoads {
+    bool horizontal = true;  // 5 kN at the left node of every floor
+    double sway = 0.0;       // sway imperfection of every load case, rad
+};
+
+inline Model portal(int n, int cases, PortalLoads loads = {}) {
     Model model;
     Material steel;
     steel.id = MaterialId{1};
@@ -53,6 +59,7 @@ inline Model portal(int n, int cases) {
         LoadCase lc;
         lc.id = LoadCaseId{static_cast<std::uint64_t>(c)};
         lc.name = "LC";
+        lc.sway_imperfection = loads.sway;
         (void)model.add_load_case(lc);
         for (MemberId beam : beams) {
             MemberLoad load;
@@ -63,7 +70,7 @@ inline Model portal(int n, int cases) {
             load.kind = member_load::Uniform{0.0, -10000.0 * c};
             (void)model.add_member_load(load);
         }
-        for (int floor = 1; floor <= n; ++floor) {
+        for (int floor = 1; loads.horizontal && floor <= n; ++floor) {
             NodalLoad load;
             load.id = model.next_nodal_load_id();
             load.load_case_id = lc.id;
