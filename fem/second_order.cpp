@@ -50,17 +50,6 @@ double norm(std::span<const double> v) {
   return std::sqrt(sum);
 }
 
-std::expected<std::vector<ElementData>, FemError> build_elements(const Model& model) {
-  std::vector<ElementData> elements;
-  elements.reserve(model.members().size());
-  for (const auto& [id, member] : model.members()) {
-    auto e = static_problem::build_element(model, member);
-    if (!e) return std::unexpected(e.error());
-    elements.push_back(std::move(*e));
-  }
-  return elements;
-}
-
 // Bow offsets enter a frame element without their axial parts; a truss element has no bending
 // to take them, so its (finite) entry changes nothing.
 std::expected<void, FemError> apply_initial_displacements(std::vector<ElementData>& elements,
@@ -163,7 +152,7 @@ std::expected<SecondOrderSolution, FemError> solve(const Model& model, LoadCaseI
                                                    const AnalysisSettings& settings,
                                                    const InitialDisplacements& initial,
                                                    const LinearSolver& solver) {
-  auto elements = build_elements(model);
+  auto elements = static_problem::build_elements(model);
   if (!elements) return std::unexpected(elements.error());
   if (auto applied = apply_initial_displacements(*elements, initial); !applied)
     return std::unexpected(applied.error());

@@ -116,23 +116,25 @@ class StiffnessCache {
 
 }  // namespace
 
-std::expected<ElementData, FemError> build_element(const Model& model, const Member& member) {
-  const Stiffness stiffness = model.member_stiffness(member);
-  return element_with(model, member, [&]() -> const Stiffness& { return stiffness; });
+std::expected<std::vector<ElementData>, FemError> build_elements(const Model& model) {
+  std::vector<ElementData> elements;
+  elements.reserve(model.members().size());
+  StiffnessCache stiffness(model);
+  for (const auto& [id, member] : model.members()) {
+    auto e = element_with(model, member, [&]() -> const Stiffness& { return stiffness.of(member); });
+    if (!e) return std::unexpected(e.error());
+    elements.push_back(std::move(*e));
+  }
+  return elements;
 }
 
 }  // namespace static_problem
 
 std::expected<StaticProblem, FemError> StaticProblem::build(const Model& model) {
   StaticProblem p;
-  p.elements_.reserve(model.members().size());
-  static_problem::StiffnessCache stiffness(model);
-  for (const auto& [id, member] : model.members()) {
-    auto e = static_problem::element_with(model, member,
-                                          [&]() -> const static_problem::Stiffness& { return stiffness.of(member); });
-    if (!e) return std::unexpected(e.error());
-    p.elements_.push_back(std::move(*e));
-  }
+  auto elements = static_problem::build_elements(model);
+  if (!elements) return std::unexpected(elements.error());
+  p.elements_ = std::move(*elements);
   p.dof_map_ = DofMap::build(p.elements_);
   p.partition_ = DofPartition::build(model, p.dof_map_);
   auto blocks = BlockPartition::build(p.elements_, p.dof_map_, p.partition_);

@@ -59,8 +59,9 @@ class StaticProblem {
 
 namespace static_problem {
 
-// The element of one member (truss for an axial bar, frame otherwise), as the build makes it.
-std::expected<ElementData, FemError> build_element(const Model& model, const Member& member);
+// The element of every member in ascending id (truss for an axial bar, frame otherwise), one
+// section stiffness per material and section. Fails on the first member that cannot become one.
+std::expected<std::vector<ElementData>, FemError> build_elements(const Model& model);
 
 }  // namespace static_problem
 }  // namespace qv

@@ -4,10 +4,6 @@
 #include <Eigen/Dense>
 #include <Eigen/Eigenvalues>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -15,6 +11,8 @@
 #include <new>
 #include <numeric>
 #include <stdexcept>
+
+#include "fem/huge_pages.hpp"
 
 namespace qv::buckling::eigen {
 
@@ -265,20 +263,6 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
     }
 }
 
-// The lists are large and written once: huge pages save most of the page faults of the first
-// writes.
-void advise_huge_pages(std::vector<double>& list) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    constexpr std::uintptr_t huge = std::uintptr_t{2} << 20;
-    const auto begin = reinterpret_cast<std::uintptr_t>(list.data());
-    const auto end = begin + list.capacity() * sizeof(double);
-    const std::uintptr_t first = (begin + huge - 1) & ~(huge - 1), last = end & ~(huge - 1);
-    if (last > first) (void)madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-#else
-    (void)list;
-#endif
-}
-
 }  // namespace
 
 std::vector<double> random_vector(std::uint64_t& state, std::size_t n) {
@@ -314,9 +298,10 @@ void KrylovBasis::reserve(std::size_t length, std::size_t vectors) {
     } catch (const std::bad_alloc&) {
     } catch (const std::length_error&) {
     }
-    advise_huge_pages(v_);
-    advise_huge_pages(ke_v_);
-    advise_huge_pages(b_v_);
+    // Large lists written once: huge pages save most first-write page faults.
+    memory::advise_huge_pages(v_.data(), v_.capacity() * sizeof(double));
+    memory::advise_huge_pages(ke_v_.data(), ke_v_.capacity() * sizeof(double));
+    memory::advise_huge_pages(b_v_.data(), b_v_.capacity() * sizeof(double));
 }
 
 std::expected<bool, FemError> KrylovBasis::extend(const SparseMatrix& ke, const SparseMatrix& kg, Vector candidate) {

@@ -1,9 +1,5 @@
 #include "fem/constraints/blocks.hpp"
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 #include <algorithm>
 #include <array>
 #include <cassert>
@@ -13,6 +9,7 @@
 
 #include "fem/constraints/dof_lookup.hpp"
 #include "fem/elements/element_data.hpp"
+#include "fem/huge_pages.hpp"
 
 namespace qv {
 namespace {
@@ -89,21 +86,6 @@ std::expected<std::array<std::optional<std::size_t>, N>, FemError> look_up(
     if (!g[k]) return std::unexpected(FemError::DofMissing{dofs[k]});
   }
   return g;
-}
-
-// The blocks of a large structure are tens of megabytes written once, right after allocation:
-// huge pages save most of the page faults of those first writes. Only advice; no effect where
-// the system has no such pages.
-void advise_huge_pages(const void* data, std::size_t bytes) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-  constexpr std::uintptr_t huge = std::uintptr_t{2} << 20;
-  const auto begin = reinterpret_cast<std::uintptr_t>(data);
-  const std::uintptr_t first = (begin + huge - 1) & ~(huge - 1), last = (begin + bytes) & ~(huge - 1);
-  if (last > first) (void)madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-#else
-  (void)data;
-  (void)bytes;
-#endif
 }
 
 // The elastic blocks straight into compressed columns, without entry lists: the pattern of
@@ -251,8 +233,8 @@ class DirectAssembly {
       const std::size_t nnz = b.starts[b.ncols];
       b.rows.reserve(nnz);
       b.values.reserve(nnz);
-      advise_huge_pages(b.rows.data(), nnz * sizeof(std::size_t));
-      advise_huge_pages(b.values.data(), nnz * sizeof(double));
+      memory::advise_huge_pages(b.rows.data(), nnz * sizeof(std::size_t));
+      memory::advise_huge_pages(b.values.data(), nnz * sizeof(double));
       b.rows.resize(nnz);
       b.values.assign(nnz, -0.0);
     }
