@@ -17,14 +17,8 @@ namespace qv::buckling {
 namespace {
 
 namespace sp = assembly::sparse;
-
-double dot(std::span<const double> a, std::span<const double> b) {
-  double s = 0.0;
-  for (std::size_t i = 0; i < a.size(); ++i) s += a[i] * b[i];
-  return s;
-}
-
-double norm(std::span<const double> a) { return std::sqrt(dot(a, a)); }
+using sp::dot;
+using sp::norm;
 
 // ±1 by the sign bit (so −0 gives −1), NaN for NaN.
 double sign_of(double v) {

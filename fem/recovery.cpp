@@ -17,14 +17,10 @@
 namespace qv::recovery {
 namespace {
 
+using assembly::sparse::norm;
+
 FemError non_finite(std::size_t index, std::optional<DofRef> at) {
   return FemError::NumericalFailure{SolverError::NonFiniteSolution{index}, at};
-}
-
-double norm(std::span<const double> v) {
-  double s = 0.0;
-  for (double x : v) s += x * x;
-  return std::sqrt(s);
 }
 
 Vector6 internal_from_end(const Vector6& f) {

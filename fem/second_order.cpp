@@ -20,6 +20,8 @@
 namespace qv::second_order {
 namespace {
 
+using assembly::sparse::norm;
+
 // The iterate carried into the next pass.
 struct Iterate {
   CaseSolution solution;
@@ -42,12 +44,6 @@ struct TangentSystem {
 std::uint32_t pass_number(std::uint64_t k) {
   return k > std::numeric_limits<std::uint32_t>::max() ? std::numeric_limits<std::uint32_t>::max()
                                                        : static_cast<std::uint32_t>(k);
-}
-
-double norm(std::span<const double> v) {
-  double sum = 0.0;
-  for (const double x : v) sum += x * x;
-  return std::sqrt(sum);
 }
 
 // Bow offsets enter a frame element without their axial parts; a truss element has no bending

@@ -10,14 +10,10 @@
 namespace qv::superpose {
 namespace {
 
+using assembly::sparse::norm;
+
 FemError non_finite_rhs() {
   return FemError::NumericalFailure{SolverError::NonFiniteRhs{0}, std::nullopt};
-}
-
-double norm(std::span<const double> v) {
-  double s = 0.0;
-  for (double x : v) s += x * x;
-  return std::sqrt(s);
 }
 
 LoadPiece scaled(const LoadPiece& piece, double f) {

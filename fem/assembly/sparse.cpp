@@ -195,6 +195,19 @@ double frobenius_norm(const SparseMatrix& a) {
     return std::sqrt(sum);
 }
 
+double dot(std::span<const double> a, std::span<const double> b) {
+    assert(a.size() == b.size());
+    double sum = 0.0;
+    for (std::size_t i = 0; i < a.size(); ++i) sum += a[i] * b[i];
+    return sum;
+}
+
+double norm(std::span<const double> v) {
+    double sum = 0.0;
+    for (double x : v) sum += x * x;
+    return std::sqrt(sum);
+}
+
 ColumnMajorMatrix to_dense(const SparseMatrix& a) {
     ColumnMajorMatrix d{a.nrows(), a.ncols(), std::vector<double>(a.nrows() * a.ncols(), 0.0)};
     for (std::size_t j = 0; j < a.ncols(); ++j) {

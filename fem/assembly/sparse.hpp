@@ -97,6 +97,11 @@ std::expected<std::vector<double>, FemError> multiply(const SparseMatrix& a, std
 // sqrt of the sum of the squared stored values, in stored order, without scaling.
 double frobenius_norm(const SparseMatrix& a);
 
+// Σ a_i·b_i and the Euclidean norm sqrt(Σ v_i²), in index order, without scaling.
+// Precondition of dot: equal lengths.
+double dot(std::span<const double> a, std::span<const double> b);
+double norm(std::span<const double> v);
+
 // The dense copy (nrows × ncols values); only for small matrices.
 ColumnMajorMatrix to_dense(const SparseMatrix& a);
 
