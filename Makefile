@@ -2,11 +2,12 @@
 # make test -- install what is missing, build, run every test, then the non-GUI tests again
 #              under AddressSanitizer + UndefinedBehaviorSanitizer
 # make bench -- build (Release) and run the benchmarks
+# make format -- apply .clang-format to every C++ source; make format-check only reports
 JOBS ?= $(shell nproc)
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: run test build deps asan bench clean
+.PHONY: run test build deps asan bench clean format format-check
 
 deps:
 	@scripts/install-deps
@@ -23,7 +24,7 @@ asan: deps
 	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" $(CMAKE_FLAGS)
 	cmake --build $(BUILD)/asan -j $(JOBS)
 
-test: build asan
+test: build asan format-check
 	cd $(BUILD)/release && ctest --output-on-failure -j $(JOBS)
 	cd $(BUILD)/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
@@ -35,3 +36,11 @@ bench: deps
 
 clean:
 	rm -rf $(BUILD)
+
+CXX_SOURCES = $(shell git ls-files '*.cpp' '*.hpp' '*.h')
+
+format:
+	clang-format -i $(CXX_SOURCES)
+
+format-check: deps
+	clang-format --dry-run -Werror $(CXX_SOURCES)

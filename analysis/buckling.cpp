@@ -27,8 +27,10 @@ const ElementData* element_of(const StaticProblem& problem, MemberId member) {
 
 }  // namespace
 
-std::expected<analysis::MemberDeflection, FemError> mode_results(const Model& model, const StaticProblem& problem,
-                                                                 MemberId member, std::span<const MemberId> parts,
+std::expected<analysis::MemberDeflection, FemError> mode_results(const Model& model,
+                                                                 const StaticProblem& problem,
+                                                                 MemberId member,
+                                                                 std::span<const MemberId> parts,
                                                                  const PartEndDisplacements& ends) {
     const FemError missing = FemError::NotFound{EntityRef::of(member)};
     const auto found = model.member_by_id(member);

@@ -28,7 +28,7 @@ namespace qv::buckling {
 // largest translation at the user's nodes may be below 1).
 struct BucklingMode {
     double alpha_cr = 0.0;  // the reference loads times alpha_cr reach the elastic buckling load
-    std::map<NodeId, analysis::NodeDisplacement> node_displacements;  // user's nodes only
+    std::map<NodeId, analysis::NodeDisplacement> node_displacements;    // user's nodes only
     std::map<MemberId, analysis::MemberDeflection> member_deflections;  // every user member
     double relative_residual = 0.0;
 };
@@ -37,7 +37,7 @@ struct BucklingResults {
     analysis::AnalysisTarget target;
     std::vector<BucklingMode> modes;  // ascending alpha_cr; empty without compression
     std::vector<Diagnostic> warnings;
-    std::uint64_t model_revision = 0;  // of the user's model
+    std::uint64_t model_revision = 0;                // of the user's model
     std::map<MemberId, double> member_axial_forces;  // N, tension positive, mean over the parts
     std::uint32_t parts_per_member = 0;
 };
@@ -57,8 +57,8 @@ RunResult run(const Model& model, const analysis::AnalysisTarget& target, std::s
 
 // The same run with the part count and the eigen-solver choice of the engine's solve
 // (true: iterative) given; `parts` below 2 keeps every member whole.
-RunResult run_with_settings(const Model& model, const analysis::AnalysisTarget& target, std::size_t mode_count,
-                            std::uint32_t parts, bool lanczos);
+RunResult run_with_settings(const Model& model, const analysis::AnalysisTarget& target,
+                            std::size_t mode_count, std::uint32_t parts, bool lanczos);
 
 // Six end displacements per part in its own axes: start u, v, θ, end u, v, θ.
 using PartEndDisplacements = std::map<MemberId, std::array<double, 6>>;
@@ -67,8 +67,10 @@ using PartEndDisplacements = std::map<MemberId, std::array<double, 6>>;
 // per part (straight transverse curves for an axial bar), joined over the member. `problem` is
 // the subdivided model's, giving each part's length. NotFound of the member (never of a part)
 // when the member, its nodes, a part's displacements or a part's element are missing.
-std::expected<analysis::MemberDeflection, FemError> mode_results(const Model& model, const StaticProblem& problem,
-                                                                 MemberId member, std::span<const MemberId> parts,
+std::expected<analysis::MemberDeflection, FemError> mode_results(const Model& model,
+                                                                 const StaticProblem& problem,
+                                                                 MemberId member,
+                                                                 std::span<const MemberId> parts,
                                                                  const PartEndDisplacements& ends);
 
 // Per user member: the sum of its parts' reference axial forces (N) divided by its part count; a

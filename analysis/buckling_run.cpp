@@ -31,7 +31,8 @@ struct Reference {
 };
 
 std::expected<Reference, AnalysisError> reference_state(const Model& user, const Model& refined,
-                                                        const StaticProblem& problem, const AnalysisTarget& target) {
+                                                        const StaticProblem& problem,
+                                                        const AnalysisTarget& target) {
     if (target.kind == AnalysisTarget::Kind::LoadCase) {
         const LoadCaseId id{target.id};
         auto solution = problem.solve_load_case(refined, id);
@@ -41,7 +42,8 @@ std::expected<Reference, AnalysisError> reference_state(const Model& user, const
 
     const LoadCombinationId id{target.id};
     const auto combination = user.load_combination_by_id(id);
-    if (!combination) return std::unexpected(fem_error(target, FemError{FemError::NotFound{EntityRef::of(id)}}));
+    if (!combination)
+        return std::unexpected(fem_error(target, FemError{FemError::NotFound{EntityRef::of(id)}}));
     std::vector<LoadTerm> terms;
     for (const CombinationFactor& f : (*combination)->factors) terms.push_back({f.load_case_id, f.factor});
 
@@ -79,14 +81,15 @@ RunResult run_with_settings(const Model& model, const AnalysisTarget& target, st
     const LoadCaseId case_id{target.id};
     const LoadCombinationId combination_id{target.id};
     const bool is_case = target.kind == AnalysisTarget::Kind::LoadCase;
-    std::vector<Diagnostic> diagnostics =
-        validation::check_requested(model, is_case ? std::span(&case_id, 1) : std::span<const LoadCaseId>{},
-                                    is_case ? std::span<const LoadCombinationId>{} : std::span(&combination_id, 1));
+    std::vector<Diagnostic> diagnostics = validation::check_requested(
+        model, is_case ? std::span(&case_id, 1) : std::span<const LoadCaseId>{},
+        is_case ? std::span<const LoadCombinationId>{} : std::span(&combination_id, 1));
     if (diagnostics::has_errors(diagnostics))
         return std::unexpected(AnalysisError{AnalysisError::ModelInvalid{std::move(diagnostics)}});
 
     auto subdivided = refine::subdivide_model(model, parts);
-    if (!subdivided) return std::unexpected(AnalysisError{AnalysisError::Subdivision{std::move(subdivided.error())}});
+    if (!subdivided)
+        return std::unexpected(AnalysisError{AnalysisError::Subdivision{std::move(subdivided.error())}});
     const Model& refined = subdivided->model;
     const refine::MemberPartMap& part_map = subdivided->parts;
 
@@ -129,14 +132,16 @@ RunResult run_with_settings(const Model& model, const AnalysisTarget& target, st
 
         shape.displacements = std::move(eigenmode.shape);
         mode.node_displacements = analysis::node_displacements(shape);
-        std::erase_if(mode.node_displacements, [&](const auto& entry) { return !model.nodes().contains(entry.first); });
+        std::erase_if(mode.node_displacements,
+                      [&](const auto& entry) { return !model.nodes().contains(entry.first); });
 
         const PartEndDisplacements ends(eigenmode.member_end_displacements.begin(),
                                         eigenmode.member_end_displacements.end());
         for (const auto& [member, member_parts] : part_map) {
             auto deflection = mode_results(model, *problem, member, member_parts, ends);
             if (!deflection) return std::unexpected(fem_error(target, std::move(deflection.error())));
-            mode.member_deflections.emplace_hint(mode.member_deflections.end(), member, std::move(*deflection));
+            mode.member_deflections.emplace_hint(mode.member_deflections.end(), member,
+                                                 std::move(*deflection));
         }
         results.modes.push_back(std::move(mode));
     }

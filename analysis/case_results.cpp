@@ -51,12 +51,14 @@ std::map<NodeId, NodeReaction> support_reactions(const CaseSolution& solution) {
     return out;
 }
 
-LocalCurves integrate_deflection(const MemberDiagrams& diagrams, const DeflectionStiffness& k, double thermal_strain,
-                                 double thermal_curvature, const std::array<double, 6>& e) {
+LocalCurves integrate_deflection(const MemberDiagrams& diagrams, const DeflectionStiffness& k,
+                                 double thermal_strain, double thermal_curvature,
+                                 const std::array<double, 6>& e) {
     LocalCurves curves;
     curves.u = diagrams.axial.scaled(1.0 / k.ea).add_linear(thermal_strain, 0.0).integral(e[0]);
     if (k.axial_only) {
-        curves.v = PiecewisePolynomial::single_segment({e[1], (e[4] - e[1]) / diagrams.length}, diagrams.length);
+        curves.v =
+            PiecewisePolynomial::single_segment({e[1], (e[4] - e[1]) / diagrams.length}, diagrams.length);
         return curves;
     }
     const PiecewisePolynomial rotation =
@@ -65,7 +67,8 @@ LocalCurves integrate_deflection(const MemberDiagrams& diagrams, const Deflectio
     return curves;
 }
 
-std::expected<MemberResults, FemError> member_results(const Model& model, std::span<const ElementData> elements,
+std::expected<MemberResults, FemError> member_results(const Model& model,
+                                                      std::span<const ElementData> elements,
                                                       const CaseSolution& solution) {
     std::map<MemberId, const ElementEndForces*> records;
     for (const ElementEndForces& r : solution.element_results) records[r.member] = &r;
@@ -78,10 +81,9 @@ std::expected<MemberResults, FemError> member_results(const Model& model, std::s
         if (record == records.end()) return std::unexpected(FemError{FemError::NotFound{EntityRef::of(id)}});
         const double length = element.length();
         const auto loads = grouped.find(id);
-        const MemberLoadIntegral integral =
-            member_loads::integrate_loads(loads == grouped.end() ? std::span<const LoadPiece>{}
-                                                                 : std::span<const LoadPiece>(loads->second),
-                                          length);
+        const MemberLoadIntegral integral = member_loads::integrate_loads(
+            loads == grouped.end() ? std::span<const LoadPiece>{} : std::span<const LoadPiece>(loads->second),
+            length);
         const auto ends = model.member_end_points(id);
         if (!ends) return std::unexpected(FemError{FemError::NotFound{EntityRef::of(id)}});
 
@@ -112,8 +114,8 @@ std::expected<MemberResults, FemError> member_results(const Model& model, std::s
         const DeflectionStiffness k = stiffness_of(element);
         std::array<double, 6> end_displacements;
         for (std::size_t i = 0; i < 6; ++i) end_displacements[i] = r.end_displacements[i];
-        LocalCurves curves =
-            integrate_deflection(diagrams, k, integral.thermal_strain, integral.thermal_curvature, end_displacements);
+        LocalCurves curves = integrate_deflection(diagrams, k, integral.thermal_strain,
+                                                  integral.thermal_curvature, end_displacements);
         MemberDeflection deflection;
         deflection.u = std::move(curves.u);
         deflection.v = std::move(curves.v);
@@ -131,7 +133,8 @@ std::expected<MemberResults, FemError> member_results(const Model& model, std::s
 }
 
 std::expected<CaseResults, FemError> build_case_results(const Model& model, const StaticProblem& problem,
-                                                        const AnalysisTarget& target, const CaseSolution& solution,
+                                                        const AnalysisTarget& target,
+                                                        const CaseSolution& solution,
                                                         const EquilibriumCheck& check,
                                                         const std::vector<Diagnostic>& warnings) {
     auto members = member_results(model, problem.elements(), solution);

@@ -29,7 +29,8 @@ struct MemberResults {
 };
 
 // One entry per element; NotFound names a member whose recovery record or end nodes are missing.
-std::expected<MemberResults, FemError> member_results(const Model& model, std::span<const ElementData> elements,
+std::expected<MemberResults, FemError> member_results(const Model& model,
+                                                      std::span<const ElementData> elements,
                                                       const CaseSolution& solution);
 
 // Stiffness data of an element's deflection: EA, EI and the shear flexibility s = 1/(G·A_s).
@@ -53,7 +54,8 @@ LocalCurves integrate_deflection(const MemberDiagrams& diagrams, const Deflectio
 // The whole record of one target: member results first (their failure is the only one), then
 // displacements and reactions, the warnings, the model's revision and the check.
 std::expected<CaseResults, FemError> build_case_results(const Model& model, const StaticProblem& problem,
-                                                        const AnalysisTarget& target, const CaseSolution& solution,
+                                                        const AnalysisTarget& target,
+                                                        const CaseSolution& solution,
                                                         const EquilibriumCheck& check,
                                                         const std::vector<Diagnostic>& warnings);
 

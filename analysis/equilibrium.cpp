@@ -47,8 +47,8 @@ std::optional<BoundingBox2> solution_bounding_box(const Model& model, const Case
     return box;
 }
 
-void add_member_load_resultant(ResultantSums& sums, const Model& model, MemberId member, const MemberLoadKind& kind,
-                               LoadCoordinateSystem system, double f) {
+void add_member_load_resultant(ResultantSums& sums, const Model& model, MemberId member,
+                               const MemberLoadKind& kind, LoadCoordinateSystem system, double f) {
     double x0 = kNaN, y0 = kNaN, length = kNaN, c = kNaN, s = kNaN;
     if (const auto ends = model.member_end_points(member)) {
         x0 = ends->start.x;
@@ -73,7 +73,8 @@ void add_member_load_resultant(ResultantSums& sums, const Model& model, MemberId
         r = {(b - a) / 2.0 * (g0.x + g1.x), (b - a) / 2.0 * (g0.y + g1.y)};
         d = {(b - a) / 6.0 * ((2.0 * a + b) * g0.x + (2.0 * b + a) * g1.x),
              (b - a) / 6.0 * ((2.0 * a + b) * g0.y + (2.0 * b + a) * g1.y)};
-        sums.abs_force += std::fabs(b - a) / 2.0 * (std::fabs(g0.x) + std::fabs(g0.y) + std::fabs(g1.x) + std::fabs(g1.y));
+        sums.abs_force +=
+            std::fabs(b - a) / 2.0 * (std::fabs(g0.x) + std::fabs(g0.y) + std::fabs(g1.x) + std::fabs(g1.y));
     };
     if (const auto* u = std::get_if<member_load::Uniform>(&kind)) {
         const Vec2 g = global(u->qx, u->qy, true);
@@ -82,7 +83,8 @@ void add_member_load_resultant(ResultantSums& sums, const Model& model, MemberId
         const Vec2 g = global(p->qx, p->qy, true);
         distributed(p->start, p->end, g, g);
     } else if (const auto* l = std::get_if<member_load::LinearlyVarying>(&kind)) {
-        distributed(l->start, l->end, global(l->qx_start, l->qy_start, true), global(l->qx_end, l->qy_end, true));
+        distributed(l->start, l->end, global(l->qx_start, l->qy_start, true),
+                    global(l->qx_end, l->qy_end, true));
     } else if (const auto* cf = std::get_if<member_load::ConcentratedForce>(&kind)) {
         r = global(cf->fx, cf->fy, false);
         d = {cf->position * r.x, cf->position * r.y};
@@ -99,7 +101,8 @@ void add_member_load_resultant(ResultantSums& sums, const Model& model, MemberId
     sums.m += (x0 - sums.reference.x) * r.y - (y0 - sums.reference.y) * r.x + c * d.y - s * d.x;
 }
 
-EquilibriumCheck check_equilibrium(const Model& model, std::span<const LoadTerm> terms, const CaseSolution& solution) {
+EquilibriumCheck check_equilibrium(const Model& model, std::span<const LoadTerm> terms,
+                                   const CaseSolution& solution) {
     std::optional<BoundingBox2> box = solution_bounding_box(model, solution);
     if (!box)
         if (const auto all = model.bounding_box()) box = BoundingBox2{all->min, all->max};
@@ -156,9 +159,7 @@ EquilibriumCheck check_equilibrium(const Model& model, std::span<const LoadTerm>
                 sums.m += (p.x - ref.x) * r;
                 sums.abs_force += std::fabs(r);
                 break;
-            default:
-                sums.m += r;
-                sums.abs_moment += std::fabs(r);
+            default: sums.m += r; sums.abs_moment += std::fabs(r);
         }
     }
 

@@ -15,7 +15,8 @@ template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
 void erase_all(std::string& text, std::string_view what) {
-    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at)) text.erase(at, what.size());
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at))
+        text.erase(at, what.size());
 }
 
 struct CodeAndObject {
@@ -32,7 +33,8 @@ CodeAndObject classify(const FemError& error, const std::optional<AnalysisTarget
                 return {DiagnosticCode::Fem009, EntityRef::of(e.member)};
             },
             [&](const FemError::Element& e) -> CodeAndObject {
-                if (e.error.is<ElementError::ReleaseMechanism>()) return {DiagnosticCode::Fem002, EntityRef::of(e.member)};
+                if (e.error.is<ElementError::ReleaseMechanism>())
+                    return {DiagnosticCode::Fem002, EntityRef::of(e.member)};
                 if (e.error.is<ElementError::ReleasedStiffnessLost>())
                     return {DiagnosticCode::Fem012, EntityRef::of(e.member)};
                 return {DiagnosticCode::Fem009, EntityRef::of(e.member)};
@@ -65,13 +67,17 @@ CodeAndObject classify(const FemError& error, const std::optional<AnalysisTarget
                 if (e.dofs.empty()) return {DiagnosticCode::Fem002, std::nullopt};
                 return {DiagnosticCode::Fem002, EntityRef::of(e.dofs.front().node)};
             },
-            [&](const FemError::NotConverged&) -> CodeAndObject { return {DiagnosticCode::Fem011, target_entity}; },
+            [&](const FemError::NotConverged&) -> CodeAndObject {
+                return {DiagnosticCode::Fem011, target_entity};
+            },
             [&](const FemError::TangentNotPositiveDefinite& e) -> CodeAndObject {
                 if (e.member) return {DiagnosticCode::Fem012, EntityRef::of(*e.member)};
                 return {DiagnosticCode::Fem012, target_entity};
             },
             // NotFound, DofMissing, DimensionMismatch, ModelChanged, SparseAssembly, NumericalFailure.
-            [&](const auto&) -> CodeAndObject { return {DiagnosticCode::Fem009, target_entity}; },
+            [&](const auto&) -> CodeAndObject {
+                return {DiagnosticCode::Fem009, target_entity};
+            },
         },
         error.detail);
 }
@@ -79,27 +85,30 @@ CodeAndObject classify(const FemError& error, const std::optional<AnalysisTarget
 }  // namespace
 
 std::string AnalysisError::display() const {
-    return std::visit(
-        Overloaded{
-            [](const EquilibriumCheckFailed& e) {
-                const EquilibriumCheck& c = e.check;
-                return e.target.display() + ": equilibrium check failed (relative force " +
-                       text::exponent_fixed(c.relative_force, 3) + ", moment " +
-                       text::exponent_fixed(c.relative_moment, 3) + ", algebraic " +
-                       text::exponent_fixed(c.algebraic_residual, 3) + "; tolerance " +
-                       text::exponent_fixed(c.tolerance, 0) + ")";
-            },
-            [](const ModelInvalid& e) {
-                std::size_t errors = 0;
-                for (const Diagnostic& d : e.diagnostics) errors += d.severity == DiagnosticSeverity::Error;
-                return "model validation failed with " + std::to_string(errors) + " error(s)";
-            },
-            [](const Fem& e) { return (e.target ? e.target->display() + ": " : std::string()) + to_string(e.error); },
-            [](const Subdivision& e) {
-                return "the model could not be subdivided for analysis: " + to_string(e.error);
-            },
-        },
-        detail);
+    return std::visit(Overloaded{
+                          [](const EquilibriumCheckFailed& e) {
+                              const EquilibriumCheck& c = e.check;
+                              return e.target.display() + ": equilibrium check failed (relative force " +
+                                     text::exponent_fixed(c.relative_force, 3) + ", moment " +
+                                     text::exponent_fixed(c.relative_moment, 3) + ", algebraic " +
+                                     text::exponent_fixed(c.algebraic_residual, 3) + "; tolerance " +
+                                     text::exponent_fixed(c.tolerance, 0) + ")";
+                          },
+                          [](const ModelInvalid& e) {
+                              std::size_t errors = 0;
+                              for (const Diagnostic& d : e.diagnostics)
+                                  errors += d.severity == DiagnosticSeverity::Error;
+                              return "model validation failed with " + std::to_string(errors) + " error(s)";
+                          },
+                          [](const Fem& e) {
+                              return (e.target ? e.target->display() + ": " : std::string()) +
+                                     to_string(e.error);
+                          },
+                          [](const Subdivision& e) {
+                              return "the model could not be subdivided for analysis: " + to_string(e.error);
+                          },
+                      },
+                      detail);
 }
 
 std::vector<Diagnostic> AnalysisError::to_diagnostics() const {
@@ -107,7 +116,8 @@ std::vector<Diagnostic> AnalysisError::to_diagnostics() const {
     std::string message = display();
     for (std::string_view code : {"FEM002: ", "FEM011: ", "FEM012: "}) erase_all(message, code);
     CodeAndObject what{DiagnosticCode::Fem009, std::nullopt};
-    if (const auto* e = std::get_if<EquilibriumCheckFailed>(&detail)) what = {DiagnosticCode::Fem008, e->target.entity()};
+    if (const auto* e = std::get_if<EquilibriumCheckFailed>(&detail))
+        what = {DiagnosticCode::Fem008, e->target.entity()};
     if (const auto* e = std::get_if<Fem>(&detail)) what = classify(e->error, e->target);
     Diagnostic diagnostic;
     diagnostic.entity = what.entity;

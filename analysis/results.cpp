@@ -38,7 +38,8 @@ std::vector<DeflectionStation> MemberDeflection::sample(std::uint32_t n) const {
     stations.reserve(std::size_t{parts} + 1);
     for (std::uint32_t i = 0; i <= parts; ++i) {
         const double x = i == parts ? length : (static_cast<double>(i) * length) / static_cast<double>(parts);
-        stations.push_back({{start.x + x * direction.x, start.y + x * direction.y}, global_displacement_at(x), x});
+        stations.push_back(
+            {{start.x + x * direction.x, start.y + x * direction.y}, global_displacement_at(x), x});
     }
     return stations;
 }

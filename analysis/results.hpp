@@ -37,11 +37,11 @@ struct AnalysisTarget {
 
 // The global equilibrium check of one solution.
 struct EquilibriumCheck {
-    Vec2 reference_point;           // m
-    Vec2 residual_force;            // N, applied forces plus reactions
-    double residual_moment = 0.0;   // N·m about the reference point
+    Vec2 reference_point;          // m
+    Vec2 residual_force;           // N, applied forces plus reactions
+    double residual_moment = 0.0;  // N·m about the reference point
     double second_order_moment = 0.0;
-    double moment_scale = 0.0;      // N·m
+    double moment_scale = 0.0;  // N·m
     double relative_force = 0.0;
     double relative_moment = 0.0;
     double algebraic_residual = 0.0;
@@ -88,11 +88,11 @@ struct DeflectionStation {
 };
 
 struct MemberDeflection {
-    PiecewisePolynomial u;  // displacement along member x, m
-    PiecewisePolynomial v;  // displacement along member y, m
-    Vec2 start;             // global start node position, m
-    double length = 0.0;    // m, finite and not negative
-    Vec2 direction;         // (cos, sin) of member x
+    PiecewisePolynomial u;                      // displacement along member x, m
+    PiecewisePolynomial v;                      // displacement along member y, m
+    Vec2 start;                                 // global start node position, m
+    double length = 0.0;                        // m, finite and not negative
+    Vec2 direction;                             // (cos, sin) of member x
     std::array<double, 6> end_displacements{};  // start u, v, θ, end u, v, θ (member axes)
     bool axial_only = false;
 

@@ -34,7 +34,8 @@ RunResult run_with_order(const Model& model, std::span<const LoadCaseId> load_ca
     for (const Diagnostic& d : diagnostics)
         if (d.severity == DiagnosticSeverity::Warning) warnings.push_back(d);
 
-    if (order == AnalysisOrder::SecondOrder) return run_second_order(model, load_cases, combinations, warnings);
+    if (order == AnalysisOrder::SecondOrder)
+        return run_second_order(model, load_cases, combinations, warnings);
 
     auto problem = StaticProblem::build(model);
     if (!problem) return std::unexpected(fem_error(std::nullopt, problem.error()));
@@ -74,26 +75,28 @@ RunResult run_with_order(const Model& model, std::span<const LoadCaseId> load_ca
     return results;
 }
 
-std::expected<CaseResults, AnalysisError> superpose_combination(const Model& model, const StaticProblem& problem,
-                                                                LoadCombinationId id,
-                                                                const std::map<LoadCaseId, CaseSolution>& solutions,
-                                                                const std::vector<Diagnostic>& warnings) {
+std::expected<CaseResults, AnalysisError> superpose_combination(
+    const Model& model, const StaticProblem& problem, LoadCombinationId id,
+    const std::map<LoadCaseId, CaseSolution>& solutions, const std::vector<Diagnostic>& warnings) {
     const AnalysisTarget target = AnalysisTarget::combination(id);
     const auto combination = model.load_combination_by_id(id);
-    if (!combination) return std::unexpected(fem_error(target, FemError{FemError::NotFound{EntityRef::of(id)}}));
+    if (!combination)
+        return std::unexpected(fem_error(target, FemError{FemError::NotFound{EntityRef::of(id)}}));
     std::vector<superpose::Term> terms;
     std::vector<LoadTerm> factors;
     for (const CombinationFactor& f : (*combination)->factors) {
         const auto found = solutions.find(f.load_case_id);
         if (found == solutions.end())
-            return std::unexpected(fem_error(target, FemError{FemError::NotFound{EntityRef::of(f.load_case_id)}}));
+            return std::unexpected(
+                fem_error(target, FemError{FemError::NotFound{EntityRef::of(f.load_case_id)}}));
         terms.push_back({f.load_case_id, f.factor, found->second});
         factors.push_back({f.load_case_id, f.factor});
     }
     auto solution = superpose::superpose(problem, model, terms);
     if (!solution) return std::unexpected(fem_error(target, solution.error()));
     const EquilibriumCheck check = check_equilibrium(model, factors, *solution);
-    if (!check.passed()) return std::unexpected(AnalysisError{AnalysisError::EquilibriumCheckFailed{target, check}});
+    if (!check.passed())
+        return std::unexpected(AnalysisError{AnalysisError::EquilibriumCheckFailed{target, check}});
     auto built = build_case_results(model, problem, target, *solution, check, warnings);
     if (!built) return std::unexpected(fem_error(target, built.error()));
     return std::move(*built);

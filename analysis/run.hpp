@@ -29,9 +29,8 @@ RunResult run_with_order(const Model& model, std::span<const LoadCaseId> load_ca
                          std::span<const LoadCombinationId> combinations, AnalysisOrder order);
 
 // One combination superposed from the stored load-case solutions, checked and built.
-std::expected<CaseResults, AnalysisError> superpose_combination(const Model& model, const StaticProblem& problem,
-                                                                LoadCombinationId combination,
-                                                                const std::map<LoadCaseId, CaseSolution>& solutions,
-                                                                const std::vector<Diagnostic>& warnings);
+std::expected<CaseResults, AnalysisError> superpose_combination(
+    const Model& model, const StaticProblem& problem, LoadCombinationId combination,
+    const std::map<LoadCaseId, CaseSolution>& solutions, const std::vector<Diagnostic>& warnings);
 
 }  // namespace qv::analysis

@@ -103,9 +103,12 @@ struct RunSetup {
 
 std::expected<CaseResults, AnalysisError> solve_target(const RunSetup& run, const Target& t) {
     const refine::MemberPartMap& parts = run.refined.parts;
-    const auto fail = [&](FemError error) { return std::unexpected(second_order_error(t.target, parts, std::move(error))); };
+    const auto fail = [&](FemError error) {
+        return std::unexpected(second_order_error(t.target, parts, std::move(error)));
+    };
 
-    auto solved = second_order::solve(run.refined.model, t.load_case, run.user.analysis(), run.imperfections, run.solver);
+    auto solved = second_order::solve(run.refined.model, t.load_case, run.user.analysis(), run.imperfections,
+                                      run.solver);
     if (!solved) return fail(std::move(solved.error()));
     const CaseSolution& solution = solved->solution;
     const auto axial = second_order::prepare_members(solved->elements, solution);
@@ -113,8 +116,9 @@ std::expected<CaseResults, AnalysisError> solve_target(const RunSetup& run, cons
     const std::vector<second_order_members::PartElement> elements = part_elements(solved->elements);
 
     const LoadTerm term{t.load_case, 1.0};
-    const EquilibriumCheck check = corrected_equilibrium(
-        check_equilibrium(run.refined.model, std::span(&term, 1), solution), solution.element_results, *axial, elements);
+    const EquilibriumCheck check =
+        corrected_equilibrium(check_equilibrium(run.refined.model, std::span(&term, 1), solution),
+                              solution.element_results, *axial, elements);
     if (!check.passed())
         return std::unexpected(AnalysisError{AnalysisError::EquilibriumCheckFailed{t.target, check}});
 
@@ -131,7 +135,8 @@ std::expected<CaseResults, AnalysisError> solve_target(const RunSetup& run, cons
         out.warnings.push_back(std::move(*warning));
     out.model_revision = run.user.revision();
     out.node_displacements = node_displacements(solution);
-    std::erase_if(out.node_displacements, [&](const auto& entry) { return !run.user.node_by_id(entry.first); });
+    std::erase_if(out.node_displacements,
+                  [&](const auto& entry) { return !run.user.node_by_id(entry.first); });
     out.support_reactions = support_reactions(solution);
     out.member_end_forces = std::move(members->end_forces);
     out.member_diagrams = std::move(members->diagrams);
@@ -144,7 +149,8 @@ std::expected<CaseResults, AnalysisError> solve_target(const RunSetup& run, cons
 }  // namespace
 
 RunResult run_second_order(const Model& model, std::span<const LoadCaseId> load_cases,
-                           std::span<const LoadCombinationId> combinations, const std::vector<Diagnostic>& warnings) {
+                           std::span<const LoadCombinationId> combinations,
+                           const std::vector<Diagnostic>& warnings) {
     auto refined = refine::subdivide_model(model, model.analysis().member_subdivisions);
     if (!refined) return std::unexpected(subdivision_error(std::move(refined.error())));
 

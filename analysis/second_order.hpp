@@ -17,6 +17,7 @@ namespace qv::analysis {
 // a model error while setting up, Fem of the target (reported at the user's member) for a solver
 // failure, EquilibriumCheckFailed for a solution out of balance.
 RunResult run_second_order(const Model& model, std::span<const LoadCaseId> load_cases,
-                           std::span<const LoadCombinationId> combinations, const std::vector<Diagnostic>& warnings);
+                           std::span<const LoadCombinationId> combinations,
+                           const std::vector<Diagnostic>& warnings);
 
 }  // namespace qv::analysis

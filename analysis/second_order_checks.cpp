@@ -24,8 +24,8 @@ EquilibriumCheck corrected_equilibrium(EquilibriumCheck check, std::span<const E
     check.residual_moment -= sum;
     check.second_order_moment = sum;
     check.moment_scale += absolute;
-    check.relative_moment =
-        check.moment_scale > 0.0 ? std::abs(check.residual_moment) / check.moment_scale : std::abs(check.residual_moment);
+    check.relative_moment = check.moment_scale > 0.0 ? std::abs(check.residual_moment) / check.moment_scale
+                                                     : std::abs(check.residual_moment);
     return check;
 }
 
@@ -35,7 +35,8 @@ LargestRotation largest_rotation(std::span<const ElementEndForces> records,
     const std::size_t n = std::min(records.size(), elements.size());
     for (std::size_t i = 0; i < n; ++i) {
         const auto& d = records[i].end_displacements;
-        const double candidates[] = {std::abs(d[2]), std::abs(d[5]), std::abs((d[4] - d[1]) / elements[i].length)};
+        const double candidates[] = {std::abs(d[2]), std::abs(d[5]),
+                                     std::abs((d[4] - d[1]) / elements[i].length)};
         for (const double c : candidates) {
             if (c > out.value) {
                 out = {c, elements[i].member};

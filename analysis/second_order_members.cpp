@@ -20,7 +20,7 @@ struct PartResults {
 };
 
 PartResults part_results(const PartElement& e, const ElementEndForces& record,
-                                                  std::span<const LoadPiece> pieces) {
+                         std::span<const LoadPiece> pieces) {
     const double l = e.length;
     const MemberLoadIntegral loads = member_loads::integrate_loads(pieces, l);
     const auto& f = record.end_forces;
@@ -39,8 +39,9 @@ PartResults part_results(const PartElement& e, const ElementEndForces& record,
     }
     stiffness.axial_only = e.truss;
     const std::array<double, 6> ends{d[0], d[1], d[2], d[3], d[4], d[5]};
-    const auto first = analysis::integrate_deflection(analysis::MemberDiagrams{n, m_a.derivative(), m_a, l}, stiffness,
-                                                      loads.thermal_strain, loads.thermal_curvature, ends);
+    const auto first =
+        analysis::integrate_deflection(analysis::MemberDiagrams{n, m_a.derivative(), m_a, l}, stiffness,
+                                       loads.thermal_strain, loads.thermal_curvature, ends);
 
     // Deflection from the part's chord, bow included: zero at the start of the part.
     const PiecewisePolynomial w = analysis::interpolate_deflection(w0, l, e.truss).v;
@@ -59,7 +60,8 @@ PartResults part_results(const PartElement& e, const ElementEndForces& record,
 
 }  // namespace
 
-std::expected<analysis::MemberResults, FemError> member_results(const Model& user, const refine::MemberPartMap& parts,
+std::expected<analysis::MemberResults, FemError> member_results(const Model& user,
+                                                                const refine::MemberPartMap& parts,
                                                                 std::span<const PartElement> elements,
                                                                 const CaseSolution& solution) {
     std::unordered_map<MemberId, const ElementEndForces*> records;
@@ -76,9 +78,9 @@ std::expected<analysis::MemberResults, FemError> member_results(const Model& use
             return std::unexpected(FemError::NotFound{EntityRef::of(e.member)});
         }
         const auto loads = grouped.find(e.member);
-        by_part.insert_or_assign(e.member, part_results(e, *record->second,
-                                                        loads == grouped.end() ? std::span<const LoadPiece>{}
-                                                                               : loads->second));
+        by_part.insert_or_assign(
+            e.member, part_results(e, *record->second,
+                                   loads == grouped.end() ? std::span<const LoadPiece>{} : loads->second));
     }
 
     analysis::MemberResults out;
@@ -110,8 +112,8 @@ std::expected<analysis::MemberResults, FemError> member_results(const Model& use
             }
             return analysis::join_part_curves(curves, length);
         };
-        analysis::MemberDiagrams diagrams{join(&PartResults::n), join(&PartResults::v_shear), join(&PartResults::m),
-                                          length};
+        analysis::MemberDiagrams diagrams{join(&PartResults::n), join(&PartResults::v_shear),
+                                          join(&PartResults::m), length};
         const auto& first = *chain.front();
         const auto& last = *chain.back();
         analysis::MemberEndForces forces;
@@ -136,7 +138,7 @@ std::expected<analysis::MemberResults, FemError> member_results(const Model& use
         deflection.direction = Vec2{dx / length, dy / length};
         deflection.end_displacements = {first.end_displacements[0], first.end_displacements[1],
                                         first.end_displacements[2], last.end_displacements[3],
-                                        last.end_displacements[4], last.end_displacements[5]};
+                                        last.end_displacements[4],  last.end_displacements[5]};
         deflection.axial_only = user.is_axial_bar(**found);
 
         out.end_forces.insert_or_assign(member, forces);

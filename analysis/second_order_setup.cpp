@@ -20,24 +20,28 @@ struct Overload : F... {
 
 MemberLoadKind scaled(const MemberLoadKind& kind, double f) {
     using namespace member_load;
-    return std::visit(
-        Overload{
-            [f](const Uniform& k) -> MemberLoadKind { return Uniform{f * k.qx, f * k.qy}; },
-            [f](const PartialUniform& k) -> MemberLoadKind {
-                return PartialUniform{k.start, k.end, f * k.qx, f * k.qy};
-            },
-            [f](const LinearlyVarying& k) -> MemberLoadKind {
-                return LinearlyVarying{k.start, k.end, f * k.qx_start, f * k.qy_start, f * k.qx_end, f * k.qy_end};
-            },
-            [f](const ConcentratedForce& k) -> MemberLoadKind {
-                return ConcentratedForce{k.position, f * k.fx, f * k.fy};
-            },
-            [f](const Thermal& k) -> MemberLoadKind {
-                return Thermal{f * k.delta_t_uniform, f * k.delta_t_gradient};
-            },
-            [f](const ConcentratedMoment& k) -> MemberLoadKind { return ConcentratedMoment{k.position, f * k.mz}; },
-        },
-        kind);
+    return std::visit(Overload{
+                          [f](const Uniform& k) -> MemberLoadKind {
+                              return Uniform{f * k.qx, f * k.qy};
+                          },
+                          [f](const PartialUniform& k) -> MemberLoadKind {
+                              return PartialUniform{k.start, k.end, f * k.qx, f * k.qy};
+                          },
+                          [f](const LinearlyVarying& k) -> MemberLoadKind {
+                              return LinearlyVarying{k.start,        k.end,        f * k.qx_start,
+                                                     f * k.qy_start, f * k.qx_end, f * k.qy_end};
+                          },
+                          [f](const ConcentratedForce& k) -> MemberLoadKind {
+                              return ConcentratedForce{k.position, f * k.fx, f * k.fy};
+                          },
+                          [f](const Thermal& k) -> MemberLoadKind {
+                              return Thermal{f * k.delta_t_uniform, f * k.delta_t_gradient};
+                          },
+                          [f](const ConcentratedMoment& k) -> MemberLoadKind {
+                              return ConcentratedMoment{k.position, f * k.mz};
+                          },
+                      },
+                      kind);
 }
 
 // The global vertical component of a vector given in the load's coordinate system; concentrated
@@ -238,7 +242,8 @@ std::expected<void, ModelError> add_sway_imperfection(Model& refined, LoadCaseId
     return {};
 }
 
-std::expected<ImperfectionMap, ModelError> bow_imperfections(const Model& user, const refine::MemberPartMap& parts) {
+std::expected<ImperfectionMap, ModelError> bow_imperfections(const Model& user,
+                                                             const refine::MemberPartMap& parts) {
     ImperfectionMap out;
     for (const auto& [id, member] : user.members()) {
         const double e0 = member.bow_imperfection;
@@ -282,7 +287,8 @@ MemberId user_member(const refine::MemberPartMap& parts, MemberId part) {
     return part;
 }
 
-AnalysisError second_order_error(const AnalysisTarget& target, const refine::MemberPartMap& parts, FemError error) {
+AnalysisError second_order_error(const AnalysisTarget& target, const refine::MemberPartMap& parts,
+                                 FemError error) {
     if (auto* element = std::get_if<FemError::Element>(&error.detail)) {
         element->member = user_member(parts, element->member);
     } else if (auto* tangent = std::get_if<FemError::TangentNotPositiveDefinite>(&error.detail)) {
@@ -297,11 +303,11 @@ std::optional<Diagnostic> large_rotation_warning(double rotation, MemberId membe
     if (!(rotation > kRotationLimit)) {
         return std::nullopt;
     }
-    return Diagnostic::make(DiagnosticCode::Fem105, EntityRef::of(member),
-                            "A rotation of " + text::fixed(rotation, 3) + " rad exceeds the " +
-                                text::plain(kRotationLimit) +
-                                " rad limit of second-order theory (moderate rotations); the results are outside "
-                                "its validity.");
+    return Diagnostic::make(
+        DiagnosticCode::Fem105, EntityRef::of(member),
+        "A rotation of " + text::fixed(rotation, 3) + " rad exceeds the " + text::plain(kRotationLimit) +
+            " rad limit of second-order theory (moderate rotations); the results are outside "
+            "its validity.");
 }
 
 }  // namespace qv::analysis

@@ -38,7 +38,8 @@ std::expected<void, ModelError> add_sway_imperfection(Model& refined, LoadCaseId
 // The half-sine bow e0·sin(πx/L) of every bending member with a non-zero bow imperfection,
 // sampled at the ends of each of its parts. Error: a member length that cannot be computed, or
 // a member missing from the part map (NotFound).
-std::expected<ImperfectionMap, ModelError> bow_imperfections(const Model& user, const refine::MemberPartMap& parts);
+std::expected<ImperfectionMap, ModelError> bow_imperfections(const Model& user,
+                                                             const refine::MemberPartMap& parts);
 
 // The user's member holding the part: the first entry of the map, in ascending id, whose part
 // list holds it; the part itself when none does.
@@ -46,7 +47,8 @@ MemberId user_member(const refine::MemberPartMap& parts, MemberId part);
 
 // AnalysisError::Fem for the target; an element error and a loss of positive definiteness at a
 // part are reported at the user's member.
-AnalysisError second_order_error(const AnalysisTarget& target, const refine::MemberPartMap& parts, FemError error);
+AnalysisError second_order_error(const AnalysisTarget& target, const refine::MemberPartMap& parts,
+                                 FemError error);
 
 // The FEM105 warning at the member when the rotation (rad) is strictly above kRotationLimit.
 std::optional<Diagnostic> large_rotation_warning(double rotation, MemberId member);

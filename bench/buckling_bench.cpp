@@ -41,7 +41,13 @@ void buckling_modes(benchmark::State& state) {
     state.counters["lambda_1"] = lowest;
 }
 
-BENCHMARK(buckling_modes)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(buckling_modes)
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace
 

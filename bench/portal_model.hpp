@@ -28,7 +28,9 @@ inline Model portal(int n, int cases, PortalLoads loads = {}) {
     section.name = "R";
     section.shape = shape::Rectangular{0.3, 0.5};
     (void)model.add_section(section);
-    auto node_id = [n](int column, int floor) { return NodeId{static_cast<std::uint64_t>(floor * (n + 1) + column + 1)}; };
+    auto node_id = [n](int column, int floor) {
+        return NodeId{static_cast<std::uint64_t>(floor * (n + 1) + column + 1)};
+    };
     for (int floor = 0; floor <= n; ++floor)
         for (int column = 0; column <= n; ++column) {
             Node node;
@@ -52,8 +54,10 @@ inline Model portal(int n, int cases, PortalLoads loads = {}) {
     };
     std::vector<MemberId> beams;
     for (int floor = 1; floor <= n; ++floor) {
-        for (int column = 0; column <= n; ++column) add_member(node_id(column, floor - 1), node_id(column, floor));
-        for (int column = 0; column < n; ++column) beams.push_back(add_member(node_id(column, floor), node_id(column + 1, floor)));
+        for (int column = 0; column <= n; ++column)
+            add_member(node_id(column, floor - 1), node_id(column, floor));
+        for (int column = 0; column < n; ++column)
+            beams.push_back(add_member(node_id(column, floor), node_id(column + 1, floor)));
     }
     for (int c = 1; c <= cases; ++c) {
         LoadCase lc;

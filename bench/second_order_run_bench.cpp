@@ -28,7 +28,8 @@ void run_order(benchmark::State& state, AnalysisOrder order) {
             state.SkipWithError(results.error().display().c_str());
             break;
         }
-        if (const auto& summary = results->load_cases.at(LoadCaseId{1}).second_order) iterations = summary->iterations;
+        if (const auto& summary = results->load_cases.at(LoadCaseId{1}).second_order)
+            iterations = summary->iterations;
         benchmark::DoNotOptimize(results);
     }
     state.counters["members"] = static_cast<double>(model.members().size());
@@ -38,8 +39,18 @@ void run_order(benchmark::State& state, AnalysisOrder order) {
 void first_order_run(benchmark::State& state) { run_order(state, AnalysisOrder::FirstOrder); }
 void second_order_run(benchmark::State& state) { run_order(state, AnalysisOrder::SecondOrder); }
 
-BENCHMARK(first_order_run)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK(second_order_run)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(first_order_run)
+    ->Arg(10)
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(second_order_run)
+    ->Arg(10)
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace
 

@@ -26,8 +26,8 @@ std::array<std::array<double, 6>, 6> frame_element(double dx, double dy, double 
     const double l = std::hypot(dx, dy), c = dx / l, s = dy / l;
     const double a = ea / l, b = 12 * ei / (l * l * l), d = 6 * ei / (l * l), e = 4 * ei / l, f = 2 * ei / l;
     const double k[6][6] = {
-        {a, 0, 0, -a, 0, 0},   {0, b, d, 0, -b, d},   {0, d, e, 0, -d, f},
-        {-a, 0, 0, a, 0, 0},   {0, -b, -d, 0, b, -d}, {0, d, f, 0, -d, e},
+        {a, 0, 0, -a, 0, 0}, {0, b, d, 0, -b, d},   {0, d, e, 0, -d, f},
+        {-a, 0, 0, a, 0, 0}, {0, -b, -d, 0, b, -d}, {0, d, f, 0, -d, e},
     };
     const double t[6][6] = {
         {c, s, 0, 0, 0, 0}, {-s, c, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 0},
@@ -55,7 +55,8 @@ SparseMatrix portal_frame(std::size_t n) {
     };
     std::vector<Triplet> t;
     auto add = [&](std::size_t c1, std::size_t l1, std::size_t c2, std::size_t l2, double ea, double ei) {
-        const auto k = frame_element((double(c2) - double(c1)) * bay, (double(l2) - double(l1)) * storey, ea, ei);
+        const auto k =
+            frame_element((double(c2) - double(c1)) * bay, (double(l2) - double(l1)) * storey, ea, ei);
         for (std::size_t i = 0; i < 6; ++i) {
             const std::size_t gi = i < 3 ? dof(c1, l1, i) : dof(c2, l2, i - 3);
             if (gi == none) continue;
@@ -168,7 +169,10 @@ void cholmod_model_k_ff(benchmark::State& state) {
 BENCHMARK(guarded_solver)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(cholmod_direct)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(cholmod_model_k_ff)
-    ->Arg(10)->Arg(50)->Arg(100)->Arg(200)
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
     ->Unit(benchmark::kMillisecond)
     ->MinWarmUpTime(1.0);  // as in bench_static_problem's first_order_solve
 

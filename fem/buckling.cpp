@@ -22,13 +22,13 @@ using sp::norm;
 
 // ±1 by the sign bit (so −0 gives −1), NaN for NaN.
 double sign_of(double v) {
-  if (std::isnan(v)) return v;
-  return std::signbit(v) ? -1.0 : 1.0;
+    if (std::isnan(v)) return v;
+    return std::signbit(v) ? -1.0 : 1.0;
 }
 
 std::int64_t total_order_key(double v) {
-  const auto bits = std::bit_cast<std::int64_t>(v);
-  return bits ^ static_cast<std::int64_t>(static_cast<std::uint64_t>(bits >> 63) >> 1);
+    const auto bits = std::bit_cast<std::int64_t>(v);
+    return bits ^ static_cast<std::int64_t>(static_cast<std::uint64_t>(bits >> 63) >> 1);
 }
 
 FemError non_finite() { return FemError::NumericalFailure{SolverError::NonFiniteSolution{0}, std::nullopt}; }
@@ -36,138 +36,139 @@ FemError non_finite() { return FemError::NumericalFailure{SolverError::NonFinite
 }  // namespace
 
 std::vector<double> expand_free_vector(const UnreleasedSystem& system, std::span<const double> x) {
-  const DofPartition& p = system.partition;
-  assert(x.size() == p.free.size());
-  std::vector<double> full(system.extended_size(), 0.0);
-  for (std::size_t k = 0; k < p.free.size(); ++k) full[p.free[k]] = x[k];
-  p.rotate_to_global(full);
-  return full;
+    const DofPartition& p = system.partition;
+    assert(x.size() == p.free.size());
+    std::vector<double> full(system.extended_size(), 0.0);
+    for (std::size_t k = 0; k < p.free.size(); ++k) full[p.free[k]] = x[k];
+    p.rotate_to_global(full);
+    return full;
 }
 
 std::vector<double> normalize_mode(const UnreleasedSystem& system, const DofMap& map, std::vector<double> x) {
-  const std::vector<double> full = expand_free_vector(system, x);
-  const auto value = [&](NodeId node, Dof dof) {
-    const auto g = map.find({node, dof});
-    return g ? full[*g] : 0.0;
-  };
-  double t_max = 0.0, t_sign = 1.0, r_max = 0.0, r_sign = 1.0;
-  for (const DofRef& d : map.dofs) {
-    const double ux = value(d.node, Dof::Ux), uy = value(d.node, Dof::Uy), rz = value(d.node, Dof::Rz);
-    const double t = std::hypot(ux, uy);
-    if (t > t_max) {
-      t_max = t;
-      t_sign = sign_of(std::abs(ux) >= std::abs(uy) ? ux : uy);
+    const std::vector<double> full = expand_free_vector(system, x);
+    const auto value = [&](NodeId node, Dof dof) {
+        const auto g = map.find({node, dof});
+        return g ? full[*g] : 0.0;
+    };
+    double t_max = 0.0, t_sign = 1.0, r_max = 0.0, r_sign = 1.0;
+    for (const DofRef& d : map.dofs) {
+        const double ux = value(d.node, Dof::Ux), uy = value(d.node, Dof::Uy), rz = value(d.node, Dof::Rz);
+        const double t = std::hypot(ux, uy);
+        if (t > t_max) {
+            t_max = t;
+            t_sign = sign_of(std::abs(ux) >= std::abs(uy) ? ux : uy);
+        }
+        if (std::abs(rz) > r_max) {
+            r_max = std::abs(rz);
+            r_sign = sign_of(rz);
+        }
     }
-    if (std::abs(rz) > r_max) {
-      r_max = std::abs(rz);
-      r_sign = sign_of(rz);
-    }
-  }
-  double largest = 0.0;
-  for (double v : full) largest = std::max(largest, std::abs(v));
+    double largest = 0.0;
+    for (double v : full) largest = std::max(largest, std::abs(v));
 
-  const bool translation = largest * 1e-9 < t_max;
-  const double governing = translation ? t_max : r_max;
-  if (!(governing > 0.0)) return x;
-  const double scale = translation ? t_sign * t_max : r_sign * r_max;
-  for (double& v : x) v /= scale;
-  return x;
+    const bool translation = largest * 1e-9 < t_max;
+    const double governing = translation ? t_max : r_max;
+    if (!(governing > 0.0)) return x;
+    const double scale = translation ? t_sign * t_max : r_sign * r_max;
+    for (double& v : x) v /= scale;
+    return x;
 }
 
 std::expected<BucklingEigenmode, FemError> mode_from_eigenpair(const eigen::EigenPair& pair,
                                                                const SparseMatrix& kg, const SparseMatrix& ke,
                                                                const UnreleasedSystem& system,
                                                                const StaticProblem& problem, double ke_norm) {
-  auto kgx = sp::multiply(kg, pair.x);
-  if (!kgx) return std::unexpected(kgx.error());
-  auto kex = sp::multiply(ke, pair.x);
-  if (!kex) return std::unexpected(kex.error());
-  const double g = dot(pair.x, *kgx), e = dot(pair.x, *kex);
-  const double lambda = 1.0 / (-g / e);
+    auto kgx = sp::multiply(kg, pair.x);
+    if (!kgx) return std::unexpected(kgx.error());
+    auto kex = sp::multiply(ke, pair.x);
+    if (!kex) return std::unexpected(kex.error());
+    const double g = dot(pair.x, *kgx), e = dot(pair.x, *kex);
+    const double lambda = 1.0 / (-g / e);
 
-  const std::vector<double> x = normalize_mode(system, problem.dof_map(), pair.x);
-  kgx = sp::multiply(kg, x);
-  if (!kgx) return std::unexpected(kgx.error());
-  kex = sp::multiply(ke, x);
-  if (!kex) return std::unexpected(kex.error());
-  std::vector<double> r = std::move(*kex);
-  for (std::size_t i = 0; i < r.size(); ++i) r[i] += lambda * (*kgx)[i];
+    const std::vector<double> x = normalize_mode(system, problem.dof_map(), pair.x);
+    kgx = sp::multiply(kg, x);
+    if (!kgx) return std::unexpected(kgx.error());
+    kex = sp::multiply(ke, x);
+    if (!kex) return std::unexpected(kex.error());
+    std::vector<double> r = std::move(*kex);
+    for (std::size_t i = 0; i < r.size(); ++i) r[i] += lambda * (*kgx)[i];
 
-  BucklingEigenmode mode;
-  mode.load_factor = lambda;
-  mode.relative_residual = norm(r) / (ke_norm * norm(x));
-  const std::vector<double> full = expand_free_vector(system, x);
-  const auto& elements = problem.elements();
-  mode.member_end_displacements.reserve(elements.size());
-  for (std::size_t i = 0; i < elements.size(); ++i) {
-    auto u = UnreleasedSystem::element_end_displacements(system, elements, i, problem.dof_map(), full);
-    if (!u) return std::unexpected(u.error());
-    mode.member_end_displacements.emplace_back(elements[i].member(), *u);
-  }
-  mode.shape.assign(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(system.n));
-  if (!std::isfinite(mode.load_factor) || !std::isfinite(mode.relative_residual) ||
-      !std::all_of(mode.shape.begin(), mode.shape.end(), [](double v) { return std::isfinite(v); }))
-    return std::unexpected(non_finite());
-  return mode;
+    BucklingEigenmode mode;
+    mode.load_factor = lambda;
+    mode.relative_residual = norm(r) / (ke_norm * norm(x));
+    const std::vector<double> full = expand_free_vector(system, x);
+    const auto& elements = problem.elements();
+    mode.member_end_displacements.reserve(elements.size());
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        auto u = UnreleasedSystem::element_end_displacements(system, elements, i, problem.dof_map(), full);
+        if (!u) return std::unexpected(u.error());
+        mode.member_end_displacements.emplace_back(elements[i].member(), *u);
+    }
+    mode.shape.assign(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(system.n));
+    if (!std::isfinite(mode.load_factor) || !std::isfinite(mode.relative_residual) ||
+        !std::all_of(mode.shape.begin(), mode.shape.end(), [](double v) { return std::isfinite(v); }))
+        return std::unexpected(non_finite());
+    return mode;
 }
 
 std::expected<BucklingSolution, FemError> solve(const StaticProblem& problem, const CaseSolution& reference,
                                                 std::size_t modes, bool lanczos) {
-  const DofMap& map = problem.dof_map();
-  if (reference.dof_map.dofs != map.dofs || reference.dof_map.index != map.index)
-    return std::unexpected(
-        FemError::DimensionMismatch{"DOF map of the reference solution", map.size(), reference.dof_map.size()});
-  // Only so that a singular structure fails with its first-order diagnosis first.
-  if (auto f = problem.factorization(); !f) return std::unexpected(f.error());
+    const DofMap& map = problem.dof_map();
+    if (reference.dof_map.dofs != map.dofs || reference.dof_map.index != map.index)
+        return std::unexpected(FemError::DimensionMismatch{"DOF map of the reference solution", map.size(),
+                                                           reference.dof_map.size()});
+    // Only so that a singular structure fails with its first-order diagnosis first.
+    if (auto f = problem.factorization(); !f) return std::unexpected(f.error());
 
-  const auto& elements = problem.elements();
-  auto forces = second_order::prepare_members(elements, reference);
-  if (!forces) return std::unexpected(forces.error());
+    const auto& elements = problem.elements();
+    auto forces = second_order::prepare_members(elements, reference);
+    if (!forces) return std::unexpected(forces.error());
 
-  BucklingSolution out;
-  out.dof_map = map;
-  out.member_axial_forces.reserve(elements.size());
-  for (std::size_t i = 0; i < elements.size(); ++i)
-    out.member_axial_forces.emplace_back(elements[i].member(), (*forces)[i]);
-  // NaN counts as compression here; the geometric blocks refuse it.
-  const bool compression =
-      std::any_of(forces->begin(), forces->end(), [](double n) { return n < 0.0 || std::isnan(n); });
-  if (!compression) return out;
+    BucklingSolution out;
+    out.dof_map = map;
+    out.member_axial_forces.reserve(elements.size());
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        out.member_axial_forces.emplace_back(elements[i].member(), (*forces)[i]);
+    // NaN counts as compression here; the geometric blocks refuse it.
+    const bool compression =
+        std::any_of(forces->begin(), forces->end(), [](double n) { return n < 0.0 || std::isnan(n); });
+    if (!compression) return out;
 
-  auto system = UnreleasedSystem::build(elements, map, problem.partition());
-  if (!system) return std::unexpected(system.error());
-  SparseMatrix ke, kg;
-  {
-    auto elastic = UnreleasedSystem::elastic_blocks(*system, elements, map);
-    if (!elastic) return std::unexpected(elastic.error());
-    ke = std::move(elastic->k_ff);
-    auto geometric = UnreleasedSystem::geometric_blocks(*system, elements, map, *forces);
-    if (!geometric) return std::unexpected(geometric.error());
-    kg = std::move(geometric->k_ff);
-  }
+    auto system = UnreleasedSystem::build(elements, map, problem.partition());
+    if (!system) return std::unexpected(system.error());
+    SparseMatrix ke, kg;
+    {
+        auto elastic = UnreleasedSystem::elastic_blocks(*system, elements, map);
+        if (!elastic) return std::unexpected(elastic.error());
+        ke = std::move(elastic->k_ff);
+        auto geometric = UnreleasedSystem::geometric_blocks(*system, elements, map, *forces);
+        if (!geometric) return std::unexpected(geometric.error());
+        kg = std::move(geometric->k_ff);
+    }
 
-  // The solver's own diagnosis names matrix indices of the extended system, which mean nothing
-  // to the user; the failure is reported as a whole.
-  auto factor = SparseCholeskySolver{}.factorize(ke);
-  if (!factor) {
-    if (factor.error().is<SolverError::Singular>())
-      return std::unexpected(FemError::Singular{{}, hinge_stiffness_singular, false});
-    return std::unexpected(FemError::NumericalFailure{factor.error(), std::nullopt});
-  }
+    // The solver's own diagnosis names matrix indices of the extended system, which mean nothing
+    // to the user; the failure is reported as a whole.
+    auto factor = SparseCholeskySolver{}.factorize(ke);
+    if (!factor) {
+        if (factor.error().is<SolverError::Singular>())
+            return std::unexpected(FemError::Singular{{}, hinge_stiffness_singular, false});
+        return std::unexpected(FemError::NumericalFailure{factor.error(), std::nullopt});
+    }
 
-  auto pairs = eigen::solve(ke, kg, **factor, modes, lanczos);
-  if (!pairs) return std::unexpected(pairs.error());
-  const double ke_norm = sp::frobenius_norm(ke);
-  out.modes.reserve(pairs->size());
-  for (const eigen::EigenPair& pair : *pairs) {
-    auto mode = mode_from_eigenpair(pair, kg, ke, *system, problem, ke_norm);
-    if (!mode) return std::unexpected(mode.error());
-    out.modes.push_back(std::move(*mode));
-  }
-  std::stable_sort(out.modes.begin(), out.modes.end(), [](const BucklingEigenmode& a, const BucklingEigenmode& b) {
-    return total_order_key(a.load_factor) < total_order_key(b.load_factor);
-  });
-  return out;
+    auto pairs = eigen::solve(ke, kg, **factor, modes, lanczos);
+    if (!pairs) return std::unexpected(pairs.error());
+    const double ke_norm = sp::frobenius_norm(ke);
+    out.modes.reserve(pairs->size());
+    for (const eigen::EigenPair& pair : *pairs) {
+        auto mode = mode_from_eigenpair(pair, kg, ke, *system, problem, ke_norm);
+        if (!mode) return std::unexpected(mode.error());
+        out.modes.push_back(std::move(*mode));
+    }
+    std::stable_sort(out.modes.begin(), out.modes.end(),
+                     [](const BucklingEigenmode& a, const BucklingEigenmode& b) {
+                         return total_order_key(a.load_factor) < total_order_key(b.load_factor);
+                     });
+    return out;
 }
 
 }  // namespace qv::buckling

@@ -33,19 +33,19 @@ inline constexpr std::string_view hinge_stiffness_singular =
     "the elastic stiffness with hinge rotations as unknowns is singular";
 
 struct BucklingEigenmode {
-  // One entry per dof of the solution's map, global axes; largest nodal translation 1 with its
-  // dominant component positive (or largest rotation +1 when translations vanish).
-  std::vector<double> shape;
-  // Local end displacements u, v, θ at the start, then the end, per element in element order.
-  std::vector<std::pair<MemberId, std::array<double, 6>>> member_end_displacements;
-  double load_factor = 0.0;        // critical load factor λ (Rayleigh quotient)
-  double relative_residual = 0.0;  // ‖K_E·x + λ·K_G·x‖ / (‖K_E‖_F·‖x‖)
+    // One entry per dof of the solution's map, global axes; largest nodal translation 1 with its
+    // dominant component positive (or largest rotation +1 when translations vanish).
+    std::vector<double> shape;
+    // Local end displacements u, v, θ at the start, then the end, per element in element order.
+    std::vector<std::pair<MemberId, std::array<double, 6>>> member_end_displacements;
+    double load_factor = 0.0;        // critical load factor λ (Rayleigh quotient)
+    double relative_residual = 0.0;  // ‖K_E·x + λ·K_G·x‖ / (‖K_E‖_F·‖x‖)
 };
 
 struct BucklingSolution {
-  DofMap dof_map;  // copy of the problem's
-  std::vector<std::pair<MemberId, double>> member_axial_forces;  // per element, N, tension positive
-  std::vector<BucklingEigenmode> modes;  // ascending load factor; empty without compression
+    DofMap dof_map;                                                // copy of the problem's
+    std::vector<std::pair<MemberId, double>> member_axial_forces;  // per element, N, tension positive
+    std::vector<BucklingEigenmode> modes;  // ascending load factor; empty without compression
 };
 
 // At most `modes` modes of the reference solution, which must come from this problem (its dof

@@ -24,8 +24,9 @@ std::string singular_text(const FemError::Singular& s) {
     head += s.reason;
     head += ")";
     if (s.dofs.empty() || !s.localized) {
-        return head + ". The cause could not be localized; check supports, connectivity and possible "
-                      "mechanisms.";
+        return head +
+               ". The cause could not be localized; check supports, connectivity and possible "
+               "mechanisms.";
     }
     const std::size_t shown = std::min(listed_singular_dofs, s.dofs.size());
     std::string list;
@@ -110,7 +111,9 @@ std::string to_string(const SolverError& error) {
             [](const E::NonFiniteStiffness& e) {
                 return "stiffness entry (" + num(e.row) + ", " + num(e.col) + ") is not finite";
             },
-            [](const E::NonFiniteRhs& e) { return "right-hand side entry " + num(e.index) + " is not finite"; },
+            [](const E::NonFiniteRhs& e) {
+                return "right-hand side entry " + num(e.index) + " is not finite";
+            },
             [](const E::NotSymmetric& e) {
                 return "stiffness matrix is not symmetric at (" + num(e.row) + ", " + num(e.col) + ")";
             },
@@ -158,8 +161,8 @@ std::string to_string(const FemError& error) {
                        " m): a position lies outside it or the loaded interval is empty";
             },
             [](const E::ThermalLoadNotApplicable& e) {
-                return "thermal load " + to_string(e.load) + " cannot act on its member: " +
-                       std::string(e.reason);
+                return "thermal load " + to_string(e.load) +
+                       " cannot act on its member: " + std::string(e.reason);
             },
             [](const E::PrescribedDisplacementNotRestrained& e) {
                 return "load case " + to_string(e.load_case) + " prescribes a displacement of " +
@@ -216,13 +219,21 @@ FemError FemError::from_solver_error(const SolverError& error, std::span<const D
                 }
                 return out;
             },
-            [&](const S::NonFiniteStiffness& s) -> FemError { return NumericalFailure{error, at(s.row)}; },
-            [&](const S::NonFiniteRhs& s) -> FemError { return NumericalFailure{error, at(s.index)}; },
+            [&](const S::NonFiniteStiffness& s) -> FemError {
+                return NumericalFailure{error, at(s.row)};
+            },
+            [&](const S::NonFiniteRhs& s) -> FemError {
+                return NumericalFailure{error, at(s.index)};
+            },
             [&](const S::NotSymmetric& s) -> FemError {
                 return NumericalFailure{error, at(std::min(s.row, s.col))};
             },
-            [&](const S::NonFiniteSolution& s) -> FemError { return NumericalFailure{error, at(s.index)}; },
-            [&](const auto&) -> FemError { return NumericalFailure{error, std::nullopt}; },
+            [&](const S::NonFiniteSolution& s) -> FemError {
+                return NumericalFailure{error, at(s.index)};
+            },
+            [&](const auto&) -> FemError {
+                return NumericalFailure{error, std::nullopt};
+            },
         },
         error.detail);
 }

@@ -55,14 +55,19 @@ struct ElementError {
 
     // Implicit from any of the alternatives above.
     template <class T>
-        requires(!std::is_same_v<std::remove_cvref_t<T>, ElementError> && std::is_constructible_v<Detail, T>)
-    ElementError(T&& d) : detail(std::forward<T>(d)) {}
+    requires(!std::is_same_v<std::remove_cvref_t<T>, ElementError> && std::is_constructible_v<Detail, T>)
+        ElementError(T&& d)
+        : detail(std::forward<T>(d)) {}
 
     // The record of alternative T, or nullptr.
     template <class T>
-    const T* get_if() const { return std::get_if<T>(&detail); }
+    const T* get_if() const {
+        return std::get_if<T>(&detail);
+    }
     template <class T>
-    bool is() const { return std::holds_alternative<T>(detail); }
+    bool is() const {
+        return std::holds_alternative<T>(detail);
+    }
 
     friend bool operator==(const ElementError&, const ElementError&) = default;
 };
@@ -118,14 +123,15 @@ struct SolverError {
         friend bool operator==(const Backend&, const Backend&) = default;
     };
 
-    using Detail = std::variant<DimensionMismatch, NonFiniteStiffness, NonFiniteRhs, NotSymmetric,
-                                Singular, NonFiniteSolution, ResidualTooLarge, Backend>;
+    using Detail = std::variant<DimensionMismatch, NonFiniteStiffness, NonFiniteRhs, NotSymmetric, Singular,
+                                NonFiniteSolution, ResidualTooLarge, Backend>;
     Detail detail;
 
     // Implicit from any of the alternatives above.
     template <class T>
-        requires(!std::is_same_v<std::remove_cvref_t<T>, SolverError> && std::is_constructible_v<Detail, T>)
-    SolverError(T&& d) : detail(std::forward<T>(d)) {}
+    requires(!std::is_same_v<std::remove_cvref_t<T>, SolverError> && std::is_constructible_v<Detail, T>)
+        SolverError(T&& d)
+        : detail(std::forward<T>(d)) {}
 
     // Out of line: g++ 12 warns falsely (-Wmaybe-uninitialized) about inlined moves of this
     // variant into the records that hold it.
@@ -136,9 +142,13 @@ struct SolverError {
     ~SolverError();
 
     template <class T>
-    const T* get_if() const { return std::get_if<T>(&detail); }
+    const T* get_if() const {
+        return std::get_if<T>(&detail);
+    }
     template <class T>
-    bool is() const { return std::holds_alternative<T>(detail); }
+    bool is() const {
+        return std::holds_alternative<T>(detail);
+    }
 
     friend bool operator==(const SolverError&, const SolverError&) = default;
 };
@@ -244,7 +254,8 @@ struct FemError {
     struct TangentNotPositiveDefinite {
         std::uint32_t iteration = 0;
         std::optional<MemberId> member;
-        friend bool operator==(const TangentNotPositiveDefinite&, const TangentNotPositiveDefinite&) = default;
+        friend bool operator==(const TangentNotPositiveDefinite&,
+                               const TangentNotPositiveDefinite&) = default;
     };
     struct NumericalFailure {
         SolverError error;
@@ -252,23 +263,28 @@ struct FemError {
         friend bool operator==(const NumericalFailure&, const NumericalFailure&) = default;
     };
 
-    using Detail = std::variant<MemberReferenceMissing, Element, NotFound, NodalLoadOnMissingDof,
-                                DofMissing, DimensionMismatch, NonFiniteNodalLoad, NonFiniteMemberLoad,
-                                MemberLoadOutOfRange, ThermalLoadNotApplicable,
-                                PrescribedDisplacementNotRestrained, MemberLoadOnMissingMember,
-                                NonFiniteSelfWeight, ModelChanged, SparseAssembly, Singular,
-                                NotConverged, TangentNotPositiveDefinite, NumericalFailure>;
+    using Detail =
+        std::variant<MemberReferenceMissing, Element, NotFound, NodalLoadOnMissingDof, DofMissing,
+                     DimensionMismatch, NonFiniteNodalLoad, NonFiniteMemberLoad, MemberLoadOutOfRange,
+                     ThermalLoadNotApplicable, PrescribedDisplacementNotRestrained, MemberLoadOnMissingMember,
+                     NonFiniteSelfWeight, ModelChanged, SparseAssembly, Singular, NotConverged,
+                     TangentNotPositiveDefinite, NumericalFailure>;
     Detail detail;
 
     // Implicit from any of the alternatives above.
     template <class T>
-        requires(!std::is_same_v<std::remove_cvref_t<T>, FemError> && std::is_constructible_v<Detail, T>)
-    FemError(T&& d) : detail(std::forward<T>(d)) {}
+    requires(!std::is_same_v<std::remove_cvref_t<T>, FemError> && std::is_constructible_v<Detail, T>)
+        FemError(T&& d)
+        : detail(std::forward<T>(d)) {}
 
     template <class T>
-    const T* get_if() const { return std::get_if<T>(&detail); }
+    const T* get_if() const {
+        return std::get_if<T>(&detail);
+    }
     template <class T>
-    bool is() const { return std::holds_alternative<T>(detail); }
+    bool is() const {
+        return std::holds_alternative<T>(detail);
+    }
 
     // Converts a linear-solver failure. dof_map lists the DofRef of every global index and free
     // is the free list of the partition whose free-free block went to the solver, so matrix

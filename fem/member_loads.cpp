@@ -13,133 +13,132 @@ namespace {
 
 // IEEE total order: negative zero before positive zero, NaNs at the ends by sign.
 std::int64_t total_order_key(double v) {
-  const auto bits = std::bit_cast<std::int64_t>(v);
-  return bits < 0 ? bits ^ INT64_MAX : bits;
+    const auto bits = std::bit_cast<std::int64_t>(v);
+    return bits < 0 ? bits ^ INT64_MAX : bits;
 }
 
 void collect_positions(const LoadPiece& piece, std::vector<double>& out) {
-  if (const auto* d = piece.get_if<LoadPiece::Distributed>()) {
-    out.push_back(d->start);
-    out.push_back(d->end);
-  } else if (const auto* f = piece.get_if<LoadPiece::PointForce>()) {
-    out.push_back(f->position);
-  } else if (const auto* m = piece.get_if<LoadPiece::PointMoment>()) {
-    out.push_back(m->position);
-  }
+    if (const auto* d = piece.get_if<LoadPiece::Distributed>()) {
+        out.push_back(d->start);
+        out.push_back(d->end);
+    } else if (const auto* f = piece.get_if<LoadPiece::PointForce>()) {
+        out.push_back(f->position);
+    } else if (const auto* m = piece.get_if<LoadPiece::PointMoment>()) {
+        out.push_back(m->position);
+    }
 }
 
 std::size_t nearest_breakpoint(const std::vector<double>& b, double position) {
-  std::size_t best = 0;
-  double best_distance = std::abs(b[0] - position);
-  for (std::size_t k = 1; k < b.size(); ++k) {
-    const double d = std::abs(b[k] - position);
-    if (d < best_distance) {
-      best = k;
-      best_distance = d;
+    std::size_t best = 0;
+    double best_distance = std::abs(b[0] - position);
+    for (std::size_t k = 1; k < b.size(); ++k) {
+        const double d = std::abs(b[k] - position);
+        if (d < best_distance) {
+            best = k;
+            best_distance = d;
+        }
     }
-  }
-  return best;
+    return best;
 }
 
 }  // namespace
 
 std::vector<double> breakpoints(std::span<const LoadPiece> pieces, double length) {
-  const double window = length * 1e-12;
-  const double upper = length * 0.999999999999;
-  std::vector<double> inside;
-  std::vector<double> all;
-  for (const LoadPiece& p : pieces) collect_positions(p, all);
-  for (double x : all)
-    if (window < x && x < upper) inside.push_back(x);
-  std::stable_sort(inside.begin(), inside.end(), [](double a, double b) {
-    return total_order_key(a) < total_order_key(b);
-  });
+    const double window = length * 1e-12;
+    const double upper = length * 0.999999999999;
+    std::vector<double> inside;
+    std::vector<double> all;
+    for (const LoadPiece& p : pieces) collect_positions(p, all);
+    for (double x : all)
+        if (window < x && x < upper) inside.push_back(x);
+    std::stable_sort(inside.begin(), inside.end(),
+                     [](double a, double b) { return total_order_key(a) < total_order_key(b); });
 
-  std::vector<double> result{0.0};
-  for (double x : inside)
-    if (x - result.back() > window) result.push_back(x);
-  result.push_back(length);
-  return result;
+    std::vector<double> result{0.0};
+    for (double x : inside)
+        if (x - result.back() > window) result.push_back(x);
+    result.push_back(length);
+    return result;
 }
 
 LinearIntensity linear_intensity_at(std::span<const LoadPiece> pieces, double a, double b) {
-  double c0x = 0.0, c1x = 0.0, c0y = 0.0, c1y = 0.0;
-  for (const LoadPiece& p : pieces) {
-    const auto* d = p.get_if<LoadPiece::Distributed>();
-    if (d == nullptr || !(d->start < b && b < d->end)) continue;
-    const double span = d->end - d->start;
-    const double slope_x = (d->qx_end - d->qx_start) / span;
-    const double slope_y = (d->qy_end - d->qy_start) / span;
-    c0x += d->qx_start + (a - d->start) * slope_x;
-    c1x += slope_x;
-    c0y += d->qy_start + (a - d->start) * slope_y;
-    c1y += slope_y;
-  }
-  return {{c0x, c1x}, {c0y, c1y}};
+    double c0x = 0.0, c1x = 0.0, c0y = 0.0, c1y = 0.0;
+    for (const LoadPiece& p : pieces) {
+        const auto* d = p.get_if<LoadPiece::Distributed>();
+        if (d == nullptr || !(d->start < b && b < d->end)) continue;
+        const double span = d->end - d->start;
+        const double slope_x = (d->qx_end - d->qx_start) / span;
+        const double slope_y = (d->qy_end - d->qy_start) / span;
+        c0x += d->qx_start + (a - d->start) * slope_x;
+        c1x += slope_x;
+        c0y += d->qy_start + (a - d->start) * slope_y;
+        c1y += slope_y;
+    }
+    return {{c0x, c1x}, {c0y, c1y}};
 }
 
 MemberLoadIntegral integrate_loads(std::span<const LoadPiece> pieces, double length) {
-  const std::vector<double> b = breakpoints(pieces, length);
-  const std::size_t n = b.size();
+    const std::vector<double> b = breakpoints(pieces, length);
+    const std::size_t n = b.size();
 
-  struct Jump {
-    double x = 0.0, y = 0.0, m = 0.0;
-  };
-  std::vector<Jump> jumps(n);
-  MemberLoadIntegral result;
-  for (const LoadPiece& p : pieces) {
-    if (const auto* f = p.get_if<LoadPiece::PointForce>()) {
-      Jump& j = jumps[nearest_breakpoint(b, f->position)];
-      j.x += f->fx;
-      j.y += f->fy;
-    } else if (const auto* m = p.get_if<LoadPiece::PointMoment>()) {
-      jumps[nearest_breakpoint(b, m->position)].m -= m->mz;
-    } else if (const auto* t = p.get_if<LoadPiece::Thermal>()) {
-      result.thermal_strain += t->strain;
-      result.thermal_curvature += t->curvature;
+    struct Jump {
+        double x = 0.0, y = 0.0, m = 0.0;
+    };
+    std::vector<Jump> jumps(n);
+    MemberLoadIntegral result;
+    for (const LoadPiece& p : pieces) {
+        if (const auto* f = p.get_if<LoadPiece::PointForce>()) {
+            Jump& j = jumps[nearest_breakpoint(b, f->position)];
+            j.x += f->fx;
+            j.y += f->fy;
+        } else if (const auto* m = p.get_if<LoadPiece::PointMoment>()) {
+            jumps[nearest_breakpoint(b, m->position)].m -= m->mz;
+        } else if (const auto* t = p.get_if<LoadPiece::Thermal>()) {
+            result.thermal_strain += t->strain;
+            result.thermal_curvature += t->curvature;
+        }
     }
-  }
 
-  double axial = 0.0, shear = 0.0, moment = 0.0;
-  for (std::size_t k = 0; k + 1 < n; ++k) {
-    axial += jumps[k].x;
-    shear += jumps[k].y;
-    moment += jumps[k].m;
-    const LinearIntensity q = linear_intensity_at(pieces, b[k], (b[k] + b[k + 1]) * 0.5);
-    PolynomialSegment ax{{axial, q.qx[0], q.qx[1] / 2}, b[k], b[k + 1]};
-    PolynomialSegment tr{{shear, q.qy[0], q.qy[1] / 2}, b[k], b[k + 1]};
-    PolynomialSegment mo{{moment, shear, q.qy[0] / 2, q.qy[1] / 6}, b[k], b[k + 1]};
-    const double t = b[k + 1] - b[k];
-    axial = polynomial::evaluate(ax.coefficients, t);
-    shear = polynomial::evaluate(tr.coefficients, t);
-    moment = polynomial::evaluate(mo.coefficients, t);
-    result.axial.segments.push_back(std::move(ax));
-    result.transverse.segments.push_back(std::move(tr));
-    result.moment.segments.push_back(std::move(mo));
-  }
-  result.total_fx = axial + jumps[n - 1].x;
-  result.total_fy = shear + jumps[n - 1].y;
-  result.moment_end = moment + jumps[n - 1].m;
-  result.length = length;
-  return result;
+    double axial = 0.0, shear = 0.0, moment = 0.0;
+    for (std::size_t k = 0; k + 1 < n; ++k) {
+        axial += jumps[k].x;
+        shear += jumps[k].y;
+        moment += jumps[k].m;
+        const LinearIntensity q = linear_intensity_at(pieces, b[k], (b[k] + b[k + 1]) * 0.5);
+        PolynomialSegment ax{{axial, q.qx[0], q.qx[1] / 2}, b[k], b[k + 1]};
+        PolynomialSegment tr{{shear, q.qy[0], q.qy[1] / 2}, b[k], b[k + 1]};
+        PolynomialSegment mo{{moment, shear, q.qy[0] / 2, q.qy[1] / 6}, b[k], b[k + 1]};
+        const double t = b[k + 1] - b[k];
+        axial = polynomial::evaluate(ax.coefficients, t);
+        shear = polynomial::evaluate(tr.coefficients, t);
+        moment = polynomial::evaluate(mo.coefficients, t);
+        result.axial.segments.push_back(std::move(ax));
+        result.transverse.segments.push_back(std::move(tr));
+        result.moment.segments.push_back(std::move(mo));
+    }
+    result.total_fx = axial + jumps[n - 1].x;
+    result.total_fy = shear + jumps[n - 1].y;
+    result.moment_end = moment + jumps[n - 1].m;
+    result.length = length;
+    return result;
 }
 
 std::expected<double, FemError> mean_axial_force(const ElementData& element,
                                                  std::span<const ElementEndForces> end_forces,
                                                  const GroupedElementLoads& loads) {
-  const MemberId member = element.member();
-  const auto record = std::find_if(end_forces.begin(), end_forces.end(),
-                                   [&](const ElementEndForces& r) { return r.member == member; });
-  if (record == end_forces.end()) return std::unexpected(FemError::NotFound{EntityRef::of(member)});
-  const auto group = loads.find(member);
-  const std::span<const LoadPiece> pieces =
-      group == loads.end() ? std::span<const LoadPiece>{} : std::span<const LoadPiece>(group->second);
-  const double l = element.length();
-  const MemberLoadIntegral in = integrate_loads(pieces, l);
-  const double n = -record->end_forces[0] - in.axial.definite_integral() / l;
-  if (!std::isfinite(n))
-    return std::unexpected(FemError::Element{member, ElementError::NonFiniteAxialForce{n}});
-  return n;
+    const MemberId member = element.member();
+    const auto record = std::find_if(end_forces.begin(), end_forces.end(),
+                                     [&](const ElementEndForces& r) { return r.member == member; });
+    if (record == end_forces.end()) return std::unexpected(FemError::NotFound{EntityRef::of(member)});
+    const auto group = loads.find(member);
+    const std::span<const LoadPiece> pieces =
+        group == loads.end() ? std::span<const LoadPiece>{} : std::span<const LoadPiece>(group->second);
+    const double l = element.length();
+    const MemberLoadIntegral in = integrate_loads(pieces, l);
+    const double n = -record->end_forces[0] - in.axial.definite_integral() / l;
+    if (!std::isfinite(n))
+        return std::unexpected(FemError::Element{member, ElementError::NonFiniteAxialForce{n}});
+    return n;
 }
 
 }  // namespace qv::member_loads

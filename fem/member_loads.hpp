@@ -19,44 +19,45 @@ namespace qv {
 
 // One load on one member, in member axes.
 struct LoadPiece {
-  // Intensities in N/m at start and end (m), linear in between.
-  struct Distributed {
-    double start = 0.0;
-    double end = 0.0;
-    double qx_start = 0.0;
-    double qx_end = 0.0;
-    double qy_start = 0.0;
-    double qy_end = 0.0;
-    friend bool operator==(const Distributed&, const Distributed&) = default;
-  };
-  struct PointForce {
-    double position = 0.0;  // m
-    double fx = 0.0;        // N
-    double fy = 0.0;        // N
-    friend bool operator==(const PointForce&, const PointForce&) = default;
-  };
-  struct Thermal {
-    double strain = 0.0;     // free axial thermal strain, elongation positive
-    double curvature = 0.0;  // free thermal curvature, 1/m
-    friend bool operator==(const Thermal&, const Thermal&) = default;
-  };
-  struct PointMoment {
-    double position = 0.0;  // m
-    double mz = 0.0;        // N·m, counter-clockwise positive
-    friend bool operator==(const PointMoment&, const PointMoment&) = default;
-  };
+    // Intensities in N/m at start and end (m), linear in between.
+    struct Distributed {
+        double start = 0.0;
+        double end = 0.0;
+        double qx_start = 0.0;
+        double qx_end = 0.0;
+        double qy_start = 0.0;
+        double qy_end = 0.0;
+        friend bool operator==(const Distributed&, const Distributed&) = default;
+    };
+    struct PointForce {
+        double position = 0.0;  // m
+        double fx = 0.0;        // N
+        double fy = 0.0;        // N
+        friend bool operator==(const PointForce&, const PointForce&) = default;
+    };
+    struct Thermal {
+        double strain = 0.0;     // free axial thermal strain, elongation positive
+        double curvature = 0.0;  // free thermal curvature, 1/m
+        friend bool operator==(const Thermal&, const Thermal&) = default;
+    };
+    struct PointMoment {
+        double position = 0.0;  // m
+        double mz = 0.0;        // N·m, counter-clockwise positive
+        friend bool operator==(const PointMoment&, const PointMoment&) = default;
+    };
 
-  using Detail = std::variant<Distributed, PointForce, Thermal, PointMoment>;
-  Detail detail;
+    using Detail = std::variant<Distributed, PointForce, Thermal, PointMoment>;
+    Detail detail;
 
-  template <class T>
-    requires std::is_constructible_v<Detail, T>
-  LoadPiece(T d) : detail(std::move(d)) {}
+    template <class T>
+    requires std::is_constructible_v<Detail, T> LoadPiece(T d) : detail(std::move(d)) {}
 
-  template <class T>
-  const T* get_if() const { return std::get_if<T>(&detail); }
+    template <class T>
+    const T* get_if() const {
+        return std::get_if<T>(&detail);
+    }
 
-  friend bool operator==(const LoadPiece&, const LoadPiece&) = default;
+    friend bool operator==(const LoadPiece&, const LoadPiece&) = default;
 };
 
 // The integrated loads of one member. The three polynomials share their segments, one per
@@ -64,17 +65,17 @@ struct LoadPiece {
 // three for axial and transverse, four for moment. A point load belongs to the segment that
 // starts at its breakpoint; one at the end node enters only the totals and moment_end.
 struct MemberLoadIntegral {
-  PiecewisePolynomial axial;       // N_load(x): Σ fx placed at or before x + ∫₀ˣ qx
-  PiecewisePolynomial transverse;  // V_load(x): the same for fy and qy
-  PiecewisePolynomial moment;      // M_load(x) = ∫₀ˣ V_load − Σ mz placed at or before x
-  double length = 0.0;             // L, m
-  double total_fx = 0.0;           // N
-  double total_fy = 0.0;           // N
-  double moment_end = 0.0;         // M_load at the end node, incl. a point moment there (N·m)
-  double thermal_strain = 0.0;     // Σ strain of the thermal pieces
-  double thermal_curvature = 0.0;  // Σ curvature of the thermal pieces, 1/m
+    PiecewisePolynomial axial;       // N_load(x): Σ fx placed at or before x + ∫₀ˣ qx
+    PiecewisePolynomial transverse;  // V_load(x): the same for fy and qy
+    PiecewisePolynomial moment;      // M_load(x) = ∫₀ˣ V_load − Σ mz placed at or before x
+    double length = 0.0;             // L, m
+    double total_fx = 0.0;           // N
+    double total_fy = 0.0;           // N
+    double moment_end = 0.0;         // M_load at the end node, incl. a point moment there (N·m)
+    double thermal_strain = 0.0;     // Σ strain of the thermal pieces
+    double thermal_curvature = 0.0;  // Σ curvature of the thermal pieces, 1/m
 
-  friend bool operator==(const MemberLoadIntegral&, const MemberLoadIntegral&) = default;
+    friend bool operator==(const MemberLoadIntegral&, const MemberLoadIntegral&) = default;
 };
 
 // The pieces of every loaded member, ascending by member id, in load-list order.
@@ -90,8 +91,8 @@ namespace member_loads {
 std::vector<double> breakpoints(std::span<const LoadPiece> pieces, double length);
 
 struct LinearIntensity {
-  std::vector<double> qx;  // [c0, c1] in powers of (x − a)
-  std::vector<double> qy;
+    std::vector<double> qx;  // [c0, c1] in powers of (x − a)
+    std::vector<double> qy;
 };
 
 // The summed distributed intensity of every piece that strictly covers the probe b,

@@ -195,9 +195,9 @@ std::vector<PolynomialPoint> PiecewisePolynomial::sample_points(std::size_t n) c
     out.reserve(segments.size() * (k + 1));
     for (const PolynomialSegment& s : segments) {
         for (std::size_t j = 0; j <= k; ++j) {
-            const double x = j == k ? s.end
-                                    : s.start + (s.end - s.start) *
-                                                    (static_cast<double>(j) / static_cast<double>(k));
+            const double x =
+                j == k ? s.end
+                       : s.start + (s.end - s.start) * (static_cast<double>(j) / static_cast<double>(k));
             out.push_back({x, s.value(x)});
         }
     }

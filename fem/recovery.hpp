@@ -21,39 +21,39 @@ struct MemberLoadIntegral;
 
 // The force or moment a support or spring exerts on the structure, global axes (N or N·m).
 struct ReactionEntry {
-  double value = 0.0;
-  NodeId node;
-  Dof dof = Dof::Ux;
-  friend bool operator==(const ReactionEntry&, const ReactionEntry&) = default;
+    double value = 0.0;
+    NodeId node;
+    Dof dof = Dof::Ux;
+    friend bool operator==(const ReactionEntry&, const ReactionEntry&) = default;
 };
 
 struct ElementEndForces {
-  // N, V, M at the start, then at the end, member axes; what the nodes exert on the element.
-  Vector6 end_forces{};
-  // Section forces at x = 0 and x = L, tension positive: (−N1, V1, −M1, N2, −V2, M2).
-  Vector6 internal_forces{};
-  // u, v, rotation at both ends in member axes; the element's own rotation at a released end.
-  Vector6 end_displacements{};
-  MemberId member;
-  friend bool operator==(const ElementEndForces&, const ElementEndForces&) = default;
+    // N, V, M at the start, then at the end, member axes; what the nodes exert on the element.
+    Vector6 end_forces{};
+    // Section forces at x = 0 and x = L, tension positive: (−N1, V1, −M1, N2, −V2, M2).
+    Vector6 internal_forces{};
+    // u, v, rotation at both ends in member axes; the element's own rotation at a released end.
+    Vector6 end_displacements{};
+    MemberId member;
+    friend bool operator==(const ElementEndForces&, const ElementEndForces&) = default;
 };
 
 // Largest applied or settlement-induced force (N) and moment (N·m).
 struct LoadScale {
-  double force = 0.0;
-  double moment = 0.0;
-  friend bool operator==(const LoadScale&, const LoadScale&) = default;
+    double force = 0.0;
+    double moment = 0.0;
+    friend bool operator==(const LoadScale&, const LoadScale&) = default;
 };
 
 struct CaseSolution {
-  DofMap dof_map;                             // the vectors below are indexed by it
-  std::vector<double> displacements;          // global axes (m, rad)
-  std::vector<ReactionEntry> reactions;
-  std::vector<ElementEndForces> element_results;  // one per element, in element order
-  std::vector<ElementLoad> element_loads;         // the solved loads
-  LoadScale load_scale;
-  double residual = 0.0;                      // relative algebraic residual
-  friend bool operator==(const CaseSolution&, const CaseSolution&) = default;
+    DofMap dof_map;                     // the vectors below are indexed by it
+    std::vector<double> displacements;  // global axes (m, rad)
+    std::vector<ReactionEntry> reactions;
+    std::vector<ElementEndForces> element_results;  // one per element, in element order
+    std::vector<ElementLoad> element_loads;         // the solved loads
+    LoadScale load_scale;
+    double residual = 0.0;  // relative algebraic residual
+    friend bool operator==(const CaseSolution&, const CaseSolution&) = default;
 };
 
 namespace recovery {
@@ -61,13 +61,11 @@ namespace recovery {
 // Consumes the element loads. split holds F_f, F_c, u_c in support axes.
 std::expected<CaseSolution, FemError> recover(const DofMap& map, std::span<const ElementData> elements,
                                               std::vector<ElementLoad> element_loads,
-                                              const DofPartition& partition,
-                                              const BlockPartition& blocks, const SplitLoad& split,
-                                              std::span<const double> u_free);
+                                              const DofPartition& partition, const BlockPartition& blocks,
+                                              const SplitLoad& split, std::span<const double> u_free);
 
 // One element from the global displacement vector u (indexed by the map).
-std::expected<ElementEndForces, FemError> element_end_forces(const ElementData& element,
-                                                             const DofMap& map,
+std::expected<ElementEndForces, FemError> element_end_forces(const ElementData& element, const DofMap& map,
                                                              std::span<const double> u,
                                                              const MemberLoadIntegral& loads);
 

@@ -24,67 +24,69 @@ using assembly::sparse::norm;
 
 // The iterate carried into the next pass.
 struct Iterate {
-  CaseSolution solution;
-  std::vector<ElementData> elements;
-  std::vector<double> u_free;
-  double displacement_change = 0.0;
+    CaseSolution solution;
+    std::vector<ElementData> elements;
+    std::vector<double> u_free;
+    double displacement_change = 0.0;
 };
 
 // What one pass assembles before it solves.
 struct TangentSystem {
-  std::vector<ElementData> elements;
-  BlockPartition blocks;
-  std::vector<ElementLoad> element_loads;
-  SplitLoad split;
-  std::vector<double> rhs;  // F_f − K_fc·u_c
+    std::vector<ElementData> elements;
+    BlockPartition blocks;
+    std::vector<ElementLoad> element_loads;
+    SplitLoad split;
+    std::vector<double> rhs;  // F_f − K_fc·u_c
 };
 
 // Pass numbers are counted in 64 bits so that a limit of 2³² − 1 cannot wrap the counter;
 // the reported numbers saturate.
 std::uint32_t pass_number(std::uint64_t k) {
-  return k > std::numeric_limits<std::uint32_t>::max() ? std::numeric_limits<std::uint32_t>::max()
-                                                       : static_cast<std::uint32_t>(k);
+    return k > std::numeric_limits<std::uint32_t>::max() ? std::numeric_limits<std::uint32_t>::max()
+                                                         : static_cast<std::uint32_t>(k);
 }
 
 // Bow offsets enter a frame element without their axial parts; a truss element has no bending
 // to take them, so its (finite) entry changes nothing.
 std::expected<void, FemError> apply_initial_displacements(std::vector<ElementData>& elements,
                                                           const InitialDisplacements& initial) {
-  for (const auto& [member, values] : initial) {
-    const ElementData* found = element_loads::find_element(elements, member);
-    if (found == nullptr) return std::unexpected(FemError::NotFound{EntityRef::of(member)});
-    if (!std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); }))
-      return std::unexpected(FemError::Element{member, ElementError::NonFiniteCoordinate{}});
-    ElementData& element = elements[static_cast<std::size_t>(found - elements.data())];
-    if (auto* frame = element.get_if<ElementData::Frame>())
-      frame->element.initial_displacements = {0.0, values[1], values[2], 0.0, values[4], values[5]};
-  }
-  return {};
+    for (const auto& [member, values] : initial) {
+        const ElementData* found = element_loads::find_element(elements, member);
+        if (found == nullptr) return std::unexpected(FemError::NotFound{EntityRef::of(member)});
+        if (!std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); }))
+            return std::unexpected(FemError::Element{member, ElementError::NonFiniteCoordinate{}});
+        ElementData& element = elements[static_cast<std::size_t>(found - elements.data())];
+        if (auto* frame = element.get_if<ElementData::Frame>())
+            frame->element.initial_displacements = {0.0, values[1], values[2], 0.0, values[4], values[5]};
+    }
+    return {};
 }
 
 std::expected<std::vector<ElementData>, FemError> tangent_elements(std::span<const ElementData> elements,
                                                                    std::span<const double> axial_forces,
                                                                    std::uint64_t k) {
-  if (axial_forces.size() != elements.size())
-    return std::unexpected(FemError::DimensionMismatch{"axial force count", elements.size(), axial_forces.size()});
-  std::vector<ElementData> tangent(elements.begin(), elements.end());
-  for (std::size_t i = 0; i < tangent.size(); ++i) {
-    const double n = axial_forces[i];
-    const MemberId member = tangent[i].member();
-    if (auto* truss = tangent[i].get_if<ElementData::Truss>()) {
-      if (!std::isfinite(n)) return std::unexpected(FemError::Element{member, ElementError::NonFiniteAxialForce{n}});
-      truss->element.axial_force = n;
-    } else if (auto* frame = tangent[i].get_if<ElementData::Frame>()) {
-      auto with_n = frame->element.with_axial_force(n);
-      if (!with_n) {
-        if (with_n.error().is<ElementError::ReleasedStiffnessLost>())
-          return std::unexpected(FemError::TangentNotPositiveDefinite{pass_number(k), member});
-        return std::unexpected(FemError::Element{member, with_n.error()});
-      }
-      frame->element = *with_n;
+    if (axial_forces.size() != elements.size())
+        return std::unexpected(
+            FemError::DimensionMismatch{"axial force count", elements.size(), axial_forces.size()});
+    std::vector<ElementData> tangent(elements.begin(), elements.end());
+    for (std::size_t i = 0; i < tangent.size(); ++i) {
+        const double n = axial_forces[i];
+        const MemberId member = tangent[i].member();
+        if (auto* truss = tangent[i].get_if<ElementData::Truss>()) {
+            if (!std::isfinite(n))
+                return std::unexpected(FemError::Element{member, ElementError::NonFiniteAxialForce{n}});
+            truss->element.axial_force = n;
+        } else if (auto* frame = tangent[i].get_if<ElementData::Frame>()) {
+            auto with_n = frame->element.with_axial_force(n);
+            if (!with_n) {
+                if (with_n.error().is<ElementError::ReleasedStiffnessLost>())
+                    return std::unexpected(FemError::TangentNotPositiveDefinite{pass_number(k), member});
+                return std::unexpected(FemError::Element{member, with_n.error()});
+            }
+            frame->element = *with_n;
+        }
     }
-  }
-  return tangent;
+    return tangent;
 }
 
 std::expected<TangentSystem, FemError> assemble(const Model& model, LoadCaseId load_case,
@@ -92,54 +94,55 @@ std::expected<TangentSystem, FemError> assemble(const Model& model, LoadCaseId l
                                                 std::span<const double> axial_forces, std::uint64_t k,
                                                 const DofMap& map, const DofPartition& partition,
                                                 const std::vector<double>& u_c) {
-  auto tangent = tangent_elements(elements, axial_forces, k);
-  if (!tangent) return std::unexpected(tangent.error());
-  auto blocks = BlockPartition::build(*tangent, map, partition);
-  if (!blocks) return std::unexpected(blocks.error());
-  // The equivalent nodal loads take the tangent elements' axial forces on their bow offsets.
-  auto loads = global::load_vector(model, load_case, *tangent, map);
-  if (!loads) return std::unexpected(loads.error());
-  auto split = partition.split_load_vector(std::move(loads->f), u_c);
-  if (!split) return std::unexpected(split.error());
-  auto rhs = BlockPartition::effective_free_load(*blocks, split->f_free, split->u_constrained);
-  if (!rhs) return std::unexpected(rhs.error());
-  return TangentSystem{std::move(*tangent), std::move(*blocks), std::move(loads->element_loads),
-                       std::move(*split), std::move(*rhs)};
+    auto tangent = tangent_elements(elements, axial_forces, k);
+    if (!tangent) return std::unexpected(tangent.error());
+    auto blocks = BlockPartition::build(*tangent, map, partition);
+    if (!blocks) return std::unexpected(blocks.error());
+    // The equivalent nodal loads take the tangent elements' axial forces on their bow offsets.
+    auto loads = global::load_vector(model, load_case, *tangent, map);
+    if (!loads) return std::unexpected(loads.error());
+    auto split = partition.split_load_vector(std::move(loads->f), u_c);
+    if (!split) return std::unexpected(split.error());
+    auto rhs = BlockPartition::effective_free_load(*blocks, split->f_free, split->u_constrained);
+    if (!rhs) return std::unexpected(rhs.error());
+    return TangentSystem{std::move(*tangent), std::move(*blocks), std::move(loads->element_loads),
+                         std::move(*split), std::move(*rhs)};
 }
 
 // ‖K_ff·u_f(previous) − r‖ relative to ‖r‖ + ‖K_ff‖_F·‖u_f(previous)‖ (absolute when that is 0).
 std::expected<double, FemError> out_of_balance(const TangentSystem& system, std::span<const double> u_free) {
-  auto ku = assembly::sparse::multiply(system.blocks.k_ff, u_free);
-  if (!ku) return std::unexpected(ku.error());
-  for (std::size_t i = 0; i < ku->size(); ++i) (*ku)[i] -= system.rhs[i];
-  const double e = norm(*ku);
-  const double scale = norm(system.rhs) + assembly::sparse::frobenius_norm(system.blocks.k_ff) * norm(u_free);
-  return scale > 0.0 ? e / scale : e;
+    auto ku = assembly::sparse::multiply(system.blocks.k_ff, u_free);
+    if (!ku) return std::unexpected(ku.error());
+    for (std::size_t i = 0; i < ku->size(); ++i) (*ku)[i] -= system.rhs[i];
+    const double e = norm(*ku);
+    const double scale =
+        norm(system.rhs) + assembly::sparse::frobenius_norm(system.blocks.k_ff) * norm(u_free);
+    return scale > 0.0 ? e / scale : e;
 }
 
 // ‖u − u(previous)‖ / ‖u‖ over the full global vectors; +∞ without a previous iterate.
 double displacement_change(std::span<const double> u, const Iterate* previous) {
-  if (previous == nullptr) return std::numeric_limits<double>::infinity();
-  const std::span<const double> before = previous->solution.displacements;
-  double diff = 0.0, size = 0.0;
-  for (std::size_t i = 0; i < u.size(); ++i) {
-    const double d = u[i] - (i < before.size() ? before[i] : 0.0);
-    diff += d * d;
-    size += u[i] * u[i];
-  }
-  diff = std::sqrt(diff);
-  size = std::sqrt(size);
-  if (size == 0.0) return diff == 0.0 ? 0.0 : std::numeric_limits<double>::infinity();
-  return diff / size;
+    if (previous == nullptr) return std::numeric_limits<double>::infinity();
+    const std::span<const double> before = previous->solution.displacements;
+    double diff = 0.0, size = 0.0;
+    for (std::size_t i = 0; i < u.size(); ++i) {
+        const double d = u[i] - (i < before.size() ? before[i] : 0.0);
+        diff += d * d;
+        size += u[i] * u[i];
+    }
+    diff = std::sqrt(diff);
+    size = std::sqrt(size);
+    if (size == 0.0) return diff == 0.0 ? 0.0 : std::numeric_limits<double>::infinity();
+    return diff / size;
 }
 
 // A pivot or residual failure once axial forces act means the tangent stopped being positive
 // definite; in the plain linear pass it is the structure's own singularity.
 FemError solver_failure(const SolverError& error, std::uint64_t k, const DofMap& map,
                         const DofPartition& partition) {
-  if (k >= 1 && (error.is<SolverError::Singular>() || error.is<SolverError::ResidualTooLarge>()))
-    return FemError::TangentNotPositiveDefinite{pass_number(k), std::nullopt};
-  return FemError::from_solver_error(error, map.dofs, partition.free);
+    if (k >= 1 && (error.is<SolverError::Singular>() || error.is<SolverError::ResidualTooLarge>()))
+        return FemError::TangentNotPositiveDefinite{pass_number(k), std::nullopt};
+    return FemError::from_solver_error(error, map.dofs, partition.free);
 }
 
 }  // namespace
@@ -148,68 +151,69 @@ std::expected<SecondOrderSolution, FemError> solve(const Model& model, LoadCaseI
                                                    const AnalysisSettings& settings,
                                                    const InitialDisplacements& initial,
                                                    const LinearSolver& solver) {
-  auto elements = static_problem::build_elements(model);
-  if (!elements) return std::unexpected(elements.error());
-  if (auto applied = apply_initial_displacements(*elements, initial); !applied)
-    return std::unexpected(applied.error());
-  const DofMap map = DofMap::build(*elements);
-  const DofPartition partition = DofPartition::build(model, map);
-  const auto u_c = partition.prescribed_displacements(model, load_case, map);
-  if (!u_c) return std::unexpected(u_c.error());
+    auto elements = static_problem::build_elements(model);
+    if (!elements) return std::unexpected(elements.error());
+    if (auto applied = apply_initial_displacements(*elements, initial); !applied)
+        return std::unexpected(applied.error());
+    const DofMap map = DofMap::build(*elements);
+    const DofPartition partition = DofPartition::build(model, map);
+    const auto u_c = partition.prescribed_displacements(model, load_case, map);
+    if (!u_c) return std::unexpected(u_c.error());
 
-  std::vector<double> axial_forces(elements->size(), 0.0);
-  std::optional<Iterate> previous;
-  for (std::uint64_t k = 0;; ++k) {
-    auto system = assemble(model, load_case, *elements, axial_forces, k, map, partition, *u_c);
-    if (!system) return std::unexpected(system.error());
+    std::vector<double> axial_forces(elements->size(), 0.0);
+    std::optional<Iterate> previous;
+    for (std::uint64_t k = 0;; ++k) {
+        auto system = assemble(model, load_case, *elements, axial_forces, k, map, partition, *u_c);
+        if (!system) return std::unexpected(system.error());
 
-    if (previous) {
-      const auto rho = out_of_balance(*system, previous->u_free);
-      if (!rho) return std::unexpected(rho.error());
-      const double delta = previous->displacement_change;
-      if (delta <= settings.displacement_tolerance && *rho <= settings.residual_tolerance)
-        return SecondOrderSolution{std::move(previous->solution), std::move(previous->elements), delta, *rho,
-                                   pass_number(k - 1)};
-      if (k > settings.max_iterations)
-        return std::unexpected(FemError::NotConverged{settings.max_iterations, delta, *rho});
+        if (previous) {
+            const auto rho = out_of_balance(*system, previous->u_free);
+            if (!rho) return std::unexpected(rho.error());
+            const double delta = previous->displacement_change;
+            if (delta <= settings.displacement_tolerance && *rho <= settings.residual_tolerance)
+                return SecondOrderSolution{std::move(previous->solution), std::move(previous->elements),
+                                           delta, *rho, pass_number(k - 1)};
+            if (k > settings.max_iterations)
+                return std::unexpected(FemError::NotConverged{settings.max_iterations, delta, *rho});
+        }
+
+        const auto factor = solver.factorize(system->blocks.k_ff);
+        if (!factor) return std::unexpected(solver_failure(factor.error(), k, map, partition));
+        auto u_free = (*factor)->solve(system->rhs);
+        if (!u_free) return std::unexpected(solver_failure(u_free.error(), k, map, partition));
+
+        auto solution = recovery::recover(map, system->elements, std::move(system->element_loads), partition,
+                                          system->blocks, system->split, *u_free);
+        if (!solution) return std::unexpected(solution.error());
+        const double delta = displacement_change(solution->displacements, previous ? &*previous : nullptr);
+        auto next_forces = prepare_members(system->elements, *solution);
+        if (!next_forces) return std::unexpected(next_forces.error());
+        axial_forces = std::move(*next_forces);
+        previous = Iterate{std::move(*solution), std::move(system->elements), std::move(*u_free), delta};
     }
-
-    const auto factor = solver.factorize(system->blocks.k_ff);
-    if (!factor) return std::unexpected(solver_failure(factor.error(), k, map, partition));
-    auto u_free = (*factor)->solve(system->rhs);
-    if (!u_free) return std::unexpected(solver_failure(u_free.error(), k, map, partition));
-
-    auto solution = recovery::recover(map, system->elements, std::move(system->element_loads), partition,
-                                      system->blocks, system->split, *u_free);
-    if (!solution) return std::unexpected(solution.error());
-    const double delta = displacement_change(solution->displacements, previous ? &*previous : nullptr);
-    auto next_forces = prepare_members(system->elements, *solution);
-    if (!next_forces) return std::unexpected(next_forces.error());
-    axial_forces = std::move(*next_forces);
-    previous = Iterate{std::move(*solution), std::move(system->elements), std::move(*u_free), delta};
-  }
 }
 
 std::expected<std::vector<double>, FemError> prepare_members(std::span<const ElementData> elements,
                                                              const CaseSolution& solution) {
-  const GroupedElementLoads loads = element_loads::group_by_member(solution.element_loads);
-  const std::span<const ElementEndForces> records = solution.element_results;
-  // mean_axial_force takes the member's first record; finding it once per member keeps large
-  // models linear-logarithmic instead of searching the whole list for every element.
-  std::map<MemberId, std::size_t> first_record;
-  for (std::size_t i = 0; i < records.size(); ++i) first_record.try_emplace(records[i].member, i);
+    const GroupedElementLoads loads = element_loads::group_by_member(solution.element_loads);
+    const std::span<const ElementEndForces> records = solution.element_results;
+    // mean_axial_force takes the member's first record; finding it once per member keeps large
+    // models linear-logarithmic instead of searching the whole list for every element.
+    std::map<MemberId, std::size_t> first_record;
+    for (std::size_t i = 0; i < records.size(); ++i) first_record.try_emplace(records[i].member, i);
 
-  std::vector<double> axial_forces;
-  axial_forces.reserve(elements.size());
-  for (const ElementData& element : elements) {
-    const auto found = first_record.find(element.member());
-    const std::span<const ElementEndForces> own =
-        found == first_record.end() ? std::span<const ElementEndForces>{} : records.subspan(found->second, 1);
-    auto n = member_loads::mean_axial_force(element, own, loads);
-    if (!n) return std::unexpected(n.error());
-    axial_forces.push_back(*n);
-  }
-  return axial_forces;
+    std::vector<double> axial_forces;
+    axial_forces.reserve(elements.size());
+    for (const ElementData& element : elements) {
+        const auto found = first_record.find(element.member());
+        const std::span<const ElementEndForces> own = found == first_record.end()
+                                                          ? std::span<const ElementEndForces>{}
+                                                          : records.subspan(found->second, 1);
+        auto n = member_loads::mean_axial_force(element, own, loads);
+        if (!n) return std::unexpected(n.error());
+        axial_forces.push_back(*n);
+    }
+    return axial_forces;
 }
 
 }  // namespace qv::second_order

@@ -21,40 +21,40 @@ class LinearSolver;
 class Factorization;
 
 class StaticProblem {
- public:
-  // Elements of every member in ascending id, the dof map, the partition and the blocks.
-  // Does not factorise. Fails on the first member that cannot become an element.
-  static std::expected<StaticProblem, FemError> build(const Model& model);
+public:
+    // Elements of every member in ascending id, the dof map, the partition and the blocks.
+    // Does not factorise. Fails on the first member that cannot become an element.
+    static std::expected<StaticProblem, FemError> build(const Model& model);
 
-  // The factorisation of K_ff, computed on first need and kept; a failure is kept too and
-  // handed out again (as a copy) on every later call. Safe to call from two threads.
-  std::expected<const Factorization*, FemError> factorization() const;
-  std::expected<void, FemError> ensure_factorized() const;
+    // The factorisation of K_ff, computed on first need and kept; a failure is kept too and
+    // handed out again (as a copy) on every later call. Safe to call from two threads.
+    std::expected<const Factorization*, FemError> factorization() const;
+    std::expected<void, FemError> ensure_factorized() const;
 
-  // One load case on the model the problem was built from (same revision, else ModelChanged).
-  std::expected<CaseSolution, FemError> solve_load_case(const Model& model, LoadCaseId load_case) const;
+    // One load case on the model the problem was built from (same revision, else ModelChanged).
+    std::expected<CaseSolution, FemError> solve_load_case(const Model& model, LoadCaseId load_case) const;
 
-  const DofMap& dof_map() const { return dof_map_; }
-  const std::vector<ElementData>& elements() const { return elements_; }
-  const DofPartition& partition() const { return partition_; }
-  const BlockPartition& blocks() const { return blocks_; }
-  std::uint64_t revision() const { return revision_; }
+    const DofMap& dof_map() const { return dof_map_; }
+    const std::vector<ElementData>& elements() const { return elements_; }
+    const DofPartition& partition() const { return partition_; }
+    const BlockPartition& blocks() const { return blocks_; }
+    std::uint64_t revision() const { return revision_; }
 
-  StaticProblem(StaticProblem&&) noexcept;
-  StaticProblem& operator=(StaticProblem&&) noexcept;
-  ~StaticProblem();
+    StaticProblem(StaticProblem&&) noexcept;
+    StaticProblem& operator=(StaticProblem&&) noexcept;
+    ~StaticProblem();
 
- private:
-  struct FactorizationCell;
-  StaticProblem();
+private:
+    struct FactorizationCell;
+    StaticProblem();
 
-  DofMap dof_map_;
-  std::vector<ElementData> elements_;
-  DofPartition partition_;
-  BlockPartition blocks_;
-  std::unique_ptr<LinearSolver> solver_;
-  std::uint64_t revision_ = 0;
-  std::unique_ptr<FactorizationCell> cached_factorization_;
+    DofMap dof_map_;
+    std::vector<ElementData> elements_;
+    DofPartition partition_;
+    BlockPartition blocks_;
+    std::unique_ptr<LinearSolver> solver_;
+    std::uint64_t revision_ = 0;
+    std::unique_ptr<FactorizationCell> cached_factorization_;
 };
 
 namespace static_problem {

@@ -17,9 +17,9 @@ namespace superpose {
 
 // One combination factor with the solution of its load case from the same problem.
 struct Term {
-  LoadCaseId load_case;
-  double factor = 0.0;
-  const CaseSolution& solution;
+    LoadCaseId load_case;
+    double factor = 0.0;
+    const CaseSolution& solution;
 };
 
 // Sums the displacements, prescribed displacements, load vectors and element loads of the

@@ -12,7 +12,8 @@ namespace qv::gui::logging {
 namespace {
 
 bool valid_level(std::string_view name) {
-    for (std::string_view level : {"trace", "debug", "info", "warn", "warning", "error", "err", "critical", "off"})
+    for (std::string_view level :
+         {"trace", "debug", "info", "warn", "warning", "error", "err", "critical", "off"})
         if (name == level) return true;
     return false;
 }

@@ -20,7 +20,7 @@
 namespace qv::settings {
 namespace {
 
-constexpr int kMaxDepth = 128;      // nesting of skipped values
+constexpr int kMaxDepth = 128;  // nesting of skipped values
 constexpr int kTempAttempts = 32;
 
 struct ColorKey {
@@ -99,9 +99,12 @@ private:
         for (int k = 0; k < 4; ++k) {
             const char c = cur();
             int digit = -1;
-            if (c >= '0' && c <= '9') digit = c - '0';
-            else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+            if (c >= '0' && c <= '9')
+                digit = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                digit = c - 'A' + 10;
             if (digit < 0) return fail("invalid unicode escape");
             value = value * 16 + static_cast<std::uint32_t>(digit);
             ++pos_;
@@ -205,8 +208,14 @@ private:
                 skip_ws();
                 if (!skip_value(depth + 1)) return false;
                 skip_ws();
-                if (cur() == ',') { ++pos_; continue; }
-                if (cur() == ']') { ++pos_; return true; }
+                if (cur() == ',') {
+                    ++pos_;
+                    continue;
+                }
+                if (cur() == ']') {
+                    ++pos_;
+                    return true;
+                }
                 return fail("expected ',' or ']'");
             }
         }
@@ -246,8 +255,14 @@ private:
             skip_ws();
             if (!member(key)) return false;
             skip_ws();
-            if (cur() == ',') { ++pos_; continue; }
-            if (cur() == '}') { ++pos_; return true; }
+            if (cur() == ',') {
+                ++pos_;
+                continue;
+            }
+            if (cur() == '}') {
+                ++pos_;
+                return true;
+            }
             return fail(at_end() ? "unexpected end of the text" : "expected ',' or '}'");
         }
     }
@@ -260,8 +275,14 @@ private:
     }
 
     bool boolean(bool& out, const std::string& key) {
-        if (cur() == 't') { out = true; return literal("true"); }
-        if (cur() == 'f') { out = false; return literal("false"); }
+        if (cur() == 't') {
+            out = true;
+            return literal("true");
+        }
+        if (cur() == 'f') {
+            out = false;
+            return literal("false");
+        }
         return fail("\"" + key + "\" must be true or false");
     }
 
@@ -300,8 +321,14 @@ private:
             if (value < 0 || count == 3) return fail(wrong);
             channels[count++] = static_cast<std::uint8_t>(value);
             skip_ws();
-            if (cur() == ',') { ++pos_; continue; }
-            if (cur() == ']') { ++pos_; break; }
+            if (cur() == ',') {
+                ++pos_;
+                continue;
+            }
+            if (cur() == ']') {
+                ++pos_;
+                break;
+            }
             return fail("expected ',' or ']'");
         }
         if (count != 3) return fail(wrong);
@@ -312,7 +339,8 @@ private:
     // The nearest 32-bit float of a JSON number; beyond the float range it is infinite, below it
     // zero (keeping the sign).
     bool dimming(float& out, const std::string& key) {
-        if (!(cur() == '-' || (cur() >= '0' && cur() <= '9'))) return fail("\"" + key + "\" must be a number");
+        if (!(cur() == '-' || (cur() >= '0' && cur() <= '9')))
+            return fail("\"" + key + "\" must be a number");
         std::string_view text;
         bool integral = false;
         if (!number(text, integral)) return false;
@@ -345,8 +373,10 @@ private:
         if (k < text.size() && text[k] == '.') {
             for (++k; k < text.size() && text[k] >= '0' && text[k] <= '9'; ++k) {
                 if (found) continue;
-                if (text[k] == '0') --position;
-                else found = true;
+                if (text[k] == '0')
+                    --position;
+                else
+                    found = true;
             }
         }
         long long exponent = 0;
@@ -354,7 +384,8 @@ private:
             ++k;
             const bool neg = k < text.size() && text[k] == '-';
             if (k < text.size() && (text[k] == '+' || text[k] == '-')) ++k;
-            for (; k < text.size(); ++k) exponent = std::min<long long>(exponent * 10 + (text[k] - '0'), 1'000'000'000);
+            for (; k < text.size(); ++k)
+                exponent = std::min<long long>(exponent * 10 + (text[k] - '0'), 1'000'000'000);
             if (neg) exponent = -exponent;
         }
         return found && position + exponent > 0;
@@ -390,7 +421,8 @@ private:
     }
 
     bool settings_object(AppSettings& out) {
-        if (cur() != '{') return fail(at_end() ? "expected an object, found the end of the text" : "expected an object");
+        if (cur() != '{')
+            return fail(at_end() ? "expected an object, found the end of the text" : "expected an object");
         std::array<bool, 6> seen{};
         return object([&](const std::string& key) {
             if (key == "appearance") {
@@ -409,7 +441,9 @@ private:
                 if (!first_time(seen[2], key)) return false;
                 std::string text;
                 if (!text_value(text, key)) return false;
-                out.theme = text == "light" ? ThemeMode::Light : text == "dark" ? ThemeMode::Dark : ThemeMode::System;
+                out.theme = text == "light"  ? ThemeMode::Light
+                            : text == "dark" ? ThemeMode::Dark
+                                             : ThemeMode::System;
                 return true;
             }
             if (key == "member_window_on_click") {
@@ -424,9 +458,12 @@ private:
                 if (!first_time(seen[5], key)) return false;
                 std::string text;
                 if (!text_value(text, key)) return false;
-                if (text == "resultant") out.nodal_load_display = NodalLoadDisplay::Resultant;
-                else if (text == "components") out.nodal_load_display = NodalLoadDisplay::Components;
-                else return fail("unknown \"nodal_load_display\" value \"" + text + "\"");
+                if (text == "resultant")
+                    out.nodal_load_display = NodalLoadDisplay::Resultant;
+                else if (text == "components")
+                    out.nodal_load_display = NodalLoadDisplay::Components;
+                else
+                    return fail("unknown \"nodal_load_display\" value \"" + text + "\"");
                 return true;
             }
             return skip_value(1);
@@ -445,7 +482,8 @@ std::string float_text(float value) {
     if (!std::isfinite(value)) value = 0.0f;
     if (value == 0.0f) value = 0.0f;  // no "-0.0"
     std::array<char, 64> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+    const auto [end, ec] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
     std::string text = ec == std::errc() ? std::string(buffer.data(), end) : std::string("0");
     if (text.find('.') == std::string::npos) text += ".0";
     return text;
@@ -498,8 +536,10 @@ std::expected<std::string, int> read_file(const std::filesystem::path& path) {
 }
 
 void clamp_dimming(float& value) {
-    if (!std::isfinite(value) || value <= 0.0f) value = 0.0f;
-    else if (value > 1.0f) value = 1.0f;
+    if (!std::isfinite(value) || value <= 0.0f)
+        value = 0.0f;
+    else if (value > 1.0f)
+        value = 1.0f;
 }
 
 bool write_all(int fd, std::string_view text) {
@@ -524,8 +564,9 @@ std::optional<std::string> replace_file(const std::filesystem::path& path, std::
 
     // A replaced file keeps its permission bits.
     std::optional<mode_t> keep_mode;
-    struct stat existing{};
-    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) keep_mode = existing.st_mode & 07777;
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+        keep_mode = existing.st_mode & 07777;
 
     // ".settings.json.tmp.<pid>.<attempt>"
     std::string prefix(1, '.');
@@ -572,12 +613,14 @@ bool colors_equal(const ThemeColors& a, const ThemeColors& b) {
 }  // namespace
 
 bool settings_equal(const AppSettings& a, const AppSettings& b) {
-    return colors_equal(a.appearance.light, b.appearance.light) && colors_equal(a.appearance.dark, b.appearance.dark) &&
-           a.language == b.language && a.theme == b.theme && a.member_window_on_click == b.member_window_on_click &&
+    return colors_equal(a.appearance.light, b.appearance.light) &&
+           colors_equal(a.appearance.dark, b.appearance.dark) && a.language == b.language &&
+           a.theme == b.theme && a.member_window_on_click == b.member_window_on_click &&
            a.auto_solve == b.auto_solve && a.nodal_load_display == b.nodal_load_display;
 }
 
-std::optional<std::filesystem::path> settings_path_from(const std::function<const char*(const char*)>& get_env) {
+std::optional<std::filesystem::path> settings_path_from(
+    const std::function<const char*(const char*)>& get_env) {
     auto value = [&](const char* name) -> std::optional<std::filesystem::path> {
         const char* v = get_env(name);
         if (!v || !*v) return std::nullopt;
@@ -601,7 +644,9 @@ std::string settings_to_json(const AppSettings& settings) {
     out += "  \"language\": \"";
     out += settings.language ? i18n::code(*settings.language) : std::string_view("system");
     out += "\",\n  \"theme\": \"";
-    out += settings.theme == ThemeMode::Light ? "light" : settings.theme == ThemeMode::Dark ? "dark" : "system";
+    out += settings.theme == ThemeMode::Light  ? "light"
+           : settings.theme == ThemeMode::Dark ? "dark"
+                                               : "system";
     out += "\",\n  \"member_window_on_click\": ";
     out += settings.member_window_on_click ? "true" : "false";
     out += ",\n  \"auto_solve\": ";
@@ -625,13 +670,15 @@ LoadedSettings load_settings_from(const std::optional<std::filesystem::path>& pa
         return out;
     }
     if (!io::utf8::is_valid(*text)) {
-        out.warning = i18n::tr_args("settings-unreadable-file",
-                                    {{"path", path->string()}, {"error", "the file is not valid UTF-8 text"}});
+        out.warning =
+            i18n::tr_args("settings-unreadable-file",
+                          {{"path", path->string()}, {"error", "the file is not valid UTF-8 text"}});
         return out;
     }
     auto parsed = parse_settings(*text);
     if (!parsed) {
-        out.warning = i18n::tr_args("settings-invalid-file", {{"path", path->string()}, {"error", parsed.error()}});
+        out.warning =
+            i18n::tr_args("settings-invalid-file", {{"path", path->string()}, {"error", parsed.error()}});
         return out;
     }
     out.settings = std::move(*parsed);

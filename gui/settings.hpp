@@ -70,7 +70,8 @@ bool settings_equal(const AppSettings& a, const AppSettings& b);
 // None when no variable is set.
 std::optional<std::filesystem::path> settings_path();
 // The same with a getenv-like lookup.
-std::optional<std::filesystem::path> settings_path_from(const std::function<const char*(const char*)>& get_env);
+std::optional<std::filesystem::path> settings_path_from(
+    const std::function<const char*(const char*)>& get_env);
 
 // The file text: two-space indentation, keys in declaration order, no final line feed.
 std::string settings_to_json(const AppSettings& settings);

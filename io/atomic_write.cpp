@@ -52,9 +52,7 @@ std::expected<void, IoError> restore_mode(int fd, mode_t wanted) {
     return std::unexpected(IoError::from_errno(error));
 }
 
-bool names_no_file(const std::filesystem::path& name) {
-    return name.empty() || name == "." || name == "..";
-}
+bool names_no_file(const std::filesystem::path& name) { return name.empty() || name == "." || name == ".."; }
 
 }  // namespace
 
@@ -75,7 +73,8 @@ std::uint64_t peek_attempt_counter() { return g_attempt_counter.load(); }
 
 }  // namespace detail
 
-std::expected<void, IoError> write_file_atomically(const std::filesystem::path& path, std::string_view bytes) {
+std::expected<void, IoError> write_file_atomically(const std::filesystem::path& path,
+                                                   std::string_view bytes) {
     const std::filesystem::path file_name = path.filename();
     if (names_no_file(file_name)) return std::unexpected(IoError::not_a_file_name());
     const std::filesystem::path dir = path.parent_path();

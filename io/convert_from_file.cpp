@@ -64,7 +64,9 @@ cs::AsymmetricI core(const fs::AsymmetricI& s) {
 cs::HollowRectangular core(const fs::HollowRectangular& s) {
     return {.width = s.width, .height = s.height, .thickness = s.thickness};
 }
-cs::HollowCircular core(const fs::HollowCircular& s) { return {.diameter = s.diameter, .thickness = s.thickness}; }
+cs::HollowCircular core(const fs::HollowCircular& s) {
+    return {.diameter = s.diameter, .thickness = s.thickness};
+}
 
 cl::Uniform core(const fl::Uniform& l) { return {.qx = l.qx, .qy = l.qy}; }
 cl::PartialUniform core(const fl::PartialUniform& l) {
@@ -184,7 +186,8 @@ std::expected<std::vector<SectionPart>, ProjectFileError> parts_from_file(Sectio
             return std::unexpected(
                 ProjectFileError(ProjectFileError::InvalidSectionPart{section, number, kGenericPart}));
         SectionPart part;
-        part.material_id = p.material_id ? std::optional<MaterialId>(MaterialId{*p.material_id}) : std::nullopt;
+        part.material_id =
+            p.material_id ? std::optional<MaterialId>(MaterialId{*p.material_id}) : std::nullopt;
         part.shape = std::move(*part_shape);
         part.label = std::move(p.label);
         part.offset_x = p.offset_x;
@@ -219,9 +222,11 @@ std::expected<std::map<NodeId, SupportDisplacement>, ProjectFileError> support_d
     std::map<NodeId, SupportDisplacement> out;
     for (const SupportDisplacementV1& d : displacements) {
         const NodeId node{d.node_id};
-        const bool inserted = out.try_emplace(node, SupportDisplacement{.ux = d.ux, .uy = d.uy, .rz = d.rz}).second;
+        const bool inserted =
+            out.try_emplace(node, SupportDisplacement{.ux = d.ux, .uy = d.uy, .rz = d.rz}).second;
         if (!inserted)
-            return std::unexpected(ProjectFileError(ProjectFileError::DuplicateSupportDisplacement{load_case, node}));
+            return std::unexpected(
+                ProjectFileError(ProjectFileError::DuplicateSupportDisplacement{load_case, node}));
     }
     return out;
 }
@@ -306,7 +311,8 @@ std::expected<Project, ProjectFileError> project_from_file(ProjectFileV1 file) {
         profile.section_id = SectionId{p.section_id};
         profile.material_id = MaterialId{p.material_id};
         profile.default_theory = theory_from_file(p.default_theory);
-        if (auto r = added(model.add_member_profile(std::move(profile))); !r) return std::unexpected(r.error());
+        if (auto r = added(model.add_member_profile(std::move(profile))); !r)
+            return std::unexpected(r.error());
     }
 
     for (NodeV1& n : file.nodes) {
@@ -339,10 +345,11 @@ std::expected<Project, ProjectFileError> project_from_file(ProjectFileV1 file) {
     for (const SupportV1& s : file.supports) {
         const NodeId node{s.node_id};
         if (!node.valid())
-            return std::unexpected(ProjectFileError(ProjectFileError::Invalid{ModelError::invalid_id(EntityKind::Support)}));
-        if (model.support_at(node))
             return std::unexpected(
-                ProjectFileError(ProjectFileError::Invalid{ModelError::already_exists(EntityRef::support(node))}));
+                ProjectFileError(ProjectFileError::Invalid{ModelError::invalid_id(EntityKind::Support)}));
+        if (model.support_at(node))
+            return std::unexpected(ProjectFileError(
+                ProjectFileError::Invalid{ModelError::already_exists(EntityRef::support(node))}));
         Support support;
         support.ux = s.ux;
         support.uy = s.uy;
@@ -403,7 +410,8 @@ std::expected<Project, ProjectFileError> project_from_file(ProjectFileV1 file) {
         for (const CombinationFactorV1& f : c.factors)
             combination.factors.push_back({LoadCaseId{f.load_case_id}, f.factor});
         combination.sway_imperfection = c.sway_imperfection;
-        if (auto r = added(model.add_load_combination(std::move(combination))); !r) return std::unexpected(r.error());
+        if (auto r = added(model.add_load_combination(std::move(combination))); !r)
+            return std::unexpected(r.error());
     }
 
     AnalysisSettings settings;

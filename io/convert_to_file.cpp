@@ -81,9 +81,9 @@ fs::Channel file(const cs::Channel& s, Finite& f) {
             .root_radius = s.root_radius};
 }
 fs::AsymmetricI file(const cs::AsymmetricI& s, Finite& f) {
-    f("height", s.height)("top_flange_width", s.top_flange_width)("top_flange_thickness", s.top_flange_thickness)(
-        "bottom_flange_width", s.bottom_flange_width)("bottom_flange_thickness", s.bottom_flange_thickness)(
-        "web_thickness", s.web_thickness);
+    f("height", s.height)("top_flange_width", s.top_flange_width)(
+        "top_flange_thickness", s.top_flange_thickness)("bottom_flange_width", s.bottom_flange_width)(
+        "bottom_flange_thickness", s.bottom_flange_thickness)("web_thickness", s.web_thickness);
     return {.height = s.height,
             .top_flange_width = s.top_flange_width,
             .top_flange_thickness = s.top_flange_thickness,
@@ -241,7 +241,8 @@ std::optional<EndReleasesV1> releases_to_file(const EndReleases& releases) {
     return EndReleasesV1{list(releases.start), list(releases.end)};
 }
 
-std::expected<std::optional<AnalysisV1>, ProjectFileError> analysis_to_file(const AnalysisSettings& settings) {
+std::expected<std::optional<AnalysisV1>, ProjectFileError> analysis_to_file(
+    const AnalysisSettings& settings) {
     if (settings.is_default()) return std::optional<AnalysisV1>{};
     if (!std::isfinite(settings.displacement_tolerance))
         return std::unexpected(ProjectFileError(ProjectFileError::NonFiniteAnalysisSetting{
@@ -250,7 +251,8 @@ std::expected<std::optional<AnalysisV1>, ProjectFileError> analysis_to_file(cons
         return std::unexpected(ProjectFileError(ProjectFileError::NonFiniteAnalysisSetting{
             "analysis.second_order.residual_tolerance", settings.residual_tolerance}));
     AnalysisV1 a;
-    a.order = settings.order == AnalysisOrder::SecondOrder ? AnalysisOrderV1::second_order : AnalysisOrderV1::first_order;
+    a.order = settings.order == AnalysisOrder::SecondOrder ? AnalysisOrderV1::second_order
+                                                           : AnalysisOrderV1::first_order;
     a.second_order.max_iterations = settings.max_iterations;
     a.second_order.displacement_tolerance = settings.displacement_tolerance;
     a.second_order.residual_tolerance = settings.residual_tolerance;
@@ -323,9 +325,15 @@ std::expected<ProjectFileV1, ProjectFileError> project_to_file(const Project& pr
         Finite f(EntityRef::of(id));
         f("x", n.x)("y", n.y);
         if (auto r = f.result(); !r) return failed(r);
-        NodeV1 node{.id = id.value, .x = n.x, .y = n.y, .label = n.label, .metadata = n.metadata, .joint_through = {}};
+        NodeV1 node{.id = id.value,
+                    .x = n.x,
+                    .y = n.y,
+                    .label = n.label,
+                    .metadata = n.metadata,
+                    .joint_through = {}};
         // An entry naming a deleted member is dropped.
-        if (auto j = project.joint_through.find(id); j != project.joint_through.end() && model.member_by_id(j->second))
+        if (auto j = project.joint_through.find(id);
+            j != project.joint_through.end() && model.member_by_id(j->second))
             node.joint_through = j->second.value;
         out.nodes.push_back(std::move(node));
     }
@@ -355,7 +363,8 @@ std::expected<ProjectFileV1, ProjectFileError> project_to_file(const Project& pr
         Finite f(EntityRef::support(node));
         f("springs", s.kx)("springs", s.ky)("springs", s.krz)("angle", s.angle);
         if (auto r = f.result(); !r) return failed(r);
-        SupportV1 support{.node_id = node.value, .ux = s.ux, .uy = s.uy, .rz = s.rz, .springs = {}, .angle = s.angle};
+        SupportV1 support{
+            .node_id = node.value, .ux = s.ux, .uy = s.uy, .rz = s.rz, .springs = {}, .angle = s.angle};
         if (!(is_positive_zero(s.kx) && is_positive_zero(s.ky) && is_positive_zero(s.krz)))
             support.springs = std::array<double, 3>{s.kx, s.ky, s.krz};
         out.supports.push_back(support);
@@ -380,7 +389,8 @@ std::expected<ProjectFileV1, ProjectFileError> project_to_file(const Project& pr
             load_case.gravity = std::array<double, 2>{c.gravity.x, c.gravity.y};
         load_case.support_displacements.reserve(c.support_displacements.size());
         for (const auto& [node, d] : c.support_displacements)
-            load_case.support_displacements.push_back({.node_id = node.value, .ux = d.ux, .uy = d.uy, .rz = d.rz});
+            load_case.support_displacements.push_back(
+                {.node_id = node.value, .ux = d.ux, .uy = d.uy, .rz = d.rz});
         load_case.sway_imperfection = c.sway_imperfection;
         out.load_cases.push_back(std::move(load_case));
     }
@@ -401,7 +411,8 @@ std::expected<ProjectFileV1, ProjectFileError> project_to_file(const Project& pr
     out.member_loads.reserve(model.member_loads().size());
     for (const auto& [id, l] : model.member_loads()) {
         Finite f(EntityRef::of(id));
-        MemberLoadKindV1 kind{std::visit([&](const auto& k) -> MemberLoadKindV1::Variant { return file(k, f); }, l.kind)};
+        MemberLoadKindV1 kind{
+            std::visit([&](const auto& k) -> MemberLoadKindV1::Variant { return file(k, f); }, l.kind)};
         if (auto r = f.result(); !r) return failed(r);
         out.member_loads.push_back({.id = id.value,
                                     .load_case_id = l.load_case_id.value,

@@ -6,7 +6,8 @@
 
 namespace qv {
 
-Document::Document(Project p, std::optional<std::filesystem::path> file) : project(std::move(p)), path(std::move(file)) {
+Document::Document(Project p, std::optional<std::filesystem::path> file)
+    : project(std::move(p)), path(std::move(file)) {
     record_saved();
 }
 

@@ -38,84 +38,83 @@ IoError IoError::invalid_utf8() {
 std::string path_text(const std::filesystem::path& path) { return utf8::lossy(path.native()); }
 
 void ProjectFileError::fmt(std::string& out) const {
-    std::visit(
-        Overloaded{
-            [&](const Read& e) {
-                out += "cannot read ";
-                out += path_text(e.path);
-                out += ": ";
-                out += e.source.message;
-            },
-            [&](const Write& e) {
-                out += "cannot write ";
-                out += path_text(e.path);
-                out += ": ";
-                out += e.source.message;
-            },
-            [&](const Json& e) {
-                out += "invalid project file: ";
-                std::visit([&](const auto& j) { out += j.display(); }, e.error);
-            },
-            [&](const MissingFormatVersion&) {
-                out += "invalid project file: missing or non-integer `format_version`";
-            },
-            [&](const UnsupportedVersion& e) {
-                out += "project format version ";
-                append_number(out, e.found);
-                out += " is not supported (this build reads version ";
-                append_number(out, e.supported);
-                out += ")";
-            },
-            [&](const UnknownUnit& e) {
-                out += "unknown unit `";
-                out += e.value;
-                out += "` for `units.";
-                out += e.key;
-                out += "`";
-            },
-            [&](const Invalid& e) {
-                out += "invalid project file: ";
-                out += to_string(e.error);
-            },
-            [&](const InvalidDisplayColor& e) {
-                out += "invalid `display_color` `";
-                out += e.value;
-                out += "` for section ";
-                append_number(out, e.section.value);
-                out += ": expected `#rrggbb`";
-            },
-            [&](const NonFinite& e) {
-                out += "cannot save ";
-                out += to_string(e.entity);
-                out += ": `";
-                out += e.field;
-                out += "` is ";
-                out += text::plain(e.value);
-                out += ", which JSON cannot represent";
-            },
-            [&](const NonFiniteAnalysisSetting& e) {
-                out += "cannot save the analysis settings: `";
-                out += e.key;
-                out += "` is ";
-                out += text::plain(e.value);
-                out += ", which JSON cannot represent";
-            },
-            [&](const InvalidSectionPart& e) {
-                out += "invalid project file: section ";
-                append_number(out, e.section.value);
-                out += ", part ";
-                append_number(out, e.part);
-                out += ": ";
-                out += e.message;
-            },
-            [&](const DuplicateSupportDisplacement& e) {
-                out += "invalid project file: load case ";
-                append_number(out, e.load_case.value);
-                out += " defines more than one support displacement for node ";
-                append_number(out, e.node.value);
-            },
-        },
-        value);
+    std::visit(Overloaded{
+                   [&](const Read& e) {
+                       out += "cannot read ";
+                       out += path_text(e.path);
+                       out += ": ";
+                       out += e.source.message;
+                   },
+                   [&](const Write& e) {
+                       out += "cannot write ";
+                       out += path_text(e.path);
+                       out += ": ";
+                       out += e.source.message;
+                   },
+                   [&](const Json& e) {
+                       out += "invalid project file: ";
+                       std::visit([&](const auto& j) { out += j.display(); }, e.error);
+                   },
+                   [&](const MissingFormatVersion&) {
+                       out += "invalid project file: missing or non-integer `format_version`";
+                   },
+                   [&](const UnsupportedVersion& e) {
+                       out += "project format version ";
+                       append_number(out, e.found);
+                       out += " is not supported (this build reads version ";
+                       append_number(out, e.supported);
+                       out += ")";
+                   },
+                   [&](const UnknownUnit& e) {
+                       out += "unknown unit `";
+                       out += e.value;
+                       out += "` for `units.";
+                       out += e.key;
+                       out += "`";
+                   },
+                   [&](const Invalid& e) {
+                       out += "invalid project file: ";
+                       out += to_string(e.error);
+                   },
+                   [&](const InvalidDisplayColor& e) {
+                       out += "invalid `display_color` `";
+                       out += e.value;
+                       out += "` for section ";
+                       append_number(out, e.section.value);
+                       out += ": expected `#rrggbb`";
+                   },
+                   [&](const NonFinite& e) {
+                       out += "cannot save ";
+                       out += to_string(e.entity);
+                       out += ": `";
+                       out += e.field;
+                       out += "` is ";
+                       out += text::plain(e.value);
+                       out += ", which JSON cannot represent";
+                   },
+                   [&](const NonFiniteAnalysisSetting& e) {
+                       out += "cannot save the analysis settings: `";
+                       out += e.key;
+                       out += "` is ";
+                       out += text::plain(e.value);
+                       out += ", which JSON cannot represent";
+                   },
+                   [&](const InvalidSectionPart& e) {
+                       out += "invalid project file: section ";
+                       append_number(out, e.section.value);
+                       out += ", part ";
+                       append_number(out, e.part);
+                       out += ": ";
+                       out += e.message;
+                   },
+                   [&](const DuplicateSupportDisplacement& e) {
+                       out += "invalid project file: load case ";
+                       append_number(out, e.load_case.value);
+                       out += " defines more than one support displacement for node ";
+                       append_number(out, e.node.value);
+                   },
+               },
+               value);
 }
 
 std::string ProjectFileError::display() const {

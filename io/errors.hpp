@@ -79,8 +79,8 @@ struct ProjectFileError {
     };
     struct InvalidSectionPart {
         SectionId section;
-        std::uint32_t part = 0;     // position in the part list, from 1
-        std::string_view message;   // static
+        std::uint32_t part = 0;    // position in the part list, from 1
+        std::string_view message;  // static
     };
     struct DuplicateSupportDisplacement {
         LoadCaseId load_case;

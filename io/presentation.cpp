@@ -21,7 +21,8 @@ std::optional<std::uint8_t> parse_hex_pair(char high, char low) {
 
 std::expected<Rgb, ProjectFileError> parse_display_color(SectionId section, std::string_view text) {
     const auto refuse = [&] {
-        return std::unexpected(ProjectFileError(ProjectFileError::InvalidDisplayColor{section, std::string(text)}));
+        return std::unexpected(
+            ProjectFileError(ProjectFileError::InvalidDisplayColor{section, std::string(text)}));
     };
     // Non-ASCII bytes are never hexadecimal digits, so the pair check refuses them too.
     if (text.size() != 7 || text[0] != '#') return refuse();

@@ -49,11 +49,14 @@ ProjectFileError json_error(json::Error e) { return ProjectFileError::Json{std::
 
 std::expected<Project, ProjectFileError> load_project(const std::filesystem::path& path) {
     auto text = read_whole_file(path);
-    if (!text) return std::unexpected(ProjectFileError(ProjectFileError::Read{path, std::move(text.error())}));
+    if (!text)
+        return std::unexpected(ProjectFileError(ProjectFileError::Read{path, std::move(text.error())}));
     return parse_project(*text);
 }
 
-std::expected<Project, ProjectFileError> load_project_text(std::string_view text) { return parse_project(text); }
+std::expected<Project, ProjectFileError> load_project_text(std::string_view text) {
+    return parse_project(text);
+}
 
 std::expected<Project, ProjectFileError> parse_project(std::string_view text) {
     auto probe = schema_v1::parse_json_version_probe(text);
@@ -63,8 +66,8 @@ std::expected<Project, ProjectFileError> parse_project(std::string_view text) {
     if (!version || version->kind != json::BufferedValue::Kind::unsigned_integer)
         return std::unexpected(ProjectFileError(ProjectFileError::MissingFormatVersion{}));
     if (version->unsigned_value != kSupportedFormatVersion)
-        return std::unexpected(
-            ProjectFileError(ProjectFileError::UnsupportedVersion{version->unsigned_value, kSupportedFormatVersion}));
+        return std::unexpected(ProjectFileError(
+            ProjectFileError::UnsupportedVersion{version->unsigned_value, kSupportedFormatVersion}));
 
     auto file = schema_v1::parse_json_project_file_v1(text);
     if (!file) return std::unexpected(json_error(std::move(file.error())));
@@ -82,7 +85,8 @@ std::expected<std::string, ProjectFileError> project_to_json(const Project& proj
     return text;
 }
 
-std::expected<void, ProjectFileError> save_project(const std::filesystem::path& path, const Project& project) {
+std::expected<void, ProjectFileError> save_project(const std::filesystem::path& path,
+                                                   const Project& project) {
     auto text = project_to_json(project);
     if (!text) return std::unexpected(std::move(text.error()));
     if (auto written = write_file_atomically(path, *text); !written)

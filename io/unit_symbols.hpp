@@ -20,9 +20,13 @@ std::optional<U> unit_from_symbol(std::string_view symbol) {
 }
 
 namespace schema_v1 {
-inline std::optional<RotationUnit> parse_rotation_unit(std::string_view s) { return unit_from_symbol<RotationUnit>(s); }
+inline std::optional<RotationUnit> parse_rotation_unit(std::string_view s) {
+    return unit_from_symbol<RotationUnit>(s);
+}
 inline std::optional<AreaUnit> parse_area_unit(std::string_view s) { return unit_from_symbol<AreaUnit>(s); }
-inline std::optional<InertiaUnit> parse_inertia_unit(std::string_view s) { return unit_from_symbol<InertiaUnit>(s); }
+inline std::optional<InertiaUnit> parse_inertia_unit(std::string_view s) {
+    return unit_from_symbol<InertiaUnit>(s);
+}
 }  // namespace schema_v1
 
 }  // namespace qv::io

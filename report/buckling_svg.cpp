@@ -7,8 +7,9 @@
 
 namespace qv::report {
 
-std::string render_buckling_mode_svg(const Model& model, const buckling::BucklingResults& buckling, std::size_t mode,
-                                     const DisplayUnits& units, const svg::DrawingOptions& options) {
+std::string render_buckling_mode_svg(const Model& model, const buckling::BucklingResults& buckling,
+                                     std::size_t mode, const DisplayUnits& units,
+                                     const svg::DrawingOptions& options) {
     svg::DrawingOptions page = options;
     page.title_block = true;
     const svg::PageLayout layout = svg::page_layout(model, page);
@@ -21,16 +22,17 @@ std::string render_buckling_mode_svg(const Model& model, const buckling::Bucklin
     const std::string height = svg::number(layout.height);
     w.text += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height +
               "\" viewBox=\"0 0 " + width + " " + height + "\" font-family=\"sans-serif\">\n";
-    w.rect({0.0, 0.0}, {layout.width, layout.height}, svg::SvgStyle{std::nullopt, 1.0, palette.background, false});
+    w.rect({0.0, 0.0}, {layout.width, layout.height},
+           svg::SvgStyle{std::nullopt, 1.0, palette.background, false});
     svg::structure_group(w, model, layout.transform, palette, options.labels);
 
     svg::TitleBlockText text;
     text.title = options.title;
     text.subtitle = options.subtitle;
     text.units_line = "Units: length " + std::string(DisplayUnit::label(units.length)) + ", force " +
-                      std::string(DisplayUnit::label(units.force)) + ". Drawing scale 1 m = " +
-                      svg::number(layout.transform.scale) + " px. " + std::to_string(buckling.parts_per_member) +
-                      " parts per member.";
+                      std::string(DisplayUnit::label(units.force)) +
+                      ". Drawing scale 1 m = " + svg::number(layout.transform.scale) + " px. " +
+                      std::to_string(buckling.parts_per_member) + " parts per member.";
     text.revision_line = "Model revision " + std::to_string(model.revision());
     const bool current = buckling.model_revision == model.revision();
     if (current && mode < buckling.modes.size()) {
@@ -40,7 +42,8 @@ std::string render_buckling_mode_svg(const Model& model, const buckling::Bucklin
         svg::deformed_group(w, "buckling-mode", m.member_deflections, layout.transform, palette, scale);
         text.analysis_line = "Elastic buckling mode " + std::to_string(mode + 1) +
                              ", α_cr = " + units::format_significant(m.alpha_cr, 4);
-        text.notes_line = "Mode shape normalized (dimensionless), drawn " + svg::unit_text(units.length, 2, amplitude) +
+        text.notes_line = "Mode shape normalized (dimensionless), drawn " +
+                          svg::unit_text(units.length, 2, amplitude) +
                           " high; perfect structure, imperfections not included";
     } else if (!current) {
         text.notes_line = "Results are out of date for this model revision and are not drawn";

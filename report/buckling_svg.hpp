@@ -17,7 +17,8 @@ namespace qv::report {
 
 // Only width, height, print theme, labels, title and subtitle of the options are used; the title
 // block is always drawn. `mode` is 0-based.
-std::string render_buckling_mode_svg(const Model& model, const buckling::BucklingResults& buckling, std::size_t mode,
-                                     const DisplayUnits& units, const svg::DrawingOptions& options);
+std::string render_buckling_mode_svg(const Model& model, const buckling::BucklingResults& buckling,
+                                     std::size_t mode, const DisplayUnits& units,
+                                     const svg::DrawingOptions& options);
 
 }  // namespace qv::report

@@ -42,7 +42,8 @@ std::expected<std::vector<std::uint8_t>, ReportError> build_report(const ReportI
     docx::paragraph(body, "Title", title);
     docx::paragraph(body, "Subtitle", "Structural analysis report");
     if (options.figures && !model.members().empty())
-        if (auto drawn = overview_figure(body, figures, context); !drawn) return std::unexpected(drawn.error());
+        if (auto drawn = overview_figure(body, figures, context); !drawn)
+            return std::unexpected(drawn.error());
     const std::string description(names::trim(options.description));
     if (!description.empty()) docx::paragraph(body, "Normal", description);
     const std::string author(names::trim(options.author));
@@ -76,7 +77,8 @@ std::expected<std::vector<std::uint8_t>, ReportError> build_report(const ReportI
     analysis_section(body, context, handed_in, reported, handed_in.size() - reported.size(),
                      input.buckling.size() - reported_buckling.size());
     for (const analysis::CaseResults* r : reported)
-        if (auto done = results_section(body, figures, context, *r); !done) return std::unexpected(done.error());
+        if (auto done = results_section(body, figures, context, *r); !done)
+            return std::unexpected(done.error());
     if (!reported_buckling.empty())
         if (auto done = buckling_section(body, figures, context, reported_buckling); !done)
             return std::unexpected(done.error());

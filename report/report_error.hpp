@@ -11,7 +11,9 @@ struct ReportError {
     std::string message;
 
     static ReportError render_figure(std::string message) { return {Kind::RenderFigure, std::move(message)}; }
-    static ReportError write_document(std::string message) { return {Kind::WriteDocument, std::move(message)}; }
+    static ReportError write_document(std::string message) {
+        return {Kind::WriteDocument, std::move(message)};
+    }
 
     // "cannot render a drawing of the report: {}" or "cannot write the report document: {}".
     std::string display() const;

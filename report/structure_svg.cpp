@@ -23,16 +23,18 @@ std::string join(const std::vector<std::string>& parts, std::string_view separat
 
 std::string units_line(const DisplayUnits& u, double scale) {
     return "Units: length " + std::string(DisplayUnit::label(u.length)) + ", force " +
-           std::string(DisplayUnit::label(u.force)) + ", moment " + std::string(DisplayUnit::label(u.moment)) +
-           ", distributed load " + std::string(DisplayUnit::label(u.distributed_load)) + ", displacement " +
+           std::string(DisplayUnit::label(u.force)) + ", moment " +
+           std::string(DisplayUnit::label(u.moment)) + ", distributed load " +
+           std::string(DisplayUnit::label(u.distributed_load)) + ", displacement " +
            std::string(DisplayUnit::label(u.displacement)) + ", rotation " +
-           std::string(DisplayUnit::label(u.rotation)) + ". Drawing scale 1 m = " + svg::number(scale) + " px.";
+           std::string(DisplayUnit::label(u.rotation)) + ". Drawing scale 1 m = " + svg::number(scale) +
+           " px.";
 }
 
 }  // namespace
 
-std::string render_structure_svg(const Model& model, const analysis::CaseResults* result, const DisplayUnits& units,
-                                 const svg::DrawingOptions& options) {
+std::string render_structure_svg(const Model& model, const analysis::CaseResults* result,
+                                 const DisplayUnits& units, const svg::DrawingOptions& options) {
     const svg::PageLayout layout = svg::page_layout(model, options);
     const svg::DrawingPalette palette = svg::drawing_palette(options.print_theme);
     const svg::PageTransform& t = layout.transform;
@@ -45,7 +47,8 @@ std::string render_structure_svg(const Model& model, const analysis::CaseResults
     const std::string height = svg::number(layout.height);
     w.text += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height +
               "\" viewBox=\"0 0 " + width + " " + height + "\" font-family=\"sans-serif\">\n";
-    w.rect({0.0, 0.0}, {layout.width, layout.height}, svg::SvgStyle{std::nullopt, 1.0, palette.background, false});
+    w.rect({0.0, 0.0}, {layout.width, layout.height},
+           svg::SvgStyle{std::nullopt, 1.0, palette.background, false});
 
     svg::ReferenceMagnitudes references;
     if (current) references = svg::reference_magnitudes(*result);
@@ -55,8 +58,9 @@ std::string render_structure_svg(const Model& model, const analysis::CaseResults
         const double diagram_height = layout.diagram_scale * layout.extent;
         if (svg::diagram_group(w, *result, kind, t, units, palette, diagram_height, references)) {
             const double peak = svg::diagram_peak(*result, kind);
-            const std::string value = kind == svg::DiagramKind::BendingMoment ? svg::unit_text(units.moment, 2, peak)
-                                                                              : svg::unit_text(units.force, 2, peak);
+            const std::string value = kind == svg::DiagramKind::BendingMoment
+                                          ? svg::unit_text(units.moment, 2, peak)
+                                          : svg::unit_text(units.force, 2, peak);
             notes.push_back(letter + " diagram: largest |" + letter + "| = " + value + " drawn " +
                             svg::unit_text(units.length, 2, diagram_height) + " high");
         } else {
@@ -68,11 +72,12 @@ std::string render_structure_svg(const Model& model, const analysis::CaseResults
 
     if (current && options.deformed) {
         std::optional<double> scale;
-        if (options.deformation_scale && std::isfinite(*options.deformation_scale) && *options.deformation_scale > 0.0)
+        if (options.deformation_scale && std::isfinite(*options.deformation_scale) &&
+            *options.deformation_scale > 0.0)
             scale = *options.deformation_scale;
         else
-            scale = svg::automatic_deformation_scale(layout.extent,
-                                                     svg::largest_displacement(result->member_deflections, 0.0));
+            scale = svg::automatic_deformation_scale(
+                layout.extent, svg::largest_displacement(result->member_deflections, 0.0));
         if (scale) {
             svg::deformed_group(w, "deformed", result->member_deflections, t, palette, *scale);
             notes.push_back("Deformation ×" + svg::deformation_scale_text(*scale));
@@ -91,10 +96,12 @@ std::string render_structure_svg(const Model& model, const analysis::CaseResults
         svg::reactions_group(w, *result, model, t, units, palette, references);
         if (!options.diagram && !options.deformed) notes.push_back("Support reactions");
     }
-    if (result && !current) notes.push_back("Results are out of date for this model revision and are not drawn");
+    if (result && !current)
+        notes.push_back("Results are out of date for this model revision and are not drawn");
 
     // Elements skipped so far, before the title block adds its own.
-    if (w.skipped > 0) notes.push_back(std::to_string(w.skipped) + " element(s) with non-finite coordinates not drawn");
+    if (w.skipped > 0)
+        notes.push_back(std::to_string(w.skipped) + " element(s) with non-finite coordinates not drawn");
 
     if (options.title_block) {
         svg::TitleBlockText text;
@@ -108,8 +115,9 @@ std::string render_structure_svg(const Model& model, const analysis::CaseResults
         text.revision_line = "Model revision " + std::to_string(model.revision());
         if (current) {
             if (result->order == AnalysisOrder::SecondOrder && result->second_order)
-                text.analysis_line = "Second-order (P-Δ/P-δ), " + std::to_string(result->second_order->iterations) +
-                                     " iterations, " + std::to_string(result->second_order->parts_per_member) +
+                text.analysis_line = "Second-order (P-Δ/P-δ), " +
+                                     std::to_string(result->second_order->iterations) + " iterations, " +
+                                     std::to_string(result->second_order->parts_per_member) +
                                      " parts per member";
             else
                 text.analysis_line = "First-order linear";

@@ -15,7 +15,7 @@ class Model;
 namespace qv::report {
 
 // A result is drawn only when it is current (computed for the model's revision).
-std::string render_structure_svg(const Model& model, const analysis::CaseResults* result, const DisplayUnits& units,
-                                 const svg::DrawingOptions& options);
+std::string render_structure_svg(const Model& model, const analysis::CaseResults* result,
+                                 const DisplayUnits& units, const svg::DrawingOptions& options);
 
 }  // namespace qv::report

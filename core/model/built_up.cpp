@@ -79,8 +79,7 @@ Vec2 part_anchor(const SectionPart& part) {
         return {kNaN, kNaN};
     }
     const SectionExtents& e = *placed.extents;
-    return {part.offset_x - e.width / 2.0 + e.centroid_x,
-            part.offset_y - e.height / 2.0 + e.centroid_y};
+    return {part.offset_x - e.width / 2.0 + e.centroid_x, part.offset_y - e.height / 2.0 + e.centroid_y};
 }
 
 std::optional<SectionBounds> parts_bounds(std::span<const SectionPart> parts) {
@@ -160,9 +159,7 @@ void place_part(std::vector<SectionPart>& parts, std::size_t index, PartPlacemen
             part.offset_x = others->max_x + w / 2.0;
             part.offset_y = centre_y;
             break;
-        case PartPlacement::CenterHorizontally:
-            part.offset_x = centre_x;
-            break;
+        case PartPlacement::CenterHorizontally: part.offset_x = centre_x; break;
     }
 }
 
@@ -171,8 +168,7 @@ void push_part(std::vector<SectionPart>& parts, SectionPart part) {
     place_part(parts, parts.size() - 1, PartPlacement::Top);
 }
 
-SectionStiffness composite_stiffness(std::span<const CompositePart> parts, double bottom,
-                                     double depth) {
+SectionStiffness composite_stiffness(std::span<const CompositePart> parts, double bottom, double depth) {
     double ea = -0.0;
     double ea_y = -0.0;
     double mass = -0.0;

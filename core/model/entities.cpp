@@ -67,9 +67,8 @@ bool LoadCombination::includes_case(LoadCaseId case_id) const {
 }
 
 bool AnalysisSettings::is_default() const {
-    return order == AnalysisOrder::FirstOrder && max_iterations == 50 &&
-           displacement_tolerance == 1e-8 && residual_tolerance == 1e-8 &&
-           member_subdivisions == 4;
+    return order == AnalysisOrder::FirstOrder && max_iterations == 50 && displacement_tolerance == 1e-8 &&
+           residual_tolerance == 1e-8 && member_subdivisions == 4;
 }
 
 }  // namespace qv

@@ -225,9 +225,9 @@ struct BuiltUp {
 }  // namespace shape
 
 using SectionShape =
-    std::variant<shape::Rectangular, shape::Circular, shape::Generic, shape::IProfile,
-                 shape::TaperedI, shape::Channel, shape::AsymmetricI, shape::TSection,
-                 shape::Angle, shape::HollowRectangular, shape::HollowCircular, shape::BuiltUp>;
+    std::variant<shape::Rectangular, shape::Circular, shape::Generic, shape::IProfile, shape::TaperedI,
+                 shape::Channel, shape::AsymmetricI, shape::TSection, shape::Angle, shape::HollowRectangular,
+                 shape::HollowCircular, shape::BuiltUp>;
 
 // One part of a built-up section.
 struct SectionPart {
@@ -300,12 +300,12 @@ struct MemberProfile {
 
 // Boundary condition of one node, stored under the node's id.
 struct Support {
-    bool ux = false;  // restrained along the support's first axis
-    bool uy = false;  // restrained along its second axis
-    bool rz = false;  // rotation restrained
-    double kx = 0.0;   // N/m, 0 = no spring
-    double ky = 0.0;   // N/m
-    double krz = 0.0;  // N·m/rad
+    bool ux = false;     // restrained along the support's first axis
+    bool uy = false;     // restrained along its second axis
+    bool rz = false;     // rotation restrained
+    double kx = 0.0;     // N/m, 0 = no spring
+    double ky = 0.0;     // N/m
+    double krz = 0.0;    // N·m/rad
     double angle = 0.0;  // rad, support axes against global axes, counter-clockwise
 
     // Number of rigid restraints (0 to 3).
@@ -416,8 +416,7 @@ struct ConcentratedMoment {
 
 using MemberLoadKind =
     std::variant<member_load::Uniform, member_load::PartialUniform, member_load::LinearlyVarying,
-                 member_load::ConcentratedForce, member_load::Thermal,
-                 member_load::ConcentratedMoment>;
+                 member_load::ConcentratedForce, member_load::Thermal, member_load::ConcentratedMoment>;
 
 struct GlobalMemberLoad;
 

@@ -36,8 +36,7 @@ std::string to_string(const ModelError& error) {
             return entity + " cannot be removed: it is used by " + to_string(error.used_by);
         case ModelError::Kind::DegenerateMember:
             return "member " + std::to_string(error.entity.id) + " has zero or non-finite length";
-        case ModelError::Kind::InvalidId:
-            return entity + " has invalid ID 0; IDs must be positive integers";
+        case ModelError::Kind::InvalidId: return entity + " has invalid ID 0; IDs must be positive integers";
     }
     return entity;
 }

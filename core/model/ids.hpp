@@ -72,9 +72,7 @@ struct EntityRef {
     static constexpr EntityRef of(LoadCaseId id) { return {EntityKind::LoadCase, id.value}; }
     static constexpr EntityRef of(NodalLoadId id) { return {EntityKind::NodalLoad, id.value}; }
     static constexpr EntityRef of(MemberLoadId id) { return {EntityKind::MemberLoad, id.value}; }
-    static constexpr EntityRef of(LoadCombinationId id) {
-        return {EntityKind::LoadCombination, id.value};
-    }
+    static constexpr EntityRef of(LoadCombinationId id) { return {EntityKind::LoadCombination, id.value}; }
     // The support stored under the node.
     static constexpr EntityRef support(NodeId node) { return {EntityKind::Support, node.value}; }
 };

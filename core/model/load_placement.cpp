@@ -55,8 +55,7 @@ Vec2 distributed_to_global(LoadCoordinateSystem system, double c, double s, doub
 
 namespace member_load {
 
-std::vector<PartLoad> restrict_to_part(const MemberLoadKind& kind, std::size_t parts,
-                                       double part_length) {
+std::vector<PartLoad> restrict_to_part(const MemberLoadKind& kind, std::size_t parts, double part_length) {
     std::vector<PartLoad> pieces;
     if (parts == 0) {
         return pieces;
@@ -95,10 +94,10 @@ std::vector<PartLoad> restrict_to_part(const MemberLoadKind& kind, std::size_t p
                 continue;
             }
             const double a = static_cast<double>(i) * part_length;
-            pieces.push_back({i, LinearlyVarying{s - a, e - a, at(s, load->qx_start, load->qx_end),
-                                                 at(s, load->qy_start, load->qy_end),
-                                                 at(e, load->qx_start, load->qx_end),
-                                                 at(e, load->qy_start, load->qy_end)}});
+            pieces.push_back(
+                {i, LinearlyVarying{s - a, e - a, at(s, load->qx_start, load->qx_end),
+                                    at(s, load->qy_start, load->qy_end), at(e, load->qx_start, load->qx_end),
+                                    at(e, load->qy_start, load->qy_end)}});
         }
     } else if (const auto* load = std::get_if<ConcentratedForce>(&kind)) {
         const auto [k, local] = point_part(load->position, parts, part_length);
@@ -111,9 +110,7 @@ std::vector<PartLoad> restrict_to_part(const MemberLoadKind& kind, std::size_t p
 }
 
 bool fits_on(const MemberLoadKind& kind, double length) {
-    const auto point_fits = [&](double position) {
-        return position >= -kTol && position <= length + kTol;
-    };
+    const auto point_fits = [&](double position) { return position >= -kTol && position <= length + kTol; };
     const auto span_fits = [&](double start, double end) {
         if (!(start >= -kTol && end <= length + kTol && end >= -kTol && start <= length + kTol)) {
             return false;
@@ -137,9 +134,7 @@ bool fits_on(const MemberLoadKind& kind, double length) {
 
 std::vector<Component> components(const MemberLoadKind& kind) {
     struct Visitor {
-        std::vector<Component> operator()(const Uniform& l) const {
-            return {{"qx", l.qx}, {"qy", l.qy}};
-        }
+        std::vector<Component> operator()(const Uniform& l) const { return {{"qx", l.qx}, {"qy", l.qy}}; }
         std::vector<Component> operator()(const PartialUniform& l) const {
             return {{"start", l.start}, {"end", l.end}, {"qx", l.qx}, {"qy", l.qy}};
         }
@@ -182,8 +177,8 @@ GlobalMemberLoad MemberLoad::to_global(double length, double c, double s) const 
                                distributed_to_global(system, c, s, l.qx_end, l.qy_end)};
         }
         GlobalMemberLoad operator()(const member_load::ConcentratedForce& l) const {
-            const Vec2 f = system == LoadCoordinateSystem::Local ? rotate(c, s, l.fx, l.fy)
-                                                                 : Vec2{l.fx, l.fy};
+            const Vec2 f =
+                system == LoadCoordinateSystem::Local ? rotate(c, s, l.fx, l.fy) : Vec2{l.fx, l.fy};
             return Force{l.position / length, f};
         }
         GlobalMemberLoad operator()(const member_load::Thermal& l) const {

@@ -43,9 +43,8 @@ struct Moment {
 
 }  // namespace global_member_load
 
-struct GlobalMemberLoad
-    : std::variant<global_member_load::Distributed, global_member_load::Force,
-                   global_member_load::Thermal, global_member_load::Moment> {
+struct GlobalMemberLoad : std::variant<global_member_load::Distributed, global_member_load::Force,
+                                       global_member_load::Thermal, global_member_load::Moment> {
     using variant::variant;
 };
 
@@ -64,8 +63,7 @@ struct PartLoad {
 // most one per part. Uniform and thermal loads go to every part; a point load goes to exactly
 // one part (a load at or within the tolerance before a boundary to the later part); distributed
 // pieces shorter than the tolerance are dropped. Precondition: parts ≥ 1, part_length ≥ 0.
-std::vector<PartLoad> restrict_to_part(const MemberLoadKind& kind, std::size_t parts,
-                                       double part_length);
+std::vector<PartLoad> restrict_to_part(const MemberLoadKind& kind, std::size_t parts, double part_length);
 
 // Whether the load's positions lie on a member of the given length (within the tolerance; a
 // distributed load must also cover more than the tolerance). NaN positions never fit.

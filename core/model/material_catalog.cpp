@@ -9,23 +9,28 @@ namespace qv {
 namespace {
 
 constexpr std::string_view kStructuralSteel =
-    "Structural steel (EN 10025), E per EN 1993-1-1. Idealized linear elastic. No strength values, no design checks.";
+    "Structural steel (EN 10025), E per EN 1993-1-1. Idealized linear elastic. No strength values, no design "
+    "checks.";
 constexpr std::string_view kStainless =
     "Austenitic stainless steel (EN 10088). Idealized linear elastic. No design checks.";
 constexpr std::string_view kConcrete =
-    "Mean secant modulus E_cm (EN 1992-1-1 Table 3.1), reinforced density. Idealized uncracked linear elastic: "
+    "Mean secant modulus E_cm (EN 1992-1-1 Table 3.1), reinforced density. Idealized uncracked linear "
+    "elastic: "
     "no cracking, creep or design checks.";
 constexpr std::string_view kTimber =
-    "Mean modulus parallel to grain E_0,mean and mean density (EN 338 / EN 14080). Idealized isotropic linear "
+    "Mean modulus parallel to grain E_0,mean and mean density (EN 338 / EN 14080). Idealized isotropic "
+    "linear "
     "elastic: no orthotropy, creep or design checks.";
-constexpr std::string_view kAluminium = "Aluminium alloy (EN 1999-1-1). Idealized linear elastic. No design checks.";
+constexpr std::string_view kAluminium =
+    "Aluminium alloy (EN 1999-1-1). Idealized linear elastic. No design checks.";
 constexpr std::string_view kMasonry =
-    "Single idealized value for clay brick masonry. Idealized linear elastic: no cracking, no tension cut-off, "
+    "Single idealized value for clay brick masonry. Idealized linear elastic: no cracking, no tension "
+    "cut-off, "
     "no design checks.";
 
 // The table keeps E in GPa and α in 1e-6/K; a preset holds the double products of the scaling.
-constexpr MaterialPreset row(MaterialFamily family, std::string_view name, double e_gpa, double nu, double rho,
-                             double alpha_micro, std::string_view description) {
+constexpr MaterialPreset row(MaterialFamily family, std::string_view name, double e_gpa, double nu,
+                             double rho, double alpha_micro, std::string_view description) {
     return {name, description, e_gpa * 1e9, nu, rho, alpha_micro * 1e-6, family};
 }
 

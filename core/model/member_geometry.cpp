@@ -56,8 +56,7 @@ std::expected<Vec2, ModelError> Model::member_direction(MemberId id) const {
     if (!(std::isfinite(length) && length > 0.0)) {
         return std::unexpected(ModelError::degenerate_member(id));
     }
-    return Vec2{(nodes->end->x - nodes->start->x) / length,
-                (nodes->end->y - nodes->start->y) / length};
+    return Vec2{(nodes->end->x - nodes->start->x) / length, (nodes->end->y - nodes->start->y) / length};
 }
 
 std::expected<EndPoints, ModelError> Model::member_end_points(MemberId id) const {

@@ -79,7 +79,7 @@ MemberLoadKind mirrored(const MemberLoadKind& kind, bool local, double length) {
                 // Both ends come from the old interval: [s, e] seen from the far end is [L - e, L - s].
                 return PartialUniform{at_least_zero(L - k.end), L - k.start, turn(k.qx), turn(k.qy)};
             } else if constexpr (std::is_same_v<T, LinearlyVarying>) {
-                return LinearlyVarying{at_least_zero(L - k.end), L - k.start, turn(k.qx_end),
+                return LinearlyVarying{at_least_zero(L - k.end), L - k.start,      turn(k.qx_end),
                                        turn(k.qy_end),           turn(k.qx_start), turn(k.qy_start)};
             } else if constexpr (std::is_same_v<T, ConcentratedForce>) {
                 return ConcentratedForce{at_least_zero(L - k.position), turn(k.fx), turn(k.fy)};
@@ -126,7 +126,8 @@ std::expected<void, ModelError> reverse_member(Model& model, MemberId id) {
     if (auto r = model.replace_member(std::move(member)); !r) return std::unexpected(r.error());
 
     for (MemberLoad load : loads) {
-        load.kind = member_load::mirrored(load.kind, load.coordinate_system == LoadCoordinateSystem::Local, L);
+        load.kind =
+            member_load::mirrored(load.kind, load.coordinate_system == LoadCoordinateSystem::Local, L);
         if (auto r = model.replace_member_load(std::move(load)); !r) return std::unexpected(r.error());
     }
     return {};
@@ -184,7 +185,8 @@ std::expected<NodeId, MergeError> merge_members(Model& model, MemberId first_id,
         const double bx = (*b)->x - (*s)->x, by = (*b)->y - (*s)->y;
         const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
         const bool collinear = la > kTolerance && lb > kTolerance &&
-                               std::fabs(ax * by - ay * bx) / (la + lb) <= kTolerance && ax * bx + ay * by > 0.0;
+                               std::fabs(ax * by - ay * bx) / (la + lb) <= kTolerance &&
+                               ax * bx + ay * by > 0.0;
         if (!collinear) return refuse(K::NotCollinear);
     }
 

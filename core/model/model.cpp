@@ -52,8 +52,8 @@ std::expected<T, ModelError> replace(std::map<Id, T>& map, EntityKind kind, T&& 
 
 // Removes the object after `in_use` (returning the first referrer, if any) found none.
 template <class Id, class T, class InUse>
-std::expected<T, ModelError> remove(std::map<Id, T>& map, EntityKind kind, Id id,
-                                    std::uint64_t& revision, InUse&& in_use) {
+std::expected<T, ModelError> remove(std::map<Id, T>& map, EntityKind kind, Id id, std::uint64_t& revision,
+                                    InUse&& in_use) {
     const auto it = map.find(id);
     const EntityRef entity{kind, id.value};
     if (it == map.end()) {
@@ -130,9 +130,7 @@ LoadCombinationId Model::next_load_combination_id() const { return next_id(load_
 
 // ----- Add -------------------------------------------------------------------------------------
 
-Model::Edit Model::add_node(Node node) {
-    return add(nodes_, EntityKind::Node, std::move(node), revision_);
-}
+Model::Edit Model::add_node(Node node) { return add(nodes_, EntityKind::Node, std::move(node), revision_); }
 Model::Edit Model::add_member(Member member) {
     return add(members_, EntityKind::Member, std::move(member), revision_);
 }
@@ -198,19 +196,16 @@ std::expected<NodalLoad, ModelError> Model::replace_nodal_load(NodalLoad load) {
 std::expected<MemberLoad, ModelError> Model::replace_member_load(MemberLoad load) {
     return replace(member_loads_, EntityKind::MemberLoad, std::move(load), revision_);
 }
-std::expected<LoadCombination, ModelError> Model::replace_load_combination(
-    LoadCombination combination) {
-    return replace(load_combinations_, EntityKind::LoadCombination, std::move(combination),
-                   revision_);
+std::expected<LoadCombination, ModelError> Model::replace_load_combination(LoadCombination combination) {
+    return replace(load_combinations_, EntityKind::LoadCombination, std::move(combination), revision_);
 }
 
 // ----- Remove ----------------------------------------------------------------------------------
 
 std::expected<Node, ModelError> Model::remove_node(NodeId id) {
     return remove(nodes_, EntityKind::Node, id, revision_, [&]() -> std::optional<EntityRef> {
-        if (auto user = first_user(members_, EntityKind::Member, [&](const Member& m) {
-                return m.start_node == id || m.end_node == id;
-            })) {
+        if (auto user = first_user(members_, EntityKind::Member,
+                                   [&](const Member& m) { return m.start_node == id || m.end_node == id; })) {
             return user;
         }
         if (supports_.contains(id)) {
@@ -220,9 +215,8 @@ std::expected<Node, ModelError> Model::remove_node(NodeId id) {
                                    [&](const NodalLoad& l) { return l.node_id == id; })) {
             return user;
         }
-        return first_user(load_cases_, EntityKind::LoadCase, [&](const LoadCase& c) {
-            return c.support_displacements.contains(id);
-        });
+        return first_user(load_cases_, EntityKind::LoadCase,
+                          [&](const LoadCase& c) { return c.support_displacements.contains(id); });
     });
 }
 
@@ -271,8 +265,7 @@ std::expected<Section, ModelError> Model::remove_section(SectionId id) {
 
 std::expected<MemberProfile, ModelError> Model::remove_member_profile(MemberProfileId id) {
     return remove(member_profiles_, EntityKind::MemberProfile, id, revision_, [&] {
-        return first_user(members_, EntityKind::Member,
-                          [&](const Member& m) { return m.profile_id == id; });
+        return first_user(members_, EntityKind::Member, [&](const Member& m) { return m.profile_id == id; });
     });
 }
 

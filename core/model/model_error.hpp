@@ -26,9 +26,7 @@ struct ModelError {
     static ModelError already_exists(EntityRef e) { return {Kind::AlreadyExists, e, {}}; }
     static ModelError not_found(EntityRef e) { return {Kind::NotFound, e, {}}; }
     static ModelError in_use(EntityRef e, EntityRef user) { return {Kind::InUse, e, user}; }
-    static ModelError degenerate_member(MemberId m) {
-        return {Kind::DegenerateMember, EntityRef::of(m), {}};
-    }
+    static ModelError degenerate_member(MemberId m) { return {Kind::DegenerateMember, EntityRef::of(m), {}}; }
     static ModelError invalid_id(EntityKind k) { return {Kind::InvalidId, {k, 0}, {}}; }
 
     // The member of a DegenerateMember error.

@@ -8,8 +8,8 @@ namespace {
 // Code points with the Unicode White_Space property.
 bool is_white_space(char32_t c) {
     return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
-           c == 0x205F || c == 0x3000;
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+           c == 0x3000;
 }
 
 bool is_continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
@@ -67,8 +67,7 @@ std::string_view trim(std::string_view text) {
     while (end > begin) {
         // Step back to the first byte of the last code point (at most four bytes).
         std::size_t start = end - 1;
-        while (start > begin && end - start < 4 &&
-               is_continuation(static_cast<unsigned char>(text[start]))) {
+        while (start > begin && end - start < 4 && is_continuation(static_cast<unsigned char>(text[start]))) {
             --start;
         }
         std::size_t length = 0;

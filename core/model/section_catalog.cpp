@@ -19,190 +19,102 @@ struct Row {
 // Columns: h, b, t_w, t_f, r (IPE, HEA, HEB, UPE); h, b, t_w, t_f, r1, r2 (IPN); d, t (CHS);
 // b, t (SHS); h, b, t (RHS); h, b, t, r (angles).
 constexpr Row kIpe[] = {
-    {"IPE 80", {80, 46, 3.8, 5.2, 5}},
-    {"IPE 100", {100, 55, 4.1, 5.7, 7}},
-    {"IPE 120", {120, 64, 4.4, 6.3, 7}},
-    {"IPE 140", {140, 73, 4.7, 6.9, 7}},
-    {"IPE 160", {160, 82, 5, 7.4, 9}},
-    {"IPE 180", {180, 91, 5.3, 8, 9}},
-    {"IPE 200", {200, 100, 5.6, 8.5, 12}},
-    {"IPE 220", {220, 110, 5.9, 9.2, 12}},
-    {"IPE 240", {240, 120, 6.2, 9.8, 15}},
-    {"IPE 270", {270, 135, 6.6, 10.2, 15}},
-    {"IPE 300", {300, 150, 7.1, 10.7, 15}},
-    {"IPE 330", {330, 160, 7.5, 11.5, 18}},
-    {"IPE 360", {360, 170, 8, 12.7, 18}},
-    {"IPE 400", {400, 180, 8.6, 13.5, 21}},
-    {"IPE 450", {450, 190, 9.4, 14.6, 21}},
-    {"IPE 500", {500, 200, 10.2, 16, 21}},
-    {"IPE 550", {550, 210, 11.1, 17.2, 24}},
-    {"IPE 600", {600, 220, 12, 19, 24}},
+    {"IPE 80", {80, 46, 3.8, 5.2, 5}},       {"IPE 100", {100, 55, 4.1, 5.7, 7}},
+    {"IPE 120", {120, 64, 4.4, 6.3, 7}},     {"IPE 140", {140, 73, 4.7, 6.9, 7}},
+    {"IPE 160", {160, 82, 5, 7.4, 9}},       {"IPE 180", {180, 91, 5.3, 8, 9}},
+    {"IPE 200", {200, 100, 5.6, 8.5, 12}},   {"IPE 220", {220, 110, 5.9, 9.2, 12}},
+    {"IPE 240", {240, 120, 6.2, 9.8, 15}},   {"IPE 270", {270, 135, 6.6, 10.2, 15}},
+    {"IPE 300", {300, 150, 7.1, 10.7, 15}},  {"IPE 330", {330, 160, 7.5, 11.5, 18}},
+    {"IPE 360", {360, 170, 8, 12.7, 18}},    {"IPE 400", {400, 180, 8.6, 13.5, 21}},
+    {"IPE 450", {450, 190, 9.4, 14.6, 21}},  {"IPE 500", {500, 200, 10.2, 16, 21}},
+    {"IPE 550", {550, 210, 11.1, 17.2, 24}}, {"IPE 600", {600, 220, 12, 19, 24}},
 };
 constexpr Row kHea[] = {
-    {"HEA 100", {96, 100, 5, 8, 12}},
-    {"HEA 120", {114, 120, 5, 8, 12}},
-    {"HEA 140", {133, 140, 5.5, 8.5, 12}},
-    {"HEA 160", {152, 160, 6, 9, 15}},
-    {"HEA 180", {171, 180, 6, 9.5, 15}},
-    {"HEA 200", {190, 200, 6.5, 10, 18}},
-    {"HEA 220", {210, 220, 7, 11, 18}},
-    {"HEA 240", {230, 240, 7.5, 12, 21}},
-    {"HEA 260", {250, 260, 7.5, 12.5, 24}},
-    {"HEA 280", {270, 280, 8, 13, 24}},
-    {"HEA 300", {290, 300, 8.5, 14, 27}},
-    {"HEA 320", {310, 300, 9, 15.5, 27}},
-    {"HEA 340", {330, 300, 9.5, 16.5, 27}},
-    {"HEA 360", {350, 300, 10, 17.5, 27}},
-    {"HEA 400", {390, 300, 11, 19, 27}},
-    {"HEA 450", {440, 300, 11.5, 21, 27}},
-    {"HEA 500", {490, 300, 12, 23, 27}},
-    {"HEA 550", {540, 300, 12.5, 24, 27}},
+    {"HEA 100", {96, 100, 5, 8, 12}},       {"HEA 120", {114, 120, 5, 8, 12}},
+    {"HEA 140", {133, 140, 5.5, 8.5, 12}},  {"HEA 160", {152, 160, 6, 9, 15}},
+    {"HEA 180", {171, 180, 6, 9.5, 15}},    {"HEA 200", {190, 200, 6.5, 10, 18}},
+    {"HEA 220", {210, 220, 7, 11, 18}},     {"HEA 240", {230, 240, 7.5, 12, 21}},
+    {"HEA 260", {250, 260, 7.5, 12.5, 24}}, {"HEA 280", {270, 280, 8, 13, 24}},
+    {"HEA 300", {290, 300, 8.5, 14, 27}},   {"HEA 320", {310, 300, 9, 15.5, 27}},
+    {"HEA 340", {330, 300, 9.5, 16.5, 27}}, {"HEA 360", {350, 300, 10, 17.5, 27}},
+    {"HEA 400", {390, 300, 11, 19, 27}},    {"HEA 450", {440, 300, 11.5, 21, 27}},
+    {"HEA 500", {490, 300, 12, 23, 27}},    {"HEA 550", {540, 300, 12.5, 24, 27}},
     {"HEA 600", {590, 300, 13, 25, 27}},
 };
 constexpr Row kHeb[] = {
-    {"HEB 100", {100, 100, 6, 10, 12}},
-    {"HEB 120", {120, 120, 6.5, 11, 12}},
-    {"HEB 140", {140, 140, 7, 12, 12}},
-    {"HEB 160", {160, 160, 8, 13, 15}},
-    {"HEB 180", {180, 180, 8.5, 14, 15}},
-    {"HEB 200", {200, 200, 9, 15, 18}},
-    {"HEB 220", {220, 220, 9.5, 16, 18}},
-    {"HEB 240", {240, 240, 10, 17, 21}},
-    {"HEB 260", {260, 260, 10, 17.5, 24}},
-    {"HEB 280", {280, 280, 10.5, 18, 24}},
-    {"HEB 300", {300, 300, 11, 19, 27}},
-    {"HEB 320", {320, 300, 11.5, 20.5, 27}},
-    {"HEB 340", {340, 300, 12, 21.5, 27}},
-    {"HEB 360", {360, 300, 12.5, 22.5, 27}},
-    {"HEB 400", {400, 300, 13.5, 24, 27}},
-    {"HEB 450", {450, 300, 14, 26, 27}},
-    {"HEB 500", {500, 300, 14.5, 28, 27}},
-    {"HEB 550", {550, 300, 15, 29, 27}},
+    {"HEB 100", {100, 100, 6, 10, 12}},    {"HEB 120", {120, 120, 6.5, 11, 12}},
+    {"HEB 140", {140, 140, 7, 12, 12}},    {"HEB 160", {160, 160, 8, 13, 15}},
+    {"HEB 180", {180, 180, 8.5, 14, 15}},  {"HEB 200", {200, 200, 9, 15, 18}},
+    {"HEB 220", {220, 220, 9.5, 16, 18}},  {"HEB 240", {240, 240, 10, 17, 21}},
+    {"HEB 260", {260, 260, 10, 17.5, 24}}, {"HEB 280", {280, 280, 10.5, 18, 24}},
+    {"HEB 300", {300, 300, 11, 19, 27}},   {"HEB 320", {320, 300, 11.5, 20.5, 27}},
+    {"HEB 340", {340, 300, 12, 21.5, 27}}, {"HEB 360", {360, 300, 12.5, 22.5, 27}},
+    {"HEB 400", {400, 300, 13.5, 24, 27}}, {"HEB 450", {450, 300, 14, 26, 27}},
+    {"HEB 500", {500, 300, 14.5, 28, 27}}, {"HEB 550", {550, 300, 15, 29, 27}},
     {"HEB 600", {600, 300, 15.5, 30, 27}},
 };
 constexpr Row kIpn[] = {
-    {"IPN 80", {80, 42, 3.9, 5.9, 3.9, 2.3}},
-    {"IPN 100", {100, 50, 4.5, 6.8, 4.5, 2.7}},
-    {"IPN 120", {120, 58, 5.1, 7.7, 5.1, 3.1}},
-    {"IPN 140", {140, 66, 5.7, 8.6, 5.7, 3.4}},
-    {"IPN 160", {160, 74, 6.3, 9.5, 6.3, 3.8}},
-    {"IPN 180", {180, 82, 6.9, 10.4, 6.9, 4.1}},
-    {"IPN 200", {200, 90, 7.5, 11.3, 7.5, 4.5}},
-    {"IPN 220", {220, 98, 8.1, 12.2, 8.1, 4.9}},
-    {"IPN 240", {240, 106, 8.7, 13.1, 8.7, 5.2}},
-    {"IPN 260", {260, 113, 9.4, 14.1, 9.4, 5.6}},
-    {"IPN 280", {280, 119, 10.1, 15.2, 10.1, 6.1}},
-    {"IPN 300", {300, 125, 10.8, 16.2, 10.8, 6.5}},
-    {"IPN 320", {320, 131, 11.5, 17.3, 11.5, 6.9}},
-    {"IPN 340", {340, 137, 12.2, 18.3, 12.2, 7.3}},
-    {"IPN 360", {360, 143, 13, 19.5, 13, 7.8}},
-    {"IPN 380", {380, 149, 13.7, 20.5, 13.7, 8.2}},
-    {"IPN 400", {400, 155, 14.4, 21.6, 14.4, 8.6}},
-    {"IPN 450", {450, 170, 16.2, 24.3, 16.2, 9.7}},
-    {"IPN 500", {500, 185, 18, 27, 18, 10.8}},
-    {"IPN 550", {550, 200, 19, 30, 19, 11.9}},
+    {"IPN 80", {80, 42, 3.9, 5.9, 3.9, 2.3}},       {"IPN 100", {100, 50, 4.5, 6.8, 4.5, 2.7}},
+    {"IPN 120", {120, 58, 5.1, 7.7, 5.1, 3.1}},     {"IPN 140", {140, 66, 5.7, 8.6, 5.7, 3.4}},
+    {"IPN 160", {160, 74, 6.3, 9.5, 6.3, 3.8}},     {"IPN 180", {180, 82, 6.9, 10.4, 6.9, 4.1}},
+    {"IPN 200", {200, 90, 7.5, 11.3, 7.5, 4.5}},    {"IPN 220", {220, 98, 8.1, 12.2, 8.1, 4.9}},
+    {"IPN 240", {240, 106, 8.7, 13.1, 8.7, 5.2}},   {"IPN 260", {260, 113, 9.4, 14.1, 9.4, 5.6}},
+    {"IPN 280", {280, 119, 10.1, 15.2, 10.1, 6.1}}, {"IPN 300", {300, 125, 10.8, 16.2, 10.8, 6.5}},
+    {"IPN 320", {320, 131, 11.5, 17.3, 11.5, 6.9}}, {"IPN 340", {340, 137, 12.2, 18.3, 12.2, 7.3}},
+    {"IPN 360", {360, 143, 13, 19.5, 13, 7.8}},     {"IPN 380", {380, 149, 13.7, 20.5, 13.7, 8.2}},
+    {"IPN 400", {400, 155, 14.4, 21.6, 14.4, 8.6}}, {"IPN 450", {450, 170, 16.2, 24.3, 16.2, 9.7}},
+    {"IPN 500", {500, 185, 18, 27, 18, 10.8}},      {"IPN 550", {550, 200, 19, 30, 19, 11.9}},
     {"IPN 600", {600, 215, 21.6, 32.4, 21.6, 13}},
 };
 constexpr Row kUpe[] = {
-    {"UPE 80", {80, 50, 4, 7, 10}},
-    {"UPE 100", {100, 55, 4.5, 7.5, 10}},
-    {"UPE 120", {120, 60, 5, 8, 12}},
-    {"UPE 140", {140, 65, 5, 9, 12}},
-    {"UPE 160", {160, 70, 5.5, 9.5, 12}},
-    {"UPE 180", {180, 75, 5.5, 10.5, 12}},
-    {"UPE 200", {200, 80, 6, 11, 13}},
-    {"UPE 220", {220, 85, 6.5, 12, 13}},
-    {"UPE 240", {240, 90, 7, 12.5, 15}},
-    {"UPE 270", {270, 95, 7.5, 13.5, 15}},
-    {"UPE 300", {300, 100, 9.5, 15, 15}},
-    {"UPE 330", {330, 105, 11, 16, 18}},
-    {"UPE 360", {360, 110, 12, 17, 18}},
-    {"UPE 400", {400, 115, 13.5, 18, 18}},
+    {"UPE 80", {80, 50, 4, 7, 10}},       {"UPE 100", {100, 55, 4.5, 7.5, 10}},
+    {"UPE 120", {120, 60, 5, 8, 12}},     {"UPE 140", {140, 65, 5, 9, 12}},
+    {"UPE 160", {160, 70, 5.5, 9.5, 12}}, {"UPE 180", {180, 75, 5.5, 10.5, 12}},
+    {"UPE 200", {200, 80, 6, 11, 13}},    {"UPE 220", {220, 85, 6.5, 12, 13}},
+    {"UPE 240", {240, 90, 7, 12.5, 15}},  {"UPE 270", {270, 95, 7.5, 13.5, 15}},
+    {"UPE 300", {300, 100, 9.5, 15, 15}}, {"UPE 330", {330, 105, 11, 16, 18}},
+    {"UPE 360", {360, 110, 12, 17, 18}},  {"UPE 400", {400, 115, 13.5, 18, 18}},
 };
 constexpr Row kChs[] = {
-    {"CHS 48.3×3.2", {48.3, 3.2}},
-    {"CHS 48.3×4", {48.3, 4}},
-    {"CHS 60.3×3.2", {60.3, 3.2}},
-    {"CHS 60.3×4", {60.3, 4}},
-    {"CHS 76.1×3.2", {76.1, 3.2}},
-    {"CHS 76.1×4", {76.1, 4}},
-    {"CHS 88.9×3.2", {88.9, 3.2}},
-    {"CHS 88.9×4", {88.9, 4}},
-    {"CHS 88.9×5", {88.9, 5}},
-    {"CHS 101.6×4", {101.6, 4}},
-    {"CHS 114.3×4", {114.3, 4}},
-    {"CHS 114.3×5", {114.3, 5}},
-    {"CHS 139.7×5", {139.7, 5}},
-    {"CHS 139.7×6.3", {139.7, 6.3}},
-    {"CHS 168.3×6.3", {168.3, 6.3}},
-    {"CHS 168.3×8", {168.3, 8}},
-    {"CHS 193.7×8", {193.7, 8}},
-    {"CHS 219.1×8", {219.1, 8}},
-    {"CHS 219.1×10", {219.1, 10}},
-    {"CHS 244.5×10", {244.5, 10}},
-    {"CHS 273×10", {273, 10}},
-    {"CHS 323.9×10", {323.9, 10}},
-    {"CHS 323.9×12.5", {323.9, 12.5}},
-    {"CHS 355.6×12.5", {355.6, 12.5}},
-    {"CHS 406.4×12.5", {406.4, 12.5}},
-    {"CHS 406.4×16", {406.4, 16}},
+    {"CHS 48.3×3.2", {48.3, 3.2}},     {"CHS 48.3×4", {48.3, 4}},         {"CHS 60.3×3.2", {60.3, 3.2}},
+    {"CHS 60.3×4", {60.3, 4}},         {"CHS 76.1×3.2", {76.1, 3.2}},     {"CHS 76.1×4", {76.1, 4}},
+    {"CHS 88.9×3.2", {88.9, 3.2}},     {"CHS 88.9×4", {88.9, 4}},         {"CHS 88.9×5", {88.9, 5}},
+    {"CHS 101.6×4", {101.6, 4}},       {"CHS 114.3×4", {114.3, 4}},       {"CHS 114.3×5", {114.3, 5}},
+    {"CHS 139.7×5", {139.7, 5}},       {"CHS 139.7×6.3", {139.7, 6.3}},   {"CHS 168.3×6.3", {168.3, 6.3}},
+    {"CHS 168.3×8", {168.3, 8}},       {"CHS 193.7×8", {193.7, 8}},       {"CHS 219.1×8", {219.1, 8}},
+    {"CHS 219.1×10", {219.1, 10}},     {"CHS 244.5×10", {244.5, 10}},     {"CHS 273×10", {273, 10}},
+    {"CHS 323.9×10", {323.9, 10}},     {"CHS 323.9×12.5", {323.9, 12.5}}, {"CHS 355.6×12.5", {355.6, 12.5}},
+    {"CHS 406.4×12.5", {406.4, 12.5}}, {"CHS 406.4×16", {406.4, 16}},
 };
 constexpr Row kShs[] = {
-    {"SHS 40×4", {40, 4}},
-    {"SHS 50×5", {50, 5}},
-    {"SHS 60×5", {60, 5}},
-    {"SHS 70×5", {70, 5}},
-    {"SHS 80×5", {80, 5}},
-    {"SHS 80×6.3", {80, 6.3}},
-    {"SHS 90×6.3", {90, 6.3}},
-    {"SHS 100×6.3", {100, 6.3}},
-    {"SHS 100×8", {100, 8}},
-    {"SHS 120×8", {120, 8}},
-    {"SHS 140×8", {140, 8}},
-    {"SHS 150×8", {150, 8}},
-    {"SHS 150×10", {150, 10}},
-    {"SHS 160×10", {160, 10}},
-    {"SHS 180×10", {180, 10}},
-    {"SHS 200×10", {200, 10}},
-    {"SHS 200×12.5", {200, 12.5}},
-    {"SHS 250×12.5", {250, 12.5}},
+    {"SHS 40×4", {40, 4}},         {"SHS 50×5", {50, 5}},         {"SHS 60×5", {60, 5}},
+    {"SHS 70×5", {70, 5}},         {"SHS 80×5", {80, 5}},         {"SHS 80×6.3", {80, 6.3}},
+    {"SHS 90×6.3", {90, 6.3}},     {"SHS 100×6.3", {100, 6.3}},   {"SHS 100×8", {100, 8}},
+    {"SHS 120×8", {120, 8}},       {"SHS 140×8", {140, 8}},       {"SHS 150×8", {150, 8}},
+    {"SHS 150×10", {150, 10}},     {"SHS 160×10", {160, 10}},     {"SHS 180×10", {180, 10}},
+    {"SHS 200×10", {200, 10}},     {"SHS 200×12.5", {200, 12.5}}, {"SHS 250×12.5", {250, 12.5}},
     {"SHS 300×12.5", {300, 12.5}},
 };
 constexpr Row kRhs[] = {
-    {"RHS 60×40×4", {60, 40, 4}},
-    {"RHS 80×40×4", {80, 40, 4}},
-    {"RHS 100×50×5", {100, 50, 5}},
-    {"RHS 120×60×5", {120, 60, 5}},
-    {"RHS 120×80×6.3", {120, 80, 6.3}},
-    {"RHS 140×80×6.3", {140, 80, 6.3}},
-    {"RHS 150×100×6.3", {150, 100, 6.3}},
-    {"RHS 160×80×6.3", {160, 80, 6.3}},
-    {"RHS 180×100×8", {180, 100, 8}},
-    {"RHS 200×100×8", {200, 100, 8}},
-    {"RHS 200×120×8", {200, 120, 8}},
-    {"RHS 250×150×10", {250, 150, 10}},
-    {"RHS 300×200×10", {300, 200, 10}},
-    {"RHS 400×200×12.5", {400, 200, 12.5}},
+    {"RHS 60×40×4", {60, 40, 4}},         {"RHS 80×40×4", {80, 40, 4}},
+    {"RHS 100×50×5", {100, 50, 5}},       {"RHS 120×60×5", {120, 60, 5}},
+    {"RHS 120×80×6.3", {120, 80, 6.3}},   {"RHS 140×80×6.3", {140, 80, 6.3}},
+    {"RHS 150×100×6.3", {150, 100, 6.3}}, {"RHS 160×80×6.3", {160, 80, 6.3}},
+    {"RHS 180×100×8", {180, 100, 8}},     {"RHS 200×100×8", {200, 100, 8}},
+    {"RHS 200×120×8", {200, 120, 8}},     {"RHS 250×150×10", {250, 150, 10}},
+    {"RHS 300×200×10", {300, 200, 10}},   {"RHS 400×200×12.5", {400, 200, 12.5}},
 };
 constexpr Row kEqualAngle[] = {
-    {"L 40×40×4", {40, 40, 4, 6}},
-    {"L 50×50×5", {50, 50, 5, 7}},
-    {"L 60×60×6", {60, 60, 6, 8}},
-    {"L 70×70×7", {70, 70, 7, 9}},
-    {"L 80×80×8", {80, 80, 8, 10}},
-    {"L 90×90×9", {90, 90, 9, 11}},
-    {"L 100×100×10", {100, 100, 10, 12}},
-    {"L 120×120×12", {120, 120, 12, 13}},
-    {"L 150×150×15", {150, 150, 15, 16}},
-    {"L 200×200×20", {200, 200, 20, 18}},
+    {"L 40×40×4", {40, 40, 4, 6}},        {"L 50×50×5", {50, 50, 5, 7}},
+    {"L 60×60×6", {60, 60, 6, 8}},        {"L 70×70×7", {70, 70, 7, 9}},
+    {"L 80×80×8", {80, 80, 8, 10}},       {"L 90×90×9", {90, 90, 9, 11}},
+    {"L 100×100×10", {100, 100, 10, 12}}, {"L 120×120×12", {120, 120, 12, 13}},
+    {"L 150×150×15", {150, 150, 15, 16}}, {"L 200×200×20", {200, 200, 20, 18}},
 };
 constexpr Row kUnequalAngle[] = {
-    {"L 60×40×6", {60, 40, 6, 6}},
-    {"L 80×40×6", {80, 40, 6, 7}},
-    {"L 100×50×8", {100, 50, 8, 9}},
-    {"L 100×65×7", {100, 65, 7, 10}},
-    {"L 120×80×10", {120, 80, 10, 11}},
-    {"L 150×100×10", {150, 100, 10, 12}},
+    {"L 60×40×6", {60, 40, 6, 6}},        {"L 80×40×6", {80, 40, 6, 7}},
+    {"L 100×50×8", {100, 50, 8, 9}},      {"L 100×65×7", {100, 65, 7, 10}},
+    {"L 120×80×10", {120, 80, 10, 11}},   {"L 150×100×10", {150, 100, 10, 12}},
     {"L 200×100×10", {200, 100, 10, 15}},
 };
 
@@ -216,21 +128,15 @@ SectionShape shape_of(ProfileFamily family, const Row& row) {
     switch (family) {
         case ProfileFamily::Ipe:
         case ProfileFamily::Hea:
-        case ProfileFamily::Heb:
-            return shape::IProfile{d(0), d(1), d(2), d(3), d(4)};
-        case ProfileFamily::Ipn:
-            return shape::TaperedI{d(0), d(1), d(2), d(3), d(4), d(5), kIpnFlangeSlope};
-        case ProfileFamily::Upe:
-            return shape::Channel{d(0), d(1), d(2), d(3), d(4)};
-        case ProfileFamily::Chs:
-            return shape::HollowCircular{d(0), d(1)};
-        case ProfileFamily::Shs:
-            return shape::HollowRectangular{d(0), d(0), d(1)};
+        case ProfileFamily::Heb: return shape::IProfile{d(0), d(1), d(2), d(3), d(4)};
+        case ProfileFamily::Ipn: return shape::TaperedI{d(0), d(1), d(2), d(3), d(4), d(5), kIpnFlangeSlope};
+        case ProfileFamily::Upe: return shape::Channel{d(0), d(1), d(2), d(3), d(4)};
+        case ProfileFamily::Chs: return shape::HollowCircular{d(0), d(1)};
+        case ProfileFamily::Shs: return shape::HollowRectangular{d(0), d(0), d(1)};
         case ProfileFamily::Rhs:
             return shape::HollowRectangular{d(1), d(0), d(2)};  // the name gives the height first
         case ProfileFamily::EqualAngle:
-        case ProfileFamily::UnequalAngle:
-            return shape::Angle{d(0), d(1), d(2), d(3)};
+        case ProfileFamily::UnequalAngle: return shape::Angle{d(0), d(1), d(2), d(3)};
     }
     return shape::Generic{};
 }
@@ -272,11 +178,15 @@ const Catalogue& the_catalogue() {
     return catalogue;
 }
 
-bool same_dimension(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b)); }
+bool same_dimension(double a, double b) {
+    return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b));
+}
 
 std::string sig4(double value) { return units::format_significant(value, 4); }
 
-std::string in_unit(double metres_value, const units::UnitLike& unit) { return sig4(metres_value / unit.factor()); }
+std::string in_unit(double metres_value, const units::UnitLike& unit) {
+    return sig4(metres_value / unit.factor());
+}
 
 std::string trimmed_label(const std::optional<std::string>& label) {
     return label ? catalog::trim_white_space(*label) : std::string();
@@ -285,8 +195,8 @@ std::string trimmed_label(const std::optional<std::string>& label) {
 }  // namespace
 
 ShapeLabels ShapeLabels::english() {
-    return ShapeLabels{{"Rect", "Round", "Generic", "taper", "Girder", "top", "bottom", "web", "Pipe", "Built-up",
-                        "minor axis"}};
+    return ShapeLabels{{"Rect", "Round", "Generic", "taper", "Girder", "top", "bottom", "web", "Pipe",
+                        "Built-up", "minor axis"}};
 }
 
 namespace sections {
@@ -328,22 +238,32 @@ std::vector<double> dimensions(const SectionShape& s) {
     return std::visit(
         [](const auto& v) -> std::vector<double> {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, shape::Rectangular>) return {v.width, v.height};
-            else if constexpr (std::is_same_v<T, shape::Circular>) return {v.diameter};
+            if constexpr (std::is_same_v<T, shape::Rectangular>)
+                return {v.width, v.height};
+            else if constexpr (std::is_same_v<T, shape::Circular>)
+                return {v.diameter};
             else if constexpr (std::is_same_v<T, shape::IProfile> || std::is_same_v<T, shape::Channel>)
                 return {v.height, v.flange_width, v.web_thickness, v.flange_thickness, v.root_radius};
             else if constexpr (std::is_same_v<T, shape::TaperedI>)
-                return {v.height, v.flange_width, v.web_thickness, v.flange_thickness,
-                        v.root_radius, v.toe_radius, v.flange_slope};
+                return {v.height,      v.flange_width, v.web_thickness, v.flange_thickness,
+                        v.root_radius, v.toe_radius,   v.flange_slope};
             else if constexpr (std::is_same_v<T, shape::AsymmetricI>)
-                return {v.height, v.top_flange_width, v.top_flange_thickness, v.bottom_flange_width,
-                        v.bottom_flange_thickness, v.web_thickness};
+                return {v.height,
+                        v.top_flange_width,
+                        v.top_flange_thickness,
+                        v.bottom_flange_width,
+                        v.bottom_flange_thickness,
+                        v.web_thickness};
             else if constexpr (std::is_same_v<T, shape::TSection>)
                 return {v.height, v.flange_width, v.web_thickness, v.flange_thickness};
-            else if constexpr (std::is_same_v<T, shape::Angle>) return {v.height, v.width, v.thickness, v.root_radius};
-            else if constexpr (std::is_same_v<T, shape::HollowRectangular>) return {v.width, v.height, v.thickness};
-            else if constexpr (std::is_same_v<T, shape::HollowCircular>) return {v.diameter, v.thickness};
-            else return {};  // Generic, BuiltUp
+            else if constexpr (std::is_same_v<T, shape::Angle>)
+                return {v.height, v.width, v.thickness, v.root_radius};
+            else if constexpr (std::is_same_v<T, shape::HollowRectangular>)
+                return {v.width, v.height, v.thickness};
+            else if constexpr (std::is_same_v<T, shape::HollowCircular>)
+                return {v.diameter, v.thickness};
+            else
+                return {};  // Generic, BuiltUp
         },
         s);
 }
@@ -359,7 +279,8 @@ bool matches(const SectionShape& a, const SectionShape& b) {
 }
 
 const CatalogEntry* find_entry(const SectionShape& shape) {
-    if (std::holds_alternative<shape::Generic>(shape) || std::holds_alternative<shape::BuiltUp>(shape)) return nullptr;
+    if (std::holds_alternative<shape::Generic>(shape) || std::holds_alternative<shape::BuiltUp>(shape))
+        return nullptr;
     for (const auto& family : the_catalogue().entries)
         for (const CatalogEntry& entry : family)
             if (matches(entry.shape, shape)) return &entry;
@@ -388,8 +309,8 @@ std::string designation(const SectionShape& s, const units::UnitLike& unit, cons
             else if constexpr (std::is_same_v<T, shape::Circular>)
                 return labels[L::Round] + " \u00D8" + in_unit(v.diameter, unit) + " " + u;
             else if constexpr (std::is_same_v<T, shape::Generic>)
-                return labels[L::Generic] + " A " + sig4(v.area * 1e4) + " cm\u00B2, I " + sig4(v.inertia * 1e8) +
-                       " cm\u2074";
+                return labels[L::Generic] + " A " + sig4(v.area * 1e4) + " cm\u00B2, I " +
+                       sig4(v.inertia * 1e8) + " cm\u2074";
             else if constexpr (std::is_same_v<T, shape::IProfile>)
                 return "I " + join({v.height, v.flange_width, v.web_thickness, v.flange_thickness}) + " " + u;
             else if constexpr (std::is_same_v<T, shape::TaperedI>)
@@ -400,8 +321,8 @@ std::string designation(const SectionShape& s, const units::UnitLike& unit, cons
             else if constexpr (std::is_same_v<T, shape::AsymmetricI>)
                 return labels[L::Girder] + " " + in_unit(v.height, unit) + ", " + labels[L::Top] + " " +
                        join({v.top_flange_width, v.top_flange_thickness}) + ", " + labels[L::Bottom] + " " +
-                       join({v.bottom_flange_width, v.bottom_flange_thickness}) + ", " + labels[L::Web] + " " +
-                       in_unit(v.web_thickness, unit) + " " + u;
+                       join({v.bottom_flange_width, v.bottom_flange_thickness}) + ", " + labels[L::Web] +
+                       " " + in_unit(v.web_thickness, unit) + " " + u;
             else if constexpr (std::is_same_v<T, shape::TSection>)
                 return "T " + join({v.height, v.flange_width, v.web_thickness, v.flange_thickness}) + " " + u;
             else if constexpr (std::is_same_v<T, shape::Angle>)

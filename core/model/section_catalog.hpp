@@ -30,8 +30,8 @@ enum class ProfileFamily : std::uint8_t {
 };
 
 inline constexpr std::array kProfileFamilies = {
-    ProfileFamily::Ipe, ProfileFamily::Hea, ProfileFamily::Heb, ProfileFamily::Ipn,
-    ProfileFamily::Upe, ProfileFamily::Chs, ProfileFamily::Shs, ProfileFamily::Rhs,
+    ProfileFamily::Ipe,        ProfileFamily::Hea,          ProfileFamily::Heb, ProfileFamily::Ipn,
+    ProfileFamily::Upe,        ProfileFamily::Chs,          ProfileFamily::Shs, ProfileFamily::Rhs,
     ProfileFamily::EqualAngle, ProfileFamily::UnequalAngle,
 };
 

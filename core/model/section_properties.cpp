@@ -14,12 +14,10 @@ using std::numbers::pi;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kFiveSixths = 0.8333333333333334;
 
-SectionExtents box(double width, double height) {
-    return {width, height, width / 2.0, height / 2.0};
-}
+SectionExtents box(double width, double height) { return {width, height, width / 2.0, height / 2.0}; }
 
-SectionProperties closed_form(double area, double inertia_h, double inertia_v,
-                              SectionExtents extents, double shear_h, double shear_v) {
+SectionProperties closed_form(double area, double inertia_h, double inertia_v, SectionExtents extents,
+                              double shear_h, double shear_v) {
     return {extents, {shear_h, shear_v}, area, {inertia_h, inertia_v}};
 }
 
@@ -84,8 +82,7 @@ double larger_or_nan(double a, double b) {
 }
 
 // Shear areas shared by the rolled I shapes.
-void set_i_shear_areas(SectionProperties& props, double h, double b, double tw, double tf,
-                       double r) {
+void set_i_shear_areas(SectionProperties& props, double h, double b, double tw, double tf, double r) {
     const double a = props.area;
     const double web = (h - 2.0 * tf) * tw;
     props.shear_area = {larger_or_nan(a - 2.0 * b * tf + (tw + 2.0 * r) * tf, web), a - web};
@@ -96,12 +93,9 @@ std::vector<AreaPiece> pieces_of(const shape::IProfile& s) {
     const double r = s.root_radius;
     const double w = fillet_offset(r);
     return {
-        rectangle(b, tf, b / 2.0, tf / 2.0),
-        rectangle(b, tf, b / 2.0, h - tf / 2.0),
-        rectangle(tw, h - 2.0 * tf, b / 2.0, h / 2.0),
-        fillet(r, b / 2.0 - tw / 2.0 - w, tf + w),
-        fillet(r, b / 2.0 - tw / 2.0 - w, h - tf - w),
-        fillet(r, b / 2.0 + tw / 2.0 + w, tf + w),
+        rectangle(b, tf, b / 2.0, tf / 2.0),           rectangle(b, tf, b / 2.0, h - tf / 2.0),
+        rectangle(tw, h - 2.0 * tf, b / 2.0, h / 2.0), fillet(r, b / 2.0 - tw / 2.0 - w, tf + w),
+        fillet(r, b / 2.0 - tw / 2.0 - w, h - tf - w), fillet(r, b / 2.0 + tw / 2.0 + w, tf + w),
         fillet(r, b / 2.0 + tw / 2.0 + w, h - tf - w),
     };
 }
@@ -153,8 +147,8 @@ std::vector<AreaPiece> pieces_of(const shape::Angle& s) {
 SectionProperties properties_of(const shape::Rectangular& s) {
     const double b = s.width, h = s.height;
     const double a = b * h;
-    return closed_form(a, b * (h * h * h) / 12.0, h * (b * b * b) / 12.0, box(b, h),
-                       kFiveSixths * a, kFiveSixths * a);
+    return closed_form(a, b * (h * h * h) / 12.0, h * (b * b * b) / 12.0, box(b, h), kFiveSixths * a,
+                       kFiveSixths * a);
 }
 
 SectionProperties properties_of(const shape::Circular& s) {
@@ -173,8 +167,7 @@ SectionProperties properties_of(const shape::Generic& s) {
 
 SectionProperties properties_of(const shape::IProfile& s) {
     SectionProperties props = from_pieces(pieces_of(s), s.flange_width, s.height);
-    set_i_shear_areas(props, s.height, s.flange_width, s.web_thickness, s.flange_thickness,
-                      s.root_radius);
+    set_i_shear_areas(props, s.height, s.flange_width, s.web_thickness, s.flange_thickness, s.root_radius);
     return props;
 }
 
@@ -184,8 +177,7 @@ SectionProperties properties_of(const shape::TaperedI& s) {
     props.extents = box(s.flange_width, s.height);
     props.area = totals.area;
     props.inertia = {totals.inertia_horizontal, totals.inertia_vertical};
-    set_i_shear_areas(props, s.height, s.flange_width, s.web_thickness, s.flange_thickness,
-                      s.root_radius);
+    set_i_shear_areas(props, s.height, s.flange_width, s.web_thickness, s.flange_thickness, s.root_radius);
     return props;
 }
 
@@ -194,8 +186,7 @@ SectionProperties properties_of(const shape::Channel& s) {
     const double h = s.height, tw = s.web_thickness, tf = s.flange_thickness, r = s.root_radius;
     const double a = props.area;
     // Equals A − 2·b·t_f + (t_w + r)·t_f for the decomposition, written without A.
-    const double shear_h =
-        std::isfinite(a) ? (h - tf) * tw + tf * r + (2.0 - pi / 2.0) * (r * r) : a;
+    const double shear_h = std::isfinite(a) ? (h - tf) * tw + tf * r + (2.0 - pi / 2.0) * (r * r) : a;
     props.shear_area = {shear_h, a - (h - 2.0 * tf) * tw};
     return props;
 }
@@ -203,8 +194,7 @@ SectionProperties properties_of(const shape::Channel& s) {
 SectionProperties properties_of(const shape::AsymmetricI& s) {
     SectionProperties props =
         from_pieces(pieces_of(s), std::fmax(s.top_flange_width, s.bottom_flange_width), s.height);
-    const double web = (s.height - s.top_flange_thickness - s.bottom_flange_thickness) *
-                       s.web_thickness;
+    const double web = (s.height - s.top_flange_thickness - s.bottom_flange_thickness) * s.web_thickness;
     props.shear_area = {web, props.area - web};
     return props;
 }
@@ -239,13 +229,9 @@ SectionProperties properties_of(const shape::HollowCircular& s) {
     return closed_form(a, i, i, box(d, d), 2.0 * a / pi, 2.0 * a / pi);
 }
 
-SectionProperties properties_of(const shape::BuiltUp& s) {
-    return sections::built_up_properties(s.parts);
-}
+SectionProperties properties_of(const shape::BuiltUp& s) { return sections::built_up_properties(s.parts); }
 
-SectionProperties bending_properties(const Section& section) {
-    return shape::properties(section.shape);
-}
+SectionProperties bending_properties(const Section& section) { return shape::properties(section.shape); }
 
 std::size_t axis(const Section& section) { return section.rotated_90 ? 1 : 0; }
 
@@ -338,8 +324,8 @@ SectionStiffness Section::stiffness(const Material& material) const {
     return result;
 }
 
-std::expected<SectionStiffness, MaterialId> Section::effective_stiffness(
-    const Material& member_material, const Model& model) const {
+std::expected<SectionStiffness, MaterialId> Section::effective_stiffness(const Material& member_material,
+                                                                         const Model& model) const {
     const auto* built_up = std::get_if<shape::BuiltUp>(&shape);
     if (built_up == nullptr) {
         return stiffness(member_material);
@@ -361,12 +347,11 @@ std::expected<SectionStiffness, MaterialId> Section::effective_stiffness(
         const SectionProperties placed = part.placed_properties();
         double centroid = kNaN;
         if (placed.extents) {
-            centroid = turned
-                           ? part.offset_x - placed.extents->width / 2.0 + placed.extents->centroid_x
-                           : part.offset_y - placed.extents->height / 2.0 + placed.extents->centroid_y;
+            centroid = turned ? part.offset_x - placed.extents->width / 2.0 + placed.extents->centroid_x
+                              : part.offset_y - placed.extents->height / 2.0 + placed.extents->centroid_y;
         }
-        entries.push_back({material, placed.area, centroid, placed.inertia[k],
-                           placed.shear_area[k].value_or(kNaN)});
+        entries.push_back(
+            {material, placed.area, centroid, placed.inertia[k], placed.shear_area[k].value_or(kNaN)});
     }
 
     double bottom = kNaN;

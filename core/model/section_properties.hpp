@@ -182,8 +182,7 @@ void push_part(std::vector<SectionPart>& parts, SectionPart part);
 // Transformed-section stiffness weighted by Young's modulus, with the thermal response of the
 // mixed section. `bottom` is the coordinate of the bottom fibre, `depth` the section depth in
 // the bending direction.
-SectionStiffness composite_stiffness(std::span<const CompositePart> parts, double bottom,
-                                     double depth);
+SectionStiffness composite_stiffness(std::span<const CompositePart> parts, double bottom, double depth);
 
 }  // namespace sections
 

@@ -16,13 +16,13 @@ std::string to_string(const SplitError& e) {
     using K = SplitError::Kind;
     switch (e.kind) {
         case K::Model: return to_string(e.model);
-        case K::PartCount:
-            return "a member is split into 2 to 100 parts, not " + std::to_string(e.count);
+        case K::PartCount: return "a member is split into 2 to 100 parts, not " + std::to_string(e.count);
         case K::TooShort:
             return "member " + to_string(e.member) + " is too short to split: parts of " +
                    text::plain(e.part_length) + " m";
         case K::NodeInTheWay:
-            return "node " + to_string(e.node) + " lies where member " + to_string(e.member) + " would be split";
+            return "node " + to_string(e.node) + " lies where member " + to_string(e.member) +
+                   " would be split";
     }
     return {};
 }

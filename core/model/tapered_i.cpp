@@ -57,8 +57,7 @@ struct Boundary {
 }  // namespace
 
 std::pair<double, double> TaperedIQuarter::root_arc_angles() const {
-    return {std::numbers::pi,
-            std::atan2(root_tangent_y - root_center_y, root_tangent_x - root_center_x)};
+    return {std::numbers::pi, std::atan2(root_tangent_y - root_center_y, root_tangent_x - root_center_x)};
 }
 
 std::pair<double, double> TaperedIQuarter::toe_arc_angles() const {

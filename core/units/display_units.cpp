@@ -52,18 +52,24 @@ namespace qv {
 DisplayUnits preset_units(UnitsPreset preset) {
     DisplayUnits units;  // Structural
     switch (preset) {
-        case UnitsPreset::Structural:
-            break;
-        case UnitsPreset::StructuralGpa:
-            units.stress = StressUnit::GPa;
-            break;
+        case UnitsPreset::Structural: break;
+        case UnitsPreset::StructuralGpa: units.stress = StressUnit::GPa; break;
         case UnitsPreset::Fine:
-            units = {LengthUnit::Mm, LengthUnit::Mm, ForceUnit::N, MomentUnit::NM, DistributedLoadUnit::NPerM,
-                     StressUnit::MPa, LengthUnit::Mm, RotationUnit::Mrad, AreaUnit::Mm2, InertiaUnit::Mm4};
+            units = {LengthUnit::Mm,
+                     LengthUnit::Mm,
+                     ForceUnit::N,
+                     MomentUnit::NM,
+                     DistributedLoadUnit::NPerM,
+                     StressUnit::MPa,
+                     LengthUnit::Mm,
+                     RotationUnit::Mrad,
+                     AreaUnit::Mm2,
+                     InertiaUnit::Mm4};
             break;
         case UnitsPreset::Si:
-            units = {LengthUnit::M, LengthUnit::M, ForceUnit::N, MomentUnit::NM, DistributedLoadUnit::NPerM,
-                     StressUnit::Pa, LengthUnit::M, RotationUnit::Rad, AreaUnit::M2, InertiaUnit::M4};
+            units = {
+                LengthUnit::M,  LengthUnit::M, ForceUnit::N,      MomentUnit::NM, DistributedLoadUnit::NPerM,
+                StressUnit::Pa, LengthUnit::M, RotationUnit::Rad, AreaUnit::M2,   InertiaUnit::M4};
             break;
     }
     return units;

@@ -23,7 +23,8 @@ std::string with_label(std::string number, std::string_view label) {
 std::string strip_negative_zero(std::string_view text) {
     if (text.empty() || text.front() != '-') return std::string(text);
     const std::string_view rest = text.substr(1);
-    const bool shows_zero = std::all_of(rest.begin(), rest.end(), [](char c) { return c == '0' || c == '.'; });
+    const bool shows_zero =
+        std::all_of(rest.begin(), rest.end(), [](char c) { return c == '0' || c == '.'; });
     return std::string(shows_zero ? rest : text);
 }
 
@@ -36,7 +37,8 @@ std::string format_significant(double value, std::uint32_t digits) {
     const double limited = std::clamp(magnitude, double(std::numeric_limits<std::int32_t>::min()),
                                       double(std::numeric_limits<std::int32_t>::max()));
     const auto g = static_cast<std::int64_t>(limited);
-    const std::int64_t decimals = std::clamp<std::int64_t>(std::int64_t(digits) - 1 - g, 0, kMaxSignificantDecimals);
+    const std::int64_t decimals =
+        std::clamp<std::int64_t>(std::int64_t(digits) - 1 - g, 0, kMaxSignificantDecimals);
     std::string out = text::fixed(value, static_cast<unsigned>(decimals));
     if (out.find('.') != std::string::npos) {
         while (out.back() == '0') out.pop_back();

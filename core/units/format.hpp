@@ -52,8 +52,8 @@ std::string format_fixed(const U& unit, unsigned decimals, double si_value) {
 
 template <DisplayUnit U>
 std::string format_significant_with_unit(const U& unit, std::uint32_t digits, double si_value) {
-    return format_significant_with_unit(static_cast<double>(unit.factor()),
-                                        std::string_view(unit.label()), digits, si_value);
+    return format_significant_with_unit(static_cast<double>(unit.factor()), std::string_view(unit.label()),
+                                        digits, si_value);
 }
 
 }  // namespace qv::units

@@ -89,16 +89,16 @@ std::string exponent(double value) {
 std::string exponent_fixed(double value, unsigned decimals) {
     if (!std::isfinite(value)) return non_finite(value);
     std::vector<char> buf(decimals + 32);
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value,
-                                   std::chars_format::scientific, static_cast<int>(decimals));
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific,
+                                   static_cast<int>(decimals));
     return tidy_exponent(std::string_view(buf.data(), static_cast<std::size_t>(res.ptr - buf.data())));
 }
 
 std::string fixed(double value, unsigned decimals) {
     if (!std::isfinite(value)) return non_finite(value);
     std::vector<char> buf(decimals + 340);
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value,
-                                   std::chars_format::fixed, static_cast<int>(decimals));
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed,
+                                   static_cast<int>(decimals));
     return std::string(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
 }
 

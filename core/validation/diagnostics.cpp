@@ -9,9 +9,8 @@ namespace qv {
 namespace {
 
 constexpr std::array<std::string_view, kDiagnosticCodeCount> kCodeTexts = {
-    "FEM001", "FEM002", "FEM003", "FEM004", "FEM005", "FEM006", "FEM007",
-    "FEM008", "FEM009", "FEM010", "FEM011", "FEM012", "FEM101", "FEM102",
-    "FEM103", "FEM104", "FEM105", "FEM106", "FEM107",
+    "FEM001", "FEM002", "FEM003", "FEM004", "FEM005", "FEM006", "FEM007", "FEM008", "FEM009", "FEM010",
+    "FEM011", "FEM012", "FEM101", "FEM102", "FEM103", "FEM104", "FEM105", "FEM106", "FEM107",
 };
 
 constexpr std::size_t kFirstWarningIndex = 12;
@@ -30,12 +29,10 @@ std::string_view severity_word(DiagnosticSeverity severity) {
 }
 
 DiagnosticSeverity severity_of(DiagnosticCode code) {
-    return index_of(code) < kFirstWarningIndex ? DiagnosticSeverity::Error
-                                               : DiagnosticSeverity::Warning;
+    return index_of(code) < kFirstWarningIndex ? DiagnosticSeverity::Error : DiagnosticSeverity::Warning;
 }
 
-Diagnostic Diagnostic::make(DiagnosticCode code, std::optional<EntityRef> entity,
-                            std::string message) {
+Diagnostic Diagnostic::make(DiagnosticCode code, std::optional<EntityRef> entity, std::string message) {
     return Diagnostic{std::move(entity), std::move(message), severity_of(code), code};
 }
 
@@ -56,8 +53,8 @@ std::string log_text(const Diagnostic& diagnostic) {
 namespace diagnostics {
 
 bool has_errors(std::span<const Diagnostic> list) {
-    return std::ranges::any_of(
-        list, [](const Diagnostic& d) { return d.severity == DiagnosticSeverity::Error; });
+    return std::ranges::any_of(list,
+                               [](const Diagnostic& d) { return d.severity == DiagnosticSeverity::Error; });
 }
 
 void sort(std::vector<Diagnostic>& list) {
@@ -67,9 +64,7 @@ void sort(std::vector<Diagnostic>& list) {
                           has_entity ? static_cast<unsigned>(d.entity->kind) : 0u,
                           has_entity ? d.entity->id : std::uint64_t{0});
     };
-    std::ranges::stable_sort(list, [&](const Diagnostic& a, const Diagnostic& b) {
-        return key(a) < key(b);
-    });
+    std::ranges::stable_sort(list, [&](const Diagnostic& a, const Diagnostic& b) { return key(a) < key(b); });
 }
 
 }  // namespace diagnostics

@@ -55,8 +55,7 @@ struct Diagnostic {
     DiagnosticCode code = DiagnosticCode::Fem009;
 
     // A finding whose severity follows its code.
-    static Diagnostic make(DiagnosticCode code, std::optional<EntityRef> entity,
-                           std::string message);
+    static Diagnostic make(DiagnosticCode code, std::optional<EntityRef> entity, std::string message);
 
     friend bool operator==(const Diagnostic&, const Diagnostic&) = default;
 };

@@ -16,8 +16,8 @@ using detail::cat;
 using detail::is_positive;
 
 constexpr double kPositionTolerance = member_load::kPositionTolerance;  // m
-constexpr double kMaxBowRatio = 0.02;        // L/50
-constexpr double kMaxSway = 0.5;             // rad
+constexpr double kMaxBowRatio = 0.02;                                   // L/50
+constexpr double kMaxSway = 0.5;                                        // rad
 constexpr std::uint32_t kMaxSubdivisions = 100;
 
 void add(std::vector<Diagnostic>& out, DiagnosticCode code, std::optional<EntityRef> entity,
@@ -45,8 +45,8 @@ void check_nodal_loads(const Model& model, std::vector<Diagnostic>& out) {
         }
         if (!std::isfinite(load.fx) || !std::isfinite(load.fy) || !std::isfinite(load.mz)) {
             add(out, DiagnosticCode::Fem005, self,
-                cat("Nodal load ", id, " has a non-finite value (Fx = ", load.fx,
-                    " N, Fy = ", load.fy, " N, Mz = ", load.mz, " N·m)."));
+                cat("Nodal load ", id, " has a non-finite value (Fx = ", load.fx, " N, Fy = ", load.fy,
+                    " N, Mz = ", load.mz, " N·m)."));
         }
     }
 }
@@ -77,9 +77,8 @@ bool check_placement(const MemberLoad& load, double length, std::vector<Diagnost
                     " m: the end must lie beyond the start."));
         } else {
             add(out, DiagnosticCode::Fem010, self,
-                cat("Member load ", load.id, " covers ", s, " m to ", e,
-                    " m: the loaded length on member ", load.member_id,
-                    " is too short (must exceed ", tol, " m)."));
+                cat("Member load ", load.id, " covers ", s, " m to ", e, " m: the loaded length on member ",
+                    load.member_id, " is too short (must exceed ", tol, " m)."));
         }
         return true;
     }
@@ -97,8 +96,7 @@ bool check_placement(const MemberLoad& load, double length, std::vector<Diagnost
 
 // The first reason why a thermal load cannot act on its (existing) member, or nothing.
 std::optional<std::string> thermal_problem(const Model& model, const MemberLoad& load,
-                                           const member_load::Thermal& thermal,
-                                           const Member& member) {
+                                           const member_load::Thermal& thermal, const Member& member) {
     const Material* material = find(model.materials(), member.material_id);
     const Section* section = find(model.sections(), member.section_id);
     const auto* built_up = section ? std::get_if<shape::BuiltUp>(&section->shape) : nullptr;
@@ -112,8 +110,8 @@ std::optional<std::string> thermal_problem(const Model& model, const MemberLoad&
         }
     }
     if (!member_material_unused && material && material->thermal_expansion == 0.0) {
-        return cat("Thermal load ", load.id, ": material ", member.material_id, " of member ",
-                   member.id, " has no thermal expansion coefficient α.");
+        return cat("Thermal load ", load.id, ": material ", member.material_id, " of member ", member.id,
+                   " has no thermal expansion coefficient α.");
     }
     if (built_up) {
         for (std::size_t i = 0; i < built_up->parts.size(); ++i) {
@@ -121,8 +119,8 @@ std::optional<std::string> thermal_problem(const Model& model, const MemberLoad&
             if (!part_material) continue;
             const Material* m = find(model.materials(), *part_material);
             if (m && m->thermal_expansion == 0.0) {
-                return cat("Thermal load ", load.id, ": material ", *part_material, " of part ",
-                           i + 1, " of section ", section->id, " (member ", member.id,
+                return cat("Thermal load ", load.id, ": material ", *part_material, " of part ", i + 1,
+                           " of section ", section->id, " (member ", member.id,
                            ") has no thermal expansion coefficient α.");
             }
         }
@@ -164,8 +162,8 @@ std::optional<std::string> thermal_problem(const Model& model, const MemberLoad&
                    " overflows.");
     }
     if (curvature && !std::isfinite(*curvature) && is_positive(stiffness->bending_stiffness)) {
-        return cat("Thermal load ", load.id, ": imposed thermal curvature α·ΔT_g/h on member ",
-                   member.id, " overflows.");
+        return cat("Thermal load ", load.id, ": imposed thermal curvature α·ΔT_g/h on member ", member.id,
+                   " overflows.");
     }
     return std::nullopt;
 }
@@ -176,8 +174,7 @@ void check_member_loads(const Model& model, std::vector<Diagnostic>& out) {
         const Member* member = find(model.members(), load.member_id);
         if (!member) {
             add(out, DiagnosticCode::Fem003, self,
-                cat("Member load ", id, " acts on member ", load.member_id,
-                    ", which does not exist."));
+                cat("Member load ", id, " acts on member ", load.member_id, ", which does not exist."));
         }
         if (!model.load_cases().contains(load.load_case_id)) {
             add(out, DiagnosticCode::Fem003, self,
@@ -218,17 +215,13 @@ void check_load_cases(const Model& model, std::vector<Diagnostic>& out) {
         const EntityRef self = EntityRef::of(id);
         if (c.include_self_weight && (!std::isfinite(c.gravity.x) || !std::isfinite(c.gravity.y))) {
             add(out, DiagnosticCode::Fem005, self,
-                cat("Load case ", id, " (", c.name,
-                    ") includes self-weight with a non-finite gravity (gx = ", c.gravity.x,
-                    " m/s², gy = ", c.gravity.y, " m/s²)."));
+                cat("Load case ", id, " (", c.name, ") includes self-weight with a non-finite gravity (gx = ",
+                    c.gravity.x, " m/s², gy = ", c.gravity.y, " m/s²)."));
         }
         if (!c.active) {
-            add(out, DiagnosticCode::Fem103, self,
-                cat("Load case ", id, " (", c.name, ") is inactive."));
-        } else if (!c.include_self_weight && c.support_displacements.empty() &&
-                   !loaded.contains(id)) {
-            add(out, DiagnosticCode::Fem103, self,
-                cat("Load case ", id, " (", c.name, ") has no loads."));
+            add(out, DiagnosticCode::Fem103, self, cat("Load case ", id, " (", c.name, ") is inactive."));
+        } else if (!c.include_self_weight && c.support_displacements.empty() && !loaded.contains(id)) {
+            add(out, DiagnosticCode::Fem103, self, cat("Load case ", id, " (", c.name, ") has no loads."));
         }
     }
 }
@@ -275,8 +268,8 @@ void check_prescribed_displacements(const Model& model, std::vector<Diagnostic>&
             if (!std::isfinite(d.ux) || !std::isfinite(d.uy) || !std::isfinite(d.rz)) {
                 const double values[] = {d.ux, d.uy, d.rz};
                 add(out, DiagnosticCode::Fem005, self,
-                    cat("Load case ", case_id, " prescribes a non-finite displacement of node ",
-                        node, " (", text::debug_list(values), ")."));
+                    cat("Load case ", case_id, " prescribes a non-finite displacement of node ", node, " (",
+                        text::debug_list(values), ")."));
                 continue;
             }
             const Support* support = find(model.supports(), node);
@@ -296,13 +289,11 @@ void check_prescribed_displacements(const Model& model, std::vector<Diagnostic>&
                 if (k.value == 0.0) continue;
                 if (!k.restrained) {
                     add(out, DiagnosticCode::Fem010, self,
-                        cat("Load case ", case_id, " prescribes ", k.name, " = ", k.value,
-                            " at node ", node,
+                        cat("Load case ", case_id, " prescribes ", k.name, " = ", k.value, " at node ", node,
                             ", but that degree of freedom is not rigidly restrained there."));
                 } else if (!k.provided) {
                     add(out, DiagnosticCode::Fem010, self,
-                        cat("Load case ", case_id, " prescribes ", k.name, " = ", k.value,
-                            " at node ", node,
+                        cat("Load case ", case_id, " prescribes ", k.name, " = ", k.value, " at node ", node,
                             ", but no connected member provides that degree of freedom there."));
                 }
             }
@@ -327,8 +318,8 @@ void check_load_combinations(const Model& model, std::vector<Diagnostic>& out) {
             }
             if (!std::isfinite(term.factor)) {
                 add(out, DiagnosticCode::Fem005, self,
-                    cat(label, " has a non-finite factor ", term.factor, " for load case ",
-                        term.load_case_id, "."));
+                    cat(label, " has a non-finite factor ", term.factor, " for load case ", term.load_case_id,
+                        "."));
             }
             if (!seen.insert(term.load_case_id).second) {
                 add(out, DiagnosticCode::Fem006, self,
@@ -346,8 +337,7 @@ void check_analysis_settings(const Model& model, std::vector<Diagnostic>& out) {
                 cat("The second-order ", name, " is ", value, "; it must be a finite number."));
         } else if (!(value > 0.0 && value < 1.0)) {
             add(out, DiagnosticCode::Fem004, std::nullopt,
-                cat("The second-order ", name, " is ", value,
-                    "; it must lie between 0 and 1 (exclusive)."));
+                cat("The second-order ", name, " is ", value, "; it must lie between 0 and 1 (exclusive)."));
         }
     };
     tolerance("displacement tolerance", s.displacement_tolerance);
@@ -372,13 +362,12 @@ void check_imperfections(const Model& model, std::vector<Diagnostic>& out) {
                 cat("Member ", id, " has a non-finite bow imperfection (", e, ")."));
         } else if (e != 0.0 && model.is_axial_bar(m)) {
             add(out, DiagnosticCode::Fem106, self,
-                cat("Member ", id, " is an axial bar; its bow imperfection of ", e,
-                    " m is ignored."));
+                cat("Member ", id, " is an axial bar; its bow imperfection of ", e, " m is ignored."));
         } else if (const auto length = model.member_length(id);
                    length && *length > 0.0 && std::abs(e) / *length > kMaxBowRatio) {
             add(out, DiagnosticCode::Fem106, self,
-                cat("Member ", id, " has a bow imperfection of ", e, " m, more than L/50 of its ",
-                    *length, " m."));
+                cat("Member ", id, " has a bow imperfection of ", e, " m, more than L/50 of its ", *length,
+                    " m."));
         }
     }
     const auto sway = [&](EntityRef self, double phi) {
@@ -387,8 +376,8 @@ void check_imperfections(const Model& model, std::vector<Diagnostic>& out) {
                 cat(self, " has a non-finite sway imperfection (", phi, ")."));
         } else if (std::abs(phi) >= kMaxSway) {
             add(out, DiagnosticCode::Fem004, self,
-                cat(self, " has a sway imperfection of ", phi,
-                    " rad; it must be smaller than ", kMaxSway, " rad in magnitude."));
+                cat(self, " has a sway imperfection of ", phi, " rad; it must be smaller than ", kMaxSway,
+                    " rad in magnitude."));
         }
     };
     for (const auto& [id, c] : model.load_cases()) sway(EntityRef::of(id), c.sway_imperfection);

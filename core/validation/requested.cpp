@@ -3,16 +3,15 @@
 
 namespace qv::validation {
 
-std::vector<Diagnostic> check_requested(const Model& model,
-                                        std::span<const LoadCaseId> load_cases,
+std::vector<Diagnostic> check_requested(const Model& model, std::span<const LoadCaseId> load_cases,
                                         std::span<const LoadCombinationId> combinations) {
     using detail::cat;
     std::vector<Diagnostic> out = validate_model(model);
     for (const LoadCaseId id : load_cases) {
         if (model.load_cases().contains(id)) continue;
-        out.push_back(Diagnostic::make(
-            DiagnosticCode::Fem006, EntityRef::of(id),
-            cat("Load case ", id, " was requested for analysis but does not exist.")));
+        out.push_back(
+            Diagnostic::make(DiagnosticCode::Fem006, EntityRef::of(id),
+                             cat("Load case ", id, " was requested for analysis but does not exist.")));
     }
     for (const LoadCombinationId id : combinations) {
         if (model.load_combinations().contains(id)) continue;

@@ -17,7 +17,7 @@ namespace {
 using detail::cat;
 using detail::is_positive;
 
-constexpr double kZeroLength = 1e-9;    // m
+constexpr double kZeroLength = 1e-9;  // m
 constexpr double kMaxSlenderness = 300.0;
 
 void add(std::vector<Diagnostic>& out, DiagnosticCode code, std::optional<EntityRef> entity,
@@ -58,18 +58,16 @@ void check_members_first(const Model& model, std::vector<Diagnostic>& out) {
             continue;
         }
 
-        if (start && end && std::isfinite(start->x) && std::isfinite(start->y) &&
-            std::isfinite(end->x) && std::isfinite(end->y)) {
+        if (start && end && std::isfinite(start->x) && std::isfinite(start->y) && std::isfinite(end->x) &&
+            std::isfinite(end->y)) {
             const double length = std::hypot(end->x - start->x, end->y - start->y);
             if (!std::isfinite(length)) {
                 add(out, DiagnosticCode::Fem005, self,
-                    cat("Member ", id,
-                        " has non-finite length (end-node coordinates are too far apart)."));
+                    cat("Member ", id, " has non-finite length (end-node coordinates are too far apart)."));
             } else if (length <= kZeroLength) {
                 add(out, DiagnosticCode::Fem001, self,
                     cat("Member ", id, " has length ", length,
-                        " m, at or below the zero-length tolerance of ",
-                        text::exponent(kZeroLength), " m."));
+                        " m, at or below the zero-length tolerance of ", text::exponent(kZeroLength), " m."));
             } else if (section) {
                 const double area = section->area();
                 const double inertia = section->bending_inertia();
@@ -77,8 +75,8 @@ void check_members_first(const Model& model, std::vector<Diagnostic>& out) {
                     const double slenderness = length / std::sqrt(inertia / area);
                     if (slenderness > kMaxSlenderness) {
                         add(out, DiagnosticCode::Fem102, self,
-                            cat("Member ", id, " has slenderness L/r = ",
-                                text::fixed(slenderness, 0), ", above ", kMaxSlenderness, "."));
+                            cat("Member ", id, " has slenderness L/r = ", text::fixed(slenderness, 0),
+                                ", above ", kMaxSlenderness, "."));
                     }
                 }
             }
@@ -88,8 +86,8 @@ void check_members_first(const Model& model, std::vector<Diagnostic>& out) {
         const auto [it, inserted] = first_between.try_emplace(key, id);
         if (!inserted) {
             add(out, DiagnosticCode::Fem104, self,
-                cat("Member ", id, " connects the same nodes (", key.first, ", ", key.second,
-                    ") as member ", it->second, "."));
+                cat("Member ", id, " connects the same nodes (", key.first, ", ", key.second, ") as member ",
+                    it->second, "."));
         }
     }
 }
@@ -97,8 +95,7 @@ void check_members_first(const Model& model, std::vector<Diagnostic>& out) {
 void check_materials(const Model& model, std::vector<Diagnostic>& out) {
     for (const auto& [id, material] : model.materials()) {
         for (const std::string& problem : material.validate()) {
-            add(out, DiagnosticCode::Fem004, EntityRef::of(id),
-                cat("Material ", id, " has ", problem, "."));
+            add(out, DiagnosticCode::Fem004, EntityRef::of(id), cat("Material ", id, " has ", problem, "."));
         }
     }
 }
@@ -109,8 +106,7 @@ void check_sections(const Model& model, std::vector<Diagnostic>& out) {
     bool users_built = false;
     for (const auto& [id, section] : model.sections()) {
         if (auto problem = section.validate()) {
-            add(out, DiagnosticCode::Fem004, EntityRef::of(id),
-                cat("Section ", id, " has ", *problem, "."));
+            add(out, DiagnosticCode::Fem004, EntityRef::of(id), cat("Section ", id, " has ", *problem, "."));
             continue;
         }
         if (section.bending_inertia() > 0.0) continue;
@@ -190,8 +186,7 @@ void check_spring(std::vector<Diagnostic>& out, NodeId node, std::string_view na
     }
     if (ending) {
         add(out, code, EntityRef::support(node),
-            cat("The spring ", name, " = ", value, " of the support at node ", node, " ", ending,
-                "."));
+            cat("The spring ", name, " = ", value, " of the support at node ", node, " ", ending, "."));
     }
 }
 
@@ -272,8 +267,7 @@ void check_nodes_and_supports(const Model& model, std::vector<Diagnostic>& out) 
     for (const auto& [id, node] : model.nodes()) {
         if (!std::isfinite(node.x) || !std::isfinite(node.y)) {
             add(out, DiagnosticCode::Fem005, EntityRef::of(id),
-                cat("Node ", id, " has a non-finite coordinate (x = ", node.x, ", y = ", node.y,
-                    ")."));
+                cat("Node ", id, " has a non-finite coordinate (x = ", node.x, ", y = ", node.y, ")."));
         }
     }
     for (const auto& [node, support] : model.supports()) {
@@ -285,8 +279,7 @@ void check_nodes_and_supports(const Model& model, std::vector<Diagnostic>& out) 
     for (const auto& [node, s] : model.supports()) {
         if (!std::isfinite(s.angle)) {
             add(out, DiagnosticCode::Fem005, EntityRef::support(node),
-                cat("The support at node ", node, " has a non-finite rotation angle (", s.angle,
-                    ")."));
+                cat("The support at node ", node, " has a non-finite rotation angle (", s.angle, ")."));
         }
         check_spring(out, node, "kx", s.kx, s.ux);
         check_spring(out, node, "ky", s.ky, s.uy);
@@ -332,16 +325,15 @@ void check_profiles_and_parts(const Model& model, std::vector<Diagnostic>& out) 
         const auto it = model.member_profiles().find(*m.profile_id);
         if (it == model.member_profiles().end()) {
             add(out, DiagnosticCode::Fem003, EntityRef::of(id),
-                cat("Member ", id, " refers to member profile ", *m.profile_id,
-                    ", which does not exist."));
+                cat("Member ", id, " refers to member profile ", *m.profile_id, ", which does not exist."));
             continue;
         }
         const MemberProfile& p = it->second;
         if (m.section_id != p.section_id || m.material_id != p.material_id) {
             add(out, DiagnosticCode::Fem006, EntityRef::of(id),
-                cat("Member ", id, " uses section ", m.section_id, " and material ",
-                    m.material_id, ", but its member profile ", p.id, " gives section ",
-                    p.section_id, " and material ", p.material_id, "."));
+                cat("Member ", id, " uses section ", m.section_id, " and material ", m.material_id,
+                    ", but its member profile ", p.id, " gives section ", p.section_id, " and material ",
+                    p.material_id, "."));
         }
     }
     for (const auto& [id, section] : model.sections()) {

@@ -19,8 +19,7 @@ std::vector<Diagnostic> validate_model(const Model& model);
 // `validate_model` plus an error FEM006 for every requested load case or combination id that
 // the model does not hold (each occurrence of a repeated id counts), sorted again. The analysis
 // runs call it first and stop when `diagnostics::has_errors` is true.
-std::vector<Diagnostic> check_requested(const Model& model,
-                                        std::span<const LoadCaseId> load_cases,
+std::vector<Diagnostic> check_requested(const Model& model, std::span<const LoadCaseId> load_cases,
                                         std::span<const LoadCombinationId> combinations);
 
 // The individual passes, in the order `validate_model` runs them between its own member,

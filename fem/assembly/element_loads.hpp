@@ -20,33 +20,34 @@ struct DofMap;
 struct ElementData;
 
 struct ElementLoadSource {
-  struct MemberLoad {
-    MemberLoadId id;
-    friend bool operator==(const MemberLoad&, const MemberLoad&) = default;
-  };
-  struct SelfWeight {
-    friend bool operator==(const SelfWeight&, const SelfWeight&) = default;
-  };
+    struct MemberLoad {
+        MemberLoadId id;
+        friend bool operator==(const MemberLoad&, const MemberLoad&) = default;
+    };
+    struct SelfWeight {
+        friend bool operator==(const SelfWeight&, const SelfWeight&) = default;
+    };
 
-  using Detail = std::variant<MemberLoad, SelfWeight>;
-  Detail detail;
+    using Detail = std::variant<MemberLoad, SelfWeight>;
+    Detail detail;
 
-  template <class T>
-    requires std::is_constructible_v<Detail, T>
-  ElementLoadSource(T d) : detail(std::move(d)) {}
+    template <class T>
+    requires std::is_constructible_v<Detail, T> ElementLoadSource(T d) : detail(std::move(d)) {}
 
-  template <class T>
-  const T* get_if() const { return std::get_if<T>(&detail); }
+    template <class T>
+    const T* get_if() const {
+        return std::get_if<T>(&detail);
+    }
 
-  friend bool operator==(const ElementLoadSource&, const ElementLoadSource&) = default;
+    friend bool operator==(const ElementLoadSource&, const ElementLoadSource&) = default;
 };
 
 // One load piece of one element, in member axes.
 struct ElementLoad {
-  ElementLoadSource source;
-  LoadPiece piece;
-  MemberId member;
-  friend bool operator==(const ElementLoad&, const ElementLoad&) = default;
+    ElementLoadSource source;
+    LoadPiece piece;
+    MemberId member;
+    friend bool operator==(const ElementLoad&, const ElementLoad&) = default;
 };
 
 namespace element_loads {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstdint>
 #include <limits>
 #include <new>
 #include <stdexcept>
@@ -109,7 +109,8 @@ SparseMatrix build(std::size_t nrows, std::size_t ncols, std::span<const Triplet
     values.resize(out);
     rows.shrink_to_fit();
     values.shrink_to_fit();
-    return SparseMatrixBuilder::make(nrows, ncols, std::move(merged_starts), std::move(rows), std::move(values));
+    return SparseMatrixBuilder::make(nrows, ncols, std::move(merged_starts), std::move(rows),
+                                     std::move(values));
 }
 
 }  // namespace
@@ -152,7 +153,8 @@ std::expected<SparseMatrix, FemError> from_compressed(std::size_t nrows, std::si
     }
     for (std::size_t j = 0; j < ncols; ++j) {
         for (std::size_t p = col_starts[j]; p < col_starts[j + 1]; ++p) {
-            if (rows[p] >= nrows || (p > col_starts[j] && rows[p - 1] >= rows[p])) return std::unexpected(invalid);
+            if (rows[p] >= nrows || (p > col_starts[j] && rows[p - 1] >= rows[p]))
+                return std::unexpected(invalid);
         }
     }
     return SparseMatrixBuilder::make(nrows, ncols, std::move(col_starts), std::move(rows), std::move(values));
@@ -161,7 +163,8 @@ std::expected<SparseMatrix, FemError> from_compressed(std::size_t nrows, std::si
 double get(const SparseMatrix& a, std::size_t i, std::size_t j) {
     if (j >= a.ncols()) {
         // A caller's broken invariant, checked in every build type.
-        std::fprintf(stderr, "assembly::sparse::get: column %zu of a matrix with %zu columns\n", j, a.ncols());
+        std::fprintf(stderr, "assembly::sparse::get: column %zu of a matrix with %zu columns\n", j,
+                     a.ncols());
         std::abort();
     }
     const std::span<const std::size_t> rows = a.column_rows(j);
@@ -172,8 +175,8 @@ double get(const SparseMatrix& a, std::size_t i, std::size_t j) {
 
 std::expected<std::vector<double>, FemError> multiply(const SparseMatrix& a, std::span<const double> x) {
     if (x.size() != a.ncols()) {
-        return std::unexpected(FemError::DimensionMismatch{"vector multiplied by a sparse matrix", a.ncols(),
-                                                           x.size()});
+        return std::unexpected(
+            FemError::DimensionMismatch{"vector multiplied by a sparse matrix", a.ncols(), x.size()});
     }
     std::vector<double> y(a.nrows(), 0.0);
     const auto starts = a.col_starts();

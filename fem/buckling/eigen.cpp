@@ -66,7 +66,8 @@ void subtract(std::span<double> c, double s, std::span<const double> v) {
 
 // c ← c − s·v, then next·c (summed exactly as dot_product sums) in the same sweep over c: the
 // subtraction of one step of modified Gram–Schmidt fused with the coefficient of the next.
-double subtract_then_dot(std::span<double> c, double s, std::span<const double> v, std::span<const double> next) {
+double subtract_then_dot(std::span<double> c, double s, std::span<const double> v,
+                         std::span<const double> next) {
     assert(c.size() == v.size() && c.size() == next.size());
     const std::size_t n = c.size();
     double* __restrict cp = c.data();
@@ -115,7 +116,8 @@ std::vector<std::size_t> positive_descending(const Eigen::VectorXd& theta) {
         if (theta[i] > positive_ratio * scale) selected.push_back(static_cast<std::size_t>(i));
     }
     std::stable_sort(selected.begin(), selected.end(), [&](std::size_t a, std::size_t b) {
-        return total_order_key(theta[static_cast<Eigen::Index>(a)]) > total_order_key(theta[static_cast<Eigen::Index>(b)]);
+        return total_order_key(theta[static_cast<Eigen::Index>(a)]) >
+               total_order_key(theta[static_cast<Eigen::Index>(b)]);
     });
     return selected;
 }
@@ -163,16 +165,19 @@ std::expected<std::vector<EigenPair>, FemError> dense_method(const SparseMatrix&
     const auto l = cholesky(a);
     if (!l) return std::unexpected(not_positive_definite());
     const Eigen::MatrixXd s = congruence(*l, -g);
-    if (!s.allFinite()) return std::unexpected(FemError::NumericalFailure{SolverError::NonFiniteSolution{0}, std::nullopt});
+    if (!s.allFinite())
+        return std::unexpected(FemError::NumericalFailure{SolverError::NonFiniteSolution{0}, std::nullopt});
 
     // Eigen's tridiagonal QR converges to machine precision (2⁻⁵² relative).
     const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> eig(s);
-    if (eig.info() != Eigen::Success) return std::unexpected(FemError::NumericalFailure{SolverError::NonFiniteSolution{0}, std::nullopt});
+    if (eig.info() != Eigen::Success)
+        return std::unexpected(FemError::NumericalFailure{SolverError::NonFiniteSolution{0}, std::nullopt});
     const Eigen::VectorXd& theta = eig.eigenvalues();
     std::vector<EigenPair> out;
     for (std::size_t i : positive_descending(theta)) {
         if (out.size() == m) break;
-        const Eigen::VectorXd y = l->transpose().triangularView<Eigen::Upper>().solve(eig.eigenvectors().col(static_cast<Eigen::Index>(i)));
+        const Eigen::VectorXd y = l->transpose().triangularView<Eigen::Upper>().solve(
+            eig.eigenvectors().col(static_cast<Eigen::Index>(i)));
         out.push_back({theta[static_cast<Eigen::Index>(i)], Vector(y.data(), y.data() + y.size())});
     }
     return out;
@@ -186,7 +191,8 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
     std::vector<std::size_t> block;
 
     // The candidates of one block are extended in their order, in one call.
-    auto add = [&](std::vector<Vector> candidates, std::vector<std::size_t>& to) -> std::expected<void, FemError> {
+    auto add = [&](std::vector<Vector> candidates,
+                   std::vector<std::size_t>& to) -> std::expected<void, FemError> {
         auto added = basis.extend_all(ke, kg, std::move(candidates));
         if (!added) return std::unexpected(added.error());
         to.insert(to.end(), added->begin(), added->end());
@@ -227,8 +233,9 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
     while (true) {
         auto rr = rayleigh_ritz(basis, op, m);
         if (!rr) return std::unexpected(rr.error());
-        const bool converged = std::all_of(rr->pairs.begin(), rr->pairs.end(),
-                                           [](const RitzPair& r) { return r.residual_estimate <= converged_residual; });
+        const bool converged = std::all_of(rr->pairs.begin(), rr->pairs.end(), [](const RitzPair& r) {
+            return r.residual_estimate <= converged_residual;
+        });
         stall = (converged && rr->pairs.size() == previous_count) ? stall + 1 : 0;
         const bool stop = rr->enough ? converged : (stall >= stall_cycles && basis.size() >= r_min);
         if (basis.size() >= n || stop) return as_pairs(std::move(rr->pairs));
@@ -304,7 +311,8 @@ void KrylovBasis::reserve(std::size_t length, std::size_t vectors) {
     memory::advise_huge_pages(b_v_.data(), b_v_.capacity() * sizeof(double));
 }
 
-std::expected<bool, FemError> KrylovBasis::extend(const SparseMatrix& ke, const SparseMatrix& kg, Vector candidate) {
+std::expected<bool, FemError> KrylovBasis::extend(const SparseMatrix& ke, const SparseMatrix& kg,
+                                                  Vector candidate) {
     std::vector<Vector> one;
     one.push_back(std::move(candidate));
     auto added = extend_all(ke, kg, std::move(one));
@@ -312,7 +320,8 @@ std::expected<bool, FemError> KrylovBasis::extend(const SparseMatrix& ke, const 
     return !added->empty();
 }
 
-std::expected<std::vector<std::size_t>, FemError> KrylovBasis::extend_all(const SparseMatrix& ke, const SparseMatrix& kg,
+std::expected<std::vector<std::size_t>, FemError> KrylovBasis::extend_all(const SparseMatrix& ke,
+                                                                          const SparseMatrix& kg,
                                                                           std::vector<Vector> candidates) {
     const std::size_t k0 = size_;
     // Leaves the basis as it was on entry when a product fails.
@@ -385,7 +394,8 @@ std::expected<std::vector<std::size_t>, FemError> KrylovBasis::extend_all(const 
     const std::size_t k = size_, fresh = k - k0;
     if (fresh > 0) {
         const auto ki = static_cast<Eigen::Index>(k), fi = static_cast<Eigen::Index>(fresh);
-        const ConstMatrixMap vm = as_matrix(v_, n, k), kvm = as_matrix(ke_v_, n, k), bvm = as_matrix(b_v_, n, k);
+        const ConstMatrixMap vm = as_matrix(v_, n, k), kvm = as_matrix(ke_v_, n, k),
+                             bvm = as_matrix(b_v_, n, k);
         // Three sweeps over the basis: (B·V)ᵀ·V_new, (K_E·V)ᵀ·V_new and Vᵀ·[B·V_new, K_E·V_new].
         const Eigen::MatrixXd bv_v = bvm.transpose() * vm.rightCols(fi);
         const Eigen::MatrixXd kv_v = kvm.transpose() * vm.rightCols(fi);
@@ -406,7 +416,8 @@ std::expected<std::vector<std::size_t>, FemError> KrylovBasis::extend_all(const 
     return added;
 }
 
-std::expected<RitzResult, FemError> rayleigh_ritz(const KrylovBasis& basis, const Factorization& op, std::size_t m) {
+std::expected<RitzResult, FemError> rayleigh_ritz(const KrylovBasis& basis, const Factorization& op,
+                                                  std::size_t m) {
     if (basis.size() == 0) return RitzResult{{}, m == 0};
     const auto k = static_cast<Eigen::Index>(basis.size());
     Eigen::MatrixXd bk(k, k), ak(k, k);
@@ -437,7 +448,8 @@ std::expected<RitzResult, FemError> rayleigh_ritz(const KrylovBasis& basis, cons
     // the Cholesky factor has a positive diagonal).
     Eigen::MatrixXd y_kept(k, ci);
     for (Eigen::Index c = 0; c < ci; ++c) {
-        y_kept.col(c) = eig.eigenvectors().col(static_cast<Eigen::Index>(selected[static_cast<std::size_t>(c)]));
+        y_kept.col(c) =
+            eig.eigenvectors().col(static_cast<Eigen::Index>(selected[static_cast<std::size_t>(c)]));
     }
     l->transpose().triangularView<Eigen::Upper>().solveInPlace(y_kept);
     const auto ku = static_cast<std::size_t>(k);

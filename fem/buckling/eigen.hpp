@@ -68,13 +68,15 @@ public:
     // K_E-orthogonalises the candidate twice against the basis (modified Gram–Schmidt) and adds
     // it normalised, unless its energy norm is 0 or not finite, or drops below 1e-10 of its
     // initial value (it lies in the span). True when added. Preconditions: lengths match.
-    std::expected<bool, FemError> extend(const SparseMatrix& ke, const SparseMatrix& kg, std::vector<double> candidate);
+    std::expected<bool, FemError> extend(const SparseMatrix& ke, const SparseMatrix& kg,
+                                         std::vector<double> candidate);
 
     // extend for each candidate in turn; the basis indices of those added, ascending. The basis
     // vectors are bit-identical to those of single extends; the projected rows agree within
     // rounding (they are formed for all added vectors at once). On an error (from a sparse
     // product) the basis is left as it was.
-    std::expected<std::vector<std::size_t>, FemError> extend_all(const SparseMatrix& ke, const SparseMatrix& kg,
+    std::expected<std::vector<std::size_t>, FemError> extend_all(const SparseMatrix& ke,
+                                                                 const SparseMatrix& kg,
                                                                  std::vector<std::vector<double>> candidates);
 
 private:
@@ -104,7 +106,8 @@ struct RitzResult {
 // Rayleigh–Ritz projection onto the whole basis; the positive Ritz values above 1e-10 of the
 // largest |θ| are kept. Fails with NumericalFailure (Backend lost_independence) when the projected
 // K_E is not positive definite, or with the operator's error.
-std::expected<RitzResult, FemError> rayleigh_ritz(const KrylovBasis& basis, const Factorization& op, std::size_t m);
+std::expected<RitzResult, FemError> rayleigh_ritz(const KrylovBasis& basis, const Factorization& op,
+                                                  std::size_t m);
 
 // sqrt(max(vᵀ·K_E·v, 0)).
 std::expected<double, FemError> energy_norm(const SparseMatrix& ke, std::span<const double> v);

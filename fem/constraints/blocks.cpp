@@ -15,77 +15,80 @@ namespace qv {
 namespace {
 
 struct Position {
-  bool constrained = false;
-  std::size_t index = 0;
+    bool constrained = false;
+    std::size_t index = 0;
 };
 
 class BlockSink final : public StiffnessSink {
- public:
-  explicit BlockSink(const DofPartition& p) : positions_(p.free.size() + p.constrained.size()) {
-    for (std::size_t k = 0; k < p.free.size(); ++k) positions_.at(p.free[k]) = {false, k};
-    for (std::size_t k = 0; k < p.constrained.size(); ++k) positions_.at(p.constrained[k]) = {true, k};
-  }
+public:
+    explicit BlockSink(const DofPartition& p) : positions_(p.free.size() + p.constrained.size()) {
+        for (std::size_t k = 0; k < p.free.size(); ++k) positions_.at(p.free[k]) = {false, k};
+        for (std::size_t k = 0; k < p.constrained.size(); ++k) positions_.at(p.constrained[k]) = {true, k};
+    }
 
-  void add(std::size_t row, std::size_t column, double value) override {
-    assert(row < positions_.size() && column < positions_.size());
-    const Position& r = positions_[row];
-    const Position& c = positions_[column];
-    lists[r.constrained * 2 + c.constrained].push_back({r.index, c.index, value});
-  }
+    void add(std::size_t row, std::size_t column, double value) override {
+        assert(row < positions_.size() && column < positions_.size());
+        const Position& r = positions_[row];
+        const Position& c = positions_[column];
+        lists[r.constrained * 2 + c.constrained].push_back({r.index, c.index, value});
+    }
 
-  std::vector<Triplet> lists[4];  // ff, fc, cf, cc
-  const std::vector<Position>& positions() const { return positions_; }
+    std::vector<Triplet> lists[4];  // ff, fc, cf, cc
+    const std::vector<Position>& positions() const { return positions_; }
 
- private:
-  std::vector<Position> positions_;
+private:
+    std::vector<Position> positions_;
 };
 
 // u_global[g] = αi·u′[i] + αj·u′[j] for a translation of a node with turned support axes.
 struct RotationTerms {
-  std::size_t i, j;
-  double alpha_i, alpha_j;
+    std::size_t i, j;
+    double alpha_i, alpha_j;
 };
 
 class RotatingSink final : public StiffnessSink {
- public:
-  RotatingSink(BlockSink& inner, const DofPartition& p)
-      : inner_(inner), table_(p.free.size() + p.constrained.size()) {
-    for (const RotationRecord& r : p.rotations) {
-      table_.at(r.ux) = RotationTerms{r.ux, r.uy, r.cos, -r.sin};
-      table_.at(r.uy) = RotationTerms{r.ux, r.uy, r.sin, r.cos};
+public:
+    RotatingSink(BlockSink& inner, const DofPartition& p)
+        : inner_(inner), table_(p.free.size() + p.constrained.size()) {
+        for (const RotationRecord& r : p.rotations) {
+            table_.at(r.ux) = RotationTerms{r.ux, r.uy, r.cos, -r.sin};
+            table_.at(r.uy) = RotationTerms{r.ux, r.uy, r.sin, r.cos};
+        }
     }
-  }
 
-  void add(std::size_t row, std::size_t column, double value) override {
-    const std::optional<RotationTerms>& tr = table_.at(row);
-    const std::optional<RotationTerms>& tc = table_.at(column);
-    if (!tr && !tc) return inner_.add(row, column, value);
-    const Term rows[2] = {tr ? Term{tr->i, tr->alpha_i} : Term{row, 1.0}, tr ? Term{tr->j, tr->alpha_j} : Term{}};
-    const Term cols[2] = {tc ? Term{tc->i, tc->alpha_i} : Term{column, 1.0}, tc ? Term{tc->j, tc->alpha_j} : Term{}};
-    for (std::size_t a = 0; a < (tr ? 2u : 1u); ++a)
-      for (std::size_t b = 0; b < (tc ? 2u : 1u); ++b)
-        inner_.add(rows[a].index, cols[b].index, rows[a].alpha * cols[b].alpha * value);
-  }
+    void add(std::size_t row, std::size_t column, double value) override {
+        const std::optional<RotationTerms>& tr = table_.at(row);
+        const std::optional<RotationTerms>& tc = table_.at(column);
+        if (!tr && !tc) return inner_.add(row, column, value);
+        const Term rows[2] = {tr ? Term{tr->i, tr->alpha_i} : Term{row, 1.0},
+                              tr ? Term{tr->j, tr->alpha_j} : Term{}};
+        const Term cols[2] = {tc ? Term{tc->i, tc->alpha_i} : Term{column, 1.0},
+                              tc ? Term{tc->j, tc->alpha_j} : Term{}};
+        for (std::size_t a = 0; a < (tr ? 2u : 1u); ++a)
+            for (std::size_t b = 0; b < (tc ? 2u : 1u); ++b)
+                inner_.add(rows[a].index, cols[b].index, rows[a].alpha * cols[b].alpha * value);
+    }
 
- private:
-  struct Term {
-    std::size_t index = 0;
-    double alpha = 0.0;
-  };
-  BlockSink& inner_;
-  std::vector<std::optional<RotationTerms>> table_;
+private:
+    struct Term {
+        std::size_t index = 0;
+        double alpha = 0.0;
+    };
+    BlockSink& inner_;
+    std::vector<std::optional<RotationTerms>> table_;
 };
 
 template <std::size_t N>
-std::expected<std::array<std::optional<std::size_t>, N>, FemError> look_up(
-    const std::array<DofRef, N>& dofs, const DofLookup& map, std::array<bool, N> needed) {
-  std::array<std::optional<std::size_t>, N> g{};
-  for (std::size_t k = 0; k < N; ++k) {
-    if (!needed[k]) continue;
-    g[k] = map.find(dofs[k]);
-    if (!g[k]) return std::unexpected(FemError::DofMissing{dofs[k]});
-  }
-  return g;
+std::expected<std::array<std::optional<std::size_t>, N>, FemError> look_up(const std::array<DofRef, N>& dofs,
+                                                                           const DofLookup& map,
+                                                                           std::array<bool, N> needed) {
+    std::array<std::optional<std::size_t>, N> g{};
+    for (std::size_t k = 0; k < N; ++k) {
+        if (!needed[k]) continue;
+        g[k] = map.find(dofs[k]);
+        if (!g[k]) return std::unexpected(FemError::DofMissing{dofs[k]});
+    }
+    return g;
 }
 
 // The elastic blocks straight into compressed columns, without entry lists: the pattern of
@@ -95,302 +98,303 @@ std::expected<std::array<std::optional<std::size_t>, N>, FemError> look_up(
 // −0, which leaves the first term as it is). Empty when the input is outside what this path
 // handles: turned support axes, or a partition that is not a permutation of the map's indices.
 class DirectAssembly {
- public:
-  static std::optional<std::expected<BlockPartition, FemError>> build(std::span<const ElementData> elements,
-                                                                      const DofMap& map,
-                                                                      const DofPartition& partition) {
-    DirectAssembly a(partition);
-    if (!a.usable(partition)) return std::nullopt;
-    try {
-      if (auto r = a.gather_element_dofs(elements, map); !r) {
-        if (r.error()) return std::expected<BlockPartition, FemError>(std::unexpected(*r.error()));
-        return std::nullopt;
-      }
-      a.build_pattern(partition);
-      a.add_values(elements, partition);
-      return a.finish();
-    } catch (const std::bad_alloc&) {
-      return std::expected<BlockPartition, FemError>(std::unexpected(FemError::SparseAssembly{"OutOfMemory"}));
+public:
+    static std::optional<std::expected<BlockPartition, FemError>> build(std::span<const ElementData> elements,
+                                                                        const DofMap& map,
+                                                                        const DofPartition& partition) {
+        DirectAssembly a(partition);
+        if (!a.usable(partition)) return std::nullopt;
+        try {
+            if (auto r = a.gather_element_dofs(elements, map); !r) {
+                if (r.error()) return std::expected<BlockPartition, FemError>(std::unexpected(*r.error()));
+                return std::nullopt;
+            }
+            a.build_pattern(partition);
+            a.add_values(elements, partition);
+            return a.finish();
+        } catch (const std::bad_alloc&) {
+            return std::expected<BlockPartition, FemError>(
+                std::unexpected(FemError::SparseAssembly{"OutOfMemory"}));
+        }
     }
-  }
 
- private:
-  static constexpr std::size_t none = DofLookup::none;
+private:
+    static constexpr std::size_t none = DofLookup::none;
 
-  struct Block {
-    std::size_t nrows = 0, ncols = 0;
-    std::vector<std::size_t> starts, rows;
-    std::vector<double> values;
-  };
-
-  explicit DirectAssembly(const DofPartition& p)
-      : n_(p.free.size() + p.constrained.size()), nf_(p.free.size()), nc_(p.constrained.size()) {}
-
-  bool usable(const DofPartition& p) {
-    if (!p.rotations.empty()) return false;
-    positions_.assign(n_, Position{});
-    std::vector<bool> seen(n_, false);
-    auto place = [&](std::span<const std::size_t> list, bool constrained) {
-      for (std::size_t k = 0; k < list.size(); ++k) {
-        const std::size_t g = list[k];
-        if (g >= n_ || seen[g]) return false;
-        seen[g] = true;
-        positions_[g] = {constrained, k};
-      }
-      return true;
+    struct Block {
+        std::size_t nrows = 0, ncols = 0;
+        std::vector<std::size_t> starts, rows;
+        std::vector<double> values;
     };
-    if (!place(p.free, false) || !place(p.constrained, true)) return false;
-    spring_at_.assign(n_, false);
-    for (const SpringRecord& s : p.springs) {
-      if (s.index >= n_) return false;
-      if (!positions_[s.index].constrained) spring_at_[s.index] = true;
-    }
-    return true;
-  }
 
-  // Global indices of each element's dofs (none for the Rz of a moment-released end). The
-  // error is the first missing dof, as assemble_stiffness reports it; empty error: an index
-  // beyond the partition, left to the sink path.
-  std::expected<void, std::optional<FemError>> gather_element_dofs(std::span<const ElementData> elements,
-                                                                  const DofMap& map) {
-    const DofLookup lookup(map);
-    dofs_.resize(elements.size());
-    for (std::size_t e = 0; e < elements.size(); ++e) {
-      std::array<std::size_t, 6>& g = dofs_[e];
-      g.fill(none);
-      auto take = [&](std::span<const DofRef> refs, std::span<const bool> needed)
-          -> std::expected<void, std::optional<FemError>> {
-        for (std::size_t k = 0; k < refs.size(); ++k) {
-          if (!needed[k]) continue;
-          g[k] = lookup.index(refs[k]);
-          if (g[k] == none) return std::unexpected(FemError::DofMissing{refs[k]});
-          if (g[k] >= n_) return std::unexpected(std::nullopt);
+    explicit DirectAssembly(const DofPartition& p)
+        : n_(p.free.size() + p.constrained.size()), nf_(p.free.size()), nc_(p.constrained.size()) {}
+
+    bool usable(const DofPartition& p) {
+        if (!p.rotations.empty()) return false;
+        positions_.assign(n_, Position{});
+        std::vector<bool> seen(n_, false);
+        auto place = [&](std::span<const std::size_t> list, bool constrained) {
+            for (std::size_t k = 0; k < list.size(); ++k) {
+                const std::size_t g = list[k];
+                if (g >= n_ || seen[g]) return false;
+                seen[g] = true;
+                positions_[g] = {constrained, k};
+            }
+            return true;
+        };
+        if (!place(p.free, false) || !place(p.constrained, true)) return false;
+        spring_at_.assign(n_, false);
+        for (const SpringRecord& s : p.springs) {
+            if (s.index >= n_) return false;
+            if (!positions_[s.index].constrained) spring_at_[s.index] = true;
+        }
+        return true;
+    }
+
+    // Global indices of each element's dofs (none for the Rz of a moment-released end). The
+    // error is the first missing dof, as assemble_stiffness reports it; empty error: an index
+    // beyond the partition, left to the sink path.
+    std::expected<void, std::optional<FemError>> gather_element_dofs(std::span<const ElementData> elements,
+                                                                     const DofMap& map) {
+        const DofLookup lookup(map);
+        dofs_.resize(elements.size());
+        for (std::size_t e = 0; e < elements.size(); ++e) {
+            std::array<std::size_t, 6>& g = dofs_[e];
+            g.fill(none);
+            auto take = [&](std::span<const DofRef> refs,
+                            std::span<const bool> needed) -> std::expected<void, std::optional<FemError>> {
+                for (std::size_t k = 0; k < refs.size(); ++k) {
+                    if (!needed[k]) continue;
+                    g[k] = lookup.index(refs[k]);
+                    if (g[k] == none) return std::unexpected(FemError::DofMissing{refs[k]});
+                    if (g[k] >= n_) return std::unexpected(std::nullopt);
+                }
+                return {};
+            };
+            std::expected<void, std::optional<FemError>> r;
+            if (const auto* t = elements[e].get_if<ElementData::Truss>()) {
+                const bool needed[4] = {true, true, true, true};
+                r = take(t->dofs, needed);
+            } else if (const auto* f = elements[e].get_if<ElementData::Frame>()) {
+                const EndReleases& rel = f->element.releases;
+                const bool needed[6] = {true, true, !rel.start.moment, true, true, !rel.end.moment};
+                r = take(f->dofs, needed);
+            }
+            if (!r) return r;
         }
         return {};
-      };
-      std::expected<void, std::optional<FemError>> r;
-      if (const auto* t = elements[e].get_if<ElementData::Truss>()) {
-        const bool needed[4] = {true, true, true, true};
-        r = take(t->dofs, needed);
-      } else if (const auto* f = elements[e].get_if<ElementData::Frame>()) {
-        const EndReleases& rel = f->element.releases;
-        const bool needed[6] = {true, true, !rel.start.moment, true, true, !rel.end.moment};
-        r = take(f->dofs, needed);
-      }
-      if (!r) return r;
     }
-    return {};
-  }
 
-  // Block of a (row, column) pair of positions: ff, fc, cf, cc.
-  static std::size_t block_of(const Position& r, const Position& c) { return r.constrained * 2 + c.constrained; }
+    // Block of a (row, column) pair of positions: ff, fc, cf, cc.
+    static std::size_t block_of(const Position& r, const Position& c) {
+        return r.constrained * 2 + c.constrained;
+    }
 
-  // Calls visit(row dof) once for every dof coupled to dof g: the dofs of the elements that
-  // connect g, and g itself when a spring sits on it.
-  template <class Visit>
-  void for_each_coupled(std::size_t g, std::vector<std::size_t>& mark, Visit&& visit) const {
-    for (std::size_t p = incident_starts_[g]; p < incident_starts_[g + 1]; ++p)
-      for (std::size_t r : dofs_[incident_[p]])
-        if (r != none && mark[r] != g) {
-          mark[r] = g;
-          visit(r);
+    // Calls visit(row dof) once for every dof coupled to dof g: the dofs of the elements that
+    // connect g, and g itself when a spring sits on it.
+    template <class Visit>
+    void for_each_coupled(std::size_t g, std::vector<std::size_t>& mark, Visit&& visit) const {
+        for (std::size_t p = incident_starts_[g]; p < incident_starts_[g + 1]; ++p)
+            for (std::size_t r : dofs_[incident_[p]])
+                if (r != none && mark[r] != g) {
+                    mark[r] = g;
+                    visit(r);
+                }
+        if (spring_at_[g] && mark[g] != g) {
+            mark[g] = g;
+            visit(g);
         }
-    if (spring_at_[g] && mark[g] != g) {
-      mark[g] = g;
-      visit(g);
-    }
-  }
-
-  void build_pattern(const DofPartition& p) {
-    incident_starts_.assign(n_ + 1, 0);
-    for (const auto& g : dofs_)
-      for (std::size_t d : g)
-        if (d != none) ++incident_starts_[d + 1];
-    for (std::size_t i = 0; i < n_; ++i) incident_starts_[i + 1] += incident_starts_[i];
-    incident_.resize(incident_starts_[n_]);
-    {
-      std::vector<std::size_t> next(incident_starts_.begin(), incident_starts_.end() - 1);
-      for (std::size_t e = 0; e < dofs_.size(); ++e)
-        for (std::size_t d : dofs_[e])
-          if (d != none) incident_[next[d]++] = e;
     }
 
-    const std::size_t sizes[4][2] = {{nf_, nf_}, {nf_, nc_}, {nc_, nf_}, {nc_, nc_}};
-    for (std::size_t b = 0; b < 4; ++b) {
-      blocks_[b].nrows = sizes[b][0];
-      blocks_[b].ncols = sizes[b][1];
-      blocks_[b].starts.assign(sizes[b][1] + 1, 0);
-    }
-    std::vector<std::size_t> mark(n_, none);
-    const std::span<const std::size_t> columns[2] = {p.free, p.constrained};
-    for (std::size_t side = 0; side < 2; ++side)
-      for (std::size_t j = 0; j < columns[side].size(); ++j)
-        for_each_coupled(columns[side][j], mark, [&](std::size_t r) {
-          ++blocks_[positions_[r].constrained * 2 + side].starts[j + 1];
-        });
-    for (Block& b : blocks_) {
-      for (std::size_t j = 0; j < b.ncols; ++j) b.starts[j + 1] += b.starts[j];
-      const std::size_t nnz = b.starts[b.ncols];
-      b.rows.reserve(nnz);
-      b.values.reserve(nnz);
-      memory::advise_huge_pages(b.rows.data(), nnz * sizeof(std::size_t));
-      memory::advise_huge_pages(b.values.data(), nnz * sizeof(double));
-      b.rows.resize(nnz);
-      b.values.assign(nnz, -0.0);
-    }
-    std::fill(mark.begin(), mark.end(), none);
-    for (std::size_t side = 0; side < 2; ++side)
-      for (std::size_t j = 0; j < columns[side].size(); ++j) {
-        std::size_t fill[2] = {blocks_[side].starts[j], blocks_[2 + side].starts[j]};
-        for_each_coupled(columns[side][j], mark, [&](std::size_t r) {
-          const Position& pr = positions_[r];
-          blocks_[pr.constrained * 2 + side].rows[fill[pr.constrained]++] = pr.index;
-        });
-        for (std::size_t b : {side, 2 + side}) {
-          std::size_t* first = blocks_[b].rows.data() + blocks_[b].starts[j];
-          std::size_t* last = blocks_[b].rows.data() + blocks_[b].starts[j + 1];
-          for (std::size_t* i = first + 1; i < last; ++i)
-            for (std::size_t* k = i; k > first && k[-1] > k[0]; --k) std::swap(k[-1], k[0]);
+    void build_pattern(const DofPartition& p) {
+        incident_starts_.assign(n_ + 1, 0);
+        for (const auto& g : dofs_)
+            for (std::size_t d : g)
+                if (d != none) ++incident_starts_[d + 1];
+        for (std::size_t i = 0; i < n_; ++i) incident_starts_[i + 1] += incident_starts_[i];
+        incident_.resize(incident_starts_[n_]);
+        {
+            std::vector<std::size_t> next(incident_starts_.begin(), incident_starts_.end() - 1);
+            for (std::size_t e = 0; e < dofs_.size(); ++e)
+                for (std::size_t d : dofs_[e])
+                    if (d != none) incident_[next[d]++] = e;
         }
-      }
-  }
 
-  void add(std::size_t row, std::size_t column, double value) {
-    const Position& r = positions_[row];
-    const Position& c = positions_[column];
-    Block& b = blocks_[block_of(r, c)];
-    const auto first = b.rows.begin() + static_cast<std::ptrdiff_t>(b.starts[c.index]);
-    const auto last = b.rows.begin() + static_cast<std::ptrdiff_t>(b.starts[c.index + 1]);
-    const auto it = std::lower_bound(first, last, r.index);
-    assert(it != last && *it == r.index);
-    b.values[static_cast<std::size_t>(it - b.rows.begin())] += value;
-  }
-
-  void add_values(std::span<const ElementData> elements, const DofPartition& p) {
-    for (std::size_t e = 0; e < elements.size(); ++e) {
-      const std::array<std::size_t, 6>& g = dofs_[e];
-      if (const auto* t = elements[e].get_if<ElementData::Truss>()) {
-        const Matrix4 k = t->element.global_stiffness();
-        for (std::size_t a = 0; a < 4; ++a)
-          for (std::size_t b = 0; b < 4; ++b) add(g[a], g[b], k(a, b));
-      } else if (const auto* f = elements[e].get_if<ElementData::Frame>()) {
-        const Matrix6 k = f->element.global_stiffness();
-        for (std::size_t a = 0; a < 6; ++a) {
-          if (g[a] == none) continue;
-          for (std::size_t b = 0; b < 6; ++b)
-            if (g[b] != none) add(g[a], g[b], k(a, b));
+        const std::size_t sizes[4][2] = {{nf_, nf_}, {nf_, nc_}, {nc_, nf_}, {nc_, nc_}};
+        for (std::size_t b = 0; b < 4; ++b) {
+            blocks_[b].nrows = sizes[b][0];
+            blocks_[b].ncols = sizes[b][1];
+            blocks_[b].starts.assign(sizes[b][1] + 1, 0);
         }
-      }
+        std::vector<std::size_t> mark(n_, none);
+        const std::span<const std::size_t> columns[2] = {p.free, p.constrained};
+        for (std::size_t side = 0; side < 2; ++side)
+            for (std::size_t j = 0; j < columns[side].size(); ++j)
+                for_each_coupled(columns[side][j], mark, [&](std::size_t r) {
+                    ++blocks_[positions_[r].constrained * 2 + side].starts[j + 1];
+                });
+        for (Block& b : blocks_) {
+            for (std::size_t j = 0; j < b.ncols; ++j) b.starts[j + 1] += b.starts[j];
+            const std::size_t nnz = b.starts[b.ncols];
+            b.rows.reserve(nnz);
+            b.values.reserve(nnz);
+            memory::advise_huge_pages(b.rows.data(), nnz * sizeof(std::size_t));
+            memory::advise_huge_pages(b.values.data(), nnz * sizeof(double));
+            b.rows.resize(nnz);
+            b.values.assign(nnz, -0.0);
+        }
+        std::fill(mark.begin(), mark.end(), none);
+        for (std::size_t side = 0; side < 2; ++side)
+            for (std::size_t j = 0; j < columns[side].size(); ++j) {
+                std::size_t fill[2] = {blocks_[side].starts[j], blocks_[2 + side].starts[j]};
+                for_each_coupled(columns[side][j], mark, [&](std::size_t r) {
+                    const Position& pr = positions_[r];
+                    blocks_[pr.constrained * 2 + side].rows[fill[pr.constrained]++] = pr.index;
+                });
+                for (std::size_t b : {side, 2 + side}) {
+                    std::size_t* first = blocks_[b].rows.data() + blocks_[b].starts[j];
+                    std::size_t* last = blocks_[b].rows.data() + blocks_[b].starts[j + 1];
+                    for (std::size_t* i = first + 1; i < last; ++i)
+                        for (std::size_t* k = i; k > first && k[-1] > k[0]; --k) std::swap(k[-1], k[0]);
+                }
+            }
     }
-    for (const SpringRecord& s : p.springs)
-      if (!positions_[s.index].constrained) add(s.index, s.index, s.stiffness);
-  }
 
-  std::expected<BlockPartition, FemError> finish() {
-    BlockPartition out;
-    SparseMatrix* targets[4] = {&out.k_ff, &out.k_fc, &out.k_cf, &out.k_cc};
-    for (std::size_t b = 0; b < 4; ++b) {
-      Block& bl = blocks_[b];
-      auto m = assembly::sparse::from_compressed(bl.nrows, bl.ncols, std::move(bl.starts), std::move(bl.rows),
-                                                 std::move(bl.values));
-      if (!m) return std::unexpected(m.error());
-      *targets[b] = std::move(*m);
+    void add(std::size_t row, std::size_t column, double value) {
+        const Position& r = positions_[row];
+        const Position& c = positions_[column];
+        Block& b = blocks_[block_of(r, c)];
+        const auto first = b.rows.begin() + static_cast<std::ptrdiff_t>(b.starts[c.index]);
+        const auto last = b.rows.begin() + static_cast<std::ptrdiff_t>(b.starts[c.index + 1]);
+        const auto it = std::lower_bound(first, last, r.index);
+        assert(it != last && *it == r.index);
+        b.values[static_cast<std::size_t>(it - b.rows.begin())] += value;
     }
-    return out;
-  }
 
-  std::size_t n_, nf_, nc_;
-  std::vector<Position> positions_;
-  std::vector<bool> spring_at_;
-  std::vector<std::array<std::size_t, 6>> dofs_;
-  std::vector<std::size_t> incident_starts_, incident_;
-  Block blocks_[4];
+    void add_values(std::span<const ElementData> elements, const DofPartition& p) {
+        for (std::size_t e = 0; e < elements.size(); ++e) {
+            const std::array<std::size_t, 6>& g = dofs_[e];
+            if (const auto* t = elements[e].get_if<ElementData::Truss>()) {
+                const Matrix4 k = t->element.global_stiffness();
+                for (std::size_t a = 0; a < 4; ++a)
+                    for (std::size_t b = 0; b < 4; ++b) add(g[a], g[b], k(a, b));
+            } else if (const auto* f = elements[e].get_if<ElementData::Frame>()) {
+                const Matrix6 k = f->element.global_stiffness();
+                for (std::size_t a = 0; a < 6; ++a) {
+                    if (g[a] == none) continue;
+                    for (std::size_t b = 0; b < 6; ++b)
+                        if (g[b] != none) add(g[a], g[b], k(a, b));
+                }
+            }
+        }
+        for (const SpringRecord& s : p.springs)
+            if (!positions_[s.index].constrained) add(s.index, s.index, s.stiffness);
+    }
+
+    std::expected<BlockPartition, FemError> finish() {
+        BlockPartition out;
+        SparseMatrix* targets[4] = {&out.k_ff, &out.k_fc, &out.k_cf, &out.k_cc};
+        for (std::size_t b = 0; b < 4; ++b) {
+            Block& bl = blocks_[b];
+            auto m = assembly::sparse::from_compressed(bl.nrows, bl.ncols, std::move(bl.starts),
+                                                       std::move(bl.rows), std::move(bl.values));
+            if (!m) return std::unexpected(m.error());
+            *targets[b] = std::move(*m);
+        }
+        return out;
+    }
+
+    std::size_t n_, nf_, nc_;
+    std::vector<Position> positions_;
+    std::vector<bool> spring_at_;
+    std::vector<std::array<std::size_t, 6>> dofs_;
+    std::vector<std::size_t> incident_starts_, incident_;
+    Block blocks_[4];
 };
 
 }  // namespace
 
 std::expected<void, FemError> ElementData::assemble_stiffness(std::span<const ElementData> elements,
                                                               const DofMap& dof_map, StiffnessSink& sink) {
-  const DofLookup map(dof_map);
-  for (const ElementData& e : elements) {
-    if (const auto* t = e.get_if<Truss>()) {
-      const auto g = look_up<4>(t->dofs, map, {true, true, true, true});
-      if (!g) return std::unexpected(g.error());
-      const Matrix4 k = t->element.global_stiffness();
-      for (std::size_t a = 0; a < 4; ++a)
-        for (std::size_t b = 0; b < 4; ++b) sink.add(*(*g)[a], *(*g)[b], k(a, b));
-    } else if (const auto* f = e.get_if<Frame>()) {
-      const EndReleases& r = f->element.releases;
-      const auto g = look_up<6>(f->dofs, map, {true, true, !r.start.moment, true, true, !r.end.moment});
-      if (!g) return std::unexpected(g.error());
-      const Matrix6 k = f->element.global_stiffness();
-      for (std::size_t a = 0; a < 6; ++a) {
-        if (!(*g)[a]) continue;
-        for (std::size_t b = 0; b < 6; ++b)
-          if ((*g)[b]) sink.add(*(*g)[a], *(*g)[b], k(a, b));
-      }
+    const DofLookup map(dof_map);
+    for (const ElementData& e : elements) {
+        if (const auto* t = e.get_if<Truss>()) {
+            const auto g = look_up<4>(t->dofs, map, {true, true, true, true});
+            if (!g) return std::unexpected(g.error());
+            const Matrix4 k = t->element.global_stiffness();
+            for (std::size_t a = 0; a < 4; ++a)
+                for (std::size_t b = 0; b < 4; ++b) sink.add(*(*g)[a], *(*g)[b], k(a, b));
+        } else if (const auto* f = e.get_if<Frame>()) {
+            const EndReleases& r = f->element.releases;
+            const auto g = look_up<6>(f->dofs, map, {true, true, !r.start.moment, true, true, !r.end.moment});
+            if (!g) return std::unexpected(g.error());
+            const Matrix6 k = f->element.global_stiffness();
+            for (std::size_t a = 0; a < 6; ++a) {
+                if (!(*g)[a]) continue;
+                for (std::size_t b = 0; b < 6; ++b)
+                    if ((*g)[b]) sink.add(*(*g)[a], *(*g)[b], k(a, b));
+            }
+        }
     }
-  }
-  return {};
+    return {};
 }
 
 std::expected<BlockPartition, FemError> BlockPartition::build(std::span<const ElementData> elements,
                                                               const DofMap& map,
                                                               const DofPartition& partition) {
-  const std::size_t n = partition.free.size() + partition.constrained.size();
-  if (n != map.size())
-    return std::unexpected(FemError::DimensionMismatch{"partition size", map.size(), n});
-  if (auto direct = DirectAssembly::build(elements, map, partition)) return std::move(*direct);
-  return build_with(
-      partition,
-      [&](StiffnessSink& sink) { return ElementData::assemble_stiffness(elements, map, sink); },
-      true, 36 * elements.size());
+    const std::size_t n = partition.free.size() + partition.constrained.size();
+    if (n != map.size()) return std::unexpected(FemError::DimensionMismatch{"partition size", map.size(), n});
+    if (auto direct = DirectAssembly::build(elements, map, partition)) return std::move(*direct);
+    return build_with(
+        partition, [&](StiffnessSink& sink) { return ElementData::assemble_stiffness(elements, map, sink); },
+        true, 36 * elements.size());
 }
 
 std::expected<BlockPartition, FemError> BlockPartition::build_with(const DofPartition& partition,
                                                                    const AssemblyRoutine& assemble,
                                                                    bool add_springs,
                                                                    std::size_t expected_entries) {
-  BlockSink blocks(partition);
-  // Most entries couple free degrees of freedom; growing the lists is the costly part.
-  blocks.lists[0].reserve(expected_entries);
-  std::optional<RotatingSink> rotating;
-  if (!partition.rotations.empty()) rotating.emplace(blocks, partition);
-  StiffnessSink& sink = rotating ? static_cast<StiffnessSink&>(*rotating) : blocks;
-  if (auto r = assemble(sink); !r) return std::unexpected(r.error());
+    BlockSink blocks(partition);
+    // Most entries couple free degrees of freedom; growing the lists is the costly part.
+    blocks.lists[0].reserve(expected_entries);
+    std::optional<RotatingSink> rotating;
+    if (!partition.rotations.empty()) rotating.emplace(blocks, partition);
+    StiffnessSink& sink = rotating ? static_cast<StiffnessSink&>(*rotating) : blocks;
+    if (auto r = assemble(sink); !r) return std::unexpected(r.error());
 
-  if (add_springs) {
-    for (const SpringRecord& s : partition.springs) {
-      const Position& p = blocks.positions().at(s.index);
-      if (!p.constrained) blocks.lists[0].push_back({p.index, p.index, s.stiffness});
+    if (add_springs) {
+        for (const SpringRecord& s : partition.springs) {
+            const Position& p = blocks.positions().at(s.index);
+            if (!p.constrained) blocks.lists[0].push_back({p.index, p.index, s.stiffness});
+        }
     }
-  }
 
-  const std::size_t nf = partition.free.size();
-  const std::size_t nc = partition.constrained.size();
-  BlockPartition out;
-  const struct {
-    SparseMatrix* target;
-    std::size_t rows, cols;
-  } order[4] = {{&out.k_ff, nf, nf}, {&out.k_fc, nf, nc}, {&out.k_cf, nc, nf}, {&out.k_cc, nc, nc}};
-  for (std::size_t b = 0; b < 4; ++b) {
-    auto m = assembly::sparse::from_triplets(order[b].rows, order[b].cols, blocks.lists[b]);
-    if (!m) return std::unexpected(m.error());
-    *order[b].target = std::move(*m);
-  }
-  return out;
+    const std::size_t nf = partition.free.size();
+    const std::size_t nc = partition.constrained.size();
+    BlockPartition out;
+    const struct {
+        SparseMatrix* target;
+        std::size_t rows, cols;
+    } order[4] = {{&out.k_ff, nf, nf}, {&out.k_fc, nf, nc}, {&out.k_cf, nc, nf}, {&out.k_cc, nc, nc}};
+    for (std::size_t b = 0; b < 4; ++b) {
+        auto m = assembly::sparse::from_triplets(order[b].rows, order[b].cols, blocks.lists[b]);
+        if (!m) return std::unexpected(m.error());
+        *order[b].target = std::move(*m);
+    }
+    return out;
 }
 
 std::expected<std::vector<double>, FemError> BlockPartition::effective_free_load(
     const BlockPartition& blocks, std::span<const double> f_free, std::span<const double> u_c) {
-  const std::size_t nf = blocks.k_fc.nrows();
-  if (f_free.size() != nf)
-    return std::unexpected(FemError::DimensionMismatch{"free load vector F_f", nf, f_free.size()});
-  auto r = assembly::sparse::multiply(blocks.k_fc, u_c);
-  if (!r) return std::unexpected(r.error());
-  std::vector<double> out(f_free.begin(), f_free.end());
-  for (std::size_t i = 0; i < nf; ++i) out[i] -= (*r)[i];
-  return out;
+    const std::size_t nf = blocks.k_fc.nrows();
+    if (f_free.size() != nf)
+        return std::unexpected(FemError::DimensionMismatch{"free load vector F_f", nf, f_free.size()});
+    auto r = assembly::sparse::multiply(blocks.k_fc, u_c);
+    if (!r) return std::unexpected(r.error());
+    std::vector<double> out(f_free.begin(), f_free.end());
+    for (std::size_t i = 0; i < nf; ++i) out[i] -= (*r)[i];
+    return out;
 }
 
 }  // namespace qv

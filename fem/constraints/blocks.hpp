@@ -21,39 +21,39 @@ struct ElementData;
 
 // Receives stiffness entries (global row, global column, value); repeated positions add up.
 class StiffnessSink {
- public:
-  virtual ~StiffnessSink() = default;
-  // Precondition: row and column are below the partition's size.
-  virtual void add(std::size_t row, std::size_t column, double value) = 0;
+public:
+    virtual ~StiffnessSink() = default;
+    // Precondition: row and column are below the partition's size.
+    virtual void add(std::size_t row, std::size_t column, double value) = 0;
 };
 
 struct BlockPartition {
-  SparseMatrix k_ff;  // nf × nf
-  SparseMatrix k_fc;  // nf × nc
-  SparseMatrix k_cf;  // nc × nf
-  SparseMatrix k_cc;  // nc × nc
+    SparseMatrix k_ff;  // nf × nf
+    SparseMatrix k_fc;  // nf × nc
+    SparseMatrix k_cf;  // nc × nf
+    SparseMatrix k_cc;  // nc × nc
 
-  using AssemblyRoutine = std::function<std::expected<void, FemError>(StiffnessSink&)>;
+    using AssemblyRoutine = std::function<std::expected<void, FemError>(StiffnessSink&)>;
 
-  // The elastic blocks of the elements with the springs. Fails with DimensionMismatch
-  // ("partition size") when the partition does not cover the map, or the assembly's error.
-  static std::expected<BlockPartition, FemError> build(std::span<const ElementData> elements,
-                                                       const DofMap& map,
-                                                       const DofPartition& partition);
+    // The elastic blocks of the elements with the springs. Fails with DimensionMismatch
+    // ("partition size") when the partition does not cover the map, or the assembly's error.
+    static std::expected<BlockPartition, FemError> build(std::span<const ElementData> elements,
+                                                         const DofMap& map, const DofPartition& partition);
 
-  // The same builder with another assembly routine, without the size check; springs are
-  // added to K_ff only when add_springs is set. expected_entries (a hint, may be 0) is the
-  // number of entries the routine is likely to send.
-  static std::expected<BlockPartition, FemError> build_with(const DofPartition& partition,
-                                                            const AssemblyRoutine& assemble,
-                                                            bool add_springs,
-                                                            std::size_t expected_entries = 0);
+    // The same builder with another assembly routine, without the size check; springs are
+    // added to K_ff only when add_springs is set. expected_entries (a hint, may be 0) is the
+    // number of entries the routine is likely to send.
+    static std::expected<BlockPartition, FemError> build_with(const DofPartition& partition,
+                                                              const AssemblyRoutine& assemble,
+                                                              bool add_springs,
+                                                              std::size_t expected_entries = 0);
 
-  // F_f − K_fc · u_c. Fails with DimensionMismatch ("free load vector F_f") or the product's error.
-  static std::expected<std::vector<double>, FemError> effective_free_load(
-      const BlockPartition& blocks, std::span<const double> f_free, std::span<const double> u_c);
+    // F_f − K_fc · u_c. Fails with DimensionMismatch ("free load vector F_f") or the product's error.
+    static std::expected<std::vector<double>, FemError> effective_free_load(const BlockPartition& blocks,
+                                                                            std::span<const double> f_free,
+                                                                            std::span<const double> u_c);
 
-  friend bool operator==(const BlockPartition&, const BlockPartition&) = default;
+    friend bool operator==(const BlockPartition&, const BlockPartition&) = default;
 };
 
 }  // namespace qv

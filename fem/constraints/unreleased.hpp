@@ -24,69 +24,66 @@ struct ElementData;
 
 // One released end degree of freedom of a frame element.
 struct HingeDof {
-  std::size_t element = 0;  // position in the element list
-  std::size_t local = 0;    // local dof 0 … 5: u1, v1, θ1, u2, v2, θ2
-  friend bool operator==(const HingeDof&, const HingeDof&) = default;
+    std::size_t element = 0;  // position in the element list
+    std::size_t local = 0;    // local dof 0 … 5: u1, v1, θ1, u2, v2, θ2
+    friend bool operator==(const HingeDof&, const HingeDof&) = default;
 };
 
 // Local end displacements of one element = a · (extended vector at columns).
 // a has 6 rows for a frame element, 4 for a truss element, and one column per entry of columns.
 struct ElementMap {
-  DenseMatrix a;
-  std::vector<std::size_t> columns;  // extended indices
+    DenseMatrix a;
+    std::vector<std::size_t> columns;  // extended indices
 };
 
 struct UnreleasedSystem {
-  DofPartition partition;      // the structure's partition, hinge unknowns appended to free
-  std::vector<HingeDof> hinges;  // element order, ascending local index; position k ↔ index n + k
-  std::size_t n = 0;           // dofs of the structure (length of the DofMap)
+    DofPartition partition;        // the structure's partition, hinge unknowns appended to free
+    std::vector<HingeDof> hinges;  // element order, ascending local index; position k ↔ index n + k
+    std::size_t n = 0;             // dofs of the structure (length of the DofMap)
 
-  // Fails with DimensionMismatch ("partition size") when the partition does not cover the map.
-  static std::expected<UnreleasedSystem, FemError> build(std::span<const ElementData> elements,
-                                                         const DofMap& map,
-                                                         const DofPartition& partition);
+    // Fails with DimensionMismatch ("partition size") when the partition does not cover the map.
+    static std::expected<UnreleasedSystem, FemError> build(std::span<const ElementData> elements,
+                                                           const DofMap& map, const DofPartition& partition);
 
-  // The map of element `index` (which is `element`): node columns for the slots its kept local
-  // dofs see through the transformation, then its own hinge columns. Slots only released
-  // directions would see are skipped without a lookup. DofMissing for a needed slot the map
-  // lacks.
-  static std::expected<ElementMap, FemError> element_map(const UnreleasedSystem& system,
-                                                         std::size_t index,
-                                                         const ElementData& element,
-                                                         const DofMap& map);
+    // The map of element `index` (which is `element`): node columns for the slots its kept local
+    // dofs see through the transformation, then its own hinge columns. Slots only released
+    // directions would see are skipped without a lookup. DofMissing for a needed slot the map
+    // lacks.
+    static std::expected<ElementMap, FemError> element_map(const UnreleasedSystem& system, std::size_t index,
+                                                           const ElementData& element, const DofMap& map);
 
-  // Send Aᵀ · k · A of every element, rows outer, columns inner: k_E (elastic), or k_G of the
-  // given axial forces (N, tension positive, one per element; the elements' own axial forces
-  // are not used). The geometric routine refuses a wrong count ("axial force count").
-  static std::expected<void, FemError> assemble_elastic(const UnreleasedSystem& system,
-                                                        std::span<const ElementData> elements,
-                                                        const DofMap& map, StiffnessSink& sink);
-  static std::expected<void, FemError> assemble_geometric(const UnreleasedSystem& system,
+    // Send Aᵀ · k · A of every element, rows outer, columns inner: k_E (elastic), or k_G of the
+    // given axial forces (N, tension positive, one per element; the elements' own axial forces
+    // are not used). The geometric routine refuses a wrong count ("axial force count").
+    static std::expected<void, FemError> assemble_elastic(const UnreleasedSystem& system,
                                                           std::span<const ElementData> elements,
-                                                          const DofMap& map, StiffnessSink& sink,
-                                                          std::span<const double> axial_forces);
+                                                          const DofMap& map, StiffnessSink& sink);
+    static std::expected<void, FemError> assemble_geometric(const UnreleasedSystem& system,
+                                                            std::span<const ElementData> elements,
+                                                            const DofMap& map, StiffnessSink& sink,
+                                                            std::span<const double> axial_forces);
 
-  // Elastic blocks over the extended partition, springs added.
-  static std::expected<BlockPartition, FemError> elastic_blocks(const UnreleasedSystem& system,
-                                                                std::span<const ElementData> elements,
-                                                                const DofMap& map);
-  // Geometric blocks, no springs. DimensionMismatch ("axial force count") for a wrong count;
-  // Element (NonFiniteAxialForce) for the first element whose force is not finite.
-  static std::expected<BlockPartition, FemError> geometric_blocks(const UnreleasedSystem& system,
+    // Elastic blocks over the extended partition, springs added.
+    static std::expected<BlockPartition, FemError> elastic_blocks(const UnreleasedSystem& system,
                                                                   std::span<const ElementData> elements,
-                                                                  const DofMap& map,
-                                                                  std::span<const double> axial_forces);
-
-  // Local end displacements u, v, θ at the start, then the end, of element `index` from an
-  // extended vector (n + m entries, global axes); a truss element has rotations 0.
-  // DimensionMismatch ("extended displacement vector", "element index") or the map's error.
-  static std::expected<Vector6, FemError> element_end_displacements(const UnreleasedSystem& system,
+                                                                  const DofMap& map);
+    // Geometric blocks, no springs. DimensionMismatch ("axial force count") for a wrong count;
+    // Element (NonFiniteAxialForce) for the first element whose force is not finite.
+    static std::expected<BlockPartition, FemError> geometric_blocks(const UnreleasedSystem& system,
                                                                     std::span<const ElementData> elements,
-                                                                    std::size_t index, const DofMap& map,
-                                                                    std::span<const double> extended);
+                                                                    const DofMap& map,
+                                                                    std::span<const double> axial_forces);
 
-  // n + m: the length of an extended vector.
-  std::size_t extended_size() const { return partition.free.size() + partition.constrained.size(); }
+    // Local end displacements u, v, θ at the start, then the end, of element `index` from an
+    // extended vector (n + m entries, global axes); a truss element has rotations 0.
+    // DimensionMismatch ("extended displacement vector", "element index") or the map's error.
+    static std::expected<Vector6, FemError> element_end_displacements(const UnreleasedSystem& system,
+                                                                      std::span<const ElementData> elements,
+                                                                      std::size_t index, const DofMap& map,
+                                                                      std::span<const double> extended);
+
+    // n + m: the length of an extended vector.
+    std::size_t extended_size() const { return partition.free.size() + partition.constrained.size(); }
 };
 
 }  // namespace qv

@@ -52,8 +52,8 @@ std::optional<std::vector<std::size_t>> near_zero_mode_dofs(const ColumnMajorMat
     return out;
 }
 
-SingularityDiagnosis diagnose_singularity(const SparseMatrix& k, std::string_view reason, std::size_t max_size,
-                                          std::size_t fallback) {
+SingularityDiagnosis diagnose_singularity(const SparseMatrix& k, std::string_view reason,
+                                          std::size_t max_size, std::size_t fallback) {
     const std::size_t n = k.nrows();
     std::vector<std::size_t> dofs;
     if (n <= max_size) {

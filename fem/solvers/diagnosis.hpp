@@ -16,8 +16,8 @@ namespace qv::solvers::diagnosis {
 // when that finds nothing, the fallback index alone is named (when it lies inside k). localized
 // is true when any index is named. Never fails. O(n^3) time and n^2 memory for n <= max_size.
 // Precondition: k is square and symmetric with finite entries.
-SingularityDiagnosis diagnose_singularity(const SparseMatrix& k, std::string_view reason, std::size_t max_size,
-                                          std::size_t fallback);
+SingularityDiagnosis diagnose_singularity(const SparseMatrix& k, std::string_view reason,
+                                          std::size_t max_size, std::size_t fallback);
 
 // The union, ascending, over all modes whose eigenvalue is at most 1e-10 times the largest
 // absolute eigenvalue (negative and NaN eigenvalues included), of the components of at least 0.3

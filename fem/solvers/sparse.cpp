@@ -68,7 +68,8 @@ std::vector<std::size_t> zero_stiffness_dofs(const SparseMatrix& k, double toler
     return zero;
 }
 
-SolverError singular(const SparseMatrix& k, std::string_view reason, std::size_t max_size, std::size_t index) {
+SolverError singular(const SparseMatrix& k, std::string_view reason, std::size_t max_size,
+                     std::size_t index) {
     return SolverError::Singular{solvers::diagnosis::diagnose_singularity(k, reason, max_size, index)};
 }
 
@@ -107,7 +108,8 @@ std::expected<std::unique_ptr<Factorization>, SolverError> SparseCholeskySolver:
             case CholeskyFactorFailure::Kind::NumericWorkspace:
                 return Failure(SolverError::Backend{"out of memory for the numeric factorization"});
             case CholeskyFactorFailure::Kind::NotPositive:
-                return Failure(singular(k, singular_reason::factorization_failed, max_eigen_diagnosis_size, f.index));
+                return Failure(
+                    singular(k, singular_reason::factorization_failed, max_eigen_diagnosis_size, f.index));
         }
     }
 
@@ -144,7 +146,8 @@ std::string SparseCholeskyFactorization::debug_text() const {
 
 std::size_t SparseCholeskyFactorization::dimension() const { return k_.ncols(); }
 
-std::expected<std::vector<double>, SolverError> SparseCholeskyFactorization::solve(std::span<const double> b) const {
+std::expected<std::vector<double>, SolverError> SparseCholeskyFactorization::solve(
+    std::span<const double> b) const {
     const std::size_t n = dimension();
     if (b.size() != n) return Failure(SolverError::DimensionMismatch{n, n, b.size()});
     for (std::size_t i = 0; i < n; ++i) {

@@ -40,7 +40,8 @@ class LinearSolver {
 public:
     virtual ~LinearSolver() = default;
     virtual std::string debug_text() const = 0;
-    virtual std::expected<std::unique_ptr<Factorization>, SolverError> factorize(const SparseMatrix& k) const = 0;
+    virtual std::expected<std::unique_ptr<Factorization>, SolverError> factorize(
+        const SparseMatrix& k) const = 0;
 };
 
 // The settings of the guarded sparse Cholesky solver; the defaults serve every analysis.
@@ -62,14 +63,16 @@ public:
 
     // "SparseCholeskySolver { symmetry_tolerance: 1e-10, ..., kernel: Auto }".
     std::string debug_text() const override;
-    std::expected<std::unique_ptr<Factorization>, SolverError> factorize(const SparseMatrix& k) const override;
+    std::expected<std::unique_ptr<Factorization>, SolverError> factorize(
+        const SparseMatrix& k) const override;
 };
 
 // The result of a successful SparseCholeskySolver::factorize: a copy of K for the residual, its
 // Frobenius norm, the package's symbolic and numeric factor, and the residual gate.
 class SparseCholeskyFactorization final : public Factorization {
 public:
-    SparseCholeskyFactorization(SparseMatrix k, double norm, CholeskyFactor factor, double residual_tolerance);
+    SparseCholeskyFactorization(SparseMatrix k, double norm, CholeskyFactor factor,
+                                double residual_tolerance);
 
     std::string debug_text() const override;
     std::size_t dimension() const override;

@@ -100,7 +100,7 @@ CholeskyFactor& CholeskyFactor::operator=(CholeskyFactor&&) noexcept = default;
 CholeskyFactor::~CholeskyFactor() = default;
 
 std::expected<CholeskyFactor, CholeskyFactorFailure> CholeskyFactor::factorize(const SparseMatrix& k,
-                                                                              SparseCholeskyKernel kernel) {
+                                                                               SparseCholeskyKernel kernel) {
     assert(k.nrows() == k.ncols());
     auto impl = std::make_unique<Impl>();
     configure_factorization(impl->common, kernel);
@@ -143,8 +143,8 @@ std::expected<CholeskyFactor, CholeskyFactorFailure> CholeskyFactor::factorize(c
         const std::size_t p = l->minor;
         assert(p < n);
         const auto* perm = static_cast<const SuiteSparse_long*>(l->Perm);
-        return std::unexpected(CholeskyFactorFailure{CholeskyFactorFailure::Kind::NotPositive, {}, p,
-                                                     static_cast<std::size_t>(perm[p])});
+        return std::unexpected(CholeskyFactorFailure{
+            CholeskyFactorFailure::Kind::NotPositive, {}, p, static_cast<std::size_t>(perm[p])});
     }
     // final_ll makes both kernels produce L·Lᵀ; the diagonal read below relies on it.
     assert(l->is_ll);
@@ -224,10 +224,10 @@ std::optional<std::vector<double>> CholeskyFactor::solve(std::span<const double>
 
 std::string CholeskyFactor::debug_text() const {
     const cholmod_factor* l = impl_->factor;
-    return "symbolic: { n: " + std::to_string(impl_->n) + ", ordering: AMD, kernel: " +
-           (l->is_super ? "Supernodal" : "Simplicial") +
-           ", supernodes: " + std::to_string(l->is_super ? l->nsuper : 0) + " }, values: { entries: " +
-           std::to_string(factor_entries()) + " }";
+    return "symbolic: { n: " + std::to_string(impl_->n) +
+           ", ordering: AMD, kernel: " + (l->is_super ? "Supernodal" : "Simplicial") +
+           ", supernodes: " + std::to_string(l->is_super ? l->nsuper : 0) +
+           " }, values: { entries: " + std::to_string(factor_entries()) + " }";
 }
 
 }  // namespace qv

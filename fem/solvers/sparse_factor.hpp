@@ -46,7 +46,7 @@ public:
     // with no shifting or regularization of small pivots. Reads the upper triangle of k only.
     // Precondition: k is square.
     static std::expected<CholeskyFactor, CholeskyFactorFailure> factorize(const SparseMatrix& k,
-                                                                         SparseCholeskyKernel kernel);
+                                                                          SparseCholeskyKernel kernel);
 
     CholeskyFactor(CholeskyFactor&&) noexcept;
     CholeskyFactor& operator=(CholeskyFactor&&) noexcept;

@@ -120,7 +120,8 @@ private:
 
     ParseError error_at(std::size_t at, std::string message) const {
         ParseError e;
-        e.line = 1 + static_cast<std::size_t>(std::count(src_.begin(), src_.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+        e.line = 1 + static_cast<std::size_t>(
+                         std::count(src_.begin(), src_.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
         const std::size_t line_start = at == 0 ? 0 : src_.rfind('\n', at - 1);
         e.column = line_start == std::string::npos ? at + 1 : at - line_start;
         e.message = std::move(message);
@@ -138,7 +139,10 @@ private:
         while (!eof()) {
             std::size_t p = pos_;
             while (p < src_.size() && src_[p] == ' ') ++p;
-            if (p >= src_.size()) { pos_ = p; return; }
+            if (p >= src_.size()) {
+                pos_ = p;
+                return;
+            }
             if (src_[p] != '\n') return;
             pos_ = p + 1;
         }
@@ -157,7 +161,10 @@ private:
     bool line_end() {
         skip_blank_inline();
         if (eof()) return true;
-        if (cur() == '\n') { ++pos_; return true; }
+        if (cur() == '\n') {
+            ++pos_;
+            return true;
+        }
         if (cur() == '}') return fail(pos_, "unbalanced closing brace");
         return fail(pos_, "expected a line end");
     }
@@ -172,7 +179,10 @@ private:
 
     bool comment() {
         std::size_t hashes = 0;
-        while (cur() == '#' && hashes < 4) { ++pos_; ++hashes; }
+        while (cur() == '#' && hashes < 4) {
+            ++pos_;
+            ++hashes;
+        }
         if (hashes > 3) return fail(pos_ - 1, "a comment starts with at most three \"#\"");
         if (!eof() && cur() != ' ' && cur() != '\n') return fail(pos_, "expected a blank after \"#\"");
         next_line();
@@ -214,7 +224,10 @@ private:
             const std::size_t save = pos_;
             if (cur() != '\n') break;
             skip_blank();
-            if (cur() != '.') { pos_ = save; break; }
+            if (cur() != '.') {
+                pos_ = save;
+                break;
+            }
             ++pos_;
             std::string name;
             if (!identifier(name)) return false;
@@ -224,7 +237,8 @@ private:
             skip_blank_inline();
             Pattern attribute;
             if (!parse_pattern(attribute, 0)) return false;
-            if (attribute.elements.empty()) return fail(pos_, "expected a value for attribute \"" + name + "\"");
+            if (attribute.elements.empty())
+                return fail(pos_, "expected a value for attribute \"" + name + "\"");
             has_attributes = true;
         }
         return true;
@@ -250,7 +264,11 @@ private:
                 while (true) {
                     std::size_t p = pos_;
                     while (p < src_.size() && src_[p] == ' ') ++p;
-                    if (p < src_.size() && src_[p] == '\n') { pos_ = p + 1; ++newlines; continue; }
+                    if (p < src_.size() && src_[p] == '\n') {
+                        pos_ = p + 1;
+                        ++newlines;
+                        continue;
+                    }
                     break;
                 }
                 const std::size_t line_start = pos_;
@@ -258,9 +276,12 @@ private:
                 const std::size_t indent = pos_ - line_start;
                 const char next = cur();
                 const bool placeable_line = !eof() && next == '{';
-                const bool text_line = !eof() && indent > 0 && next != '}' && next != '[' &&
-                                       next != '*' && next != '.';
-                if (!placeable_line && !text_line) { pos_ = save; break; }
+                const bool text_line =
+                    !eof() && indent > 0 && next != '}' && next != '[' && next != '*' && next != '.';
+                if (!placeable_line && !text_line) {
+                    pos_ = save;
+                    break;
+                }
                 RawElement e;
                 e.kind = RawElement::Kind::Indent;
                 e.newlines = newlines;
@@ -282,9 +303,9 @@ private:
                 pattern.elements.emplace_back(std::move(e.placeable));
                 continue;
             }
-            std::string text = e.kind == RawElement::Kind::Text
-                                   ? std::move(e.text)
-                                   : std::string(k == 0 ? 0 : e.newlines, '\n') + std::string(e.indent - common, ' ');
+            std::string text = e.kind == RawElement::Kind::Text ? std::move(e.text)
+                                                                : std::string(k == 0 ? 0 : e.newlines, '\n') +
+                                                                      std::string(e.indent - common, ' ');
             if (text.empty()) continue;
             if (!pattern.elements.empty() && std::holds_alternative<std::string>(pattern.elements.back()))
                 std::get<std::string>(pattern.elements.back()) += text;
@@ -349,11 +370,22 @@ private:
         while (true) {
             if (eof() || cur() == '\n') return fail(pos_, "unterminated string literal");
             const char c = cur();
-            if (c == '"') { ++pos_; return true; }
-            if (c != '\\') { out.value += c; ++pos_; continue; }
+            if (c == '"') {
+                ++pos_;
+                return true;
+            }
+            if (c != '\\') {
+                out.value += c;
+                ++pos_;
+                continue;
+            }
             ++pos_;
             const char e = cur();
-            if (e == '\\' || e == '"') { out.value += e; ++pos_; continue; }
+            if (e == '\\' || e == '"') {
+                out.value += e;
+                ++pos_;
+                continue;
+            }
             if (e == 'u' || e == 'U') {
                 const std::size_t digits = e == 'u' ? 4 : 6;
                 ++pos_;
@@ -361,9 +393,12 @@ private:
                 for (std::size_t k = 0; k < digits; ++k) {
                     const char h = cur();
                     int v = -1;
-                    if (is_digit(h)) v = h - '0';
-                    else if (h >= 'a' && h <= 'f') v = h - 'a' + 10;
-                    else if (h >= 'A' && h <= 'F') v = h - 'A' + 10;
+                    if (is_digit(h))
+                        v = h - '0';
+                    else if (h >= 'a' && h <= 'f')
+                        v = h - 'a' + 10;
+                    else if (h >= 'A' && h <= 'F')
+                        v = h - 'A' + 10;
                     if (v < 0) return fail(pos_, "invalid unicode escape");
                     cp = cp * 16 + static_cast<std::uint32_t>(v);
                     ++pos_;
@@ -414,7 +449,10 @@ private:
             skip_blank();
             const std::size_t variant_start = pos_;
             bool is_default = false;
-            if (cur() == '*') { is_default = true; ++pos_; }
+            if (cur() == '*') {
+                is_default = true;
+                ++pos_;
+            }
             if (cur() != '[') {
                 if (is_default) return fail(pos_, "expected a variant key");
                 pos_ = save;
@@ -567,7 +605,8 @@ std::size_t select_string(const SelectExpression& select, const std::string& val
 }
 
 std::optional<std::int64_t> integral(double value) {
-    if (!(value >= -9.2e18 && value <= 9.2e18) || value != static_cast<double>(static_cast<std::int64_t>(value)))
+    if (!(value >= -9.2e18 && value <= 9.2e18) ||
+        value != static_cast<double>(static_cast<std::int64_t>(value)))
         return std::nullopt;
     return static_cast<std::int64_t>(value);
 }

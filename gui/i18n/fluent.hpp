@@ -37,16 +37,16 @@ struct VariableRef {
     std::string name;  // without the dollar sign
 };
 struct NumberLiteral {
-    std::string text;   // as written, e.g. "-3" or "1.5"
+    std::string text;  // as written, e.g. "-3" or "1.5"
     double value = 0.0;
 };
 struct StringLiteral {
     std::string value;  // escapes resolved
 };
 struct Variant {
-    std::string key;        // a plural category name or a number text
-    bool numeric = false;   // key is a number literal
-    double number = 0.0;    // its value when numeric
+    std::string key;       // a plural category name or a number text
+    bool numeric = false;  // key is a number literal
+    double number = 0.0;   // its value when numeric
     std::shared_ptr<const Pattern> value;
 };
 struct SelectExpression {
@@ -79,8 +79,8 @@ struct ParseError {
 std::string to_string(const ParseError& error);
 
 struct Resource {
-    std::vector<Message> messages;  // in source order, duplicates included
-    std::vector<ParseError> errors; // one per junk entry
+    std::vector<Message> messages;   // in source order, duplicates included
+    std::vector<ParseError> errors;  // one per junk entry
 };
 
 // Parses FTL text. Never fails: entries that do not parse become errors.
@@ -120,8 +120,8 @@ public:
 private:
     void write_pattern(const Pattern& pattern, std::span<const Argument> arguments, std::string& out,
                        std::vector<std::string>& errors, int depth) const;
-    void write_expression(const Expression& expression, std::span<const Argument> arguments,
-                          std::string& out, std::vector<std::string>& errors, int depth) const;
+    void write_expression(const Expression& expression, std::span<const Argument> arguments, std::string& out,
+                          std::vector<std::string>& errors, int depth) const;
 
     std::string language_;
     std::unordered_map<std::string, Message> messages_;

@@ -104,7 +104,9 @@ Localizer& localizer() {
 
 std::string tr(std::string_view id) { return localizer().translate(id); }
 
-std::string tr_args(std::string_view id, std::span<const TrArg> args) { return localizer().translate(id, args); }
+std::string tr_args(std::string_view id, std::span<const TrArg> args) {
+    return localizer().translate(id, args);
+}
 
 std::string tr_args(std::string_view id, std::initializer_list<TrArg> args) {
     return localizer().translate(id, std::span<const TrArg>(args.begin(), args.size()));

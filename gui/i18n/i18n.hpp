@@ -30,12 +30,13 @@ struct TrArg {
     std::variant<std::int64_t, std::string> value;
 
     TrArg(std::string arg_name, std::string text) : name(std::move(arg_name)), value(std::move(text)) {}
-    TrArg(std::string arg_name, std::string_view text) : name(std::move(arg_name)), value(std::string(text)) {}
+    TrArg(std::string arg_name, std::string_view text)
+        : name(std::move(arg_name)), value(std::string(text)) {}
     TrArg(std::string arg_name, const char* text) : name(std::move(arg_name)), value(std::string(text)) {}
     // Integers of any width; unsigned values above the largest signed 64-bit value saturate.
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    TrArg(std::string arg_name, T number) : name(std::move(arg_name)), value(saturate(number)) {}
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) TrArg(std::string arg_name, T number)
+        : name(std::move(arg_name)), value(saturate(number)) {}
 
 private:
     template <std::integral T>

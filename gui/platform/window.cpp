@@ -1,9 +1,9 @@
 #include "gui/platform/window.hpp"
 
 #include <GLFW/glfw3.h>
-#include <imgui.h>
 #include <backends/imgui_impl_glfw.h>
 #include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
 
 namespace qv::gui {
 namespace {
@@ -91,8 +91,10 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
         } else {
             glfwWaitEvents();
         }
-        if (ImGui::GetIO().WantTextInput || ImGui::IsAnyMouseDown()) settle_frames = 1;
-        else if (settle_frames == 0) settle_frames = 2;
+        if (ImGui::GetIO().WantTextInput || ImGui::IsAnyMouseDown())
+            settle_frames = 1;
+        else if (settle_frames == 0)
+            settle_frames = 2;
     }
     app->on_exit();
     app.reset();

@@ -83,8 +83,8 @@ void map_points(SectionOutline& o, F&& f) {
 
 }  // namespace
 
-std::vector<OutlinePoint> arc_points(OutlinePoint centre, double radius, double start_deg,
-                                     double end_deg, unsigned n) {
+std::vector<OutlinePoint> arc_points(OutlinePoint centre, double radius, double start_deg, double end_deg,
+                                     unsigned n) {
     std::vector<P> points;
     points.reserve(n + 1);
     const double n_d = n == 0 ? 1.0 : static_cast<double>(n);
@@ -196,8 +196,7 @@ SectionOutline hollow_circular(double d, double t) {
     o.contours = {circle({0.0, r}, r), circle({0.0, r}, ri)};
     o.pieces = ring_pieces(o.contours[0], o.contours[1]);
     o.dimensions = {dim("Ø d", {-r, r}, {r, r}, d, D::Below),
-                    dim("t", {r * kC45, r + r * kS45}, {(r - t) * kC45, r + (r - t) * kS45}, t,
-                        D::Across)};
+                    dim("t", {r * kC45, r + r * kS45}, {(r - t) * kC45, r + (r - t) * kS45}, t, D::Across)};
     return finish(std::move(o), d, d);
 }
 
@@ -242,8 +241,7 @@ SectionOutline i_profile(double h, double b, double t_w, double t_f, double r) {
                     dim("t_f", {-b / 2, h - t_f}, {-b / 2, h}, t_f, D::Left),
                     dim("t_w", {t_w / 2, 0.4 * h}, {-t_w / 2, 0.4 * h}, t_w, D::Across)};
     if (r > 0.0) {
-        o.dimensions.push_back(
-            point_dim("r", {t_w / 2 + r - r * kC45, h - t_f - r + r * kS45}, r));
+        o.dimensions.push_back(point_dim("r", {t_w / 2 + r - r * kC45, h - t_f - r + r * kS45}, r));
     }
     return finish(std::move(o), b, h);
 }
@@ -314,8 +312,7 @@ SectionOutline angle(double h, double b, double t, double r) {
     return finish(std::move(o), b, h);
 }
 
-SectionOutline asymmetric_i(double h, double b_t, double t_ft, double b_b, double t_fb,
-                            double t_w) {
+SectionOutline asymmetric_i(double h, double b_t, double t_ft, double b_b, double t_fb, double t_w) {
     SectionOutline o;
     o.contours = {{{-b_b / 2, 0.0},
                    {b_b / 2, 0.0},
@@ -341,8 +338,7 @@ SectionOutline asymmetric_i(double h, double b_t, double t_ft, double b_b, doubl
     return finish(std::move(o), 2 * m, h);
 }
 
-SectionOutline tapered_i(double h, double b, double t_w, double t_f, double r, double r_2,
-                         double slope) {
+SectionOutline tapered_i(double h, double b, double t_w, double t_f, double r, double r_2, double slope) {
     // The upper right quarter in coordinates relative to mid-height (y' = y − h/2), then
     // mirrored into the other three quarters.
     const double s = slope;
@@ -374,8 +370,7 @@ SectionOutline tapered_i(double h, double b, double t_w, double t_f, double r, d
     OutlinePolygon flange{corner};
     append(flange, toe_arc);
     append(flange, {{b / 2, h / 2}, {t_w / 2, h / 2}});
-    std::vector<OutlinePolygon> quarter_pieces{rect(0.0, t_w / 2, 0.0, h / 2),
-                                               drop_duplicates(flange)};
+    std::vector<OutlinePolygon> quarter_pieces{rect(0.0, t_w / 2, 0.0, h / 2), drop_duplicates(flange)};
     const auto fillet = fillet_pieces(corner, c1, r, a1_start, a1_end);
     quarter_pieces.insert(quarter_pieces.end(), fillet.begin(), fillet.end());
 
@@ -426,15 +421,13 @@ std::optional<SectionOutline> shape_outline(const SectionShape& shape) {
                 return i_profile(v.height, v.flange_width, v.web_thickness, v.flange_thickness,
                                  v.root_radius);
             } else if constexpr (std::is_same_v<T, shape::TaperedI>) {
-                return tapered_i(v.height, v.flange_width, v.web_thickness, v.flange_thickness,
-                                 v.root_radius, v.toe_radius, v.flange_slope);
+                return tapered_i(v.height, v.flange_width, v.web_thickness, v.flange_thickness, v.root_radius,
+                                 v.toe_radius, v.flange_slope);
             } else if constexpr (std::is_same_v<T, shape::Channel>) {
-                return channel(v.height, v.flange_width, v.web_thickness, v.flange_thickness,
-                               v.root_radius);
+                return channel(v.height, v.flange_width, v.web_thickness, v.flange_thickness, v.root_radius);
             } else if constexpr (std::is_same_v<T, shape::AsymmetricI>) {
                 return asymmetric_i(v.height, v.top_flange_width, v.top_flange_thickness,
-                                    v.bottom_flange_width, v.bottom_flange_thickness,
-                                    v.web_thickness);
+                                    v.bottom_flange_width, v.bottom_flange_thickness, v.web_thickness);
             } else if constexpr (std::is_same_v<T, shape::TSection>) {
                 return t_section(v.height, v.flange_width, v.web_thickness, v.flange_thickness);
             } else if constexpr (std::is_same_v<T, shape::Angle>) {

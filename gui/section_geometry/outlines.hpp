@@ -74,8 +74,8 @@ std::optional<SectionOutline> shape_outline(const SectionShape& shape);
 std::optional<SectionOutline> part_outline(const SectionPart& part);
 
 // Arc points: n + 1 points at angles start + i·(end − start)/n (degrees), i = 0..n.
-std::vector<OutlinePoint> arc_points(OutlinePoint centre, double radius, double start_deg,
-                                     double end_deg, unsigned n);
+std::vector<OutlinePoint> arc_points(OutlinePoint centre, double radius, double start_deg, double end_deg,
+                                     unsigned n);
 // The 10 triangles (corner, a[k − 1], a[k]) filling a fillet of 10 arc segments between the
 // sharp corner and the arc; nothing when the radius is not positive.
 std::vector<OutlinePolygon> fillet_pieces(OutlinePoint corner, OutlinePoint centre, double radius,
@@ -103,10 +103,8 @@ SectionOutline i_profile(double h, double b, double t_w, double t_f, double r);
 SectionOutline channel(double h, double b, double t_w, double t_f, double r);
 SectionOutline t_section(double h, double b, double t_w, double t_f);
 SectionOutline angle(double h, double b, double t, double r);
-SectionOutline asymmetric_i(double h, double b_t, double t_ft, double b_b, double t_fb,
-                            double t_w);
-SectionOutline tapered_i(double h, double b, double t_w, double t_f, double r, double r_2,
-                         double slope);
+SectionOutline asymmetric_i(double h, double b_t, double t_ft, double b_b, double t_fb, double t_w);
+SectionOutline tapered_i(double h, double b, double t_w, double t_f, double r, double r_2, double slope);
 
 }  // namespace outlines
 }  // namespace qv

@@ -110,8 +110,7 @@ std::vector<PathStation> subdivide_path(const std::vector<PathStation>& path, un
     return out;
 }
 
-std::optional<MemberPrism> member_prism(const SectionMesh& mesh,
-                                        const std::vector<PathStation>& path,
+std::optional<MemberPrism> member_prism(const SectionMesh& mesh, const std::vector<PathStation>& path,
                                         double profile_scale) {
     const double k = profile_scale;
     if (path.size() < 2 || !(k > 0.0 && k < std::numeric_limits<double>::infinity())) {
@@ -123,10 +122,8 @@ std::optional<MemberPrism> member_prism(const SectionMesh& mesh,
     }
     const PathStation& first = path.front();
     const PathStation& last = path.back();
-    add_cap(mesh, first, {-first.direction.x, -first.direction.y, 0.0}, k, prism.triangles,
-            prism.edges);
-    add_cap(mesh, last, {last.direction.x, last.direction.y, 0.0}, k, prism.triangles,
-            prism.edges);
+    add_cap(mesh, first, {-first.direction.x, -first.direction.y, 0.0}, k, prism.triangles, prism.edges);
+    add_cap(mesh, last, {last.direction.x, last.direction.y, 0.0}, k, prism.triangles, prism.edges);
     const std::size_t loops = std::min(mesh.loops.size(), mesh.creases.size());
     for (std::size_t i = 0; i < loops; ++i) {
         for (const std::size_t c : mesh.creases[i]) {

@@ -36,8 +36,7 @@ std::vector<PathStation> subdivide_path(const std::vector<PathStation>& path, un
 // The solid of `mesh` along `path`, section coordinates multiplied by `profile_scale`. None
 // for fewer than two stations, a scale that is not positive and finite, or any non-finite
 // vertex or segment end in the result.
-std::optional<MemberPrism> member_prism(const SectionMesh& mesh,
-                                        const std::vector<PathStation>& path,
+std::optional<MemberPrism> member_prism(const SectionMesh& mesh, const std::vector<PathStation>& path,
                                         double profile_scale);
 
 }  // namespace extrude

@@ -6,10 +6,10 @@
 namespace qv::viewport3d::joints {
 namespace {
 
-constexpr double kStraight = -0.999;   // u_i · u_j below this: the two ends continue each other
-constexpr double kMinSine = 0.1;       // about 5.7°: flatter ends are not face-cut
+constexpr double kStraight = -0.999;  // u_i · u_j below this: the two ends continue each other
+constexpr double kMinSine = 0.1;      // about 5.7°: flatter ends are not face-cut
 constexpr double kMinCosine = 1e-6;
-constexpr double kMaxReach = 0.45;     // share of the member length a cut may reach
+constexpr double kMaxReach = 0.45;  // share of the member length a cut may reach
 
 Vec2 rot_plus(Vec2 v) { return {-v.y, v.x}; }
 Vec2 rot_minus(Vec2 v) { return {v.y, -v.x}; }
@@ -20,9 +20,7 @@ Vec2 outward(const MemberEnd& e) { return e.at_start ? e.direction : -e.directio
 Vec2 lateral(const MemberEnd& e) { return rot_plus(e.direction); }
 
 // Distance from e's axis to the side of its section that faces w.
-double face_offset(const MemberEnd& e, Vec2 w) {
-    return dot(lateral(e), w) >= 0.0 ? e.y_max : -e.y_min;
-}
+double face_offset(const MemberEnd& e, Vec2 w) { return dot(lateral(e), w) >= 0.0 ? e.y_max : -e.y_min; }
 
 // The face of q on the line parallel to the through line (of p, and r on its far side) at the
 // distance of the through member's face.
@@ -84,8 +82,8 @@ void trim_with_designated(const std::vector<MemberEnd>& ends, const std::vector<
     out[through] = validated(t, {JointCut{-acc, 0.0}, std::nullopt});
 }
 
-void trim_by_mode(const std::vector<MemberEnd>& ends, const std::vector<std::size_t>& at,
-                  JointStyle style, std::vector<EndCuts>& out) {
+void trim_by_mode(const std::vector<MemberEnd>& ends, const std::vector<std::size_t>& at, JointStyle style,
+                  std::vector<EndCuts>& out) {
     if (style == JointStyle::Auto) {
         for (std::size_t i = 0; i < at.size(); ++i) {
             for (std::size_t j = i + 1; j < at.size(); ++j) {
@@ -93,8 +91,7 @@ void trim_by_mode(const std::vector<MemberEnd>& ends, const std::vector<std::siz
                     // A straight pair meets square; every other end stops at its faces.
                     for (const std::size_t e : at) {
                         if (e == at[i] || e == at[j]) continue;
-                        out[e] = validated(ends[e],
-                                           {face_cut(ends[e], ends[at[i]], ends[at[j]]), {}});
+                        out[e] = validated(ends[e], {face_cut(ends[e], ends[at[i]], ends[at[j]]), {}});
                     }
                     return;
                 }
@@ -106,9 +103,8 @@ void trim_by_mode(const std::vector<MemberEnd>& ends, const std::vector<std::siz
         const Vec2 u = outward(ends[e]);
         return std::atan2(u.y, u.x);
     };
-    std::stable_sort(sorted.begin(), sorted.end(), [&](std::size_t x, std::size_t y) {
-        return total_order_less(angle(x), angle(y));
-    });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](std::size_t x, std::size_t y) { return total_order_less(angle(x), angle(y)); });
     const std::size_t h = sorted.size();
     for (std::size_t k = 0; k < h; ++k) {
         const MemberEnd& e = ends[sorted[k]];
@@ -120,8 +116,7 @@ void trim_by_mode(const std::vector<MemberEnd>& ends, const std::vector<std::siz
 
 }  // namespace
 
-double setback(const std::optional<JointCut>& cut_a, const std::optional<JointCut>& cut_b,
-               double y) {
+double setback(const std::optional<JointCut>& cut_a, const std::optional<JointCut>& cut_b, double y) {
     if (cut_a && cut_b) {
         const double va = cut_a->a + cut_a->b * y;
         const double vb = cut_b->a + cut_b->b * y;
@@ -144,9 +139,8 @@ std::vector<EndCuts> trim_members(const std::vector<MemberEnd>& ends, JointStyle
         if (at.size() < 2) continue;
         std::optional<std::size_t> through;
         if (const auto it = joint_through.find(node); it != joint_through.end()) {
-            const auto found = std::find_if(at.begin(), at.end(), [&](std::size_t e) {
-                return ends[e].member == it->second;
-            });
+            const auto found = std::find_if(at.begin(), at.end(),
+                                            [&](std::size_t e) { return ends[e].member == it->second; });
             if (found != at.end()) through = *found;
         }
         if (through) {

@@ -29,9 +29,9 @@ struct JointCut {
 
 struct MemberEnd {
     MemberId member;
-    NodeId node;          // the node at this end
-    Vec2 direction;       // unit, the member's start-to-end sense
-    double y_min = 0.0;   // lateral extent of the section, m, profile scale applied
+    NodeId node;         // the node at this end
+    Vec2 direction;      // unit, the member's start-to-end sense
+    double y_min = 0.0;  // lateral extent of the section, m, profile scale applied
     double y_max = 0.0;
     double length = 0.0;  // chord of the member's path, m
     bool at_start = false;
@@ -46,8 +46,7 @@ namespace joints {
 
 // Set-back of a face with these cuts at lateral coordinate y: the present cut, or the larger
 // of both (a NaN value of cut_b ignored); 0 with none.
-double setback(const std::optional<JointCut>& cut_a, const std::optional<JointCut>& cut_b,
-               double y);
+double setback(const std::optional<JointCut>& cut_a, const std::optional<JointCut>& cut_b, double y);
 
 // One entry per end, index for index. Ends are grouped by node; `joint_through` may name, per
 // node, the member drawn running through that joint (honoured in Auto and Miter). A cut that

@@ -37,14 +37,13 @@ const std::optional<SectionMesh>& cached_mesh(SectionMeshCache& cache, const Mod
     auto entry = cache.find(section_id);
     if (entry == cache.end()) {
         const auto section = model.section_by_id(section_id);
-        entry = cache.emplace(section_id, section ? section_mesh::build(**section) : std::nullopt)
-                    .first;
+        entry = cache.emplace(section_id, section ? section_mesh::build(**section) : std::nullopt).first;
     }
     return entry->second;
 }
 
-Scene3d build_scene(const Model& model, const std::map<NodeId, MemberId>& joint_through,
-                    JointStyle joints, double profile_scale) {
+Scene3d build_scene(const Model& model, const std::map<NodeId, MemberId>& joint_through, JointStyle joints,
+                    double profile_scale) {
     const double s = profile_scale;
     Scene3d scene;
     SectionMeshCache cache;
@@ -65,13 +64,11 @@ Scene3d build_scene(const Model& model, const std::map<NodeId, MemberId>& joint_
             continue;
         }
         const Vec2 dir{d.x / len, d.y / len};
-        std::vector<PathStation> path{
-            {std::nullopt, std::nullopt, {(*start)->x, (*start)->y, 0.0}, dir, 0.0},
-            {std::nullopt, std::nullopt, {(*end)->x, (*end)->y, 0.0}, dir, 0.0}};
+        std::vector<PathStation> path{{std::nullopt, std::nullopt, {(*start)->x, (*start)->y, 0.0}, dir, 0.0},
+                                      {std::nullopt, std::nullopt, {(*end)->x, (*end)->y, 0.0}, dir, 0.0}};
 
         const auto section = model.section_by_id(member.section_id);
-        const bool generic =
-            section && std::holds_alternative<shape::Generic>((*section)->shape);
+        const bool generic = section && std::holds_alternative<shape::Generic>((*section)->shape);
         Pending record{std::move(path), &member, generic, std::nullopt};
         if (const auto& mesh = cached_mesh(cache, model, member.section_id)) {
             const unsigned parts =
@@ -82,10 +79,8 @@ Scene3d build_scene(const Model& model, const std::map<NodeId, MemberId>& joint_
             const PathStation& last = record.path.back();
             const double chord = distance(first.point, last.point);
             record.ends = ends.size();
-            ends.push_back({id, member.start_node, first.direction, y_min * s, y_max * s, chord,
-                            true});
-            ends.push_back({id, member.end_node, last.direction, y_min * s, y_max * s, chord,
-                            false});
+            ends.push_back({id, member.start_node, first.direction, y_min * s, y_max * s, chord, true});
+            ends.push_back({id, member.end_node, last.direction, y_min * s, y_max * s, chord, false});
         }
         pending.push_back(std::move(record));
     }

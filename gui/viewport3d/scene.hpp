@@ -56,7 +56,7 @@ const std::optional<SectionMesh>& cached_mesh(SectionMeshCache& cache, const Mod
 // joint; `profile_scale` multiplies section dimensions only, never positions or lengths. Each
 // distinct section is outlined and meshed once per call; long members are cut into pieces of
 // at most one scaled section diameter, at most 24 per member.
-Scene3d build_scene(const Model& model, const std::map<NodeId, MemberId>& joint_through,
-                    JointStyle joints, double profile_scale);
+Scene3d build_scene(const Model& model, const std::map<NodeId, MemberId>& joint_through, JointStyle joints,
+                    double profile_scale);
 
 }  // namespace qv::viewport3d

@@ -79,9 +79,8 @@ bool inside(Vec2 p, const Loop& piece, double eps2) {
 }
 
 bool inside_any(Vec2 p, const std::vector<Loop>& pieces, double eps2) {
-    return std::any_of(pieces.begin(), pieces.end(), [&](const Loop& piece) {
-        return piece.size() >= 3 && inside(p, piece, eps2);
-    });
+    return std::any_of(pieces.begin(), pieces.end(),
+                       [&](const Loop& piece) { return piece.size() >= 3 && inside(p, piece, eps2); });
 }
 
 std::vector<EdgeSide> edge_sides_of(const Loop& loop, const std::vector<Loop>& pieces, double eps) {
@@ -98,7 +97,7 @@ std::vector<EdgeSide> edge_sides_of(const Loop& loop, const std::vector<Loop>& p
         const Vec2 g = b - a;
         const double len = length(g);
         if (!std::isfinite(len) || len <= 0.001 * eps) continue;  // degenerate: no side face
-        const Vec2 l{g.y / len, -g.x / len};                        // outward for a ccw loop
+        const Vec2 l{g.y / len, -g.x / len};                      // outward for a ccw loop
         const Vec2 fallback = ccw ? l : -l;
         if (pieces.empty()) {
             sides[k] = {true, fallback};

@@ -15,14 +15,11 @@ GlyphFrame GlyphFrame::at(Vec3 origin, double angle) {
     return GlyphFrame{origin, {c, s, 0.0}, {s, -c, 0.0}, {0.0, 0.0, 1.0}};
 }
 
-Vec3 GlyphFrame::point(double p, double q, double r) const {
-    return origin + p * u + q * v + r * z;
-}
+Vec3 GlyphFrame::point(double p, double q, double r) const { return origin + p * u + q * v + r * z; }
 
 namespace mesh {
 
-void orient_triangle(std::vector<Triangle3>& out, Vec3 p0, Vec3 p1, Vec3 p2, Vec3 normal,
-                     Vec3 sort_point) {
+void orient_triangle(std::vector<Triangle3>& out, Vec3 p0, Vec3 p1, Vec3 p2, Vec3 normal, Vec3 sort_point) {
     const double len2 = dot(normal, normal);
     const double len = std::sqrt(len2);
     if (!(len2 > 0.0) || !std::isfinite(len)) return;
@@ -96,8 +93,7 @@ void box_mesh(SupportGlyph& out, const GlyphFrame& f, double c, double hu, doubl
            {-f.v, f.u, f.v, -f.u});
 }
 
-void plate_mesh(SupportGlyph& out, const GlyphFrame& f, double a, double b, double c, double d,
-                double e) {
+void plate_mesh(SupportGlyph& out, const GlyphFrame& f, double a, double b, double c, double d, double e) {
     prism4(out, f, {Vec2{-a, c}, Vec2{a, c}, Vec2{b, d}, Vec2{-b, d}}, e,
            {-f.v, (d - c) * f.u + (a - b) * f.v, f.v, -(d - c) * f.u + (a - b) * f.v});
 }

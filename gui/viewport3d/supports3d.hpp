@@ -17,8 +17,8 @@ namespace qv::viewport3d {
 // The support's local axes; a point (p, q, r) of the frame is origin + p·u + q·v + r·z.
 struct GlyphFrame {
     Vec3 origin;
-    Vec3 u;                // (cos a, sin a, 0)
-    Vec3 v;                // (sin a, −cos a, 0): "down" into the support for a = 0
+    Vec3 u;  // (cos a, sin a, 0)
+    Vec3 v;  // (sin a, −cos a, 0): "down" into the support for a = 0
     Vec3 z{0.0, 0.0, 1.0};
 
     static GlyphFrame at(Vec3 origin, double angle);  // a non-finite angle counts as 0
@@ -34,8 +34,7 @@ struct SupportGlyph {
 namespace mesh {
 // Appends the triangle wound counter-clockwise seen from the side `normal` points to; nothing
 // when the normal has no usable length.
-void orient_triangle(std::vector<Triangle3>& out, Vec3 p0, Vec3 p1, Vec3 p2, Vec3 normal,
-                     Vec3 sort_point);
+void orient_triangle(std::vector<Triangle3>& out, Vec3 p0, Vec3 p1, Vec3 p2, Vec3 normal, Vec3 sort_point);
 }  // namespace mesh
 
 namespace supports3d {
@@ -48,8 +47,7 @@ SupportGlyph glyph(const Support& support, Vec3 position, double size);
 // Box centred at (0, c, 0) with half sizes hu, hv, hz: 12 triangles, 12 edges.
 void box_mesh(SupportGlyph& out, const GlyphFrame& f, double c, double hu, double hv, double hz);
 // Trapezoidal prism with (u, v) corners (−a, c), (a, c), (b, d), (−b, d), from −e to e along z.
-void plate_mesh(SupportGlyph& out, const GlyphFrame& f, double a, double b, double c, double d,
-                double e);
+void plate_mesh(SupportGlyph& out, const GlyphFrame& f, double a, double b, double c, double d, double e);
 // 12-sided cylinder about the z line through (p, q, 0), radius r, from −hz to hz: 48
 // triangles, 24 edges.
 void wheel_mesh(SupportGlyph& out, const GlyphFrame& f, double p, double q, double r, double hz);

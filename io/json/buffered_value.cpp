@@ -66,8 +66,8 @@ Result<std::size_t> read_tag(const BufferedValue& v, const UnionShape& shape) {
     }
     if (v.kind == K::unsigned_integer) {
         if (v.unsigned_value < shape.tags.size()) return static_cast<std::size_t>(v.unsigned_value);
-        return std::unexpected(invalid_value(
-            v.describe(), "variant index 0 <= i < " + std::to_string(shape.tags.size())));
+        return std::unexpected(
+            invalid_value(v.describe(), "variant index 0 <= i < " + std::to_string(shape.tags.size())));
     }
     return std::unexpected(invalid_type(v.describe(), "variant identifier"));
 }

@@ -95,14 +95,14 @@ Result<void> read_record(const BufferedContent& c, const RecordShape& shape, F&&
     }
     for (std::size_t k = 0; k < n; ++k) {
         if (k >= c.values.size()) {
-            if (shape.is_required_in_array(k))
-                return std::unexpected(invalid_length(k, shape.length_text()));
+            if (shape.is_required_in_array(k)) return std::unexpected(invalid_length(k, shape.length_text()));
             continue;
         }
         if (auto r = on_value(k, c.values[k]); !r) return r;
     }
     if (c.values.size() > n) {
-        std::string expected = std::to_string(n) + (n == 1 ? " element in sequence" : " elements in sequence");
+        std::string expected =
+            std::to_string(n) + (n == 1 ? " element in sequence" : " elements in sequence");
         return std::unexpected(invalid_length(c.values.size(), expected));
     }
     return {};

@@ -29,11 +29,11 @@ using Result = std::expected<T, Error>;
 using NameList = std::span<const std::string_view>;
 
 // Descriptions of an offending value, as they stand in "invalid type" and "invalid value".
-std::string describe_bool(bool value);                // boolean `true`
-std::string describe_unsigned(std::uint64_t value);   // integer `7`
-std::string describe_signed(std::int64_t value);      // integer `-7`
-std::string describe_float(double value);             // floating point `7.0`
-std::string describe_string(std::string_view text);   // string "a\tb"
+std::string describe_bool(bool value);               // boolean `true`
+std::string describe_unsigned(std::uint64_t value);  // integer `7`
+std::string describe_signed(std::int64_t value);     // integer `-7`
+std::string describe_float(double value);            // floating point `7.0`
+std::string describe_string(std::string_view text);  // string "a\tb"
 inline constexpr std::string_view kDescribeNull = "null";
 inline constexpr std::string_view kDescribeSequence = "sequence";
 inline constexpr std::string_view kDescribeMap = "map";

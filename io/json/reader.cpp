@@ -160,9 +160,8 @@ Result<Number> Reader::parse_number(std::size_t start, bool positive) {
         constexpr std::uint64_t kMinMagnitude = std::uint64_t{1} << 63;
         if (significand != 0 && significand <= kMinMagnitude) {
             n.kind = K::negative_integer;
-            n.negative_value = significand == kMinMagnitude
-                                   ? std::numeric_limits<std::int64_t>::min()
-                                   : -static_cast<std::int64_t>(significand);
+            n.negative_value = significand == kMinMagnitude ? std::numeric_limits<std::int64_t>::min()
+                                                            : -static_cast<std::int64_t>(significand);
             return n;
         }
     }
@@ -293,7 +292,14 @@ Result<void> Reader::ignore_str() {
         if (c != '\\') return std::unexpected(error(msg::kControlCharacter));
         const int e = next();
         switch (e) {
-            case '"': case '\\': case '/': case 'b': case 'f': case 'n': case 'r': case 't': break;
+            case '"':
+            case '\\':
+            case '/':
+            case 'b':
+            case 'f':
+            case 'n':
+            case 'r':
+            case 't': break;
             case 'u':
                 if (auto h = decode_hex_escape(); !h) return std::unexpected(h.error());
                 break;
@@ -336,11 +342,26 @@ Result<void> Reader::skip_value() {
         if (p < 0) return std::unexpected(peek_error(msg::kEofValue));
         char frame = 0;
         switch (p) {
-            case 'n': eat(); if (auto r = parse_ident("ull"); !r) return r; break;
-            case 't': eat(); if (auto r = parse_ident("rue"); !r) return r; break;
-            case 'f': eat(); if (auto r = parse_ident("alse"); !r) return r; break;
-            case '-': eat(); if (auto r = ignore_number(); !r) return r; break;
-            case '"': eat(); if (auto r = ignore_str(); !r) return r; break;
+            case 'n':
+                eat();
+                if (auto r = parse_ident("ull"); !r) return r;
+                break;
+            case 't':
+                eat();
+                if (auto r = parse_ident("rue"); !r) return r;
+                break;
+            case 'f':
+                eat();
+                if (auto r = parse_ident("alse"); !r) return r;
+                break;
+            case '-':
+                eat();
+                if (auto r = ignore_number(); !r) return r;
+                break;
+            case '"':
+                eat();
+                if (auto r = ignore_str(); !r) return r;
+                break;
             case '[':
             case '{':
                 if (enclosing) stack.push_back(enclosing);

@@ -214,8 +214,7 @@ Result<void> Reader::record_map(const RecordShape& shape, F& on_value) {
         if (auto r = on_value(k); !r) return r;
     }
     for (std::size_t k = 0; k < shape.keys.size(); ++k)
-        if (!((seen >> k) & 1u) && shape.is_required(k))
-            return std::unexpected(missing_field(shape.keys[k]));
+        if (!((seen >> k) & 1u) && shape.is_required(k)) return std::unexpected(missing_field(shape.keys[k]));
     return {};
 }
 
@@ -230,8 +229,7 @@ Result<void> Reader::record_seq(const RecordShape& shape, F& on_value) {
             ended = !*more;
         }
         if (ended) {
-            if (shape.is_required_in_array(k))
-                return std::unexpected(invalid_length(k, shape.length_text()));
+            if (shape.is_required_in_array(k)) return std::unexpected(invalid_length(k, shape.length_text()));
             continue;
         }
         if (auto r = on_value(k); !r) return r;

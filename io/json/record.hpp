@@ -15,10 +15,10 @@ namespace qv::io::json {
 inline constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
 
 struct RecordShape {
-    std::string_view expected;  // "struct MaterialV1"
-    NameList keys;              // key order; at most 64 keys
-    std::uint64_t required = 0; // bit i set: keys[i] must occur
-    bool skip_unknown = false;  // skip unlisted keys instead of refusing them
+    std::string_view expected;         // "struct MaterialV1"
+    NameList keys;                     // key order; at most 64 keys
+    std::uint64_t required = 0;        // bit i set: keys[i] must occur
+    bool skip_unknown = false;         // skip unlisted keys instead of refusing them
     std::uint64_t array_required = 0;  // further keys that only the array form must hold
 
     bool is_required(std::size_t i) const { return (required >> i) & 1u; }

@@ -9,8 +9,8 @@ using detail::read;
 using json::RecordShape;
 using json::Result;
 
-constexpr std::string_view kMaterialKeys[] = {"id", "name", "young_modulus", "poisson_ratio",
-                                              "density", "thermal_expansion", "description"};
+constexpr std::string_view kMaterialKeys[] = {
+    "id", "name", "young_modulus", "poisson_ratio", "density", "thermal_expansion", "description"};
 constexpr RecordShape kMaterial{"struct MaterialV1", kMaterialKeys, json::all_keys(5)};
 
 constexpr std::string_view kSectionKeys[] = {"id", "name", "shape", "rotated_90", "display_color"};

@@ -22,7 +22,7 @@ inline constexpr std::string_view kBeamTheoryNames[] = {"euler_bernoulli", "timo
 struct MaterialV1 {
     std::uint64_t id = 0;
     std::string name;
-    double young_modulus = 0.0;      // Pa
+    double young_modulus = 0.0;  // Pa
     double poisson_ratio = 0.0;
     double density = 0.0;            // kg/m³
     double thermal_expansion = 0.0;  // 1/K; left out of the file when +0.0

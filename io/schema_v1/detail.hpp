@@ -7,9 +7,9 @@
 
 #include <bit>
 #include <cstdint>
-#include <span>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>

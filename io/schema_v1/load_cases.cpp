@@ -12,8 +12,14 @@ using json::Result;
 constexpr std::string_view kDisplacementKeys[] = {"node_id", "ux", "uy", "rz"};
 constexpr RecordShape kDisplacement{"struct SupportDisplacementV1", kDisplacementKeys, json::all_keys(4)};
 
-constexpr std::string_view kCaseKeys[] = {"id", "name", "description", "category", "active",
-                                          "include_self_weight", "gravity", "support_displacements",
+constexpr std::string_view kCaseKeys[] = {"id",
+                                          "name",
+                                          "description",
+                                          "category",
+                                          "active",
+                                          "include_self_weight",
+                                          "gravity",
+                                          "support_displacements",
                                           "sway_imperfection"};
 constexpr RecordShape kCase{"struct LoadCaseV1", kCaseKeys, json::key_bits({0, 1, 4})};
 
@@ -84,7 +90,8 @@ void LoadCaseV1::serialize(json::Writer& w) const {
     w.entry("active", active);
     if (include_self_weight) w.entry("include_self_weight", true);
     if (gravity) detail::write_numbers(w, "gravity", *gravity);
-    if (!support_displacements.empty()) detail::write_records(w, "support_displacements", support_displacements);
+    if (!support_displacements.empty())
+        detail::write_records(w, "support_displacements", support_displacements);
     if (!detail::is_positive_zero(sway_imperfection)) w.entry("sway_imperfection", sway_imperfection);
     w.end_object();
 }

@@ -39,9 +39,9 @@ struct LoadCaseV1 {
     std::optional<LoadCategoryV1> category;
     bool active = false;
     bool include_self_weight = false;
-    std::optional<std::array<double, 2>> gravity;  // gx, gy
+    std::optional<std::array<double, 2>> gravity;              // gx, gy
     std::vector<SupportDisplacementV1> support_displacements;  // file order, repeats kept
-    double sway_imperfection = 0.0;  // left out of the file when +0.0
+    double sway_imperfection = 0.0;                            // left out of the file when +0.0
 
     static json::Result<LoadCaseV1> deserialize(json::Reader& r);
     void serialize(json::Writer& w) const;
@@ -60,9 +60,9 @@ struct CombinationFactorV1 {
 struct LoadCombinationV1 {
     std::uint64_t id = 0;
     std::string name;
-    std::string description;  // empty: none
+    std::string description;                   // empty: none
     std::vector<CombinationFactorV1> factors;  // file order, repeats kept
-    double sway_imperfection = 0.0;  // left out of the file when +0.0
+    double sway_imperfection = 0.0;            // left out of the file when +0.0
 
     static json::Result<LoadCombinationV1> deserialize(json::Reader& r);
     void serialize(json::Writer& w) const;

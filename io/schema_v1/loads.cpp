@@ -16,23 +16,24 @@ using json::Result;
 constexpr std::string_view kNodalKeys[] = {"id", "load_case_id", "node_id", "fx", "fy", "mz"};
 constexpr RecordShape kNodal{"struct NodalLoadV1", kNodalKeys, json::all_keys(6)};
 
-constexpr std::string_view kMemberLoadKeys[] = {"id", "load_case_id", "member_id", "coordinate_system", "load"};
+constexpr std::string_view kMemberLoadKeys[] = {"id", "load_case_id", "member_id", "coordinate_system",
+                                                "load"};
 constexpr RecordShape kMemberLoad{"struct MemberLoadV1", kMemberLoadKeys, json::all_keys(5)};
 
-constexpr std::string_view kTags[] = {"uniform", "partial_uniform",
-                                      "linearly_varying", "concentrated_force", "concentrated_moment", "thermal"};
+constexpr std::string_view kTags[] = {
+    "uniform", "partial_uniform", "linearly_varying", "concentrated_force", "concentrated_moment", "thermal"};
 constexpr json::UnionShape kUnion{"internally tagged enum MemberLoadKindV1", kTags};
 
 template <class V>
 struct Values;
 
-#define QV_LOAD_VALUES(Type, ...)                                                              \
-    template <>                                                                                \
-    struct Values<load_kind_v1::Type> {                                                        \
-        using T = load_kind_v1::Type;                                                          \
-        static constexpr std::string_view name = "struct variant MemberLoadKindV1::" #Type;    \
-        static constexpr auto fields = std::to_array<double T::*>({__VA_ARGS__});              \
-        static const std::array<std::string_view, fields.size()> keys;                         \
+#define QV_LOAD_VALUES(Type, ...)                                                           \
+    template <>                                                                             \
+    struct Values<load_kind_v1::Type> {                                                     \
+        using T = load_kind_v1::Type;                                                       \
+        static constexpr std::string_view name = "struct variant MemberLoadKindV1::" #Type; \
+        static constexpr auto fields = std::to_array<double T::*>({__VA_ARGS__});           \
+        static const std::array<std::string_view, fields.size()> keys;                      \
     };
 QV_LOAD_VALUES(Uniform, &T::qx, &T::qy)
 QV_LOAD_VALUES(PartialUniform, &T::start, &T::end, &T::qx, &T::qy)
@@ -42,9 +43,9 @@ QV_LOAD_VALUES(ConcentratedMoment, &T::position, &T::mz)
 QV_LOAD_VALUES(Thermal, &T::delta_t_uniform, &T::delta_t_gradient)
 #undef QV_LOAD_VALUES
 
-#define QV_KEYS(Type, ...)                                                                          \
-    const std::array<std::string_view, Values<load_kind_v1::Type>::fields.size()> Values<load_kind_v1::Type>::keys = \
-        {__VA_ARGS__};
+#define QV_KEYS(Type, ...)                                                        \
+    const std::array<std::string_view, Values<load_kind_v1::Type>::fields.size()> \
+        Values<load_kind_v1::Type>::keys = {__VA_ARGS__};
 QV_KEYS(Uniform, "qx", "qy")
 QV_KEYS(PartialUniform, "start", "end", "qx", "qy")
 QV_KEYS(LinearlyVarying, "start", "end", "qx_start", "qy_start", "qx_end", "qy_end")
@@ -90,7 +91,8 @@ void MemberLoadKindV1::serialize(json::Writer& w) const {
     w.entry("type", tag());
     std::visit(
         [&]<class V>(const V& v) {
-            for (std::size_t k = 0; k < Values<V>::keys.size(); ++k) w.entry(Values<V>::keys[k], v.*Values<V>::fields[k]);
+            for (std::size_t k = 0; k < Values<V>::keys.size(); ++k)
+                w.entry(Values<V>::keys[k], v.*Values<V>::fields[k]);
         },
         value);
     w.end_object();

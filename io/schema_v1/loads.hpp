@@ -71,8 +71,8 @@ struct MemberLoadKindV1 {
     using Thermal = load_kind_v1::Thermal;
 
     // Alternatives in the file's declared order: index() is the variant index, 0 to 5.
-    using Variant = std::variant<Uniform, PartialUniform, LinearlyVarying, ConcentratedForce, ConcentratedMoment,
-                                 Thermal>;
+    using Variant = std::variant<Uniform, PartialUniform, LinearlyVarying, ConcentratedForce,
+                                 ConcentratedMoment, Thermal>;
     Variant value;
 
     static json::NameList tags();

@@ -12,8 +12,9 @@ using json::Result;
 constexpr std::string_view kProjectKeys[] = {"name", "description", "author"};
 constexpr RecordShape kProject{"struct ProjectV1", kProjectKeys, json::all_keys(1)};
 
-constexpr std::string_view kUnitsKeys[] = {"length", "section_dimension", "force", "moment", "distributed_load",
-                                           "stress", "displacement", "rotation", "area", "inertia"};
+constexpr std::string_view kUnitsKeys[] = {
+    "length", "section_dimension", "force",    "moment", "distributed_load",
+    "stress", "displacement",      "rotation", "area",   "inertia"};
 constexpr RecordShape kUnits{"struct UnitsV1", kUnitsKeys, json::all_keys(8)};
 
 constexpr std::string_view kSecondOrderKeys[] = {"max_iterations", "displacement_tolerance",
@@ -24,10 +25,12 @@ constexpr std::string_view kAnalysisKeys[] = {"order", "second_order"};
 constexpr RecordShape kAnalysis{"struct AnalysisV1", kAnalysisKeys, 0};
 
 constexpr std::string_view kDocumentKeys[] = {
-    "format_version", "project",    "units",        "materials",    "sections",
-    "member_profiles", "nodes",     "members",      "supports",     "load_cases",
-    "nodal_loads",    "member_loads", "load_combinations", "analysis", "pinned_results"};
-constexpr RecordShape kDocument{"struct ProjectFileV1", kDocumentKeys, json::key_bits({0, 1, 2, 3, 4, 6, 7, 8, 9, 10})};
+    "format_version",    "project",         "units",         "materials",
+    "sections",          "member_profiles", "nodes",         "members",
+    "supports",          "load_cases",      "nodal_loads",   "member_loads",
+    "load_combinations", "analysis",        "pinned_results"};
+constexpr RecordShape kDocument{"struct ProjectFileV1", kDocumentKeys,
+                                json::key_bits({0, 1, 2, 3, 4, 6, 7, 8, 9, 10})};
 
 }  // namespace
 
@@ -54,8 +57,8 @@ void ProjectV1::serialize(json::Writer& w) const {
 
 Result<UnitsV1> UnitsV1::deserialize(json::Reader& r) {
     UnitsV1 u;
-    std::string* const texts[] = {&u.length, &u.section_dimension, &u.force, &u.moment,
-                                  &u.distributed_load, &u.stress, &u.displacement, &u.rotation};
+    std::string* const texts[] = {&u.length, &u.section_dimension, &u.force,   &u.moment, &u.distributed_load,
+                                  &u.stress, &u.displacement,      &u.rotation};
     auto ok = r.read_record(kUnits, [&](std::size_t k) -> Result<void> {
         if (k < 8) return read(r, *texts[k]);
         return read(r, k == 8 ? u.area : u.inertia);
@@ -65,8 +68,8 @@ Result<UnitsV1> UnitsV1::deserialize(json::Reader& r) {
 }
 
 void UnitsV1::serialize(json::Writer& w) const {
-    const std::string* const texts[] = {&length, &section_dimension, &force, &moment,
-                                        &distributed_load, &stress, &displacement, &rotation};
+    const std::string* const texts[] = {&length, &section_dimension, &force,   &moment, &distributed_load,
+                                        &stress, &displacement,      &rotation};
     w.begin_object();
     for (std::size_t k = 0; k < 8; ++k) w.entry(kUnitsKeys[k], *texts[k]);
     detail::write_optional(w, "area", area);

@@ -80,7 +80,8 @@ struct AnalysisV1 {
 
 // A result highlight pinned as a callout; declared order is the set's and the file's order.
 enum class PinnedResultV1 : std::uint8_t { deflection, moment, shear, axial, reaction };
-inline constexpr std::string_view kPinnedResultNames[] = {"deflection", "moment", "shear", "axial", "reaction"};
+inline constexpr std::string_view kPinnedResultNames[] = {"deflection", "moment", "shear", "axial",
+                                                          "reaction"};
 
 struct ProjectFileV1 {
     std::uint32_t format_version = 1;

@@ -14,22 +14,22 @@ using json::BufferedValue;
 using json::RecordShape;
 using json::Result;
 
-constexpr std::string_view kTags[] = {"rectangular", "circular", "generic", "i_profile", "tapered_i",
-                                      "channel", "t_section", "angle", "asymmetric_i",
-                                      "hollow_rectangular", "hollow_circular", "built_up"};
+constexpr std::string_view kTags[] = {
+    "rectangular", "circular", "generic",      "i_profile",          "tapered_i",       "channel",
+    "t_section",   "angle",    "asymmetric_i", "hollow_rectangular", "hollow_circular", "built_up"};
 constexpr json::UnionShape kUnion{"internally tagged enum ShapeV1", kTags};
 
 // Keys, expected text and fields of each dimensional variant, in declared order.
 template <class V>
 struct Dims;
 
-#define QV_SHAPE_DIMS(Type, Name, ...)                                                         \
-    template <>                                                                                \
-    struct Dims<ShapeV1::Type> {                                                               \
-        using T = ShapeV1::Type;                                                               \
-        static constexpr std::string_view name = "struct variant ShapeV1::" Name;              \
-        static constexpr auto fields = std::to_array<double T::*>({__VA_ARGS__});              \
-        static const std::array<std::string_view, fields.size()> keys;                         \
+#define QV_SHAPE_DIMS(Type, Name, ...)                                            \
+    template <>                                                                   \
+    struct Dims<ShapeV1::Type> {                                                  \
+        using T = ShapeV1::Type;                                                  \
+        static constexpr std::string_view name = "struct variant ShapeV1::" Name; \
+        static constexpr auto fields = std::to_array<double T::*>({__VA_ARGS__}); \
+        static const std::array<std::string_view, fields.size()> keys;            \
     };
 
 QV_SHAPE_DIMS(Rectangular, "Rectangular", &T::width, &T::height)
@@ -49,8 +49,9 @@ QV_SHAPE_DIMS(HollowRectangular, "HollowRectangular", &T::width, &T::height, &T:
 QV_SHAPE_DIMS(HollowCircular, "HollowCircular", &T::diameter, &T::thickness)
 #undef QV_SHAPE_DIMS
 
-#define QV_KEYS(Type, ...) \
-    const std::array<std::string_view, Dims<ShapeV1::Type>::fields.size()> Dims<ShapeV1::Type>::keys = {__VA_ARGS__};
+#define QV_KEYS(Type, ...)                                                                               \
+    const std::array<std::string_view, Dims<ShapeV1::Type>::fields.size()> Dims<ShapeV1::Type>::keys = { \
+        __VA_ARGS__};
 QV_KEYS(Rectangular, "width", "height")
 QV_KEYS(Circular, "diameter")
 QV_KEYS(Generic, "area", "inertia")
@@ -112,7 +113,7 @@ Result<ShapeV1> read_variant(std::size_t index, const BufferedContent& c) {
     }
 }
 
-constexpr std::string_view kPartKeys[] = {"label", "shape", "offset_x", "offset_y",
+constexpr std::string_view kPartKeys[] = {"label",      "shape",     "offset_x",  "offset_y",
                                           "rotated_90", "flipped_y", "flipped_x", "material_id"};
 constexpr RecordShape kPartShape{"struct SectionPartV1", kPartKeys, json::key_bits({1, 2, 3})};
 
@@ -142,7 +143,8 @@ void ShapeV1::serialize(json::Writer& w) const {
             if constexpr (std::is_same_v<V, BuiltUp>) {
                 detail::write_records(w, "parts", v.parts);
             } else {
-                for (std::size_t k = 0; k < Dims<V>::keys.size(); ++k) w.entry(Dims<V>::keys[k], v.*Dims<V>::fields[k]);
+                for (std::size_t k = 0; k < Dims<V>::keys.size(); ++k)
+                    w.entry(Dims<V>::keys[k], v.*Dims<V>::fields[k]);
             }
         },
         value);
@@ -151,18 +153,19 @@ void ShapeV1::serialize(json::Writer& w) const {
 
 Result<SectionPartV1> SectionPartV1::deserialize_buffered(const BufferedValue& v) {
     SectionPartV1 p;
-    auto r = json::buffered::read_record(v, kPartShape, [&](std::size_t k, const BufferedValue& value) -> Result<void> {
-        switch (k) {
-            case 0: return detail::read_buffered(value, p.label);
-            case 1: return detail::store(ShapeV1::deserialize_buffered(value), p.shape);
-            case 2: return detail::read_buffered(value, p.offset_x);
-            case 3: return detail::read_buffered(value, p.offset_y);
-            case 4: return detail::read_buffered(value, p.rotated_90);
-            case 5: return detail::read_buffered(value, p.flipped_y);
-            case 6: return detail::read_buffered(value, p.flipped_x);
-            default: return detail::read_buffered(value, p.material_id);
-        }
-    });
+    auto r = json::buffered::read_record(
+        v, kPartShape, [&](std::size_t k, const BufferedValue& value) -> Result<void> {
+            switch (k) {
+                case 0: return detail::read_buffered(value, p.label);
+                case 1: return detail::store(ShapeV1::deserialize_buffered(value), p.shape);
+                case 2: return detail::read_buffered(value, p.offset_x);
+                case 3: return detail::read_buffered(value, p.offset_y);
+                case 4: return detail::read_buffered(value, p.rotated_90);
+                case 5: return detail::read_buffered(value, p.flipped_y);
+                case 6: return detail::read_buffered(value, p.flipped_x);
+                default: return detail::read_buffered(value, p.material_id);
+            }
+        });
     if (!r) return std::unexpected(std::move(r.error()));
     return p;
 }

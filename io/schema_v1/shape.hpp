@@ -37,18 +37,16 @@ struct Generic {
     friend bool operator==(const Generic&, const Generic&) = default;
 };
 struct IProfile {
-    double height = 0.0, flange_width = 0.0, web_thickness = 0.0, flange_thickness = 0.0,
-           root_radius = 0.0;
+    double height = 0.0, flange_width = 0.0, web_thickness = 0.0, flange_thickness = 0.0, root_radius = 0.0;
     friend bool operator==(const IProfile&, const IProfile&) = default;
 };
 struct TaperedI {
-    double height = 0.0, flange_width = 0.0, web_thickness = 0.0, flange_thickness = 0.0,
-           root_radius = 0.0, toe_radius = 0.0, flange_slope = 0.0;
+    double height = 0.0, flange_width = 0.0, web_thickness = 0.0, flange_thickness = 0.0, root_radius = 0.0,
+           toe_radius = 0.0, flange_slope = 0.0;
     friend bool operator==(const TaperedI&, const TaperedI&) = default;
 };
 struct Channel {
-    double height = 0.0, flange_width = 0.0, web_thickness = 0.0, flange_thickness = 0.0,
-           root_radius = 0.0;
+    double height = 0.0, flange_width = 0.0, web_thickness = 0.0, flange_thickness = 0.0, root_radius = 0.0;
     friend bool operator==(const Channel&, const Channel&) = default;
 };
 struct TSection {
@@ -60,8 +58,8 @@ struct Angle {
     friend bool operator==(const Angle&, const Angle&) = default;
 };
 struct AsymmetricI {
-    double height = 0.0, top_flange_width = 0.0, top_flange_thickness = 0.0,
-           bottom_flange_width = 0.0, bottom_flange_thickness = 0.0, web_thickness = 0.0;
+    double height = 0.0, top_flange_width = 0.0, top_flange_thickness = 0.0, bottom_flange_width = 0.0,
+           bottom_flange_thickness = 0.0, web_thickness = 0.0;
     friend bool operator==(const AsymmetricI&, const AsymmetricI&) = default;
 };
 struct HollowRectangular {
@@ -94,8 +92,8 @@ struct ShapeV1 {
     using BuiltUp = shape_v1::BuiltUp;
 
     // Alternatives in the file's declared order: index() is the variant index, 0 to 11.
-    using Variant = std::variant<Rectangular, Circular, Generic, IProfile, TaperedI, Channel, TSection,
-                                 Angle, AsymmetricI, HollowRectangular, HollowCircular, BuiltUp>;
+    using Variant = std::variant<Rectangular, Circular, Generic, IProfile, TaperedI, Channel, TSection, Angle,
+                                 AsymmetricI, HollowRectangular, HollowCircular, BuiltUp>;
     Variant value;
 
     // The tags in declared order ("rectangular" ... "built_up").

@@ -12,8 +12,9 @@ using json::Result;
 constexpr std::string_view kNodeKeys[] = {"id", "x", "y", "label", "metadata", "joint_through"};
 constexpr RecordShape kNode{"struct NodeV1", kNodeKeys, json::all_keys(3)};
 
-constexpr std::string_view kMemberKeys[] = {"id", "type", "start_node", "end_node", "material_id", "section_id",
-                                            "theory", "releases", "bow_imperfection", "profile_id", "label"};
+constexpr std::string_view kMemberKeys[] = {
+    "id",     "type",     "start_node",       "end_node",   "material_id", "section_id",
+    "theory", "releases", "bow_imperfection", "profile_id", "label"};
 constexpr RecordShape kMember{"struct MemberV1", kMemberKeys, json::all_keys(6)};
 
 constexpr std::string_view kReleasesKeys[] = {"start", "end"};

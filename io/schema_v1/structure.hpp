@@ -31,8 +31,9 @@ struct NodeV1 {
     double x = 0.0;
     double y = 0.0;
     std::optional<std::string> label;
-    std::map<std::string, std::string> metadata;  // ordered by key bytes; a repeated key keeps the later value
-    std::optional<std::uint64_t> joint_through;   // member drawn through this joint in 3D
+    std::map<std::string, std::string>
+        metadata;                                // ordered by key bytes; a repeated key keeps the later value
+    std::optional<std::uint64_t> joint_through;  // member drawn through this joint in 3D
 
     static json::Result<NodeV1> deserialize(json::Reader& r);
     void serialize(json::Writer& w) const;
@@ -56,9 +57,9 @@ struct MemberV1 {
     std::uint64_t end_node = 0;
     std::uint64_t material_id = 0;
     std::uint64_t section_id = 0;
-    std::optional<BeamTheoryV1> theory;      // absent: Euler–Bernoulli
-    std::optional<EndReleasesV1> releases;   // absent: nothing released
-    double bow_imperfection = 0.0;           // m; left out of the file when +0.0
+    std::optional<BeamTheoryV1> theory;     // absent: Euler–Bernoulli
+    std::optional<EndReleasesV1> releases;  // absent: nothing released
+    double bow_imperfection = 0.0;          // m; left out of the file when +0.0
     std::optional<std::uint64_t> profile_id;
     std::optional<std::string> label;
 

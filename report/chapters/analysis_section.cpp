@@ -41,22 +41,24 @@ void warning_list(docx::DocxBody& body, const std::vector<const analysis::CaseRe
 
 void analysis_section(docx::DocxBody& body, const ReportContext& context,
                       const std::vector<const analysis::CaseResults*>& handed_in,
-                      const std::vector<const analysis::CaseResults*>& reported, std::size_t results_not_reported,
-                      std::size_t buckling_not_reported) {
+                      const std::vector<const analysis::CaseResults*>& reported,
+                      std::size_t results_not_reported, std::size_t buckling_not_reported) {
     const AnalysisSettings& settings = context.model.analysis();
     const bool second_order = settings.order == AnalysisOrder::SecondOrder;
     docx::heading(body, 1, "Analysis");
-    docx::labelled_paragraph(body, "Theory: ",
-                             second_order ? "Second-order elastic (P-Δ and P-δ)" : "First-order linear elastic");
+    docx::labelled_paragraph(
+        body, "Theory: ", second_order ? "Second-order elastic (P-Δ and P-δ)" : "First-order linear elastic");
     if (second_order) second_order_table(body, settings);
-    docx::paragraph(body, "Normal",
-                    "Each result passed the post-solve equilibrium check (global force and moment balance of applied "
-                    "loads and reactions, and the algebraic residual of the solved equations) before it was "
-                    "reported.");
+    docx::paragraph(
+        body, "Normal",
+        "Each result passed the post-solve equilibrium check (global force and moment balance of applied "
+        "loads and reactions, and the algebraic residual of the solved equations) before it was "
+        "reported.");
     if (reported.empty()) {
-        docx::paragraph(body, "Warning",
-                        "No current analysis results: the result chapters are omitted. Run the analysis and export "
-                        "the report again.");
+        docx::paragraph(
+            body, "Warning",
+            "No current analysis results: the result chapters are omitted. Run the analysis and export "
+            "the report again.");
     }
     if (results_not_reported > 0) {
         docx::paragraph(body, "Warning",
@@ -74,21 +76,23 @@ void analysis_section(docx::DocxBody& body, const ReportContext& context,
 
 void conventions_section(docx::DocxBody& body, const DisplayUnits& units) {
     docx::heading(body, 1, "Conventions");
-    docx::paragraph(body, "Normal",
-                    "Global axes: X to the right, Y up; rotations and moments are positive counterclockwise. Member "
-                    "local x runs from the start node to the end node, local y is x rotated 90° counterclockwise.");
-    docx::paragraph(body, "Normal",
-                    "Internal forces: N is positive in tension; M is positive when it compresses the local +y side; "
-                    "V = dM/dx. Support reactions are the forces the supports exert on the structure, in global "
-                    "axes.");
+    docx::paragraph(
+        body, "Normal",
+        "Global axes: X to the right, Y up; rotations and moments are positive counterclockwise. Member "
+        "local x runs from the start node to the end node, local y is x rotated 90° counterclockwise.");
+    docx::paragraph(
+        body, "Normal",
+        "Internal forces: N is positive in tension; M is positive when it compresses the local +y side; "
+        "V = dM/dx. Support reactions are the forces the supports exert on the structure, in global "
+        "axes.");
     const auto symbol = [](auto unit) { return std::string(DisplayUnit::label(unit)); };
     docx::paragraph(body, "Normal",
                     "Units: length " + symbol(units.length) + ", section dimensions " +
                         symbol(units.section_dimension) + ", force " + symbol(units.force) + ", moment " +
-                        symbol(units.moment) + ", distributed load " + symbol(units.distributed_load) + ", stress " +
-                        symbol(units.stress) + ", displacement " + symbol(units.displacement) + ", rotation " +
-                        symbol(units.rotation) + ", area " + symbol(units.area) + ", second moment of area " +
-                        symbol(units.inertia) + ".");
+                        symbol(units.moment) + ", distributed load " + symbol(units.distributed_load) +
+                        ", stress " + symbol(units.stress) + ", displacement " + symbol(units.displacement) +
+                        ", rotation " + symbol(units.rotation) + ", area " + symbol(units.area) +
+                        ", second moment of area " + symbol(units.inertia) + ".");
 }
 
 }  // namespace qv::report

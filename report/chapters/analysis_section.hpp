@@ -17,8 +17,8 @@ namespace qv::report {
 // out of the report.
 void analysis_section(docx::DocxBody& body, const ReportContext& context,
                       const std::vector<const analysis::CaseResults*>& handed_in,
-                      const std::vector<const analysis::CaseResults*>& reported, std::size_t results_not_reported,
-                      std::size_t buckling_not_reported);
+                      const std::vector<const analysis::CaseResults*>& reported,
+                      std::size_t results_not_reported, std::size_t buckling_not_reported);
 
 void conventions_section(docx::DocxBody& body, const DisplayUnits& units);
 

@@ -7,14 +7,15 @@
 
 namespace qv::report {
 
-std::expected<void, ReportError> buckling_section(docx::DocxBody& body, ReportFigures& figures,
-                                                  const ReportContext& context,
-                                                  const std::vector<const buckling::BucklingResults*>& results) {
+std::expected<void, ReportError> buckling_section(
+    docx::DocxBody& body, ReportFigures& figures, const ReportContext& context,
+    const std::vector<const buckling::BucklingResults*>& results) {
     docx::heading(body, 1, "Elastic buckling");
-    docx::paragraph(body, "Normal",
-                    "Linearized elastic buckling of the reference state of each load case or combination: the loads "
-                    "multiplied by the critical load factor α_cr buckle the structure. Mode shapes are normalized and "
-                    "dimensionless.");
+    docx::paragraph(
+        body, "Normal",
+        "Linearized elastic buckling of the reference state of each load case or combination: the loads "
+        "multiplied by the critical load factor α_cr buckle the structure. Mode shapes are normalized and "
+        "dimensionless.");
     for (const buckling::BucklingResults* result : results) {
         const std::string caption = result_caption(context.model, result->target);
         docx::paragraph(body, "Heading2", caption);
@@ -26,7 +27,8 @@ std::expected<void, ReportError> buckling_section(docx::DocxBody& body, ReportFi
         table.header = {"Mode", "α_cr", "Relative residual"};
         table.right_aligned = {false, true, true};
         for (std::size_t i = 0; i < result->modes.size(); ++i)
-            table.rows.push_back({std::to_string(i + 1), units::format_significant(result->modes[i].alpha_cr, 4),
+            table.rows.push_back({std::to_string(i + 1),
+                                  units::format_significant(result->modes[i].alpha_cr, 4),
                                   text::exponent_fixed(result->modes[i].relative_residual, 2)});
         docx::body::write_table(body, table);
         docx::paragraph(body, "Normal",
@@ -41,9 +43,9 @@ std::expected<void, ReportError> buckling_section(docx::DocxBody& body, ReportFi
         options.print_theme = context.print_theme;
         options.title_block = true;
         const std::string svg = render_buckling_mode_svg(context.model, *result, 0, context.units, options);
-        const std::string figure_caption = "Buckling mode 1, α_cr = " +
-                                           units::format_significant(result->modes.front().alpha_cr, 4) + ", " +
-                                           caption + ".";
+        const std::string figure_caption =
+            "Buckling mode 1, α_cr = " + units::format_significant(result->modes.front().alpha_cr, 4) + ", " +
+            caption + ".";
         if (auto embedded = embed_figure(figures, body, svg, figure_caption); !embedded)
             return std::unexpected(embedded.error());
     }

@@ -13,8 +13,8 @@
 
 namespace qv::report {
 
-std::expected<void, ReportError> buckling_section(docx::DocxBody& body, ReportFigures& figures,
-                                                  const ReportContext& context,
-                                                  const std::vector<const buckling::BucklingResults*>& results);
+std::expected<void, ReportError> buckling_section(
+    docx::DocxBody& body, ReportFigures& figures, const ReportContext& context,
+    const std::vector<const buckling::BucklingResults*>& results);
 
 }  // namespace qv::report

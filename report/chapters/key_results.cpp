@@ -10,9 +10,9 @@
 namespace qv::report {
 namespace {
 
-constexpr GoverningQuantity kQuantities[] = {GoverningQuantity::Displacement, GoverningQuantity::BendingMoment,
-                                             GoverningQuantity::ShearForce, GoverningQuantity::AxialForce,
-                                             GoverningQuantity::SupportReaction};
+constexpr GoverningQuantity kQuantities[] = {
+    GoverningQuantity::Displacement, GoverningQuantity::BendingMoment, GoverningQuantity::ShearForce,
+    GoverningQuantity::AxialForce, GoverningQuantity::SupportReaction};
 
 // a ≥ b in IEEE total order.
 bool at_least(double a, double b) { return std::strong_order(a, b) != std::strong_ordering::less; }
@@ -55,12 +55,13 @@ std::string_view unit_symbol(GoverningQuantity q, const DisplayUnits& u) {
 }  // namespace
 
 std::string member_location(const Model& model, LengthUnit unit, MemberId member, double x) {
-    return "member " + model.member_display_name(member) + " at x = " + docx::format::fixed(unit, 3, x) + " " +
-           std::string(DisplayUnit::label(unit));
+    return "member " + model.member_display_name(member) + " at x = " + docx::format::fixed(unit, 3, x) +
+           " " + std::string(DisplayUnit::label(unit));
 }
 
-std::optional<GoverningValue> governing_maximum(GoverningQuantity quantity, const analysis::CaseResults& result,
-                                                const Model& model, LengthUnit length_unit) {
+std::optional<GoverningValue> governing_maximum(GoverningQuantity quantity,
+                                                const analysis::CaseResults& result, const Model& model,
+                                                LengthUnit length_unit) {
     std::optional<GoverningValue> best;
     switch (quantity) {
         case GoverningQuantity::Displacement:
@@ -99,9 +100,10 @@ void key_results(docx::DocxBody& body, const ReportContext& context,
     const Model& model = context.model;
     const DisplayUnits& u = context.units;
     docx::heading(body, 1, "Key results");
-    docx::paragraph(body, "Normal",
-                    "The governing values among all reported load cases and combinations. Largest means largest in "
-                    "magnitude; signs follow the conventions at the end of the report.");
+    docx::paragraph(
+        body, "Normal",
+        "The governing values among all reported load cases and combinations. Largest means largest in "
+        "magnitude; signs follow the conventions at the end of the report.");
     docx::TableData governing;
     governing.header = {"Quantity", "Value", "Where", "Governing result"};
     governing.right_aligned = {false, true, false, false};
@@ -118,10 +120,10 @@ void key_results(docx::DocxBody& body, const ReportContext& context,
             }
         }
         if (!best) continue;
-        governing.rows.push_back({kRows[q].label,
-                                  value_text(kQuantities[q], u, best->value) + " " +
-                                      std::string(unit_symbol(kQuantities[q], u)),
-                                  best->location, result_caption(model, owner->target)});
+        governing.rows.push_back(
+            {kRows[q].label,
+             value_text(kQuantities[q], u, best->value) + " " + std::string(unit_symbol(kQuantities[q], u)),
+             best->location, result_caption(model, owner->target)});
     }
     docx::body::write_table(body, governing);
 
@@ -129,7 +131,8 @@ void key_results(docx::DocxBody& body, const ReportContext& context,
     docx::TableData glance;
     glance.header = {"Result"};
     for (std::size_t q = 0; q < std::size(kQuantities); ++q)
-        glance.header.push_back(std::string(kRows[q].head) + " [" + std::string(unit_symbol(kQuantities[q], u)) + "]");
+        glance.header.push_back(std::string(kRows[q].head) + " [" +
+                                std::string(unit_symbol(kQuantities[q], u)) + "]");
     glance.right_aligned = {false, true, true, true, true, true};
     glance.weights = {8, 3, 3, 3, 3, 3};
     for (const analysis::CaseResults* r : results) {
@@ -141,7 +144,8 @@ void key_results(docx::DocxBody& body, const ReportContext& context,
         glance.rows.push_back(std::move(row));
     }
     docx::body::write_table(body, glance);
-    docx::paragraph(body, "Note", "Each line is the extreme of that result alone; the detailed tables follow per result.");
+    docx::paragraph(body, "Note",
+                    "Each line is the extreme of that result alone; the detailed tables follow per result.");
 }
 
 }  // namespace qv::report

@@ -13,7 +13,13 @@
 
 namespace qv::report {
 
-enum class GoverningQuantity : std::uint8_t { Displacement, BendingMoment, ShearForce, AxialForce, SupportReaction };
+enum class GoverningQuantity : std::uint8_t {
+    Displacement,
+    BendingMoment,
+    ShearForce,
+    AxialForce,
+    SupportReaction
+};
 
 struct GoverningValue {
     std::string location;
@@ -23,8 +29,9 @@ struct GoverningValue {
 // "member {name} at x = {x} {unit}".
 std::string member_location(const Model& model, LengthUnit unit, MemberId member, double x);
 
-std::optional<GoverningValue> governing_maximum(GoverningQuantity quantity, const analysis::CaseResults& result,
-                                                const Model& model, LengthUnit length_unit);
+std::optional<GoverningValue> governing_maximum(GoverningQuantity quantity,
+                                                const analysis::CaseResults& result, const Model& model,
+                                                LengthUnit length_unit);
 
 // Writes nothing when no result is reported.
 void key_results(docx::DocxBody& body, const ReportContext& context,

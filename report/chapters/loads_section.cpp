@@ -26,7 +26,9 @@ std::string quantity(Unit unit, double value) {
 
 std::string sig4(double value) { return units::format_significant(value, 4); }
 
-std::string case_name(const LoadCase& load_case) { return std::to_string(load_case.id.value) + " " + load_case.name; }
+std::string case_name(const LoadCase& load_case) {
+    return std::to_string(load_case.id.value) + " " + load_case.name;
+}
 
 std::string_view category_text(const std::optional<LoadCategory>& category) {
     if (!category) return kMissing;
@@ -79,8 +81,8 @@ KindTexts kind_texts(const MemberLoadKind& kind, const DisplayUnits& units) {
                 const auto f = [&](std::string_view name, double value) {
                     return NamedValue{name, value, quantity(units.force, value)};
                 };
-                return {"Point force",
-                        "at " + length(load.position) + ": " + component_list(f("Fx", load.fx), f("Fy", load.fy))};
+                return {"Point force", "at " + length(load.position) + ": " +
+                                           component_list(f("Fx", load.fx), f("Fy", load.fy))};
             } else if constexpr (std::is_same_v<T, member_load::Thermal>) {
                 return {"Temperature",
                         "ΔT = " + text::fixed(load.delta_t_uniform, 2) +
@@ -89,8 +91,9 @@ KindTexts kind_texts(const MemberLoadKind& kind, const DisplayUnits& units) {
             } else {
                 static_assert(std::is_same_v<T, member_load::ConcentratedMoment>);
                 return {"Point moment",
-                        "at " + length(load.position) + ": Mz = " + docx::format::fixed(units.moment, 3, load.mz) +
-                            " " + std::string(DisplayUnit::label(units.moment)),
+                        "at " + length(load.position) +
+                            ": Mz = " + docx::format::fixed(units.moment, 3, load.mz) + " " +
+                            std::string(DisplayUnit::label(units.moment)),
                         false};
             }
         },
@@ -102,7 +105,8 @@ void load_case_table(docx::DocxBody& body, const Model& model) {
     table.header = {"Load case", "Category", "Active", "Self-weight", "Description"};
     for (const auto& [id, load_case] : model.load_cases()) {
         table.rows.push_back({case_name(load_case), std::string(category_text(load_case.category)),
-                              std::string(yes_no(load_case.active)), std::string(yes_no(load_case.include_self_weight)),
+                              std::string(yes_no(load_case.active)),
+                              std::string(yes_no(load_case.include_self_weight)),
                               load_case.description.value_or("")});
     }
     docx::body::write_table(body, table);
@@ -116,9 +120,9 @@ void nodal_loads(docx::DocxBody& body, const Model& model, const DisplayUnits& u
     table.right_aligned = {false, true, true, true};
     for (const auto& [load_id, load] : model.nodal_loads()) {
         if (load.load_case_id != id) continue;
-        table.rows.push_back({model.node_display_name(load.node_id), docx::format::fixed(units.force, 3, load.fx),
-                              docx::format::fixed(units.force, 3, load.fy),
-                              docx::format::fixed(units.moment, 3, load.mz)});
+        table.rows.push_back(
+            {model.node_display_name(load.node_id), docx::format::fixed(units.force, 3, load.fx),
+             docx::format::fixed(units.force, 3, load.fy), docx::format::fixed(units.moment, 3, load.mz)});
     }
     if (table.rows.empty()) return;
     docx::paragraph(body, "Heading3", "Nodal loads");
@@ -140,7 +144,8 @@ void member_loads(docx::DocxBody& body, const Model& model, const DisplayUnits& 
     docx::body::write_table(body, table);
 }
 
-void settlements(docx::DocxBody& body, const Model& model, const DisplayUnits& units, const LoadCase& load_case) {
+void settlements(docx::DocxBody& body, const Model& model, const DisplayUnits& units,
+                 const LoadCase& load_case) {
     if (load_case.support_displacements.empty()) return;
     docx::paragraph(body, "Heading3", "Support settlements");
     const std::string_view displacement = DisplayUnit::label(units.displacement);
@@ -149,7 +154,8 @@ void settlements(docx::DocxBody& body, const Model& model, const DisplayUnits& u
                     unit_header("rz", DisplayUnit::label(units.rotation))};
     table.right_aligned = {false, true, true, true};
     for (const auto& [node, settlement] : load_case.support_displacements) {
-        table.rows.push_back({model.node_display_name(node), docx::format::fixed(units.displacement, 3, settlement.ux),
+        table.rows.push_back({model.node_display_name(node),
+                              docx::format::fixed(units.displacement, 3, settlement.ux),
                               docx::format::fixed(units.displacement, 3, settlement.uy),
                               docx::format::fixed(units.rotation, 3, settlement.rz)});
     }
@@ -176,7 +182,8 @@ void combination_table(docx::DocxBody& body, const Model& model) {
     table.header = {"Combination", "Definition", "Description"};
     for (const auto& [id, combination] : model.load_combinations()) {
         table.rows.push_back({std::to_string(id.value) + " " + combination.name,
-                              combination_definition(model, combination), combination.description.value_or("")});
+                              combination_definition(model, combination),
+                              combination.description.value_or("")});
     }
     docx::body::write_table(body, table);
 }
@@ -205,14 +212,15 @@ std::expected<void, ReportError> loads_section(docx::DocxBody& body, ReportFigur
         docx::paragraph(body, "Heading2", "Load case " + case_name(load_case));
         if (load_case.include_self_weight) {
             docx::paragraph(body, "Normal",
-                            "Self-weight is included with gravity (" + text::fixed(load_case.gravity.x, 3) + ", " +
-                                text::fixed(load_case.gravity.y, 3) + ") m/s².");
+                            "Self-weight is included with gravity (" + text::fixed(load_case.gravity.x, 3) +
+                                ", " + text::fixed(load_case.gravity.y, 3) + ") m/s².");
         }
         nodal_loads(body, model, units, id);
         member_loads(body, model, units, id);
         settlements(body, model, units, load_case);
         if (load_case.sway_imperfection != 0.0 || std::isnan(load_case.sway_imperfection)) {
-            docx::paragraph(body, "Normal", "Global sway imperfection φ = " + sig4(load_case.sway_imperfection) + " rad.");
+            docx::paragraph(body, "Normal",
+                            "Global sway imperfection φ = " + sig4(load_case.sway_imperfection) + " rad.");
         }
         svg::DrawingOptions options;
         options.loads_case = id;

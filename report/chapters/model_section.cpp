@@ -76,10 +76,12 @@ void nodes_table(docx::DocxBody& body, const Model& model, const DisplayUnits& u
 
 void materials_table(docx::DocxBody& body, const Model& model, const DisplayUnits& units) {
     docx::TableData table;
-    table.header = {"Material", unit_header("E", DisplayUnit::label(units.stress)), "ν", "ρ [kg/m³]", "α [1/K]"};
+    table.header = {"Material", unit_header("E", DisplayUnit::label(units.stress)), "ν", "ρ [kg/m³]",
+                    "α [1/K]"};
     table.right_aligned = {false, true, true, true, true};
     for (const auto& [id, material] : model.materials()) {
-        table.rows.push_back({object_name(material), docx::format::fixed(units.stress, 0, material.young_modulus),
+        table.rows.push_back({object_name(material),
+                              docx::format::fixed(units.stress, 0, material.young_modulus),
                               text::fixed(material.poisson_ratio, 3), text::fixed(material.density, 0),
                               text::exponent_fixed(material.thermal_expansion, 2)});
     }
@@ -98,11 +100,12 @@ void sections_table(docx::DocxBody& body, const Model& model, const DisplayUnits
     for (const auto& [id, section] : model.sections()) {
         const std::optional<double> depth = section.depth();
         const std::optional<double> shear_area = section.shear_area();
-        table.rows.push_back({object_name(section),
-                              depth ? docx::format::fixed(units.section_dimension, 1, *depth) : std::string(kMissing),
-                              sig4(section.area() / area_factor),
-                              shear_area ? sig4(*shear_area / area_factor) : std::string(kMissing),
-                              sig4(section.bending_inertia() / inertia_factor)});
+        table.rows.push_back(
+            {object_name(section),
+             depth ? docx::format::fixed(units.section_dimension, 1, *depth) : std::string(kMissing),
+             sig4(section.area() / area_factor),
+             shear_area ? sig4(*shear_area / area_factor) : std::string(kMissing),
+             sig4(section.bending_inertia() / inertia_factor)});
     }
     docx::body::write_table(body, table);
 }
@@ -127,8 +130,8 @@ std::string member_type_text(const Member& member) {
 
 void members_table(docx::DocxBody& body, const Model& model, const DisplayUnits& units) {
     docx::TableData table;
-    table.header = {"Member",  "Start",    "End", unit_header("L", DisplayUnit::label(units.length)), "Type",
-                    "Section", "Material", "Releases (start / end)"};
+    table.header = {"Member", "Start",   "End",      unit_header("L", DisplayUnit::label(units.length)),
+                    "Type",   "Section", "Material", "Releases (start / end)"};
     table.right_aligned = {false, false, false, true};
     for (const auto& [id, member] : model.members()) {
         const auto length = model.member_length(id);
@@ -137,7 +140,8 @@ void members_table(docx::DocxBody& body, const Model& model, const DisplayUnits&
             model.member_display_name(id),
             model.node_display_name(member.start_node),
             model.node_display_name(member.end_node),
-            length && std::isfinite(*length) ? docx::format::fixed(units.length, 3, *length) : std::string(kMissing),
+            length && std::isfinite(*length) ? docx::format::fixed(units.length, 3, *length)
+                                             : std::string(kMissing),
             member_type_text(member),
             section_name(model, member.section_id),
             material_name(model, member.material_id),
@@ -146,7 +150,8 @@ void members_table(docx::DocxBody& body, const Model& model, const DisplayUnits&
         });
     }
     docx::body::write_table(body, table);
-    docx::paragraph(body, "Note", "Releases: N axial, V shear, M moment released at that end; — means fully connected.");
+    docx::paragraph(body, "Note",
+                    "Releases: N axial, V shear, M moment released at that end; — means fully connected.");
 }
 
 void supports_table(docx::DocxBody& body, const Model& model, const DisplayUnits& units) {
@@ -199,15 +204,17 @@ std::expected<void, ReportError> model_section(docx::DocxBody& body, ReportFigur
     count_table(body, model);
     if (const auto box = model.bounding_box()) {
         docx::paragraph(body, "Normal",
-                        "The structure spans " + docx::format::fixed(units.length, 3, box->max.x - box->min.x) +
-                            " × " + docx::format::fixed(units.length, 3, box->max.y - box->min.y) + " " +
+                        "The structure spans " +
+                            docx::format::fixed(units.length, 3, box->max.x - box->min.x) + " × " +
+                            docx::format::fixed(units.length, 3, box->max.y - box->min.y) + " " +
                             std::string(DisplayUnit::label(units.length)) + " (X × Y).");
     }
     svg::DrawingOptions options;
     options.subtitle = "Geometry";
     options.labels = true;
     options.title_block = true;
-    if (auto drawn = static_figure(body, figures, context, nullptr, options, "Geometry with node and member labels.");
+    if (auto drawn =
+            static_figure(body, figures, context, nullptr, options, "Geometry with node and member labels.");
         !drawn) {
         return drawn;
     }

@@ -36,7 +36,8 @@ std::string result_caption(const Model& model, const analysis::AnalysisTarget& t
     std::string caption = (combination ? "Load combination " : "Load case ") + std::to_string(target.id);
     std::string name;
     if (combination) {
-        if (const auto c = model.load_combination_by_id(LoadCombinationId{target.id})) name = names::trim((*c)->name);
+        if (const auto c = model.load_combination_by_id(LoadCombinationId{target.id}))
+            name = names::trim((*c)->name);
     } else if (const auto lc = model.load_case_by_id(LoadCaseId{target.id})) {
         name = names::trim((*lc)->name);
     }
@@ -45,7 +46,8 @@ std::string result_caption(const Model& model, const analysis::AnalysisTarget& t
 }
 
 std::expected<void, ReportError> results_section(docx::DocxBody& body, ReportFigures& figures,
-                                                 const ReportContext& context, const analysis::CaseResults& result) {
+                                                 const ReportContext& context,
+                                                 const analysis::CaseResults& result) {
     const Model& model = context.model;
     const DisplayUnits& u = context.units;
     const std::string caption = result_caption(model, result.target);
@@ -69,9 +71,12 @@ std::expected<void, ReportError> results_section(docx::DocxBody& body, ReportFig
     const analysis::EquilibriumCheck& ec = result.equilibrium;
     docx::TableData check = table({"Check", "Value"});
     check.rows = {
-        {with_unit("ΣFx residual", force), text::exponent_fixed(ec.residual_force.x / DisplayUnit::factor(u.force), 3)},
-        {with_unit("ΣFy residual", force), text::exponent_fixed(ec.residual_force.y / DisplayUnit::factor(u.force), 3)},
-        {with_unit("ΣMz residual", moment), text::exponent_fixed(ec.residual_moment / DisplayUnit::factor(u.moment), 3)},
+        {with_unit("ΣFx residual", force),
+         text::exponent_fixed(ec.residual_force.x / DisplayUnit::factor(u.force), 3)},
+        {with_unit("ΣFy residual", force),
+         text::exponent_fixed(ec.residual_force.y / DisplayUnit::factor(u.force), 3)},
+        {with_unit("ΣMz residual", moment),
+         text::exponent_fixed(ec.residual_moment / DisplayUnit::factor(u.moment), 3)},
         {"Relative force residual", text::exponent_fixed(ec.relative_force, 3)},
         {"Relative moment residual", text::exponent_fixed(ec.relative_moment, 3)},
         {"Relative algebraic residual", text::exponent_fixed(ec.algebraic_residual, 3)},
@@ -103,15 +108,16 @@ std::expected<void, ReportError> results_section(docx::DocxBody& body, ReportFig
     }
 
     docx::paragraph(body, "Heading2", "Nodal displacements");
-    docx::TableData nodes =
-        table({"Node", with_unit("ux", displacement), with_unit("uy", displacement), with_unit("rz", rotation)});
+    docx::TableData nodes = table(
+        {"Node", with_unit("ux", displacement), with_unit("uy", displacement), with_unit("rz", rotation)});
     for (const auto& [id, d] : result.node_displacements)
         nodes.rows.push_back({model.node_display_name(id), optional_fixed(u.displacement, 3, d.ux),
                               optional_fixed(u.displacement, 3, d.uy), optional_fixed(u.rotation, 3, d.rz)});
     docx::body::write_table(body, nodes);
 
     docx::paragraph(body, "Heading2", "Support reactions");
-    docx::TableData reactions = table({"Node", with_unit("Rx", force), with_unit("Ry", force), with_unit("Mz", moment)});
+    docx::TableData reactions =
+        table({"Node", with_unit("Rx", force), with_unit("Ry", force), with_unit("Mz", moment)});
     double sum_x = 0.0;
     double sum_y = 0.0;
     for (const auto& [id, r] : result.support_reactions) {
@@ -126,13 +132,14 @@ std::expected<void, ReportError> results_section(docx::DocxBody& body, ReportFig
 
     docx::paragraph(body, "Heading2", "Member end forces");
     docx::TableData ends = table({"Member", with_unit("N start", force), with_unit("V start", force),
-                                  with_unit("M start", moment), with_unit("N end", force), with_unit("V end", force),
-                                  with_unit("M end", moment)});
+                                  with_unit("M start", moment), with_unit("N end", force),
+                                  with_unit("V end", force), with_unit("M end", moment)});
     for (const auto& [id, f] : result.member_end_forces)
-        ends.rows.push_back({model.member_display_name(id), docx::format::fixed(u.force, 2, f.n_start),
-                             docx::format::fixed(u.force, 2, f.v_start), docx::format::fixed(u.moment, 2, f.m_start),
-                             docx::format::fixed(u.force, 2, f.n_end), docx::format::fixed(u.force, 2, f.v_end),
-                             docx::format::fixed(u.moment, 2, f.m_end)});
+        ends.rows.push_back(
+            {model.member_display_name(id), docx::format::fixed(u.force, 2, f.n_start),
+             docx::format::fixed(u.force, 2, f.v_start), docx::format::fixed(u.moment, 2, f.m_start),
+             docx::format::fixed(u.force, 2, f.n_end), docx::format::fixed(u.force, 2, f.v_end),
+             docx::format::fixed(u.moment, 2, f.m_end)});
     docx::body::write_table(body, ends);
 
     docx::paragraph(body, "Heading2", "Member force extremes");
@@ -147,14 +154,15 @@ std::expected<void, ReportError> results_section(docx::DocxBody& body, ReportFig
             {model.member_display_name(id), docx::format::fixed(u.force, 2, d.axial.minimum().value),
              docx::format::fixed(u.force, 2, d.axial.maximum().value),
              docx::format::fixed(u.force, 2, d.shear.minimum().value),
-             docx::format::fixed(u.force, 2, d.shear.maximum().value), docx::format::fixed(u.moment, 2, m_min.value),
-             docx::format::fixed(u.length, 3, m_min.x), docx::format::fixed(u.moment, 2, m_max.value),
-             docx::format::fixed(u.length, 3, m_max.x)});
+             docx::format::fixed(u.force, 2, d.shear.maximum().value),
+             docx::format::fixed(u.moment, 2, m_min.value), docx::format::fixed(u.length, 3, m_min.x),
+             docx::format::fixed(u.moment, 2, m_max.value), docx::format::fixed(u.length, 3, m_max.x)});
     }
     docx::body::write_table(body, extremes);
-    docx::paragraph(body, "Note",
-                    "Extremes are taken from the exact piecewise-polynomial diagrams along each member; x is measured "
-                    "from the member's start node.");
+    docx::paragraph(
+        body, "Note",
+        "Extremes are taken from the exact piecewise-polynomial diagrams along each member; x is measured "
+        "from the member's start node.");
     return {};
 }
 

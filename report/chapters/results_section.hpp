@@ -18,6 +18,7 @@ namespace qv::report {
 std::string result_caption(const Model& model, const analysis::AnalysisTarget& target);
 
 std::expected<void, ReportError> results_section(docx::DocxBody& body, ReportFigures& figures,
-                                                 const ReportContext& context, const analysis::CaseResults& result);
+                                                 const ReportContext& context,
+                                                 const analysis::CaseResults& result);
 
 }  // namespace qv::report

@@ -88,9 +88,10 @@ void inline_figure(DocxBody& body, std::string_view png_rel_id, std::string_view
     const std::string cy = std::to_string(figure_height(aspect));
     std::string& x = body.xml;
     x += "<w:p><w:pPr><w:pStyle w:val=\"Figure\"/></w:pPr><w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" "
-         "distL=\"0\" distR=\"0\"><wp:extent cx=\"" + cx + "\" cy=\"" + cy + "\"/><wp:docPr id=\"" + id +
-         "\" name=\"Figure " + id +
-         "\"/><wp:cNvGraphicFramePr><a:graphicFrameLocks noChangeAspect=\"1\"/></wp:cNvGraphicFramePr><a:graphic>";
+         "distL=\"0\" distR=\"0\"><wp:extent cx=\"" +
+         cx + "\" cy=\"" + cy + "\"/><wp:docPr id=\"" + id + "\" name=\"Figure " + id +
+         "\"/><wp:cNvGraphicFramePr><a:graphicFrameLocks "
+         "noChangeAspect=\"1\"/></wp:cNvGraphicFramePr><a:graphic>";
     x += "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">";
     x += "<pic:pic><pic:nvPicPr><pic:cNvPr id=\"" + id + "\" name=\"figure" + id +
          ".png\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip r:embed=\"";
@@ -100,7 +101,8 @@ void inline_figure(DocxBody& body, std::string_view png_rel_id, std::string_view
     x += svg_rel_id;
     x += "\"/>";
     x += "</a:ext></a:extLst></a:blip><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm>"
-         "<a:off x=\"0\" y=\"0\"/><a:ext cx=\"" + cx + "\" cy=\"" + cy +
+         "<a:off x=\"0\" y=\"0\"/><a:ext cx=\"" +
+         cx + "\" cy=\"" + cy +
          "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData>"
          "</a:graphic></wp:inline></w:drawing></w:r></w:p>";
     if (caption) paragraph(body, "Caption", *caption);
@@ -113,15 +115,17 @@ std::string insert_toc(DocxBody body) {
         const TocEntry& entry = body.toc_entries[k];
         toc += "<w:p><w:pPr><w:pStyle w:val=\"TOC" + std::to_string(entry.level) + "\"/></w:pPr>";
         if (k == 0)
-            toc += "<w:r><w:fldChar w:fldCharType=\"begin\" w:dirty=\"true\"/></w:r><w:r><w:instrText "
-                   "xml:space=\"preserve\"> TOC \\o \"1-1\" \\h \\z \\u </w:instrText></w:r><w:r><w:fldChar "
-                   "w:fldCharType=\"separate\"/></w:r>";
+            toc +=
+                "<w:r><w:fldChar w:fldCharType=\"begin\" w:dirty=\"true\"/></w:r><w:r><w:instrText "
+                "xml:space=\"preserve\"> TOC \\o \"1-1\" \\h \\z \\u </w:instrText></w:r><w:r><w:fldChar "
+                "w:fldCharType=\"separate\"/></w:r>";
         append_run(toc, entry.text, false);
         if (k + 1 == n) toc += "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>";
         toc += "</w:p>";
     }
     constexpr std::string_view kMarker = "<!--toc-->";
-    if (const auto at = body.xml.find(kMarker); at != std::string::npos) body.xml.replace(at, kMarker.size(), toc);
+    if (const auto at = body.xml.find(kMarker); at != std::string::npos)
+        body.xml.replace(at, kMarker.size(), toc);
     return std::move(body.xml);
 }
 
@@ -145,7 +149,8 @@ void write_table(DocxBody& body, const TableData& table) {
     const std::vector<std::uint32_t> widths = column_widths(table, table.header.size());
     body.xml +=
         "<w:tbl><w:tblPr><w:tblStyle w:val=\"ReportTable\"/><w:tblW w:w=\"5000\" w:type=\"pct\"/><w:tblLook "
-        "w:val=\"04A0\" w:firstRow=\"1\" w:lastRow=\"0\" w:firstColumn=\"0\" w:lastColumn=\"0\" w:noHBand=\"0\" "
+        "w:val=\"04A0\" w:firstRow=\"1\" w:lastRow=\"0\" w:firstColumn=\"0\" w:lastColumn=\"0\" "
+        "w:noHBand=\"0\" "
         "w:noVBand=\"1\"/></w:tblPr><w:tblGrid>";
     for (std::uint32_t w : widths) body.xml += "<w:gridCol w:w=\"" + std::to_string(w) + "\"/>";
     body.xml += "</w:tblGrid>";
@@ -163,13 +168,16 @@ void write_table(DocxBody& body, const TableData& table) {
     body.xml += "</w:tbl><w:p><w:pPr><w:pStyle w:val=\"TableGap\"/></w:pPr></w:p>";
 }
 
-void write_table_row(DocxBody& body, const std::vector<std::string>& cells, const std::vector<bool>& right_aligned,
-                     const std::vector<std::uint32_t>& widths, RowKind kind, bool keep_with_next) {
+void write_table_row(DocxBody& body, const std::vector<std::string>& cells,
+                     const std::vector<bool>& right_aligned, const std::vector<std::uint32_t>& widths,
+                     RowKind kind, bool keep_with_next) {
     const bool header = kind == RowKind::Header;
     std::string& x = body.xml;
-    x += header ? "<w:tr><w:trPr><w:cantSplit/><w:tblHeader/></w:trPr>" : "<w:tr><w:trPr><w:cantSplit/></w:trPr>";
+    x += header ? "<w:tr><w:trPr><w:cantSplit/><w:tblHeader/></w:trPr>"
+                : "<w:tr><w:trPr><w:cantSplit/></w:trPr>";
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        x += "<w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(i < widths.size() ? widths[i] : 0) + "\" w:type=\"dxa\"/>";
+        x += "<w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(i < widths.size() ? widths[i] : 0) +
+             "\" w:type=\"dxa\"/>";
         if (header) x += "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"1F3864\"/>";
         x += "</w:tcPr><w:p><w:pPr><w:pStyle w:val=\"";
         x += header ? "TableHeader" : "TableText";

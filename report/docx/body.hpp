@@ -59,8 +59,9 @@ std::vector<std::uint32_t> column_widths(const TableData& table, std::size_t col
 // Appends the table (header row repeated on every page) and a TableGap paragraph.
 void write_table(DocxBody& body, const TableData& table);
 
-void write_table_row(DocxBody& body, const std::vector<std::string>& cells, const std::vector<bool>& right_aligned,
-                     const std::vector<std::uint32_t>& widths, RowKind kind, bool keep_with_next);
+void write_table_row(DocxBody& body, const std::vector<std::string>& cells,
+                     const std::vector<bool>& right_aligned, const std::vector<std::uint32_t>& widths,
+                     RowKind kind, bool keep_with_next);
 
 }  // namespace body
 }  // namespace qv::docx

@@ -12,11 +12,21 @@ std::string fixed_text(double factor, std::uint16_t decimals, double value_si) {
 
 }  // namespace
 
-std::string fixed(LengthUnit u, std::uint16_t d, double v) { return fixed_text(DisplayUnit::factor(u), d, v); }
+std::string fixed(LengthUnit u, std::uint16_t d, double v) {
+    return fixed_text(DisplayUnit::factor(u), d, v);
+}
 std::string fixed(ForceUnit u, std::uint16_t d, double v) { return fixed_text(DisplayUnit::factor(u), d, v); }
-std::string fixed(MomentUnit u, std::uint16_t d, double v) { return fixed_text(DisplayUnit::factor(u), d, v); }
-std::string fixed(DistributedLoadUnit u, std::uint16_t d, double v) { return fixed_text(DisplayUnit::factor(u), d, v); }
-std::string fixed(StressUnit u, std::uint16_t d, double v) { return fixed_text(DisplayUnit::factor(u), d, v); }
-std::string fixed(RotationUnit u, std::uint16_t d, double v) { return fixed_text(DisplayUnit::factor(u), d, v); }
+std::string fixed(MomentUnit u, std::uint16_t d, double v) {
+    return fixed_text(DisplayUnit::factor(u), d, v);
+}
+std::string fixed(DistributedLoadUnit u, std::uint16_t d, double v) {
+    return fixed_text(DisplayUnit::factor(u), d, v);
+}
+std::string fixed(StressUnit u, std::uint16_t d, double v) {
+    return fixed_text(DisplayUnit::factor(u), d, v);
+}
+std::string fixed(RotationUnit u, std::uint16_t d, double v) {
+    return fixed_text(DisplayUnit::factor(u), d, v);
+}
 
 }  // namespace qv::docx::format

@@ -18,18 +18,21 @@ constexpr std::string_view kWordNs = "http://schemas.openxmlformats.org/wordproc
 std::string content_types() {
     std::string x(kDecl);
     x += "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">\n";
-    for (auto [ext, type] : {std::pair<std::string_view, std::string_view>{"rels", "application/vnd.openxmlformats-package.relationships+xml"},
+    for (auto [ext, type] : {std::pair<std::string_view, std::string_view>{
+                                 "rels", "application/vnd.openxmlformats-package.relationships+xml"},
                              {"xml", "application/xml"},
                              {"png", "image/png"},
                              {"svg", "image/svg+xml"}})
         x += "<Default Extension=\"" + std::string(ext) + "\" ContentType=\"" + std::string(type) + "\"/>\n";
     constexpr std::string_view kOoxml = "application/vnd.openxmlformats-officedocument.";
-    for (auto [part, type] : {std::pair<std::string_view, std::string>{"/word/document.xml", std::string(kOoxml) + "wordprocessingml.document.main+xml"},
-                              {"/word/styles.xml", std::string(kOoxml) + "wordprocessingml.styles+xml"},
-                              {"/word/settings.xml", std::string(kOoxml) + "wordprocessingml.settings+xml"},
-                              {"/word/footer1.xml", std::string(kOoxml) + "wordprocessingml.footer+xml"},
-                              {"/docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml"},
-                              {"/docProps/app.xml", std::string(kOoxml) + "extended-properties+xml"}})
+    for (auto [part, type] :
+         {std::pair<std::string_view, std::string>{
+              "/word/document.xml", std::string(kOoxml) + "wordprocessingml.document.main+xml"},
+          {"/word/styles.xml", std::string(kOoxml) + "wordprocessingml.styles+xml"},
+          {"/word/settings.xml", std::string(kOoxml) + "wordprocessingml.settings+xml"},
+          {"/word/footer1.xml", std::string(kOoxml) + "wordprocessingml.footer+xml"},
+          {"/docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml"},
+          {"/docProps/app.xml", std::string(kOoxml) + "extended-properties+xml"}})
         x += "<Override PartName=\"" + std::string(part) + "\" ContentType=\"" + type + "\"/>\n";
     x += "</Types>\n";
     return x;
@@ -38,7 +41,8 @@ std::string content_types() {
 std::string package_rels() {
     std::string x(kDecl);
     x += "<Relationships xmlns=\"" + std::string(kRelNs) + "\">\n";
-    x += "<Relationship Id=\"rId1\" Type=\"" + std::string(kOfficeRel) + "/officeDocument\" Target=\"word/document.xml\"/>\n";
+    x += "<Relationship Id=\"rId1\" Type=\"" + std::string(kOfficeRel) +
+         "/officeDocument\" Target=\"word/document.xml\"/>\n";
     x += "<Relationship Id=\"rId2\" Type=\"" + std::string(kRelNs) +
          "/metadata/core-properties\" Target=\"docProps/core.xml\"/>\n";
     x += "<Relationship Id=\"rId3\" Type=\"" + std::string(kOfficeRel) +
@@ -49,7 +53,8 @@ std::string package_rels() {
 
 std::string core_xml(const CoreProperties& p) {
     std::string x(kDecl);
-    x += "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
+    x += "<cp:coreProperties "
+         "xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
          "xmlns:dc=\"http://purl.org/dc/elements/1.1/\">";
     x += "<dc:title>" + escape_xml(p.title) + "</dc:title>";
     x += "<dc:subject>" + escape_xml(p.subject) + "</dc:subject>";
@@ -73,7 +78,8 @@ std::string document_xml(const std::string& body) {
          "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
          "xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><w:body>";
     x += body;
-    x += "<w:sectPr><w:footerReference w:type=\"default\" r:id=\"rIdFooter\"/><w:pgSz w:w=\"11906\" w:h=\"16838\"/>"
+    x += "<w:sectPr><w:footerReference w:type=\"default\" r:id=\"rIdFooter\"/><w:pgSz w:w=\"11906\" "
+         "w:h=\"16838\"/>"
          "<w:pgMar w:top=\"1134\" w:right=\"1134\" w:bottom=\"1134\" w:left=\"1134\" w:header=\"567\" "
          "w:footer=\"567\" w:gutter=\"0\"/></w:sectPr></w:body></w:document>\n";
     return x;
@@ -104,21 +110,24 @@ constexpr ParagraphStyle kParagraphStyles[] = {
     {"Heading3", "heading 3", "Normal", "Normal", true,
      "<w:keepNext/><w:spacing w:before=\"200\" w:after=\"80\"/><w:outlineLvl w:val=\"2\"/>",
      "<w:b/><w:color w:val=\"2F5496\"/><w:sz w:val=\"22\"/><w:szCs w:val=\"22\"/>"},
-    {"TOCHeading", "TOC Heading", "Normal", "Normal", false, "<w:keepNext/><w:spacing w:before=\"240\" w:after=\"160\"/>",
+    {"TOCHeading", "TOC Heading", "Normal", "Normal", false,
+     "<w:keepNext/><w:spacing w:before=\"240\" w:after=\"160\"/>",
      "<w:b/><w:color w:val=\"1F3864\"/><w:sz w:val=\"32\"/><w:szCs w:val=\"32\"/>"},
     {"TOC1", "toc 1", "Normal", "Normal", false, "<w:spacing w:after=\"60\"/>", "<w:b/>"},
     {"TOC2", "toc 2", "Normal", "Normal", false, "<w:spacing w:after=\"40\"/><w:ind w:left=\"220\"/>", ""},
     {"Note", "Note", "Normal", "", false, "", "<w:i/><w:color w:val=\"595959\"/>"},
     {"Warning", "Warning", "Normal", "", false, "", "<w:b/><w:color w:val=\"C00000\"/>"},
-    {"Figure", "Figure", "Normal", "", false, "<w:keepNext/><w:spacing w:before=\"120\" w:after=\"40\"/><w:jc w:val=\"center\"/>",
-     ""},
+    {"Figure", "Figure", "Normal", "", false,
+     "<w:keepNext/><w:spacing w:before=\"120\" w:after=\"40\"/><w:jc w:val=\"center\"/>", ""},
     {"Caption", "caption", "Normal", "Normal", true, "<w:spacing w:after=\"240\"/><w:jc w:val=\"center\"/>",
      "<w:i/><w:color w:val=\"404040\"/><w:sz w:val=\"18\"/><w:szCs w:val=\"18\"/>"},
-    {"TableText", "Table Text", "Normal", "", false, "<w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/>",
+    {"TableText", "Table Text", "Normal", "", false,
+     "<w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/>",
      "<w:sz w:val=\"17\"/><w:szCs w:val=\"17\"/>"},
-    {"TableHeader", "Table Header", "TableText", "", false, "<w:keepNext/>", "<w:b/><w:color w:val=\"FFFFFF\"/>"},
-    {"TableGap", "Table Gap", "Normal", "", false, "<w:spacing w:after=\"120\" w:line=\"120\" w:lineRule=\"exact\"/>",
-     "<w:sz w:val=\"8\"/>"},
+    {"TableHeader", "Table Header", "TableText", "", false, "<w:keepNext/>",
+     "<w:b/><w:color w:val=\"FFFFFF\"/>"},
+    {"TableGap", "Table Gap", "Normal", "", false,
+     "<w:spacing w:after=\"120\" w:line=\"120\" w:lineRule=\"exact\"/>", "<w:sz w:val=\"8\"/>"},
 };
 
 std::string styles_xml() {
@@ -126,9 +135,11 @@ std::string styles_xml() {
     x += "<w:styles xmlns:w=\"" + std::string(kWordNs) + "\">\n";
     x += "<w:docDefaults>\n<w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Calibri\" w:hAnsi=\"Calibri\" "
          "w:eastAsia=\"Calibri\" w:cs=\"Calibri\"/><w:sz w:val=\"20\"/><w:szCs w:val=\"20\"/><w:lang "
-         "w:val=\"en-GB\"/></w:rPr></w:rPrDefault>\n<w:pPrDefault><w:pPr><w:spacing w:after=\"80\" w:line=\"259\" "
+         "w:val=\"en-GB\"/></w:rPr></w:rPrDefault>\n<w:pPrDefault><w:pPr><w:spacing w:after=\"80\" "
+         "w:line=\"259\" "
          "w:lineRule=\"auto\"/></w:pPr></w:pPrDefault>\n</w:docDefaults>\n";
-    x += "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\">\n<w:name w:val=\"Normal\"/><w:qFormat/>\n"
+    x += "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\">\n<w:name "
+         "w:val=\"Normal\"/><w:qFormat/>\n"
          "</w:style>\n";
     for (const ParagraphStyle& s : kParagraphStyles) {
         x += "<w:style w:type=\"paragraph\" w:styleId=\"" + std::string(s.id) + "\">\n";
@@ -141,19 +152,22 @@ std::string styles_xml() {
         if (!s.rpr.empty()) x += "<w:rPr>" + std::string(s.rpr) + "</w:rPr>\n";
         x += "</w:style>\n";
     }
-    x += "<w:style w:type=\"table\" w:default=\"1\" w:styleId=\"TableNormal\">\n<w:name w:val=\"Normal Table\"/>\n"
-         "<w:tblPr><w:tblInd w:w=\"0\" w:type=\"dxa\"/><w:tblCellMar><w:top w:w=\"0\" w:type=\"dxa\"/><w:left "
-         "w:w=\"108\" w:type=\"dxa\"/><w:bottom w:w=\"0\" w:type=\"dxa\"/><w:right w:w=\"108\" "
-         "w:type=\"dxa\"/></w:tblCellMar></w:tblPr>\n</w:style>\n";
+    x +=
+        "<w:style w:type=\"table\" w:default=\"1\" w:styleId=\"TableNormal\">\n<w:name w:val=\"Normal "
+        "Table\"/>\n"
+        "<w:tblPr><w:tblInd w:w=\"0\" w:type=\"dxa\"/><w:tblCellMar><w:top w:w=\"0\" w:type=\"dxa\"/><w:left "
+        "w:w=\"108\" w:type=\"dxa\"/><w:bottom w:w=\"0\" w:type=\"dxa\"/><w:right w:w=\"108\" "
+        "w:type=\"dxa\"/></w:tblCellMar></w:tblPr>\n</w:style>\n";
     x += "<w:style w:type=\"table\" w:styleId=\"ReportTable\">\n<w:name w:val=\"Report Table\"/><w:basedOn "
          "w:val=\"TableNormal\"/>\n<w:tblPr><w:tblBorders>";
     for (std::string_view edge : {"top", "left", "bottom", "right", "insideH", "insideV"})
         x += "<w:" + std::string(edge) + " w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"8EA9DB\"/>";
-    x += "</w:tblBorders><w:tblCellMar><w:top w:w=\"28\" w:type=\"dxa\"/><w:left w:w=\"85\" w:type=\"dxa\"/>"
-         "<w:bottom w:w=\"28\" w:type=\"dxa\"/><w:right w:w=\"85\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr>\n"
-         "<w:tblStylePr w:type=\"firstRow\"><w:tcPr><w:shd w:val=\"clear\" w:color=\"auto\" "
-         "w:fill=\"1F3864\"/></w:tcPr></w:tblStylePr>\n<w:tblStylePr w:type=\"band1Horz\"><w:tcPr><w:shd "
-         "w:val=\"clear\" w:color=\"auto\" w:fill=\"EEF2FA\"/></w:tcPr></w:tblStylePr>\n</w:style>\n";
+    x +=
+        "</w:tblBorders><w:tblCellMar><w:top w:w=\"28\" w:type=\"dxa\"/><w:left w:w=\"85\" w:type=\"dxa\"/>"
+        "<w:bottom w:w=\"28\" w:type=\"dxa\"/><w:right w:w=\"85\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr>\n"
+        "<w:tblStylePr w:type=\"firstRow\"><w:tcPr><w:shd w:val=\"clear\" w:color=\"auto\" "
+        "w:fill=\"1F3864\"/></w:tcPr></w:tblStylePr>\n<w:tblStylePr w:type=\"band1Horz\"><w:tcPr><w:shd "
+        "w:val=\"clear\" w:color=\"auto\" w:fill=\"EEF2FA\"/></w:tcPr></w:tblStylePr>\n</w:style>\n";
     x += "</w:styles>\n";
     return x;
 }
@@ -170,7 +184,8 @@ std::string settings_xml() {
 std::string field(std::string_view instruction) {
     return "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText xml:space=\"preserve\"> " +
            std::string(instruction) +
-           " </w:instrText></w:r><w:r><w:fldChar w:fldCharType=\"separate\"/></w:r><w:r><w:t>1</w:t></w:r><w:r>"
+           " </w:instrText></w:r><w:r><w:fldChar "
+           "w:fldCharType=\"separate\"/></w:r><w:r><w:t>1</w:t></w:r><w:r>"
            "<w:fldChar w:fldCharType=\"end\"/></w:r>";
 }
 
@@ -223,15 +238,14 @@ std::string write_document_rels(const std::vector<MediaPart>& media) {
     x += "<Relationship Id=\"rIdSettings\" Type=\"" + type + "settings\" Target=\"settings.xml\"/>";
     x += "<Relationship Id=\"rIdFooter\" Type=\"" + type + "footer\" Target=\"footer1.xml\"/>";
     for (const MediaPart& part : media)
-        x += "<Relationship Id=\"" + part.relationship_id + "\" Type=\"" + type + "image\" Target=\"media/" + part.name +
-             "\"/>";
+        x += "<Relationship Id=\"" + part.relationship_id + "\" Type=\"" + type + "image\" Target=\"media/" +
+             part.name + "\"/>";
     x += "</Relationships>\n";
     return x;
 }
 
-std::expected<std::vector<std::uint8_t>, report::ReportError> write_package(const std::string& document_body,
-                                                                            const std::vector<MediaPart>& media,
-                                                                            const CoreProperties& properties) {
+std::expected<std::vector<std::uint8_t>, report::ReportError> write_package(
+    const std::string& document_body, const std::vector<MediaPart>& media, const CoreProperties& properties) {
     zip_error_t error;
     zip_error_init(&error);
     std::unique_ptr<zip_source_t, SourceDeleter> buffer(zip_source_buffer_create(nullptr, 0, 0, &error));
@@ -267,7 +281,8 @@ std::expected<std::vector<std::uint8_t>, report::ReportError> write_package(cons
             return std::unexpected(added.error());
     for (const MediaPart& part : media) {
         const bool stored = part.name.ends_with(".png");
-        if (auto added = add_part(archive.get(), "word/media/" + part.name, part.bytes.data(), part.bytes.size(), stored);
+        if (auto added = add_part(archive.get(), "word/media/" + part.name, part.bytes.data(),
+                                  part.bytes.size(), stored);
             !added)
             return std::unexpected(added.error());
     }

@@ -32,8 +32,7 @@ std::string write_footer(const std::string& title);
 std::string write_document_rels(const std::vector<MediaPart>& media);
 
 // The package bytes; a ZIP writer failure is a WriteDocument error.
-std::expected<std::vector<std::uint8_t>, report::ReportError> write_package(const std::string& document_body,
-                                                                            const std::vector<MediaPart>& media,
-                                                                            const CoreProperties& properties);
+std::expected<std::vector<std::uint8_t>, report::ReportError> write_package(
+    const std::string& document_body, const std::vector<MediaPart>& media, const CoreProperties& properties);
 
 }  // namespace qv::docx

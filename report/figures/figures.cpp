@@ -32,14 +32,16 @@ svg::DrawingOptions figure_options(const ReportContext& context, svg::DrawingOpt
     return options;
 }
 
-std::expected<void, ReportError> embed_figure(ReportFigures& figures, docx::DocxBody& body, const std::string& svg,
+std::expected<void, ReportError> embed_figure(ReportFigures& figures, docx::DocxBody& body,
+                                              const std::string& svg,
                                               const std::optional<std::string>& caption) {
     const std::string n = std::to_string(figures.media.size() / 2 + 1);
     auto picture = rasterize_figure(svg, figures.fonts, 2.0f);
     if (!picture) return std::unexpected(ReportError::render_figure("drawing " + n + ": " + picture.error()));
     const float aspect = picture->height / picture->width;
     figures.media.push_back({"figure" + n + ".png", "rIdPng" + n, std::move(picture->png)});
-    figures.media.push_back({"figure" + n + ".svg", "rIdSvg" + n, std::vector<std::uint8_t>(svg.begin(), svg.end())});
+    figures.media.push_back(
+        {"figure" + n + ".svg", "rIdSvg" + n, std::vector<std::uint8_t>(svg.begin(), svg.end())});
     std::optional<std::string> paragraph;
     if (caption) {
         figures.caption_count += 1;

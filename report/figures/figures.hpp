@@ -31,7 +31,8 @@ svg::DrawingOptions figure_options(const ReportContext& context, svg::DrawingOpt
 // Rasterises the drawing at scale 2, stores both media parts and writes the inline figure with
 // the caption "Figure {n}. {caption}". A drawing that cannot be rasterised gives RenderFigure
 // "drawing {n}: {reason}" and stores nothing.
-std::expected<void, ReportError> embed_figure(ReportFigures& figures, docx::DocxBody& body, const std::string& svg,
+std::expected<void, ReportError> embed_figure(ReportFigures& figures, docx::DocxBody& body,
+                                              const std::string& svg,
                                               const std::optional<std::string>& caption);
 
 }  // namespace qv::report

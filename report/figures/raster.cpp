@@ -18,7 +18,8 @@ extern "C" const unsigned long long qv_report_font_size;
 namespace qv::report {
 
 std::span<const std::uint8_t> embedded_figure_font() {
-    return {reinterpret_cast<const std::uint8_t*>(qv_report_font), static_cast<std::size_t>(qv_report_font_size)};
+    return {reinterpret_cast<const std::uint8_t*>(qv_report_font),
+            static_cast<std::size_t>(qv_report_font_size)};
 }
 
 namespace {
@@ -113,15 +114,15 @@ cairo_status_t append_png(void* closure, const unsigned char* data, unsigned int
     return CAIRO_STATUS_SUCCESS;
 }
 
-std::string size_text(float v) {
-    return text::plain(static_cast<double>(v));
-}
+std::string size_text(float v) { return text::plain(static_cast<double>(v)); }
 
 // Makes `map` the thread's default font map (the one the SVG renderer lays text out with) for
 // the lifetime of the guard; afterwards the thread has no default map again.
 class DefaultFontMap {
 public:
-    explicit DefaultFontMap(PangoFontMap* map) { pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(map)); }
+    explicit DefaultFontMap(PangoFontMap* map) {
+        pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(map));
+    }
     ~DefaultFontMap() { pango_cairo_font_map_set_default(nullptr); }
     DefaultFontMap(const DefaultFontMap&) = delete;
     DefaultFontMap& operator=(const DefaultFontMap&) = delete;
@@ -163,12 +164,13 @@ std::expected<RasterizedFigure, std::string> rasterize_figure(std::string_view s
     const float pw = std::ceil(out.width * scale);
     const float ph = std::ceil(out.height * scale);
     if (!(pw >= 1.0f && pw <= kMaxPixels && ph >= 1.0f && ph <= kMaxPixels))
-        return std::unexpected("a " + size_text(pw) + "×" + size_text(ph) + " px picture is empty or larger than 16384 px");
+        return std::unexpected("a " + size_text(pw) + "×" + size_text(ph) +
+                               " px picture is empty or larger than 16384 px");
     out.pixel_width = static_cast<std::uint32_t>(pw);
     out.pixel_height = static_cast<std::uint32_t>(ph);
 
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(out.pixel_width),
-                                                          static_cast<int>(out.pixel_height));
+    cairo_surface_t* surface = cairo_image_surface_create(
+        CAIRO_FORMAT_ARGB32, static_cast<int>(out.pixel_width), static_cast<int>(out.pixel_height));
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
         return std::unexpected(std::string("empty drawing"));

@@ -40,7 +40,7 @@ FigureFonts figure_font_database();
 
 struct RasterizedFigure {
     std::vector<std::uint8_t> png;
-    float width = 0;   // the drawing's own size in SVG user units
+    float width = 0;  // the drawing's own size in SVG user units
     float height = 0;
     std::uint32_t pixel_width = 0;
     std::uint32_t pixel_height = 0;

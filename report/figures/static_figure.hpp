@@ -16,7 +16,8 @@
 namespace qv::report {
 
 std::expected<void, ReportError> static_figure(docx::DocxBody& body, ReportFigures& figures,
-                                               const ReportContext& context, const analysis::CaseResults* result,
+                                               const ReportContext& context,
+                                               const analysis::CaseResults* result,
                                                svg::DrawingOptions options, const std::string& caption);
 
 // The title page's drawing: no result, no caption.

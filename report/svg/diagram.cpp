@@ -63,9 +63,9 @@ std::vector<DiagramRun> diagram_runs(const std::vector<PolynomialPoint>& samples
         } else if (positive == runs.back().positive) {
             runs.back().points.push_back(s);
         } else {
-            const double x0 = s.value == previous.value
-                                  ? s.x
-                                  : previous.x + (s.x - previous.x) * previous.value / (previous.value - s.value);
+            const double x0 = s.value == previous.value ? s.x
+                                                        : previous.x + (s.x - previous.x) * previous.value /
+                                                                           (previous.value - s.value);
             runs.back().points.push_back({x0, 0.0});
             runs.push_back({positive, {{x0, 0.0}, s}});
         }
@@ -88,7 +88,8 @@ bool diagram_group(SvgWriter& writer, const analysis::CaseResults& result, Diagr
     if (!std::isfinite(peak) || peak <= 1e-9 * reference) return false;
     const double f = (kind == DiagramKind::BendingMoment ? -height : height) / peak;
     auto label_text = [&](double v) {
-        return kind == DiagramKind::BendingMoment ? unit_text(units.moment, 2, v) : unit_text(units.force, 2, v);
+        return kind == DiagramKind::BendingMoment ? unit_text(units.moment, 2, v)
+                                                  : unit_text(units.force, 2, v);
     };
 
     writer.text += "<g id=\"diagram\">\n";
@@ -102,9 +103,12 @@ bool diagram_group(SvgWriter& writer, const analysis::CaseResults& result, Diagr
         const Vec2 d = member.direction;
         const Vec2 n{-d.y, d.x};
         const double length = member.length;
-        auto axis = [&](double x) { return transform.to_page(member.start.x + x * d.x, member.start.y + x * d.y); };
+        auto axis = [&](double x) {
+            return transform.to_page(member.start.x + x * d.x, member.start.y + x * d.y);
+        };
         auto drawn = [&](double x, double v) {
-            return transform.to_page(member.start.x + x * d.x + v * f * n.x, member.start.y + x * d.y + v * f * n.y);
+            return transform.to_page(member.start.x + x * d.x + v * f * n.x,
+                                     member.start.y + x * d.y + v * f * n.y);
         };
 
         const std::vector<PolynomialPoint> samples = diagram.sample_points(24);
@@ -115,8 +119,8 @@ bool diagram_group(SvgWriter& writer, const analysis::CaseResults& result, Diagr
             for (const auto& p : run.points) polygon.push_back(drawn(p.x, p.value));
             polygon.push_back(axis(run.points.back().x));
             writer.poly("polygon", polygon,
-                        SvgStyle{std::nullopt, 1.0, run.positive ? palette.diagram_positive : palette.diagram_negative,
-                                 false});
+                        SvgStyle{std::nullopt, 1.0,
+                                 run.positive ? palette.diagram_positive : palette.diagram_negative, false});
         }
         if (!samples.empty()) {
             std::vector<Point> outline;
@@ -157,7 +161,8 @@ bool diagram_group(SvgWriter& writer, const analysis::CaseResults& result, Diagr
             std::string text = label_text(c.value);
             const double half = 3.0 * static_cast<double>(characters(text));
             const Box box{anchor.x - half, baseline - 10.0, anchor.x + half, baseline + 3.0};
-            if (std::any_of(boxes.begin(), boxes.end(), [&](const Box& b) { return box.overlaps(b); })) continue;
+            if (std::any_of(boxes.begin(), boxes.end(), [&](const Box& b) { return box.overlaps(b); }))
+                continue;
             boxes.push_back(box);
             queue.push_back({{anchor.x, baseline}, std::move(text)});
         }

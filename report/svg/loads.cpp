@@ -56,8 +56,8 @@ struct Slots {
     static int take(std::map<MemberId, int>& counters, MemberId member) { return counters[member]++; }
 };
 
-void distributed_load(const Layer& layer, const MemberLoad& load, const global_member_load::Distributed& d, Point p0,
-                      Point p1, Vec2 dir, int k) {
+void distributed_load(const Layer& layer, const MemberLoad& load, const global_member_load::Distributed& d,
+                      Point p0, Point p1, Vec2 dir, int k) {
     const Vec2 q0 = d.start_intensity;
     const Vec2 q1 = d.end_intensity;
     const double m0 = std::hypot(q0.x, q0.y);
@@ -67,7 +67,8 @@ void distributed_load(const Layer& layer, const MemberLoad& load, const global_m
     const Vec2 dominant = m1 > m0 ? q1 : q0;
     const Point a = page_direction(dominant.x, dominant.y);
 
-    const std::string prefix = load.coordinate_system == LoadCoordinateSystem::Local ? "q (local) = " : "q = ";
+    const std::string prefix =
+        load.coordinate_system == LoadCoordinateSystem::Local ? "q (local) = " : "q = ";
     const DistributedLoadUnit unit = layer.units.distributed_load;
     std::string label;
     if (std::hypot(q0.x - q1.x, q0.y - q1.y) <= 1e-12 * q_max)
@@ -82,7 +83,9 @@ void distributed_load(const Layer& layer, const MemberLoad& load, const global_m
     const double dominant_length = std::hypot(dominant.x, dominant.y);
     const bool along = std::fabs((dir.x * dominant.x + dir.y * dominant.y) / dominant_length) > 0.95;
     const bool parallel = std::fabs(q0.x * q1.y - q0.y * q1.x) <= 1e-6 * q_max * q_max;
-    auto interpolate = [&](double sigma) { return Vec2{q0.x + sigma * (q1.x - q0.x), q0.y + sigma * (q1.y - q0.y)}; };
+    auto interpolate = [&](double sigma) {
+        return Vec2{q0.x + sigma * (q1.x - q0.x), q0.y + sigma * (q1.y - q0.y)};
+    };
 
     if (along && parallel) {
         const Point nu{-dir.y, -dir.x};
@@ -154,7 +157,9 @@ void member_load(const Layer& layer, const Model& model, const MemberLoad& load,
         const Point nu{-dir.y, -dir.x};
         const Point position = (p0 + 0.3 * (p1 - p0)) - (12.0 + 16.0 * k) * nu;
         const double ms = -dir.y;
-        const TextAnchor anchor = ms > 0.5 ? TextAnchor::End : ms < -0.5 ? TextAnchor::Start : TextAnchor::Middle;
+        const TextAnchor anchor = ms > 0.5    ? TextAnchor::End
+                                  : ms < -0.5 ? TextAnchor::Start
+                                              : TextAnchor::Middle;
         layer.text(position, anchor, text);
     }
 }

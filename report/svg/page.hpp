@@ -23,25 +23,25 @@ enum class DiagramKind : std::uint8_t { AxialForce, ShearForce, BendingMoment };
 std::string_view diagram_letter(DiagramKind kind);
 
 struct DrawingOptions {
-    std::optional<LoadCaseId> loads_case;         // whose loads are drawn; none draws no loads group
-    std::optional<double> deformation_scale;      // manual factor, used when positive and finite
+    std::optional<LoadCaseId> loads_case;     // whose loads are drawn; none draws no loads group
+    std::optional<double> deformation_scale;  // manual factor, used when positive and finite
     std::string title;
     std::string subtitle;
-    double width = 1200.0;                        // px; not finite -> 1200, else 240 … 100000
-    double height = 850.0;                        // px; not finite -> 850, else 200 … 100000
-    double diagram_scale = 0.1;                   // largest ordinate / extent; invalid -> 0.1
+    double width = 1200.0;       // px; not finite -> 1200, else 240 … 100000
+    double height = 850.0;       // px; not finite -> 850, else 200 … 100000
+    double diagram_scale = 0.1;  // largest ordinate / extent; invalid -> 0.1
     bool print_theme = false;
     bool labels = false;
     bool deformed = false;
     bool reactions = false;
-    bool title_block = false;                     // reserves 94 px at the foot of the page
+    bool title_block = false;  // reserves 94 px at the foot of the page
     std::optional<DiagramKind> diagram;
 };
 
 // The thirteen colours of a drawing, "#rrggbb".
 struct DrawingPalette {
-    std::string_view background, frame, truss, node, support, label, load, reaction, deformed, diagram_positive,
-        diagram_negative, diagram_outline, ink;
+    std::string_view background, frame, truss, node, support, label, load, reaction, deformed,
+        diagram_positive, diagram_negative, diagram_outline, ink;
 };
 
 // The screen column, or the print column when `print_theme`.

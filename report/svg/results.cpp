@@ -105,7 +105,8 @@ void deformed_group(SvgWriter& writer, std::string_view group_id, const MemberDe
     for (const auto& [id, d] : deflections) {
         points.clear();
         for (const auto& s : d.sample(kStationParts))
-            points.push_back(transform.to_page(s.point.x + scale * s.displacement.x, s.point.y + scale * s.displacement.y));
+            points.push_back(transform.to_page(s.point.x + scale * s.displacement.x,
+                                               s.point.y + scale * s.displacement.y));
         writer.poly("polyline", points, style);
     }
     writer.text += "</g>\n";
@@ -119,21 +120,25 @@ void reactions_group(SvgWriter& writer, const analysis::CaseResults& result, con
         return v && std::isfinite(*v) && std::fabs(*v) > 1e-9 * reference;
     };
     auto force = [&](Point p, Point f, double value) {
-        arrow(writer, {p.x - 60.0 * f.x, p.y - 60.0 * f.y}, {p.x - 18.0 * f.x, p.y - 18.0 * f.y}, palette.reaction);
+        arrow(writer, {p.x - 60.0 * f.x, p.y - 60.0 * f.y}, {p.x - 18.0 * f.x, p.y - 18.0 * f.y},
+              palette.reaction);
         const Point l{p.x - 64.0 * f.x, p.y - 64.0 * f.y};
         const std::string label = unit_text(units.force, 2, std::fabs(value));
         if (std::fabs(f.x) > std::fabs(f.y))
-            writer.text_at({l.x, l.y + 3.85}, palette.reaction, f.x > 0.0 ? TextAnchor::End : TextAnchor::Start, label,
-                           11.0);
+            writer.text_at({l.x, l.y + 3.85}, palette.reaction,
+                           f.x > 0.0 ? TextAnchor::End : TextAnchor::Start, label, 11.0);
         else
-            writer.text_at({l.x, f.y > 0.0 ? l.y - 2.0 : l.y + 11.0}, palette.reaction, TextAnchor::Middle, label, 11.0);
+            writer.text_at({l.x, f.y > 0.0 ? l.y - 2.0 : l.y + 11.0}, palette.reaction, TextAnchor::Middle,
+                           label, 11.0);
     };
     for (const auto& [node_id, reaction] : result.support_reactions) {
         const auto node = model.node_by_id(node_id);
         if (!node) continue;
         const Point p = transform.to_page((*node)->x, (*node)->y);
-        if (significant(reaction.fx, references.force)) force(p, {*reaction.fx > 0.0 ? 1.0 : -1.0, 0.0}, *reaction.fx);
-        if (significant(reaction.fy, references.force)) force(p, {0.0, *reaction.fy > 0.0 ? -1.0 : 1.0}, *reaction.fy);
+        if (significant(reaction.fx, references.force))
+            force(p, {*reaction.fx > 0.0 ? 1.0 : -1.0, 0.0}, *reaction.fx);
+        if (significant(reaction.fy, references.force))
+            force(p, {0.0, *reaction.fy > 0.0 ? -1.0 : 1.0}, *reaction.fy);
         if (significant(reaction.mz, references.moment))
             moment_symbol(writer, p, *reaction.mz > 0.0, palette.reaction,
                           unit_text(units.moment, 2, std::fabs(*reaction.mz)));

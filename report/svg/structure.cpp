@@ -14,8 +14,8 @@ Point operator*(double k, Point a) { return {k * a.x, k * a.y}; }
 
 double length(Point a) { return std::hypot(a.x, a.y); }
 
-void release_markers(SvgWriter& w, Point anchor, Point inward, const EndRelease& release, std::string_view colour,
-                     std::string_view background) {
+void release_markers(SvgWriter& w, Point anchor, Point inward, const EndRelease& release,
+                     std::string_view colour, std::string_view background) {
     const SvgStyle style{colour, 1.5, background, false};
     if (release.axial || release.shear) {
         const Point centre = release.moment ? anchor + 9.0 * inward : anchor;
@@ -51,8 +51,8 @@ void draw_member(SvgWriter& w, const Model& model, const Member& member, const P
     Point n = page_length == 0.0 ? Point{0.0, -1.0} : (1.0 / page_length) * Point{d.y, -d.x};
     if (n.y > 0.0 || (n.x < 0.0 && std::fabs(n.y) < 1e-6)) n = -1.0 * n;
     const TextAnchor anchor = std::fabs(n.x) <= std::fabs(n.y) ? TextAnchor::Middle
-                              : n.x <= 0.0                      ? TextAnchor::End
-                                                                : TextAnchor::Start;
+                              : n.x <= 0.0                     ? TextAnchor::End
+                                                               : TextAnchor::Start;
     const Point mid = 0.5 * (p0 + p1);
     w.text_at(mid + 8.0 * n, palette.label, anchor, member.display_name(), 11.0);
 }
@@ -64,7 +64,8 @@ void draw_spring(SvgWriter& w, Point p, Point dir, const SvgStyle& style) {
     points[0] = a;
     points[1] = a + 5.0 * dir;
     for (int j = 0; j < 8; ++j)
-        points[static_cast<std::size_t>(2 + j)] = a + (6.125 + 2.25 * j) * dir + (j % 2 == 0 ? 4.0 : -4.0) * n;
+        points[static_cast<std::size_t>(2 + j)] =
+            a + (6.125 + 2.25 * j) * dir + (j % 2 == 0 ? 4.0 : -4.0) * n;
     points[10] = a + 23.0 * dir;
     const Point e = a + 28.0 * dir;
     points[11] = e;
@@ -73,8 +74,8 @@ void draw_spring(SvgWriter& w, Point p, Point dir, const SvgStyle& style) {
     w.line(e + 8.0 * bar, e - 8.0 * bar, style);
 }
 
-void draw_support(SvgWriter& w, const Model& model, NodeId node_id, const Support& support, const PageTransform& t,
-                  const DrawingPalette& palette) {
+void draw_support(SvgWriter& w, const Model& model, NodeId node_id, const Support& support,
+                  const PageTransform& t, const DrawingPalette& palette) {
     const auto node = model.node_by_id(node_id);
     if (!node) return;
     const Point p = t.to_page((*node)->x, (*node)->y);
@@ -147,7 +148,8 @@ std::array<Point, 41> spiral_points(Point centre) {
     for (int i = 0; i <= 40; ++i) {
         const double theta = 3.0 * std::numbers::pi * i / 40.0;
         const double r = 5.0 + 7.0 * i / 40.0;
-        points[static_cast<std::size_t>(i)] = {centre.x + r * std::cos(theta), centre.y - r * std::sin(theta)};
+        points[static_cast<std::size_t>(i)] = {centre.x + r * std::cos(theta),
+                                               centre.y - r * std::sin(theta)};
     }
     return points;
 }
@@ -163,12 +165,16 @@ std::vector<std::string_view> restrained_names(const Support& support) {
 void structure_group(SvgWriter& writer, const Model& model, const PageTransform& transform,
                      const DrawingPalette& palette, bool labels) {
     writer.text += "<g id=\"structure\">\n";
-    for (const auto& [id, member] : model.members()) draw_member(writer, model, member, transform, palette, labels);
-    for (const auto& [node, support] : model.supports()) draw_support(writer, model, node, support, transform, palette);
+    for (const auto& [id, member] : model.members())
+        draw_member(writer, model, member, transform, palette, labels);
+    for (const auto& [node, support] : model.supports())
+        draw_support(writer, model, node, support, transform, palette);
     for (const auto& [id, node] : model.nodes()) {
         const Point p = transform.to_page(node.x, node.y);
         writer.circle(p, 2.5, SvgStyle{std::nullopt, 1.0, palette.node, false});
-        if (labels) writer.text_at({p.x + 6.0, p.y - 6.0}, palette.label, TextAnchor::Start, node.display_name(), 11.0);
+        if (labels)
+            writer.text_at({p.x + 6.0, p.y - 6.0}, palette.label, TextAnchor::Start, node.display_name(),
+                           11.0);
     }
     writer.text += "</g>\n";
 }

@@ -57,8 +57,8 @@ void SvgWriter::line(Point from, Point to, const SvgStyle& style) {
         ++skipped;
         return;
     }
-    text += "<line x1=\"" + number(from.x) + "\" y1=\"" + number(from.y) + "\" x2=\"" + number(to.x) + "\" y2=\"" +
-            number(to.y) + "\"" + style.attributes() + "/>\n";
+    text += "<line x1=\"" + number(from.x) + "\" y1=\"" + number(from.y) + "\" x2=\"" + number(to.x) +
+            "\" y2=\"" + number(to.y) + "\"" + style.attributes() + "/>\n";
 }
 
 void SvgWriter::poly(std::string_view element, std::span<const Point> points, const SvgStyle& style) {
@@ -82,8 +82,8 @@ void SvgWriter::rect(Point top_left, Point size, const SvgStyle& style) {
         ++skipped;
         return;
     }
-    text += "<rect x=\"" + number(top_left.x) + "\" y=\"" + number(top_left.y) + "\" width=\"" + number(size.x) +
-            "\" height=\"" + number(size.y) + "\"" + style.attributes() + "/>\n";
+    text += "<rect x=\"" + number(top_left.x) + "\" y=\"" + number(top_left.y) + "\" width=\"" +
+            number(size.x) + "\" height=\"" + number(size.y) + "\"" + style.attributes() + "/>\n";
 }
 
 void SvgWriter::circle(Point centre, double radius, const SvgStyle& style) {
@@ -91,8 +91,8 @@ void SvgWriter::circle(Point centre, double radius, const SvgStyle& style) {
         ++skipped;
         return;
     }
-    text += "<circle cx=\"" + number(centre.x) + "\" cy=\"" + number(centre.y) + "\" r=\"" + number(radius) + "\"" +
-            style.attributes() + "/>\n";
+    text += "<circle cx=\"" + number(centre.x) + "\" cy=\"" + number(centre.y) + "\" r=\"" + number(radius) +
+            "\"" + style.attributes() + "/>\n";
 }
 
 void SvgWriter::text_at(Point anchor, std::string_view fill, TextAnchor align, std::string_view content,
@@ -102,8 +102,8 @@ void SvgWriter::text_at(Point anchor, std::string_view fill, TextAnchor align, s
         return;
     }
     static constexpr std::string_view kAnchors[] = {"start", "middle", "end"};
-    text += "<text x=\"" + number(anchor.x) + "\" y=\"" + number(anchor.y) + "\" font-size=\"" + number(font_size) +
-            "\" fill=\"";
+    text += "<text x=\"" + number(anchor.x) + "\" y=\"" + number(anchor.y) + "\" font-size=\"" +
+            number(font_size) + "\" fill=\"";
     text += fill;
     text += "\" text-anchor=\"";
     text += kAnchors[static_cast<std::size_t>(align)];
@@ -172,7 +172,8 @@ void moment_symbol(SvgWriter& writer, Point centre, bool counter_clockwise, std:
     std::array<Point, 19> points;
     for (int i = 0; i < 19; ++i) {
         const double theta = -std::numbers::pi / 4.0 + d * (3.0 * std::numbers::pi / 2.0) * i / 18.0;
-        points[static_cast<std::size_t>(i)] = {centre.x + 16.0 * std::cos(theta), centre.y - 16.0 * std::sin(theta)};
+        points[static_cast<std::size_t>(i)] = {centre.x + 16.0 * std::cos(theta),
+                                               centre.y - 16.0 * std::sin(theta)};
     }
     writer.poly("polyline", points, SvgStyle{colour, 1.5, std::nullopt, false});
     arrow_head(writer, points[17], points[18], colour);

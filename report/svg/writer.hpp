@@ -33,7 +33,7 @@ enum class TextAnchor : std::uint8_t { Start, Middle, End };
 
 class SvgWriter {
 public:
-    std::string text;          // the document so far (UTF-8)
+    std::string text;           // the document so far (UTF-8)
     std::uint64_t skipped = 0;  // elements left out for non-finite geometry
 
     void line(Point from, Point to, const SvgStyle& style);
@@ -41,7 +41,8 @@ public:
     void poly(std::string_view element, std::span<const Point> points, const SvgStyle& style);
     void rect(Point top_left, Point size, const SvgStyle& style);
     void circle(Point centre, double radius, const SvgStyle& style);
-    void text_at(Point anchor, std::string_view fill, TextAnchor align, std::string_view content, double font_size);
+    void text_at(Point anchor, std::string_view fill, TextAnchor align, std::string_view content,
+                 double font_size);
 };
 
 // Two decimals; a result reading minus zero loses its sign ("-0.001" -> "0.00").

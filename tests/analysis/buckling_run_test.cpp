@@ -32,7 +32,8 @@ void add_node(Model& m, std::uint64_t id, double x, double y) {
     ASSERT_TRUE(m.add_node(n));
 }
 
-void add_member(Model& m, std::uint64_t id, std::uint64_t a, std::uint64_t b, MemberType type = MemberType::Frame2d) {
+void add_member(Model& m, std::uint64_t id, std::uint64_t a, std::uint64_t b,
+                MemberType type = MemberType::Frame2d) {
     Member mem;
     mem.id = MemberId{id};
     mem.start_node = NodeId{a};
@@ -147,7 +148,8 @@ TEST(BucklingRun, ModesAscendAndNeverExceedTheRequest) {
         }
         ASSERT_FALSE(r->modes.empty());
         EXPECT_NEAR(r->modes.front().alpha_cr, first, 0.005 * first);
-        for (std::size_t i = 1; i < r->modes.size(); ++i) EXPECT_LE(r->modes[i - 1].alpha_cr, r->modes[i].alpha_cr);
+        for (std::size_t i = 1; i < r->modes.size(); ++i)
+            EXPECT_LE(r->modes[i - 1].alpha_cr, r->modes[i].alpha_cr);
         // The second Euler mode of a pinned–pinned column carries four times the first load.
         if (r->modes.size() >= 2) {
             EXPECT_NEAR(r->modes[1].alpha_cr, 4.0 * first, 0.02 * 4.0 * first);
@@ -251,10 +253,10 @@ TEST(BucklingRun, CombinationsSolvedDirectlyOrSuperposed) {
     Model m = column(Ends::Cantilever);
     add_case(m, 2);
     add_nodal_load(m, 2, 2, 0.0, -3.0 * kP);
-    add_combination(m, 1, {{kCase, 1.0}});                       // the load case itself
-    add_combination(m, 2, {{kCase, 1.5}});                       // scaled
+    add_combination(m, 1, {{kCase, 1.0}});                          // the load case itself
+    add_combination(m, 2, {{kCase, 1.5}});                          // scaled
     add_combination(m, 3, {{kCase, 0.25}, {LoadCaseId{2}, 0.25}});  // 0.25 + 0.75 kP
-    add_combination(m, 4, {{kCase, 1.0}, {LoadCaseId{2}, 0.5}});  // 1 + 1.5 = 2.5 kP
+    add_combination(m, 4, {{kCase, 1.0}, {LoadCaseId{2}, 0.5}});    // 1 + 1.5 = 2.5 kP
 
     const auto alone = run(m, kCaseTarget, 2);
     ASSERT_TRUE(alone) << alone.error().display();
@@ -312,7 +314,8 @@ TEST(BucklingRun, NoCompressionIsSuccessWithoutModes) {
         EXPECT_EQ(r->parts_per_member, 4u);
         EXPECT_EQ(r->model_revision, c.model.revision());
         ASSERT_EQ(r->member_axial_forces.size(), 1u);
-        EXPECT_NEAR(r->member_axial_forces.at(MemberId{1}), c.model.nodal_loads().begin()->second.fy, 1e-9 * kP);
+        EXPECT_NEAR(r->member_axial_forces.at(MemberId{1}), c.model.nodal_loads().begin()->second.fy,
+                    1e-9 * kP);
     }
 }
 

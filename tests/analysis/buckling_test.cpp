@@ -98,7 +98,8 @@ TEST(BucklingMemberAxialForces, MeanOverThePartsOfEachMember) {
         {MemberId{1}, -300.0}, {MemberId{3}, -330.0}, {MemberId{2}, 40.0}, {MemberId{9}, 1.0}};
     // Part 4 has no force: it still counts in the divisor; member 5 has none at all.
     const auto mean = member_axial_forces(parts, forces);
-    EXPECT_EQ(mean, (std::map<MemberId, double>{{MemberId{1}, -210.0}, {MemberId{2}, 40.0}, {MemberId{5}, 0.0}}));
+    EXPECT_EQ(mean,
+              (std::map<MemberId, double>{{MemberId{1}, -210.0}, {MemberId{2}, 40.0}, {MemberId{5}, 0.0}}));
 }
 
 }  // namespace

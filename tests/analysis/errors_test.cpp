@@ -10,9 +10,10 @@ Diagnostic finding(DiagnosticCode code, std::string message) {
 }
 
 TEST(AnalysisError, ValidationFailureCountsErrorsAndKeepsEveryDiagnostic) {
-    const std::vector<Diagnostic> list{finding(DiagnosticCode::Fem007, "a"), finding(DiagnosticCode::Fem101, "b"),
-                                       finding(DiagnosticCode::Fem003, "c"), finding(DiagnosticCode::Fem102, "d"),
-                                       finding(DiagnosticCode::Fem103, "e")};
+    const std::vector<Diagnostic> list{
+        finding(DiagnosticCode::Fem007, "a"), finding(DiagnosticCode::Fem101, "b"),
+        finding(DiagnosticCode::Fem003, "c"), finding(DiagnosticCode::Fem102, "d"),
+        finding(DiagnosticCode::Fem103, "e")};
     const AnalysisError error{AnalysisError::ModelInvalid{list}};
     EXPECT_EQ(error.display(), "model validation failed with 2 error(s)");
     EXPECT_EQ(error.to_diagnostics(), list);
@@ -25,9 +26,10 @@ TEST(AnalysisError, EquilibriumFailureNumbersAndDiagnostic) {
     check.algebraic_residual = 3e-12;
     const AnalysisError error{
         AnalysisError::EquilibriumCheckFailed{AnalysisTarget::combination(LoadCombinationId{2}), check}};
-    EXPECT_EQ(error.display(),
-              "load combination 2: equilibrium check failed (relative force 2.500e-6, moment 1.000e-9, algebraic "
-              "3.000e-12; tolerance 1e-8)");
+    EXPECT_EQ(
+        error.display(),
+        "load combination 2: equilibrium check failed (relative force 2.500e-6, moment 1.000e-9, algebraic "
+        "3.000e-12; tolerance 1e-8)");
     const auto diagnostics = error.to_diagnostics();
     ASSERT_EQ(diagnostics.size(), 1u);
     EXPECT_EQ(diagnostics[0].code, DiagnosticCode::Fem008);
@@ -62,21 +64,24 @@ TEST(AnalysisError, CodesAndObjectsOfEngineFailures) {
     } cases[] = {
         {FemError::Element{MemberId{7}, ElementError::ReleaseMechanism{}}, target, DiagnosticCode::Fem002,
          EntityRef::of(MemberId{7})},
-        {FemError::Element{MemberId{7}, ElementError::ReleasedStiffnessLost{-1e5}}, target, DiagnosticCode::Fem012,
-         EntityRef::of(MemberId{7})},
+        {FemError::Element{MemberId{7}, ElementError::ReleasedStiffnessLost{-1e5}}, target,
+         DiagnosticCode::Fem012, EntityRef::of(MemberId{7})},
         {FemError::Element{MemberId{7}, ElementError::TooShort{0.0}}, target, DiagnosticCode::Fem009,
          EntityRef::of(MemberId{7})},
         {FemError::MemberLoadOutOfRange{MemberLoadId{2}, 4.0}, target, DiagnosticCode::Fem010,
          EntityRef::of(MemberLoadId{2})},
         {FemError::PrescribedDisplacementNotRestrained{LoadCaseId{5}, {NodeId{9}, Dof::Rz}}, target,
          DiagnosticCode::Fem010, EntityRef::of(NodeId{9})},
-        {FemError::NonFiniteNodalLoad{NodalLoadId{3}}, target, DiagnosticCode::Fem009, EntityRef::of(NodalLoadId{3})},
-        {FemError::Singular{{}, "no free motion found", false}, std::nullopt, DiagnosticCode::Fem002, std::nullopt},
+        {FemError::NonFiniteNodalLoad{NodalLoadId{3}}, target, DiagnosticCode::Fem009,
+         EntityRef::of(NodalLoadId{3})},
+        {FemError::Singular{{}, "no free motion found", false}, std::nullopt, DiagnosticCode::Fem002,
+         std::nullopt},
         {FemError::NotConverged{50, 1e-3, 2e-4}, target, DiagnosticCode::Fem011, target.entity()},
         {FemError::NotConverged{50, 1e-3, 2e-4}, std::nullopt, DiagnosticCode::Fem011, std::nullopt},
         {FemError::TangentNotPositiveDefinite{3, MemberId{8}}, target, DiagnosticCode::Fem012,
          EntityRef::of(MemberId{8})},
-        {FemError::TangentNotPositiveDefinite{3, std::nullopt}, target, DiagnosticCode::Fem012, target.entity()},
+        {FemError::TangentNotPositiveDefinite{3, std::nullopt}, target, DiagnosticCode::Fem012,
+         target.entity()},
         {FemError::ModelChanged{1, 2}, target, DiagnosticCode::Fem009, target.entity()},
     };
     for (const auto& c : cases) {

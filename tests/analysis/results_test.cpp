@@ -12,7 +12,7 @@ MemberDeflection straight(Vec2 direction) {
     d.length = 3.0;
     d.direction = direction;
     d.start = {1.0, 2.0};
-    d.u = PiecewisePolynomial::single_segment({0.001, 0.002}, 3.0);  // u = 0.001 + 0.002 x
+    d.u = PiecewisePolynomial::single_segment({0.001, 0.002}, 3.0);     // u = 0.001 + 0.002 x
     d.v = PiecewisePolynomial::single_segment({0.0, 0.0, -0.01}, 3.0);  // v = −0.01 x²
     return d;
 }

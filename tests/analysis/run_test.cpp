@@ -129,7 +129,8 @@ TEST(FirstOrderRun, CantileverTipLoad) {
     const CaseResults& r = result->load_cases.at(kCase1);
     const double tip = -5000.0 * 27.0 / (3.0 * kE * kI);
     EXPECT_NEAR(*r.node_displacements.at(NodeId{2}).uy, tip, 1e-9 * std::fabs(tip));
-    EXPECT_NEAR(r.member_deflections.at(MemberId{1}).local_displacement_at(3.0).second, tip, 1e-9 * std::fabs(tip));
+    EXPECT_NEAR(r.member_deflections.at(MemberId{1}).local_displacement_at(3.0).second, tip,
+                1e-9 * std::fabs(tip));
     EXPECT_NEAR(*r.support_reactions.at(NodeId{1}).mz, 15000.0, 1e-6);
     EXPECT_EQ(r.node_displacements.at(NodeId{1}).rz, 0.0);  // restrained, so present and zero
 }
@@ -175,7 +176,8 @@ TEST(FirstOrderRun, FailuresNameTheirTarget) {
     const auto refused = run(missing.model, absent, {});
     ASSERT_FALSE(refused);
     ASSERT_TRUE(std::holds_alternative<AnalysisError::ModelInvalid>(refused.error().detail));
-    EXPECT_NE(refused.error().to_diagnostics().front().message.find("Load case 7 was requested"), std::string::npos);
+    EXPECT_NE(refused.error().to_diagnostics().front().message.find("Load case 7 was requested"),
+              std::string::npos);
 
     Beam sound(6.0, false);
     const auto nothing = run(sound.model, {}, {});

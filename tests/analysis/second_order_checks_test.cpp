@@ -33,7 +33,8 @@ TEST(SecondOrderEquilibrium, RemovesTheMomentOfTheAxialForcesOnTheChords) {
                                                    record(MemberId{2}, {0, 0.01, 0, 0, 0.03, 0}),
                                                    record(MemberId{3}, {0, 0.0, 0, 0, 1.0, 0})};
     // Part 2 also has an initial bow rising by 0.005; part 3 lies beyond the axial force list.
-    const std::vector<PartElement> elements = {element(MemberId{1}, 1.0), element(MemberId{2}, 1.0, {0, 0.0, 0, 0, 0.005, 0}),
+    const std::vector<PartElement> elements = {element(MemberId{1}, 1.0),
+                                               element(MemberId{2}, 1.0, {0, 0.0, 0, 0, 0.005, 0}),
                                                element(MemberId{3}, 1.0)};
     const std::vector<double> forces = {-2000.0, 4000.0};
     const EquilibriumCheck c = corrected_equilibrium(check, records, forces, elements);

@@ -34,8 +34,9 @@ Model cantilever() {
     lc.name = "P";
     EXPECT_TRUE(m.add_load_case(lc));
     EXPECT_TRUE(m.add_nodal_load(NodalLoad{NodalLoadId{1}, LoadCaseId{1}, NodeId{2}, 0.0, -1000.0, 0.0}));
-    EXPECT_TRUE(m.add_member_load(MemberLoad{MemberLoadId{1}, LoadCaseId{1}, MemberId{1},
-                                             LoadCoordinateSystem::Global, member_load::Uniform{0.0, -500.0}}));
+    EXPECT_TRUE(
+        m.add_member_load(MemberLoad{MemberLoadId{1}, LoadCaseId{1}, MemberId{1},
+                                     LoadCoordinateSystem::Global, member_load::Uniform{0.0, -500.0}}));
     return m;
 }
 
@@ -74,9 +75,10 @@ TEST(SecondOrderMembers, WithoutAxialForceTheJoinedPartsGiveTheFirstOrderMember)
     const Model user = cantilever();
     const Solved whole = solve(user, 1);
     const Solved four = solve(user, 4);
-    const auto reference = member_results(user, whole.refined.parts, part_elements(whole.refined.model, 0.0),
-                                          whole.solution);
-    const auto joined = member_results(user, four.refined.parts, part_elements(four.refined.model, 0.0), four.solution);
+    const auto reference =
+        member_results(user, whole.refined.parts, part_elements(whole.refined.model, 0.0), whole.solution);
+    const auto joined =
+        member_results(user, four.refined.parts, part_elements(four.refined.model, 0.0), four.solution);
     ASSERT_TRUE(reference);
     ASSERT_TRUE(joined);
     ASSERT_EQ(joined->diagrams.size(), 1u);
@@ -103,8 +105,10 @@ TEST(SecondOrderMembers, CompressionAddsTheMomentOfTheDeflection) {
     const Model user = cantilever();
     const Solved four = solve(user, 4);
     const double n = -2e5;
-    const auto first = member_results(user, four.refined.parts, part_elements(four.refined.model, 0.0), four.solution);
-    const auto second = member_results(user, four.refined.parts, part_elements(four.refined.model, n), four.solution);
+    const auto first =
+        member_results(user, four.refined.parts, part_elements(four.refined.model, 0.0), four.solution);
+    const auto second =
+        member_results(user, four.refined.parts, part_elements(four.refined.model, n), four.solution);
     ASSERT_TRUE(first && second);
     const auto& m0 = first->diagrams.at(MemberId{1}).moment;
     const auto& m2 = second->diagrams.at(MemberId{1}).moment;
@@ -117,7 +121,8 @@ TEST(SecondOrderMembers, CompressionAddsTheMomentOfTheDeflection) {
     const double chord = v.local_displacement_at(0.0).second +
                          (v.local_displacement_at(1.0).second - v.local_displacement_at(0.0).second) * mid;
     const double delta = v.local_displacement_at(mid).second - chord;
-    const double chord_term = n * (v.local_displacement_at(1.0).second - v.local_displacement_at(0.0).second) * mid;
+    const double chord_term =
+        n * (v.local_displacement_at(1.0).second - v.local_displacement_at(0.0).second) * mid;
     // δ comes from the deflection of the first moment (chord term included), which the first-order
     // deflection approximates to well within 1 %.
     EXPECT_LT(n * delta, 0.0);

@@ -55,13 +55,15 @@ Model frame() {
     return m;
 }
 
-void add_nodal(Model& m, std::uint64_t id, std::uint64_t lc, std::uint64_t node, double fx, double fy, double mz) {
+void add_nodal(Model& m, std::uint64_t id, std::uint64_t lc, std::uint64_t node, double fx, double fy,
+               double mz) {
     ASSERT_TRUE(m.add_nodal_load(NodalLoad{NodalLoadId{id}, LoadCaseId{lc}, NodeId{node}, fx, fy, mz}));
 }
 
-void add_member_load(Model& m, std::uint64_t id, std::uint64_t lc, std::uint64_t member, LoadCoordinateSystem system,
-                     MemberLoadKind kind) {
-    ASSERT_TRUE(m.add_member_load(MemberLoad{MemberLoadId{id}, LoadCaseId{lc}, MemberId{member}, system, kind}));
+void add_member_load(Model& m, std::uint64_t id, std::uint64_t lc, std::uint64_t member,
+                     LoadCoordinateSystem system, MemberLoadKind kind) {
+    ASSERT_TRUE(
+        m.add_member_load(MemberLoad{MemberLoadId{id}, LoadCaseId{lc}, MemberId{member}, system, kind}));
 }
 
 std::vector<MemberLoad> member_loads_of(const Model& m, LoadCaseId lc) {
@@ -186,11 +188,16 @@ TEST(SwayImperfection, AddsHorizontalLoadsOfTheVerticalComponents) {
         {"global uniform", 1, G, Uniform{0.0, -10e3}, Uniform{50.0, 0.0}},
         {"local transverse on a column", 2, L, Uniform{0.0, -10e3}, Uniform{0.0, 0.0}},
         {"local axial on a column", 2, L, Uniform{-10e3, 0.0}, Uniform{50.0, 0.0}},
-        {"projected on a column", 2, P, PartialUniform{0.5, 1.0, 0.0, -10e3}, PartialUniform{0.5, 1.0, 0.0, 0.0}},
-        {"projected on a beam", 1, P, PartialUniform{0.5, 1.0, 0.0, -10e3}, PartialUniform{0.5, 1.0, 50.0, 0.0}},
-        {"linear", 1, G, LinearlyVarying{0.0, 2.0, 0.0, -2e3, 0.0, -4e3}, LinearlyVarying{0.0, 2.0, 10.0, 0.0, 20.0, 0.0}},
-        {"force projected is global", 2, P, ConcentratedForce{1.0, 0.0, -1e3}, ConcentratedForce{1.0, 5.0, 0.0}},
-        {"local force on a column", 2, L, ConcentratedForce{1.0, -1e3, 0.0}, ConcentratedForce{1.0, 5.0, 0.0}},
+        {"projected on a column", 2, P, PartialUniform{0.5, 1.0, 0.0, -10e3},
+         PartialUniform{0.5, 1.0, 0.0, 0.0}},
+        {"projected on a beam", 1, P, PartialUniform{0.5, 1.0, 0.0, -10e3},
+         PartialUniform{0.5, 1.0, 50.0, 0.0}},
+        {"linear", 1, G, LinearlyVarying{0.0, 2.0, 0.0, -2e3, 0.0, -4e3},
+         LinearlyVarying{0.0, 2.0, 10.0, 0.0, 20.0, 0.0}},
+        {"force projected is global", 2, P, ConcentratedForce{1.0, 0.0, -1e3},
+         ConcentratedForce{1.0, 5.0, 0.0}},
+        {"local force on a column", 2, L, ConcentratedForce{1.0, -1e3, 0.0},
+         ConcentratedForce{1.0, 5.0, 0.0}},
         {"thermal", 1, G, Thermal{10.0, 0.0}, std::nullopt},
         {"moment", 1, G, ConcentratedMoment{1.0, 5.0}, std::nullopt},
     };
@@ -224,7 +231,7 @@ TEST(SwayImperfection, NodalLoadsAndGravity) {
     dead.gravity = {0.5, -9.81};
     ASSERT_TRUE(m.replace_load_case(dead));
     add_nodal(m, 1, 1, 2, 0.0, -100e3, 0.0);
-    add_nodal(m, 2, 1, 3, 7.0, 0.0, 3.0);  // no vertical force: no sway load
+    add_nodal(m, 2, 1, 3, 7.0, 0.0, 3.0);   // no vertical force: no sway load
     add_nodal(m, 3, 2, 3, 0.0, -1.0, 0.0);  // another case
     ASSERT_TRUE(add_sway_imperfection(m, LoadCaseId{1}, 0.005));
     const auto nodal = nodal_loads_of(m, LoadCaseId{1});
@@ -314,9 +321,10 @@ TEST(LargeRotationWarning, OnlyStrictlyAboveTheLimit) {
     EXPECT_EQ(w->code, DiagnosticCode::Fem105);
     EXPECT_EQ(w->severity, DiagnosticSeverity::Warning);
     EXPECT_EQ(w->entity, EntityRef::of(MemberId{4}));
-    EXPECT_EQ(w->message,
-              "A rotation of 0.100 rad exceeds the 0.1 rad limit of second-order theory (moderate rotations); the "
-              "results are outside its validity.");
+    EXPECT_EQ(
+        w->message,
+        "A rotation of 0.100 rad exceeds the 0.1 rad limit of second-order theory (moderate rotations); the "
+        "results are outside its validity.");
 }
 
 }  // namespace

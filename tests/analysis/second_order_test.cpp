@@ -67,8 +67,9 @@ struct Frame {
             NodalLoad{model.next_nodal_load_id(), LoadCaseId{lc}, NodeId{node}, fx, fy, mz}));
     }
     void uniform(std::uint64_t lc, std::uint64_t member, double qy) {
-        ASSERT_TRUE(model.add_member_load(MemberLoad{model.next_member_load_id(), LoadCaseId{lc}, MemberId{member},
-                                                     LoadCoordinateSystem::Global, member_load::Uniform{0.0, qy}}));
+        ASSERT_TRUE(
+            model.add_member_load(MemberLoad{model.next_member_load_id(), LoadCaseId{lc}, MemberId{member},
+                                             LoadCoordinateSystem::Global, member_load::Uniform{0.0, qy}}));
     }
     void settings(auto edit) {
         AnalysisSettings s = model.analysis();
@@ -138,7 +139,8 @@ TEST(SecondOrderRun, BeamColumnIsAmplifiedAsTheClosedFormGives) {
         const CaseResults& c = case_of(r, 1);
 
         const double u = L / 2 * std::sqrt(p / ei);
-        const double deflection_factor = p == 0.0 ? 1.0 : 12 * (2 / std::cos(u) - 2 - u * u) / (5 * std::pow(u, 4));
+        const double deflection_factor =
+            p == 0.0 ? 1.0 : 12 * (2 / std::cos(u) - 2 - u * u) / (5 * std::pow(u, 4));
         const double moment_factor = p == 0.0 ? 1.0 : 2 * (1 / std::cos(u) - 1) / (u * u);
         const double delta0 = 5 * q * std::pow(L, 4) / (384 * ei);
         const double m0 = q * L * L / 8;
@@ -175,7 +177,8 @@ TEST(SecondOrderRun, BowImperfectionIsAmplifiedAndNotDrawn) {
     EXPECT_TRUE(c.equilibrium.passed());
 
     // First order ignores the bow: without a transverse load nothing bends.
-    const RunResult first = run_with_order(f.model, std::vector{LoadCaseId{1}}, {}, AnalysisOrder::FirstOrder);
+    const RunResult first =
+        run_with_order(f.model, std::vector{LoadCaseId{1}}, {}, AnalysisOrder::FirstOrder);
     ASSERT_TRUE(first);
     EXPECT_NEAR(midspan_v(case_of(first, 1), L), 0.0, 1e-12);
 }
@@ -260,8 +263,10 @@ TEST(SecondOrderRun, CombinationIsSolvedAsItsCombinedLoadCase) {
     const RunResult expected = direct.run({LoadCaseId{1}});
     ASSERT_TRUE(expected);
     const CaseResults& e = case_of(expected, 1);
-    EXPECT_LT(relative(*combined.support_reactions.at(NodeId{1}).mz, *e.support_reactions.at(NodeId{1}).mz), 1e-9);
-    EXPECT_LT(relative(*combined.node_displacements.at(NodeId{2}).ux, *e.node_displacements.at(NodeId{2}).ux), 1e-9);
+    EXPECT_LT(relative(*combined.support_reactions.at(NodeId{1}).mz, *e.support_reactions.at(NodeId{1}).mz),
+              1e-9);
+    EXPECT_LT(relative(*combined.node_displacements.at(NodeId{2}).ux, *e.node_displacements.at(NodeId{2}).ux),
+              1e-9);
 }
 
 // L-shaped frame: a column 1 → 2 and a beam 2 → 3 propped at 3, both divided in six parts.
@@ -348,7 +353,8 @@ TEST(SecondOrderRun, WithoutAxialForceItMatchesTheFirstOrderRun) {
     EXPECT_EQ(b.order, AnalysisOrder::FirstOrder);
     EXPECT_FALSE(b.second_order);
     for (const std::uint64_t node : {1, 2})
-        EXPECT_NEAR(*a.node_displacements.at(NodeId{node}).rz, *b.node_displacements.at(NodeId{node}).rz, 1e-12);
+        EXPECT_NEAR(*a.node_displacements.at(NodeId{node}).rz, *b.node_displacements.at(NodeId{node}).rz,
+                    1e-12);
     for (const double x : {0.0, 1.0, 2.9, 4.5, L}) {
         EXPECT_NEAR(*a.member_diagrams.at(MemberId{1}).moment.value_at(x),
                     *b.member_diagrams.at(MemberId{1}).moment.value_at(x), 1e-6);
@@ -379,9 +385,10 @@ TEST(SecondOrderRun, LargeRotationWarnsOnlyWhereItOccurs) {
     EXPECT_EQ(w.code, DiagnosticCode::Fem105);
     EXPECT_EQ(w.severity, DiagnosticSeverity::Warning);
     EXPECT_EQ(w.entity, EntityRef::of(MemberId{1}));
-    EXPECT_EQ(w.message,
-              "A rotation of 0.150 rad exceeds the 0.1 rad limit of second-order theory (moderate rotations); the "
-              "results are outside its validity.");
+    EXPECT_EQ(
+        w.message,
+        "A rotation of 0.150 rad exceeds the 0.1 rad limit of second-order theory (moderate rotations); the "
+        "results are outside its validity.");
     EXPECT_TRUE(case_of(r, 2).warnings.empty());
 }
 

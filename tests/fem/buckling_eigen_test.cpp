@@ -171,7 +171,8 @@ TEST(BucklingEigenTest, NoPositiveEigenvalueGivesAnEmptyList) {
 
 TEST(BucklingEigenTest, SmallProblemsAreExact) {
     // n = 2 < block size: the start block spans everything.
-    const SparseMatrix ke = *sp::from_triplets(2, 2, std::vector<Triplet>{{0, 0, 2.0}, {1, 1, 1.0}, {0, 1, 0.5}, {1, 0, 0.5}});
+    const SparseMatrix ke =
+        *sp::from_triplets(2, 2, std::vector<Triplet>{{0, 0, 2.0}, {1, 1, 1.0}, {0, 1, 0.5}, {1, 0, 0.5}});
     const SparseMatrix kg = diagonal({-1.0, -1.0});
     const auto f = factor(ke);
     ASSERT_TRUE(f);
@@ -213,20 +214,23 @@ TEST(BucklingEigenTest, Failures) {
     const SparseMatrix kg = diagonal({-1.0, -1.0, -1.0, -1.0});
     const auto failed = be::solve(ke, kg, op, 2, true);
     ASSERT_FALSE(failed.has_value());
-    EXPECT_EQ(failed.error(), FemError(FemError::NumericalFailure{SolverError::ResidualTooLarge{1.0, 1e-10}, std::nullopt}));
+    EXPECT_EQ(failed.error(),
+              FemError(FemError::NumericalFailure{SolverError::ResidualTooLarge{1.0, 1e-10}, std::nullopt}));
 
     // The dense method refuses an elastic stiffness that is not positive definite.
     const SparseMatrix indefinite = diagonal({1.0, -1.0});
     const auto dense = be::solve(indefinite, diagonal({-1.0, -1.0}), op, 1, false);
     ASSERT_FALSE(dense.has_value());
     EXPECT_EQ(to_string(dense.error()),
-              "FEM002: the stiffness matrix is singular or nearly singular (the elastic stiffness of the unreleased "
-              "system is not positive definite). The cause could not be localized; check supports, connectivity and "
+              "FEM002: the stiffness matrix is singular or nearly singular (the elastic stiffness of the "
+              "unreleased "
+              "system is not positive definite). The cause could not be localized; check supports, "
+              "connectivity and "
               "possible mechanisms.");
 
     // A lost basis independence reads as a solver failure.
-    EXPECT_EQ(to_string(FemError(FemError::NumericalFailure{SolverError::Backend{std::string(be::lost_independence)},
-                                                            std::nullopt})),
+    EXPECT_EQ(to_string(FemError(FemError::NumericalFailure{
+                  SolverError::Backend{std::string(be::lost_independence)}, std::nullopt})),
               "numerical failure: sparse solver failure: the Krylov basis lost its linear independence");
 }
 
@@ -253,12 +257,14 @@ TEST(BucklingEigenTest, ExtendingByABlockEqualsExtendingOneByOne) {
     std::vector<std::vector<double>> r;
     for (int i = 0; i < 4; ++i) r.push_back(be::random_vector(state, n));
     // The third repeats the first (dependent) and the last has no energy: both are dropped.
-    const std::vector<std::vector<double>> candidates{r[0], r[1], r[0], r[2], r[3], std::vector<double>(n, 0.0)};
+    const std::vector<std::vector<double>> candidates{r[0], r[1], r[0],
+                                                      r[2], r[3], std::vector<double>(n, 0.0)};
 
     be::KrylovBasis one_by_one, block;
     ASSERT_TRUE(*one_by_one.extend(c.ke, c.kg, candidates[0]));
     ASSERT_TRUE(*block.extend(c.ke, c.kg, candidates[0]));
-    for (std::size_t q = 1; q < candidates.size(); ++q) ASSERT_TRUE(one_by_one.extend(c.ke, c.kg, candidates[q]));
+    for (std::size_t q = 1; q < candidates.size(); ++q)
+        ASSERT_TRUE(one_by_one.extend(c.ke, c.kg, candidates[q]));
     const auto added = block.extend_all(c.ke, c.kg, std::vector(candidates.begin() + 1, candidates.end()));
     ASSERT_TRUE(added.has_value());
     EXPECT_EQ(*added, (std::vector<std::size_t>{1, 2, 3}));
@@ -274,7 +280,8 @@ TEST(BucklingEigenTest, ExtendingByABlockEqualsExtendingOneByOne) {
         for (std::size_t j = 0; j <= i; ++j) {
             EXPECT_NEAR(block.a_row(i, j), i == j ? 1.0 : 0.0, 1e-12) << i << ", " << j;
             EXPECT_NEAR(block.a_row(i, j), one_by_one.a_row(i, j), 1e-14) << i << ", " << j;
-            EXPECT_NEAR(block.b_row(i, j), one_by_one.b_row(i, j), 1e-14 * std::abs(one_by_one.b_row(i, i))) << i << ", " << j;
+            EXPECT_NEAR(block.b_row(i, j), one_by_one.b_row(i, j), 1e-14 * std::abs(one_by_one.b_row(i, i)))
+                << i << ", " << j;
         }
     }
 }

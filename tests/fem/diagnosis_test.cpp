@@ -56,10 +56,10 @@ TEST(NearZeroModeDofsTest, NamesTheLargeComponentsOfEveryNearZeroMode) {
         {"regular", dense(2, {2.0, 0.0, 0.0, 3.0}), {}},
         // Two separate mechanisms: the union, ascending.
         {"two mechanisms",
-         dense(5, {2.0, 0.0, 0.0, 0.0, 0.0,  //
-                   0.0, 1.0, 0.0, 0.0, -1.0,  //
-                   0.0, 0.0, 3.0, 0.0, 0.0,  //
-                   0.0, 0.0, 0.0, 0.0, 0.0,  //
+         dense(5, {2.0, 0.0,  0.0, 0.0, 0.0,   //
+                   0.0, 1.0,  0.0, 0.0, -1.0,  //
+                   0.0, 0.0,  3.0, 0.0, 0.0,   //
+                   0.0, 0.0,  0.0, 0.0, 0.0,   //
                    0.0, -1.0, 0.0, 0.0, 1.0}),
          {1, 3, 4}},
         {"empty", ColumnMajorMatrix{}, {}},

@@ -9,43 +9,43 @@
 namespace qv::testing {
 
 struct Point {
-  double x = 0.0, y = 0.0;
+    double x = 0.0, y = 0.0;
 };
 
-inline ElementData frame_element(std::uint64_t member, std::uint64_t a, Point pa, std::uint64_t b,
-                                 Point pb, double ea = 1.0, double ei = 1.0, EndReleases releases = {}) {
-  const double dx = pb.x - pa.x, dy = pb.y - pa.y;
-  const double l = std::hypot(dx, dy);
-  FrameElement e;
-  e.length = l;
-  e.cos = dx / l;
-  e.sin = dy / l;
-  e.ea = ea;
-  e.ei = ei;
-  e.releases = releases;
-  const NodeId na{a}, nb{b};
-  return ElementData::Frame{{DofRef{na, Dof::Ux}, DofRef{na, Dof::Uy}, DofRef{na, Dof::Rz},
-                             DofRef{nb, Dof::Ux}, DofRef{nb, Dof::Uy}, DofRef{nb, Dof::Rz}},
-                            MemberId{member},
-                            e};
+inline ElementData frame_element(std::uint64_t member, std::uint64_t a, Point pa, std::uint64_t b, Point pb,
+                                 double ea = 1.0, double ei = 1.0, EndReleases releases = {}) {
+    const double dx = pb.x - pa.x, dy = pb.y - pa.y;
+    const double l = std::hypot(dx, dy);
+    FrameElement e;
+    e.length = l;
+    e.cos = dx / l;
+    e.sin = dy / l;
+    e.ea = ea;
+    e.ei = ei;
+    e.releases = releases;
+    const NodeId na{a}, nb{b};
+    return ElementData::Frame{{DofRef{na, Dof::Ux}, DofRef{na, Dof::Uy}, DofRef{na, Dof::Rz},
+                               DofRef{nb, Dof::Ux}, DofRef{nb, Dof::Uy}, DofRef{nb, Dof::Rz}},
+                              MemberId{member},
+                              e};
 }
 
-inline ElementData truss_element(std::uint64_t member, std::uint64_t a, Point pa, std::uint64_t b,
-                                 Point pb, double ea = 1.0) {
-  const double dx = pb.x - pa.x, dy = pb.y - pa.y;
-  const double l = std::hypot(dx, dy);
-  const NodeId na{a}, nb{b};
-  return ElementData::Truss{
-      {DofRef{na, Dof::Ux}, DofRef{na, Dof::Uy}, DofRef{nb, Dof::Ux}, DofRef{nb, Dof::Uy}},
-      MemberId{member},
-      TrussElement{.length = l, .cos = dx / l, .sin = dy / l, .ea = ea, .axial_force = 0.0}};
+inline ElementData truss_element(std::uint64_t member, std::uint64_t a, Point pa, std::uint64_t b, Point pb,
+                                 double ea = 1.0) {
+    const double dx = pb.x - pa.x, dy = pb.y - pa.y;
+    const double l = std::hypot(dx, dy);
+    const NodeId na{a}, nb{b};
+    return ElementData::Truss{
+        {DofRef{na, Dof::Ux}, DofRef{na, Dof::Uy}, DofRef{nb, Dof::Ux}, DofRef{nb, Dof::Uy}},
+        MemberId{member},
+        TrussElement{.length = l, .cos = dx / l, .sin = dy / l, .ea = ea, .axial_force = 0.0}};
 }
 
 inline EndReleases moment_releases(bool start, bool end) {
-  EndReleases r;
-  r.start.moment = start;
-  r.end.moment = end;
-  return r;
+    EndReleases r;
+    r.start.moment = start;
+    r.end.moment = end;
+    return r;
 }
 
 }  // namespace qv::testing

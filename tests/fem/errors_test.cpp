@@ -103,7 +103,8 @@ TEST(FemErrorTest, Texts) {
 TEST(FemErrorTest, NumericalFailureNamesTheDofWhenKnown) {
     const FemError at = FemError::NumericalFailure{SolverError::NonFiniteRhs{5}, dof(2, Dof::Uy)};
     EXPECT_EQ(to_string(at), "numerical failure at Uy of node 2: right-hand side entry 5 is not finite");
-    const FemError nowhere = FemError::NumericalFailure{SolverError::ResidualTooLarge{1e-3, 1e-10}, std::nullopt};
+    const FemError nowhere =
+        FemError::NumericalFailure{SolverError::ResidualTooLarge{1e-3, 1e-10}, std::nullopt};
     EXPECT_EQ(to_string(nowhere), "numerical failure: relative residual 1e-3 exceeds the solver gate 1e-10");
 }
 
@@ -115,7 +116,8 @@ std::vector<DofRef> first_dofs(std::size_t n) {
 
 TEST(FemErrorTest, SingularListsAtMostEightDofs) {
     const std::string head =
-        "FEM002: the stiffness matrix is singular or nearly singular (near-zero pivot during factorization). ";
+        "FEM002: the stiffness matrix is singular or nearly singular (near-zero pivot during "
+        "factorization). ";
     const std::string listed8 =
         "Ux of node 1, Uy of node 1, Rz of node 1, Ux of node 2, Uy of node 2, Rz of node 2, Ux of node 3, "
         "Uy of node 3";
@@ -151,8 +153,8 @@ TEST(FemErrorTest, FromSolverErrorMapsMatrixIndicesThroughTheFreeList) {
 
     const FemError singular = FemError::from_solver_error(
         SolverError::Singular{{{0, 2, 3, 9}, "Cholesky factorization failed", true}}, map, free);
-    EXPECT_EQ(singular, FemError(FemError::Singular{{dof(2, Dof::Ux), dof(2, Dof::Rz)},
-                                                    "Cholesky factorization failed", true}));
+    EXPECT_EQ(singular, FemError(FemError::Singular{
+                            {dof(2, Dof::Ux), dof(2, Dof::Rz)}, "Cholesky factorization failed", true}));
 
     const FemError unmapped = FemError::from_solver_error(
         SolverError::Singular{{{3, 4}, "near-zero pivot during factorization", true}}, map, free);

@@ -12,9 +12,7 @@ namespace {
 using Coeffs = std::vector<double>;
 const double nan = std::numeric_limits<double>::quiet_NaN();
 
-PiecewisePolynomial two_steps() {
-    return PiecewisePolynomial{{{{1.0}, 0.0, 2.0}, {{3.0}, 2.0, 5.0}}};
-}
+PiecewisePolynomial two_steps() { return PiecewisePolynomial{{{{1.0}, 0.0, 2.0}, {{3.0}, 2.0, 5.0}}}; }
 
 TEST(PolynomialTest, EvaluateAndAntiderivative) {
     EXPECT_EQ(polynomial::evaluate(Coeffs{}, 3.0), 0.0);
@@ -29,8 +27,8 @@ TEST(PiecewisePolynomialTest, ValueAtIsHalfOpenWithTheLastEndIncluded) {
         double x;
         std::optional<double> value;
     } cases[] = {
-        {0.0, 1.0}, {1.999, 1.0}, {2.0, 3.0}, {5.0, 3.0}, {5.000001, std::nullopt}, {-0.1, std::nullopt},
-        {nan, std::nullopt},
+        {0.0, 1.0},           {1.999, 1.0},        {2.0, 3.0}, {5.0, 3.0}, {5.000001, std::nullopt},
+        {-0.1, std::nullopt}, {nan, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(p.value_at(c.x), c.value) << c.x;
     EXPECT_EQ(PiecewisePolynomial{}.value_at(0.0), std::nullopt);
@@ -90,7 +88,7 @@ TEST(PiecewisePolynomialTest, ExpandedAtRewritesAboutANewOrigin) {
 }
 
 TEST(PiecewisePolynomialTest, AddScaledMergesBreakpoints) {
-    const PiecewisePolynomial a{{{{0.0, 1.0}, 0.0, 4.0}}};                      // x
+    const PiecewisePolynomial a{{{{0.0, 1.0}, 0.0, 4.0}}};                     // x
     const PiecewisePolynomial b{{{{1.0}, 0.0, 2.0}, {{2.0, 1.0}, 2.0, 4.0}}};  // 1, then 2 + (x - 2)
     const PiecewisePolynomial s = a.add_scaled(b, 2.0);
     ASSERT_EQ(s.segments.size(), 2u);
@@ -161,15 +159,15 @@ TEST(RootsTest, RealRoots) {
         double length;
         std::vector<double> roots;
     } cases[] = {
-        {{-1.0, 0.0, 1.0}, 2.0, {1.0}},             // t^2 - 1
-        {{1.0, -2.0, 1.0}, 2.0, {}},                // (t - 1)^2 touches only
-        {{-1.0, 1.0}, 1.0, {}},                     // root at L itself
-        {{0.0, 0.0, 0.0}, 1.0, {}},                 // S = 0
-        {{1.0}, 1.0, {}},                           // constant
-        {{-1.0, 1.0}, 0.0, {}},                     // L not positive
-        {{-1.0, 1.0}, nan, {}},                     // L NaN
-        {{nan, 1.0}, 2.0, {}},                      // S not finite
-        {{-0.5, 1.0, 1e-20}, 1.0, {0.5}},           // negligible top term dropped
+        {{-1.0, 0.0, 1.0}, 2.0, {1.0}},                   // t^2 - 1
+        {{1.0, -2.0, 1.0}, 2.0, {}},                      // (t - 1)^2 touches only
+        {{-1.0, 1.0}, 1.0, {}},                           // root at L itself
+        {{0.0, 0.0, 0.0}, 1.0, {}},                       // S = 0
+        {{1.0}, 1.0, {}},                                 // constant
+        {{-1.0, 1.0}, 0.0, {}},                           // L not positive
+        {{-1.0, 1.0}, nan, {}},                           // L NaN
+        {{nan, 1.0}, 2.0, {}},                            // S not finite
+        {{-0.5, 1.0, 1e-20}, 1.0, {0.5}},                 // negligible top term dropped
         {{6.0, -11.0, 6.0, -1.0}, 4.0, {1.0, 2.0, 3.0}},  // (1 - t)(2 - t)(3 - t)
     };
     for (const auto& c : cases) {

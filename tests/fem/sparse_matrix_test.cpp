@@ -19,12 +19,14 @@ SparseMatrix build(std::size_t r, std::size_t c, const std::vector<Triplet>& t) 
 
 TEST(SparseMatrixTest, FromTripletsSortsAndMergesIntoCompressedColumns) {
     // Out of order, with duplicates at (0, 0) and (2, 1).
-    const SparseMatrix m = build(3, 3, {{2, 1, 4.0}, {0, 0, 1.0}, {1, 2, 5.0}, {0, 0, 2.0}, {0, 1, 3.0},
-                                        {2, 1, -1.0}});
+    const SparseMatrix m =
+        build(3, 3, {{2, 1, 4.0}, {0, 0, 1.0}, {1, 2, 5.0}, {0, 0, 2.0}, {0, 1, 3.0}, {2, 1, -1.0}});
     EXPECT_EQ(m.nrows(), 3u);
     EXPECT_EQ(m.ncols(), 3u);
-    EXPECT_EQ(std::vector(m.col_starts().begin(), m.col_starts().end()), (std::vector<std::size_t>{0, 1, 3, 4}));
-    EXPECT_EQ(std::vector(m.row_indices().begin(), m.row_indices().end()), (std::vector<std::size_t>{0, 0, 2, 1}));
+    EXPECT_EQ(std::vector(m.col_starts().begin(), m.col_starts().end()),
+              (std::vector<std::size_t>{0, 1, 3, 4}));
+    EXPECT_EQ(std::vector(m.row_indices().begin(), m.row_indices().end()),
+              (std::vector<std::size_t>{0, 0, 2, 1}));
     EXPECT_EQ(std::vector(m.values().begin(), m.values().end()), (std::vector<double>{3.0, 3.0, 3.0, 5.0}));
     EXPECT_EQ(sp::get(m, 2, 1), 3.0);
     EXPECT_EQ(sp::get(m, 1, 1), 0.0);  // not stored

@@ -147,7 +147,8 @@ TEST(SparseCholeskySolverTest, AllKernelsGiveTheSameSolution) {
         double scale = 0.0;
         for (double v : solutions[0]) scale = std::max(scale, std::abs(v));
         for (std::size_t s = 1; s < solutions.size(); ++s) {
-            for (std::size_t i = 0; i < b.size(); ++i) EXPECT_NEAR(solutions[s][i], solutions[0][i], 1e-9 * scale);
+            for (std::size_t i = 0; i < b.size(); ++i)
+                EXPECT_NEAR(solutions[s][i], solutions[0][i], 1e-9 * scale);
         }
     }
 }
@@ -171,7 +172,8 @@ TEST(SparseCholeskySolverTest, ShapeFiniteSymmetryGuardsInOrder) {
          "stiffness matrix is not symmetric at (1, 2)"},
         {dense({{1.0, 0.0, 2e-10}, {0.0, 1.0, 0.0}, {0.0, 0.0, 1.0}}), SolverError::NotSymmetric{0, 2},
          "stiffness matrix is not symmetric at (0, 2)"},
-        {dense({{2.0, 1.0}, {1.5, 2.0}}), SolverError::NotSymmetric{0, 1}, "stiffness matrix is not symmetric at (0, 1)"},
+        {dense({{2.0, 1.0}, {1.5, 2.0}}), SolverError::NotSymmetric{0, 1},
+         "stiffness matrix is not symmetric at (0, 1)"},
     };
     for (const auto& c : cases) {
         const SolverError e = factorize_error(solver, c.k);
@@ -189,7 +191,8 @@ TEST(SparseCholeskySolverTest, ZeroDiagonalEntriesAreAllNamedWithoutEigenAnalysi
         SparseMatrix k;
         std::vector<std::size_t> dofs;
     } cases[] = {
-        {dense({{1.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 2.0, 0.0}, {0.0, 0.0, 0.0, 1e-21}}), {1, 3}},
+        {dense({{1.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 2.0, 0.0}, {0.0, 0.0, 0.0, 1e-21}}),
+         {1, 3}},
         {*sp::from_triplets(3, 3, std::vector<Triplet>{{0, 0, 0.0}, {1, 0, 0.0}, {0, 1, 0.0}}), {0, 1, 2}},
         {*sp::from_triplets(2, 2, std::vector<Triplet>{}), {0, 1}},
     };
@@ -207,15 +210,21 @@ TEST(SparseCholeskySolverTest, NumericBreakdownAndNearZeroPivotsAreDiagnosedByBo
         std::string_view reason;  // empty: either breakdown reason
         std::vector<std::size_t> dofs;
     } cases[] = {
-        {"negative diagonal", dense({{1.0, 0.0, 0.0}, {0.0, -1.0, 0.0}, {0.0, 0.0, 1.0}}),
-         singular_reason::factorization_failed, {1}},
+        {"negative diagonal",
+         dense({{1.0, 0.0, 0.0}, {0.0, -1.0, 0.0}, {0.0, 0.0, 1.0}}),
+         singular_reason::factorization_failed,
+         {1}},
         {"tiny pivot", dense({{1.0, 1.0}, {1.0, 1.0 + 1e-13}}), singular_reason::near_zero_pivot, {0, 1}},
         {"free bar", dense({{1.0, -1.0}, {-1.0, 1.0}}), {}, {0, 1}},
         // Two separate mechanisms: the union of their dofs.
         {"two mechanisms",
-         dense({{1.0, -1.0, 0.0, 0.0, 0.0}, {-1.0, 1.0, 0.0, 0.0, 0.0}, {0.0, 0.0, 3.0, 0.0, 0.0},
-                {0.0, 0.0, 0.0, 2.0, -2.0}, {0.0, 0.0, 0.0, -2.0, 2.0}}),
-         {}, {0, 1, 3, 4}},
+         dense({{1.0, -1.0, 0.0, 0.0, 0.0},
+                {-1.0, 1.0, 0.0, 0.0, 0.0},
+                {0.0, 0.0, 3.0, 0.0, 0.0},
+                {0.0, 0.0, 0.0, 2.0, -2.0},
+                {0.0, 0.0, 0.0, -2.0, 2.0}}),
+         {},
+         {0, 1, 3, 4}},
         // A beam on one pin rotates about it: the rotations and the transverse translations move,
         // the axial ones do not. Free dofs: rz0, ux1, uy1, rz1, ux2, uy2, rz2.
         {"beam on a pin", beam(2, 1.0, {0, 1}), {}, {0, 2, 3, 5, 6}},
@@ -280,7 +289,8 @@ TEST(SparseCholeskySolverTest, SolveGuards) {
     // Overflowing solution and overflowing residual scale.
     auto tiny = solver.factorize(dense({{1e-300}}));
     ASSERT_TRUE(tiny.has_value());
-    EXPECT_EQ((*tiny)->solve(std::vector<double>{1e300}).error(), SolverError(SolverError::NonFiniteSolution{0}));
+    EXPECT_EQ((*tiny)->solve(std::vector<double>{1e300}).error(),
+              SolverError(SolverError::NonFiniteSolution{0}));
     auto two = solver.factorize(dense({{2.0}}));
     ASSERT_TRUE(two.has_value());
     const auto huge = (*two)->solve(std::vector<double>{1e308});

@@ -29,15 +29,16 @@ void write_text(const fs::path& path, std::string_view text) {
     out << text;
 }
 
-std::size_t line_count(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1; }
+std::size_t line_count(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+}
 
 // A fresh directory per test.
 class SettingsFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               ("qv-settings-" + std::to_string(::getpid()) + "-" + info->name());
+        dir_ = fs::temp_directory_path() / ("qv-settings-" + std::to_string(::getpid()) + "-" + info->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -72,8 +73,10 @@ TEST(SettingsPath, EnvironmentOrder) {
     };
     const Case cases[] = {
         {{}, std::nullopt},
-        {{{"QUILLVANE_CONFIG_DIR", "/cfg"}, {"XDG_CONFIG_HOME", "/xdg"}, {"HOME", "/home/u"}}, fs::path("/cfg/settings.json")},
-        {{{"QUILLVANE_CONFIG_DIR", ""}, {"XDG_CONFIG_HOME", "/xdg"}}, fs::path("/xdg/quillvane/settings.json")},
+        {{{"QUILLVANE_CONFIG_DIR", "/cfg"}, {"XDG_CONFIG_HOME", "/xdg"}, {"HOME", "/home/u"}},
+         fs::path("/cfg/settings.json")},
+        {{{"QUILLVANE_CONFIG_DIR", ""}, {"XDG_CONFIG_HOME", "/xdg"}},
+         fs::path("/xdg/quillvane/settings.json")},
         {{{"XDG_CONFIG_HOME", ""}, {"HOME", "/home/u"}}, fs::path("/home/u/.config/quillvane/settings.json")},
         {{{"QUILLVANE_CONFIG_DIR", "rel/dir"}}, fs::path("rel/dir/settings.json")},
         {{{"HOME", ""}}, std::nullopt},
@@ -100,8 +103,8 @@ TEST(SettingsJson, DefaultsTextAndLayout) {
         "      \"deformed\": null,\n"
         "      \"labels\": null,\n"
         "      \"grid\": null\n";
-    const std::string expected = "{\n  \"appearance\": {\n    \"light\": {\n" + expected_theme + "    },\n    \"dark\": {\n" +
-                                 expected_theme +
+    const std::string expected = "{\n  \"appearance\": {\n    \"light\": {\n" + expected_theme +
+                                 "    },\n    \"dark\": {\n" + expected_theme +
                                  "    }\n  },\n"
                                  "  \"language\": \"system\",\n"
                                  "  \"theme\": \"system\",\n"
@@ -117,7 +120,8 @@ TEST(SettingsJson, DefaultsTextAndLayout) {
     one.appearance.dark.loads = RgbColor{1, 2, 3};
     const std::string with_color = settings_to_json(one);
     EXPECT_EQ(line_count(with_color), 39u);
-    EXPECT_NE(with_color.find("      \"loads\": [\n        1,\n        2,\n        3\n      ],\n"), std::string::npos);
+    EXPECT_NE(with_color.find("      \"loads\": [\n        1,\n        2,\n        3\n      ],\n"),
+              std::string::npos);
 }
 
 TEST(SettingsJson, RoundTripAndDimmingTexts) {
@@ -169,9 +173,12 @@ TEST(SettingsJson, AcceptedValues) {
         {"upper-case language follows the system", "{\"language\": \"EN\"}", AppSettings{}},
         {"system language", "{\"language\": \"system\"}", AppSettings{}},
         {"unknown nested values skipped",
-         "{\"future\": {\"a\": [1, {\"b\": null}, \"x\\u00e9\\ud83d\\ude00\"], \"c\": -1.5e3}, \"x\": true}", AppSettings{}},
+         "{\"future\": {\"a\": [1, {\"b\": null}, \"x\\u00e9\\ud83d\\ude00\"], \"c\": -1.5e3}, \"x\": true}",
+         AppSettings{}},
         {"colour and integer-free dimming",
-         "{\"appearance\": {\"light\": {\"frames\": [0, 128, 255], \"secondary_dimming\": 1.5, \"extra\": 1}}}", colored},
+         "{\"appearance\": {\"light\": {\"frames\": [0, 128, 255], \"secondary_dimming\": 1.5, \"extra\": "
+         "1}}}",
+         colored},
         {"null colour", "{\"appearance\": {\"dark\": {\"primary\": null}}}", AppSettings{}},
         {"unknown key twice", "{\"x\": 1, \"x\": 2}", AppSettings{}},
     };
@@ -207,13 +214,15 @@ TEST(SettingsJson, RejectedTextsNameTheProblemAndPosition) {
         {"{\"appearance\": []}", "\"appearance\" must be an object"},
         {"{\"appearance\": {\"light\": null}}", "\"light\" must be an object"},
         {"{\"appearance\": {\"light\": {\"primary\": \"#2563eb\"}}}", "\"primary\" must be null or an array"},
-        {"{\"appearance\": {\"light\": {\"primary\": [1, 2, 3, 4]}}}", "\"primary\" must be null or an array"},
+        {"{\"appearance\": {\"light\": {\"primary\": [1, 2, 3, 4]}}}",
+         "\"primary\" must be null or an array"},
         {"{\"appearance\": {\"light\": {\"primary\": [1, 2]}}}", "must be null or an array"},
         {"{\"appearance\": {\"light\": {\"primary\": [1, 2, 256]}}}", "must be null or an array"},
         {"{\"appearance\": {\"light\": {\"primary\": [1, 2.5, 3]}}}", "must be null or an array"},
         {"{\"appearance\": {\"light\": {\"primary\": [-1, 2, 3]}}}", "must be null or an array"},
         {"{\"appearance\": {\"light\": {\"primary\": []}}}", "must be null or an array"},
-        {"{\"appearance\": {\"light\": {\"secondary_dimming\": null}}}", "\"secondary_dimming\" must be a number"},
+        {"{\"appearance\": {\"light\": {\"secondary_dimming\": null}}}",
+         "\"secondary_dimming\" must be a number"},
         {"{\"appearance\": {\"light\": {\"secondary_dimming\": \"0.5\"}}}", "must be a number"},
         {"{\"x\": 01}", "expected ',' or '}'"},
         {"{\"x\": 1.}", "invalid number"},
@@ -257,14 +266,16 @@ TEST_F(SettingsFiles, LoadingReportsAndFallsBack) {
     write_text(file(), "{\"theme\": \"dark\", \"auto_solve\": 3}");
     const auto invalid = load_settings_from(file());
     ASSERT_TRUE(invalid.warning);
-    EXPECT_EQ(invalid.warning->rfind("Settings file " + file().string() + " is invalid (", 0), 0u) << *invalid.warning;
+    EXPECT_EQ(invalid.warning->rfind("Settings file " + file().string() + " is invalid (", 0), 0u)
+        << *invalid.warning;
     EXPECT_NE(invalid.warning->find("); using defaults."), std::string::npos);
     EXPECT_TRUE(settings_equal(invalid.settings, AppSettings{}));  // nothing of a partly read file
 
     write_text(file(), "{\"theme\": \"dark\xff\"}");
     const auto not_utf8 = load_settings_from(file());
     ASSERT_TRUE(not_utf8.warning);
-    EXPECT_EQ(not_utf8.warning->rfind("Cannot read settings " + file().string() + " (", 0), 0u) << *not_utf8.warning;
+    EXPECT_EQ(not_utf8.warning->rfind("Cannot read settings " + file().string() + " (", 0), 0u)
+        << *not_utf8.warning;
 
     fs::remove(file());
     fs::create_directory(file());
@@ -279,10 +290,12 @@ TEST_F(SettingsFiles, DimmingIsMadeFiniteAndClamped) {
         const char* value;
         float expected;
     };
-    const Case cases[] = {{"1.5", 1.0f}, {"-0.2", 0.0f}, {"1e39", 0.0f}, {"-1e39", 0.0f}, {"7", 1.0f},
-                          {"0.35", 0.35f}, {"1e-50", 0.0f}, {"-0", 0.0f}, {"0.5e1", 1.0f}, {"123456789e-9", 0.123456789f}};
+    const Case cases[] = {
+        {"1.5", 1.0f},   {"-0.2", 0.0f},  {"1e39", 0.0f}, {"-1e39", 0.0f}, {"7", 1.0f},
+        {"0.35", 0.35f}, {"1e-50", 0.0f}, {"-0", 0.0f},   {"0.5e1", 1.0f}, {"123456789e-9", 0.123456789f}};
     for (const Case& c : cases) {
-        write_text(file(), std::string("{\"appearance\": {\"dark\": {\"secondary_dimming\": ") + c.value + "}}}");
+        write_text(file(),
+                   std::string("{\"appearance\": {\"dark\": {\"secondary_dimming\": ") + c.value + "}}}");
         const auto loaded = load_settings_from(file());
         ASSERT_FALSE(loaded.warning) << c.value << ": " << *loaded.warning;
         EXPECT_EQ(loaded.settings.appearance.dark.secondary_dimming, c.expected) << c.value;
@@ -353,7 +366,8 @@ TEST_F(SettingsFiles, TemporaryNamesAndFailures) {
     AppSettings other;
     const auto no_dir = save_settings_to(dir_ / "plain" / "sub" / "settings.json", current, other);
     ASSERT_TRUE(no_dir);
-    EXPECT_EQ(no_dir->rfind("Settings not saved: " + (dir_ / "plain" / "sub").string() + ": ", 0), 0u) << *no_dir;
+    EXPECT_EQ(no_dir->rfind("Settings not saved: " + (dir_ / "plain" / "sub").string() + ": ", 0), 0u)
+        << *no_dir;
 
     // A rename that fails removes the temporary file and names the target.
     const fs::path blocked = dir_ / "blocked";
@@ -371,7 +385,7 @@ TEST_F(SettingsFiles, PermissionBits) {
     AppSettings saved;
     AppSettings current = customised();
     ASSERT_FALSE(save_settings_to(file(), current, saved));
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(file().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
 

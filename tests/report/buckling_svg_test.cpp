@@ -44,11 +44,14 @@ TEST(BucklingSvg, DrawsTheModeScaledToItsFixedHeight) {
     const std::string svg = render_buckling_mode_svg(model, b, 0, DisplayUnits{}, o);
     EXPECT_NE(svg.find("<g id=\"buckling-mode\">"), std::string::npos);
     EXPECT_NE(svg.find(">Elastic buckling mode 1, α_cr = 12.35</text>"), std::string::npos);
-    EXPECT_NE(svg.find(">Mode shape normalized (dimensionless), drawn 1.60 m high; perfect structure, imperfections "
-                       "not included</text>"),
-              std::string::npos);
+    EXPECT_NE(
+        svg.find(
+            ">Mode shape normalized (dimensionless), drawn 1.60 m high; perfect structure, imperfections "
+            "not included</text>"),
+        std::string::npos);
     EXPECT_NE(svg.find("4 parts per member.</text>"), std::string::npos);
-    EXPECT_NE(render_buckling_mode_svg(model, b, 1, DisplayUnits{}, o).find("α_cr = 0.0001235<"), std::string::npos);
+    EXPECT_NE(render_buckling_mode_svg(model, b, 1, DisplayUnits{}, o).find("α_cr = 0.0001235<"),
+              std::string::npos);
 }
 
 TEST(BucklingSvg, ExplainsWhyNoModeIsDrawn) {
@@ -58,14 +61,16 @@ TEST(BucklingSvg, ExplainsWhyNoModeIsDrawn) {
     EXPECT_EQ(svg.find("buckling-mode"), std::string::npos);
     EXPECT_NE(svg.find(">Mode 3 was not computed (2 available)</text>"), std::string::npos);
     b.modes.clear();
-    EXPECT_NE(render_buckling_mode_svg(model, b, 0, DisplayUnits{}, {}).find(">No critical load factor: no member is in "
-                                                                              "compression</text>"),
+    EXPECT_NE(render_buckling_mode_svg(model, b, 0, DisplayUnits{}, {})
+                  .find(">No critical load factor: no member is in "
+                        "compression</text>"),
               std::string::npos);
     Node extra;
     extra.id = NodeId{3};
     ASSERT_TRUE(model.add_node(extra));
     svg = render_buckling_mode_svg(model, two_modes(wide()), 0, DisplayUnits{}, {});
-    EXPECT_NE(svg.find(">Results are out of date for this model revision and are not drawn</text>"), std::string::npos);
+    EXPECT_NE(svg.find(">Results are out of date for this model revision and are not drawn</text>"),
+              std::string::npos);
 }
 
 }  // namespace
@@ -88,7 +93,8 @@ TEST(BucklingChapter, TableSentenceAndFirstModeDrawing) {
     EXPECT_NE(body.xml.find(">12.35<"), std::string::npos);
     EXPECT_NE(body.xml.find(">Computed with 4 internal parts per frame member.<"), std::string::npos);
     EXPECT_NE(body.xml.find(">Figure 1. Buckling mode 1, α_cr = 12.35, Load case 0.<"), std::string::npos);
-    EXPECT_NE(body.xml.find(">No member is in compression: no critical load factor exists.<"), std::string::npos);
+    EXPECT_NE(body.xml.find(">No member is in compression: no critical load factor exists.<"),
+              std::string::npos);
     EXPECT_EQ(figures.media.size(), 2u);  // only the first mode of the first result is drawn
 }
 

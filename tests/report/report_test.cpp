@@ -54,7 +54,8 @@ Model beam() {
 TEST(Report, EmptyModelGivesACompleteReport) {
     const Model model;
     const analysis::AnalysisResults none;
-    const auto bytes = build_report({model, DisplayUnits{}, none, {}}, ReportOptions{"   ", "", "", false, false});
+    const auto bytes =
+        build_report({model, DisplayUnits{}, none, {}}, ReportOptions{"   ", "", "", false, false});
     ASSERT_TRUE(bytes) << bytes.error().display();
     const auto parts = entries(*bytes);
     EXPECT_EQ(parts.size(), 9u);  // figures off: no media
@@ -72,7 +73,8 @@ TEST(Report, CurrentResultsAreReportedWithFigures) {
     const LoadCaseId cases[] = {LoadCaseId{1}};
     auto results = analysis::run(model, cases, {});
     ASSERT_TRUE(results) << results.error().display();
-    const auto bytes = build_report({model, DisplayUnits{}, *results, {}}, ReportOptions{"Cantilever", "", "A. Engineer", true, true});
+    const auto bytes = build_report({model, DisplayUnits{}, *results, {}},
+                                    ReportOptions{"Cantilever", "", "A. Engineer", true, true});
     ASSERT_TRUE(bytes) << bytes.error().display();
     const auto parts = entries(*bytes);
     const std::string& document = parts.at("word/document.xml");
@@ -84,7 +86,8 @@ TEST(Report, CurrentResultsAreReportedWithFigures) {
     EXPECT_NE(document.find(">Author<"), std::string::npos);
 
     // The same report twice gives the same bytes.
-    EXPECT_EQ(*bytes, *build_report({model, DisplayUnits{}, *results, {}}, ReportOptions{"Cantilever", "", "A. Engineer", true, true}));
+    EXPECT_EQ(*bytes, *build_report({model, DisplayUnits{}, *results, {}},
+                                    ReportOptions{"Cantilever", "", "A. Engineer", true, true}));
 }
 
 TEST(Report, StaleResultsAreLeftOut) {
@@ -95,7 +98,8 @@ TEST(Report, StaleResultsAreLeftOut) {
     Node extra;
     extra.id = NodeId{9};
     ASSERT_TRUE(model.add_node(extra));
-    const auto bytes = build_report({model, DisplayUnits{}, *results, {}}, ReportOptions{"Cantilever", "", "", false, false});
+    const auto bytes = build_report({model, DisplayUnits{}, *results, {}},
+                                    ReportOptions{"Cantilever", "", "", false, false});
     ASSERT_TRUE(bytes);
     const auto parts = entries(*bytes);
     const std::string& document = parts.at("word/document.xml");

@@ -1,8 +1,8 @@
 #include "report/structure_svg.hpp"
 
 #include "core/model/model.hpp"
-#include "report/model_fixtures.hpp"
 #include "report/figures/raster.hpp"
+#include "report/model_fixtures.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,8 @@ analysis::CaseResults sagging(const Model& model) {
     r.member_deflections[MemberId{1}] = d;
     r.member_diagrams[MemberId{1}] = {PiecewisePolynomial::single_segment({0.0}, 10.0),
                                       PiecewisePolynomial::single_segment({20000.0, -4000.0}, 10.0),
-                                      PiecewisePolynomial::single_segment({0.0, 20000.0, -2000.0}, 10.0), 10.0};
+                                      PiecewisePolynomial::single_segment({0.0, 20000.0, -2000.0}, 10.0),
+                                      10.0};
     r.support_reactions[NodeId{1}] = {0.0, 50000.0, std::nullopt};
     return r;
 }
@@ -44,10 +45,11 @@ TEST(StructureSvg, EmptyModelIsGeometryOnly) {
     svg::DrawingOptions o;
     o.title_block = true;
     const std::string svg = render_structure_svg(Model{}, nullptr, DisplayUnits{}, o);
-    EXPECT_TRUE(svg.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
-                                "width=\"1200.00\" height=\"850.00\" viewBox=\"0 0 1200.00 850.00\" "
-                                "font-family=\"sans-serif\">\n<rect x=\"0.00\" y=\"0.00\" width=\"1200.00\" "
-                                "height=\"850.00\" fill=\"#fafaf8\"/>\n<g id=\"structure\">\n</g>\n"));
+    EXPECT_TRUE(svg.starts_with(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+        "width=\"1200.00\" height=\"850.00\" viewBox=\"0 0 1200.00 850.00\" "
+        "font-family=\"sans-serif\">\n<rect x=\"0.00\" y=\"0.00\" width=\"1200.00\" "
+        "height=\"850.00\" fill=\"#fafaf8\"/>\n<g id=\"structure\">\n</g>\n"));
     EXPECT_EQ(notes_of(svg), "Geometry only");
     EXPECT_TRUE(svg.ends_with("</g>\n</svg>\n"));
 }
@@ -59,9 +61,10 @@ TEST(StructureSvg, TitleBlockTexts) {
     o.title = "Bridge";
     o.loads_case = LoadCaseId{9};
     const std::string svg = render_structure_svg(model, nullptr, DisplayUnits{}, o);
-    EXPECT_NE(svg.find("Units: length m, force kN, moment kN·m, distributed load kN/m, displacement mm, rotation "
-                       "mrad. Drawing scale 1 m = 86.15 px.</text>"),
-              std::string::npos);
+    EXPECT_NE(
+        svg.find("Units: length m, force kN, moment kN·m, distributed load kN/m, displacement mm, rotation "
+                 "mrad. Drawing scale 1 m = 86.15 px.</text>"),
+        std::string::npos);
     EXPECT_EQ(notes_of(svg), "Geometry and loads only");
     EXPECT_NE(svg.find(">Model revision " + std::to_string(model.revision()) + "</text>"), std::string::npos);
     EXPECT_NE(svg.find("<g id=\"loads\">"), std::string::npos);

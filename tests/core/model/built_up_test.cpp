@@ -36,8 +36,8 @@ Section built_up(std::vector<SectionPart> parts, bool rotated = false) {
 }
 
 TEST(BuiltUp, OnePartEqualsItsShape) {
-    const SectionProperties stack = sections::built_up_properties(
-        std::vector{part(shape::Rectangular{0.2, 0.3})});
+    const SectionProperties stack =
+        sections::built_up_properties(std::vector{part(shape::Rectangular{0.2, 0.3})});
     const SectionProperties alone = shape::properties(shape::Rectangular{0.2, 0.3});
     EXPECT_EQ(stack.extents, (SectionExtents{0.2, 0.3, 0.1, 0.15}));
     EXPECT_DOUBLE_EQ(stack.area, alone.area);
@@ -148,9 +148,8 @@ TEST(BuiltUp, StiffnessWeightsPartsByTheirModulus) {
     const double y0 = (1e11 * a * -0.05 + 2e11 * a * 0.05) / (3e11 * a);
     EXPECT_NEAR(y0, 0.05 / 3, 1e-15);  // towards the stiffer part
     EXPECT_DOUBLE_EQ(k->axial_stiffness, 3e11 * a);
-    EXPECT_DOUBLE_EQ(k->bending_stiffness,
-                     1e11 * ((-0.05 - y0) * (-0.05 - y0) * a + i) +
-                         2e11 * ((0.05 - y0) * (0.05 - y0) * a + i));
+    EXPECT_DOUBLE_EQ(k->bending_stiffness, 1e11 * ((-0.05 - y0) * (-0.05 - y0) * a + i) +
+                                               2e11 * ((0.05 - y0) * (0.05 - y0) * a + i));
     EXPECT_DOUBLE_EQ(*k->centroid_height, y0 + 0.1);
     EXPECT_DOUBLE_EQ(k->mass_per_length, 1000 * a + 2000 * a);
     EXPECT_DOUBLE_EQ(*k->shear_stiffness, (1e11 + 2e11) / 2.5 * (5.0 / 6.0 * a));
@@ -174,15 +173,14 @@ TEST(BuiltUp, StiffnessWeightsPartsByTheirModulus) {
 TEST(BuiltUp, TurnedStackBendsAboutTheVerticalAxis) {
     const Material m = material(1, 1e11);
     // Two 0.1 × 0.2 plates side by side: turned, they act as one 0.2 wide, 0.2 deep block.
-    const Section section = built_up({part(shape::Rectangular{0.1, 0.2}, -0.05, 0.0),
-                                      part(shape::Rectangular{0.1, 0.2}, 0.05, 0.0)},
-                                     true);
+    const Section section = built_up(
+        {part(shape::Rectangular{0.1, 0.2}, -0.05, 0.0), part(shape::Rectangular{0.1, 0.2}, 0.05, 0.0)},
+        true);
     const auto k = section.effective_stiffness(m, Model{});
     ASSERT_TRUE(k.has_value());
     EXPECT_DOUBLE_EQ(k->bending_stiffness, 1e11 * 0.2 * 0.008 / 12);
     EXPECT_DOUBLE_EQ(*k->centroid_height, 0.1);
-    EXPECT_DOUBLE_EQ(std::get<section_thermal::Composite>(k->thermal).curvature_per_gradient,
-                     -1e-5 / 0.2);
+    EXPECT_DOUBLE_EQ(std::get<section_thermal::Composite>(k->thermal).curvature_per_gradient, -1e-5 / 0.2);
 }
 
 TEST(BuiltUp, MissingPartMaterialIsReported) {
@@ -206,8 +204,7 @@ TEST(BuiltUp, ZeroExpansionAndEmptyComposite) {
                                              {&warm, 0.01, 0.1, 1e-6, 0.008}};
     const SectionStiffness k = sections::composite_stiffness(entries, -0.05, 0.2);
     EXPECT_TRUE(std::get<section_thermal::Composite>(k.thermal).has_zero_expansion);
-    EXPECT_DOUBLE_EQ(std::get<section_thermal::Composite>(k.thermal).axial_strain_per_uniform,
-                     0.5e-5);
+    EXPECT_DOUBLE_EQ(std::get<section_thermal::Composite>(k.thermal).axial_strain_per_uniform, 0.5e-5);
 
     const SectionStiffness empty = sections::composite_stiffness({}, 0.0, 0.1);
     EXPECT_TRUE(std::isnan(*empty.centroid_height));

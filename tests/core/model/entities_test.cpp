@@ -16,7 +16,10 @@ static_assert(std::is_same_v<std::variant_alternative_t<11, SectionShape>, shape
 static_assert(std::is_same_v<std::variant_alternative_t<4, MemberLoadKind>, member_load::Thermal>);
 
 TEST(EntityRef, TextsByKind) {
-    const struct { EntityRef ref; const char* text; } cases[] = {
+    const struct {
+        EntityRef ref;
+        const char* text;
+    } cases[] = {
         {EntityRef::of(NodeId{3}), "node 3"},
         {EntityRef::of(MemberId{7}), "member 7"},
         {EntityRef::of(MaterialId{2}), "material 2"},
@@ -26,8 +29,7 @@ TEST(EntityRef, TextsByKind) {
         {EntityRef::of(LoadCaseId{1}), "load case 1"},
         {EntityRef::of(NodalLoadId{11}), "nodal load 11"},
         {EntityRef::of(MemberLoadId{12}), "member load 12"},
-        {EntityRef::of(LoadCombinationId{18446744073709551615ull}),
-         "load combination 18446744073709551615"},
+        {EntityRef::of(LoadCombinationId{18446744073709551615ull}), "load combination 18446744073709551615"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(to_string(c.ref), c.text);
@@ -39,14 +41,16 @@ TEST(EntityRef, TextsByKind) {
 }
 
 TEST(ModelError, Texts) {
-    const struct { ModelError error; const char* text; } cases[] = {
+    const struct {
+        ModelError error;
+        const char* text;
+    } cases[] = {
         {ModelError::already_exists(EntityRef::of(NodeId{4})), "node 4 already exists"},
         {ModelError::not_found(EntityRef::support(NodeId{5})), "support at node 5 does not exist"},
         {ModelError::in_use(EntityRef::of(MaterialId{2}), EntityRef::of(SectionId{9})),
          "material 2 cannot be removed: it is used by section 9"},
         {ModelError::degenerate_member(MemberId{6}), "member 6 has zero or non-finite length"},
-        {ModelError::invalid_id(EntityKind::Node),
-         "node 0 has invalid ID 0; IDs must be positive integers"},
+        {ModelError::invalid_id(EntityKind::Node), "node 0 has invalid ID 0; IDs must be positive integers"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(to_string(c.error), c.text);
@@ -65,9 +69,8 @@ TEST(AnalysisSettings, IsDefaultComparesEveryFieldExactly) {
     EXPECT_FALSE(changed([](AnalysisSettings& s) { s.max_iterations = 51; }));
     EXPECT_FALSE(changed([](AnalysisSettings& s) { s.member_subdivisions = 3; }));
     EXPECT_FALSE(changed([](AnalysisSettings& s) { s.displacement_tolerance = 1.0000000001e-8; }));
-    EXPECT_FALSE(changed([](AnalysisSettings& s) {
-        s.residual_tolerance = std::numeric_limits<double>::quiet_NaN();
-    }));
+    EXPECT_FALSE(changed(
+        [](AnalysisSettings& s) { s.residual_tolerance = std::numeric_limits<double>::quiet_NaN(); }));
 }
 
 TEST(Defaults, RecordsStartWithTheirDefaults) {

@@ -18,8 +18,7 @@ std::vector<PartLoad> split(const MemberLoadKind& kind, std::size_t parts, doubl
 
 TEST(RestrictToPart, WholeMemberLoadsGoToEveryPart) {
     const MemberLoadKind uniform = Uniform{1.0, -2.0};
-    EXPECT_EQ(split(uniform, 3, 1.0),
-              (std::vector<PartLoad>{{0, uniform}, {1, uniform}, {2, uniform}}));
+    EXPECT_EQ(split(uniform, 3, 1.0), (std::vector<PartLoad>{{0, uniform}, {1, uniform}, {2, uniform}}));
     const MemberLoadKind thermal = Thermal{20.0, 5.0};
     EXPECT_EQ(split(thermal, 2, 0.5), (std::vector<PartLoad>{{0, thermal}, {1, thermal}}));
 }
@@ -32,11 +31,17 @@ TEST(RestrictToPart, PartialUniformKeepsTheOverlaps) {
         double part_length;
         std::vector<PartLoad> expected;
     } cases[] = {
-        {"across a boundary", {1, 3, 4, 5}, 2, 2.0,
+        {"across a boundary",
+         {1, 3, 4, 5},
+         2,
+         2.0,
          {{0, PartialUniform{1, 2, 4, 5}}, {1, PartialUniform{0, 1, 4, 5}}}},
         {"exactly one part", {0, 2, 4, 5}, 2, 2.0, {{0, Uniform{4, 5}}}},
         {"sliver below the tolerance", {0, 2 + 5e-10, 4, 5}, 2, 2.0, {{0, Uniform{4, 5}}}},
-        {"covers the middle part", {0.5, 2.5, 4, 5}, 3, 1.0,
+        {"covers the middle part",
+         {0.5, 2.5, 4, 5},
+         3,
+         1.0,
          {{0, PartialUniform{0.5, 1, 4, 5}}, {1, Uniform{4, 5}}, {2, PartialUniform{0, 0.5, 4, 5}}}},
         {"empty span", {1, 1, 4, 5}, 2, 2.0, {}},
     };
@@ -62,13 +67,12 @@ TEST(RestrictToPart, PointLoadsGoToOnePart) {
         std::size_t part;
         double local;
     } cases[] = {
-        {2.0, 2, 1, 0.0},           // at a boundary: the later part, at its start
-        {1.9999999995, 2, 1, 0.0},  // just before it: the later part, clamped
-        {4.0, 2, 1, 2.0},           // at the member end: the last part, at its end
-        {-5e-10, 2, 0, 0.0},        // just before the start
-        {1.5, 2, 0, 1.5},
-        {-3.0, 2, 0, 0.0},          // negative saturates to the first part
-        {9.0, 2, 1, 2.0},           // beyond the end: the last part, clamped
+        {2.0, 2, 1, 0.0},                              // at a boundary: the later part, at its start
+        {1.9999999995, 2, 1, 0.0},                     // just before it: the later part, clamped
+        {4.0, 2, 1, 2.0},                              // at the member end: the last part, at its end
+        {-5e-10, 2, 0, 0.0},                           // just before the start
+        {1.5, 2, 0, 1.5},          {-3.0, 2, 0, 0.0},  // negative saturates to the first part
+        {9.0, 2, 1, 2.0},                              // beyond the end: the last part, clamped
     };
     for (const auto& c : cases) {
         const auto force = split(ConcentratedForce{c.position, 3, 4}, c.parts, 2.0);
@@ -116,8 +120,8 @@ TEST(FitsOn, PositionsWithinTheTolerance) {
 
 TEST(Components, NamesInFieldOrder) {
     EXPECT_EQ(components(LinearlyVarying{1, 2, 3, 4, 5, 6}),
-              (std::vector<Component>{{"start", 1}, {"end", 2}, {"qx_start", 3}, {"qy_start", 4},
-                                      {"qx_end", 5}, {"qy_end", 6}}));
+              (std::vector<Component>{
+                  {"start", 1}, {"end", 2}, {"qx_start", 3}, {"qy_start", 4}, {"qx_end", 5}, {"qy_end", 6}}));
     EXPECT_EQ(components(Uniform{1, 2}), (std::vector<Component>{{"qx", 1}, {"qy", 2}}));
     EXPECT_EQ(components(PartialUniform{1, 2, 3, 4}),
               (std::vector<Component>{{"start", 1}, {"end", 2}, {"qx", 3}, {"qy", 4}}));
@@ -125,8 +129,7 @@ TEST(Components, NamesInFieldOrder) {
               (std::vector<Component>{{"position", 1}, {"fx", 2}, {"fy", 3}}));
     EXPECT_EQ(components(Thermal{1, 2}),
               (std::vector<Component>{{"delta_t_uniform", 1}, {"delta_t_gradient", 2}}));
-    EXPECT_EQ(components(ConcentratedMoment{1, 2}),
-              (std::vector<Component>{{"position", 1}, {"mz", 2}}));
+    EXPECT_EQ(components(ConcentratedMoment{1, 2}), (std::vector<Component>{{"position", 1}, {"mz", 2}}));
 }
 
 MemberLoad load_of(LoadCoordinateSystem system, MemberLoadKind kind) {
@@ -148,12 +151,10 @@ TEST(ToGlobal, DrawingForms) {
         MemberLoad load;
         GlobalMemberLoad expected;
     } cases[] = {
-        {"local uniform", load_of(local, Uniform{0, -10}),
-         Distributed{0.0, 1.0, {8, -6}, {8, -6}}},
+        {"local uniform", load_of(local, Uniform{0, -10}), Distributed{0.0, 1.0, {8, -6}, {8, -6}}},
         {"global partial", load_of(global, PartialUniform{1, 4, 2, -3}),
          Distributed{0.2, 0.8, {2, -3}, {2, -3}}},
-        {"projected uniform", load_of(projected, Uniform{10, -10}),
-         Distributed{0.0, 1.0, {8, -6}, {8, -6}}},
+        {"projected uniform", load_of(projected, Uniform{10, -10}), Distributed{0.0, 1.0, {8, -6}, {8, -6}}},
         {"local linear", load_of(local, LinearlyVarying{0, 5, 10, 0, 0, 10}),
          Distributed{0.0, 1.0, {6, 8}, {-8, 6}}},
         {"local force", load_of(local, ConcentratedForce{2.5, 0, 10}), Force{0.5, {-8, 6}}},

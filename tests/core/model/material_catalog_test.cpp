@@ -17,10 +17,29 @@ std::vector<std::string> names(const std::vector<MaterialPreset>& presets) {
 using Names = std::vector<std::string>;
 
 TEST(MaterialCatalogue, BlankSearchListsEveryRowInTableOrder) {
-    const Names all = {"S235",  "S275",  "S355",   "S420",   "S460",   "Stainless 1.4301 (AISI 304)",
-                       "C16/20", "C20/25", "C25/30", "C30/37", "C35/45", "C40/50",
-                       "C50/60", "C18",   "C24",    "C30",    "GL24h",  "GL28h",
-                       "GL32h", "D30",   "EN AW-6060 T6", "EN AW-6082 T6", "Clay brick masonry"};
+    const Names all = {"S235",
+                       "S275",
+                       "S355",
+                       "S420",
+                       "S460",
+                       "Stainless 1.4301 (AISI 304)",
+                       "C16/20",
+                       "C20/25",
+                       "C25/30",
+                       "C30/37",
+                       "C35/45",
+                       "C40/50",
+                       "C50/60",
+                       "C18",
+                       "C24",
+                       "C30",
+                       "GL24h",
+                       "GL28h",
+                       "GL32h",
+                       "D30",
+                       "EN AW-6060 T6",
+                       "EN AW-6082 T6",
+                       "Clay brick masonry"};
     EXPECT_EQ(names(materials::catalogue(std::nullopt, "")), all);
     EXPECT_EQ(names(materials::catalogue(std::nullopt, " \t\u00A0\u2003\n")), all);
     EXPECT_EQ(materials::presets().size(), 23u);
@@ -45,7 +64,8 @@ TEST(MaterialCatalogue, SearchMatchesEveryWordInTheNameOnly) {
         {MaterialFamily::Steel, "c", {}},
         {std::nullopt, "\xff\xfe", {}},  // invalid UTF-8 is no crash and matches nothing
     };
-    for (const auto& c : cases) EXPECT_EQ(names(materials::catalogue(c.family, c.search)), c.expected) << c.search;
+    for (const auto& c : cases)
+        EXPECT_EQ(names(materials::catalogue(c.family, c.search)), c.expected) << c.search;
 }
 
 TEST(MaterialCatalogue, PresetsHoldTheScaledTableValues) {
@@ -60,11 +80,19 @@ TEST(MaterialCatalogue, PresetsHoldTheScaledTableValues) {
     EXPECT_EQ(m.thermal_expansion, 10 * 1e-6);
     EXPECT_NE(m.thermal_expansion, 1e-5);
     ASSERT_TRUE(m.description.has_value());
-    EXPECT_EQ(*m.description,
-              "Mean secant modulus E_cm (EN 1992-1-1 Table 3.1), reinforced density. Idealized uncracked linear "
-              "elastic: no cracking, creep or design checks.");
+    EXPECT_EQ(
+        *m.description,
+        "Mean secant modulus E_cm (EN 1992-1-1 Table 3.1), reinforced density. Idealized uncracked linear "
+        "elastic: no cracking, creep or design checks.");
 
-    const struct { const char* name; double e; double nu; double rho; double alpha; MaterialFamily family; } rows[] = {
+    const struct {
+        const char* name;
+        double e;
+        double nu;
+        double rho;
+        double alpha;
+        MaterialFamily family;
+    } rows[] = {
         {"S355", 210 * 1e9, 0.3, 7850, 12 * 1e-6, MaterialFamily::Steel},
         {"Stainless 1.4301 (AISI 304)", 200 * 1e9, 0.3, 7900, 16 * 1e-6, MaterialFamily::Steel},
         {"GL28h", 12.6 * 1e9, 0.3, 460, 5 * 1e-6, MaterialFamily::Timber},

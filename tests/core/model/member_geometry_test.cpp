@@ -58,23 +58,21 @@ TEST(MemberGeometry, DegenerateAndMissing) {
     ASSERT_TRUE(model.add_node(node(4, -1e308, 0)));
     ASSERT_TRUE(model.add_node(node(5, 0, 0)));
     ASSERT_TRUE(model.add_node(node(6, 1e-320, 0)));
-    ASSERT_TRUE(model.add_member(member(1, 1, 2)));    // coincident nodes
-    ASSERT_TRUE(model.add_member(member(2, 3, 4)));    // overflowing difference
-    ASSERT_TRUE(model.add_member(member(3, 8, 9)));    // both nodes missing
-    ASSERT_TRUE(model.add_member(member(4, 1, 9)));    // end node missing
-    ASSERT_TRUE(model.add_member(member(5, 5, 6)));    // subnormal length
+    ASSERT_TRUE(model.add_member(member(1, 1, 2)));  // coincident nodes
+    ASSERT_TRUE(model.add_member(member(2, 3, 4)));  // overflowing difference
+    ASSERT_TRUE(model.add_member(member(3, 8, 9)));  // both nodes missing
+    ASSERT_TRUE(model.add_member(member(4, 1, 9)));  // end node missing
+    ASSERT_TRUE(model.add_member(member(5, 5, 6)));  // subnormal length
 
     EXPECT_EQ(model.member_length(MemberId{1}), 0.0);
-    EXPECT_EQ(error_text(model.member_direction(MemberId{1})),
-              "member 1 has zero or non-finite length");
+    EXPECT_EQ(error_text(model.member_direction(MemberId{1})), "member 1 has zero or non-finite length");
     EXPECT_EQ(error_text(model.member_length(MemberId{2})), "member 2 has zero or non-finite length");
-    EXPECT_EQ(error_text(model.member_direction(MemberId{2})),
-              "member 2 has zero or non-finite length");
+    EXPECT_EQ(error_text(model.member_direction(MemberId{2})), "member 2 has zero or non-finite length");
     EXPECT_TRUE(model.member_end_points(MemberId{2}).has_value());
 
-    for (const auto& text : {error_text(model.member_length(MemberId{3})),
-                             error_text(model.member_direction(MemberId{3})),
-                             error_text(model.member_end_points(MemberId{3}))}) {
+    for (const auto& text :
+         {error_text(model.member_length(MemberId{3})), error_text(model.member_direction(MemberId{3})),
+          error_text(model.member_end_points(MemberId{3}))}) {
         EXPECT_EQ(text, "node 8 does not exist");
     }
     EXPECT_EQ(error_text(model.member_length(MemberId{4})), "node 9 does not exist");
@@ -136,11 +134,13 @@ TEST(MemberGeometry, AxialBars) {
         {"negative zero inertia", [](Member& m) { m.section_id = SectionId{3}; }, true},
         {"NaN inertia", [](Member& m) { m.section_id = SectionId{4}; }, false},
         {"missing section", [](Member& m) { m.section_id = SectionId{9}; }, false},
-        {"truss", [](Member& m) {
+        {"truss",
+         [](Member& m) {
              m.member_type = MemberType::Truss2d;
              m.releases = {};
              m.section_id = SectionId{9};
-         }, true},
+         },
+         true},
     };
     for (const auto& c : cases) {
         Member m = pinned;
@@ -206,7 +206,11 @@ TEST(DisplayNames, TrimmedLabelsOrTheId) {
 }
 
 TEST(DisplayNames, JoinWithDot) {
-    const struct { const char* a; const char* b; const char* joined; } cases[] = {
+    const struct {
+        const char* a;
+        const char* b;
+        const char* joined;
+    } cases[] = {
         {"IPE 300", "S355", "IPE 300 \u00B7 S355"},
         {" IPE 300", "", "IPE 300"},
         {"", " S355 ", "S355"},
@@ -230,7 +234,12 @@ TEST(Predicates, ReleasesSupportsAndCombinations) {
     releases.start.shear = true;
     EXPECT_FALSE(releases.is_pinned_pinned());
 
-    const struct { Support support; int restrained; bool spring; bool effective; } cases[] = {
+    const struct {
+        Support support;
+        int restrained;
+        bool spring;
+        bool effective;
+    } cases[] = {
         {Support{true, true, true}, 3, false, true},
         {Support{false, true}, 1, false, true},
         {Support{false, false, false, 1e-320}, 0, true, true},

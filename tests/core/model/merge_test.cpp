@@ -75,7 +75,11 @@ class Merge : public ::testing::Test, public MergeModel {};
 
 TEST_F(Merge, MirroredLoadsKeepTheirPlaceAndDirection) {
     const double L = 4.0;
-    const struct { MemberLoadKind kind; bool local; MemberLoadKind expected; } cases[] = {
+    const struct {
+        MemberLoadKind kind;
+        bool local;
+        MemberLoadKind expected;
+    } cases[] = {
         {Uniform{1, -2}, true, Uniform{-1, 2}},
         {Uniform{1, -2}, false, Uniform{1, -2}},
         {Uniform{0.0, -0.0}, true, Uniform{0.0, 0.0}},
@@ -146,7 +150,10 @@ TEST_F(Merge, ReverseRefusalsLeaveTheModelUnchanged) {
     add_member(8, 1, 42);
     add_member(10, 3, 3);  // zero length is accepted
     const Model before = model;
-    const struct { std::uint64_t member; ModelError error; } cases[] = {
+    const struct {
+        std::uint64_t member;
+        ModelError error;
+    } cases[] = {
         {99, ModelError::not_found(EntityRef::of(MemberId{99}))},
         {8, ModelError::not_found(EntityRef::of(NodeId{42}))},
         {7, ModelError::degenerate_member(MemberId{7})},
@@ -191,8 +198,8 @@ TEST_F(Merge, ReversesASecondMemberThatRunsTheOtherWay) {
         m.end_node = NodeId{2};
         m.releases.start.shear = true;  // the outer end, at node 3
     });
-    const auto force = add_load(2, ConcentratedForce{0.5, 0, -10});        // 1.5 from node 2
-    const auto partial = add_load(2, PartialUniform{0, 0.5, 0, -1});       // 1.5 to 2 from node 2
+    const auto force = add_load(2, ConcentratedForce{0.5, 0, -10});   // 1.5 from node 2
+    const auto partial = add_load(2, PartialUniform{0, 0.5, 0, -1});  // 1.5 to 2 from node 2
     const std::uint64_t before = model.revision();
 
     ASSERT_TRUE(merge_members(model, MemberId{1}, MemberId{2}));
@@ -273,15 +280,27 @@ TEST_F(Merge, RefusalsNameTheirReasonAndChangeNothing) {
     const auto of = [&](K k, NodeId n = {}) { return MergeError::of(k, m1, m2, n); };
     const NodeId n2{2};
     const std::vector<Case> cases = {
-        {"first missing", [](MergeModel&) {}, MemberId{9}, m2, MergeError::wrap(ModelError::not_found(EntityRef::of(MemberId{9})))},
-        {"second missing", [](MergeModel&) {}, m1, MemberId{9}, MergeError::wrap(ModelError::not_found(EntityRef::of(MemberId{9})))},
+        {"first missing", [](MergeModel&) {}, MemberId{9}, m2,
+         MergeError::wrap(ModelError::not_found(EntityRef::of(MemberId{9})))},
+        {"second missing", [](MergeModel&) {}, m1, MemberId{9},
+         MergeError::wrap(ModelError::not_found(EntityRef::of(MemberId{9})))},
         {"itself", [](MergeModel&) {}, m1, m1, MergeError::of(K::NotAdjacent, m1, m1)},
-        {"apart", [](MergeModel& t) { t.add_node(4, 9, 0); t.add_member(3, 3, 4); }, m1, MemberId{3},
-         MergeError::of(K::NotAdjacent, m1, MemberId{3})},
+        {"apart",
+         [](MergeModel& t) {
+             t.add_node(4, 9, 0);
+             t.add_member(3, 3, 4);
+         },
+         m1, MemberId{3}, MergeError::of(K::NotAdjacent, m1, MemberId{3})},
         {"both nodes shared", [](MergeModel& t) { t.add_member(3, 2, 1); }, m1, MemberId{3},
          MergeError::of(K::NotAdjacent, m1, MemberId{3})},
-        {"third member", [](MergeModel& t) { t.add_node(4, 3, 4); t.add_member(3, 2, 4); }, m1, m2, of(K::NodeInUse, n2)},
-        {"support", [](MergeModel& t) { t.model.set_support(NodeId{2}, Support{.uy = true}); }, m1, m2, of(K::NodeInUse, n2)},
+        {"third member",
+         [](MergeModel& t) {
+             t.add_node(4, 3, 4);
+             t.add_member(3, 2, 4);
+         },
+         m1, m2, of(K::NodeInUse, n2)},
+        {"support", [](MergeModel& t) { t.model.set_support(NodeId{2}, Support{.uy = true}); }, m1, m2,
+         of(K::NodeInUse, n2)},
         {"nodal load",
          [](MergeModel& t) {
              NodalLoad l;
@@ -298,33 +317,52 @@ TEST_F(Merge, RefusalsNameTheirReasonAndChangeNothing) {
              ASSERT_TRUE(t.model.replace_load_case(lc));
          },
          m1, m2, of(K::NodeInUse, n2)},
-        {"material", [](MergeModel& t) { t.edit_member(2, [](Member& m) { m.material_id = MaterialId{2}; }); }, m1, m2,
+        {"material",
+         [](MergeModel& t) { t.edit_member(2, [](Member& m) { m.material_id = MaterialId{2}; }); }, m1, m2,
          of(K::PropertiesDiffer)},
-        {"section", [](MergeModel& t) { t.edit_member(2, [](Member& m) { m.section_id = SectionId{2}; }); }, m1, m2,
-         of(K::PropertiesDiffer)},
-        {"type", [](MergeModel& t) { t.edit_member(2, [](Member& m) { m.member_type = MemberType::Truss2d; }); }, m1, m2,
-         of(K::PropertiesDiffer)},
-        {"profile", [](MergeModel& t) { t.edit_member(1, [](Member& m) { m.profile_id = MemberProfileId{1}; }); }, m1, m2,
-         of(K::PropertiesDiffer)},
-        {"theory", [](MergeModel& t) { t.edit_member(1, [](Member& m) { m.theory = BeamTheory::Timoshenko; }); }, m1, m2,
-         of(K::PropertiesDiffer)},
-        {"hinge on first", [](MergeModel& t) { t.edit_member(1, [](Member& m) { m.releases.end.moment = true; }); }, m1, m2,
+        {"section", [](MergeModel& t) { t.edit_member(2, [](Member& m) { m.section_id = SectionId{2}; }); },
+         m1, m2, of(K::PropertiesDiffer)},
+        {"type",
+         [](MergeModel& t) { t.edit_member(2, [](Member& m) { m.member_type = MemberType::Truss2d; }); }, m1,
+         m2, of(K::PropertiesDiffer)},
+        {"profile",
+         [](MergeModel& t) { t.edit_member(1, [](Member& m) { m.profile_id = MemberProfileId{1}; }); }, m1,
+         m2, of(K::PropertiesDiffer)},
+        {"theory",
+         [](MergeModel& t) { t.edit_member(1, [](Member& m) { m.theory = BeamTheory::Timoshenko; }); }, m1,
+         m2, of(K::PropertiesDiffer)},
+        {"hinge on first",
+         [](MergeModel& t) { t.edit_member(1, [](Member& m) { m.releases.end.moment = true; }); }, m1, m2,
          of(K::NotRigidlyConnected, n2)},
-        {"slide on second", [](MergeModel& t) { t.edit_member(2, [](Member& m) { m.releases.start.axial = true; }); }, m1,
-         m2, of(K::NotRigidlyConnected, n2)},
+        {"slide on second",
+         [](MergeModel& t) { t.edit_member(2, [](Member& m) { m.releases.start.axial = true; }); }, m1, m2,
+         of(K::NotRigidlyConnected, n2)},
         {"bow", [](MergeModel& t) { t.edit_member(2, [](Member& m) { m.bow_imperfection = 0.01; }); }, m1, m2,
          of(K::BowImperfection)},
-        {"NaN bow", [](MergeModel& t) { t.edit_member(1, [](Member& m) { m.bow_imperfection = kNaN; }); }, m1, m2,
-         of(K::BowImperfection)},
-        {"right angle", [](MergeModel& t) { ASSERT_TRUE(t.model.replace_node(Node{NodeId{3}, 3, 2, {}, {}})); }, m1, m2,
-         of(K::NotCollinear)},
-        {"folds back", [](MergeModel& t) { ASSERT_TRUE(t.model.replace_node(Node{NodeId{3}, 1, 0, {}, {}})); }, m1, m2,
-         of(K::NotCollinear)},
-        {"zero length", [](MergeModel& t) { ASSERT_TRUE(t.model.replace_node(Node{NodeId{3}, 3, 0, {}, {}})); }, m1, m2,
-         of(K::NotCollinear)},
-        {"NaN coordinate", [](MergeModel& t) { ASSERT_TRUE(t.model.replace_node(Node{NodeId{3}, kNaN, 0, {}, {}})); }, m1,
-         m2, of(K::NotCollinear)},
-        {"outer node missing", [](MergeModel& t) { t.edit_member(2, [](Member& m) { m.end_node = NodeId{8}; }); }, m1, m2,
+        {"NaN bow", [](MergeModel& t) { t.edit_member(1, [](Member& m) { m.bow_imperfection = kNaN; }); }, m1,
+         m2, of(K::BowImperfection)},
+        {"right angle",
+         [](MergeModel& t) {
+             ASSERT_TRUE(t.model.replace_node(Node{NodeId{3}, 3, 2, {}, {}}));
+         },
+         m1, m2, of(K::NotCollinear)},
+        {"folds back",
+         [](MergeModel& t) {
+             ASSERT_TRUE(t.model.replace_node(Node{NodeId{3}, 1, 0, {}, {}}));
+         },
+         m1, m2, of(K::NotCollinear)},
+        {"zero length",
+         [](MergeModel& t) {
+             ASSERT_TRUE(t.model.replace_node(Node{NodeId{3}, 3, 0, {}, {}}));
+         },
+         m1, m2, of(K::NotCollinear)},
+        {"NaN coordinate",
+         [](MergeModel& t) {
+             ASSERT_TRUE(t.model.replace_node(Node{NodeId{3}, kNaN, 0, {}, {}}));
+         },
+         m1, m2, of(K::NotCollinear)},
+        {"outer node missing",
+         [](MergeModel& t) { t.edit_member(2, [](Member& m) { m.end_node = NodeId{8}; }); }, m1, m2,
          MergeError::wrap(ModelError::not_found(EntityRef::of(NodeId{8})))},
     };
     for (const Case& c : cases) {
@@ -377,11 +415,15 @@ namespace {
 TEST(MergeErrorText, NamesTheMembersAndTheNode) {
     using K = MergeError::Kind;
     const MemberId a{1}, b{2};
-    const struct { MergeError error; const char* text; } cases[] = {
+    const struct {
+        MergeError error;
+        const char* text;
+    } cases[] = {
         {MergeError::wrap(ModelError::not_found(EntityRef::of(MemberId{9}))), "member 9 does not exist"},
         {MergeError::of(K::NotAdjacent, a, b), "members 1 and 2 do not share exactly one node"},
         {MergeError::of(K::NodeInUse, a, b, NodeId{5}), "node 5 is used by more than the two members"},
-        {MergeError::of(K::NotRigidlyConnected, a, b, NodeId{5}), "members 1 and 2 are not rigidly connected at node 5"},
+        {MergeError::of(K::NotRigidlyConnected, a, b, NodeId{5}),
+         "members 1 and 2 are not rigidly connected at node 5"},
         {MergeError::of(K::ThermalDiffers, a, b), "members 1 and 2 have different thermal loads"},
     };
     for (const auto& c : cases) EXPECT_EQ(to_string(c.error), c.text);

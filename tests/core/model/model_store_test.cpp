@@ -90,8 +90,7 @@ TEST(ModelStore, AddRejectsIdZeroAndDuplicatesWithoutChangingTheModel) {
     ASSERT_TRUE(model.add_node(node(1, 1.0, 2.0)));
     const Model before = model;
 
-    EXPECT_EQ(error_text(model.add_node(node(0))),
-              "node 0 has invalid ID 0; IDs must be positive integers");
+    EXPECT_EQ(error_text(model.add_node(node(0))), "node 0 has invalid ID 0; IDs must be positive integers");
     Node duplicate = node(1, 9.0, 9.0);
     EXPECT_EQ(error_text(model.add_node(duplicate)), "node 1 already exists");
     EXPECT_EQ(error_text(model.add_load_case(load_case(0))),
@@ -110,8 +109,7 @@ TEST(ModelStore, LookupsFindStoredObjectsAndReportMissingOnes) {
     EXPECT_EQ(error_text(model.member_by_id(MemberId{2})), "member 2 does not exist");
     EXPECT_EQ(error_text(model.material_by_id(MaterialId{2})), "material 2 does not exist");
     EXPECT_EQ(error_text(model.section_by_id(SectionId{2})), "section 2 does not exist");
-    EXPECT_EQ(error_text(model.member_profile_by_id(MemberProfileId{2})),
-              "member profile 2 does not exist");
+    EXPECT_EQ(error_text(model.member_profile_by_id(MemberProfileId{2})), "member profile 2 does not exist");
     EXPECT_EQ(error_text(model.load_case_by_id(LoadCaseId{2})), "load case 2 does not exist");
     EXPECT_EQ(error_text(model.nodal_load_by_id(NodalLoadId{2})), "nodal load 2 does not exist");
     EXPECT_EQ(error_text(model.member_load_by_id(MemberLoadId{2})), "member load 2 does not exist");
@@ -169,8 +167,7 @@ TEST(ModelStore, RemovalRefusalsFollowTheCheckOrder) {
         std::function<std::string(Model&)> remove;
         const char* expected;
     };
-    const auto add_nodal_load = [](Model& m, std::uint64_t id, std::uint64_t node_id,
-                                   std::uint64_t case_id) {
+    const auto add_nodal_load = [](Model& m, std::uint64_t id, std::uint64_t node_id, std::uint64_t case_id) {
         NodalLoad l;
         l.id = NodalLoadId{id};
         l.node_id = NodeId{node_id};
@@ -185,15 +182,13 @@ TEST(ModelStore, RemovalRefusalsFollowTheCheckOrder) {
         l.load_case_id = LoadCaseId{case_id};
         ASSERT_TRUE(m.add_member_load(l));
     };
-    const auto add_combination = [](Model& m, std::uint64_t id, std::uint64_t case_id,
-                                    double factor) {
+    const auto add_combination = [](Model& m, std::uint64_t id, std::uint64_t case_id, double factor) {
         LoadCombination c;
         c.id = LoadCombinationId{id};
         c.factors = {{LoadCaseId{99}, 1.0}, {LoadCaseId{case_id}, factor}};
         ASSERT_TRUE(m.add_load_combination(c));
     };
-    const auto add_profile = [](Model& m, std::uint64_t id, std::uint64_t section,
-                                std::uint64_t material) {
+    const auto add_profile = [](Model& m, std::uint64_t id, std::uint64_t section, std::uint64_t material) {
         MemberProfile p;
         p.id = MemberProfileId{id};
         p.section_id = SectionId{section};
@@ -202,9 +197,7 @@ TEST(ModelStore, RemovalRefusalsFollowTheCheckOrder) {
     };
     const auto remove_node = [](Model& m) { return error_text(m.remove_node(NodeId{2})); };
     const auto remove_case = [](Model& m) { return error_text(m.remove_load_case(LoadCaseId{1})); };
-    const auto remove_material = [](Model& m) {
-        return error_text(m.remove_material(MaterialId{2}));
-    };
+    const auto remove_material = [](Model& m) { return error_text(m.remove_material(MaterialId{2})); };
 
     const Case cases[] = {
         {"node: members first, smallest id",
@@ -261,9 +254,9 @@ TEST(ModelStore, RemovalRefusalsFollowTheCheckOrder) {
         {"material: only a built-up part",
          [&](Model& m) {
              ASSERT_TRUE(m.add_section(section(4, shape::Rectangular{1, 1})));
-             ASSERT_TRUE(m.add_section(
-                 section(9, shape::BuiltUp{{part(shape::Rectangular{0.1, 0.1}),
-                                            part(shape::Circular{0.1}, MaterialId{2})}})));
+             ASSERT_TRUE(
+                 m.add_section(section(9, shape::BuiltUp{{part(shape::Rectangular{0.1, 0.1}),
+                                                          part(shape::Circular{0.1}, MaterialId{2})}})));
          },
          remove_material, "material 2 cannot be removed: it is used by section 9"},
         {"section: member before profile",
@@ -431,8 +424,7 @@ TEST(ModelStore, CopiesAreIndependent) {
 
     EXPECT_EQ((*model.node_by_id(NodeId{1}))->x, 0.0);
     EXPECT_TRUE((*model.node_by_id(NodeId{1}))->metadata.empty());
-    EXPECT_EQ(std::get<shape::BuiltUp>((*model.section_by_id(SectionId{1}))->shape).parts[0].label,
-              "top");
+    EXPECT_EQ(std::get<shape::BuiltUp>((*model.section_by_id(SectionId{1}))->shape).parts[0].label, "top");
     EXPECT_EQ(copy.revision(), model.revision() + 2);
 }
 
@@ -496,22 +488,21 @@ void exercise(const KindOps<T, Id>& ops) {
 }
 
 TEST(ModelStore, EveryKindCountsItsEditsAndKeepsItsOwnCollection) {
-    exercise(KindOps<Material, MaterialId>{"material", &Model::material_by_id,
-                                           &Model::next_material_id, &Model::add_material,
-                                           &Model::replace_material, &Model::remove_material});
+    exercise(KindOps<Material, MaterialId>{"material", &Model::material_by_id, &Model::next_material_id,
+                                           &Model::add_material, &Model::replace_material,
+                                           &Model::remove_material});
     exercise(KindOps<Section, SectionId>{"section", &Model::section_by_id, &Model::next_section_id,
                                          &Model::add_section, &Model::replace_section,
                                          &Model::remove_section});
     exercise(KindOps<MemberProfile, MemberProfileId>{
         "member profile", &Model::member_profile_by_id, &Model::next_member_profile_id,
         &Model::add_member_profile, &Model::replace_member_profile, &Model::remove_member_profile});
-    exercise(KindOps<LoadCase, LoadCaseId>{"load case", &Model::load_case_by_id,
-                                           &Model::next_load_case_id, &Model::add_load_case,
-                                           &Model::replace_load_case, &Model::remove_load_case});
+    exercise(KindOps<LoadCase, LoadCaseId>{"load case", &Model::load_case_by_id, &Model::next_load_case_id,
+                                           &Model::add_load_case, &Model::replace_load_case,
+                                           &Model::remove_load_case});
     exercise(KindOps<LoadCombination, LoadCombinationId>{
         "load combination", &Model::load_combination_by_id, &Model::next_load_combination_id,
-        &Model::add_load_combination, &Model::replace_load_combination,
-        &Model::remove_load_combination});
+        &Model::add_load_combination, &Model::replace_load_combination, &Model::remove_load_combination});
 }
 
 // Kinds without a name field: the same checks through another field.

@@ -32,7 +32,12 @@ SectionPart part(SectionShape shape, std::optional<std::string> label = std::nul
 }
 
 TEST(SectionCatalogue, FamiliesHoldTheirRowsInTableOrder) {
-    const struct { ProfileFamily family; std::size_t count; const char* first; const char* last; } families[] = {
+    const struct {
+        ProfileFamily family;
+        std::size_t count;
+        const char* first;
+        const char* last;
+    } families[] = {
         {ProfileFamily::Ipe, 18, "IPE 80", "IPE 600"},
         {ProfileFamily::Hea, 19, "HEA 100", "HEA 600"},
         {ProfileFamily::Heb, 19, "HEB 100", "HEB 600"},
@@ -72,7 +77,8 @@ TEST(SectionCatalogue, RowsBecomeShapesInMetres) {
     };
     EXPECT_EQ(find("IPE 200"), SectionShape(shape::IProfile{0.2, 0.1, 0.0056, 0.0085, 0.012}));
     EXPECT_EQ(find("HEA 320"), SectionShape(shape::IProfile{0.31, 0.3, 0.009, 0.0155, 0.027}));
-    EXPECT_EQ(find("IPN 80"), SectionShape(shape::TaperedI{0.08, 0.042, 0.0039, 0.0059, 0.0039, 0.0023, 0.14}));
+    EXPECT_EQ(find("IPN 80"),
+              SectionShape(shape::TaperedI{0.08, 0.042, 0.0039, 0.0059, 0.0039, 0.0023, 0.14}));
     EXPECT_EQ(find("UPE 270"), SectionShape(shape::Channel{0.27, 0.095, 0.0075, 0.0135, 0.015}));
     EXPECT_EQ(find("CHS 48.3x3.2"), SectionShape(shape::HollowCircular{0.0483, 0.0032}));
     EXPECT_EQ(find("SHS 80x6.3"), SectionShape(shape::HollowRectangular{0.08, 0.08, 0.0063}));
@@ -89,7 +95,8 @@ TEST(SectionCatalogue, SearchNormalisesWordsAndNames) {
         Names expected;
     } cases[] = {
         {ProfileFamily::Shs, "100", {"SHS 100\u00D76.3", "SHS 100\u00D78"}},
-        {std::nullopt, "l 100",
+        {std::nullopt,
+         "l 100",
          {"L 100\u00D7100\u00D710", "L 100\u00D750\u00D78", "L 100\u00D765\u00D77", "L 150\u00D7100\u00D710",
           "L 200\u00D7100\u00D710"}},
         {std::nullopt, "ipe 200", {"IPE 200"}},
@@ -102,7 +109,8 @@ TEST(SectionCatalogue, SearchNormalisesWordsAndNames) {
         {std::nullopt, "IPE\u00A0600", {"IPE 600"}},
         {std::nullopt, "no such profile", {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(names(sections::catalogue(c.family, c.search)), c.expected) << c.search;
+    for (const auto& c : cases)
+        EXPECT_EQ(names(sections::catalogue(c.family, c.search)), c.expected) << c.search;
 
     // "x" matches exactly the names containing "×".
     std::size_t with_times = 0;
@@ -120,9 +128,15 @@ TEST(SectionCatalogue, NormalizedSearchText) {
 }
 
 TEST(SectionDesignation, ShapesOutsideTheCatalogue) {
-    const struct { SectionShape shape; units::UnitLike unit; const char* text; } cases[] = {
-        {shape::IProfile{0.2, 0.1, 0.0056, 0.0085, 0.013}, kMillimetre, "I 200\u00D7100\u00D75.6\u00D78.5 mm"},
-        {shape::IProfile{0.2, 0.1, 0.0056, 0.0085, 0.013}, kCentimetre, "I 20\u00D710\u00D70.56\u00D70.85 cm"},
+    const struct {
+        SectionShape shape;
+        units::UnitLike unit;
+        const char* text;
+    } cases[] = {
+        {shape::IProfile{0.2, 0.1, 0.0056, 0.0085, 0.013}, kMillimetre,
+         "I 200\u00D7100\u00D75.6\u00D78.5 mm"},
+        {shape::IProfile{0.2, 0.1, 0.0056, 0.0085, 0.013}, kCentimetre,
+         "I 20\u00D710\u00D70.56\u00D70.85 cm"},
         {shape::Rectangular{0.2, 0.3}, kMillimetre, "Rect 200\u00D7300 mm"},
         {shape::Rectangular{0.2, 0.3}, kMetre, "Rect 0.2\u00D70.3 m"},
         {shape::Circular{0.1}, kMillimetre, "Round \u00D8100 mm"},
@@ -139,7 +153,8 @@ TEST(SectionDesignation, ShapesOutsideTheCatalogue) {
         {shape::HollowRectangular{0.08, 0.12, 0.005}, kMillimetre, "RHS 120\u00D780\u00D75 mm"},
         {shape::HollowCircular{0.1, 0.005}, kMillimetre, "Pipe \u00D8100\u00D75 mm"},
         {shape::HollowCircular{0.0483, 0.0032}, kMetre, "CHS 48.3\u00D73.2"},
-        {shape::Rectangular{std::numeric_limits<double>::quiet_NaN(), -0.0}, kMillimetre, "Rect NaN\u00D70 mm"},
+        {shape::Rectangular{std::numeric_limits<double>::quiet_NaN(), -0.0}, kMillimetre,
+         "Rect NaN\u00D70 mm"},
         {shape::BuiltUp{}, kMillimetre, "Built-up"},
     };
     for (const auto& c : cases) EXPECT_EQ(sections::designation(c.shape, c.unit, kEnglish), c.text);
@@ -147,14 +162,18 @@ TEST(SectionDesignation, ShapesOutsideTheCatalogue) {
     // The caller's words are used.
     ShapeLabels other = kEnglish;
     other.texts[ShapeLabels::Rect] = "Prostok\u0105t";
-    EXPECT_EQ(sections::designation(shape::Rectangular{0.2, 0.3}, kMillimetre, other), "Prostok\u0105t 200\u00D7300 mm");
+    EXPECT_EQ(sections::designation(shape::Rectangular{0.2, 0.3}, kMillimetre, other),
+              "Prostok\u0105t 200\u00D7300 mm");
 }
 
 TEST(SectionDesignation, ProjectDimensionUnits) {
     const shape::Rectangular r{0.2, 0.3};
-    EXPECT_EQ(sections::designation(r, sections::dimension_unit(LengthUnit::Mm), kEnglish), "Rect 200\u00D7300 mm");
-    EXPECT_EQ(sections::designation(r, sections::dimension_unit(LengthUnit::Cm), kEnglish), "Rect 20\u00D730 cm");
-    EXPECT_EQ(sections::designation(r, sections::dimension_unit(LengthUnit::M), kEnglish), "Rect 0.2\u00D70.3 m");
+    EXPECT_EQ(sections::designation(r, sections::dimension_unit(LengthUnit::Mm), kEnglish),
+              "Rect 200\u00D7300 mm");
+    EXPECT_EQ(sections::designation(r, sections::dimension_unit(LengthUnit::Cm), kEnglish),
+              "Rect 20\u00D730 cm");
+    EXPECT_EQ(sections::designation(r, sections::dimension_unit(LengthUnit::M), kEnglish),
+              "Rect 0.2\u00D70.3 m");
 }
 
 TEST(SectionDesignation, CatalogueMatchIsRelativeToOnePartInABillion) {

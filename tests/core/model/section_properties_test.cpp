@@ -81,20 +81,39 @@ TEST(SectionProperties, ClosedForms) {
         double area, inertia0, inertia1, shear0, shear1;
         SectionExtents extents;
     } cases[] = {
-        {"circle", shape::Circular{0.1}, pi * 0.01 / 4, pi * 1e-4 / 64, pi * 1e-4 / 64,
-         0.9 * pi * 0.01 / 4, 0.9 * pi * 0.01 / 4, {0.1, 0.1, 0.05, 0.05}},
-        {"box", shape::HollowRectangular{0.1, 0.2, 0.01}, 0.0056,
-         (0.1 * 0.008 - 0.08 * 0.18 * 0.18 * 0.18) / 12, (0.2 * 0.001 - 0.18 * 0.08 * 0.08 * 0.08) / 12,
-         0.0056 * 0.2 / 0.3, 0.0056 * 0.1 / 0.3, {0.1, 0.2, 0.05, 0.1}},
-        {"tube", shape::HollowCircular{0.2, 0.01}, pi * (0.04 - 0.0324) / 4,
-         pi * (0.0016 - 0.00104976) / 64, pi * (0.0016 - 0.00104976) / 64, 0.0038, 0.0038,
+        {"circle",
+         shape::Circular{0.1},
+         pi * 0.01 / 4,
+         pi * 1e-4 / 64,
+         pi * 1e-4 / 64,
+         0.9 * pi * 0.01 / 4,
+         0.9 * pi * 0.01 / 4,
+         {0.1, 0.1, 0.05, 0.05}},
+        {"box",
+         shape::HollowRectangular{0.1, 0.2, 0.01},
+         0.0056,
+         (0.1 * 0.008 - 0.08 * 0.18 * 0.18 * 0.18) / 12,
+         (0.2 * 0.001 - 0.18 * 0.08 * 0.08 * 0.08) / 12,
+         0.0056 * 0.2 / 0.3,
+         0.0056 * 0.1 / 0.3,
+         {0.1, 0.2, 0.05, 0.1}},
+        {"tube",
+         shape::HollowCircular{0.2, 0.01},
+         pi * (0.04 - 0.0324) / 4,
+         pi * (0.0016 - 0.00104976) / 64,
+         pi * (0.0016 - 0.00104976) / 64,
+         0.0038,
+         0.0038,
          {0.2, 0.2, 0.1, 0.1}},
-        {"tee", shape::TSection{0.3, 0.2, 0.02, 0.04}, 0.0132,
+        {"tee",
+         shape::TSection{0.3, 0.2, 0.02, 0.04},
+         0.0132,
          // flange 0.008 m² at y 0.28, stem 0.0052 m² at y 0.13: ȳ = 0.0029160 / 0.0132
          0.2 * 0.04 * 0.04 * 0.04 / 12 + 0.02 * 0.26 * 0.26 * 0.26 / 12 +
-             0.008 * std::pow(0.28 - 0.002916 / 0.0132, 2) +
-             0.0052 * std::pow(0.13 - 0.002916 / 0.0132, 2),
-         0.04 * 0.008 / 12 + 0.26 * 0.000008 / 12, 0.28 * 0.02, 0.2 * 0.04,
+             0.008 * std::pow(0.28 - 0.002916 / 0.0132, 2) + 0.0052 * std::pow(0.13 - 0.002916 / 0.0132, 2),
+         0.04 * 0.008 / 12 + 0.26 * 0.000008 / 12,
+         0.28 * 0.02,
+         0.2 * 0.04,
          {0.2, 0.3, 0.1, 0.002916 / 0.0132}},
     };
     for (const auto& c : cases) {
@@ -122,12 +141,12 @@ TEST(SectionProperties, RolledShapesMatchTabulatedValues) {
         SectionShape shape;
         double area, inertia0, inertia1, shear0, rel;
     } cases[] = {
-        {"IPE 300", shape::IProfile{0.3, 0.15, 0.0071, 0.0107, 0.015}, 53.81e-4, 8356e-8, 603.8e-8,
-         25.68e-4, 2e-3},
-        {"HEA 200", shape::IProfile{0.19, 0.2, 0.0065, 0.01, 0.018}, 53.83e-4, 3692e-8, 1336e-8,
-         18.08e-4, 2e-3},
-        {"IPN 200", shape::TaperedI{0.2, 0.09, 0.0075, 0.0113, 0.0075, 0.0045, 0.14}, 33.4e-4,
-         2140e-8, 117e-8, 33.4e-4 - 2 * 0.09 * 0.0113 + (0.0075 + 2 * 0.0075) * 0.0113, 1e-2},
+        {"IPE 300", shape::IProfile{0.3, 0.15, 0.0071, 0.0107, 0.015}, 53.81e-4, 8356e-8, 603.8e-8, 25.68e-4,
+         2e-3},
+        {"HEA 200", shape::IProfile{0.19, 0.2, 0.0065, 0.01, 0.018}, 53.83e-4, 3692e-8, 1336e-8, 18.08e-4,
+         2e-3},
+        {"IPN 200", shape::TaperedI{0.2, 0.09, 0.0075, 0.0113, 0.0075, 0.0045, 0.14}, 33.4e-4, 2140e-8,
+         117e-8, 33.4e-4 - 2 * 0.09 * 0.0113 + (0.0075 + 2 * 0.0075) * 0.0113, 1e-2},
         {"UPE 200", shape::Channel{0.2, 0.08, 0.006, 0.011, 0.013}, 29.0e-4, 1910e-8, 187e-8,
          29.0e-4 - 2 * 0.08 * 0.011 + (0.006 + 0.013) * 0.011, 2e-2},
         {"L 100x10", shape::Angle{0.1, 0.1, 0.01, 0.012}, 19.2e-4, 177e-8, 177e-8, 10e-4, 3e-2},
@@ -166,8 +185,8 @@ TEST(SectionProperties, IShearAreaTakesTheLargerCandidate) {
     // A negative root radius (an impossible shape) makes the web area the larger one.
     const SectionProperties odd = shape::properties(shape::IProfile{1.0, 0.3, 0.01, 0.1, -0.05});
     EXPECT_DOUBLE_EQ(*odd.shear_area[0], 0.8 * 0.01);
-    const SectionProperties nan = shape::properties(
-        shape::IProfile{1.0, 0.3, 0.01, 0.1, std::numeric_limits<double>::quiet_NaN()});
+    const SectionProperties nan =
+        shape::properties(shape::IProfile{1.0, 0.3, 0.01, 0.1, std::numeric_limits<double>::quiet_NaN()});
     EXPECT_TRUE(std::isnan(*nan.shear_area[0]));
 }
 

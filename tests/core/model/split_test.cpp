@@ -74,7 +74,10 @@ TEST_F(Split, PartsGetNewIdsAndKeepTheMembersProperties) {
     EXPECT_FALSE(n10.label);
     EXPECT_TRUE(n10.metadata.empty());
 
-    const struct { std::uint64_t id, start, end; EndReleases releases; } parts[] = {
+    const struct {
+        std::uint64_t id, start, end;
+        EndReleases releases;
+    } parts[] = {
         {7, 1, 10, {{false, false, true}, {}}},
         {13, 10, 11, {}},
         {14, 11, 2, {{}, {true, true, true}}},
@@ -116,7 +119,11 @@ TEST_F(Split, LoadsMoveOntoTheParts) {
     // loads that already exist.
     EXPECT_EQ(load(uniform).member_id, MemberId{1});
     EXPECT_EQ(load(uniform).kind, MemberLoadKind(Uniform{0, -2}));
-    const struct { std::uint64_t load; std::uint64_t member; MemberLoadKind kind; } added[] = {
+    const struct {
+        std::uint64_t load;
+        std::uint64_t member;
+        MemberLoadKind kind;
+    } added[] = {
         {5, 3, Uniform{0, -2}},
         {6, 4, Uniform{0, -2}},
         {7, 5, Uniform{0, -2}},
@@ -164,7 +171,11 @@ TEST_F(Split, RefusalsChangeNothing) {
     add_member(5, 1, 42);
     add_member(6, 6, 7);
     add_load(1, Uniform{0, 1});
-    const struct { std::uint64_t member; std::uint32_t parts; SplitError error; } cases[] = {
+    const struct {
+        std::uint64_t member;
+        std::uint32_t parts;
+        SplitError error;
+    } cases[] = {
         {1, 1, SplitError::part_count(1)},
         {1, 101, SplitError::part_count(101)},
         {1, 0, SplitError::part_count(0)},

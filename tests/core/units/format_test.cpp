@@ -12,7 +12,11 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 TEST(FormatSignificant, RoundsToSignificantDigitsAndTrims) {
-    const struct { double value; std::uint32_t digits; const char* text; } cases[] = {
+    const struct {
+        double value;
+        std::uint32_t digits;
+        const char* text;
+    } cases[] = {
         {1234.5678, 4, "1235"},
         {200.0, 4, "200"},
         {5.6, 4, "5.6"},
@@ -32,7 +36,7 @@ TEST(FormatSignificant, RoundsToSignificantDigitsAndTrims) {
         {0.375, 2, "0.38"},
         {2.5, 1, "2"},
         {3.5, 1, "4"},
-        {0.35, 1, "0.3"},  // the double is 0.34999999999999997779...
+        {0.35, 1, "0.3"},                      // the double is 0.34999999999999997779...
         {1e23, 4, "99999999999999991611392"},  // all exact integer digits of the double
         {1.0 / 3.0, 40, "0.333333333333333"},  // at most 15 decimals
         {1e-300, 4, "0"},
@@ -53,9 +57,12 @@ TEST(FormatSignificant, NonFiniteValuesUseTheirStandardTexts) {
 }
 
 TEST(StripNegativeZero, RemovesOnlyTheSignOfZeroTexts) {
-    const struct { const char* in; const char* out; } cases[] = {
-        {"-0.00", "0.00"}, {"-0", "0"}, {"-0.01", "-0.01"}, {"12", "12"}, {"-", ""},
-        {"", ""}, {"-.", "."}, {"0", "0"}, {"-10", "-10"}, {"-inf", "-inf"}, {"--0", "--0"},
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"-0.00", "0.00"}, {"-0", "0"}, {"-0.01", "-0.01"}, {"12", "12"},     {"-", ""},      {"", ""},
+        {"-.", "."},       {"0", "0"},  {"-10", "-10"},     {"-inf", "-inf"}, {"--0", "--0"},
     };
     for (const auto& c : cases) EXPECT_EQ(strip_negative_zero(c.in), c.out) << c.in;
 }

@@ -13,9 +13,17 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 TEST(NumberText, PlainIsShortestPositional) {
-    const struct { double value; const char* text; } cases[] = {
-        {300.0, "300"}, {0.0, "0"}, {-0.0, "-0"}, {12.5, "12.5"}, {1e-9, "0.000000001"},
-        {1e23, "100000000000000000000000"}, {0.1 + 0.2, "0.30000000000000004"},
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {300.0, "300"},
+        {0.0, "0"},
+        {-0.0, "-0"},
+        {12.5, "12.5"},
+        {1e-9, "0.000000001"},
+        {1e23, "100000000000000000000000"},
+        {0.1 + 0.2, "0.30000000000000004"},
         {-1234.5, "-1234.5"},
     };
     for (const auto& c : cases) {
@@ -44,7 +52,7 @@ TEST(NumberText, ExponentForms) {
 }
 
 TEST(NumberText, FixedRoundsExactValueTiesToEven) {
-    EXPECT_EQ(fixed(0.125, 2), "0.12");   // exact tie, even digit kept
+    EXPECT_EQ(fixed(0.125, 2), "0.12");  // exact tie, even digit kept
     EXPECT_EQ(fixed(0.375, 2), "0.38");
     EXPECT_EQ(fixed(2.5, 0), "2");
     EXPECT_EQ(fixed(-1e-7, 2), "-0.00");

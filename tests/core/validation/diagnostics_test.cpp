@@ -9,16 +9,13 @@ namespace qv {
 namespace {
 
 TEST(DiagnosticCodes, TableTextsAndSeverities) {
-    const char* const texts[] = {"FEM001", "FEM002", "FEM003", "FEM004", "FEM005",
-                                 "FEM006", "FEM007", "FEM008", "FEM009", "FEM010",
-                                 "FEM011", "FEM012", "FEM101", "FEM102", "FEM103",
-                                 "FEM104", "FEM105", "FEM106", "FEM107"};
+    const char* const texts[] = {"FEM001", "FEM002", "FEM003", "FEM004", "FEM005", "FEM006", "FEM007",
+                                 "FEM008", "FEM009", "FEM010", "FEM011", "FEM012", "FEM101", "FEM102",
+                                 "FEM103", "FEM104", "FEM105", "FEM106", "FEM107"};
     for (std::size_t i = 0; i < kDiagnosticCodeCount; ++i) {
         const auto code = static_cast<DiagnosticCode>(i);
         EXPECT_EQ(code_text(code), texts[i]) << i;
-        EXPECT_EQ(severity_of(code),
-                  i < 12 ? DiagnosticSeverity::Error : DiagnosticSeverity::Warning)
-            << i;
+        EXPECT_EQ(severity_of(code), i < 12 ? DiagnosticSeverity::Error : DiagnosticSeverity::Warning) << i;
     }
     EXPECT_EQ(code_text(DiagnosticCode::Fem012), "FEM012");
     EXPECT_EQ(code_text(DiagnosticCode::Fem101), "FEM101");
@@ -31,12 +28,10 @@ TEST(DiagnosticDisplay, SeverityCodeAndMessage) {
     EXPECT_EQ(display(error), "ERROR FEM003: Member 4 references node 9, which does not exist.");
     EXPECT_EQ(log_text(error), "FEM003: Member 4 references node 9, which does not exist.");
 
-    const auto warning =
-        Diagnostic::make(DiagnosticCode::Fem104, EntityRef{EntityKind::Member, 7},
-                         "Member 7 connects the same nodes (2, 5) as member 3.");
+    const auto warning = Diagnostic::make(DiagnosticCode::Fem104, EntityRef{EntityKind::Member, 7},
+                                          "Member 7 connects the same nodes (2, 5) as member 3.");
     EXPECT_EQ(warning.severity, DiagnosticSeverity::Warning);
-    EXPECT_EQ(display(warning),
-              "WARNING FEM104: Member 7 connects the same nodes (2, 5) as member 3.");
+    EXPECT_EQ(display(warning), "WARNING FEM104: Member 7 connects the same nodes (2, 5) as member 3.");
 }
 
 TEST(DiagnosticList, HasErrors) {
@@ -74,9 +69,9 @@ TEST(DiagnosticList, SortByCodeThenEntityKeepingProductionOrder) {
     diagnostics::sort(list);
     std::vector<std::string> order;
     for (const auto& x : list) order.push_back(x.message);
-    EXPECT_EQ(order, (std::vector<std::string>{"node", "m3", "m5 start", "m5 end", "m5 material",
-                                               "combination", "settings", "settings 2",
-                                               "material", "section", "orphan"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"node", "m3", "m5 start", "m5 end", "m5 material", "combination",
+                                        "settings", "settings 2", "material", "section", "orphan"}));
 
     std::vector<Diagnostic> empty;
     diagnostics::sort(empty);

@@ -75,8 +75,7 @@ TEST(ValidateLoads, PlacementOnTheMember) {
         {ml::PartialUniform{5.9999999995, 6.0000000008, 0, -1},
          "Member load 3 covers 5.9999999995 m to 6.0000000008 m: the loaded length on member 1 "
          "is too short (must exceed 0.000000001 m)."},
-        {ml::ConcentratedForce{6.5, 0, -1},
-         "Member load 3 acts at 6.5 m, outside member 1 (length 6 m)."},
+        {ml::ConcentratedForce{6.5, 0, -1}, "Member load 3 acts at 6.5 m, outside member 1 (length 6 m)."},
         {ml::ConcentratedMoment{-1, 5}, "Member load 3 acts at -1 m, outside member 1 (length 6 m)."},
         {ml::ConcentratedForce{-0.0000000005, 0, -1}, nullptr},
         {ml::PartialUniform{0, 6.0000000005, 0, -1}, nullptr},
@@ -96,9 +95,7 @@ TEST(ValidateLoads, PlacementOnTheMember) {
 }
 
 TEST(ValidateLoads, ThermalLoadsThatCannotAct) {
-    const auto thermal = [](double uniform, double gradient) {
-        return ml::Thermal{uniform, gradient};
-    };
+    const auto thermal = [](double uniform, double gradient) { return ml::Thermal{uniform, gradient}; };
     Material no_alpha = steel(2);
     no_alpha.thermal_expansion = 0.0;
     const auto model = [&](std::function<void(ModelBuilder&)> setup, MemberLoadKind load) {
@@ -218,9 +215,7 @@ TEST(ValidatePrescribedDisplacements, RestraintsAndProvidingMembers) {
     b.material(steel(1)).section(rectangle(1, 0.2, 0.3));
     b.support(1, Support{true, false, false}).support(2, Support{true, true, true});
     b.support(3, Support{true, true, true});
-    b.truss(1, 1, 2).truss(2, 2, 3).member(3, 3, 4, [](Member& m) {
-        m.releases.start.moment = true;
-    });
+    b.truss(1, 1, 2).truss(2, 2, 3).member(3, 3, 4, [](Member& m) { m.releases.start.moment = true; });
     b.load_case(1, [](LoadCase& c) {
         c.support_displacements[NodeId{1}] = {0, 0.01, 0};       // uy not restrained
         c.support_displacements[NodeId{2}] = {0.002, 0, 0.001};  // only trusses meet here

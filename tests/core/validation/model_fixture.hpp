@@ -77,8 +77,8 @@ struct ModelBuilder {
         EXPECT_TRUE(model.add_load_case(c));
         return *this;
     }
-    ModelBuilder& nodal_load(std::uint64_t id, std::uint64_t node, std::uint64_t load_case,
-                             double fx = 0.0, double fy = -1000.0, double mz = 0.0) {
+    ModelBuilder& nodal_load(std::uint64_t id, std::uint64_t node, std::uint64_t load_case, double fx = 0.0,
+                             double fy = -1000.0, double mz = 0.0) {
         EXPECT_TRUE(model.add_nodal_load(
             NodalLoad{NodalLoadId{id}, LoadCaseId{load_case}, NodeId{node}, fx, fy, mz}));
         return *this;
@@ -93,8 +93,8 @@ struct ModelBuilder {
         EXPECT_TRUE(model.add_member_load(l));
         return *this;
     }
-    ModelBuilder& combination(std::uint64_t id, std::string name,
-                              std::vector<CombinationFactor> factors, double sway = 0.0) {
+    ModelBuilder& combination(std::uint64_t id, std::string name, std::vector<CombinationFactor> factors,
+                              double sway = 0.0) {
         LoadCombination c;
         c.id = LoadCombinationId{id};
         c.name = std::move(name);

@@ -29,10 +29,14 @@ TEST(MaterialValidate, BoundsOfEachProperty) {
         double e, nu, rho, alpha;
         std::size_t problems;
     } cases[] = {
-        {210e9, 0.4999, 7850, 1.2e-5, 0},  {210e9, -0.9999, 0, 0, 0},
-        {5e-324, 0.3, -0.0, -0.0, 0},      {kInf, 0.3, 1, 0, 1},
-        {-1, 0.3, 1, 0, 1},                {210e9, -1.0, 1, 0, 1},
-        {210e9, kNaN, 1, 0, 1},            {210e9, 0.3, kInf, 0, 1},
+        {210e9, 0.4999, 7850, 1.2e-5, 0},
+        {210e9, -0.9999, 0, 0, 0},
+        {5e-324, 0.3, -0.0, -0.0, 0},
+        {kInf, 0.3, 1, 0, 1},
+        {-1, 0.3, 1, 0, 1},
+        {210e9, -1.0, 1, 0, 1},
+        {210e9, kNaN, 1, 0, 1},
+        {210e9, 0.3, kInf, 0, 1},
         {210e9, 0.3, 1, -1e-300, 1},
     };
     for (const auto& c : cases) {
@@ -51,8 +55,8 @@ TEST(ShapeDimensions, AcceptedShapesAtTheirLimits) {
         shape::Circular{5e-324},
         shape::Generic{kNaN, kNaN},  // checked by Section::validate
         shape::IProfile{0.2, 0.1, 0.006, 0.01, 0.012},
-        shape::IProfile{0.3, 0.04, 0.02, 0.01, 0.01},   // b = t_w + 2r exactly
-        shape::Channel{0.3, 0.03, 0.02, 0.01, 0.01},    // b = t_w + r exactly
+        shape::IProfile{0.3, 0.04, 0.02, 0.01, 0.01},  // b = t_w + 2r exactly
+        shape::Channel{0.3, 0.03, 0.02, 0.01, 0.01},   // b = t_w + r exactly
         shape::TaperedI{0.2, 0.09, 0.0075, 0.0113, 0.0075, 0.0045, 0.14},
         shape::TaperedI{0.2, 0.1, 0.01, 0.015, 0.0, 0.0, 0.0},
         shape::AsymmetricI{0.5, 0.3, 0.02, 0.2, 0.015, 0.2},  // t_w = smaller flange
@@ -71,8 +75,7 @@ TEST(ShapeDimensions, RefusedShapesAndTheirPhrases) {
         SectionShape shape;
         const char* phrase;
     } cases[] = {
-        {shape::Rectangular{0.0, kNaN},
-         "width 0 m and height NaN m; both must be finite and positive"},
+        {shape::Rectangular{0.0, kNaN}, "width 0 m and height NaN m; both must be finite and positive"},
         {shape::Circular{-kInf}, "diameter -inf m; it must be finite and positive"},
         {shape::IProfile{0.2, 0.1, 0.006, 0.05, 0.05},  // 2·(t_f + r) = h
          "profile h = 0.2 m, b = 0.1 m, t_w = 0.006 m, t_f = 0.05 m, r = 0.05 m; the flanges, "
@@ -116,16 +119,15 @@ TEST(ShapeDimensions, RefusedShapesAndTheirPhrases) {
 TEST(ShapeDimensions, TaperedFitConditions) {
     // Each breaks one fit condition while every number stays positive.
     const shape::TaperedI refused[] = {
-        {0.2, 0.01, 0.01, 0.0113, 0.0, 0.0, 0.1},        // t_w = b
-        {0.2, 0.09, 0.0075, 0.0113, 0.0075, 0.0, 0.99},  // slope close to 1: flange face too high
-        {0.02, 0.09, 0.0075, 0.0113, 0.0075, 0.0, 0.14}, // flanges deeper than the section
-        {0.2, 0.09, 0.0075, 0.0113, 0.03, 0.03, 0.14},   // arcs overlap on the flange face
+        {0.2, 0.01, 0.01, 0.0113, 0.0, 0.0, 0.1},         // t_w = b
+        {0.2, 0.09, 0.0075, 0.0113, 0.0075, 0.0, 0.99},   // slope close to 1: flange face too high
+        {0.02, 0.09, 0.0075, 0.0113, 0.0075, 0.0, 0.14},  // flanges deeper than the section
+        {0.2, 0.09, 0.0075, 0.0113, 0.03, 0.03, 0.14},    // arcs overlap on the flange face
     };
     for (const auto& s : refused) {
         const auto phrase = shape::check_dimensions(s);
         ASSERT_TRUE(phrase.has_value());
-        EXPECT_TRUE(phrase->ends_with("do not fit in the outline (the slope must stay below 1)"))
-            << *phrase;
+        EXPECT_TRUE(phrase->ends_with("do not fit in the outline (the slope must stay below 1)")) << *phrase;
     }
 }
 

@@ -20,9 +20,7 @@ using Strings = std::vector<std::string>;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-TEST(ValidateStructure, SoundModelHasNoFindings) {
-    EXPECT_TRUE(validate_model(cantilever().model).empty());
-}
+TEST(ValidateStructure, SoundModelHasNoFindings) { EXPECT_TRUE(validate_model(cantilever().model).empty()); }
 
 TEST(ValidateStructure, EmptyModelAndNodesWithoutMembers) {
     const auto empty = validate_model(Model{});
@@ -206,20 +204,19 @@ TEST(ValidateStructure, UnsupportedStructures) {
     b.support(8, spring).support(9, Support{});
     b.member(1, 1, 2).member(2, 2, 3).member(3, 9, 6).member(4, 6, 4).member(5, 5, 8);
     const auto found = validate_model(b.model);
-    EXPECT_EQ(displays(found),
-              (Strings{"ERROR FEM007: The structure containing node 4 (3 nodes) has no "
-                       "restrained degree of freedom and can move freely.",
-                       "WARNING FEM101: Node 7 is not connected to any member."}));
+    EXPECT_EQ(displays(found), (Strings{"ERROR FEM007: The structure containing node 4 (3 nodes) has no "
+                                        "restrained degree of freedom and can move freely.",
+                                        "WARNING FEM101: Node 7 is not connected to any member."}));
     EXPECT_EQ(found[0].entity, EntityRef::of(NodeId{4}));
 }
 
 TEST(ValidateStructure, ProfilesAndParts) {
     ModelBuilder b = cantilever();
     b.section(rectangle(2, 0.1, 0.1));
-    EXPECT_TRUE(b.model.add_member_profile(
-        MemberProfile{MemberProfileId{5}, "P", SectionId{2}, MaterialId{1}}));
-    EXPECT_TRUE(b.model.add_member_profile(
-        MemberProfile{MemberProfileId{6}, "Q", SectionId{8}, MaterialId{9}}));
+    EXPECT_TRUE(
+        b.model.add_member_profile(MemberProfile{MemberProfileId{5}, "P", SectionId{2}, MaterialId{1}}));
+    EXPECT_TRUE(
+        b.model.add_member_profile(MemberProfile{MemberProfileId{6}, "Q", SectionId{8}, MaterialId{9}}));
     b.node(3, 8, 0);
     b.member(2, 2, 3, [](Member& m) { m.profile_id = MemberProfileId{5}; });
     b.member(3, 3, 1, [](Member& m) { m.profile_id = MemberProfileId{4}; });

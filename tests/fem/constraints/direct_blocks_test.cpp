@@ -20,101 +20,109 @@ using testing::moment_releases;
 using testing::truss_element;
 
 void expect_same_bits(const SparseMatrix& a, const SparseMatrix& b, const char* what) {
-  ASSERT_EQ(a.nrows(), b.nrows()) << what;
-  ASSERT_EQ(a.ncols(), b.ncols()) << what;
-  ASSERT_EQ(std::vector(a.col_starts().begin(), a.col_starts().end()),
-            std::vector(b.col_starts().begin(), b.col_starts().end()))
-      << what;
-  ASSERT_EQ(std::vector(a.row_indices().begin(), a.row_indices().end()),
-            std::vector(b.row_indices().begin(), b.row_indices().end()))
-      << what;
-  for (std::size_t p = 0; p < a.nnz(); ++p)
-    ASSERT_EQ(std::bit_cast<std::uint64_t>(a.values()[p]), std::bit_cast<std::uint64_t>(b.values()[p]))
-        << what << " entry " << p;
+    ASSERT_EQ(a.nrows(), b.nrows()) << what;
+    ASSERT_EQ(a.ncols(), b.ncols()) << what;
+    ASSERT_EQ(std::vector(a.col_starts().begin(), a.col_starts().end()),
+              std::vector(b.col_starts().begin(), b.col_starts().end()))
+        << what;
+    ASSERT_EQ(std::vector(a.row_indices().begin(), a.row_indices().end()),
+              std::vector(b.row_indices().begin(), b.row_indices().end()))
+        << what;
+    for (std::size_t p = 0; p < a.nnz(); ++p)
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(a.values()[p]), std::bit_cast<std::uint64_t>(b.values()[p]))
+            << what << " entry " << p;
 }
 
 std::expected<BlockPartition, FemError> by_sink(const std::vector<ElementData>& elements, const DofMap& map,
                                                 const DofPartition& partition) {
-  return BlockPartition::build_with(
-      partition, [&](StiffnessSink& sink) { return ElementData::assemble_stiffness(elements, map, sink); }, true);
+    return BlockPartition::build_with(
+        partition, [&](StiffnessSink& sink) { return ElementData::assemble_stiffness(elements, map, sink); },
+        true);
 }
 
 Support support(bool ux, bool uy, bool rz, double kx = 0, double krz = 0, double angle = 0) {
-  Support s;
-  s.ux = ux;
-  s.uy = uy;
-  s.rz = rz;
-  s.kx = kx;
-  s.krz = krz;
-  s.angle = angle;
-  return s;
+    Support s;
+    s.ux = ux;
+    s.uy = uy;
+    s.rz = rz;
+    s.kx = kx;
+    s.krz = krz;
+    s.angle = angle;
+    return s;
 }
 
 // A braced frame of several bays and storeys: frames with released ends, truss diagonals,
 // fixed, pinned and sprung supports, node ids out of step with the member order.
 std::vector<ElementData> braced_frame(int bays, int storeys) {
-  std::vector<ElementData> elements;
-  auto node = [&](int c, int f) { return static_cast<std::uint64_t>(1000 - (f * (bays + 1) + c) * 7); };
-  std::uint64_t member = 1;
-  for (int f = 1; f <= storeys; ++f) {
-    for (int c = 0; c <= bays; ++c)
-      elements.push_back(frame_element(member++, node(c, f - 1), {6.0 * c, 3.0 * (f - 1)}, node(c, f),
-                                       {6.0 * c + 0.1 * f, 3.0 * f}, 3e9 + c, 5e7 + f));
-    for (int c = 0; c < bays; ++c)
-      elements.push_back(frame_element(member++, node(c, f), {6.0 * c + 0.1 * f, 3.0 * f}, node(c + 1, f),
-                                       {6.0 * (c + 1) + 0.1 * f, 3.0 * f}, 2e9, 4e7,
-                                       moment_releases(c % 3 == 1, c % 4 == 2)));
-    for (int c = 0; c < bays; c += 2)
-      elements.push_back(truss_element(member++, node(c, f - 1), {6.0 * c, 3.0 * (f - 1)}, node(c + 1, f),
-                                       {6.0 * (c + 1) + 0.1 * f, 3.0 * f}, 1e8));
-  }
-  return elements;
+    std::vector<ElementData> elements;
+    auto node = [&](int c, int f) { return static_cast<std::uint64_t>(1000 - (f * (bays + 1) + c) * 7); };
+    std::uint64_t member = 1;
+    for (int f = 1; f <= storeys; ++f) {
+        for (int c = 0; c <= bays; ++c)
+            elements.push_back(frame_element(member++, node(c, f - 1), {6.0 * c, 3.0 * (f - 1)}, node(c, f),
+                                             {6.0 * c + 0.1 * f, 3.0 * f}, 3e9 + c, 5e7 + f));
+        for (int c = 0; c < bays; ++c)
+            elements.push_back(frame_element(member++, node(c, f), {6.0 * c + 0.1 * f, 3.0 * f},
+                                             node(c + 1, f), {6.0 * (c + 1) + 0.1 * f, 3.0 * f}, 2e9, 4e7,
+                                             moment_releases(c % 3 == 1, c % 4 == 2)));
+        for (int c = 0; c < bays; c += 2)
+            elements.push_back(truss_element(member++, node(c, f - 1), {6.0 * c, 3.0 * (f - 1)},
+                                             node(c + 1, f), {6.0 * (c + 1) + 0.1 * f, 3.0 * f}, 1e8));
+    }
+    return elements;
 }
 
 TEST(DirectBlocks, EqualTheSinkPathBitForBit) {
-  const int bays = 7, storeys = 6;
-  const std::vector<ElementData> elements = braced_frame(bays, storeys);
-  const DofMap map = DofMap::build(elements);
-  auto base = [&](int c) { return NodeId{static_cast<std::uint64_t>(1000 - c * 7)}; };
-  const struct {
-    const char* name;
-    std::vector<std::pair<int, Support>> supports;  // by base column
-  } cases[] = {
-      {"fixed bases", {{0, support(true, true, true)}, {3, support(true, true, true)}, {7, support(true, true, true)}}},
-      {"pinned and sprung", {{0, support(true, true, false)}, {2, support(false, true, false, 4e6, 2e5)},
-                             {5, support(true, true, false, 0, 1e6)}, {7, support(true, true, true)}}},
-      {"turned axes (entry path)", {{0, support(true, true, true)}, {4, support(true, false, false, 1e7, 0, 0.4)},
-                                    {7, support(true, true, false)}}},
-  };
-  for (const auto& c : cases) {
-    Model model;
-    for (const auto& [column, s] : c.supports) model.set_support(base(column), s);
-    const DofPartition partition = DofPartition::build(model, map);
-    const auto direct = BlockPartition::build(elements, map, partition);
-    const auto sink = by_sink(elements, map, partition);
-    ASSERT_TRUE(direct.has_value() && sink.has_value()) << c.name;
-    expect_same_bits(direct->k_ff, sink->k_ff, c.name);
-    expect_same_bits(direct->k_fc, sink->k_fc, c.name);
-    expect_same_bits(direct->k_cf, sink->k_cf, c.name);
-    expect_same_bits(direct->k_cc, sink->k_cc, c.name);
-  }
+    const int bays = 7, storeys = 6;
+    const std::vector<ElementData> elements = braced_frame(bays, storeys);
+    const DofMap map = DofMap::build(elements);
+    auto base = [&](int c) { return NodeId{static_cast<std::uint64_t>(1000 - c * 7)}; };
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, Support>> supports;  // by base column
+    } cases[] = {
+        {"fixed bases",
+         {{0, support(true, true, true)}, {3, support(true, true, true)}, {7, support(true, true, true)}}},
+        {"pinned and sprung",
+         {{0, support(true, true, false)},
+          {2, support(false, true, false, 4e6, 2e5)},
+          {5, support(true, true, false, 0, 1e6)},
+          {7, support(true, true, true)}}},
+        {"turned axes (entry path)",
+         {{0, support(true, true, true)},
+          {4, support(true, false, false, 1e7, 0, 0.4)},
+          {7, support(true, true, false)}}},
+    };
+    for (const auto& c : cases) {
+        Model model;
+        for (const auto& [column, s] : c.supports) model.set_support(base(column), s);
+        const DofPartition partition = DofPartition::build(model, map);
+        const auto direct = BlockPartition::build(elements, map, partition);
+        const auto sink = by_sink(elements, map, partition);
+        ASSERT_TRUE(direct.has_value() && sink.has_value()) << c.name;
+        expect_same_bits(direct->k_ff, sink->k_ff, c.name);
+        expect_same_bits(direct->k_fc, sink->k_fc, c.name);
+        expect_same_bits(direct->k_cf, sink->k_cf, c.name);
+        expect_same_bits(direct->k_cc, sink->k_cc, c.name);
+    }
 }
 
 TEST(DirectBlocks, ReportTheFirstMissingDofAsTheSinkPathDoes) {
-  const std::vector<ElementData> elements = braced_frame(3, 2);
-  DofMap map = DofMap::build(elements);
-  const DofPartition partition = DofPartition::build(Model{}, map);
-  // Two dofs gone from the index; the first element that needs one names it.
-  const DofRef first = *elements[4].get_if<ElementData::Frame>()->dofs.begin();
-  map.index.erase(first);
-  map.index.erase(elements[9].get_if<ElementData::Frame>() ? elements[9].get_if<ElementData::Frame>()->dofs[4]
-                                                            : elements[9].get_if<ElementData::Truss>()->dofs[3]);
-  const auto direct = BlockPartition::build(elements, map, partition);
-  const auto sink = by_sink(elements, map, partition);
-  ASSERT_FALSE(direct.has_value());
-  ASSERT_FALSE(sink.has_value());
-  EXPECT_EQ(direct.error(), sink.error());
-  EXPECT_EQ(to_string(direct.error()), to_string(sink.error()));
+    const std::vector<ElementData> elements = braced_frame(3, 2);
+    DofMap map = DofMap::build(elements);
+    const DofPartition partition = DofPartition::build(Model{}, map);
+    // Two dofs gone from the index; the first element that needs one names it.
+    const DofRef first = *elements[4].get_if<ElementData::Frame>()->dofs.begin();
+    map.index.erase(first);
+    map.index.erase(elements[9].get_if<ElementData::Frame>()
+                        ? elements[9].get_if<ElementData::Frame>()->dofs[4]
+                        : elements[9].get_if<ElementData::Truss>()->dofs[3]);
+    const auto direct = BlockPartition::build(elements, map, partition);
+    const auto sink = by_sink(elements, map, partition);
+    ASSERT_FALSE(direct.has_value());
+    ASSERT_FALSE(sink.has_value());
+    EXPECT_EQ(direct.error(), sink.error());
+    EXPECT_EQ(to_string(direct.error()), to_string(sink.error()));
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ ParsedCatalog parse_catalog(Language language) {
     for (std::size_t r = 0; r < 6; ++r) {
         const fluent::Resource resource = fluent::parse(catalog.resources[r]);
         for (const auto& error : resource.errors)
-            ADD_FAILURE() << code(language) << "/" << kResourceNames[r] << ".ftl: " << fluent::to_string(error);
+            ADD_FAILURE() << code(language) << "/" << kResourceNames[r]
+                          << ".ftl: " << fluent::to_string(error);
         for (const auto& message : resource.messages) {
             out.ids[r].push_back(message.id);
             if (!message.value) {

@@ -67,9 +67,9 @@ TEST(FluentPatterns, ArgumentsAreInsertedWithoutMarks) {
     EXPECT_EQ(out.text, "Cannot read /tmp/a b.json (No such file); 12345 items.");
     EXPECT_TRUE(out.errors.empty());
 
-    const auto extremes = format("m = { $a } { $b }\n", "m",
-                                 {{"a", std::numeric_limits<std::int64_t>::max()},
-                                  {"b", std::numeric_limits<std::int64_t>::min()}});
+    const auto extremes = format(
+        "m = { $a } { $b }\n", "m",
+        {{"a", std::numeric_limits<std::int64_t>::max()}, {"b", std::numeric_limits<std::int64_t>::min()}});
     EXPECT_EQ(extremes.text, "9223372036854775807 -9223372036854775808");
 }
 
@@ -95,10 +95,10 @@ TEST(FluentSelect, PluralCategoriesPickVariants) {
         const char* expected;
     };
     const Case cases[] = {
-        {"en", 1, "One item"},        {"en", 0, "0 items"},         {"en", 2, "2 items"},
-        {"ru", 3, "3 items (few)"},   {"ru", 5, "5 items (many)"},  {"ru", 21, "One item"},
-        {"ru", 11, "11 items (many)"}, {"cs", 2, "2 items (few)"},  {"cs", 5, "5 items"},
-        {"pl", 22, "22 items (few)"}, {"pl", 12, "12 items (many)"}, {"fr", 0, "One item"},
+        {"en", 1, "One item"},         {"en", 0, "0 items"},          {"en", 2, "2 items"},
+        {"ru", 3, "3 items (few)"},    {"ru", 5, "5 items (many)"},   {"ru", 21, "One item"},
+        {"ru", 11, "11 items (many)"}, {"cs", 2, "2 items (few)"},    {"cs", 5, "5 items"},
+        {"pl", 22, "22 items (few)"},  {"pl", 12, "12 items (many)"}, {"fr", 0, "One item"},
         {"de", -1, "One item"},
     };
     for (const Case& c : cases) {
@@ -146,20 +146,47 @@ TEST(FluentPlural, CldrCardinalRules) {
         P expected;
     };
     const Case cases[] = {
-        {"en", 0, P::Other},       {"en", 1, P::One},         {"en", 11, P::Other},
-        {"de", 1, P::One},         {"sv", 2, P::Other},       {"it", 1, P::One},
-        {"it", 1000000, P::Many},  {"es", 1, P::One},         {"es", 0, P::Other},
-        {"es", 2000000, P::Many},  {"fr", 0, P::One},         {"fr", 1, P::One},
-        {"fr", 2, P::Other},       {"fr", 1000000, P::Many},  {"pl", 1, P::One},
-        {"pl", 2, P::Few},         {"pl", 4, P::Few},         {"pl", 5, P::Many},
-        {"pl", 12, P::Many},       {"pl", 14, P::Many},       {"pl", 21, P::Many},
-        {"pl", 22, P::Few},        {"pl", 0, P::Many},        {"pl", 112, P::Many},
-        {"ru", 1, P::One},         {"ru", 21, P::One},        {"ru", 11, P::Many},
-        {"ru", 111, P::Many},      {"ru", 2, P::Few},         {"ru", 24, P::Few},
-        {"ru", 12, P::Many},       {"ru", 0, P::Many},        {"ru", 5, P::Many},
-        {"cs", 1, P::One},         {"cs", 2, P::Few},         {"cs", 4, P::Few},
-        {"cs", 5, P::Other},       {"cs", 0, P::Other},       {"cs", 21, P::Other},
-        {"xx", 1, P::One},         {"ru", std::numeric_limits<std::int64_t>::min(), P::Many},
+        {"en", 0, P::Other},
+        {"en", 1, P::One},
+        {"en", 11, P::Other},
+        {"de", 1, P::One},
+        {"sv", 2, P::Other},
+        {"it", 1, P::One},
+        {"it", 1000000, P::Many},
+        {"es", 1, P::One},
+        {"es", 0, P::Other},
+        {"es", 2000000, P::Many},
+        {"fr", 0, P::One},
+        {"fr", 1, P::One},
+        {"fr", 2, P::Other},
+        {"fr", 1000000, P::Many},
+        {"pl", 1, P::One},
+        {"pl", 2, P::Few},
+        {"pl", 4, P::Few},
+        {"pl", 5, P::Many},
+        {"pl", 12, P::Many},
+        {"pl", 14, P::Many},
+        {"pl", 21, P::Many},
+        {"pl", 22, P::Few},
+        {"pl", 0, P::Many},
+        {"pl", 112, P::Many},
+        {"ru", 1, P::One},
+        {"ru", 21, P::One},
+        {"ru", 11, P::Many},
+        {"ru", 111, P::Many},
+        {"ru", 2, P::Few},
+        {"ru", 24, P::Few},
+        {"ru", 12, P::Many},
+        {"ru", 0, P::Many},
+        {"ru", 5, P::Many},
+        {"cs", 1, P::One},
+        {"cs", 2, P::Few},
+        {"cs", 4, P::Few},
+        {"cs", 5, P::Other},
+        {"cs", 0, P::Other},
+        {"cs", 21, P::Other},
+        {"xx", 1, P::One},
+        {"ru", std::numeric_limits<std::int64_t>::min(), P::Many},
     };
     for (const Case& c : cases)
         EXPECT_EQ(plural_category(c.language, c.n), c.expected) << c.language << " " << c.n;
@@ -208,7 +235,8 @@ TEST(FluentResource, JunkIsSkippedWithOneErrorEach) {
         {"indented entry after a comment", "# c\n  bad = x\n", 3},
         {"comment without blank", "#bad\n", 2},
         {"unterminated string", "bad = { \"abc }\n", 2},
-        {"deep nesting", "bad = {{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{ 1 }}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}\n", 2},
+        {"deep nesting",
+         "bad = {{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{ 1 }}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}}\n", 2},
         {"stray character", "= x\n", 2},
     };
     for (const Case& c : cases) {
@@ -229,8 +257,9 @@ TEST(FluentResource, JunkIsSkippedWithOneErrorEach) {
 }
 
 TEST(FluentResource, HostileInputNeverCrashes) {
-    const char* inputs[] = {"", "\n\n", "{", "}", "a = {", "a = { $", "a = { $n ->", "a = { $n ->\n *[",
-                            "a = \"", "\\", "#", "-", "-x", "a = { \"\\u12\" }", "a\0b = c", "a = {{{{"};
+    const char* inputs[] = {
+        "",       "\n\n", "{", "}", "a = {", "a = { $",           "a = { $n ->", "a = { $n ->\n *[",
+        "a = \"", "\\",   "#", "-", "-x",    "a = { \"\\u12\" }", "a\0b = c",    "a = {{{{"};
     for (const char* input : inputs) {
         const Resource resource = parse(input);
         Bundle bundle("en");

@@ -25,10 +25,10 @@ protected:
 };
 
 TEST_F(LocalizerTest, FallbackMissingMessageAndFormatErrors) {
-    auto english = bundle_of("en", {"only-en = English only\nboth = Both (en)\nargs = Open { $path }\n", "", "", "",
-                                    "", ""});
-    auto czech = bundle_of("cs", {"both = Obojí\nargs = Otevřít { $path }\nempty =\n    .attr = x\n", "", "", "", "",
-                                  ""});
+    auto english = bundle_of(
+        "en", {"only-en = English only\nboth = Both (en)\nargs = Open { $path }\n", "", "", "", "", ""});
+    auto czech = bundle_of(
+        "cs", {"both = Obojí\nargs = Otevřít { $path }\nempty =\n    .attr = x\n", "", "", "", "", ""});
     const Localizer localizer(Language::Cs, czech, english);
     test::LogCapture log("quillvane::i18n");
 
@@ -65,8 +65,9 @@ TEST_F(LocalizerTest, CatalogProblemsAreLoggedAndWellFormedEntriesKept) {
 }
 
 TEST_F(LocalizerTest, ArgumentsAndPlurals) {
-    auto english = bundle_of("en", {"n = { $count ->\n    [one] { $count } node\n   *[other] { $count } nodes\n}\n",
-                                    "", "", "", "", ""});
+    auto english =
+        bundle_of("en", {"n = { $count ->\n    [one] { $count } node\n   *[other] { $count } nodes\n}\n", "",
+                         "", "", "", ""});
     auto russian = bundle_of("ru", {"n = { $count ->\n    [one] { $count } узел\n    [few] { $count } узла\n"
                                     "   *[many] { $count } узлов\n}\n",
                                     "", "", "", "", ""});
@@ -77,8 +78,8 @@ TEST_F(LocalizerTest, ArgumentsAndPlurals) {
         std::int64_t count;
         const char* expected;
     };
-    const Case cases[] = {{&en, 1, "1 node"},     {&en, 0, "0 nodes"},    {&en, 2, "2 nodes"},
-                          {&en, 12345, "12345 nodes"}, {&ru, 3, "3 узла"}, {&ru, 5, "5 узлов"},
+    const Case cases[] = {{&en, 1, "1 node"},          {&en, 0, "0 nodes"}, {&en, 2, "2 nodes"},
+                          {&en, 12345, "12345 nodes"}, {&ru, 3, "3 узла"},  {&ru, 5, "5 узлов"},
                           {&ru, 21, "21 узел"}};
     for (const Case& c : cases) {
         const TrArg args[] = {TrArg("count", c.count)};
@@ -142,13 +143,16 @@ TEST(Languages, CodesNamesAndLocales) {
     EXPECT_EQ(native_name(Language::Cs), "Čeština");
     EXPECT_EQ(native_name(Language::Ru), "Русский");
     for (Language language : kLanguages) EXPECT_EQ(language_from_code(code(language)), language);
-    for (const char* text : {"EN", "eng", "e", "", "en ", "system"}) EXPECT_EQ(language_from_code(text), std::nullopt) << text;
+    for (const char* text : {"EN", "eng", "e", "", "en ", "system"})
+        EXPECT_EQ(language_from_code(text), std::nullopt) << text;
 
     const std::map<std::string, std::optional<Language>> locales = {
-        {"de_DE.UTF-8", Language::De}, {"pt_BR", std::nullopt}, {"C", std::nullopt}, {"SV", Language::Sv},
-        {"zh-Hans", std::nullopt},     {"", std::nullopt},      {"fr@euro", Language::Fr}, {"ru.KOI8-R", Language::Ru},
-        {"POSIX", std::nullopt},       {"-de", std::nullopt},   {"it-IT", Language::It}, {"Ça", std::nullopt}};
-    for (const auto& [locale, expected] : locales) EXPECT_EQ(language_from_locale(locale), expected) << locale;
+        {"de_DE.UTF-8", Language::De}, {"pt_BR", std::nullopt},     {"C", std::nullopt},
+        {"SV", Language::Sv},          {"zh-Hans", std::nullopt},   {"", std::nullopt},
+        {"fr@euro", Language::Fr},     {"ru.KOI8-R", Language::Ru}, {"POSIX", std::nullopt},
+        {"-de", std::nullopt},         {"it-IT", Language::It},     {"Ça", std::nullopt}};
+    for (const auto& [locale, expected] : locales)
+        EXPECT_EQ(language_from_locale(locale), expected) << locale;
 }
 
 TEST(Languages, PreferredLocalesFromTheEnvironment) {
@@ -158,8 +162,10 @@ TEST(Languages, PreferredLocalesFromTheEnvironment) {
             return it == values.end() ? nullptr : it->second.c_str();
         };
     };
-    EXPECT_EQ(preferred_locales(env({{"LANGUAGE", "xx:fr_FR.UTF-8@euro::fr-FR"}, {"LC_ALL", ""},
-                                     {"LC_MESSAGES", "sv_SE"}, {"LANG", "de_DE.UTF-8"}})),
+    EXPECT_EQ(preferred_locales(env({{"LANGUAGE", "xx:fr_FR.UTF-8@euro::fr-FR"},
+                                     {"LC_ALL", ""},
+                                     {"LC_MESSAGES", "sv_SE"},
+                                     {"LANG", "de_DE.UTF-8"}})),
               (std::vector<std::string>{"xx", "fr-FR", "sv-SE", "de-DE"}));
     struct Case {
         std::map<std::string, std::string> env;

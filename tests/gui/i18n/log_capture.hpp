@@ -16,7 +16,8 @@ namespace qv::test {
 class LogCapture {
 public:
     explicit LogCapture(const std::string& target)
-        : logger_(gui::logging::get(target)), sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(256)) {
+        : logger_(gui::logging::get(target)),
+          sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(256)) {
         sink_->set_pattern("%l %n: %v");
         logger_->sinks().push_back(sink_);
     }

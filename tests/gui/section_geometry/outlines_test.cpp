@@ -112,7 +112,8 @@ TEST(SectionOutlines, ArcPointsAndFilletPieces) {
     const auto a = outlines::arc_points({1.0, 2.0}, 0.5, 90.0, 180.0, 2);
     ASSERT_EQ(a.size(), 3u);
     expect_point(a[0], 1.0, 2.5);
-    expect_point(a[1], 1.0 - 0.5 * std::cos(std::numbers::pi / 4), 2.0 + 0.5 * std::sin(std::numbers::pi / 4));
+    expect_point(a[1], 1.0 - 0.5 * std::cos(std::numbers::pi / 4),
+                 2.0 + 0.5 * std::sin(std::numbers::pi / 4));
     expect_point(a[2], 0.5, 2.0);
 
     EXPECT_TRUE(outlines::fillet_pieces({0, 0}, {1, 1}, 0.0, -90, -180).empty());
@@ -133,10 +134,9 @@ TEST(SectionOutlines, ArcPointsAndFilletPieces) {
 TEST(SectionOutlines, SharpIProfileHasTwelvePointsAndNoFillets) {
     const double h = 0.3, b = 0.15, tw = 0.0071, tf = 0.0107;
     const auto o = outlines::i_profile(h, b, tw, tf, 0.0);
-    const OutlinePolygon expected{{-b / 2, 0},      {b / 2, 0},       {b / 2, tf},
-                                  {tw / 2, tf},     {tw / 2, h - tf}, {b / 2, h - tf},
-                                  {b / 2, h},       {-b / 2, h},      {-b / 2, h - tf},
-                                  {-tw / 2, h - tf}, {-tw / 2, tf},   {-b / 2, tf}};
+    const OutlinePolygon expected{{-b / 2, 0},      {b / 2, 0},        {b / 2, tf},   {tw / 2, tf},
+                                  {tw / 2, h - tf}, {b / 2, h - tf},   {b / 2, h},    {-b / 2, h},
+                                  {-b / 2, h - tf}, {-tw / 2, h - tf}, {-tw / 2, tf}, {-b / 2, tf}};
     ASSERT_EQ(o.contours[0].size(), 12u);
     for (std::size_t i = 0; i < 12; ++i) {
         expect_point(o.contours[0][i], expected[i].x, expected[i].y);

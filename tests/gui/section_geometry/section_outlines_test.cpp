@@ -45,9 +45,7 @@ SectionPart plate(double b, double h, double x, double y, std::optional<Material
 }
 
 // Area between an arc of angle phi and its chord polygon of n segments.
-double chord_loss(double r, double phi, int n) {
-    return r * r / 2 * (phi - n * std::sin(phi / n));
-}
+double chord_loss(double r, double phi, int n) { return r * r / 2 * (phi - n * std::sin(phi / n)); }
 
 TEST(SectionOutlinesOfSections, AreaAndCentroidAgreeWithTheSectionProperties) {
     const double quarter = std::numbers::pi / 2;

@@ -74,8 +74,7 @@ TEST(JointTrimming, ThreeEndsAreMiteredAgainstBothNeighbours) {
 TEST(JointTrimming, ColumnUnderAContinuousBeamStopsAtTheBeamFace) {
     // Beam members 1 (ending at the node from the left) and 2 (starting there), deeper below
     // their axis than above; column 3 ending at the node from below.
-    const std::vector<MemberEnd> ends{end_at(1, 180, false, -0.3, 0.2),
-                                      end_at(2, 0, true, -0.3, 0.2),
+    const std::vector<MemberEnd> ends{end_at(1, 180, false, -0.3, 0.2), end_at(2, 0, true, -0.3, 0.2),
                                       end_at(3, 270, false, -0.15, 0.15)};
     const auto cuts = joints::trim_members(ends, JointStyle::Auto, {});
     EXPECT_FALSE(cuts[0].cut_a || cuts[0].cut_b);
@@ -84,8 +83,7 @@ TEST(JointTrimming, ColumnUnderAContinuousBeamStopsAtTheBeamFace) {
     EXPECT_FALSE(cuts[2].cut_b.has_value());
 
     // A brace at 45° below the beam stops at the same face, slanted.
-    const std::vector<MemberEnd> braced{end_at(1, 180, false, -0.3, 0.2),
-                                        end_at(2, 0, true, -0.3, 0.2),
+    const std::vector<MemberEnd> braced{end_at(1, 180, false, -0.3, 0.2), end_at(2, 0, true, -0.3, 0.2),
                                         end_at(3, 315, true, -0.1, 0.1)};
     const auto brace = joints::trim_members(braced, JointStyle::Auto, {});
     ASSERT_TRUE(brace[2].cut_a.has_value());
@@ -99,8 +97,7 @@ TEST(JointTrimming, ColumnUnderAContinuousBeamStopsAtTheBeamFace) {
 }
 
 TEST(JointTrimming, DesignatedColumnRunsThroughTheJoint) {
-    const std::vector<MemberEnd> ends{end_at(1, 180, false, -0.3, 0.2),
-                                      end_at(2, 0, true, -0.3, 0.2),
+    const std::vector<MemberEnd> ends{end_at(1, 180, false, -0.3, 0.2), end_at(2, 0, true, -0.3, 0.2),
                                       end_at(3, 270, false, -0.15, 0.15)};
     const auto cuts = joints::trim_members(ends, JointStyle::Auto, {{kNode, MemberId{3}}});
     expect_cut(cuts[0].cut_a, 0.15, 0.0);

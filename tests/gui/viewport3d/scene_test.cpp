@@ -11,9 +11,9 @@ namespace qv::viewport3d {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-const SectionId kRect{1};     // 0.12 × 0.16: mesh radius 0.1
+const SectionId kRect{1};  // 0.12 × 0.16: mesh radius 0.1
 const SectionId kGeneric{2};
-const SectionId kBroken{3};   // negative width
+const SectionId kBroken{3};  // negative width
 const SectionId kMissing{9};
 
 class SceneTest : public testing::Test {
@@ -84,8 +84,7 @@ TEST_F(SceneTest, UndrawableMembersAreSkipped) {
     member(4, 1, 7);  // missing node
     member(5, 1, 6);  // tiny but positive: drawn
     const auto scene = build();
-    EXPECT_EQ(scene.skipped,
-              (std::vector<MemberId>{MemberId{1}, MemberId{2}, MemberId{3}, MemberId{4}}));
+    EXPECT_EQ(scene.skipped, (std::vector<MemberId>{MemberId{1}, MemberId{2}, MemberId{3}, MemberId{4}}));
     ASSERT_EQ(scene.members.size(), 1u);
     EXPECT_EQ(scene.members[0].member_id, MemberId{5});
 }

@@ -72,8 +72,7 @@ TEST(SectionMesh, LoopsAreCleanedAndTooSmallLoopsDropped) {
     const OutlinePolygon messy{{0, 0}, {0, 0}, {1, 0}, {1, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0}};
     const OutlinePolygon sliver{{2, 2}, {3, 3}, {2, 2}};
     const OutlinePolygon with_nan{{kNaN, 0}, {kNaN, 0}, {1, 0}, {1, 1}};
-    const auto mesh = section_mesh::from_outline(
-        outline_of({messy, sliver, with_nan}, {}, {0.5, 0.5}));
+    const auto mesh = section_mesh::from_outline(outline_of({messy, sliver, with_nan}, {}, {0.5, 0.5}));
     ASSERT_TRUE(mesh.has_value());
     ASSERT_EQ(mesh->loops.size(), 2u);
     EXPECT_EQ(mesh->loops[0].size(), 4u);
@@ -120,12 +119,11 @@ TEST(SectionMesh, StackedPartsShareASeamWithoutSideFaces) {
     // A 0.2 wide plate standing on the middle of a 0.4 wide one.
     const OutlinePolygon lower{{-0.2, 0.0}, {0.2, 0.0}, {0.2, 0.1}, {-0.2, 0.1}};
     const OutlinePolygon upper{{-0.1, 0.1}, {0.1, 0.1}, {0.1, 0.2}, {-0.1, 0.2}};
-    const auto mesh =
-        section_mesh::from_outline(outline_of({lower, upper}, {lower, upper}, {0.0, 0.1}));
+    const auto mesh = section_mesh::from_outline(outline_of({lower, upper}, {lower, upper}, {0.0, 0.1}));
     ASSERT_TRUE(mesh.has_value());
     const auto& bottom = mesh->loops[0];
     ASSERT_EQ(bottom.size(), 6u);
-    expect_vec(bottom[3], 0.1, 0.0);   // inserted in the top edge, in edge order
+    expect_vec(bottom[3], 0.1, 0.0);  // inserted in the top edge, in edge order
     expect_vec(bottom[4], -0.1, 0.0);
     const std::vector<bool> bottom_boundary{true, true, true, false, true, true};
     for (std::size_t k = 0; k < 6; ++k) {

@@ -81,12 +81,11 @@ TEST(SupportGlyphs, RigidSymbolByRestraintPattern) {
         double bottom;  // lowest point below the node, in glyph sizes
     };
     const Case cases[] = {
-        {true, true, true, 24, 24, 0.46},    // fixed: two blocks
-        {true, true, false, 72, 48, 1.06},   // pin: pin, wedge, base
-        {true, false, true, 12, 12, 0.28},   // rotation block
-        {false, true, true, 12, 12, 0.28},
-        {false, false, true, 12, 12, 0.28},
-        {false, false, false, 0, 0, 0.0},    // nothing restrained
+        {true, true, true, 24, 24, 0.46},   // fixed: two blocks
+        {true, true, false, 72, 48, 1.06},  // pin: pin, wedge, base
+        {true, false, true, 12, 12, 0.28},  // rotation block
+        {false, true, true, 12, 12, 0.28}, {false, false, true, 12, 12, 0.28},
+        {false, false, false, 0, 0, 0.0},  // nothing restrained
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ux << c.uy << c.rz);

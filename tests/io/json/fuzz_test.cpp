@@ -52,8 +52,12 @@ TEST(JsonFuzz, MutatedDocumentsNeverCrash) {
             const std::size_t at = s.empty() ? 0 : rng() % (s.size() + 1);
             switch (rng() % 3) {
                 case 0: s.insert(at, 1, alphabet[rng() % alphabet.size()]); break;
-                case 1: if (at < s.size()) s.erase(at, 1); break;
-                default: if (at < s.size()) s[at] = alphabet[rng() % alphabet.size()]; break;
+                case 1:
+                    if (at < s.size()) s.erase(at, 1);
+                    break;
+                default:
+                    if (at < s.size()) s[at] = alphabet[rng() % alphabet.size()];
+                    break;
             }
         }
         check_one(s);

@@ -50,7 +50,8 @@ TEST(JsonText, SyntaxErrorsOfTheProbe) {
         {"{\"a\": +1}", "expected value at line 1 column 7"},
         {"{\"a\": .5}", "expected value at line 1 column 7"},
         {"{\"a\": 1e999}", "ok"},  // skipped numbers are not converted
-        {"{\"a\": \"x\ty\"}", "control character (\\u0000-\\u001F) found while parsing a string at line 1 column 9"},
+        {"{\"a\": \"x\ty\"}",
+         "control character (\\u0000-\\u001F) found while parsing a string at line 1 column 9"},
         {"{\"a\": \"\\q\"}", "invalid escape at line 1 column 9"},
         {"{\"a\": \"\\u12G4\"}", "invalid escape at line 1 column 13"},
         {"{\"a\": \"\\uDC00\"}", "ok"},  // skipping does not judge surrogates
@@ -73,7 +74,8 @@ TEST(JsonText, SyntaxErrorsOfTheProbe) {
         {"{\"format_version\": 1e400}", "number out of range at line 1 column 24"},
         {"{\"format_version\": \"\\uDC00\"}", "lone leading surrogate in hex escape at line 1 column 26"},
         {"{\"format_version\": \"\\uD800x\"}", "unexpected end of hex escape at line 1 column 27"},
-        {"{\"format_version\": \"\\uD800\\u0041\"}", "lone leading surrogate in hex escape at line 1 column 32"},
+        {"{\"format_version\": \"\\uD800\\u0041\"}",
+         "lone leading surrogate in hex escape at line 1 column 32"},
         {"{\"format_version\": \"\\uD83D\\uDE00\"}", "ok"},
         {"{\"format_version\": \"\xff\"}", "invalid unicode code point at line 1 column 22"},
     };
@@ -126,7 +128,8 @@ TEST(JsonText, NumberClassesOfTheVersion) {
 
 TEST(JsonText, ProbeSkipsOtherKeysAndReadsNullAsAbsent) {
     auto r = parse_json_version_probe(
-        "{\"nodes\": [{\"id\": 1, \"x\": [true, false, null, -0.5e-3, \"\\\"\"]}], \"format_version\": null}");
+        "{\"nodes\": [{\"id\": 1, \"x\": [true, false, null, -0.5e-3, \"\\\"\"]}], \"format_version\": "
+        "null}");
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->format_version);
     auto s = parse_json_version_probe("{\"format_version\": \"1\"}");
@@ -231,7 +234,9 @@ TEST(JsonText, PairsAndTextMaps) {
 TEST(JsonText, DecodedStringsAndDescriptions) {
     Reader r("\"a\\\"\\\\\\/\\b\\f\\n\\r\\t\\u00e9\\uD83D\\uDE00\"");
     EXPECT_EQ(r.read_string().value(), "a\"\\/\b\f\n\r\t\xC3\xA9\xF0\x9F\x98\x80");
-    EXPECT_EQ(debug_quoted(std::string("q\"\\\t\r\n", 6) + std::string(1, '\0') + "\x01\x7f" "é\xE2\x80\x8B"),
+    EXPECT_EQ(debug_quoted(std::string("q\"\\\t\r\n", 6) + std::string(1, '\0') +
+                           "\x01\x7f"
+                           "é\xE2\x80\x8B"),
               "\"q\\\"\\\\\\t\\r\\n\\0\\u{1}\\u{7f}é\\u{200b}\"");
     EXPECT_EQ(name_list(std::vector<std::string_view>{"a"}), "`a`");
     EXPECT_EQ(name_list(std::vector<std::string_view>{"a", "b", "c"}), "one of `a`, `b`, `c`");

@@ -56,7 +56,7 @@ TEST(AtomicWriteTest, ReplacingKeepsTheModeOfTheReplacedFile) {
 TEST(AtomicWriteTest, PathsWithoutAFileNameAreRefused) {
     TempDir dir;
     for (const std::filesystem::path& p : {std::filesystem::path(""), std::filesystem::path("/"),
-                                          dir.path() / "..", dir.path() / ".", dir.path() / "sub/"}) {
+                                           dir.path() / "..", dir.path() / ".", dir.path() / "sub/"}) {
         const auto r = write_file_atomically(p, "x");
         ASSERT_FALSE(r) << p;
         EXPECT_EQ(r.error().message, "path does not name a file");

@@ -17,10 +17,11 @@ struct Doc {
 
     std::string text() const {
         const auto list = [](const std::string& items) { return "[" + items + "]"; };
-        return R"({"format_version": 1, "project": {"name": "P"}, "units": {)" + units + "}, \"materials\": " +
-               list(materials) + ", \"sections\": " + list(sections) + ", \"nodes\": " + list(nodes) +
-               ", \"members\": " + list(members) + ", \"supports\": " + list(supports) +
-               ", \"load_cases\": " + list(load_cases) + ", \"nodal_loads\": " + list(nodal_loads) + extra + "}";
+        return R"({"format_version": 1, "project": {"name": "P"}, "units": {)" + units +
+               "}, \"materials\": " + list(materials) + ", \"sections\": " + list(sections) +
+               ", \"nodes\": " + list(nodes) + ", \"members\": " + list(members) +
+               ", \"supports\": " + list(supports) + ", \"load_cases\": " + list(load_cases) +
+               ", \"nodal_loads\": " + list(nodal_loads) + extra + "}";
     }
 };
 
@@ -29,9 +30,7 @@ constexpr const char* kMaterial1 =
 constexpr const char* kMaterial2 =
     R"({"id": 2, "name": "S", "young_modulus": 2.1e11, "poisson_ratio": 0.3, "density": 7850.0})";
 
-std::string node(int id) {
-    return R"({"id": )" + std::to_string(id) + R"(, "x": 0.0, "y": 0.0})";
-}
+std::string node(int id) { return R"({"id": )" + std::to_string(id) + R"(, "x": 0.0, "y": 0.0})"; }
 std::string support(int node_id) {
     return R"({"node_id": )" + std::to_string(node_id) + R"(, "ux": true, "uy": true, "rz": false})";
 }
@@ -39,7 +38,9 @@ std::string rect_section(int id, std::string extra = "") {
     return R"({"id": )" + std::to_string(id) +
            R"(, "name": "R", "shape": {"type": "rectangular", "width": 0.1, "height": 0.2})" + extra + "}";
 }
-std::string part(const std::string& shape) { return R"({"shape": )" + shape + R"(, "offset_x": 0.0, "offset_y": 0.0})"; }
+std::string part(const std::string& shape) {
+    return R"({"shape": )" + shape + R"(, "offset_x": 0.0, "offset_y": 0.0})";
+}
 constexpr const char* kRect = R"({"type": "rectangular", "width": 0.1, "height": 0.2})";
 constexpr const char* kGeneric = R"({"type": "generic", "area": 0.1, "inertia": 0.2})";
 constexpr const char* kEmptyBuiltUp = R"({"type": "built_up", "parts": []})";
@@ -59,7 +60,8 @@ TEST(ProjectFromFileTest, RefusalsNameTheObject) {
         Doc doc;
         std::string error;
     } cases[] = {
-        {with([](Doc& d) { d.nodes = node(5) + "," + node(5); }), "invalid project file: node 5 already exists"},
+        {with([](Doc& d) { d.nodes = node(5) + "," + node(5); }),
+         "invalid project file: node 5 already exists"},
         {with([](Doc& d) { d.nodes = node(0); }),
          "invalid project file: node 0 has invalid ID 0; IDs must be positive integers"},
         {with([](Doc& d) { d.materials = std::string(kMaterial1) + "," + kMaterial1; }),
@@ -74,19 +76,20 @@ TEST(ProjectFromFileTest, RefusalsNameTheObject) {
          }),
          "invalid project file: load case 1 defines more than one support displacement for node 2"},
         {with([](Doc& d) {
-             d.sections = R"({"id": 7, "name": "B", "shape": {"type": "built_up", "parts": [)" + part(kRect) + "," +
-                          part(kRect) + "," + part(kGeneric) + "]}}";
+             d.sections = R"({"id": 7, "name": "B", "shape": {"type": "built_up", "parts": [)" + part(kRect) +
+                          "," + part(kRect) + "," + part(kGeneric) + "]}}";
          }),
          "invalid project file: section 7, part 3: a generic part has no geometry"},
         {with([](Doc& d) {
-             d.sections = R"({"id": 2, "name": "B", "shape": {"type": "built_up", "parts": [)" + part(kRect) + "," +
-                          part(kEmptyBuiltUp) + "]}}";
+             d.sections = R"({"id": 2, "name": "B", "shape": {"type": "built_up", "parts": [)" + part(kRect) +
+                          "," + part(kEmptyBuiltUp) + "]}}";
          }),
          "invalid project file: section 2, part 2: a built-up part cannot nest"},
         // The colour is judged before the shape.
         {with([](Doc& d) {
-             d.sections = R"({"id": 2, "name": "B", "display_color": "red", "shape": {"type": "built_up", "parts": [)" +
-                          part(kGeneric) + "]}}";
+             d.sections =
+                 R"({"id": 2, "name": "B", "display_color": "red", "shape": {"type": "built_up", "parts": [)" +
+                 part(kGeneric) + "]}}";
          }),
          "invalid `display_color` `red` for section 2: expected `#rrggbb`"},
         {with([](Doc& d) { d.sections = rect_section(4) + "," + rect_section(4); }),
@@ -112,9 +115,12 @@ TEST(ProjectFromFileTest, UnitSymbolsMatchByteForByte) {
         {R"("rotation": "mrad")", R"("rotation": "°")", "unknown unit `°` for `units.rotation`"},
         {R"("stress": "MPa")", R"("stress": "mm")", "unknown unit `mm` for `units.stress`"},
         // The first unknown key in record order is reported.
-        {R"("displacement": "mm")", R"("displacement": "in", "area": "cm2")", "unknown unit `in` for `units.displacement`"},
-        {R"("rotation": "mrad")", R"("rotation": "mrad", "area": "cm2")", "unknown unit `cm2` for `units.area`"},
-        {R"("rotation": "mrad")", R"("rotation": "mrad", "inertia": "cm4")", "unknown unit `cm4` for `units.inertia`"},
+        {R"("displacement": "mm")", R"("displacement": "in", "area": "cm2")",
+         "unknown unit `in` for `units.displacement`"},
+        {R"("rotation": "mrad")", R"("rotation": "mrad", "area": "cm2")",
+         "unknown unit `cm2` for `units.area`"},
+        {R"("rotation": "mrad")", R"("rotation": "mrad", "inertia": "cm4")",
+         "unknown unit `cm4` for `units.inertia`"},
     };
     for (const auto& c : cases) {
         Doc d;
@@ -128,9 +134,9 @@ TEST(ProjectFromFileTest, UnitSymbolsMatchByteForByte) {
         "inertia": "m⁴")";
     auto p = parse_project(fine.text());
     ASSERT_TRUE(p) << p.error().display();
-    const DisplayUnits expected{LengthUnit::Mm, LengthUnit::Cm, ForceUnit::MN, MomentUnit::MNM,
-                                DistributedLoadUnit::NPerM, StressUnit::GPa, LengthUnit::M, RotationUnit::Deg,
-                                AreaUnit::Mm2, InertiaUnit::M4};
+    const DisplayUnits expected{
+        LengthUnit::Mm,  LengthUnit::Cm, ForceUnit::MN,     MomentUnit::MNM, DistributedLoadUnit::NPerM,
+        StressUnit::GPa, LengthUnit::M,  RotationUnit::Deg, AreaUnit::Mm2,   InertiaUnit::M4};
     EXPECT_EQ(p->display_units, expected);
 
     // Without area and inertia: cm² and cm⁴, whatever the others are.
@@ -149,15 +155,9 @@ TEST(ProjectFromFileTest, DisplayColours) {
         std::string text;
         std::optional<Rgb> color;
     } cases[] = {
-        {"#FFaa00", Rgb{255, 170, 0}},
-        {"#000000", Rgb{0, 0, 0}},
-        {"#0a1B2c", Rgb{10, 27, 44}},
-        {"#ffaa0", std::nullopt},
-        {"ffaa00", std::nullopt},
-        {"#ffaa00 ", std::nullopt},
-        {"#ffaa00ff", std::nullopt},
-        {"#ffag00", std::nullopt},
-        {"", std::nullopt},
+        {"#FFaa00", Rgb{255, 170, 0}},  {"#000000", Rgb{0, 0, 0}}, {"#0a1B2c", Rgb{10, 27, 44}},
+        {"#ffaa0", std::nullopt},       {"ffaa00", std::nullopt},  {"#ffaa00 ", std::nullopt},
+        {"#ffaa00ff", std::nullopt},    {"#ffag00", std::nullopt}, {"", std::nullopt},
         {"#ffa\xC3\xA9", std::nullopt},  // seven bytes, not ASCII
         {"#+1aa00", std::nullopt},
     };
@@ -183,7 +183,8 @@ TEST(ProjectFromFileTest, RevisionCountsTheLoadedObjects) {
     d.materials = std::string(kMaterial1) + "," + kMaterial2;
     d.sections = rect_section(1, R"(, "display_color": "#102030")");
     d.nodes = node(1) + "," + node(2) + "," + node(3);
-    d.members = R"({"id": 1, "type": "frame2d", "start_node": 1, "end_node": 2, "material_id": 1, "section_id": 1},
+    d.members =
+        R"({"id": 1, "type": "frame2d", "start_node": 1, "end_node": 2, "material_id": 1, "section_id": 1},
                    {"id": 2, "type": "truss2d", "start_node": 2, "end_node": 3, "material_id": 1, "section_id": 1})";
     d.supports = support(1) + "," + support(3);
     d.load_cases = R"({"id": 1, "name": "G", "active": true})";
@@ -195,11 +196,14 @@ TEST(ProjectFromFileTest, RevisionCountsTheLoadedObjects) {
     } cases[] = {
         {"", 13},
         {R"(, "analysis": {"order": "first_order", "second_order": {"max_iterations": 50,
-             "displacement_tolerance": 1e-8, "residual_tolerance": 1e-8, "member_subdivisions": 4}})", 13},
+             "displacement_tolerance": 1e-8, "residual_tolerance": 1e-8, "member_subdivisions": 4}})",
+         13},
         {R"(, "analysis": {"order": "second_order", "second_order": {"max_iterations": 50,
-             "displacement_tolerance": 1e-8, "residual_tolerance": 1e-8, "member_subdivisions": 4}})", 14},
+             "displacement_tolerance": 1e-8, "residual_tolerance": 1e-8, "member_subdivisions": 4}})",
+         14},
         {R"(, "analysis": {"order": "first_order", "second_order": {"max_iterations": 100,
-             "displacement_tolerance": 1e-8, "residual_tolerance": 1e-8, "member_subdivisions": 4}})", 14},
+             "displacement_tolerance": 1e-8, "residual_tolerance": 1e-8, "member_subdivisions": 4}})",
+         14},
     };
     for (const auto& c : cases) {
         Doc doc = d;
@@ -214,7 +218,8 @@ TEST(ProjectFromFileTest, RevisionCountsTheLoadedObjects) {
 TEST(ProjectFromFileTest, ReferencesAreLeftToValidationAndDefaultsAreFilled) {
     Doc d;
     d.nodes = R"({"id": 1, "x": 0.0, "y": 0.0, "joint_through": 99})";
-    d.members = R"({"id": 1, "type": "frame2d", "start_node": 1, "end_node": 42, "material_id": 7, "section_id": 8,
+    d.members =
+        R"({"id": 1, "type": "frame2d", "start_node": 1, "end_node": 42, "material_id": 7, "section_id": 8,
                     "theory": "euler_bernoulli", "releases": {"start": ["moment", "moment"], "end": ["shear", "axial"]}},
                    {"id": 2, "type": "frame2d", "start_node": 1, "end_node": 2, "material_id": 7, "section_id": 8,
                     "theory": "timoshenko"})";
@@ -275,7 +280,8 @@ TEST(ProjectFromFileTest, ShapesAndLoadsMapByNameNotPosition) {
     const auto& sections = p->model.sections();
     EXPECT_EQ(sections.at(SectionId{1}).shape, SectionShape(shape::TSection{0.1, 0.2, 0.01, 0.02}));
     EXPECT_EQ(sections.at(SectionId{2}).shape, SectionShape(shape::Angle{0.1, 0.2, 0.01, 0.0}));
-    EXPECT_EQ(sections.at(SectionId{3}).shape, SectionShape(shape::AsymmetricI{0.5, 0.3, 0.02, 0.2, 0.015, 0.01}));
+    EXPECT_EQ(sections.at(SectionId{3}).shape,
+              SectionShape(shape::AsymmetricI{0.5, 0.3, 0.02, 0.2, 0.015, 0.01}));
     const auto& loads = p->model.member_loads();
     EXPECT_EQ(loads.at(MemberLoadId{1}).kind, MemberLoadKind(member_load::ConcentratedMoment{2.5, 1000.0}));
     EXPECT_EQ(loads.at(MemberLoadId{1}).coordinate_system, LoadCoordinateSystem::GlobalProjected);

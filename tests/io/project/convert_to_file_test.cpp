@@ -65,7 +65,8 @@ TEST(ProjectToFileTest, NonFiniteNumbersNameTheObjectAndKey) {
         std::function<void(Model&)> edit;
         std::string error;
     } cases[] = {
-        {material([](Material& x) { x.young_modulus = kNaN; }), "cannot save material 2: `young_modulus` is NaN"},
+        {material([](Material& x) { x.young_modulus = kNaN; }),
+         "cannot save material 2: `young_modulus` is NaN"},
         {material([](Material& x) {
              x.density = kInf;
              x.thermal_expansion = kNaN;
@@ -127,7 +128,8 @@ TEST(ProjectToFileTest, NonFiniteNumbersNameTheObjectAndKey) {
          "cannot save member load 3: `qy_start` is NaN"},
         {member_load(member_load::ConcentratedForce{kInf, 0.0, 0.0}),
          "cannot save member load 3: `position` is inf"},
-        {member_load(member_load::Thermal{0.0, kNaN}), "cannot save member load 3: `delta_t_gradient` is NaN"},
+        {member_load(member_load::Thermal{0.0, kNaN}),
+         "cannot save member load 3: `delta_t_gradient` is NaN"},
         {[](Model& m) {
              LoadCombination c = *m.load_combination_by_id(LoadCombinationId{1}).value();
              c.factors[2].factor = kNaN;
@@ -166,7 +168,8 @@ TEST(ProjectToFileTest, AnalysisSettingsAreWrittenOnlyWhenChanged) {
     auto e = schema_v1::analysis_to_file(bad);
     ASSERT_FALSE(e);
     EXPECT_EQ(e.error().display(),
-              "cannot save the analysis settings: `analysis.second_order.displacement_tolerance` is NaN, which JSON "
+              "cannot save the analysis settings: `analysis.second_order.displacement_tolerance` is NaN, "
+              "which JSON "
               "cannot represent");
     bad.displacement_tolerance = 1e-8;
     e = schema_v1::analysis_to_file(bad);
@@ -179,7 +182,8 @@ TEST(ProjectToFileTest, OptionalPartsAreLeftOutByTheirRules) {
     Project p("P");
     Model& m = p.model;
     const auto add_support = [&](std::uint64_t node, double kx, double ky, double krz) {
-        m.set_support(NodeId{node}, Support{.ux = true, .uy = true, .rz = true, .kx = kx, .ky = ky, .krz = krz});
+        m.set_support(NodeId{node},
+                      Support{.ux = true, .uy = true, .rz = true, .kx = kx, .ky = ky, .krz = krz});
     };
     add_support(1, 0.0, 0.0, 0.0);
     add_support(2, 0.0, 0.0, 5.0);

@@ -17,7 +17,8 @@ using io::testing::TempDir;
 Project hall() {
     Project p("Hall");
     EXPECT_TRUE(p.model.add_material(Material::structural_steel(MaterialId{1})));
-    EXPECT_TRUE(p.model.add_section(Section{.shape = shape::Rectangular{0.2, 0.4}, .name = "R", .id = SectionId{1}}));
+    EXPECT_TRUE(
+        p.model.add_section(Section{.shape = shape::Rectangular{0.2, 0.4}, .name = "R", .id = SectionId{1}}));
     EXPECT_TRUE(p.model.add_section(Section{.shape = shape::Circular{0.1}, .name = "C", .id = SectionId{2}}));
     p.section_colors[SectionId{1}] = Rgb{1, 2, 3};
     p.section_colors[SectionId{2}] = Rgb{4, 5, 6};

@@ -71,7 +71,8 @@ TEST(ProjectFileErrorTest, VariantOrderIsFixed) {
 }
 
 TEST(ProjectFileErrorTest, PathsThatAreNotUtf8PrintWithReplacements) {
-    const ProjectFileError e = ProjectFileError::Read{std::filesystem::path("dir/h\xFF" "all\xC3.json"),
+    const ProjectFileError e = ProjectFileError::Read{std::filesystem::path("dir/h\xFF"
+                                                                            "all\xC3.json"),
                                                       IoError::from_errno(EACCES)};
     EXPECT_EQ(e.display(), "cannot read dir/h\uFFFDall\uFFFD.json: Permission denied");
 }

@@ -171,14 +171,16 @@ TEST(ProjectFileTest, LargeProjectsRoundTrip) {
     Project p("Large");
     Model& m = p.model;
     ASSERT_TRUE(m.add_material(Material::structural_steel(MaterialId{1})));
-    ASSERT_TRUE(m.add_section(Section{.shape = shape::IProfile{0.3, 0.3, 0.011, 0.019, 0.027}, .name = "HEB", .id = SectionId{1}}));
+    ASSERT_TRUE(m.add_section(
+        Section{.shape = shape::IProfile{0.3, 0.3, 0.011, 0.019, 0.027}, .name = "HEB", .id = SectionId{1}}));
     LoadCase dead;
     dead.id = LoadCaseId{1};
     dead.name = "G";
     ASSERT_TRUE(m.add_load_case(dead));
     constexpr std::uint64_t n = 10000;
     for (std::uint64_t i = 1; i <= n + 1; ++i)
-        ASSERT_TRUE(m.add_node(Node{NodeId{i}, 0.37 * static_cast<double>(i), std::sin(static_cast<double>(i)), {}, {}}));
+        ASSERT_TRUE(m.add_node(
+            Node{NodeId{i}, 0.37 * static_cast<double>(i), std::sin(static_cast<double>(i)), {}, {}}));
     for (std::uint64_t i = 1; i <= n; ++i) {
         Member member;
         member.id = MemberId{i};
@@ -187,8 +189,9 @@ TEST(ProjectFileTest, LargeProjectsRoundTrip) {
         member.material_id = MaterialId{1};
         member.section_id = SectionId{1};
         ASSERT_TRUE(m.add_member(member));
-        ASSERT_TRUE(m.add_member_load(MemberLoad{MemberLoadId{i}, LoadCaseId{1}, MemberId{i},
-                                                 LoadCoordinateSystem::Global, member_load::Uniform{0.0, -1e3}}));
+        ASSERT_TRUE(
+            m.add_member_load(MemberLoad{MemberLoadId{i}, LoadCaseId{1}, MemberId{i},
+                                         LoadCoordinateSystem::Global, member_load::Uniform{0.0, -1e3}}));
     }
     TempDir dir;
     ASSERT_TRUE(save_project(dir / "large.json", p));

@@ -46,8 +46,8 @@ inline Project sample_project() {
     };
     std::uint64_t id = 1;
     for (const SectionShape& shape : shapes) {
-        must(m.add_section(Section{.shape = shape, .name = "S" + std::to_string(id), .id = SectionId{id},
-                                   .rotated_90 = id == 1}));
+        must(m.add_section(Section{
+            .shape = shape, .name = "S" + std::to_string(id), .id = SectionId{id}, .rotated_90 = id == 1}));
         ++id;
     }
     s::BuiltUp built;
@@ -68,10 +68,10 @@ inline Project sample_project() {
     p.section_colors[SectionId{4}] = Rgb{255, 170, 0};
     p.section_colors[SectionId{12}] = Rgb{0, 0, 0};
 
-    must(m.add_member_profile(MemberProfile{MemberProfileId{1}, "Column", SectionId{4}, MaterialId{1},
-                                            BeamTheory::Timoshenko}));
-    must(m.add_member_profile(MemberProfile{MemberProfileId{2}, "Brace", SectionId{2}, MaterialId{1},
-                                            BeamTheory::EulerBernoulli}));
+    must(m.add_member_profile(
+        MemberProfile{MemberProfileId{1}, "Column", SectionId{4}, MaterialId{1}, BeamTheory::Timoshenko}));
+    must(m.add_member_profile(
+        MemberProfile{MemberProfileId{2}, "Brace", SectionId{2}, MaterialId{1}, BeamTheory::EulerBernoulli}));
 
     must(m.add_node(Node{NodeId{1}, 0.0, 0.0, std::nullopt, {}}));
     must(m.add_node(Node{NodeId{2}, -0.0, 6.029925372672534, "Eaves", {{"a", "1"}, {"b", "x\ty"}}}));
@@ -100,7 +100,12 @@ inline Project sample_project() {
     brace.section_id = SectionId{12};
     must(m.add_member(brace));
 
-    m.set_support(NodeId{1}, Support{.ux = true, .uy = true, .rz = false, .kx = 0.0, .ky = 0.0, .krz = 1e6,
+    m.set_support(NodeId{1}, Support{.ux = true,
+                                     .uy = true,
+                                     .rz = false,
+                                     .kx = 0.0,
+                                     .ky = 0.0,
+                                     .krz = 1e6,
                                      .angle = 0.5235987755982988});
     m.set_support(NodeId{3}, Support{.ux = false, .uy = true, .angle = -0.0});
 
@@ -142,9 +147,12 @@ inline Project sample_project() {
     for (const auto& [system, kind] : loads)
         must(m.add_member_load(MemberLoad{MemberLoadId{id++}, LoadCaseId{1}, MemberId{1}, system, kind}));
 
-    must(m.add_load_combination(LoadCombination{LoadCombinationId{1}, "ULS 1", std::nullopt,
-                                                {{LoadCaseId{1}, 1.35}, {LoadCaseId{2}, 1.5}, {LoadCaseId{1}, 0.9}},
-                                                0.0}));
+    must(m.add_load_combination(
+        LoadCombination{LoadCombinationId{1},
+                        "ULS 1",
+                        std::nullopt,
+                        {{LoadCaseId{1}, 1.35}, {LoadCaseId{2}, 1.5}, {LoadCaseId{1}, 0.9}},
+                        0.0}));
     must(m.add_load_combination(LoadCombination{LoadCombinationId{2}, "Empty", "No terms yet", {}, 0.0025}));
 
     AnalysisSettings settings;

@@ -32,7 +32,8 @@ public:
     // The names of the directory's entries.
     std::set<std::string> entries() const {
         std::set<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(path_)) names.insert(e.path().filename().string());
+        for (const auto& e : std::filesystem::directory_iterator(path_))
+            names.insert(e.path().filename().string());
         return names;
     }
 

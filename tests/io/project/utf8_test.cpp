@@ -14,11 +14,15 @@ TEST(Utf8Test, ValidityAndLossyReplacement) {
         {"", true, ""},
         {"plain ascii", true, "plain ascii"},
         {"kN\xC2\xB7m cm\xE2\x81\xB4 \xF0\x9F\x98\x80", true, "kN\xC2\xB7m cm\xE2\x81\xB4 \xF0\x9F\x98\x80"},
-        {"a\xFF" "b", false, "a\uFFFDb"},
-        {"\xC0\xAF", false, "\uFFFD\uFFFD"},          // overlong
-        {"\xED\xA0\x80", false, "\uFFFD\uFFFD\uFFFD"},  // surrogate
+        {"a\xFF"
+         "b",
+         false, "a\uFFFDb"},
+        {"\xC0\xAF", false, "\uFFFD\uFFFD"},                      // overlong
+        {"\xED\xA0\x80", false, "\uFFFD\uFFFD\uFFFD"},            // surrogate
         {"\xF4\x90\x80\x80", false, "\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
-        {"a\xF0\x9F\x98" "b", false, "a\uFFFDb"},     // truncated: one replacement
+        {"a\xF0\x9F\x98"
+         "b",
+         false, "a\uFFFDb"},  // truncated: one replacement
         {"end\xE2\x81", false, "end\uFFFD"},
         {"\x80\x80", false, "\uFFFD\uFFFD"},
     };

@@ -41,7 +41,8 @@ TEST(CatalogueRecords, MaterialForms) {
          "`thermal_expansion`, `description`"},
         {R"({"id": 1, "name": "a", "young_modulus": 1, "poisson_ratio": 0, "density": 1, "thermal_expansion": null})",
          "invalid type: null, expected f64"},
-        {R"({"id": 1, "name": "a", "young_modulus": 1, "poisson_ratio": 0, "density": 1, "description": null})", "ok"},
+        {R"({"id": 1, "name": "a", "young_modulus": 1, "poisson_ratio": 0, "density": 1, "description": null})",
+         "ok"},
         {R"({"id": 7.0})", "invalid type: floating point `7.0`, expected u64"},
         {R"("S355")", "invalid type: string \"S355\", expected struct MaterialV1"},
     };
@@ -49,10 +50,11 @@ TEST(CatalogueRecords, MaterialForms) {
 }
 
 TEST(CatalogueRecords, MaterialWritingLeavesOutPositiveZeroOnly) {
-    EXPECT_EQ(rewritten<MaterialV1>(R"({"density": 1, "id": 3, "name": "a", "young_modulus": 2, "poisson_ratio": 0,
+    EXPECT_EQ(
+        rewritten<MaterialV1>(R"({"density": 1, "id": 3, "name": "a", "young_modulus": 2, "poisson_ratio": 0,
                                          "thermal_expansion": 0.0, "description": ""})"),
-              "{\n  \"id\": 3,\n  \"name\": \"a\",\n  \"young_modulus\": 2.0,\n  \"poisson_ratio\": 0.0,\n"
-              "  \"density\": 1.0,\n  \"description\": \"\"\n}");
+        "{\n  \"id\": 3,\n  \"name\": \"a\",\n  \"young_modulus\": 2.0,\n  \"poisson_ratio\": 0.0,\n"
+        "  \"density\": 1.0,\n  \"description\": \"\"\n}");
     auto neg = read_all<MaterialV1>(R"([1, "a", 1, 0, 1, -0.0])");
     ASSERT_TRUE(neg);
     EXPECT_TRUE(std::signbit(neg->thermal_expansion));
@@ -65,21 +67,26 @@ TEST(CatalogueRecords, SectionKeys) {
         std::string_view message;
     } cases[] = {
         {R"({"id": 1, "name": "a", "shape": {"type": "circular", "diameter": 1}, "display_colour": "#000000"})",
-         "unknown field `display_colour`, expected one of `id`, `name`, `shape`, `rotated_90`, `display_color`"},
+         "unknown field `display_colour`, expected one of `id`, `name`, `shape`, `rotated_90`, "
+         "`display_color`"},
         {R"({"id": 1, "name": "a", "shape": {"type": "circular", "diameter": 1}, "rotated_90": null})",
          "invalid type: null, expected a boolean"},
-        {R"({"id": 1, "name": "a", "shape": {"type": "circular", "diameter": 1}, "display_color": null})", "ok"},
+        {R"({"id": 1, "name": "a", "shape": {"type": "circular", "diameter": 1}, "display_color": null})",
+         "ok"},
         {R"({"id": 1, "name": "a"})", "missing field `shape`"},
-        {R"({"id": 1, "name": "a", "shape": null})", "invalid type: null, expected internally tagged enum ShapeV1"},
+        {R"({"id": 1, "name": "a", "shape": null})",
+         "invalid type: null, expected internally tagged enum ShapeV1"},
     };
     for (const auto& c : cases) EXPECT_EQ(message_of<SectionV1>(c.text), c.message) << c.text;
-    EXPECT_EQ(rewritten<SectionV1>(R"({"rotated_90": false, "shape": ["circular", 1], "name": "a", "id": 1})"),
-              "{\n  \"id\": 1,\n  \"name\": \"a\",\n  \"shape\": {\n    \"type\": \"circular\",\n"
-              "    \"diameter\": 1.0\n  }\n}");
+    EXPECT_EQ(
+        rewritten<SectionV1>(R"({"rotated_90": false, "shape": ["circular", 1], "name": "a", "id": 1})"),
+        "{\n  \"id\": 1,\n  \"name\": \"a\",\n  \"shape\": {\n    \"type\": \"circular\",\n"
+        "    \"diameter\": 1.0\n  }\n}");
 }
 
 std::string shape_message(std::string_view shape) {
-    return message_of<SectionV1>(std::string(R"({"id": 1, "name": "s", "shape": )") + std::string(shape) + "}");
+    return message_of<SectionV1>(std::string(R"({"id": 1, "name": "s", "shape": )") + std::string(shape) +
+                                 "}");
 }
 
 TEST(ShapeRecords, TaggedUnionRules) {
@@ -95,7 +102,8 @@ TEST(ShapeRecords, TaggedUnionRules) {
         {R"({"type": "rectangular", "width": 1, "width": 2, "height": 2})", "duplicate field `width`"},
         {R"({"type": "Rectangular", "width": 1})",
          "unknown variant `Rectangular`, expected one of `rectangular`, `circular`, `generic`, `i_profile`, "
-         "`tapered_i`, `channel`, `t_section`, `angle`, `asymmetric_i`, `hollow_rectangular`, `hollow_circular`, "
+         "`tapered_i`, `channel`, `t_section`, `angle`, `asymmetric_i`, `hollow_rectangular`, "
+         "`hollow_circular`, "
          "`built_up`"},
         {R"({"type": 0, "width": 1, "height": 2})", "invalid type: integer `0`, expected variant identifier"},
         {R"({"width": 1, "height": 2})", "missing field `type`"},
@@ -105,7 +113,8 @@ TEST(ShapeRecords, TaggedUnionRules) {
         {R"(["circular", 0.1])", "ok"},
         {R"(["circular"])", "invalid length 0, expected struct variant ShapeV1::Circular with 1 element"},
         {R"(["circular", 0.1, 0.2])", "invalid length 2, expected 1 element in sequence"},
-        {R"(["rectangular", 1])", "invalid length 1, expected struct variant ShapeV1::Rectangular with 2 elements"},
+        {R"(["rectangular", 1])",
+         "invalid length 1, expected struct variant ShapeV1::Rectangular with 2 elements"},
         {R"(["i_profile", 1, 2, 3, 4, 5, 6])", "invalid length 6, expected 5 elements in sequence"},
         {R"([])", "missing field `type`"},
         {R"("circular")", "invalid type: string \"circular\", expected internally tagged enum ShapeV1"},
@@ -114,8 +123,10 @@ TEST(ShapeRecords, TaggedUnionRules) {
         {R"({"type": "built_up", "parts": {}})", "invalid type: map, expected a sequence"},
         {R"({"type": "built_up", "parts": [7]})", "invalid type: integer `7`, expected struct SectionPartV1"},
         {R"({"type": "built_up", "parts": [{"offset_x": 0, "offset_y": 0}]})", "missing field `shape`"},
-        {R"({"type": "built_up", "parts": [["p"]]})", "invalid length 1, expected struct SectionPartV1 with 8 elements"},
-        {R"({"type": "built_up", "parts": [[]]})", "invalid length 1, expected struct SectionPartV1 with 8 elements"},
+        {R"({"type": "built_up", "parts": [["p"]]})",
+         "invalid length 1, expected struct SectionPartV1 with 8 elements"},
+        {R"({"type": "built_up", "parts": [[]]})",
+         "invalid length 1, expected struct SectionPartV1 with 8 elements"},
         {R"({"type": "built_up", "parts": [[null, ["circular", 1], 0, 0]]})", "ok"},
         {R"({"type": "built_up", "parts": [[null, ["circular", 1], 0, 0, false, false, false, null, 1]]})",
          "invalid length 9, expected 8 elements in sequence"},
@@ -130,7 +141,8 @@ TEST(ShapeRecords, TaggedUnionRules) {
          "invalid type: floating point `1.0`, expected variant identifier"},
         {R"({"type": "built_up", "parts": [{"shape": {"type": "Circular"}, "offset_x": 0, "offset_y": 0}]})",
          "unknown variant `Circular`, expected one of `rectangular`, `circular`, `generic`, `i_profile`, "
-         "`tapered_i`, `channel`, `t_section`, `angle`, `asymmetric_i`, `hollow_rectangular`, `hollow_circular`, "
+         "`tapered_i`, `channel`, `t_section`, `angle`, `asymmetric_i`, `hollow_rectangular`, "
+         "`hollow_circular`, "
          "`built_up`"},
         {R"({"type": "built_up", "parts": [{"shape": {"diameter": 1}, "offset_x": 0, "offset_y": 0}]})",
          "missing field `type`"},
@@ -147,8 +159,10 @@ TEST(ShapeRecords, TaggedUnionRules) {
 }
 
 TEST(ShapeRecords, TagPlaceAndIntegerValues) {
-    auto first = read_all<SectionV1>(R"({"id": 1, "name": "s", "shape": {"type": "rectangular", "width": 1, "height": 2}})");
-    auto last = read_all<SectionV1>(R"({"id": 1, "name": "s", "shape": {"width": 1, "height": 2, "type": "rectangular"}})");
+    auto first = read_all<SectionV1>(
+        R"({"id": 1, "name": "s", "shape": {"type": "rectangular", "width": 1, "height": 2}})");
+    auto last = read_all<SectionV1>(
+        R"({"id": 1, "name": "s", "shape": {"width": 1, "height": 2, "type": "rectangular"}})");
     ASSERT_TRUE(first && last);
     EXPECT_EQ(*first, *last);
     EXPECT_EQ(std::get<ShapeV1::Rectangular>(first->shape.value), (ShapeV1::Rectangular{1.0, 2.0}));
@@ -190,13 +204,15 @@ TEST(ShapeRecords, EveryVariantRoundTrips) {
         {"circular", {"diameter"}},
         {"generic", {"area", "inertia"}},
         {"i_profile", {"height", "flange_width", "web_thickness", "flange_thickness", "root_radius"}},
-        {"tapered_i", {"height", "flange_width", "web_thickness", "flange_thickness", "root_radius", "toe_radius",
-                       "flange_slope"}},
+        {"tapered_i",
+         {"height", "flange_width", "web_thickness", "flange_thickness", "root_radius", "toe_radius",
+          "flange_slope"}},
         {"channel", {"height", "flange_width", "web_thickness", "flange_thickness", "root_radius"}},
         {"t_section", {"height", "flange_width", "web_thickness", "flange_thickness"}},
         {"angle", {"height", "width", "thickness", "root_radius"}},
-        {"asymmetric_i", {"height", "top_flange_width", "top_flange_thickness", "bottom_flange_width",
-                          "bottom_flange_thickness", "web_thickness"}},
+        {"asymmetric_i",
+         {"height", "top_flange_width", "top_flange_thickness", "bottom_flange_width",
+          "bottom_flange_thickness", "web_thickness"}},
         {"hollow_rectangular", {"width", "height", "thickness"}},
         {"hollow_circular", {"diameter", "thickness"}},
     };
@@ -242,9 +258,10 @@ TEST(CatalogueRecords, PartWritingOmitsFalseFlagsAndKeepsZeroOffsets) {
     SectionPartV1 p;
     p.shape.value = ShapeV1::Rectangular{0.1, 0.2};
     p.flipped_y = true;
-    EXPECT_EQ(testing::written(p),
-              "{\n  \"shape\": {\n    \"type\": \"rectangular\",\n    \"width\": 0.1,\n    \"height\": 0.2\n  },\n"
-              "  \"offset_x\": 0.0,\n  \"offset_y\": 0.0,\n  \"flipped_y\": true\n}");
+    EXPECT_EQ(
+        testing::written(p),
+        "{\n  \"shape\": {\n    \"type\": \"rectangular\",\n    \"width\": 0.1,\n    \"height\": 0.2\n  },\n"
+        "  \"offset_x\": 0.0,\n  \"offset_y\": 0.0,\n  \"flipped_y\": true\n}");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Load cases, combinations, nodal loads and member loads.
 
-#include "io/schema_v1/load_cases.hpp"
 #include "io/schema_v1/loads.hpp"
+#include "io/schema_v1/load_cases.hpp"
 
 #include "io/schema_v1/record_test_support.hpp"
 
@@ -24,15 +24,19 @@ TEST(LoadCaseRecords, DefaultsAndOmissions) {
     EXPECT_FALSE(c->category || c->gravity || c->include_self_weight);
     EXPECT_TRUE(c->support_displacements.empty());
     EXPECT_EQ(testing::written(*c), "{\n  \"id\": 1,\n  \"name\": \"G\",\n  \"active\": false\n}");
-    EXPECT_EQ(rewritten<LoadCaseV1>(R"({"id": 1, "name": "G", "description": "", "category": null, "active": true,
+    EXPECT_EQ(
+        rewritten<LoadCaseV1>(R"({"id": 1, "name": "G", "description": "", "category": null, "active": true,
                                         "include_self_weight": false, "gravity": null, "support_displacements": [],
                                         "sway_imperfection": 0.0})"),
-              "{\n  \"id\": 1,\n  \"name\": \"G\",\n  \"active\": true\n}");
-    EXPECT_EQ(rewritten<LoadCaseV1>(R"([1, "G", "d", {"wind": null}, true, true, [0, -9.81], [[3, 0, 0, 0]], -0.0])"),
-              "{\n  \"id\": 1,\n  \"name\": \"G\",\n  \"description\": \"d\",\n  \"category\": \"wind\",\n"
-              "  \"active\": true,\n  \"include_self_weight\": true,\n  \"gravity\": [\n    0.0,\n    -9.81\n  ],\n"
-              "  \"support_displacements\": [\n    {\n      \"node_id\": 3,\n      \"ux\": 0.0,\n      \"uy\": 0.0,\n"
-              "      \"rz\": 0.0\n    }\n  ],\n  \"sway_imperfection\": -0.0\n}");
+        "{\n  \"id\": 1,\n  \"name\": \"G\",\n  \"active\": true\n}");
+    EXPECT_EQ(
+        rewritten<LoadCaseV1>(
+            R"([1, "G", "d", {"wind": null}, true, true, [0, -9.81], [[3, 0, 0, 0]], -0.0])"),
+        "{\n  \"id\": 1,\n  \"name\": \"G\",\n  \"description\": \"d\",\n  \"category\": \"wind\",\n"
+        "  \"active\": true,\n  \"include_self_weight\": true,\n  \"gravity\": [\n    0.0,\n    -9.81\n  ],\n"
+        "  \"support_displacements\": [\n    {\n      \"node_id\": 3,\n      \"ux\": 0.0,\n      \"uy\": "
+        "0.0,\n"
+        "      \"rz\": 0.0\n    }\n  ],\n  \"sway_imperfection\": -0.0\n}");
 }
 
 TEST(LoadCaseRecords, Refusals) {
@@ -45,15 +49,19 @@ TEST(LoadCaseRecords, Refusals) {
         {R"({"id": 1, "name": "G", "active": true, "comment": "x"})",
          "unknown field `comment`, expected one of `id`, `name`, `description`, `category`, `active`, "
          "`include_self_weight`, `gravity`, `support_displacements`, `sway_imperfection`"},
-        {R"({"id": 1, "name": "G", "active": true, "gravity": [0]})", "invalid length 1, expected an array of length 2"},
+        {R"({"id": 1, "name": "G", "active": true, "gravity": [0]})",
+         "invalid length 1, expected an array of length 2"},
         {R"({"id": 1, "name": "G", "active": true, "gravity": 9.81})",
          "invalid type: floating point `9.81`, expected an array of length 2"},
-        {R"({"id": 1, "name": "G", "active": true, "description": null})", "invalid type: null, expected a string"},
+        {R"({"id": 1, "name": "G", "active": true, "description": null})",
+         "invalid type: null, expected a string"},
         {R"({"id": 1, "name": "G", "active": null})", "invalid type: null, expected a boolean"},
-        {R"({"id": 1, "name": "G", "active": true, "include_self_weight": null})", "invalid type: null, expected a boolean"},
+        {R"({"id": 1, "name": "G", "active": true, "include_self_weight": null})",
+         "invalid type: null, expected a boolean"},
         {R"({"id": 1, "name": "G", "active": true, "support_displacements": null})",
          "invalid type: null, expected a sequence"},
-        {R"({"id": 1, "name": "G", "active": true, "sway_imperfection": null})", "invalid type: null, expected f64"},
+        {R"({"id": 1, "name": "G", "active": true, "sway_imperfection": null})",
+         "invalid type: null, expected f64"},
         {R"({"id": 1, "name": "G", "active": true, "support_displacements": [{"node_id": 1, "ux": 0, "uy": 0}]})",
          "missing field `rz`"},
         {R"({"id": 1, "name": "G"})", "missing field `active`"},
@@ -84,10 +92,11 @@ TEST(LoadCombinationRecords, FactorsKeepTheirOrder) {
     ASSERT_EQ(c->factors.size(), 3u);
     EXPECT_EQ(c->factors[0], (CombinationFactorV1{3, 1.0}));
     EXPECT_EQ(c->factors[1], (CombinationFactorV1{2, 0.9}));
-    EXPECT_EQ(testing::written(*c),
-              "{\n  \"id\": 1,\n  \"name\": \"C\",\n  \"factors\": [\n    {\n      \"load_case_id\": 3,\n"
-              "      \"factor\": 1.0\n    },\n    {\n      \"load_case_id\": 2,\n      \"factor\": 0.9\n    },\n"
-              "    {\n      \"load_case_id\": 3,\n      \"factor\": 1.05\n    }\n  ]\n}");
+    EXPECT_EQ(
+        testing::written(*c),
+        "{\n  \"id\": 1,\n  \"name\": \"C\",\n  \"factors\": [\n    {\n      \"load_case_id\": 3,\n"
+        "      \"factor\": 1.0\n    },\n    {\n      \"load_case_id\": 2,\n      \"factor\": 0.9\n    },\n"
+        "    {\n      \"load_case_id\": 3,\n      \"factor\": 1.05\n    }\n  ]\n}");
     EXPECT_EQ(rewritten<LoadCombinationV1>(R"({"id": 2, "name": "E", "factors": [], "description": ""})"),
               "{\n  \"id\": 2,\n  \"name\": \"E\",\n  \"factors\": []\n}");
 }
@@ -104,8 +113,9 @@ TEST(LoadRecords, NodalLoads) {
 }
 
 std::string load_message(std::string_view load) {
-    return message_of<MemberLoadV1>(R"({"id": 1, "load_case_id": 1, "member_id": 1, "coordinate_system": "local", "load": )" +
-                                    std::string(load) + "}");
+    return message_of<MemberLoadV1>(
+        R"({"id": 1, "load_case_id": 1, "member_id": 1, "coordinate_system": "local", "load": )" +
+        std::string(load) + "}");
 }
 
 TEST(LoadRecords, MemberLoadKinds) {
@@ -117,9 +127,11 @@ TEST(LoadRecords, MemberLoadKinds) {
         std::string message;
     } cases[] = {
         {R"({"qx": 0, "qy": -1500, "type": "uniform"})", "ok"},
-        {R"({"type": "uniform", "qx": 0, "qy": 1, "start": 0})", "unknown field `start`, expected `qx` or `qy`"},
+        {R"({"type": "uniform", "qx": 0, "qy": 1, "start": 0})",
+         "unknown field `start`, expected `qx` or `qy`"},
         {R"({"type": "uniform", "qx": 0})", "missing field `qy`"},
-        {R"({"type": "linearly_varying", "end": 1, "qx_start": 0, "qy_start": 0, "qx_end": 0})", "missing field `start`"},
+        {R"({"type": "linearly_varying", "end": 1, "qx_start": 0, "qy_start": 0, "qx_end": 0})",
+         "missing field `start`"},
         {R"({"type": "Uniform"})", "unknown variant `Uniform`, " + std::string(tags)},
         {R"({"type": 0, "qx": 0, "qy": 0})", "invalid type: integer `0`, expected variant identifier"},
         {R"({"qx": 0, "qy": 0})", "missing field `type`"},
@@ -138,15 +150,17 @@ TEST(LoadRecords, MemberLoadKinds) {
     };
     for (const auto& c : cases) EXPECT_EQ(load_message(c.load), c.message) << c.load;
 
-    auto moment = read_all<MemberLoadV1>(R"([1, 2, 3, {"global": null}, ["concentrated_moment", 2.5, 1000]])");
+    auto moment =
+        read_all<MemberLoadV1>(R"([1, 2, 3, {"global": null}, ["concentrated_moment", 2.5, 1000]])");
     ASSERT_TRUE(moment);
     EXPECT_EQ(moment->coordinate_system, LoadCoordinateSystemV1::global);
     EXPECT_EQ(std::get<MemberLoadKindV1::ConcentratedMoment>(moment->load.value),
               (MemberLoadKindV1::ConcentratedMoment{2.5, 1000.0}));
-    EXPECT_EQ(testing::written(*moment),
-              "{\n  \"id\": 1,\n  \"load_case_id\": 2,\n  \"member_id\": 3,\n  \"coordinate_system\": \"global\",\n"
-              "  \"load\": {\n    \"type\": \"concentrated_moment\",\n    \"position\": 2.5,\n    \"mz\": 1000.0\n"
-              "  }\n}");
+    EXPECT_EQ(
+        testing::written(*moment),
+        "{\n  \"id\": 1,\n  \"load_case_id\": 2,\n  \"member_id\": 3,\n  \"coordinate_system\": \"global\",\n"
+        "  \"load\": {\n    \"type\": \"concentrated_moment\",\n    \"position\": 2.5,\n    \"mz\": 1000.0\n"
+        "  }\n}");
 }
 
 TEST(LoadRecords, MemberLoadKeys) {
@@ -160,9 +174,11 @@ TEST(LoadRecords, MemberLoadKeys) {
          "unknown variant `Global`, expected one of `local`, `global`, `global_projected`"},
         {R"([1, 1, 1, null, ["uniform", 0, 1]])", "expected value"},
         {R"([1, 1, 1, "local"])", "invalid length 4, expected struct MemberLoadV1 with 5 elements"},
-        {R"({"id": 1, "load_case_id": 1, "member_id": 1, "load": ["uniform", 0, 1]})", "missing field `coordinate_system`"},
+        {R"({"id": 1, "load_case_id": 1, "member_id": 1, "load": ["uniform", 0, 1]})",
+         "missing field `coordinate_system`"},
         {R"({"id": 1, "node_id": 1})",
-         "unknown field `node_id`, expected one of `id`, `load_case_id`, `member_id`, `coordinate_system`, `load`"},
+         "unknown field `node_id`, expected one of `id`, `load_case_id`, `member_id`, `coordinate_system`, "
+         "`load`"},
     };
     for (const auto& c : cases) EXPECT_EQ(message_of<MemberLoadV1>(c.text), c.message) << c.text;
     // A buffered error is placed after the union, or after the record when only blanks follow.

@@ -82,8 +82,10 @@ TEST(ProjectFile, MinimalDocumentReadsDefaultsAndWritesTenKeys) {
 
 TEST(ProjectFile, DocumentKeyRefusals) {
     const std::string keys =
-        "expected one of `format_version`, `project`, `units`, `materials`, `sections`, `member_profiles`, `nodes`, "
-        "`members`, `supports`, `load_cases`, `nodal_loads`, `member_loads`, `load_combinations`, `analysis`, "
+        "expected one of `format_version`, `project`, `units`, `materials`, `sections`, `member_profiles`, "
+        "`nodes`, "
+        "`members`, `supports`, `load_cases`, `nodal_loads`, `member_loads`, `load_combinations`, "
+        "`analysis`, "
         "`pinned_results`";
     std::string no_project_no_nodes(kMinimal);
     no_project_no_nodes.erase(no_project_no_nodes.find("\"project\""), 26);
@@ -110,7 +112,8 @@ TEST(ProjectFile, DocumentKeyRefusals) {
          "unknown field `mode`, expected `order` or `second_order`"},
         {with(R"("analysis": {"second_order": {"max_iterations": 1.5}})"),
          "invalid type: floating point `1.5`, expected u32"},
-        {with(R"("analysis": {"second_order": {"max_iterations": -1}})"), "invalid value: integer `-1`, expected u32"},
+        {with(R"("analysis": {"second_order": {"max_iterations": -1}})"),
+         "invalid value: integer `-1`, expected u32"},
         {with(R"("analysis": {"second_order": {"member_subdivisions": 4294967296}})"),
          "invalid value: integer `4294967296`, expected u32"},
         {with(R"("analysis": {"second_order": {"tolerance": 1}})"),
@@ -120,7 +123,8 @@ TEST(ProjectFile, DocumentKeyRefusals) {
          "unknown variant `Moment`, expected one of `deflection`, `moment`, `shear`, `axial`, `reaction`"},
         {with(R"("pinned_results": [1])"), "expected value"},
         {with(R"("units": {})"), "missing field `length`"},
-        {std::string(kMinimal.substr(0, kMinimal.size() - 1)) + R"(, "units": {})" + "}", "duplicate field `units`"},
+        {std::string(kMinimal.substr(0, kMinimal.size() - 1)) + R"(, "units": {})" + "}",
+         "duplicate field `units`"},
         {R"({"project": {"name": "P", "title": "x"}})",
          "unknown field `title`, expected one of `name`, `description`, `author`"},
         {R"({"units": {"length": "m", "angle": "deg"}})",
@@ -128,7 +132,8 @@ TEST(ProjectFile, DocumentKeyRefusals) {
          "`distributed_load`, `stress`, `displacement`, `rotation`, `area`, `inertia`"},
         {R"({"units": {"length": "m"}})", "missing field `section_dimension`"},
         {R"({"project": "P"})", "invalid type: string \"P\", expected struct ProjectV1"},
-        {R"({"project": {"name": "P", "author": null, "description": null}})", "missing field `format_version`"},
+        {R"({"project": {"name": "P", "author": null, "description": null}})",
+         "missing field `format_version`"},
         {"[1]", "invalid length 1, expected struct ProjectFileV1 with 15 elements"},
         {"[]", "invalid length 0, expected struct ProjectFileV1 with 15 elements"},
         {"7", "invalid type: integer `7`, expected struct ProjectFileV1"},
@@ -148,28 +153,34 @@ TEST(ProjectFile, AnalysisDefaultsEachKeyOnItsOwn) {
     EXPECT_EQ(empty->analysis->order, AnalysisOrderV1::second_order);
     EXPECT_EQ(empty->analysis->second_order, SecondOrderV1{});
     const std::string text = write(*empty);
-    EXPECT_NE(text.find("  \"analysis\": {\n    \"order\": \"second_order\",\n    \"second_order\": {\n"
-                        "      \"max_iterations\": 50,\n      \"displacement_tolerance\": 1e-8,\n"
-                        "      \"residual_tolerance\": 1e-8,\n      \"member_subdivisions\": 4\n    }\n  }\n}"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("  \"analysis\": {\n    \"order\": \"second_order\",\n    \"second_order\": {\n"
+                  "      \"max_iterations\": 50,\n      \"displacement_tolerance\": 1e-8,\n"
+                  "      \"residual_tolerance\": 1e-8,\n      \"member_subdivisions\": 4\n    }\n  }\n}"),
+        std::string::npos)
         << text;
-    auto zero = parse_json_project_file_v1(with(R"("analysis": {"second_order": {"max_iterations": 0, "residual_tolerance": -1}})"));
+    auto zero = parse_json_project_file_v1(
+        with(R"("analysis": {"second_order": {"max_iterations": 0, "residual_tolerance": -1}})"));
     ASSERT_TRUE(zero);
     EXPECT_EQ(zero->analysis->second_order.max_iterations, 0u);
     EXPECT_EQ(zero->analysis->second_order.residual_tolerance, -1.0);
 }
 
 TEST(ProjectFile, PinnedResultsAreASetInDeclaredOrder) {
-    auto doc = parse_json_project_file_v1(with(R"("pinned_results": ["reaction", "moment", {"reaction": null}])"));
+    auto doc =
+        parse_json_project_file_v1(with(R"("pinned_results": ["reaction", "moment", {"reaction": null}])"));
     ASSERT_TRUE(doc);
-    EXPECT_EQ(doc->pinned_results, (std::set<PinnedResultV1>{PinnedResultV1::moment, PinnedResultV1::reaction}));
+    EXPECT_EQ(doc->pinned_results,
+              (std::set<PinnedResultV1>{PinnedResultV1::moment, PinnedResultV1::reaction}));
     const std::string text = write(*doc);
-    EXPECT_NE(text.find("  \"pinned_results\": [\n    \"moment\",\n    \"reaction\"\n  ]\n}"), std::string::npos)
+    EXPECT_NE(text.find("  \"pinned_results\": [\n    \"moment\",\n    \"reaction\"\n  ]\n}"),
+              std::string::npos)
         << text;
 }
 
 TEST(ProjectFile, UnitsOptionalSymbols) {
-    auto doc = parse_json_project_file_v1(R"({"units": {"length": "m", "section_dimension": "mm", "force": "kN",
+    auto doc =
+        parse_json_project_file_v1(R"({"units": {"length": "m", "section_dimension": "mm", "force": "kN",
         "moment": "kN·m", "distributed_load": "kN/m", "stress": "MPa", "displacement": "mm", "rotation": "rad",
         "area": null, "inertia": "cm⁴"}, "format_version": 1, "project": {"name": "P", "author": "A"},
         "materials": [], "sections": [], "nodes": [], "members": [], "supports": [], "load_cases": [],
@@ -179,7 +190,8 @@ TEST(ProjectFile, UnitsOptionalSymbols) {
     EXPECT_EQ(doc->units.inertia, "cm⁴");
     const std::string text = write(*doc);
     EXPECT_EQ(text.find("\"area\""), std::string::npos);
-    EXPECT_NE(text.find("    \"rotation\": \"rad\",\n    \"inertia\": \"cm⁴\"\n  },"), std::string::npos) << text;
+    EXPECT_NE(text.find("    \"rotation\": \"rad\",\n    \"inertia\": \"cm⁴\"\n  },"), std::string::npos)
+        << text;
     EXPECT_NE(text.find("    \"name\": \"P\",\n    \"author\": \"A\"\n  },"), std::string::npos) << text;
 }
 
@@ -207,9 +219,13 @@ TEST(ProjectFile, ProbeAndFullParseDivideTheFaults) {
     // Deep nesting passes the probe and is refused by the full parse.
     const std::string deep = with("\"x\": " + std::string(200, '[') + std::string(200, ']'));
     EXPECT_EQ(probe_error(deep), "ok");
-    EXPECT_EQ(message_of(deep), "unknown field `x`, " + std::string("expected one of `format_version`, `project`, "
-              "`units`, `materials`, `sections`, `member_profiles`, `nodes`, `members`, `supports`, `load_cases`, "
-              "`nodal_loads`, `member_loads`, `load_combinations`, `analysis`, `pinned_results`"));
+    EXPECT_EQ(
+        message_of(deep),
+        "unknown field `x`, " +
+            std::string("expected one of `format_version`, `project`, "
+                        "`units`, `materials`, `sections`, `member_profiles`, `nodes`, `members`, "
+                        "`supports`, `load_cases`, "
+                        "`nodal_loads`, `member_loads`, `load_combinations`, `analysis`, `pinned_results`"));
     std::string deep_nodes(kMinimal);
     deep_nodes.replace(deep_nodes.find("\"sections\": []"), 14,
                        "\"sections\": [[1, \"s\", [\"circular\", " + std::string(130, '[') + "]]]");

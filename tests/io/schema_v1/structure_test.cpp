@@ -17,18 +17,22 @@ using testing::read_all;
 using testing::rewritten;
 
 constexpr std::string_view kMemberKeyList =
-    "expected one of `id`, `type`, `start_node`, `end_node`, `material_id`, `section_id`, `theory`, `releases`, "
+    "expected one of `id`, `type`, `start_node`, `end_node`, `material_id`, `section_id`, `theory`, "
+    "`releases`, "
     "`bow_imperfection`, `profile_id`, `label`";
 
 TEST(StructureRecords, NodeMetadata) {
-    EXPECT_EQ(rewritten<NodeV1>(R"({"id": 1, "x": 5, "y": -0.5, "metadata": {"z": "1", "a": "2", "z": "3"}})"),
-              "{\n  \"id\": 1,\n  \"x\": 5.0,\n  \"y\": -0.5,\n  \"metadata\": {\n    \"a\": \"2\",\n"
-              "    \"z\": \"3\"\n  }\n}");
-    EXPECT_EQ(rewritten<NodeV1>(R"({"id": 1, "x": 0, "y": 0, "metadata": {}, "label": null, "joint_through": null})"),
+    EXPECT_EQ(
+        rewritten<NodeV1>(R"({"id": 1, "x": 5, "y": -0.5, "metadata": {"z": "1", "a": "2", "z": "3"}})"),
+        "{\n  \"id\": 1,\n  \"x\": 5.0,\n  \"y\": -0.5,\n  \"metadata\": {\n    \"a\": \"2\",\n"
+        "    \"z\": \"3\"\n  }\n}");
+    EXPECT_EQ(rewritten<NodeV1>(
+                  R"({"id": 1, "x": 0, "y": 0, "metadata": {}, "label": null, "joint_through": null})"),
               "{\n  \"id\": 1,\n  \"x\": 0.0,\n  \"y\": 0.0\n}");
     EXPECT_EQ(error_of<NodeV1>(R"({"id": 1, "x": 0, "y": 0, "metadata": {"k": 1}})"),
               "invalid type: integer `1`, expected a string at line 1 column 45");
-    EXPECT_EQ(message_of<NodeV1>(R"({"id": 1, "x": 0, "y": 0, "metadata": null})"), "invalid type: null, expected a map");
+    EXPECT_EQ(message_of<NodeV1>(R"({"id": 1, "x": 0, "y": 0, "metadata": null})"),
+              "invalid type: null, expected a map");
     EXPECT_EQ(message_of<NodeV1>(R"({"id": 1, "x": 0})"), "missing field `y`");
     EXPECT_EQ(message_of<NodeV1>(R"({"id": 1, "x": 0, "y": 0, "z": 0})"),
               "unknown field `z`, expected one of `id`, `x`, `y`, `label`, `metadata`, `joint_through`");
@@ -48,7 +52,8 @@ TEST(StructureRecords, MemberKeys) {
         std::string message;
     } cases[] = {
         {R"([1, "beam", 1, 2, 1, 1])", "unknown variant `beam`, expected `frame2d` or `truss2d`"},
-        {R"({"id": 1, "start_node": 1, "end_node": 2, "material_id": 1, "section_id": 1})", "missing field `type`"},
+        {R"({"id": 1, "start_node": 1, "end_node": 2, "material_id": 1, "section_id": 1})",
+         "missing field `type`"},
         {R"({"start_node": 1, "end_node": 2, "material_id": 1, "section_id": 1})", "missing field `id`"},
         {R"([1, "frame2d", 1, 2, 1])", "invalid length 5, expected struct MemberV1 with 11 elements"},
         {R"([1, "frame2d", 1, 2, 1, 1])", "ok"},
@@ -60,7 +65,8 @@ TEST(StructureRecords, MemberKeys) {
         {R"([1, "frame2d", 1, 2, 1, 1, null, {"start": [null]}])", "expected value"},
         {R"([1, "frame2d", 1, 2, 1, 1, null, {"start": ["Moment"]}])",
          "unknown variant `Moment`, expected one of `axial`, `shear`, `moment`"},
-        {R"([1, "frame2d", 1, 2, 1, 1, null, {"middle": []}])", "unknown field `middle`, expected `start` or `end`"},
+        {R"([1, "frame2d", 1, 2, 1, 1, null, {"middle": []}])",
+         "unknown field `middle`, expected `start` or `end`"},
         {R"([1, "frame2d", 1, 2, 1, 1, null, [["axial"], ["shear"], []]])", "trailing characters"},
     };
     for (const auto& c : cases) EXPECT_EQ(message_of<MemberV1>(c.text), c.message) << c.text;
@@ -76,11 +82,12 @@ TEST(StructureRecords, MemberReleasesAndOmissions) {
     EXPECT_EQ(m->releases->start, (std::vector<C>{C::moment, C::moment}));
     EXPECT_EQ(m->releases->end, (std::vector<C>{C::shear, C::axial}));
     EXPECT_FALSE(m->theory);
-    EXPECT_EQ(testing::written(*m),
-              "{\n  \"id\": 2,\n  \"type\": \"truss2d\",\n  \"start_node\": 1,\n  \"end_node\": 2,\n"
-              "  \"material_id\": 3,\n  \"section_id\": 4,\n  \"releases\": {\n    \"start\": [\n"
-              "      \"moment\",\n      \"moment\"\n    ],\n    \"end\": [\n      \"shear\",\n      \"axial\"\n"
-              "    ]\n  }\n}");
+    EXPECT_EQ(
+        testing::written(*m),
+        "{\n  \"id\": 2,\n  \"type\": \"truss2d\",\n  \"start_node\": 1,\n  \"end_node\": 2,\n"
+        "  \"material_id\": 3,\n  \"section_id\": 4,\n  \"releases\": {\n    \"start\": [\n"
+        "      \"moment\",\n      \"moment\"\n    ],\n    \"end\": [\n      \"shear\",\n      \"axial\"\n"
+        "    ]\n  }\n}");
     auto empty = read_all<MemberV1>(R"([1, "frame2d", 1, 2, 1, 1, null, {"start": []}, -0.0])");
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->releases->start.empty() && empty->releases->end.empty());

@@ -15,15 +15,18 @@ using testing::in_order;
 using testing::join;
 
 const std::string kEquilibrium =
-    "Normal: Each result passed the post-solve equilibrium check (global force and moment balance of applied loads "
+    "Normal: Each result passed the post-solve equilibrium check (global force and moment balance of applied "
+    "loads "
     "and reactions, and the algebraic residual of the solved equations) before it was reported.";
 const std::string kNoResults =
-    "Warning: No current analysis results: the result chapters are omitted. Run the analysis and export the report "
+    "Warning: No current analysis results: the result chapters are omitted. Run the analysis and export the "
+    "report "
     "again.";
 
-std::vector<std::string> chapter(const Model& model, const std::vector<const analysis::CaseResults*>& handed_in,
-                                 const std::vector<const analysis::CaseResults*>& reported, std::size_t left_out,
-                                 std::size_t buckling_left_out) {
+std::vector<std::string> chapter(const Model& model,
+                                 const std::vector<const analysis::CaseResults*>& handed_in,
+                                 const std::vector<const analysis::CaseResults*>& reported,
+                                 std::size_t left_out, std::size_t buckling_left_out) {
     const ReportContext context{"Frame", model, DisplayUnits{}, false, false};
     docx::DocxBody body;
     analysis_section(body, context, handed_in, reported, left_out, buckling_left_out);
@@ -40,9 +43,9 @@ TEST(AnalysisSection, FirstOrderWithCurrentResultsHasNoTableAndNoWarnings) {
     const Model model;
     const analysis::CaseResults result;
     const auto lines = chapter(model, {&result}, {&result}, 0, 0);
-    EXPECT_EQ(lines, (std::vector<std::string>{"Heading1: Analysis", "Normal: Theory: First-order linear elastic",
-                                               kEquilibrium, "Heading2: Model warnings",
-                                               "Normal: Validation reported no warnings."}))
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Heading1: Analysis", "Normal: Theory: First-order linear elastic", kEquilibrium,
+                         "Heading2: Model warnings", "Normal: Validation reported no warnings."}))
         << join(lines);
 }
 
@@ -52,10 +55,11 @@ TEST(AnalysisSection, SecondOrderListsItsParameters) {
     settings.order = AnalysisOrder::SecondOrder;
     model.set_analysis(settings);
     auto lines = chapter(model, {}, {}, 0, 0);
-    EXPECT_TRUE(in_order(lines, {"Normal: Theory: Second-order elastic (P-Δ and P-δ)", "| Second-order parameter | Value |",
-                                 "| Maximum iterations | 50 |", "| Displacement tolerance (relative) | 1e-8 |",
-                                 "| Residual tolerance (relative) | 1e-8 |", "| Internal parts per frame member | 4 |",
-                                 kEquilibrium, kNoResults}))
+    EXPECT_TRUE(in_order(
+        lines, {"Normal: Theory: Second-order elastic (P-Δ and P-δ)", "| Second-order parameter | Value |",
+                "| Maximum iterations | 50 |", "| Displacement tolerance (relative) | 1e-8 |",
+                "| Residual tolerance (relative) | 1e-8 |", "| Internal parts per frame member | 4 |",
+                kEquilibrium, kNoResults}))
         << join(lines);
     settings.displacement_tolerance = 2.5e-6;
     settings.max_iterations = 7;
@@ -74,15 +78,18 @@ TEST(AnalysisSection, OutdatedResultsAreCountedAndTheirWarningsListedOnceInByteO
     const analysis::CaseResults r2 = with_warnings({c, b});
     const analysis::CaseResults r3 = with_warnings({a, a});
     const auto lines = chapter(model, {&r1, &r2, &r3}, {}, 3, 1);
-    std::vector<std::string> sorted = {"Normal: " + display(a), "Normal: " + display(b), "Normal: " + display(c)};
+    std::vector<std::string> sorted = {"Normal: " + display(a), "Normal: " + display(b),
+                                       "Normal: " + display(c)};
     std::sort(sorted.begin(), sorted.end());
     std::vector<std::string> expected = {
-        kEquilibrium, kNoResults, "Warning: 3 result(s) belong to an earlier model revision and are not reported.",
+        kEquilibrium, kNoResults,
+        "Warning: 3 result(s) belong to an earlier model revision and are not reported.",
         "Warning: 1 buckling result(s) belong to an earlier model revision and are not reported.",
         "Heading2: Model warnings"};
     expected.insert(expected.end(), sorted.begin(), sorted.end());
     EXPECT_TRUE(in_order(lines, expected)) << join(lines);
-    EXPECT_EQ(count_prefix(lines, "Normal: "), 1u + 1u + 3u) << join(lines);  // theory, equilibrium, 3 warnings
+    EXPECT_EQ(count_prefix(lines, "Normal: "), 1u + 1u + 3u)
+        << join(lines);  // theory, equilibrium, 3 warnings
     EXPECT_FALSE(contains(lines, "Normal: Validation reported no warnings."));
 }
 
@@ -103,8 +110,9 @@ TEST(AnalysisSection, ConventionsNameEveryDisplayUnit) {
     const auto lines = body_lines(body);
     ASSERT_EQ(lines.size(), 4u) << join(lines);
     EXPECT_EQ(lines[0], "Heading1: Conventions");
-    EXPECT_EQ(lines[3], "Normal: Units: length m, section dimensions mm, force kN, moment kN·m, distributed load "
-                        "kN/m, stress MPa, displacement mm, rotation rad, area cm², second moment of area cm⁴.");
+    EXPECT_EQ(lines[3],
+              "Normal: Units: length m, section dimensions mm, force kN, moment kN·m, distributed load "
+              "kN/m, stress MPa, displacement mm, rotation rad, area cm², second moment of area cm⁴.");
     EXPECT_EQ(body.toc_entries.size(), 1u);
     units = preset_units(UnitsPreset::Si);
     docx::DocxBody si;

@@ -100,8 +100,9 @@ inline bool contains(const std::vector<std::string>& lines, std::string_view lin
 }
 
 inline std::size_t count_prefix(const std::vector<std::string>& lines, std::string_view prefix) {
-    return static_cast<std::size_t>(std::count_if(
-        lines.begin(), lines.end(), [&](const std::string& l) { return std::string_view(l).starts_with(prefix); }));
+    return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+        return std::string_view(l).starts_with(prefix);
+    }));
 }
 
 }  // namespace qv::report::testing

@@ -77,9 +77,11 @@ TEST(LoadsSection, EachLoadCaseListsItsLoadsSettlementsAndDrawing) {
     LoadCase empty = load_case(2, "Empty");
     empty.active = false;
     EXPECT_TRUE(model.add_load_case(empty));
-    EXPECT_TRUE(model.add_nodal_load(NodalLoad{NodalLoadId{1}, LoadCaseId{1}, NodeId{2}, 1500.0, -20000.0, 0.0}));
+    EXPECT_TRUE(
+        model.add_nodal_load(NodalLoad{NodalLoadId{1}, LoadCaseId{1}, NodeId{2}, 1500.0, -20000.0, 0.0}));
     const auto add = [&](std::uint64_t id, LoadCoordinateSystem system, MemberLoadKind kind) {
-        EXPECT_TRUE(model.add_member_load(MemberLoad{MemberLoadId{id}, LoadCaseId{1}, MemberId{1}, system, kind}));
+        EXPECT_TRUE(
+            model.add_member_load(MemberLoad{MemberLoadId{id}, LoadCaseId{1}, MemberId{1}, system, kind}));
     };
     add(1, LoadCoordinateSystem::Local, member_load::Uniform{0.0, -5000.0});
     add(2, LoadCoordinateSystem::Global, member_load::Uniform{0.0, 0.0});
@@ -90,23 +92,36 @@ TEST(LoadsSection, EachLoadCaseListsItsLoadsSettlementsAndDrawing) {
     add(7, LoadCoordinateSystem::Local, member_load::ConcentratedMoment{4.0, 2500.0});
     ReportFigures figures = figure_store();
     const auto lines = chapter(model, true, figures);
-    EXPECT_TRUE(in_order(
-        lines,
-        {"Heading1: Loads", "| Load case | Category | Active | Self-weight | Description |",
-         "| 1 Dead | Dead | yes | yes | Permanent |", "| 2 Empty | — | no | no |  |", "Heading2: Load case 1 Dead",
-         "Normal: Self-weight is included with gravity (0.000, -9.807) m/s².", "Heading3: Nodal loads",
-         "| Node | Fx [kN] | Fy [kN] | Mz [kN·m] |", "| N2 | 1.500 | -20.000 | 0.000 |", "Heading3: Member loads",
-         "| Member | Kind | Axes | Values |", "| M1 | Uniform | local | qy = -5.000 kN/m |",
-         "| M1 | Uniform | global | qx = 0.000 kN/m, qy = 0.000 kN/m |",
-         "| M1 | Partial uniform | global, projected | from 1.000 m to 2.500 m: qx = 1.000 kN/m, qy = -2.000 kN/m |",
-         "| M1 | Linearly varying | local | from 0.000 m to 5.000 m: qx = 0.000 kN/m → 0.000 kN/m, qy = -1.000 "
-         "kN/m → -3.000 kN/m |",
-         "| M1 | Point force | global | at 2.000 m: Fx = -3.000 kN |",
-         "| M1 | Temperature | — | ΔT = 20.00 K, ΔT_gradient = -5.12 K |",
-         "| M1 | Point moment | — | at 4.000 m: Mz = 2.500 kN·m |", "Heading3: Support settlements",
-         "| Node | ux [mm] | uy [mm] | rz [mrad] |", "| N2 | 0.000 | -10.000 | 2.000 |",
-         "Normal: Global sway imperfection φ = 0.005 rad.", "[drawing]", "Caption: Figure 1. Loads of load case 1 Dead.",
-         "Heading2: Load case 2 Empty", "[drawing]", "Caption: Figure 2. Loads of load case 2 Empty."}))
+    EXPECT_TRUE(in_order(lines, {"Heading1: Loads",
+                                 "| Load case | Category | Active | Self-weight | Description |",
+                                 "| 1 Dead | Dead | yes | yes | Permanent |",
+                                 "| 2 Empty | — | no | no |  |",
+                                 "Heading2: Load case 1 Dead",
+                                 "Normal: Self-weight is included with gravity (0.000, -9.807) m/s².",
+                                 "Heading3: Nodal loads",
+                                 "| Node | Fx [kN] | Fy [kN] | Mz [kN·m] |",
+                                 "| N2 | 1.500 | -20.000 | 0.000 |",
+                                 "Heading3: Member loads",
+                                 "| Member | Kind | Axes | Values |",
+                                 "| M1 | Uniform | local | qy = -5.000 kN/m |",
+                                 "| M1 | Uniform | global | qx = 0.000 kN/m, qy = 0.000 kN/m |",
+                                 "| M1 | Partial uniform | global, projected | from 1.000 m to 2.500 m: qx = "
+                                 "1.000 kN/m, qy = -2.000 kN/m |",
+                                 "| M1 | Linearly varying | local | from 0.000 m to 5.000 m: qx = 0.000 kN/m "
+                                 "→ 0.000 kN/m, qy = -1.000 "
+                                 "kN/m → -3.000 kN/m |",
+                                 "| M1 | Point force | global | at 2.000 m: Fx = -3.000 kN |",
+                                 "| M1 | Temperature | — | ΔT = 20.00 K, ΔT_gradient = -5.12 K |",
+                                 "| M1 | Point moment | — | at 4.000 m: Mz = 2.500 kN·m |",
+                                 "Heading3: Support settlements",
+                                 "| Node | ux [mm] | uy [mm] | rz [mrad] |",
+                                 "| N2 | 0.000 | -10.000 | 2.000 |",
+                                 "Normal: Global sway imperfection φ = 0.005 rad.",
+                                 "[drawing]",
+                                 "Caption: Figure 1. Loads of load case 1 Dead.",
+                                 "Heading2: Load case 2 Empty",
+                                 "[drawing]",
+                                 "Caption: Figure 2. Loads of load case 2 Empty."}))
         << join(lines);
     // The empty case gets its heading and drawing only.
     EXPECT_EQ(count_prefix(lines, "Heading3: "), 3u);
@@ -119,9 +134,9 @@ TEST(LoadsSection, FiguresOffDrawNothing) {
     EXPECT_TRUE(model.add_load_case(load_case(1, "Dead")));
     ReportFigures figures = figure_store();
     const auto lines = chapter(model, false, figures);
-    EXPECT_EQ(lines, (std::vector<std::string>{"Heading1: Loads", "| Load case | Category | Active | Self-weight | Description |",
-                                               "| 1 Dead | — | yes | no |  |", "TableGap: ",
-                                               "Heading2: Load case 1 Dead"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Heading1: Loads", "| Load case | Category | Active | Self-weight | Description |",
+                         "| 1 Dead | — | yes | no |  |", "TableGap: ", "Heading2: Load case 1 Dead"}));
     EXPECT_TRUE(figures.media.empty());
 }
 
@@ -160,7 +175,7 @@ TEST(LoadsSection, ComponentListKeepsNonZeroPairsOrBoth) {
         double a, b;
         const char* text;
     } cases[] = {
-        {0.0, -5.0, "qy = B"}, {2.0, 0.0, "qx = A"}, {0.0, 0.0, "qx = A, qy = B"},
+        {0.0, -5.0, "qy = B"},        {2.0, 0.0, "qx = A"}, {0.0, 0.0, "qx = A, qy = B"},
         {1.0, 1.0, "qx = A, qy = B"}, {nan, 0.0, "qx = A"}, {-0.0, 0.0, "qx = A, qy = B"},
     };
     for (const auto& c : cases) {

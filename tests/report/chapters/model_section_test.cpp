@@ -48,7 +48,8 @@ Model portal() {
     EXPECT_TRUE(model.add_material(steel));
     EXPECT_TRUE(model.add_section(Section{shape::Rectangular{0.2, 0.4}, "R200x400", SectionId{1}}));
     EXPECT_TRUE(model.add_section(Section{shape::Generic{0.01, 2e-4}, "Bar", SectionId{2}}));
-    EXPECT_TRUE(model.add_member_profile(MemberProfile{MemberProfileId{1}, "Beam", SectionId{1}, MaterialId{9}}));
+    EXPECT_TRUE(
+        model.add_member_profile(MemberProfile{MemberProfileId{1}, "Beam", SectionId{1}, MaterialId{9}}));
     Member column = member(1, 1, 2);
     column.theory = BeamTheory::Timoshenko;
     EXPECT_TRUE(model.add_member(column));
@@ -82,12 +83,13 @@ TEST(ModelSection, EmptyModelGivesCountsHeaderOnlyTablesAndTheSupportWarning) {
     ReportFigures figures = figure_store();
     ASSERT_TRUE(model_section(body, figures, context));
     const auto lines = body_lines(body);
-    EXPECT_TRUE(in_order(lines, {"Heading1: Model", "| Object | Count |", "| Nodes | 0 |", "| Members | 0 |",
-                                 "| Supports | 0 |", "| Materials | 0 |", "| Cross-sections | 0 |",
-                                 "| Load cases | 0 |", "| Load combinations | 0 |", "[drawing]",
-                                 "Caption: Figure 1. Geometry with node and member labels.", "Heading2: Nodes",
-                                 "| Node | X [m] | Y [m] |", "Heading2: Materials", "Heading2: Cross-sections",
-                                 "Heading2: Members", "Heading2: Supports", "Warning: The model has no supports."}))
+    EXPECT_TRUE(in_order(
+        lines,
+        {"Heading1: Model", "| Object | Count |", "| Nodes | 0 |", "| Members | 0 |", "| Supports | 0 |",
+         "| Materials | 0 |", "| Cross-sections | 0 |", "| Load cases | 0 |", "| Load combinations | 0 |",
+         "[drawing]", "Caption: Figure 1. Geometry with node and member labels.", "Heading2: Nodes",
+         "| Node | X [m] | Y [m] |", "Heading2: Materials", "Heading2: Cross-sections", "Heading2: Members",
+         "Heading2: Supports", "Warning: The model has no supports."}))
         << testing::join(lines);
     EXPECT_EQ(testing::count_prefix(lines, "Normal: The structure spans"), 0u);
     EXPECT_FALSE(contains(lines, "Heading2: Member profiles"));
@@ -103,24 +105,37 @@ TEST(ModelSection, TablesShowEveryObjectInDisplayUnits) {
     ASSERT_TRUE(model_section(body, figures, context));
     const auto lines = body_lines(body);
     EXPECT_TRUE(in_order(
-        lines,
-        {"Heading1: Model", "| Nodes | 3 |", "| Members | 3 |", "| Supports | 2 |", "| Materials | 1 |",
-         "| Cross-sections | 2 |", "Normal: The structure spans 6.000 × 3.000 m (X × Y).", "Heading2: Nodes",
-         "| N2 | 0.000 | 3.000 |", "Heading2: Materials",
-         "| Material | E [MPa] | ν | ρ [kg/m³] | α [1/K] |", "| 1 S235 | 210000 | 0.300 | 7850 | 1.20e-5 |",
-         "Heading2: Cross-sections", "| Section | h [mm] | A [cm²] | A_s [cm²] | I [cm⁴] |",
-         "Heading2: Member profiles", "| Profile | Section | Material |", "| 1 Beam | R200x400 | 9 |",
-         "Heading2: Members",
-         "| Member | Start | End | L [m] | Type | Section | Material | Releases (start / end) |",
-         "| M1 | N1 | N2 | 3.000 | Frame (Timoshenko) | R200x400 | S235 | — / — |",
-         "| M2 | N2 | N3 | 6.000 | Frame | R200x400 | S235 | M / VM |",
-         "| M3 | N1 | N3 | 6.708 | Truss | Bar | S235 | pinned (truss) |",
-         "Note: Releases: N axial, V shear, M moment released at that end; — means fully connected.",
-         "Heading2: Supports", "| Node | ux | uy | rz | Angle [°] |", "| N1 | fixed | fixed | free | 0.0 |",
-         "| N3 | fixed | spring 2000 kN/m | free | 90.0 |"}))
+        lines, {"Heading1: Model",
+                "| Nodes | 3 |",
+                "| Members | 3 |",
+                "| Supports | 2 |",
+                "| Materials | 1 |",
+                "| Cross-sections | 2 |",
+                "Normal: The structure spans 6.000 × 3.000 m (X × Y).",
+                "Heading2: Nodes",
+                "| N2 | 0.000 | 3.000 |",
+                "Heading2: Materials",
+                "| Material | E [MPa] | ν | ρ [kg/m³] | α [1/K] |",
+                "| 1 S235 | 210000 | 0.300 | 7850 | 1.20e-5 |",
+                "Heading2: Cross-sections",
+                "| Section | h [mm] | A [cm²] | A_s [cm²] | I [cm⁴] |",
+                "Heading2: Member profiles",
+                "| Profile | Section | Material |",
+                "| 1 Beam | R200x400 | 9 |",
+                "Heading2: Members",
+                "| Member | Start | End | L [m] | Type | Section | Material | Releases (start / end) |",
+                "| M1 | N1 | N2 | 3.000 | Frame (Timoshenko) | R200x400 | S235 | — / — |",
+                "| M2 | N2 | N3 | 6.000 | Frame | R200x400 | S235 | M / VM |",
+                "| M3 | N1 | N3 | 6.708 | Truss | Bar | S235 | pinned (truss) |",
+                "Note: Releases: N axial, V shear, M moment released at that end; — means fully connected.",
+                "Heading2: Supports",
+                "| Node | ux | uy | rz | Angle [°] |",
+                "| N1 | fixed | fixed | free | 0.0 |",
+                "| N3 | fixed | spring 2000 kN/m | free | 90.0 |"}))
         << testing::join(lines);
     // The rectangle has a depth and a shear area; the generic bar has neither.
-    EXPECT_EQ(testing::count_prefix(lines, "| 1 R200x400 | 400.0 | 800 | 666.7 | 106667 |"), 1u) << testing::join(lines);
+    EXPECT_EQ(testing::count_prefix(lines, "| 1 R200x400 | 400.0 | 800 | 666.7 | 106667 |"), 1u)
+        << testing::join(lines);
     EXPECT_TRUE(contains(lines, "| 2 Bar | — | 100 | — | 20000 |")) << testing::join(lines);
     EXPECT_TRUE(figures.media.empty());
     EXPECT_FALSE(contains(lines, "[drawing]"));

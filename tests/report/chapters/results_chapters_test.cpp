@@ -37,15 +37,16 @@ Model named_model() {
 analysis::CaseResults result_with(double moment_peak, analysis::AnalysisTarget target) {
     analysis::CaseResults r;
     r.target = target;
-    r.member_diagrams[MemberId{1}] = {PiecewisePolynomial::single_segment({-1000.0}, 4.0),
-                                      PiecewisePolynomial::single_segment({0.0}, 4.0),
-                                      PiecewisePolynomial::single_segment({0.0, moment_peak / 4.0}, 4.0), 4.0};
+    r.member_diagrams[MemberId{1}] = {
+        PiecewisePolynomial::single_segment({-1000.0}, 4.0), PiecewisePolynomial::single_segment({0.0}, 4.0),
+        PiecewisePolynomial::single_segment({0.0, moment_peak / 4.0}, 4.0), 4.0};
     return r;
 }
 
 TEST(ResultsChapter, Captions) {
     const Model model = named_model();
-    EXPECT_EQ(result_caption(model, analysis::AnalysisTarget::load_case(LoadCaseId{3})), "Load case 3 \"Dead\"");
+    EXPECT_EQ(result_caption(model, analysis::AnalysisTarget::load_case(LoadCaseId{3})),
+              "Load case 3 \"Dead\"");
     EXPECT_EQ(result_caption(model, analysis::AnalysisTarget::load_case(LoadCaseId{4})), "Load case 4");
     EXPECT_EQ(result_caption(model, analysis::AnalysisTarget::combination(LoadCombinationId{9})),
               "Load combination 9");
@@ -67,8 +68,9 @@ TEST(ResultsChapter, EmptyResultStillHasEveryTableAndTheSumRow) {
     EXPECT_NE(body.xml.find(">FAILED<"), std::string::npos);
     EXPECT_EQ(count(body.xml, "<w:tbl>"), 5u);
     // Drawings heading followed directly by the next subheading when figures are off.
-    EXPECT_NE(body.xml.find(">Drawings</w:t></w:r></w:p><w:p><w:pPr><w:pStyle w:val=\"Heading2\"/></w:pPr><w:r><w:t "
-                            "xml:space=\"preserve\">Nodal displacements<"),
+    EXPECT_NE(body.xml.find(
+                  ">Drawings</w:t></w:r></w:p><w:p><w:pPr><w:pStyle w:val=\"Heading2\"/></w:pPr><w:r><w:t "
+                  "xml:space=\"preserve\">Nodal displacements<"),
               std::string::npos);
     EXPECT_NE(body.xml.find(">0.000<"), std::string::npos);  // −0.4 N in kN
     EXPECT_EQ(body.xml.find(">-0.000<"), std::string::npos);
@@ -85,7 +87,8 @@ TEST(KeyResults, LaterResultWinsEqualMagnitudesAndEmptyListWritesNothing) {
     EXPECT_TRUE(none.xml.empty());
 
     const analysis::CaseResults a = result_with(120000.0, analysis::AnalysisTarget::load_case(LoadCaseId{3}));
-    const analysis::CaseResults b = result_with(-120000.0, analysis::AnalysisTarget::combination(LoadCombinationId{1}));
+    const analysis::CaseResults b =
+        result_with(-120000.0, analysis::AnalysisTarget::combination(LoadCombinationId{1}));
     docx::DocxBody body;
     key_results(body, context, {&a, &b});
     EXPECT_NE(body.xml.find(">Largest bending moment M<"), std::string::npos);

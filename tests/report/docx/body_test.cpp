@@ -26,12 +26,14 @@ TEST(DocxBody, ParagraphsHeadingsAndLabels) {
     DocxBody body;
     paragraph(body, "Note", "a & b");
     EXPECT_EQ(body.xml,
-              "<w:p><w:pPr><w:pStyle w:val=\"Note\"/></w:pPr><w:r><w:t xml:space=\"preserve\">a &amp; b</w:t></w:r></w:p>");
+              "<w:p><w:pPr><w:pStyle w:val=\"Note\"/></w:pPr><w:r><w:t xml:space=\"preserve\">a &amp; "
+              "b</w:t></w:r></w:p>");
     body.xml.clear();
     labelled_paragraph(body, "Model: ", "frame");
-    EXPECT_EQ(body.xml,
-              "<w:p><w:pPr><w:pStyle w:val=\"Normal\"/></w:pPr><w:r><w:rPr><w:b/></w:rPr><w:t "
-              "xml:space=\"preserve\">Model: </w:t></w:r><w:r><w:t xml:space=\"preserve\">frame</w:t></w:r></w:p>");
+    EXPECT_EQ(
+        body.xml,
+        "<w:p><w:pPr><w:pStyle w:val=\"Normal\"/></w:pPr><w:r><w:rPr><w:b/></w:rPr><w:t "
+        "xml:space=\"preserve\">Model: </w:t></w:r><w:r><w:t xml:space=\"preserve\">frame</w:t></w:r></w:p>");
     body.xml.clear();
     heading(body, 0, "T");
     heading(body, 1, "One");
@@ -78,23 +80,30 @@ TEST(DocxBody, RowCellsBeyondTheHeaderHaveZeroWidthAndBoldRowsAreBold) {
     table.bold_rows = {{"sum", "extra"}};
     body::write_table(body, table);
     EXPECT_NE(body.xml.find("<w:tcW w:w=\"0\" w:type=\"dxa\"/>"), std::string::npos);
-    EXPECT_NE(body.xml.find("<w:jc w:val=\"right\"/></w:pPr><w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">sum"),
+    EXPECT_NE(body.xml.find(
+                  "<w:jc w:val=\"right\"/></w:pPr><w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">sum"),
               std::string::npos);
-    EXPECT_NE(body.xml.find("<w:jc w:val=\"left\"/></w:pPr><w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">extra"),
-              std::string::npos);
+    EXPECT_NE(
+        body.xml.find(
+            "<w:jc w:val=\"left\"/></w:pPr><w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">extra"),
+        std::string::npos);
     EXPECT_NE(body.xml.find("w:fill=\"1F3864\""), std::string::npos);
 }
 
 TEST(DocxBody, FigureHeightFollowsTheAspect) {
-    const struct { double aspect; const char* cy; } cases[] = {
-        {0.5, "3060065"}, {0.0, "4284091"}, {-1.0, "4284091"},
-        {std::numeric_limits<double>::infinity(), "4284091"}, {std::nan(""), "4284091"},
-        {1e300, "18446744073709551615"},
+    const struct {
+        double aspect;
+        const char* cy;
+    } cases[] = {
+        {0.5, "3060065"},          {0.0, "4284091"},
+        {-1.0, "4284091"},         {std::numeric_limits<double>::infinity(), "4284091"},
+        {std::nan(""), "4284091"}, {1e300, "18446744073709551615"},
     };
     for (const auto& c : cases) {
         DocxBody body;
         inline_figure(body, "rIdPng1", "rIdSvg1", c.aspect, std::nullopt);
-        EXPECT_NE(body.xml.find(std::string("<wp:extent cx=\"6120130\" cy=\"") + c.cy + "\"/>"), std::string::npos)
+        EXPECT_NE(body.xml.find(std::string("<wp:extent cx=\"6120130\" cy=\"") + c.cy + "\"/>"),
+                  std::string::npos)
             << c.aspect;
     }
     DocxBody body;
@@ -103,8 +112,9 @@ TEST(DocxBody, FigureHeightFollowsTheAspect) {
     EXPECT_EQ(body.drawing_count, 2u);
     EXPECT_NE(body.xml.find("<wp:docPr id=\"2\" name=\"Figure 2\"/>"), std::string::npos);
     EXPECT_NE(body.xml.find("r:embed=\"rIdSvg2\"/>"), std::string::npos);
-    EXPECT_TRUE(body.xml.ends_with(
-        "<w:p><w:pPr><w:pStyle w:val=\"Caption\"/></w:pPr><w:r><w:t xml:space=\"preserve\">Figure 2: frame</w:t></w:r></w:p>"));
+    EXPECT_TRUE(
+        body.xml.ends_with("<w:p><w:pPr><w:pStyle w:val=\"Caption\"/></w:pPr><w:r><w:t "
+                           "xml:space=\"preserve\">Figure 2: frame</w:t></w:r></w:p>"));
 }
 
 TEST(DocxBody, ContentsFieldReplacesTheFirstMarkerOnly) {
@@ -116,9 +126,11 @@ TEST(DocxBody, ContentsFieldReplacesTheFirstMarkerOnly) {
     one.xml = "<!--toc-->";
     heading(one, 1, "Model");
     const std::string single = insert_toc(one);
-    EXPECT_TRUE(single.starts_with("<w:p><w:pPr><w:pStyle w:val=\"TOC1\"/></w:pPr><w:r><w:fldChar "
-                                   "w:fldCharType=\"begin\" w:dirty=\"true\"/></w:r>"));
-    EXPECT_NE(single.find("Model</w:t></w:r><w:r><w:fldChar w:fldCharType=\"end\"/></w:r></w:p>"), std::string::npos);
+    EXPECT_TRUE(
+        single.starts_with("<w:p><w:pPr><w:pStyle w:val=\"TOC1\"/></w:pPr><w:r><w:fldChar "
+                           "w:fldCharType=\"begin\" w:dirty=\"true\"/></w:r>"));
+    EXPECT_NE(single.find("Model</w:t></w:r><w:r><w:fldChar w:fldCharType=\"end\"/></w:r></w:p>"),
+              std::string::npos);
 
     DocxBody two;
     two.xml = "<!--toc-->|<!--toc-->";
@@ -133,7 +145,8 @@ TEST(DocxFormat, FixedDecimalsInDisplayUnits) {
     EXPECT_EQ(format::fixed(LengthUnit::Mm, 3, -0.0000001), "0.000");
     EXPECT_EQ(format::fixed(StressUnit::MPa, 0, 2.1e11), "210000");
     EXPECT_EQ(format::fixed(RotationUnit::Deg, 1, M_PI), "180.0");
-    EXPECT_EQ(format::fixed(ForceUnit::KN, 2, 12345.0), "12.35");  // the quotient 12.345 lies just above the tie
+    EXPECT_EQ(format::fixed(ForceUnit::KN, 2, 12345.0),
+              "12.35");  // the quotient 12.345 lies just above the tie
     EXPECT_EQ(format::fixed(MomentUnit::KNM, 1, -2500.0), "-2.5");
     EXPECT_EQ(format::fixed(LengthUnit::M, 2, std::nan("")), "NaN");
 }

@@ -45,7 +45,8 @@ std::vector<Entry> read_entries(const std::vector<std::uint8_t>& bytes) {
 }
 
 // The DOS time/date fields of every central directory record (signature PK\1\2).
-std::vector<std::pair<std::uint16_t, std::uint16_t>> central_dos_stamps(const std::vector<std::uint8_t>& bytes) {
+std::vector<std::pair<std::uint16_t, std::uint16_t>> central_dos_stamps(
+    const std::vector<std::uint8_t>& bytes) {
     std::vector<std::pair<std::uint16_t, std::uint16_t>> stamps;
     for (std::size_t i = 0; i + 16 < bytes.size(); ++i) {
         if (bytes[i] == 'P' && bytes[i + 1] == 'K' && bytes[i + 2] == 1 && bytes[i + 3] == 2) {
@@ -74,8 +75,9 @@ TEST(DocxPackage, WithoutFiguresNineDeflatedEntries) {
             "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"));
         EXPECT_TRUE(entries[i].content.ends_with("\n"));
     }
-    EXPECT_NE(entries[2].content.find("<dc:title>A &amp; B</dc:title><dc:subject></dc:subject><dc:creator></dc:creator>"
-                                      "<dc:description></dc:description>"),
+    EXPECT_NE(entries[2].content.find(
+                  "<dc:title>A &amp; B</dc:title><dc:subject></dc:subject><dc:creator></dc:creator>"
+                  "<dc:description></dc:description>"),
               std::string::npos);
     EXPECT_NE(entries[7].content.find("A &amp; B</w:t>"), std::string::npos);
     EXPECT_EQ(entries[8].content.find("image"), std::string::npos);
@@ -86,7 +88,8 @@ TEST(DocxPackage, MediaFollowInOrderPngStoredSvgDeflated) {
     std::vector<MediaPart> media;
     for (int n = 1; n <= 2; ++n) {
         media.push_back({"figure" + std::to_string(n) + ".png", "rIdPng" + std::to_string(n), {1, 2, 3}});
-        media.push_back({"figure" + std::to_string(n) + ".svg", "rIdSvg" + std::to_string(n), {'<', 's', '/', '>'}});
+        media.push_back(
+            {"figure" + std::to_string(n) + ".svg", "rIdSvg" + std::to_string(n), {'<', 's', '/', '>'}});
     }
     const auto bytes = write_package("", media, {});
     ASSERT_TRUE(bytes);
@@ -100,9 +103,10 @@ TEST(DocxPackage, MediaFollowInOrderPngStoredSvgDeflated) {
     }
     EXPECT_EQ(entries[9].content, std::string("\x01\x02\x03", 3));
     const std::string& rels = entries[8].content;
-    EXPECT_NE(rels.find("<Relationship Id=\"rIdSvg2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-                        "relationships/image\" Target=\"media/figure2.svg\"/>"),
-              std::string::npos);
+    EXPECT_NE(
+        rels.find("<Relationship Id=\"rIdSvg2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                  "relationships/image\" Target=\"media/figure2.svg\"/>"),
+        std::string::npos);
 }
 
 TEST(DocxPackage, BytesDoNotDependOnTheClock) {

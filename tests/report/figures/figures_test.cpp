@@ -46,8 +46,9 @@ TEST(ReportFigures, HeightFollowsTheModelProportions) {
     }
 }
 
-const char* kDrawing = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"900\" height=\"450\">"
-                       "<rect width=\"900\" height=\"450\" fill=\"#ffffff\"/></svg>";
+const char* kDrawing =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"900\" height=\"450\">"
+    "<rect width=\"900\" height=\"450\" fill=\"#ffffff\"/></svg>";
 
 TEST(ReportFigures, NumbersMediaDrawingsAndCaptionsApart) {
     ReportFigures figures{{}, figure_font_database(), 0};
@@ -68,11 +69,13 @@ TEST(ReportFigures, NumbersMediaDrawingsAndCaptionsApart) {
 TEST(ReportFigures, AFailedDrawingStoresNothing) {
     ReportFigures figures{{}, figure_font_database(), 0};
     docx::DocxBody body;
-    const auto result = embed_figure(figures, body, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\" height=\"0\"/>",
-                                     std::string("x"));
+    const auto result =
+        embed_figure(figures, body, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\" height=\"0\"/>",
+                     std::string("x"));
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error().display(),
-              "cannot render a drawing of the report: drawing 1: a 0×0 px picture is empty or larger than 16384 px");
+              "cannot render a drawing of the report: drawing 1: a 0×0 px picture is empty or larger than "
+              "16384 px");
     EXPECT_TRUE(figures.media.empty());
     EXPECT_TRUE(body.xml.empty());
     EXPECT_EQ(figures.caption_count, 0u);

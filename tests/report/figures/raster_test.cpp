@@ -48,8 +48,9 @@ Decoded decode(const std::vector<std::uint8_t>& png) {
 }
 
 std::string text_svg(const char* family) {
-    return std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"40\">"
-                       "<text x=\"4\" y=\"28\" font-family=\"") +
+    return std::string(
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"40\">"
+               "<text x=\"4\" y=\"28\" font-family=\"") +
            family + "\" font-size=\"20\" fill=\"#000\">Mₓ 12 kN</text></svg>";
 }
 
@@ -75,8 +76,9 @@ TEST(FigureRaster, EmbeddedFontIsTheOnlyFont) {
 
 TEST(FigureRaster, SameDrawingSameBytes) {
     const FigureFonts fonts = figure_font_database();
-    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10.5\" height=\"3\">"
-                            "<rect width=\"10.5\" height=\"3\" fill=\"#ffffff\"/></svg>";
+    const std::string svg =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10.5\" height=\"3\">"
+        "<rect width=\"10.5\" height=\"3\" fill=\"#ffffff\"/></svg>";
     const auto a = rasterize_figure(svg, fonts, 2.0f);
     const auto b = rasterize_figure(svg, figure_font_database(), 2.0f);
     ASSERT_TRUE(a && b);
@@ -94,10 +96,12 @@ TEST(FigureRaster, RefusesBadScalesDrawingsAndSizes) {
     EXPECT_EQ(rasterize_figure(ok, fonts, -1.5f).error(), "invalid scale -1.5");
     EXPECT_FALSE(rasterize_figure("<svg", fonts, 2.0f));
     EXPECT_FALSE(rasterize_figure("not xml at all", fonts, 2.0f));
-    EXPECT_EQ(rasterize_figure("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\" height=\"0\"/>", fonts, 2.0f)
-                  .error(),
-              "a 0×0 px picture is empty or larger than 16384 px");
-    EXPECT_EQ(rasterize_figure("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9000\" height=\"10\"/>", fonts, 2.0f)
+    EXPECT_EQ(
+        rasterize_figure("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\" height=\"0\"/>", fonts, 2.0f)
+            .error(),
+        "a 0×0 px picture is empty or larger than 16384 px");
+    EXPECT_EQ(rasterize_figure("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9000\" height=\"10\"/>",
+                               fonts, 2.0f)
                   .error(),
               "a 18000×20 px picture is empty or larger than 16384 px");
 }

@@ -79,8 +79,9 @@ TEST(SvgPage, TitleBlockWritesEveryTextEvenWhenEmpty) {
     SvgWriter w;
     const PageLayout l = page_layout(Model{}, DrawingOptions{});
     title_block(w, l.transform, drawing_palette(true), TitleBlockText{"Frame", "", "", "", "", ""});
-    EXPECT_TRUE(w.text.starts_with("<g id=\"title-block\">\n<rect x=\"40.00\" y=\"728.00\" width=\"1120.00\" "
-                                   "height=\"82.00\" fill=\"none\" stroke=\"#000000\""));
+    EXPECT_TRUE(
+        w.text.starts_with("<g id=\"title-block\">\n<rect x=\"40.00\" y=\"728.00\" width=\"1120.00\" "
+                           "height=\"82.00\" fill=\"none\" stroke=\"#000000\""));
     EXPECT_TRUE(w.text.ends_with("</g>\n"));
     std::size_t texts = 0;
     for (auto at = w.text.find("<text"); at != std::string::npos; at = w.text.find("<text", at + 1)) ++texts;

@@ -1,5 +1,5 @@
-#include "report/svg/diagram.hpp"
 #include "report/svg/results.hpp"
+#include "report/svg/diagram.hpp"
 
 #include "core/model/model.hpp"
 
@@ -38,7 +38,7 @@ TEST(SvgResults, ReferencesMixForcesAndMomentsOverTheSize) {
     analysis::CaseResults r = beam(constant(0.0), constant(100.0), constant(5000.0));
     r.support_reactions[NodeId{1}] = {-300.0, std::nullopt, std::nullopt};
     const ReferenceMagnitudes refs = reference_magnitudes(r);
-    EXPECT_EQ(refs.force, 500.0);   // max(300, 5000 / 10)
+    EXPECT_EQ(refs.force, 500.0);    // max(300, 5000 / 10)
     EXPECT_EQ(refs.moment, 5000.0);  // max(5000, 300 × 10)
     analysis::CaseResults bare;
     bare.support_reactions[NodeId{1}] = {10.0, -20.0, 7.0};
@@ -53,11 +53,16 @@ TEST(SvgResults, AutomaticDeformationScale) {
     EXPECT_EQ(automatic_deformation_scale(12.0, 0.003), 200.0);
     EXPECT_FALSE(automatic_deformation_scale(10.0, 0.0));
     EXPECT_DOUBLE_EQ(*automatic_deformation_scale(1.0, 0.08 / 0.37), 0.2);
-    const struct { double scale; const char* text; } notes[] = {
-        {0.0005, "0.0005"}, {2.5, "2.5"}, {12.4, "12"}, {2.0, "2"}, {0.25, "0.25"}, {500.0, "500"}, {0.005, "0.005"},
+    const struct {
+        double scale;
+        const char* text;
+    } notes[] = {
+        {0.0005, "0.0005"}, {2.5, "2.5"},   {12.4, "12"},     {2.0, "2"},
+        {0.25, "0.25"},     {500.0, "500"}, {0.005, "0.005"},
     };
     for (const auto& n : notes) EXPECT_EQ(deformation_scale_text(n.scale), n.text) << n.scale;
-    EXPECT_DOUBLE_EQ(largest_displacement(beam(constant(0), constant(0), constant(0)).member_deflections, 0.0), 0.001);
+    EXPECT_DOUBLE_EQ(
+        largest_displacement(beam(constant(0), constant(0), constant(0)).member_deflections, 0.0), 0.001);
 }
 
 TEST(SvgResults, DeformedShapeIsOneDashedPolylinePerMember) {
@@ -84,15 +89,14 @@ TEST(SvgResults, ReactionArrowsPointAlongTheForce) {
     EXPECT_NE(w.text.find("<text x=\"164.00\" y=\"3.85\" font-size=\"11.00\" fill=\"#14823c\" "
                           "text-anchor=\"start\">12.00 kN</text>"),
               std::string::npos);
-    EXPECT_EQ(count(w.text, "<line"), 1u);  // nothing for fy = 0
+    EXPECT_EQ(count(w.text, "<line"), 1u);      // nothing for fy = 0
     EXPECT_EQ(count(w.text, "<polyline"), 0u);  // the tiny moment is below the threshold
 }
 
 TEST(SvgDiagram, SaggingMomentIsBelowTheMemberWithOneLabel) {
     // M = 4x − 0.4x²: zero at both ends, 10 at mid-span.
-    const analysis::CaseResults r =
-        beam(constant(0), PiecewisePolynomial::single_segment({4.0, -0.8}, 10.0),
-             PiecewisePolynomial::single_segment({0.0, 4.0, -0.4}, 10.0));
+    const analysis::CaseResults r = beam(constant(0), PiecewisePolynomial::single_segment({4.0, -0.8}, 10.0),
+                                         PiecewisePolynomial::single_segment({0.0, 4.0, -0.4}, 10.0));
     SvgWriter w;
     ASSERT_TRUE(diagram_group(w, r, DiagramKind::BendingMoment, kUnit, DisplayUnits{}, kPalette, 2.0,
                               reference_magnitudes(r)));
@@ -107,8 +111,8 @@ TEST(SvgDiagram, SaggingMomentIsBelowTheMemberWithOneLabel) {
 }
 
 TEST(SvgDiagram, ShearChangingSignGivesTwoRunsAndEndLabels) {
-    const analysis::CaseResults r = beam(constant(0), PiecewisePolynomial::single_segment({4000.0, -800.0}, 10.0),
-                                         constant(0));
+    const analysis::CaseResults r =
+        beam(constant(0), PiecewisePolynomial::single_segment({4000.0, -800.0}, 10.0), constant(0));
     SvgWriter w;
     ASSERT_TRUE(diagram_group(w, r, DiagramKind::ShearForce, kUnit, DisplayUnits{}, kPalette, 1.0,
                               reference_magnitudes(r)));

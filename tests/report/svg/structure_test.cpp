@@ -49,9 +49,10 @@ TEST_F(StructureLayer, TrussMemberIsThinWithHollowHingeCircles) {
     member(1, 1, 2).member_type = MemberType::Truss2d;
     commit();
     const std::string svg = draw();
-    EXPECT_NE(svg.find("<line x1=\"0.00\" y1=\"0.00\" x2=\"100.00\" y2=\"0.00\" fill=\"none\" stroke=\"#465260\" "
-                       "stroke-width=\"1.50\""),
-              std::string::npos);
+    EXPECT_NE(
+        svg.find("<line x1=\"0.00\" y1=\"0.00\" x2=\"100.00\" y2=\"0.00\" fill=\"none\" stroke=\"#465260\" "
+                 "stroke-width=\"1.50\""),
+        std::string::npos);
     EXPECT_NE(svg.find("<circle cx=\"11.00\" cy=\"0.00\" r=\"4.00\" fill=\"#fafaf8\" stroke=\"#465260\""),
               std::string::npos);
     EXPECT_NE(svg.find("<circle cx=\"89.00\" cy=\"0.00\" r=\"4.00\""), std::string::npos);
@@ -73,8 +74,9 @@ TEST_F(StructureLayer, ReleaseMarkersOnlyOnLongEnoughMembers) {
     commit();
     const std::string svg = draw();
     // Square centred 20 px from the start (11 + 9), written before the circle at 11 px.
-    const auto square = svg.find("<rect x=\"16.50\" y=\"-3.50\" width=\"7.00\" height=\"7.00\" fill=\"#fafaf8\" "
-                                 "stroke=\"#222c38\"");
+    const auto square = svg.find(
+        "<rect x=\"16.50\" y=\"-3.50\" width=\"7.00\" height=\"7.00\" fill=\"#fafaf8\" "
+        "stroke=\"#222c38\"");
     const auto circle = svg.find("<circle cx=\"11.00\" cy=\"0.00\" r=\"4.00\"");
     ASSERT_NE(square, std::string::npos);
     ASSERT_NE(circle, std::string::npos);
@@ -120,8 +122,9 @@ TEST_F(StructureLayer, SupportSymbols) {
     model.set_support(NodeId{1}, fixed);
     svg = draw();
     const auto spring = svg.find("<polyline");
-    const auto line = svg.find("<line x1=\"-12.00\" y1=\"0.00\" x2=\"12.00\" y2=\"0.00\" fill=\"none\" "
-                               "stroke=\"#3c4652\" stroke-width=\"2.50\"");
+    const auto line = svg.find(
+        "<line x1=\"-12.00\" y1=\"0.00\" x2=\"12.00\" y2=\"0.00\" fill=\"none\" "
+        "stroke=\"#3c4652\" stroke-width=\"2.50\"");
     ASSERT_NE(spring, std::string::npos);
     ASSERT_NE(line, std::string::npos);
     EXPECT_LT(spring, line);
