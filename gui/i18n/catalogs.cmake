@@ -1,4 +1,4 @@
-# Embeds the message catalogues (gui/i18n/catalogs/<code>/<resource>.ftl) into qv_gui.
+# Embeds the message catalogues (gui/i18n/catalogs/<code>/<resource>.ftl) into qv_gui_headless.
 file(GLOB_RECURSE qv_catalog_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/catalogs/*.ftl)
 set(qv_catalog_source ${CMAKE_CURRENT_BINARY_DIR}/i18n/catalog_data.cpp)
 add_custom_command(
@@ -8,4 +8,4 @@ add_custom_command(
   DEPENDS ${qv_catalog_files} ${CMAKE_CURRENT_LIST_DIR}/embed_catalogs.cmake
   COMMENT "Embedding the message catalogues"
   VERBATIM)
-target_sources(qv_gui PRIVATE ${qv_catalog_source})
+target_sources(qv_gui_headless PRIVATE ${qv_catalog_source})

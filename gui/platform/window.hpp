@@ -1,6 +1,6 @@
 #pragma once
 // The thin window layer: one native window with an OpenGL context and the ImGui backends.
-// Only platform/window.cpp and main.cpp know GLFW or the ImGui backends.
+// Only platform/window_ui.cpp and main.cpp know GLFW or the ImGui backends.
 
 #include <cstdint>
 #include <expected>

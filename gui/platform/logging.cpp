@@ -1,4 +1,4 @@
-#include "gui/logging.hpp"
+#include "gui/platform/logging.hpp"
 
 #include <spdlog/cfg/helpers.h>
 #include <spdlog/sinks/stdout_color_sinks.h>

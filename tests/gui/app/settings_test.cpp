@@ -1,4 +1,4 @@
-#include "gui/settings.hpp"
+#include "gui/app/settings.hpp"
 
 #include <gtest/gtest.h>
 

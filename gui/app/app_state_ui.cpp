@@ -1,4 +1,4 @@
-#include "gui/state/app_state.hpp"
+#include "gui/app/app_state.hpp"
 
 #include <imgui.h>
 

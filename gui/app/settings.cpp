@@ -1,4 +1,4 @@
-#include "gui/settings.hpp"
+#include "gui/app/settings.hpp"
 
 #include "core/text/utf8.hpp"
 #include "io/utf8.hpp"
