@@ -1,8 +1,8 @@
 // Program entry: logging, the start line, the optional project path, then the window.
 
+#include "gui/app/app_state.hpp"
 #include "gui/platform/logging.hpp"
 #include "gui/platform/window.hpp"
-#include "gui/app/app_state.hpp"
 
 #include <spdlog/spdlog.h>
 
