@@ -1,8 +1,10 @@
 // Program entry: logging, the start line, the optional project path, then the window.
 
+#include "gui/app/app_state.hpp"
 #include "gui/platform/logging.hpp"
 #include "gui/platform/window.hpp"
-#include "gui/app/app_state.hpp"
+
+#include "core/version.hpp"
 
 #include <spdlog/spdlog.h>
 
@@ -12,7 +14,7 @@
 
 int main(int argc, char** argv) {
     qv::gui::logging::setup();
-    qv::gui::logging::get("quillvane")->info("starting Quillvane 0.1.0");
+    qv::gui::logging::get("quillvane")->info("starting {}", qv::kProgramAndVersion);
 
     std::optional<std::string> project_path;
     if (argc > 1) project_path = std::string(argv[1]);
