@@ -501,7 +501,9 @@ Result<void> Reader::end_seq() {
         if (skip_whitespace() == ']') return std::unexpected(peek_error(msg::kTrailingComma));
         return std::unexpected(peek_error(msg::kTrailingCharacters));
     }
-    if (p >= 0) return std::unexpected(peek_error(msg::kTrailingCharacters));
+    // A full array followed by a value without a comma reads as a missing separator, as it does
+    // before the array is full.
+    if (p >= 0) return std::unexpected(peek_error(msg::kExpectedListCommaOrEnd));
     return std::unexpected(peek_error(msg::kEofList));
 }
 

@@ -248,6 +248,21 @@ TEST(SettingsJson, RejectedTextsNameTheProblemAndPosition) {
     EXPECT_FALSE(parse_settings(deep).has_value());
 }
 
+TEST(SettingsJson, UnknownKeysAreSkippedHoweverDeep) {
+    // Far deeper than the nesting a known value may have, in each object of the file.
+    const std::string deep = std::string(1000, '[') + "{\"a\": \"\\udc00\"}" + std::string(1000, ']');
+    const std::string texts[] = {
+        "{\"x\": " + deep + ", \"theme\": \"dark\"}",
+        "{\"appearance\": {\"x\": " + deep + "}, \"theme\": \"dark\"}",
+        "{\"appearance\": {\"dark\": {\"x\": " + deep + "}}, \"theme\": \"dark\"}",
+    };
+    for (const std::string& text : texts) {
+        const auto parsed = parse_settings(text);
+        ASSERT_TRUE(parsed.has_value()) << text.substr(0, 40) << ": " << parsed.error();
+        EXPECT_EQ(parsed->theme, ThemeMode::Dark);
+    }
+}
+
 TEST_F(SettingsFiles, LoadingReportsAndFallsBack) {
     // No path or no file: defaults, silently.
     EXPECT_FALSE(load_settings_from(std::nullopt).warning);
