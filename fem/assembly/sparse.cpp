@@ -1,10 +1,11 @@
 #include "fem/assembly/sparse.hpp"
 
+#include "core/assert.hpp"
+
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <new>
 #include <stdexcept>
@@ -161,12 +162,7 @@ std::expected<SparseMatrix, FemError> from_compressed(std::size_t nrows, std::si
 }
 
 double get(const SparseMatrix& a, std::size_t i, std::size_t j) {
-    if (j >= a.ncols()) {
-        // A caller's broken invariant, checked in every build type.
-        std::fprintf(stderr, "assembly::sparse::get: column %zu of a matrix with %zu columns\n", j,
-                     a.ncols());
-        std::abort();
-    }
+    QV_ASSERT(j < a.ncols(), "a column of the matrix");
     const std::span<const std::size_t> rows = a.column_rows(j);
     const auto it = std::lower_bound(rows.begin(), rows.end(), i);
     if (it == rows.end() || *it != i) return 0.0;
@@ -185,6 +181,7 @@ std::expected<std::vector<double>, FemError> multiply(const SparseMatrix& a, std
     for (std::size_t j = 0; j < a.ncols(); ++j) {
         const double xj = x[j];
         for (std::size_t p = starts[j]; p < starts[j + 1]; ++p) {
+            // The builder has checked the pattern; in this inner loop only debug builds check again.
             assert(rows[p] < a.nrows());
             y[rows[p]] += values[p] * xj;
         }
@@ -199,7 +196,7 @@ double frobenius_norm(const SparseMatrix& a) {
 }
 
 double dot(std::span<const double> a, std::span<const double> b) {
-    assert(a.size() == b.size());
+    QV_ASSERT(a.size() == b.size(), "dot product of vectors of one length");
     double sum = 0.0;
     for (std::size_t i = 0; i < a.size(); ++i) sum += a[i] * b[i];
     return sum;
@@ -217,7 +214,7 @@ ColumnMajorMatrix to_dense(const SparseMatrix& a) {
         const auto rows = a.column_rows(j);
         const auto values = a.column_values(j);
         for (std::size_t p = 0; p < rows.size(); ++p) {
-            assert(rows[p] < a.nrows());
+            assert(rows[p] < a.nrows());  // checked by the builder, as above
             d(rows[p], j) += values[p];
         }
     }

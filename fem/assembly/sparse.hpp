@@ -1,9 +1,9 @@
 #pragma once
 // Compressed-column sparse matrices: built once from triplets, then only read.
 
+#include "core/assert.hpp"
 #include "fem/errors.hpp"
 
-#include <cassert>
 #include <cstddef>
 #include <expected>
 #include <span>
@@ -37,11 +37,11 @@ public:
 
     // The stored rows and values of column j. Precondition: j < ncols().
     std::span<const std::size_t> column_rows(std::size_t j) const {
-        assert(j < ncols_);
+        QV_ASSERT(j < ncols_, "a column of the matrix");
         return std::span(row_indices_).subspan(col_starts_[j], col_starts_[j + 1] - col_starts_[j]);
     }
     std::span<const double> column_values(std::size_t j) const {
-        assert(j < ncols_);
+        QV_ASSERT(j < ncols_, "a column of the matrix");
         return std::span(values_).subspan(col_starts_[j], col_starts_[j + 1] - col_starts_[j]);
     }
 

@@ -1,8 +1,9 @@
 #include "fem/constraints/blocks.hpp"
 
+#include "core/assert.hpp"
+
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cstdint>
 #include <new>
 #include <optional>
@@ -27,7 +28,7 @@ public:
     }
 
     void add(std::size_t row, std::size_t column, double value) override {
-        assert(row < positions_.size() && column < positions_.size());
+        QV_ASSERT(row < positions_.size() && column < positions_.size(), "an entry inside the partition");
         const Position& r = positions_[row];
         const Position& c = positions_[column];
         lists[r.constrained * 2 + c.constrained].push_back({r.index, c.index, value});
@@ -268,7 +269,7 @@ private:
         const auto first = b.rows.begin() + static_cast<std::ptrdiff_t>(b.starts[c.index]);
         const auto last = b.rows.begin() + static_cast<std::ptrdiff_t>(b.starts[c.index + 1]);
         const auto it = std::lower_bound(first, last, r.index);
-        assert(it != last && *it == r.index);
+        QV_ASSERT(it != last && *it == r.index, "an entry inside the element pattern");
         b.values[static_cast<std::size_t>(it - b.rows.begin())] += value;
     }
 

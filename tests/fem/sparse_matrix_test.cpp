@@ -109,7 +109,7 @@ TEST(SparseMatrixTest, MultiplyRefusesAWrongLength) {
 TEST(SparseMatrixDeathTest, GetBeyondTheLastColumnEndsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const SparseMatrix m = build(2, 2, {{0, 0, 1.0}});
-    EXPECT_DEATH(sp::get(m, 0, 2), "column 2");
+    EXPECT_DEATH(sp::get(m, 0, 2), "sparse.cpp:[0-9]+: invariant broken: a column of the matrix");
 }
 
 }  // namespace
