@@ -116,8 +116,8 @@ std::expected<BucklingSolution, FemError> solve(const StaticProblem& problem, co
                                                 std::size_t modes, bool lanczos) {
     const DofMap& map = problem.dof_map();
     if (reference.dof_map.dofs != map.dofs || reference.dof_map.index != map.index)
-        return std::unexpected(FemError::DimensionMismatch{"DOF map of the reference solution", map.size(),
-                                                           reference.dof_map.size()});
+        return std::unexpected(
+            FemError::DimensionMismatch{SizeCheck::ReferenceDofMap, map.size(), reference.dof_map.size()});
     // Only so that a singular structure fails with its first-order diagnosis first.
     if (auto f = problem.factorization(); !f) return std::unexpected(f.error());
 

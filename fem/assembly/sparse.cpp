@@ -120,20 +120,19 @@ std::expected<SparseMatrix, FemError> from_triplets(std::size_t nrows, std::size
                                                     std::span<const Triplet> triplets) {
     for (const Triplet& t : triplets) {
         if (t.row >= nrows || t.col >= ncols) {
-            return std::unexpected(FemError::SparseAssembly{
-                "entry (" + std::to_string(t.row) + ", " + std::to_string(t.col) + ") is outside the " +
-                std::to_string(nrows) + "×" + std::to_string(ncols) + " matrix"});
+            return std::unexpected(FemError::SparseAssembly{FemError::SparseAssembly::Kind::EntryOutside,
+                                                            t.row, t.col, nrows, ncols});
         }
     }
     if (nrows > max_index || ncols > max_index || triplets.size() > max_index) {
-        return std::unexpected(FemError::SparseAssembly{"IndexOverflow"});
+        return std::unexpected(FemError::SparseAssembly{FemError::SparseAssembly::Kind::IndexOverflow});
     }
     try {
         return build(nrows, ncols, triplets);
     } catch (const std::bad_alloc&) {
-        return std::unexpected(FemError::SparseAssembly{"OutOfMemory"});
+        return std::unexpected(FemError::SparseAssembly{FemError::SparseAssembly::Kind::OutOfMemory});
     } catch (const std::length_error&) {
-        return std::unexpected(FemError::SparseAssembly{"IndexOverflow"});
+        return std::unexpected(FemError::SparseAssembly{FemError::SparseAssembly::Kind::IndexOverflow});
     }
 }
 
@@ -142,9 +141,9 @@ std::expected<SparseMatrix, FemError> from_compressed(std::size_t nrows, std::si
                                                       std::vector<std::size_t> rows,
                                                       std::vector<double> values) {
     if (nrows > max_index || ncols > max_index || rows.size() > max_index) {
-        return std::unexpected(FemError::SparseAssembly{"IndexOverflow"});
+        return std::unexpected(FemError::SparseAssembly{FemError::SparseAssembly::Kind::IndexOverflow});
     }
-    const FemError invalid = FemError::SparseAssembly{"InvalidPattern"};
+    const FemError invalid = FemError::SparseAssembly{FemError::SparseAssembly::Kind::InvalidPattern};
     if (col_starts.size() != ncols + 1 || col_starts.front() != 0 || col_starts.back() != rows.size() ||
         values.size() != rows.size()) {
         return std::unexpected(invalid);
@@ -172,7 +171,7 @@ double get(const SparseMatrix& a, std::size_t i, std::size_t j) {
 std::expected<std::vector<double>, FemError> multiply(const SparseMatrix& a, std::span<const double> x) {
     if (x.size() != a.ncols()) {
         return std::unexpected(
-            FemError::DimensionMismatch{"vector multiplied by a sparse matrix", a.ncols(), x.size()});
+            FemError::DimensionMismatch{SizeCheck::SparseProductVector, a.ncols(), x.size()});
     }
     std::vector<double> y(a.nrows(), 0.0);
     const auto starts = a.col_starts();

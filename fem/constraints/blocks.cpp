@@ -115,7 +115,7 @@ public:
             return a.finish();
         } catch (const std::bad_alloc&) {
             return std::expected<BlockPartition, FemError>(
-                std::unexpected(FemError::SparseAssembly{"OutOfMemory"}));
+                std::unexpected(FemError::SparseAssembly{FemError::SparseAssembly::Kind::OutOfMemory}));
         }
     }
 
@@ -345,7 +345,8 @@ std::expected<BlockPartition, FemError> BlockPartition::build(std::span<const El
                                                               const DofMap& map,
                                                               const DofPartition& partition) {
     const std::size_t n = partition.free.size() + partition.constrained.size();
-    if (n != map.size()) return std::unexpected(FemError::DimensionMismatch{"partition size", map.size(), n});
+    if (n != map.size())
+        return std::unexpected(FemError::DimensionMismatch{SizeCheck::PartitionSize, map.size(), n});
     if (auto direct = DirectAssembly::build(elements, map, partition)) return std::move(*direct);
     return build_with(
         partition, [&](StiffnessSink& sink) { return ElementData::assemble_stiffness(elements, map, sink); },
@@ -390,7 +391,7 @@ std::expected<std::vector<double>, FemError> BlockPartition::effective_free_load
     const BlockPartition& blocks, std::span<const double> f_free, std::span<const double> u_c) {
     const std::size_t nf = blocks.k_fc.nrows();
     if (f_free.size() != nf)
-        return std::unexpected(FemError::DimensionMismatch{"free load vector F_f", nf, f_free.size()});
+        return std::unexpected(FemError::DimensionMismatch{SizeCheck::FreeLoads, nf, f_free.size()});
     auto r = assembly::sparse::multiply(blocks.k_fc, u_c);
     if (!r) return std::unexpected(r.error());
     std::vector<double> out(f_free.begin(), f_free.end());

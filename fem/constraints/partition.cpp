@@ -182,9 +182,11 @@ std::expected<std::vector<double>, FemError> DofPartition::prescribed_displaceme
 std::expected<SplitLoad, FemError> DofPartition::split_load_vector(std::vector<double> f,
                                                                    std::vector<double> u_c) const {
     const std::size_t n = free.size() + constrained.size();
-    if (f.size() != n) return std::unexpected(FemError::DimensionMismatch{"F length", n, f.size()});
+    if (f.size() != n)
+        return std::unexpected(FemError::DimensionMismatch{SizeCheck::LoadVectorLength, n, f.size()});
     if (u_c.size() != constrained.size())
-        return std::unexpected(FemError::DimensionMismatch{"u_c length", constrained.size(), u_c.size()});
+        return std::unexpected(FemError::DimensionMismatch{SizeCheck::ConstrainedDisplacementsLength,
+                                                           constrained.size(), u_c.size()});
     if (!rotations.empty()) f = rotate_to_local(f);
     SplitLoad s;
     s.f_free.reserve(free.size());

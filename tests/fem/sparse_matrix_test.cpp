@@ -68,7 +68,8 @@ TEST(SparseMatrixTest, OutOfRangeTripletsFail) {
     const std::size_t huge = std::numeric_limits<std::size_t>::max();
     const auto overflow = sp::from_triplets(huge, 1, {});
     ASSERT_FALSE(overflow.has_value());
-    EXPECT_EQ(overflow.error(), FemError(FemError::SparseAssembly{"IndexOverflow"}));
+    EXPECT_EQ(overflow.error(),
+              FemError(FemError::SparseAssembly{FemError::SparseAssembly::Kind::IndexOverflow}));
 }
 
 TEST(SparseMatrixTest, MultiplyNormAndDenseAgreeWithARandomDenseReference) {
