@@ -1,6 +1,7 @@
 # make run  -- install what is missing, build (Release), start quillvane (ARGS=... passed on)
-# make test -- install what is missing, build, run every test, then the non-GUI tests again
-#              under AddressSanitizer + UndefinedBehaviorSanitizer
+# make test -- install what is missing, build (benchmarks included), run every test (each benchmark
+#              suite once over its small instances), then the non-GUI tests again under
+#              AddressSanitizer + UndefinedBehaviorSanitizer
 # make bench -- build (Release) and run the benchmarks
 # make format -- apply .clang-format to every C++ source; make format-check only reports
 JOBS ?= $(shell nproc)
@@ -13,7 +14,7 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	cmake -S . -B $(BUILD)/release -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD)/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BUILD_BENCHMARKS=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD)/release -j $(JOBS)
 
 run: build

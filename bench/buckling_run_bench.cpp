@@ -25,7 +25,10 @@ void first_order_run(benchmark::State& state) {
     const LoadCaseId cases[] = {kCase};
     for (auto _ : state) {
         auto results = analysis::run(model, cases, {});
-        if (!results) state.SkipWithError(results.error().display().c_str());
+        if (!results) {
+            state.SkipWithError(results.error().display().c_str());
+            return;
+        }
         benchmark::DoNotOptimize(results);
     }
     state.counters["members"] = static_cast<double>(model.members().size());

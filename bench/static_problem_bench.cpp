@@ -22,10 +22,16 @@ void first_order_solve(benchmark::State& state) {
     const Model model = portal(n, cases);
     for (auto _ : state) {
         auto problem = StaticProblem::build(model);
-        if (!problem) state.SkipWithError("build failed");
+        if (!problem) {
+            state.SkipWithError("build failed");
+            return;
+        }
         for (const auto& [id, lc] : model.load_cases()) {
             auto solution = problem->solve_load_case(model, id);
-            if (!solution) state.SkipWithError("solve failed");
+            if (!solution) {
+                state.SkipWithError("solve failed");
+                return;
+            }
             benchmark::DoNotOptimize(solution);
         }
     }
@@ -39,7 +45,10 @@ void first_order_build(benchmark::State& state) {
     const Model model = portal(static_cast<int>(state.range(0)), 1);
     for (auto _ : state) {
         auto problem = StaticProblem::build(model);
-        if (!problem) state.SkipWithError("build failed");
+        if (!problem) {
+            state.SkipWithError("build failed");
+            return;
+        }
         benchmark::DoNotOptimize(problem);
     }
 }
@@ -57,7 +66,10 @@ void first_order_factorise(benchmark::State& state) {
         }
         problem.emplace(std::move(*built));
         state.ResumeTiming();
-        if (!problem->ensure_factorized()) state.SkipWithError("factorisation failed");
+        if (!problem->ensure_factorized()) {
+            state.SkipWithError("factorisation failed");
+            return;
+        }
     }
 }
 
@@ -71,7 +83,10 @@ void first_order_case(benchmark::State& state) {
     const LoadCaseId id = model.load_cases().begin()->first;
     for (auto _ : state) {
         auto solution = problem->solve_load_case(model, id);
-        if (!solution) state.SkipWithError("solve failed");
+        if (!solution) {
+            state.SkipWithError("solve failed");
+            return;
+        }
         benchmark::DoNotOptimize(solution);
     }
 }

@@ -1,8 +1,9 @@
 #include "fem/buckling.hpp"
 
+#include "core/assert.hpp"
+
 #include <algorithm>
 #include <bit>
-#include <cassert>
 #include <cmath>
 #include <cstdint>
 
@@ -37,7 +38,7 @@ FemError non_finite() { return FemError::NumericalFailure{SolverError::NonFinite
 
 std::vector<double> expand_free_vector(const UnreleasedSystem& system, std::span<const double> x) {
     const DofPartition& p = system.partition;
-    assert(x.size() == p.free.size());
+    QV_ASSERT(x.size() == p.free.size(), "one value per free dof");
     std::vector<double> full(system.extended_size(), 0.0);
     for (std::size_t k = 0; k < p.free.size(); ++k) full[p.free[k]] = x[k];
     p.rotate_to_global(full);
@@ -115,8 +116,8 @@ std::expected<BucklingSolution, FemError> solve(const StaticProblem& problem, co
                                                 std::size_t modes, bool lanczos) {
     const DofMap& map = problem.dof_map();
     if (reference.dof_map.dofs != map.dofs || reference.dof_map.index != map.index)
-        return std::unexpected(FemError::DimensionMismatch{"DOF map of the reference solution", map.size(),
-                                                           reference.dof_map.size()});
+        return std::unexpected(
+            FemError::DimensionMismatch{SizeCheck::ReferenceDofMap, map.size(), reference.dof_map.size()});
     // Only so that a singular structure fails with its first-order diagnosis first.
     if (auto f = problem.factorization(); !f) return std::unexpected(f.error());
 

@@ -100,6 +100,39 @@ std::string to_string(const ElementError& error) {
         error.detail);
 }
 
+std::string_view size_check_text(SizeCheck check) {
+    using S = SizeCheck;
+    switch (check) {
+        case S::SparseProductVector: return "vector multiplied by a sparse matrix";
+        case S::PartitionSize: return "partition size";
+        case S::DofMapLength: return "DOF map length";
+        case S::FreeDisplacements: return "free displacement vector u_f";
+        case S::PrescribedDisplacements: return "prescribed displacement vector u_c";
+        case S::FreeLoads: return "free load vector F_f";
+        case S::ConstrainedLoads: return "constrained load vector F_c";
+        case S::KffRows: return "K_ff rows";
+        case S::KffColumns: return "K_ff columns";
+        case S::KfcRows: return "K_fc rows";
+        case S::KfcColumns: return "K_fc columns";
+        case S::KcfRows: return "K_cf rows";
+        case S::KcfColumns: return "K_cf columns";
+        case S::KccRows: return "K_cc rows";
+        case S::KccColumns: return "K_cc columns";
+        case S::LoadVectorLength: return "F length";
+        case S::ConstrainedDisplacementsLength: return "u_c length";
+        case S::AxialForceCount: return "axial force count";
+        case S::ExtendedDisplacements: return "extended displacement vector";
+        case S::ElementIndex: return "element index";
+        case S::SuperposedDofMap: return "DOF map of a superposed solution";
+        case S::SuperposedDisplacements: return "displacement vector of a superposed solution";
+        case S::ReferenceDofMap: return "DOF map of the reference solution";
+        case S::RotatedReactionIndex: return "rotated reaction equation index";
+        case S::ConstrainedEquationIndex: return "constrained equation index";
+        case S::SpringEquationIndex: return "spring equation index";
+    }
+    return "size";
+}
+
 std::string to_string(const SolverError& error) {
     using E = SolverError;
     return std::visit(
@@ -147,7 +180,8 @@ std::string to_string(const FemError& error) {
             },
             [](const E::DofMissing& e) { return to_string(e.dof) + " is missing from the DOF map"; },
             [](const E::DimensionMismatch& e) {
-                return std::string(e.what) + " is " + num(e.actual) + ", expected " + num(e.expected);
+                return std::string(size_check_text(e.what)) + " is " + num(e.actual) + ", expected " +
+                       num(e.expected);
             },
             [](const E::NonFiniteNodalLoad& e) {
                 return "nodal load " + to_string(e.load) + " has a non-finite value";
@@ -181,7 +215,20 @@ std::string to_string(const FemError& error) {
                 return "the model changed (revision " + std::to_string(e.built) + " -> " +
                        std::to_string(e.current) + ") since the problem was built";
             },
-            [](const E::SparseAssembly& e) { return "sparse matrix assembly failed: " + e.message; },
+            [](const E::SparseAssembly& e) {
+                using K = E::SparseAssembly::Kind;
+                std::string text = "sparse matrix assembly failed: ";
+                switch (e.kind) {
+                    case K::EntryOutside:
+                        text += "entry (" + num(e.row) + ", " + num(e.col) + ") is outside the " +
+                                num(e.nrows) + "×" + num(e.ncols) + " matrix";
+                        break;
+                    case K::IndexOverflow: text += "IndexOverflow"; break;
+                    case K::OutOfMemory: text += "OutOfMemory"; break;
+                    case K::InvalidPattern: text += "InvalidPattern"; break;
+                }
+                return text;
+            },
             [](const E::Singular& e) { return singular_text(e); },
             [](const E::NotConverged& e) {
                 return "FEM011: second-order analysis did not converge in " + std::to_string(e.iterations) +

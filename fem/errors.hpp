@@ -160,6 +160,38 @@ inline constexpr std::string_view truss_gradient = "a truss member cannot carry 
 inline constexpr std::string_view no_depth = "the section has no depth for a temperature gradient";
 }  // namespace thermal_reason
 
+// The vectors and blocks whose sizes the engine checks (FemError::DimensionMismatch).
+enum class SizeCheck : std::uint8_t {
+    SparseProductVector,             // "vector multiplied by a sparse matrix"
+    PartitionSize,                   // "partition size"
+    DofMapLength,                    // "DOF map length"
+    FreeDisplacements,               // "free displacement vector u_f"
+    PrescribedDisplacements,         // "prescribed displacement vector u_c"
+    FreeLoads,                       // "free load vector F_f"
+    ConstrainedLoads,                // "constrained load vector F_c"
+    KffRows,                         // "K_ff rows"
+    KffColumns,                      // "K_ff columns"
+    KfcRows,                         // "K_fc rows"
+    KfcColumns,                      // "K_fc columns"
+    KcfRows,                         // "K_cf rows"
+    KcfColumns,                      // "K_cf columns"
+    KccRows,                         // "K_cc rows"
+    KccColumns,                      // "K_cc columns"
+    LoadVectorLength,                // "F length"
+    ConstrainedDisplacementsLength,  // "u_c length"
+    AxialForceCount,                 // "axial force count"
+    ExtendedDisplacements,           // "extended displacement vector"
+    ElementIndex,                    // "element index"
+    SuperposedDofMap,                // "DOF map of a superposed solution"
+    SuperposedDisplacements,         // "displacement vector of a superposed solution"
+    ReferenceDofMap,                 // "DOF map of the reference solution"
+    RotatedReactionIndex,            // "rotated reaction equation index"
+    ConstrainedEquationIndex,        // "constrained equation index"
+    SpringEquationIndex,             // "spring equation index"
+};
+// The description in the error's text, e.g. "partition size".
+std::string_view size_check_text(SizeCheck check);
+
 // The engine's error. Copyable whole. The texts of Singular, NotConverged and
 // TangentNotPositiveDefinite begin with their diagnostic code ("FEM002: ", "FEM011: ",
 // "FEM012: "); no other text begins with a code.
@@ -187,9 +219,8 @@ struct FemError {
         DofRef dof;
         friend bool operator==(const DofMissing&, const DofMissing&) = default;
     };
-    // what is a static description of the vector or block, e.g. "partition size".
     struct DimensionMismatch {
-        std::string_view what;
+        SizeCheck what;
         std::size_t expected = 0;
         std::size_t actual = 0;
         friend bool operator==(const DimensionMismatch&, const DimensionMismatch&) = default;
@@ -235,7 +266,13 @@ struct FemError {
         friend bool operator==(const ModelChanged&, const ModelChanged&) = default;
     };
     struct SparseAssembly {
-        std::string message;
+        enum class Kind : std::uint8_t { EntryOutside, IndexOverflow, OutOfMemory, InvalidPattern };
+        Kind kind = Kind::InvalidPattern;
+        // EntryOutside: the entry and the size of the matrix it lies outside.
+        std::size_t row = 0;
+        std::size_t col = 0;
+        std::size_t nrows = 0;
+        std::size_t ncols = 0;
         friend bool operator==(const SparseAssembly&, const SparseAssembly&) = default;
     };
     // reason is a static text; the display lists at most eight dofs.

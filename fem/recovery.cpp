@@ -25,7 +25,7 @@ FemError non_finite(std::size_t index, std::optional<DofRef> at) {
 
 Vector6 internal_from_end(const Vector6& f) { return {-f[0], f[1], -f[2], f[3], -f[4], f[5]}; }
 
-std::expected<void, FemError> check_size(std::string_view what, std::size_t actual, std::size_t expected) {
+std::expected<void, FemError> check_size(SizeCheck what, std::size_t actual, std::size_t expected) {
     if (actual != expected) return std::unexpected(FemError::DimensionMismatch{what, expected, actual});
     return {};
 }
@@ -161,7 +161,7 @@ std::expected<std::vector<ReactionEntry>, FemError> rotate_reactions(
         if (ri == sums.end() && rj == sums.end()) continue;
         for (std::size_t g : {rec.ux, rec.uy})
             if (g >= n)
-                return std::unexpected(FemError::DimensionMismatch{"rotated reaction equation index", n, g});
+                return std::unexpected(FemError::DimensionMismatch{SizeCheck::RotatedReactionIndex, n, g});
         const double vi = ri == sums.end() ? 0.0 : ri->second;
         const double vj = rj == sums.end() ? 0.0 : rj->second;
         const double rx = rec.cos * vi - rec.sin * vj;
@@ -188,20 +188,20 @@ std::expected<CaseSolution, FemError> recover(const DofMap& map, std::span<const
     const std::size_t nf = partition.free.size();
     const std::size_t nc = partition.constrained.size();
     const std::size_t n = map.size();
-    const std::tuple<std::string_view, std::size_t, std::size_t> checks[] = {
-        {"DOF map length", n, nf + nc},
-        {"free displacement vector u_f", u_free.size(), nf},
-        {"prescribed displacement vector u_c", split.u_constrained.size(), nc},
-        {"free load vector F_f", split.f_free.size(), nf},
-        {"constrained load vector F_c", split.f_constrained.size(), nc},
-        {"K_ff rows", blocks.k_ff.nrows(), nf},
-        {"K_ff columns", blocks.k_ff.ncols(), nf},
-        {"K_fc rows", blocks.k_fc.nrows(), nf},
-        {"K_fc columns", blocks.k_fc.ncols(), nc},
-        {"K_cf rows", blocks.k_cf.nrows(), nc},
-        {"K_cf columns", blocks.k_cf.ncols(), nf},
-        {"K_cc rows", blocks.k_cc.nrows(), nc},
-        {"K_cc columns", blocks.k_cc.ncols(), nc},
+    const std::tuple<SizeCheck, std::size_t, std::size_t> checks[] = {
+        {SizeCheck::DofMapLength, n, nf + nc},
+        {SizeCheck::FreeDisplacements, u_free.size(), nf},
+        {SizeCheck::PrescribedDisplacements, split.u_constrained.size(), nc},
+        {SizeCheck::FreeLoads, split.f_free.size(), nf},
+        {SizeCheck::ConstrainedLoads, split.f_constrained.size(), nc},
+        {SizeCheck::KffRows, blocks.k_ff.nrows(), nf},
+        {SizeCheck::KffColumns, blocks.k_ff.ncols(), nf},
+        {SizeCheck::KfcRows, blocks.k_fc.nrows(), nf},
+        {SizeCheck::KfcColumns, blocks.k_fc.ncols(), nc},
+        {SizeCheck::KcfRows, blocks.k_cf.nrows(), nc},
+        {SizeCheck::KcfColumns, blocks.k_cf.ncols(), nf},
+        {SizeCheck::KccRows, blocks.k_cc.nrows(), nc},
+        {SizeCheck::KccColumns, blocks.k_cc.ncols(), nc},
     };
     for (const auto& [what, actual, expected] : checks)
         if (auto r = check_size(what, actual, expected); !r) return std::unexpected(r.error());
@@ -221,13 +221,14 @@ std::expected<CaseSolution, FemError> recover(const DofMap& map, std::span<const
     std::vector<ReactionEntry> reactions;
     for (std::size_t j = 0; j < nc; ++j) {
         const std::size_t g = partition.constrained[j];
-        if (g >= n) return std::unexpected(FemError::DimensionMismatch{"constrained equation index", n, g});
+        if (g >= n)
+            return std::unexpected(FemError::DimensionMismatch{SizeCheck::ConstrainedEquationIndex, n, g});
         if (!std::isfinite((*r_c)[j])) return std::unexpected(non_finite(g, map.dofs[g]));
         reactions.push_back({(*r_c)[j], map.dofs[g].node, map.dofs[g].dof});
     }
     for (const SpringRecord& s : partition.springs) {
         if (s.index >= n)
-            return std::unexpected(FemError::DimensionMismatch{"spring equation index", n, s.index});
+            return std::unexpected(FemError::DimensionMismatch{SizeCheck::SpringEquationIndex, n, s.index});
         const double v = -s.stiffness * u[s.index];
         if (!std::isfinite(v)) return std::unexpected(non_finite(s.index, map.dofs[s.index]));
         reactions.push_back({v, map.dofs[s.index].node, map.dofs[s.index].dof});

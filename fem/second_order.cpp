@@ -67,7 +67,7 @@ std::expected<std::vector<ElementData>, FemError> tangent_elements(std::span<con
                                                                    std::uint64_t k) {
     if (axial_forces.size() != elements.size())
         return std::unexpected(
-            FemError::DimensionMismatch{"axial force count", elements.size(), axial_forces.size()});
+            FemError::DimensionMismatch{SizeCheck::AxialForceCount, elements.size(), axial_forces.size()});
     std::vector<ElementData> tangent(elements.begin(), elements.end());
     for (std::size_t i = 0; i < tangent.size(); ++i) {
         const double n = axial_forces[i];

@@ -82,10 +82,10 @@ std::expected<CaseSolution, FemError> superpose(const StaticProblem& problem, co
         const CaseSolution& solution = term.solution;
         if (solution.dof_map != map)
             return std::unexpected(
-                FemError::DimensionMismatch{"DOF map of a superposed solution", n, solution.dof_map.size()});
+                FemError::DimensionMismatch{SizeCheck::SuperposedDofMap, n, solution.dof_map.size()});
         if (solution.displacements.size() != n)
-            return std::unexpected(FemError::DimensionMismatch{"displacement vector of a superposed solution",
-                                                               n, solution.displacements.size()});
+            return std::unexpected(FemError::DimensionMismatch{SizeCheck::SuperposedDisplacements, n,
+                                                               solution.displacements.size()});
 
         auto case_loads = global::load_vector(model, term.load_case, problem.elements(), map);
         if (!case_loads) return std::unexpected(case_loads.error());

@@ -4,6 +4,8 @@
 #include "gui/platform/logging.hpp"
 #include "gui/platform/window.hpp"
 
+#include "core/version.hpp"
+
 #include <spdlog/spdlog.h>
 
 #include <cstdio>
@@ -12,7 +14,7 @@
 
 int main(int argc, char** argv) {
     qv::gui::logging::setup();
-    qv::gui::logging::get("quillvane")->info("starting Quillvane 0.1.0");
+    qv::gui::logging::get("quillvane")->info("starting {}", qv::kProgramAndVersion);
 
     std::optional<std::string> project_path;
     if (argc > 1) project_path = std::string(argv[1]);

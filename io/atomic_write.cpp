@@ -73,10 +73,13 @@ std::uint64_t peek_attempt_counter() { return g_attempt_counter.load(); }
 
 }  // namespace detail
 
-std::expected<void, IoError> write_file_atomically(const std::filesystem::path& path,
-                                                   std::string_view bytes) {
+std::expected<void, AtomicWriteFailure> write_file_atomically(const std::filesystem::path& path,
+                                                              std::string_view bytes,
+                                                              const TemporaryNames& names) {
+    using Step = AtomicWriteFailure::Step;
     const std::filesystem::path file_name = path.filename();
-    if (names_no_file(file_name)) return std::unexpected(IoError::not_a_file_name());
+    if (names_no_file(file_name))
+        return std::unexpected(AtomicWriteFailure{Step::target, {}, IoError::not_a_file_name()});
     const std::filesystem::path dir = path.parent_path();
 
     // The temporary file is created no more open than the file it replaces, so its content is
@@ -87,35 +90,35 @@ std::expected<void, IoError> write_file_atomically(const std::filesystem::path& 
     std::filesystem::path tmp;
     int fd = -1;
     IoError last_exists;
-    for (int attempt = 0; attempt < detail::kMaxNameAttempts && fd < 0; ++attempt) {
-        const std::uint64_t counter = g_attempt_counter.fetch_add(1);
-        tmp = dir / detail::temporary_name(file_name.native(), static_cast<long>(::getpid()), counter);
+    for (int attempt = 0; attempt < names.attempts && fd < 0; ++attempt) {
+        tmp = dir / names.name(attempt);
         fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, create_mode);
         if (fd < 0) {
-            if (errno != EEXIST) return std::unexpected(IoError::from_errno(errno));
+            if (errno != EEXIST)
+                return std::unexpected(AtomicWriteFailure{Step::temporary, tmp, IoError::from_errno(errno)});
             last_exists = IoError::from_errno(errno);
         }
     }
-    if (fd < 0) return std::unexpected(last_exists);
+    if (fd < 0) return std::unexpected(AtomicWriteFailure{Step::names_taken, {}, last_exists});
 
-    const auto fail = [&](IoError error) -> std::expected<void, IoError> {
+    const auto fail = [&](Step step, IoError error) -> std::expected<void, AtomicWriteFailure> {
         if (fd >= 0) ::close(fd);
         ::unlink(tmp.c_str());
-        return std::unexpected(std::move(error));
+        return std::unexpected(AtomicWriteFailure{step, tmp, std::move(error)});
     };
 
-    if (auto w = write_all(fd, bytes); !w) return fail(w.error());
+    if (auto w = write_all(fd, bytes); !w) return fail(Step::temporary, w.error());
     // The creation mask may have narrowed the bits.
     if (old_mode) {
-        if (auto m = restore_mode(fd, *old_mode); !m) return fail(m.error());
+        if (auto m = restore_mode(fd, *old_mode); !m) return fail(Step::temporary, m.error());
     }
-    if (::fsync(fd) != 0) return fail(IoError::from_errno(errno));
+    if (::fsync(fd) != 0) return fail(Step::temporary, IoError::from_errno(errno));
     const int closed = ::close(fd);
     fd = -1;
     // A failed close can report a delayed write error (network file systems); EINTR leaves the
     // descriptor closed on Linux and the data already flushed.
-    if (closed != 0 && errno != EINTR) return fail(IoError::from_errno(errno));
-    if (::rename(tmp.c_str(), path.c_str()) != 0) return fail(IoError::from_errno(errno));
+    if (closed != 0 && errno != EINTR) return fail(Step::temporary, IoError::from_errno(errno));
+    if (::rename(tmp.c_str(), path.c_str()) != 0) return fail(Step::replace, IoError::from_errno(errno));
 
     // Make the rename itself durable; a directory that cannot be flushed does not fail the save.
     const std::filesystem::path dir_to_sync = dir.empty() ? std::filesystem::path(".") : dir;
@@ -124,6 +127,18 @@ std::expected<void, IoError> write_file_atomically(const std::filesystem::path& 
         (void)::fsync(dir_fd);
         ::close(dir_fd);
     }
+    return {};
+}
+
+std::expected<void, IoError> write_file_atomically(const std::filesystem::path& path,
+                                                   std::string_view bytes) {
+    const std::string file_name = path.filename().native();
+    const long pid = static_cast<long>(::getpid());
+    const TemporaryNames names{
+        detail::kMaxNameAttempts,
+        [&](int) { return detail::temporary_name(file_name, pid, g_attempt_counter.fetch_add(1)); }};
+    auto written = write_file_atomically(path, bytes, names);
+    if (!written) return std::unexpected(std::move(written.error().error));
     return {};
 }
 

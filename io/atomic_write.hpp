@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,30 @@ namespace qv::io {
 // or ".."), the last name-exists error after 64 taken names, "failed to write whole buffer"
 // when a write takes nothing, otherwise the system's error.
 std::expected<void, IoError> write_file_atomically(const std::filesystem::path& path, std::string_view bytes);
+
+// The temporary names a write tries in turn, for files that have their own naming.
+struct TemporaryNames {
+    int attempts = 0;
+    std::function<std::string(int attempt)> name;  // the file name of attempt 0, 1, ...
+};
+
+// Where an atomic write failed, for callers that word their own messages.
+struct AtomicWriteFailure {
+    enum class Step : std::uint8_t {
+        target,       // the path names no file
+        names_taken,  // every temporary name tried exists
+        temporary,    // creating, writing, flushing or closing the temporary file
+        replace,      // renaming the temporary file over the target
+    };
+    Step step = Step::temporary;
+    std::filesystem::path temporary;  // the temporary file of the failing step, if any
+    IoError error;
+};
+
+// The same write with the caller's temporary names.
+std::expected<void, AtomicWriteFailure> write_file_atomically(const std::filesystem::path& path,
+                                                              std::string_view bytes,
+                                                              const TemporaryNames& names);
 
 namespace detail {
 // The temporary name for a target file name, a process id and a counter value.

@@ -2,6 +2,7 @@
 
 #include "core/model/model.hpp"
 #include "core/model/names.hpp"
+#include "core/version.hpp"
 #include "report/chapters/analysis_section.hpp"
 #include "report/chapters/buckling_section.hpp"
 #include "report/chapters/key_results.hpp"
@@ -52,7 +53,7 @@ std::expected<std::vector<std::uint8_t>, ReportError> build_report(const ReportI
     title_table.header = {"Item", "Value"};
     title_table.right_aligned = {false, false};
     if (!author.empty()) title_table.rows.push_back({"Author", author});
-    title_table.rows.push_back({"Program", "Quillvane 0.1.0"});
+    title_table.rows.push_back({"Program", std::string(kProgramAndVersion)});
     title_table.rows.push_back({"Model revision", std::to_string(model.revision())});
     title_table.rows.push_back({"Model", std::to_string(model.nodes().size()) + " nodes, " +
                                              std::to_string(model.members().size()) + " members, " +

@@ -1,8 +1,9 @@
 #include "core/validation/diagnostics.hpp"
 
+#include "core/assert.hpp"
+
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <tuple>
 
 namespace qv {
@@ -20,7 +21,7 @@ std::size_t index_of(DiagnosticCode code) { return static_cast<std::size_t>(code
 }  // namespace
 
 std::string_view code_text(DiagnosticCode code) {
-    assert(index_of(code) < kDiagnosticCodeCount);
+    QV_ASSERT(index_of(code) < kDiagnosticCodeCount, "a diagnostic code outside the table");
     return kCodeTexts[index_of(code)];
 }
 

@@ -1,10 +1,11 @@
 #include "fem/assembly/sparse.hpp"
 
+#include "core/assert.hpp"
+
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <new>
 #include <stdexcept>
@@ -119,20 +120,19 @@ std::expected<SparseMatrix, FemError> from_triplets(std::size_t nrows, std::size
                                                     std::span<const Triplet> triplets) {
     for (const Triplet& t : triplets) {
         if (t.row >= nrows || t.col >= ncols) {
-            return std::unexpected(FemError::SparseAssembly{
-                "entry (" + std::to_string(t.row) + ", " + std::to_string(t.col) + ") is outside the " +
-                std::to_string(nrows) + "×" + std::to_string(ncols) + " matrix"});
+            return std::unexpected(FemError::SparseAssembly{FemError::SparseAssembly::Kind::EntryOutside,
+                                                            t.row, t.col, nrows, ncols});
         }
     }
     if (nrows > max_index || ncols > max_index || triplets.size() > max_index) {
-        return std::unexpected(FemError::SparseAssembly{"IndexOverflow"});
+        return std::unexpected(FemError::SparseAssembly{FemError::SparseAssembly::Kind::IndexOverflow});
     }
     try {
         return build(nrows, ncols, triplets);
     } catch (const std::bad_alloc&) {
-        return std::unexpected(FemError::SparseAssembly{"OutOfMemory"});
+        return std::unexpected(FemError::SparseAssembly{FemError::SparseAssembly::Kind::OutOfMemory});
     } catch (const std::length_error&) {
-        return std::unexpected(FemError::SparseAssembly{"IndexOverflow"});
+        return std::unexpected(FemError::SparseAssembly{FemError::SparseAssembly::Kind::IndexOverflow});
     }
 }
 
@@ -141,9 +141,9 @@ std::expected<SparseMatrix, FemError> from_compressed(std::size_t nrows, std::si
                                                       std::vector<std::size_t> rows,
                                                       std::vector<double> values) {
     if (nrows > max_index || ncols > max_index || rows.size() > max_index) {
-        return std::unexpected(FemError::SparseAssembly{"IndexOverflow"});
+        return std::unexpected(FemError::SparseAssembly{FemError::SparseAssembly::Kind::IndexOverflow});
     }
-    const FemError invalid = FemError::SparseAssembly{"InvalidPattern"};
+    const FemError invalid = FemError::SparseAssembly{FemError::SparseAssembly::Kind::InvalidPattern};
     if (col_starts.size() != ncols + 1 || col_starts.front() != 0 || col_starts.back() != rows.size() ||
         values.size() != rows.size()) {
         return std::unexpected(invalid);
@@ -161,12 +161,7 @@ std::expected<SparseMatrix, FemError> from_compressed(std::size_t nrows, std::si
 }
 
 double get(const SparseMatrix& a, std::size_t i, std::size_t j) {
-    if (j >= a.ncols()) {
-        // A caller's broken invariant, checked in every build type.
-        std::fprintf(stderr, "assembly::sparse::get: column %zu of a matrix with %zu columns\n", j,
-                     a.ncols());
-        std::abort();
-    }
+    QV_ASSERT(j < a.ncols(), "a column of the matrix");
     const std::span<const std::size_t> rows = a.column_rows(j);
     const auto it = std::lower_bound(rows.begin(), rows.end(), i);
     if (it == rows.end() || *it != i) return 0.0;
@@ -176,7 +171,7 @@ double get(const SparseMatrix& a, std::size_t i, std::size_t j) {
 std::expected<std::vector<double>, FemError> multiply(const SparseMatrix& a, std::span<const double> x) {
     if (x.size() != a.ncols()) {
         return std::unexpected(
-            FemError::DimensionMismatch{"vector multiplied by a sparse matrix", a.ncols(), x.size()});
+            FemError::DimensionMismatch{SizeCheck::SparseProductVector, a.ncols(), x.size()});
     }
     std::vector<double> y(a.nrows(), 0.0);
     const auto starts = a.col_starts();
@@ -185,6 +180,7 @@ std::expected<std::vector<double>, FemError> multiply(const SparseMatrix& a, std
     for (std::size_t j = 0; j < a.ncols(); ++j) {
         const double xj = x[j];
         for (std::size_t p = starts[j]; p < starts[j + 1]; ++p) {
+            // The builder has checked the pattern; in this inner loop only debug builds check again.
             assert(rows[p] < a.nrows());
             y[rows[p]] += values[p] * xj;
         }
@@ -199,7 +195,7 @@ double frobenius_norm(const SparseMatrix& a) {
 }
 
 double dot(std::span<const double> a, std::span<const double> b) {
-    assert(a.size() == b.size());
+    QV_ASSERT(a.size() == b.size(), "dot product of vectors of one length");
     double sum = 0.0;
     for (std::size_t i = 0; i < a.size(); ++i) sum += a[i] * b[i];
     return sum;
@@ -217,7 +213,7 @@ ColumnMajorMatrix to_dense(const SparseMatrix& a) {
         const auto rows = a.column_rows(j);
         const auto values = a.column_values(j);
         for (std::size_t p = 0; p < rows.size(); ++p) {
-            assert(rows[p] < a.nrows());
+            assert(rows[p] < a.nrows());  // checked by the builder, as above
             d(rows[p], j) += values[p];
         }
     }

@@ -1,9 +1,9 @@
 #pragma once
 // Compressed-column sparse matrices: built once from triplets, then only read.
 
+#include "core/assert.hpp"
 #include "fem/errors.hpp"
 
-#include <cassert>
 #include <cstddef>
 #include <expected>
 #include <span>
@@ -37,11 +37,11 @@ public:
 
     // The stored rows and values of column j. Precondition: j < ncols().
     std::span<const std::size_t> column_rows(std::size_t j) const {
-        assert(j < ncols_);
+        QV_ASSERT(j < ncols_, "a column of the matrix");
         return std::span(row_indices_).subspan(col_starts_[j], col_starts_[j + 1] - col_starts_[j]);
     }
     std::span<const double> column_values(std::size_t j) const {
-        assert(j < ncols_);
+        QV_ASSERT(j < ncols_, "a column of the matrix");
         return std::span(values_).subspan(col_starts_[j], col_starts_[j + 1] - col_starts_[j]);
     }
 
@@ -71,23 +71,23 @@ namespace assembly::sparse {
 
 // Sorts the triplets by column, then row, and sums those at the same position into one stored
 // entry (never dropped for being 0; duplicates add in input order). Values are taken as they are,
-// non-finite ones included. Fails with FemError::SparseAssembly: "entry (r, c) is outside the
-// R×C matrix" for the first triplet out of range, "IndexOverflow" when a size does not fit the
-// solver's index type, "OutOfMemory" when memory runs out. O(t + n) for t triplets, plus the
-// ordering of each merged column.
+// non-finite ones included. Fails with FemError::SparseAssembly: EntryOutside for the first
+// triplet out of range, IndexOverflow when a size does not fit the solver's index type,
+// OutOfMemory when memory runs out. O(t + n) for t triplets, plus the ordering of each merged
+// column.
 std::expected<SparseMatrix, FemError> from_triplets(std::size_t nrows, std::size_t ncols,
                                                     std::span<const Triplet> triplets);
 
 // A matrix from arrays already in compressed-column form: col_starts has ncols + 1 entries from
 // 0 to rows.size(), values as many as rows, rows strictly ascending and below nrows within
-// each column. Fails with FemError::SparseAssembly "InvalidPattern" when they are not, and
-// "IndexOverflow" as from_triplets does. O(ncols + nnz).
+// each column. Fails with FemError::SparseAssembly InvalidPattern when they are not, and
+// IndexOverflow as from_triplets does. O(ncols + nnz).
 std::expected<SparseMatrix, FemError> from_compressed(std::size_t nrows, std::size_t ncols,
                                                       std::vector<std::size_t> col_starts,
                                                       std::vector<std::size_t> rows,
                                                       std::vector<double> values);
 
-// The stored value at (i, j), or 0 when not stored. Precondition: j < ncols (asserted).
+// The stored value at (i, j), or 0 when not stored. Precondition: j < ncols (QV_ASSERT).
 double get(const SparseMatrix& a, std::size_t i, std::size_t j);
 
 // y = A·x (nrows entries), columns and stored entries in order. Fails with

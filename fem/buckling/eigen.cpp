@@ -1,5 +1,7 @@
 #include "fem/buckling/eigen.hpp"
 
+#include "core/assert.hpp"
+
 #include <Eigen/Cholesky>
 #include <Eigen/Dense>
 #include <Eigen/Eigenvalues>
@@ -35,7 +37,7 @@ VectorMap as_eigen(std::span<double> a) { return {a.data(), static_cast<Eigen::I
 
 // The first k vectors of a list as an n × k matrix.
 ConstMatrixMap as_matrix(std::span<const double> block, std::size_t n, std::size_t k) {
-    assert(block.size() >= n * k);
+    QV_ASSERT(block.size() >= n * k, "a block holding k vectors of length n");
     return {block.data(), static_cast<Eigen::Index>(n), static_cast<Eigen::Index>(k)};
 }
 
@@ -44,7 +46,7 @@ double dot(std::span<const double> a, std::span<const double> b) { return as_eig
 // The kernels of modified Gram–Schmidt. Dot products are summed in four interleaved partial sums
 // in a fixed order: reproducible, and the compiler keeps them in vector registers.
 double dot_product(std::span<const double> a, std::span<const double> b) {
-    assert(a.size() == b.size());
+    QV_ASSERT(a.size() == b.size(), "dot product of vectors of one length");
     const std::size_t n = a.size();
     double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
     std::size_t i = 0;
@@ -60,7 +62,7 @@ double dot_product(std::span<const double> a, std::span<const double> b) {
 
 // c ← c − s·v.
 void subtract(std::span<double> c, double s, std::span<const double> v) {
-    assert(c.size() == v.size());
+    QV_ASSERT(c.size() == v.size(), "vectors of one length");
     for (std::size_t i = 0; i < c.size(); ++i) c[i] -= s * v[i];
 }
 
@@ -68,7 +70,7 @@ void subtract(std::span<double> c, double s, std::span<const double> v) {
 // subtraction of one step of modified Gram–Schmidt fused with the coefficient of the next.
 double subtract_then_dot(std::span<double> c, double s, std::span<const double> v,
                          std::span<const double> next) {
-    assert(c.size() == v.size() && c.size() == next.size());
+    QV_ASSERT(c.size() == v.size() && c.size() == next.size(), "vectors of one length");
     const std::size_t n = c.size();
     double* __restrict cp = c.data();
     const double* __restrict vp = v.data();
@@ -293,7 +295,7 @@ std::expected<double, FemError> energy_norm(const SparseMatrix& ke, std::span<co
 }
 
 void KrylovBasis::reserve(std::size_t length, std::size_t vectors) {
-    assert(size_ == 0 || length == n_);
+    QV_ASSERT(size_ == 0 || length == n_, "basis vectors of one length");
     // Only an optimisation: where the address space is short the lists grow as they are filled.
     if (vectors != 0 && length > std::numeric_limits<std::size_t>::max() / 2 / vectors) return;
     try {
@@ -346,7 +348,7 @@ std::expected<std::vector<std::size_t>, FemError> KrylovBasis::extend_all(const 
     }
     if (live.empty()) return std::vector<std::size_t>{};
     const std::size_t n = candidates[live.front()].size();
-    assert(k0 == 0 || n == n_);
+    QV_ASSERT(k0 == 0 || n == n_, "basis vectors of one length");
     n_ = n;
 
     // The first Gram–Schmidt pass of every candidate against the vectors already in the basis

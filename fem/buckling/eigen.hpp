@@ -2,11 +2,11 @@
 // The largest positive eigenpairs θ of B·x = θ·K_E·x with B = −K_G: the smallest positive
 // critical load factors λ = 1/θ of a buckling analysis.
 
+#include "core/assert.hpp"
 #include "fem/assembly/sparse.hpp"
 #include "fem/errors.hpp"
 #include "fem/solvers/sparse.hpp"
 
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <expected>
@@ -81,11 +81,11 @@ public:
 
 private:
     std::span<const double> column(const std::vector<double>& block, std::size_t j) const {
-        assert(j < size_);
+        QV_ASSERT(j < size_, "a vector of the basis");
         return std::span(block).subspan(j * n_, n_);
     }
     static double triangle(const std::vector<double>& rows, std::size_t i, std::size_t j) {
-        assert(j <= i);
+        QV_ASSERT(j <= i, "an entry of the lower triangle");
         return rows[i * (i + 1) / 2 + j];
     }
 

@@ -1,8 +1,9 @@
 #include "fem/constraints/blocks.hpp"
 
+#include "core/assert.hpp"
+
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cstdint>
 #include <new>
 #include <optional>
@@ -27,7 +28,7 @@ public:
     }
 
     void add(std::size_t row, std::size_t column, double value) override {
-        assert(row < positions_.size() && column < positions_.size());
+        QV_ASSERT(row < positions_.size() && column < positions_.size(), "an entry inside the partition");
         const Position& r = positions_[row];
         const Position& c = positions_[column];
         lists[r.constrained * 2 + c.constrained].push_back({r.index, c.index, value});
@@ -114,7 +115,7 @@ public:
             return a.finish();
         } catch (const std::bad_alloc&) {
             return std::expected<BlockPartition, FemError>(
-                std::unexpected(FemError::SparseAssembly{"OutOfMemory"}));
+                std::unexpected(FemError::SparseAssembly{FemError::SparseAssembly::Kind::OutOfMemory}));
         }
     }
 
@@ -268,7 +269,7 @@ private:
         const auto first = b.rows.begin() + static_cast<std::ptrdiff_t>(b.starts[c.index]);
         const auto last = b.rows.begin() + static_cast<std::ptrdiff_t>(b.starts[c.index + 1]);
         const auto it = std::lower_bound(first, last, r.index);
-        assert(it != last && *it == r.index);
+        QV_ASSERT(it != last && *it == r.index, "an entry inside the element pattern");
         b.values[static_cast<std::size_t>(it - b.rows.begin())] += value;
     }
 
@@ -344,7 +345,8 @@ std::expected<BlockPartition, FemError> BlockPartition::build(std::span<const El
                                                               const DofMap& map,
                                                               const DofPartition& partition) {
     const std::size_t n = partition.free.size() + partition.constrained.size();
-    if (n != map.size()) return std::unexpected(FemError::DimensionMismatch{"partition size", map.size(), n});
+    if (n != map.size())
+        return std::unexpected(FemError::DimensionMismatch{SizeCheck::PartitionSize, map.size(), n});
     if (auto direct = DirectAssembly::build(elements, map, partition)) return std::move(*direct);
     return build_with(
         partition, [&](StiffnessSink& sink) { return ElementData::assemble_stiffness(elements, map, sink); },
@@ -389,7 +391,7 @@ std::expected<std::vector<double>, FemError> BlockPartition::effective_free_load
     const BlockPartition& blocks, std::span<const double> f_free, std::span<const double> u_c) {
     const std::size_t nf = blocks.k_fc.nrows();
     if (f_free.size() != nf)
-        return std::unexpected(FemError::DimensionMismatch{"free load vector F_f", nf, f_free.size()});
+        return std::unexpected(FemError::DimensionMismatch{SizeCheck::FreeLoads, nf, f_free.size()});
     auto r = assembly::sparse::multiply(blocks.k_fc, u_c);
     if (!r) return std::unexpected(r.error());
     std::vector<double> out(f_free.begin(), f_free.end());

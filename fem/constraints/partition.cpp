@@ -1,7 +1,8 @@
 #include "fem/constraints/partition.hpp"
 
+#include "core/assert.hpp"
+
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -181,9 +182,11 @@ std::expected<std::vector<double>, FemError> DofPartition::prescribed_displaceme
 std::expected<SplitLoad, FemError> DofPartition::split_load_vector(std::vector<double> f,
                                                                    std::vector<double> u_c) const {
     const std::size_t n = free.size() + constrained.size();
-    if (f.size() != n) return std::unexpected(FemError::DimensionMismatch{"F length", n, f.size()});
+    if (f.size() != n)
+        return std::unexpected(FemError::DimensionMismatch{SizeCheck::LoadVectorLength, n, f.size()});
     if (u_c.size() != constrained.size())
-        return std::unexpected(FemError::DimensionMismatch{"u_c length", constrained.size(), u_c.size()});
+        return std::unexpected(FemError::DimensionMismatch{SizeCheck::ConstrainedDisplacementsLength,
+                                                           constrained.size(), u_c.size()});
     if (!rotations.empty()) f = rotate_to_local(f);
     SplitLoad s;
     s.f_free.reserve(free.size());
@@ -197,7 +200,7 @@ std::expected<SplitLoad, FemError> DofPartition::split_load_vector(std::vector<d
 std::vector<double> DofPartition::rotate_to_local(std::span<const double> v) const {
     std::vector<double> out(v.begin(), v.end());
     for (const RotationRecord& r : rotations) {
-        assert(r.ux < out.size() && r.uy < out.size());
+        QV_ASSERT(r.ux < out.size() && r.uy < out.size(), "a rotated pair inside the vector");
         const double vi = out[r.ux], vj = out[r.uy];
         out[r.ux] = r.cos * vi + r.sin * vj;
         out[r.uy] = r.cos * vj - r.sin * vi;
@@ -207,7 +210,7 @@ std::vector<double> DofPartition::rotate_to_local(std::span<const double> v) con
 
 void DofPartition::rotate_to_global(std::span<double> v) const {
     for (const RotationRecord& r : rotations) {
-        assert(r.ux < v.size() && r.uy < v.size());
+        QV_ASSERT(r.ux < v.size() && r.uy < v.size(), "a rotated pair inside the vector");
         const double vi = v[r.ux], vj = v[r.uy];
         v[r.ux] = r.cos * vi - r.sin * vj;
         v[r.uy] = r.cos * vj + r.sin * vi;

@@ -113,7 +113,7 @@ std::expected<void, FemError> check_axial_forces(std::span<const ElementData> el
                                                  std::span<const double> axial_forces) {
     if (axial_forces.size() != elements.size())
         return std::unexpected(
-            FemError::DimensionMismatch{"axial force count", elements.size(), axial_forces.size()});
+            FemError::DimensionMismatch{SizeCheck::AxialForceCount, elements.size(), axial_forces.size()});
     return {};
 }
 
@@ -124,7 +124,7 @@ std::expected<UnreleasedSystem, FemError> UnreleasedSystem::build(std::span<cons
                                                                   const DofPartition& partition) {
     const std::size_t covered = partition.free.size() + partition.constrained.size();
     if (covered != map.size())
-        return std::unexpected(FemError::DimensionMismatch{"partition size", map.size(), covered});
+        return std::unexpected(FemError::DimensionMismatch{SizeCheck::PartitionSize, map.size(), covered});
     UnreleasedSystem s;
     s.n = map.size();
     for (std::size_t e = 0; e < elements.size(); ++e) {
@@ -200,10 +200,10 @@ std::expected<Vector6, FemError> UnreleasedSystem::element_end_displacements(
     const UnreleasedSystem& system, std::span<const ElementData> elements, std::size_t index,
     const DofMap& map, std::span<const double> extended) {
     if (extended.size() != system.extended_size())
-        return std::unexpected(FemError::DimensionMismatch{"extended displacement vector",
+        return std::unexpected(FemError::DimensionMismatch{SizeCheck::ExtendedDisplacements,
                                                            system.extended_size(), extended.size()});
     if (index >= elements.size())
-        return std::unexpected(FemError::DimensionMismatch{"element index", elements.size(), index});
+        return std::unexpected(FemError::DimensionMismatch{SizeCheck::ElementIndex, elements.size(), index});
     const ElementData& element = elements[index];
     auto m = element_map(system, index, element, map);
     if (!m) return std::unexpected(m.error());

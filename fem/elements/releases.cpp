@@ -1,6 +1,7 @@
 #include "fem/elements/releases.hpp"
 
-#include <cassert>
+#include "core/assert.hpp"
+
 #include <cmath>
 
 namespace qv {
@@ -14,7 +15,7 @@ DenseMatrix Condensation::submatrix(std::span<const std::size_t> rows,
     DenseMatrix m(rows.size(), columns.size());
     for (std::size_t a = 0; a < rows.size(); ++a)
         for (std::size_t b = 0; b < columns.size(); ++b) {
-            assert(rows[a] < 6 && columns[b] < 6);
+            QV_ASSERT(rows[a] < 6 && columns[b] < 6, "an element end index beyond the six end dofs");
             m(a, b) = stiffness(rows[a], columns[b]);
         }
     return m;
@@ -22,7 +23,7 @@ DenseMatrix Condensation::submatrix(std::span<const std::size_t> rows,
 
 std::vector<double> Condensation::solve_released(std::vector<double> x) const {
     const std::size_t r = released.size();
-    assert(x.size() == r);
+    QV_ASSERT(x.size() == r, "one value per released dof");
     for (std::size_t i = 0; i < r; ++i) {  // Λ · y = b
         double s = x[i];
         for (std::size_t k = 0; k < i; ++k) s -= factor(i, k) * x[k];
@@ -37,7 +38,7 @@ std::vector<double> Condensation::solve_released(std::vector<double> x) const {
 }
 
 DenseMatrix Condensation::solve_released(const DenseMatrix& b) const {
-    assert(b.rows == released.size());
+    QV_ASSERT(b.rows == released.size(), "one row per released dof");
     DenseMatrix x(b.rows, b.cols);
     std::vector<double> column(b.rows);
     for (std::size_t c = 0; c < b.cols; ++c) {
@@ -51,7 +52,7 @@ DenseMatrix Condensation::solve_released(const DenseMatrix& b) const {
 std::expected<Condensation, ElementError> condense(const Matrix6& k, const std::array<bool, 6>& flags) {
     Condensation c;
     for (std::size_t i = 0; i < 6; ++i) (flags[i] ? c.released : c.kept).push_back(i);
-    assert(!c.released.empty());
+    QV_ASSERT(!c.released.empty(), "condensation of an element without releases");
     c.stiffness = k;
     const DenseMatrix krr = c.submatrix(c.released, c.released);
     const std::size_t r = c.released.size();

@@ -1,8 +1,9 @@
 #include "fem/solvers/diagnosis.hpp"
 
+#include "core/assert.hpp"
+
 #include <Eigen/Eigenvalues>
 
-#include <cassert>
 #include <cmath>
 
 namespace qv::solvers::diagnosis {
@@ -15,7 +16,7 @@ constexpr double component_share = 0.3;
 }  // namespace
 
 std::optional<std::vector<std::size_t>> near_zero_mode_dofs(const ColumnMajorMatrix& d) {
-    assert(d.nrows == d.ncols);
+    QV_ASSERT(d.nrows == d.ncols, "diagnosis of a matrix that is not square");
     const auto n = static_cast<Eigen::Index>(d.nrows);
     if (n == 0) return std::vector<std::size_t>{};
     const Eigen::Map<const Eigen::MatrixXd> a(d.values.data(), n, n);

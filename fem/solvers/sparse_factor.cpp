@@ -1,9 +1,10 @@
 // The only file that talks to CHOLMOD.
 #include "fem/solvers/sparse_factor.hpp"
 
+#include "core/assert.hpp"
+
 #include <cholmod.h>
 
-#include <cassert>
 #include <cstdlib>
 #include <mutex>
 #include <string>
@@ -101,7 +102,7 @@ CholeskyFactor::~CholeskyFactor() = default;
 
 std::expected<CholeskyFactor, CholeskyFactorFailure> CholeskyFactor::factorize(const SparseMatrix& k,
                                                                                SparseCholeskyKernel kernel) {
-    assert(k.nrows() == k.ncols());
+    QV_ASSERT(k.nrows() == k.ncols(), "factorisation of a matrix that is not square");
     auto impl = std::make_unique<Impl>();
     configure_factorization(impl->common, kernel);
     cholmod_common& c = impl->common;
@@ -141,13 +142,13 @@ std::expected<CholeskyFactor, CholeskyFactorFailure> CholeskyFactor::factorize(c
     const cholmod_factor* l = impl->factor;
     if (c.status == CHOLMOD_NOT_POSDEF || l->minor < n) {
         const std::size_t p = l->minor;
-        assert(p < n);
+        QV_ASSERT(p < n, "the failed pivot lies inside the matrix");
         const auto* perm = static_cast<const SuiteSparse_long*>(l->Perm);
         return std::unexpected(CholeskyFactorFailure{
             CholeskyFactorFailure::Kind::NotPositive, {}, p, static_cast<std::size_t>(perm[p])});
     }
     // final_ll makes both kernels produce L·Lᵀ; the diagonal read below relies on it.
-    assert(l->is_ll);
+    QV_ASSERT(l->is_ll, "the factor is in L·Lᵀ form");
     return CholeskyFactor(std::move(impl));
 }
 
@@ -197,7 +198,7 @@ std::size_t CholeskyFactor::factor_entries() const {
 }
 
 std::optional<std::vector<double>> CholeskyFactor::solve(std::span<const double> b) const {
-    assert(b.size() == impl_->n);
+    QV_ASSERT(b.size() == impl_->n, "right-hand side of the factor's size");
     if (impl_->n == 0) return std::vector<double>{};
     // A common of its own per solve: the factor is only read, so concurrent solves share nothing.
     cholmod_common c;

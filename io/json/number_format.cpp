@@ -1,15 +1,15 @@
 #include "io/json/number_format.hpp"
 
+#include "core/assert.hpp"
 #include "core/units/number_text.hpp"
 
-#include <cassert>
 #include <cmath>
 #include <cstdlib>
 
 namespace qv::io::json {
 
 void append_number(std::string& out, double value) {
-    assert(std::isfinite(value));
+    QV_ASSERT(std::isfinite(value), "only finite numbers have a JSON form");
     if (std::signbit(value)) out += '-';
     if (value == 0.0) {
         out += "0.0";

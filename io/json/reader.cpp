@@ -20,9 +20,9 @@ int hex_value(char c) {
     return -1;
 }
 
-// For a decimal text whose conversion is out of range: true when it is too large (rather than
-// too small) for a double. Decided by the decimal exponent of its first non-zero digit.
-bool overflows(std::string_view t) {
+}  // namespace
+
+bool decimal_overflows(std::string_view t) {
     std::size_t i = t.size() && t[0] == '-' ? 1 : 0;
     long long first_digit_exp = 0;
     long long int_digits = 0;
@@ -53,8 +53,6 @@ bool overflows(std::string_view t) {
     }
     return first_digit_exp + exp > 0;
 }
-
-}  // namespace
 
 std::string Number::describe() const {
     switch (kind) {
@@ -170,7 +168,7 @@ Result<Number> Reader::parse_number(std::size_t start, bool positive) {
     double value = 0.0;
     const auto res = std::from_chars(t.data(), t.data() + t.size(), value);
     if (res.ec == std::errc::result_out_of_range) {
-        if (overflows(t)) return std::unexpected(error(msg::kNumberOutOfRange));
+        if (decimal_overflows(t)) return std::unexpected(error(msg::kNumberOutOfRange));
         value = positive ? 0.0 : -0.0;
     } else if (std::isinf(value)) {
         return std::unexpected(error(msg::kNumberOutOfRange));
@@ -331,6 +329,15 @@ Result<void> Reader::ignore_number() {
         while (is_digit(peek())) eat();
     }
     return {};
+}
+
+Result<std::string_view> Reader::read_number_text() {
+    const int p = skip_whitespace();
+    if (p < 0) return std::unexpected(peek_error(msg::kEofValue));
+    const std::size_t start = pos_;
+    if (p == '-') eat();
+    if (auto r = ignore_number(); !r) return std::unexpected(std::move(r.error()));
+    return text_.substr(start, pos_ - start);
 }
 
 Result<void> Reader::skip_value() {
@@ -494,7 +501,9 @@ Result<void> Reader::end_seq() {
         if (skip_whitespace() == ']') return std::unexpected(peek_error(msg::kTrailingComma));
         return std::unexpected(peek_error(msg::kTrailingCharacters));
     }
-    if (p >= 0) return std::unexpected(peek_error(msg::kTrailingCharacters));
+    // A full array followed by a value without a comma reads as a missing separator, as it does
+    // before the array is full.
+    if (p >= 0) return std::unexpected(peek_error(msg::kExpectedListCommaOrEnd));
     return std::unexpected(peek_error(msg::kEofList));
 }
 

@@ -25,6 +25,10 @@
 
 namespace qv::io::json {
 
+// For a decimal number text whose conversion is out of range: true when it is too large (rather
+// than too small) in magnitude, decided by the decimal exponent of its first non-zero digit.
+bool decimal_overflows(std::string_view number_text);
+
 // A number with the class its text gives it.
 struct Number {
     BufferedValue::Kind kind = BufferedValue::Kind::unsigned_integer;  // one of the three number kinds
@@ -77,6 +81,16 @@ public:
     Result<TaggedValue> read_tagged(const UnionShape& shape);
     // Consumes one value checking the grammar only.
     Result<void> skip_value();
+    // A number's text, its grammar checked but not converted.
+    Result<std::string_view> read_number_text();
+    // Skips whitespace; the next byte, or -1 at the end of the text.
+    int peek_after_whitespace() { return skip_whitespace(); }
+
+    // An object: on_entry(key) reads the value of each key at the reader, in text order. Judging
+    // the keys (unknown, repeated) is the caller's; the key view lives until the next string is
+    // read.
+    template <class F>
+    Result<void> read_object(F&& on_entry);
 
     // A list: element() reads one element at the reader.
     template <class F>
@@ -170,6 +184,36 @@ Result<void> Reader::read_list(F&& element) {
     }
     leave();
     return close(std::move(ret), [this] { return end_seq(); });
+}
+
+template <class F>
+Result<void> Reader::read_object(F&& on_entry) {
+    const int p = skip_whitespace();
+    if (p < 0) return std::unexpected(peek_error(msg::kEofValue));
+    if (p != '{') return std::unexpected(peek_invalid_type("a map"));
+    if (auto b = enter(); !b) return b;
+    eat();
+    Result<void> ret;
+    bool first = true;
+    for (;;) {
+        auto key = next_key(first);
+        if (!key) {
+            ret = std::unexpected(std::move(key.error()));
+            break;
+        }
+        if (!*key) break;
+        const std::string_view name = **key;
+        if (auto c = parse_object_colon(); !c) {
+            ret = std::move(c);
+            break;
+        }
+        if (auto r = on_entry(name); !r) {
+            ret = std::move(r);
+            break;
+        }
+    }
+    leave();
+    return close(std::move(ret), [this] { return end_map(); });
 }
 
 template <class F>

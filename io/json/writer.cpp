@@ -1,8 +1,8 @@
 #include "io/json/writer.hpp"
 
+#include "core/assert.hpp"
 #include "io/json/number_format.hpp"
 
-#include <cassert>
 #include <charconv>
 #include <cmath>
 
@@ -22,7 +22,7 @@ void Writer::before_value() {
     }
     if (depth_ == 0) return;
     Frame& f = frames_[depth_ - 1];
-    assert(f.is_list && "an object entry needs a key");
+    QV_ASSERT(f.is_list, "an object entry needs a key");
     if (f.has_entries) out_ += ',';
     f.has_entries = true;
     newline_indent(depth_);
@@ -45,7 +45,8 @@ void Writer::open(bool is_list, char bracket) {
 
 void Writer::close(char bracket) {
     if (failed_) return;
-    assert(depth_ > 0 && !after_key_);
+    QV_ASSERT(depth_ > 0 && !after_key_,
+              "a close only while a list or object is open, not right after a key");
     --depth_;
     if (frames_[depth_].has_entries) newline_indent(depth_);
     out_ += bracket;
@@ -58,7 +59,8 @@ void Writer::end_list() { close(']'); }
 
 void Writer::key(std::string_view k) {
     if (failed_) return;
-    assert(depth_ > 0 && !frames_[depth_ - 1].is_list && !after_key_);
+    QV_ASSERT(depth_ > 0 && !frames_[depth_ - 1].is_list && !after_key_,
+              "a key only inside an object, not right after a key");
     Frame& f = frames_[depth_ - 1];
     if (f.has_entries) out_ += ',';
     f.has_entries = true;

@@ -1,12 +1,12 @@
 #include "report/chapters/model_section.hpp"
 
+#include "core/assert.hpp"
 #include "core/model/model.hpp"
 #include "core/units/format.hpp"
 #include "core/units/number_text.hpp"
 #include "report/docx/format.hpp"
 #include "report/figures/static_figure.hpp"
 
-#include <cassert>
 #include <cmath>
 #include <string_view>
 
@@ -182,7 +182,7 @@ std::string release_text(const EndRelease& release) {
 }
 
 std::string support_dof_text(const Support& support, std::uint8_t direction, const DisplayUnits& units) {
-    assert(direction <= 2);
+    QV_ASSERT(direction <= 2, "a support direction ux, uy or rz");
     const bool restrained = direction == 0 ? support.ux : direction == 1 ? support.uy : support.rz;
     if (restrained) return "fixed";
     const double k = direction == 0 ? support.kx : direction == 1 ? support.ky : support.krz;

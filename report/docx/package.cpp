@@ -1,5 +1,6 @@
 #include "report/docx/package.hpp"
 
+#include "core/version.hpp"
 #include "report/docx/body.hpp"
 
 #include <zip.h>
@@ -67,7 +68,9 @@ std::string core_xml(const CoreProperties& p) {
 std::string app_xml() {
     std::string x(kDecl);
     x += "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\">"
-         "<Application>Quillvane 0.1.0</Application></Properties>\n";
+         "<Application>";
+    x += kProgramAndVersion;
+    x += "</Application></Properties>\n";
     return x;
 }
 

@@ -68,7 +68,8 @@ TEST(SparseMatrixTest, OutOfRangeTripletsFail) {
     const std::size_t huge = std::numeric_limits<std::size_t>::max();
     const auto overflow = sp::from_triplets(huge, 1, {});
     ASSERT_FALSE(overflow.has_value());
-    EXPECT_EQ(overflow.error(), FemError(FemError::SparseAssembly{"IndexOverflow"}));
+    EXPECT_EQ(overflow.error(),
+              FemError(FemError::SparseAssembly{FemError::SparseAssembly::Kind::IndexOverflow}));
 }
 
 TEST(SparseMatrixTest, MultiplyNormAndDenseAgreeWithARandomDenseReference) {
@@ -109,7 +110,7 @@ TEST(SparseMatrixTest, MultiplyRefusesAWrongLength) {
 TEST(SparseMatrixDeathTest, GetBeyondTheLastColumnEndsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const SparseMatrix m = build(2, 2, {{0, 0, 1.0}});
-    EXPECT_DEATH(sp::get(m, 0, 2), "column 2");
+    EXPECT_DEATH(sp::get(m, 0, 2), "sparse.cpp:[0-9]+: invariant broken: a column of the matrix");
 }
 
 }  // namespace

@@ -13,6 +13,6 @@ xvfb-run -a -s "-screen 0 1400x900x24" bash -c '
   done
   kill $app; exit 2' _ "$1" "$out"
 status=$?
-grep -q 'quillvane: starting Quillvane 0.1.0' "$out" || { echo "no start line:"; cat "$out"; exit 1; }
+grep -qF "quillvane: starting Quillvane $2" "$out" || { echo "no start line:"; cat "$out"; exit 1; }
 [[ $status -eq 0 ]] || { echo "window did not open (status $status):"; cat "$out"; exit 1; }
 echo "window opened"

@@ -39,7 +39,9 @@ TEST(FromCompressed, RefusesABrokenPattern) {
     for (const auto& c : cases) {
         const auto m = assembly::sparse::from_compressed(c.nrows, c.ncols, c.starts, c.rows, c.values);
         ASSERT_FALSE(m.has_value()) << c.name;
-        EXPECT_EQ(to_string(m.error()), to_string(FemError{FemError::SparseAssembly{"InvalidPattern"}}))
+        EXPECT_EQ(
+            to_string(m.error()),
+            to_string(FemError{FemError::SparseAssembly{FemError::SparseAssembly::Kind::InvalidPattern}}))
             << c.name;
     }
 }

@@ -152,7 +152,7 @@ TEST(BlockPartition, SizeChecksAndMissingDofs) {
     DofPartition extended = p.with_extra_free(1);
     const auto bad = BlockPartition::build(elements, map, extended);
     ASSERT_FALSE(bad.has_value());
-    EXPECT_EQ(bad.error(), FemError(FemError::DimensionMismatch{"partition size", 6, 7}));
+    EXPECT_EQ(bad.error(), FemError(FemError::DimensionMismatch{SizeCheck::PartitionSize, 6, 7}));
 
     // An element whose node is not in the map.
     const std::vector<ElementData> other{frame_element(2, 1, {0, 0}, 7, {3, 0})};
@@ -173,7 +173,7 @@ TEST(BlockPartition, SizeChecksAndMissingDofs) {
     const auto longer = BlockPartition::effective_free_load(*blocks, std::vector<double>{1, 2, 3, 4},
                                                             std::vector<double>{0, 0, 0});
     ASSERT_FALSE(longer.has_value());
-    EXPECT_EQ(longer.error(), FemError(FemError::DimensionMismatch{"free load vector F_f", 3, 4}));
+    EXPECT_EQ(longer.error(), FemError(FemError::DimensionMismatch{SizeCheck::FreeLoads, 3, 4}));
 }
 
 }  // namespace

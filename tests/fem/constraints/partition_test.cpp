@@ -170,10 +170,11 @@ TEST(DofPartition, LoadVectorSplitAndRotations) {
 
     const auto short_f = p.split_load_vector({1, 2, 3, 4, 5}, {});
     ASSERT_FALSE(short_f.has_value());
-    EXPECT_EQ(short_f.error(), FemError(FemError::DimensionMismatch{"F length", 6, 5}));
+    EXPECT_EQ(short_f.error(), FemError(FemError::DimensionMismatch{SizeCheck::LoadVectorLength, 6, 5}));
     const auto short_u = p.split_load_vector(f, {0});
     ASSERT_FALSE(short_u.has_value());
-    EXPECT_EQ(short_u.error(), FemError(FemError::DimensionMismatch{"u_c length", 4, 1}));
+    EXPECT_EQ(short_u.error(),
+              FemError(FemError::DimensionMismatch{SizeCheck::ConstrainedDisplacementsLength, 4, 1}));
 
     std::vector<double> v = p.rotate_to_local(f);
     p.rotate_to_global(v);

@@ -224,12 +224,12 @@ TEST(SettingsJson, RejectedTextsNameTheProblemAndPosition) {
         {"{\"appearance\": {\"light\": {\"secondary_dimming\": null}}}",
          "\"secondary_dimming\" must be a number"},
         {"{\"appearance\": {\"light\": {\"secondary_dimming\": \"0.5\"}}}", "must be a number"},
-        {"{\"x\": 01}", "expected ',' or '}'"},
+        {"{\"x\": 01}", "invalid number"},
         {"{\"x\": 1.}", "invalid number"},
         {"{\"x\": tru}", "expected a value"},
         {"{\"x\": \"a\nb\"}", "control character"},
         {"{\"x\": \"\\q\"}", "invalid escape"},
-        {"{\"x\": \"\\ud800\"}", "unpaired surrogate"},
+        {"{\"theme\": \"\\ud800\"}", "unpaired surrogate"},
         {"{\"x\": \"abc", "unterminated string"},
         {"{\"x\" 1}", "expected ':'"},
         {"{\"x\": 1", "unexpected end of the text"},
@@ -246,6 +246,21 @@ TEST(SettingsJson, RejectedTextsNameTheProblemAndPosition) {
     std::string deep = "{\"x\": ";
     deep += std::string(100000, '[');
     EXPECT_FALSE(parse_settings(deep).has_value());
+}
+
+TEST(SettingsJson, UnknownKeysAreSkippedHoweverDeep) {
+    // Far deeper than the nesting a known value may have, in each object of the file.
+    const std::string deep = std::string(1000, '[') + "{\"a\": \"\\udc00\"}" + std::string(1000, ']');
+    const std::string texts[] = {
+        "{\"x\": " + deep + ", \"theme\": \"dark\"}",
+        "{\"appearance\": {\"x\": " + deep + "}, \"theme\": \"dark\"}",
+        "{\"appearance\": {\"dark\": {\"x\": " + deep + "}}, \"theme\": \"dark\"}",
+    };
+    for (const std::string& text : texts) {
+        const auto parsed = parse_settings(text);
+        ASSERT_TRUE(parsed.has_value()) << text.substr(0, 40) << ": " << parsed.error();
+        EXPECT_EQ(parsed->theme, ThemeMode::Dark);
+    }
 }
 
 TEST_F(SettingsFiles, LoadingReportsAndFallsBack) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -136,24 +137,160 @@ TEST(Catalogs, LiteralIdsAreFoundInSources) {
               (std::vector<std::string>{"menu-file", "a-b"}));
 }
 
-// Every literal id the GUI code looks up exists in English.
-TEST(Catalogs, IdsLookedUpByTheCodeExist) {
-    const std::filesystem::path root = std::filesystem::path(QV_TEST_DATA_DIR).parent_path().parent_path();
-    ASSERT_TRUE(std::filesystem::exists(root / "gui")) << root;
-    const ParsedCatalog english = parse_catalog(Language::En);
-    std::size_t found = 0;
+struct SourceFile {
+    std::filesystem::path path;  // relative to the repository
+    std::string text;
+};
+
+std::filesystem::path repository_root() {
+    return std::filesystem::path(QV_TEST_DATA_DIR).parent_path().parent_path();
+}
+
+// Every .cpp and .hpp below gui/, in path order.
+std::vector<SourceFile> gui_sources() {
+    const std::filesystem::path root = repository_root();
+    std::vector<SourceFile> out;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "gui")) {
         const auto extension = entry.path().extension();
         if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".hpp")) continue;
         std::ifstream in(entry.path());
         std::stringstream text;
         text << in.rdbuf();
-        for (const std::string& id : literal_ids(text.str())) {
+        out.push_back({std::filesystem::relative(entry.path(), root), text.str()});
+    }
+    std::sort(out.begin(), out.end(),
+              [](const SourceFile& a, const SourceFile& b) { return a.path < b.path; });
+    return out;
+}
+
+// Every literal id the GUI code looks up exists in English.
+TEST(Catalogs, IdsLookedUpByTheCodeExist) {
+    ASSERT_TRUE(std::filesystem::exists(repository_root() / "gui")) << repository_root();
+    const ParsedCatalog english = parse_catalog(Language::En);
+    std::size_t found = 0;
+    for (const SourceFile& source : gui_sources()) {
+        for (const std::string& id : literal_ids(source.text)) {
             ++found;
-            EXPECT_TRUE(english.variables.contains(id)) << entry.path() << " looks up " << id;
+            EXPECT_TRUE(english.variables.contains(id)) << source.path << " looks up " << id;
         }
     }
     RecordProperty("ids_looked_up", static_cast<int>(found));
+}
+
+// The contents of the string literals of a C++ source, escapes left as written; comments and
+// character literals are passed over.
+std::vector<std::string> string_literals(std::string_view source) {
+    std::vector<std::string> out;
+    std::size_t k = 0;
+    const std::size_t n = source.size();
+    auto starts = [&](std::string_view s) { return source.substr(k, s.size()) == s; };
+    while (k < n) {
+        if (starts("//")) {
+            k = source.find('\n', k);
+            if (k == std::string_view::npos) break;
+        } else if (starts("/*")) {
+            k = source.find("*/", k + 2);
+            if (k == std::string_view::npos) break;
+            k += 2;
+        } else if (starts("R\"") && (k == 0 || !(std::isalnum(static_cast<unsigned char>(source[k - 1])) ||
+                                                 source[k - 1] == '_'))) {
+            const std::size_t open = source.find('(', k + 2);
+            if (open == std::string_view::npos) break;
+            const std::string close = ")" + std::string(source.substr(k + 2, open - k - 2)) + "\"";
+            const std::size_t end = source.find(close, open + 1);
+            if (end == std::string_view::npos) break;
+            out.emplace_back(source.substr(open + 1, end - open - 1));
+            k = end + close.size();
+        } else if (source[k] == '"' || source[k] == '\'') {
+            const char quote = source[k];
+            std::string text;
+            for (++k; k < n && source[k] != quote; ++k) {
+                if (source[k] == '\\' && k + 1 < n) text += source[k++];
+                text += source[k];
+            }
+            ++k;
+            if (quote == '"') out.push_back(std::move(text));
+        } else {
+            ++k;
+        }
+    }
+    return out;
+}
+
+TEST(Catalogs, StringLiteralsOfASource) {
+    struct Case {
+        const char* source;
+        std::vector<std::string> literals;
+    };
+    const Case cases[] = {
+        {"tr(\"menu-file\"); const char* ids[] = {\"a-b\", \"c\"};", {"menu-file", "a-b", "c"}},
+        {"// \"in-a-comment\"\n/* \"in-a-block\" */ x = \"after\";", {"after"}},
+        {"c = '\"'; d = \"q\\\"uote\"; e = '\\''; f = \"g\";", {"q\\\"uote", "g"}},
+        {"s = R\"x(raw \"inner\" text)x\"; t = \"next\"; FOR(\"u\")", {"raw \"inner\" text", "next", "u"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(string_literals(c.source), c.literals) << c.source;
+}
+
+// Ids the code builds at run time from a literal prefix: every id with the prefix counts as used
+// once a gui/ source holds the prefix itself as a string literal.
+constexpr std::string_view kRuntimePrefixes[] = {
+    "diag-",  // "diag-" and a diagnostic code, as in diag-FEM001
+};
+
+constexpr std::string_view kUnusedIdsFile = "tests/gui/i18n/unused_message_ids.txt";
+
+// The English ids that no gui/ source uses, sorted.
+std::vector<std::string> unused_ids() {
+    std::set<std::string> literals;
+    for (const SourceFile& source : gui_sources())
+        for (std::string& literal : string_literals(source.text)) literals.insert(std::move(literal));
+    std::vector<std::string> unused;
+    for (const auto& [id, variables] : parse_catalog(Language::En).variables) {
+        if (literals.contains(id)) continue;
+        const bool built = std::any_of(
+            std::begin(kRuntimePrefixes), std::end(kRuntimePrefixes),
+            [&](auto prefix) { return id.starts_with(prefix) && literals.contains(std::string(prefix)); });
+        if (!built) unused.push_back(id);
+    }
+    return unused;  // map order: sorted
+}
+
+// Every English id is used by the GUI code or listed as not used yet; a listed id that the code
+// uses now fails too, so that the list only shrinks. scripts/unused-message-ids prints the list.
+TEST(Catalogs, EveryIdIsUsedOrListedAsUnused) {
+    const std::vector<std::string> unused = unused_ids();
+    if (const char* out = std::getenv("QV_UNUSED_MESSAGE_IDS_OUT")) {
+        std::ofstream file(out);
+        for (const std::string& id : unused) file << id << '\n';
+    }
+    std::ifstream in(repository_root() / kUnusedIdsFile);
+    ASSERT_TRUE(in) << kUnusedIdsFile;
+    std::vector<std::string> listed;
+    for (std::string line; std::getline(in, line);) listed.push_back(line);
+
+    EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()) &&
+                std::adjacent_find(listed.begin(), listed.end()) == listed.end())
+        << kUnusedIdsFile << " must be sorted, one id a line, each once";
+    const std::set<std::string> listed_set(listed.begin(), listed.end());
+    const std::set<std::string> unused_set(unused.begin(), unused.end());
+    const std::set<std::string> known = [] {
+        std::set<std::string> ids;
+        for (const auto& [id, variables] : parse_catalog(Language::En).variables) ids.insert(id);
+        return ids;
+    }();
+    for (const std::string& id : unused)
+        if (!listed_set.contains(id))
+            ADD_FAILURE() << "message id " << id << " is not used by any gui/ source: use it, remove it from "
+                          << "the catalogues, or add it to " << kUnusedIdsFile;
+    std::string to_delete;
+    for (std::size_t line = 0; line < listed.size(); ++line) {
+        const std::string& id = listed[line];
+        if (unused_set.contains(id)) continue;
+        to_delete += "\n  line " + std::to_string(line + 1) + ": " + id +
+                     (known.contains(id) ? " (used by the code now)" : " (not in the English catalogue)");
+    }
+    EXPECT_TRUE(to_delete.empty()) << "delete these lines of " << kUnusedIdsFile
+                                   << " (or run scripts/unused-message-ids):" << to_delete;
 }
 
 }  // namespace

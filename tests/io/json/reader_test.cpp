@@ -64,6 +64,7 @@ TEST(JsonText, SyntaxErrorsOfTheProbe) {
         {"{\"a\": 1,", "EOF while parsing a value at line 1 column 8"},
         {"[]", "invalid length 0, expected struct VersionProbe with 1 element at line 1 column 2"},
         {"[1, 2]", "trailing characters at line 1 column 5"},
+        {"[1 2]", "expected `,` or `]` at line 1 column 4"},
         {"[1]", "ok"},
         {"7", "invalid type: integer `7`, expected struct VersionProbe at line 1 column 1"},
         {"\"x\"", "invalid type: string \"x\", expected struct VersionProbe at line 1 column 3"},
@@ -215,6 +216,10 @@ TEST(JsonText, PairsAndTextMaps) {
     EXPECT_EQ(pair("[0, -9.81]"), "0.000000,-9.810000");
     EXPECT_EQ(pair("[0]"), "invalid length 1, expected an array of length 2 at line 1 column 3");
     EXPECT_EQ(pair("[0, 1, 2]"), "trailing characters at line 1 column 8");
+    // A missing comma reads the same whether the array is full or not.
+    EXPECT_EQ(pair("[0 -9.81]"), "expected `,` or `]` at line 1 column 4");
+    EXPECT_EQ(pair("[0, -9.81 5]"), "expected `,` or `]` at line 1 column 11");
+    EXPECT_EQ(pair("[0, -9.81 ["), "expected `,` or `]` at line 1 column 11");
     EXPECT_EQ(pair("[0, 1,]"), "trailing comma at line 1 column 7");
     EXPECT_EQ(pair("3"), "invalid type: integer `3`, expected an array of length 2 at line 1 column 1");
 
