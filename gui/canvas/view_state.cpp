@@ -11,24 +11,24 @@ double clamp_zoom(double zoom) { return std::clamp(zoom, kMinZoom, kMaxZoom); }
 
 }  // namespace
 
-ScreenPoint CanvasTransform::to_screen(Vec2 world) const {
-    const ScreenPoint c = rect.center();
+Vec2 CanvasTransform::to_screen(WorldPoint world) const {
+    const Vec2 c = rect.center();
     const double sx = static_cast<double>(c.x) + zoom * (world.x - center.x);
     const double sy = static_cast<double>(c.y) - zoom * (world.y - center.y);
     return {static_cast<float>(sx), static_cast<float>(sy)};
 }
 
-Vec2 CanvasTransform::to_world(ScreenPoint screen) const {
-    const ScreenPoint c = rect.center();
+WorldPoint CanvasTransform::to_world(Vec2 screen) const {
+    const Vec2 c = rect.center();
     return {center.x + (static_cast<double>(screen.x) - c.x) / zoom,
             center.y - (static_cast<double>(screen.y) - c.y) / zoom};
 }
 
-bool is_drawable(ScreenPoint point) { return std::isfinite(point.x) && std::isfinite(point.y); }
+bool is_drawable(Vec2 point) { return std::isfinite(point.x) && std::isfinite(point.y); }
 
 void fit_view(ViewState& view, const std::optional<BoundingBox>& box, float width, float height) {
-    const Vec2 min = box ? box->min : Vec2{-1.0, -1.0};
-    const Vec2 max = box ? box->max : Vec2{10.0, 6.0};
+    const WorldPoint min = box ? box->min : WorldPoint{-1.0, -1.0};
+    const WorldPoint max = box ? box->max : WorldPoint{10.0, 6.0};
     const float margin = std::min(0.2f * std::min(width, height), 124.0f);
     const double usable_x = std::max(width - 2.0f * margin, 1.0f);
     const double usable_y = std::max(height - 2.0f * margin, 1.0f);
@@ -39,10 +39,10 @@ void fit_view(ViewState& view, const std::optional<BoundingBox>& box, float widt
     view.fit_pending = false;
 }
 
-void zoom_about(ViewState& view, ScreenRect rect, ScreenPoint anchor, double factor) {
+void zoom_about(ViewState& view, Rect rect, Vec2 anchor, double factor) {
     if (!std::isfinite(factor) || !(factor > 0.0)) return;
     const double new_zoom = clamp_zoom(view.zoom * factor);
-    const ScreenPoint c = rect.center();
+    const Vec2 c = rect.center();
     const double dx = static_cast<double>(anchor.x - c.x);
     const double dy = static_cast<double>(anchor.y - c.y);
     view.center.x += dx / view.zoom - dx / new_zoom;
@@ -61,7 +61,7 @@ std::optional<double> wheel_zoom_factor(float scroll_y, float zoom_delta) {
     return factor;
 }
 
-void begin_canvas_frame(ViewState& view, const Model& model, ScreenRect rect) {
+void begin_canvas_frame(ViewState& view, const Model& model, Rect rect) {
     if (view.fit_pending) fit_view(view, model.bounding_box(), rect.width(), rect.height());
     if (const auto zoom = view.pending_zoom) {
         view.pending_zoom.reset();

@@ -11,28 +11,15 @@
 #include "core/model/ids.hpp"
 #include "core/model/model.hpp"
 #include "gui/app/settings.hpp"
+#include "gui/shell/painter.hpp"
 
 #include <cstdint>
 #include <optional>
 
 namespace qv::gui {
 
-struct ScreenPoint {
-    float x = 0.0f;
-    float y = 0.0f;
-    friend bool operator==(const ScreenPoint&, const ScreenPoint&) = default;
-};
-
-struct ScreenRect {
-    ScreenPoint min;
-    ScreenPoint max;
-
-    // (min + max) × 0.5 in 32-bit floats.
-    ScreenPoint center() const { return {(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f}; }
-    float width() const { return max.x - min.x; }
-    float height() const { return max.y - min.y; }
-    friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
-};
+// Screen points are the painter's Vec2 and Rect; model points are qv::Vec2 (double, m).
+using WorldPoint = qv::Vec2;
 
 inline constexpr double kMinZoom = 0.1;
 inline constexpr double kMaxZoom = 100000.0;
@@ -49,16 +36,16 @@ struct SnapSettings {
 struct SnapResult {
     enum class Kind : std::uint8_t { Node, Grid, Free };
     Kind kind = Kind::Free;
-    Vec2 point;
+    WorldPoint point;
     NodeId node;  // set for Kind::Node
     friend bool operator==(const SnapResult&, const SnapResult&) = default;
 };
 
 // The 3D view's camera. Replaced by the 3D view's orbit camera; the shell only leaves requests.
 struct OrbitCamera {
-    std::optional<Vec2> focus_xy;  // pending focus target (x, y, 0)
-    bool fit_requested = true;     // fit on the next 3D frame
-    void request_focus(double x, double y) { focus_xy = Vec2{x, y}; }
+    std::optional<WorldPoint> focus_xy;  // pending focus target (x, y, 0)
+    bool fit_requested = true;           // fit on the next 3D frame
+    void request_focus(double x, double y) { focus_xy = WorldPoint{x, y}; }
     void request_fit() { fit_requested = true; }
 };
 
@@ -81,21 +68,21 @@ struct ResultTransition {
 
 struct ViewState {
     OrbitCamera camera;
-    std::optional<Vec2> pointer_world;      // m; written by the canvas each frame
-    std::optional<double> drawn_grid_step;  // m; written by the grid painter
+    std::optional<WorldPoint> pointer_world;  // m; written by the canvas each frame
+    std::optional<double> drawn_grid_step;    // m; written by the grid painter
     ResultsViewSettings results_view;
     ResultTransition result_transition;
-    std::optional<double> pending_zoom;  // factor, consumed by the next canvas frame
-    std::optional<Vec2> pending_center;  // m, consumed by the next canvas frame
+    std::optional<double> pending_zoom;        // factor, consumed by the next canvas frame
+    std::optional<WorldPoint> pending_center;  // m, consumed by the next canvas frame
     std::optional<SnapResult> last_snap;
     ThemeColors appearance_light;
     ThemeColors appearance_dark;
     SnapSettings snap;
-    Vec2 center{4.0, 2.0};  // m, shown at the centre of the canvas rectangle
-    double zoom = 100.0;    // px per m
+    WorldPoint center{4.0, 2.0};  // m, shown at the centre of the canvas rectangle
+    double zoom = 100.0;          // px per m
     double grid_spacing = 0.5;
-    Vec2 grid_origin{0.0, 0.0};
-    std::optional<ScreenPoint> box_start;
+    WorldPoint grid_origin{0.0, 0.0};
+    std::optional<Vec2> box_start;
     bool show_node_labels = true;
     bool show_member_labels = true;
     bool show_dimensions = true;
@@ -109,20 +96,18 @@ struct ViewState {
 
 // The view's centre and zoom with this frame's canvas rectangle.
 struct CanvasTransform {
-    Vec2 center;
+    WorldPoint center;
     double zoom = 100.0;
-    ScreenRect rect;
+    Rect rect;
 
-    static CanvasTransform of(const ViewState& view, ScreenRect rect) {
-        return {view.center, view.zoom, rect};
-    }
+    static CanvasTransform of(const ViewState& view, Rect rect) { return {view.center, view.zoom, rect}; }
     // Computed in 64-bit floats, narrowed to 32-bit; callers skip points that are not finite.
-    ScreenPoint to_screen(Vec2 world) const;
-    Vec2 to_world(ScreenPoint screen) const;
+    Vec2 to_screen(WorldPoint world) const;
+    WorldPoint to_world(Vec2 screen) const;
 };
 
 // Whether both coordinates are finite.
-bool is_drawable(ScreenPoint point);
+bool is_drawable(Vec2 point);
 
 // Fits the bounding box (or the default box (−1, −1)..(10, 6) m without one) into a canvas of
 // the given size and clears fit_pending.
@@ -130,7 +115,7 @@ void fit_view(ViewState& view, const std::optional<BoundingBox>& box, float widt
 
 // Zooms by `factor` keeping the model point under `anchor` in place; ignored unless the factor
 // is finite and positive.
-void zoom_about(ViewState& view, ScreenRect rect, ScreenPoint anchor, double factor);
+void zoom_about(ViewState& view, Rect rect, Vec2 anchor, double factor);
 
 // Moves the view by a pointer movement in screen points.
 void pan_by(ViewState& view, float dx, float dy);
@@ -141,7 +126,7 @@ std::optional<double> wheel_zoom_factor(float scroll_y, float zoom_delta);
 
 // The start of a 2D canvas frame: the fit while fit_pending, then the pending zoom (about the
 // rectangle's centre) and the pending centre (when finite), both consumed.
-void begin_canvas_frame(ViewState& view, const Model& model, ScreenRect rect);
+void begin_canvas_frame(ViewState& view, const Model& model, Rect rect);
 
 // The grid step in m: spacing × {1, 2, 5} × 10^n, the first at least 10 px apart; none while
 // the grid is hidden, for a non-positive or non-finite zoom or spacing, or on overflow.

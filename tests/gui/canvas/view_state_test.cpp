@@ -12,12 +12,12 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-ScreenRect rect_of(float w, float h) { return {{0.0f, 0.0f}, {w, h}}; }
+Rect rect_of(float w, float h) { return {{0.0f, 0.0f}, {w, h}}; }
 
-Model model_with_nodes(const std::vector<Vec2>& points) {
+Model model_with_nodes(const std::vector<WorldPoint>& points) {
     Model model;
     std::uint64_t id = 1;
-    for (const Vec2& p : points) {
+    for (const WorldPoint& p : points) {
         Node node;
         node.id = NodeId{id++};
         node.x = p.x;
@@ -29,7 +29,7 @@ Model model_with_nodes(const std::vector<Vec2>& points) {
 
 TEST(ViewStateTest, DefaultsAreTheDocumentedOnes) {
     const ViewState view;
-    EXPECT_EQ(view.center, (Vec2{4.0, 2.0}));
+    EXPECT_EQ(view.center, (WorldPoint{4.0, 2.0}));
     EXPECT_EQ(view.zoom, 100.0);
     EXPECT_EQ(view.grid_spacing, 0.5);
     EXPECT_EQ(view.snap, (SnapSettings{11.0f, true, true}));
@@ -43,11 +43,11 @@ TEST(ViewStateTest, DefaultsAreTheDocumentedOnes) {
 
 TEST(ViewStateTest, WorldAndScreenMapBothWays) {
     struct Case {
-        Vec2 center;
+        WorldPoint center;
         double zoom;
-        ScreenRect rect;
-        Vec2 world;
-        ScreenPoint screen;
+        Rect rect;
+        WorldPoint world;
+        Vec2 screen;
     };
     const Case cases[] = {
         {{0, 0}, 100, rect_of(800, 600), {0, 0}, {400, 300}},
@@ -57,10 +57,10 @@ TEST(ViewStateTest, WorldAndScreenMapBothWays) {
     };
     for (const Case& c : cases) {
         const CanvasTransform t{c.center, c.zoom, c.rect};
-        const ScreenPoint s = t.to_screen(c.world);
+        const Vec2 s = t.to_screen(c.world);
         EXPECT_FLOAT_EQ(s.x, c.screen.x);
         EXPECT_FLOAT_EQ(s.y, c.screen.y);
-        const Vec2 back = t.to_world(c.screen);
+        const WorldPoint back = t.to_world(c.screen);
         EXPECT_NEAR(back.x, c.world.x, 1e-9);
         EXPECT_NEAR(back.y, c.world.y, 1e-9);
     }
@@ -76,10 +76,10 @@ TEST(ViewStateTest, PointsBeyondSinglePrecisionAreNotDrawable) {
 TEST(ViewStateTest, FitFollowsTheBoxTheMarginAndTheClamp) {
     struct Case {
         const char* name;
-        std::vector<Vec2> nodes;
+        std::vector<WorldPoint> nodes;
         float width, height;
         double zoom;
-        Vec2 center;
+        WorldPoint center;
     };
     const Case cases[] = {
         // margin min(120, 124) = 120; min(760 / 11, 360 / 7)
@@ -112,7 +112,7 @@ TEST(ViewStateTest, FitOnlyWhilePending) {
     view.fit_pending = false;
     begin_canvas_frame(view, model_with_nodes({{0, 0}, {100, 100}}), rect_of(800, 600));
     EXPECT_EQ(view.zoom, 100.0);
-    EXPECT_EQ(view.center, (Vec2{4.0, 2.0}));
+    EXPECT_EQ(view.center, (WorldPoint{4.0, 2.0}));
 }
 
 TEST(ViewStateTest, ZoomAboutKeepsTheAnchoredPointAndIgnoresBadFactors) {
@@ -125,22 +125,22 @@ TEST(ViewStateTest, ZoomAboutKeepsTheAnchoredPointAndIgnoresBadFactors) {
         {100, 2, 200},   {100, 0.5, 50},    {80000, 2, kMaxZoom}, {0.2, 0.1, kMinZoom}, {100, 0, kNaN},
         {100, -2, kNaN}, {100, kInf, kNaN}, {100, -kInf, kNaN},   {100, kNaN, kNaN},    {100, 1.0, 100},
     };
-    const ScreenRect rect = rect_of(800, 600);
-    const ScreenPoint anchor{650, 120};
+    const Rect rect = rect_of(800, 600);
+    const Vec2 anchor{650, 120};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.factor);
         ViewState view;
         view.center = {1.5, -2.0};
         view.zoom = c.zoom;
-        const Vec2 before = CanvasTransform::of(view, rect).to_world(anchor);
+        const WorldPoint before = CanvasTransform::of(view, rect).to_world(anchor);
         zoom_about(view, rect, anchor, c.factor);
         if (std::isnan(c.new_zoom)) {
             EXPECT_EQ(view.zoom, c.zoom);
-            EXPECT_EQ(view.center, (Vec2{1.5, -2.0}));
+            EXPECT_EQ(view.center, (WorldPoint{1.5, -2.0}));
             continue;
         }
         EXPECT_DOUBLE_EQ(view.zoom, c.new_zoom);
-        const Vec2 after = CanvasTransform::of(view, rect).to_world(anchor);
+        const WorldPoint after = CanvasTransform::of(view, rect).to_world(anchor);
         EXPECT_NEAR(after.x, before.x, 1e-9);
         EXPECT_NEAR(after.y, before.y, 1e-9);
     }
@@ -150,9 +150,9 @@ TEST(ViewStateTest, PendingRequestsAreConsumedOnce) {
     struct Case {
         const char* name;
         std::optional<double> zoom;
-        std::optional<Vec2> center;
+        std::optional<WorldPoint> center;
         double expect_zoom;
-        Vec2 expect_center;
+        WorldPoint expect_center;
     };
     const Case cases[] = {
         {"nothing", std::nullopt, std::nullopt, 100, {4, 2}},
@@ -160,10 +160,10 @@ TEST(ViewStateTest, PendingRequestsAreConsumedOnce) {
         {"zero factor ignored", 0.0, std::nullopt, 100, {4, 2}},
         {"NaN factor ignored", kNaN, std::nullopt, 100, {4, 2}},
         {"infinite factor ignored", kInf, std::nullopt, 100, {4, 2}},
-        {"centre", std::nullopt, Vec2{-7, 3}, 100, {-7, 3}},
-        {"NaN centre ignored", std::nullopt, Vec2{kNaN, 3}, 100, {4, 2}},
-        {"infinite centre ignored", std::nullopt, Vec2{1, -kInf}, 100, {4, 2}},
-        {"both", 0.5, Vec2{1, 1}, 50, {1, 1}},
+        {"centre", std::nullopt, WorldPoint{-7, 3}, 100, {-7, 3}},
+        {"NaN centre ignored", std::nullopt, WorldPoint{kNaN, 3}, 100, {4, 2}},
+        {"infinite centre ignored", std::nullopt, WorldPoint{1, -kInf}, 100, {4, 2}},
+        {"both", 0.5, WorldPoint{1, 1}, 50, {1, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -246,7 +246,7 @@ TEST(ViewStateTest, ReplacingTheProjectResetsTheGridOriginAndRequestsFits) {
     EXPECT_TRUE(view.fit_pending);
     EXPECT_TRUE(view.camera.fit_requested);
     EXPECT_FALSE(view.picking_grid_origin);
-    EXPECT_EQ(view.grid_origin, (Vec2{0, 0}));
+    EXPECT_EQ(view.grid_origin, (WorldPoint{0, 0}));
     EXPECT_FALSE(view.result_transition.has_current);
     EXPECT_EQ(view.zoom, 7.0);
 }
