@@ -1,14 +1,12 @@
 #pragma once
 // The shell's per-GUI-context state (UI library only): widget memory, the light and dark styles,
-// the current theme, the baked fonts and the optional UI recorder. It lives as long as its ImGui
+// the current theme and the optional UI recorder. It lives as long as its ImGui
 // context: created on first use, destroyed with the context.
 
 #include "gui/shell/ui_recorder.hpp"
 #include "gui/shell/widget_memory.hpp"
 
 #include <imgui.h>
-
-#include <array>
 
 namespace qv::gui {
 

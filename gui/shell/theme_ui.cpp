@@ -96,8 +96,7 @@ std::optional<Appearance> load_appearance() { return load_appearance(shell_conte
 
 void install_fonts() {
     ImGuiIO& io = ImGui::GetIO();
-    ShellContext& shell = shell_context();
-    // Range lists live as long as the atlas: kept in the atlas-owned config through a static table.
+    // The atlas keeps pointers to the range lists: they are constant tables.
     static constexpr ImWchar text_ranges[] = {
         0x0020, 0x00FF, 0x0100, 0x017F, 0x0180, 0x024F, 0x0370, 0x03FF, 0x0400, 0x04FF, 0x2000,
         0x206F, 0x2070, 0x209F, 0x2190, 0x21FF, 0x2200, 0x22FF, 0x25A1, 0x25A1, 0,
@@ -125,16 +124,16 @@ void install_fonts() {
         io.Fonts->AddFontFromMemoryTTF(const_cast<unsigned char*>(qv_lucide_ttf),
                                        static_cast<int>(qv_lucide_ttf_size), static_cast<float>(size), &icons,
                                        icon_ranges);
-        shell.fonts[static_cast<std::size_t>(size - fonts::smallest_size)] = font;
+        if (size == fonts::body_size) io.FontDefault = font;
     }
-    io.FontDefault = shell.fonts[fonts::body_size - fonts::smallest_size];
     io.Fonts->Build();
 }
 
 ImFont* font_for_size(float pixels) {
-    ShellContext& shell = shell_context();
-    ImFont* font = shell.fonts[static_cast<std::size_t>(fonts::nearest_size(pixels) - fonts::smallest_size)];
-    return font ? font : ImGui::GetFont();
+    const float wanted = static_cast<float>(fonts::nearest_size(pixels));
+    for (ImFont* font : ImGui::GetIO().Fonts->Fonts)
+        if (font->FontSize == wanted) return font;
+    return ImGui::GetFont();
 }
 
 ScopedFillVisuals::ScopedFillVisuals(Color fill, bool outline)
