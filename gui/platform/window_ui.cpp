@@ -1,12 +1,29 @@
 #include "gui/platform/window.hpp"
 
+#include "gui/platform/keys.hpp"
+#include "gui/platform/logging.hpp"
+
 #include <GLFW/glfw3.h>
 #include <backends/imgui_impl_glfw.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 
 namespace qv::gui {
 namespace {
+
+static_assert(key_index(Key::A) == GLFW_KEY_A && key_index(Key::Z) == GLFW_KEY_Z);
+static_assert(key_index(Key::Num0) == GLFW_KEY_0 && key_index(Key::Equal) == GLFW_KEY_EQUAL);
+static_assert(key_index(Key::Escape) == GLFW_KEY_ESCAPE && key_index(Key::End) == GLFW_KEY_END);
+static_assert(key_index(Key::F5) == GLFW_KEY_F5 && key_index(Key::F12) == GLFW_KEY_F12);
+static_assert(key_index(Key::KeypadEnter) == GLFW_KEY_KP_ENTER &&
+              key_index(Key::KeypadAdd) == GLFW_KEY_KP_ADD);
+static_assert(key_index(Key::LeftShift) == GLFW_KEY_LEFT_SHIFT &&
+              key_index(Key::RightSuper) == GLFW_KEY_RIGHT_SUPER);
 
 // GLFW reports errors through a callback; the last one becomes the error of run_window.
 thread_local std::string last_glfw_error;
@@ -21,6 +38,47 @@ std::string take_error(const char* fallback) {
     last_glfw_error.clear();
     return error;
 }
+
+// The native window behind a frame's requests.
+class GlfwWindowControl final : public WindowControl {
+public:
+    GlfwWindowControl(GLFWwindow* window, std::string title) : window_(window), title_(std::move(title)) {}
+
+    void begin_frame() {
+        close_requested_ = glfwWindowShouldClose(window_) != 0;
+        glfwSetWindowShouldClose(window_, GLFW_FALSE);
+        close_cancelled_ = false;
+        close_asked_ = false;
+        repaint_after_.reset();
+    }
+    bool close_now() const { return close_requested_ && !close_cancelled_; }
+    bool close_asked() const { return close_asked_; }
+    std::optional<double> repaint_wait() const { return repaint_after_; }
+
+    bool close_requested() const override { return close_requested_; }
+    void cancel_close() override { close_cancelled_ = true; }
+    void request_close() override {
+        close_asked_ = true;
+        glfwSetWindowShouldClose(window_, GLFW_TRUE);
+    }
+    void set_title(const std::string& title) override {
+        if (title == title_) return;
+        title_ = title;
+        glfwSetWindowTitle(window_, title_.c_str());
+    }
+    void repaint_after(double seconds) override {
+        if (!(seconds >= 0.0)) return;
+        if (!repaint_after_ || seconds < *repaint_after_) repaint_after_ = seconds;
+    }
+
+private:
+    GLFWwindow* window_;
+    std::string title_;
+    bool close_requested_ = false;
+    bool close_cancelled_ = false;
+    bool close_asked_ = false;
+    std::optional<double> repaint_after_;
+};
 
 }  // namespace
 
@@ -57,18 +115,23 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
     ImGui_ImplOpenGL3_Init("#version 130");
 
     std::unique_ptr<Application> app = creator();
-    std::string title = options.title;
+    GlfwWindowControl control(window, options.title);
+    const auto frame_log = logging::get("quillvane::frame");
     // A few frames after input keep hover and animation states settling without busy-looping.
     int settle_frames = 3;
+    std::uint64_t frame_number = 0;
     while (true) {
-        if (glfwWindowShouldClose(window)) {
-            if (app->allow_close()) break;
-            glfwSetWindowShouldClose(window, GLFW_FALSE);
-        }
+        control.begin_frame();
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplGlfw_NewFrame();
         ImGui::NewFrame();
-        app->update();
+        ++frame_number;
+        // A trace line per frame (off by default) lets scripted runs count idle frames.
+        if (frame_log->should_log(spdlog::level::trace)) {
+            frame_log->trace("frame {}", frame_number);
+            frame_log->flush();
+        }
+        app->frame(control);
         ImGui::Render();
         int fb_width = 0;
         int fb_height = 0;
@@ -78,22 +141,24 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
         glClear(GL_COLOR_BUFFER_BIT);
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
         glfwSwapBuffers(window);
+        if (control.close_now()) break;
 
-        if (const std::string wanted = app->window_title(); !wanted.empty() && wanted != title) {
-            title = wanted;
-            glfwSetWindowTitle(window, title.c_str());
-        }
-        if (settle_frames > 0) {
-            --settle_frames;
+        // Idle means waiting: a wait that returns (input or a delayed repaint) is followed by a
+        // couple of frames for hover and animation states to settle, then the loop waits again.
+        bool waited = false;
+        if (settle_frames > 0 || control.close_asked()) {
+            if (settle_frames > 0) --settle_frames;
             glfwPollEvents();
-        } else if (const double wait = app->repaint_after(); wait >= 0.0) {
-            glfwWaitEventsTimeout(wait);
+        } else if (const auto wait = control.repaint_wait()) {
+            glfwWaitEventsTimeout(*wait);
+            waited = true;
         } else {
             glfwWaitEvents();
+            waited = true;
         }
         if (ImGui::GetIO().WantTextInput || ImGui::IsAnyMouseDown())
-            settle_frames = 1;
-        else if (settle_frames == 0)
+            settle_frames = std::max(settle_frames, 1);
+        else if (waited)
             settle_frames = 2;
     }
     app->on_exit();
