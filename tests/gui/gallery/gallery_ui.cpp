@@ -22,6 +22,7 @@ namespace {
 
 // What the widgets of one theme's pane edit.
 struct PaneState {
+    std::size_t page = 0;
     int tab = 0;
     bool grid = true;
     bool snap = false;
@@ -37,71 +38,87 @@ void support_picture(Painter& painter, Rect rect, Color color) {
     painter.line({c.x - 11.0f, c.y + 9.0f}, {c.x + 11.0f, c.y + 9.0f}, {1.5f, color});
 }
 
+void shell_page(PaneState& s) {
+    for (ButtonTone tone : {ButtonTone::Primary, ButtonTone::Secondary, ButtonTone::Danger}) {
+        const char* names[] = {"Primary", "Secondary", "Danger"};
+        const std::string name = names[static_cast<int>(tone)];
+        widgets::tone_button(tone, true, name + "##on");
+        ImGui::SameLine();
+        widgets::tone_button(tone, false, name + " (disabled)##off");
+        if (tone != ButtonTone::Danger) ImGui::SameLine();
+    }
+    for (int i = 0; i < 3; ++i) {
+        const std::string label = tool_label(static_cast<ToolKind>(i));
+        if (widgets::segment_button(s.tab == i, label).clicked) s.tab = i;
+        ImGui::SameLine();
+    }
+    if (widgets::segment_picture_button(s.tab == 3, "support_picture", {34, 24}, support_picture).clicked)
+        s.tab = 3;
+    ImGui::SameLine();
+    toolbar::icon_button(s.grid, Icon::Grid3x3, "grid");
+    ImGui::SameLine();
+    toolbar::icon_button(s.snap, Icon::Magnet, "snap");
+    ImGui::SameLine();
+    widgets::icon_button(Icon::Pencil, "edit");
+    ImGui::SameLine();
+    widgets::delete_button("delete");
+    ImGui::SameLine();
+    widgets::icon_label_button(Icon::Plus, state::entity_name(EntityKind::Node, 3));
+
+    widgets::section_frame("icons", "Icons (65)", [] {
+        for (std::size_t i = 0; i < icons::icon_count; ++i) {
+            const auto icon = static_cast<Icon>(i);
+            if (i % 17 != 0) ImGui::SameLine();
+            widgets::icon_button(icon, icons::lucide_name(icon));
+        }
+    });
+    widgets::section_frame("fields", "Quantity fields", [&] {
+        layout::grid("field_grid", [&] {
+            unit_field::grid_row("Length", "length", s.length, LengthUnit::M);
+            layout::grid_label("Force");
+            unit_field::unit_drag_value("force", s.force, ForceUnit::KN, 2);
+            unit_field::grid_row("Moment", "moment", s.moment, MomentUnit::KNM);
+            layout::grid_label("Inertia");
+            unit_field::inertia_drag_value("inertia", s.inertia, InertiaUnit::Cm4);
+        });
+    });
+    widgets::section_frame("scripts", "Scripts", [] {
+        ImGui::TextUnformatted("Zażółć gęślą jaźń · Příliš žluťoučký kůň · Größe");
+        ImGui::TextUnformatted("Ελληνικά: αβγδ ΔΣΩ λ σ τ φ ψ ω");
+        ImGui::TextUnformatted("Русский: Съешь же ещё этих мягких французских булок");
+        ImGui::TextUnformatted("kN·m  cm⁴  mm²  −5 × 10³  ≤ ≥ ≠ → ∑ □");
+    });
+    const FooterClicks clicks =
+        widgets::dialog_footer({i18n::tr("settings-done"), true, i18n::tr("dialog-cancel"),
+                                ButtonTone::Danger, std::string("Discard")});
+    (void)clicks;
+}
+
+// One page of the gallery; later work adds pages for what the program cannot show yet.
+struct Page {
+    const char* name;
+    void (*draw)(PaneState&);
+};
+
+constexpr Page pages[] = {
+    {"Shell widgets", shell_page},
+};
+
 void pane(const char* title, bool dark, Vec2 pos, Vec2 size, PaneState& s) {
     theme::set_dark(dark);
     ImGui::SetNextWindowPos({pos.x, pos.y});
     ImGui::SetNextWindowSize({size.x, size.y});
-    layout::window(
-        title, nullptr, ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize,
-        [&] {
-            ImGui::TextUnformatted(
-                theme::theme_mode_label(dark ? ThemeMode::Dark : ThemeMode::Light).c_str());
-            ImGui::Separator();
-            for (ButtonTone tone : {ButtonTone::Primary, ButtonTone::Secondary, ButtonTone::Danger}) {
-                const char* names[] = {"Primary", "Secondary", "Danger"};
-                const std::string name = names[static_cast<int>(tone)];
-                widgets::tone_button(tone, true, name + "##on");
-                ImGui::SameLine();
-                widgets::tone_button(tone, false, name + " (disabled)##off");
-                if (tone != ButtonTone::Danger) ImGui::SameLine();
-            }
-            for (int i = 0; i < 3; ++i) {
-                const std::string label = tool_label(static_cast<ToolKind>(i));
-                if (widgets::segment_button(s.tab == i, label).clicked) s.tab = i;
-                ImGui::SameLine();
-            }
-            if (widgets::segment_picture_button(s.tab == 3, "support_picture", {34, 24}, support_picture)
-                    .clicked)
-                s.tab = 3;
+    const layout::WindowFlags flags =
+        ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize;
+    layout::window(title, nullptr, flags, [&] {
+        ImGui::TextUnformatted(theme::theme_mode_label(dark ? ThemeMode::Dark : ThemeMode::Light).c_str());
+        for (std::size_t i = 0; i < std::size(pages); ++i) {
             ImGui::SameLine();
-            toolbar::icon_button(s.grid, Icon::Grid3x3, "grid");
-            ImGui::SameLine();
-            toolbar::icon_button(s.snap, Icon::Magnet, "snap");
-            ImGui::SameLine();
-            widgets::icon_button(Icon::Pencil, "edit");
-            ImGui::SameLine();
-            widgets::delete_button("delete");
-            ImGui::SameLine();
-            widgets::icon_label_button(Icon::Plus, state::entity_name(EntityKind::Node, 3));
-
-            widgets::section_frame("icons", "Icons (65)", [] {
-                for (std::size_t i = 0; i < icons::icon_count; ++i) {
-                    const auto icon = static_cast<Icon>(i);
-                    if (i % 17 != 0) ImGui::SameLine();
-                    widgets::icon_button(icon, icons::lucide_name(icon));
-                }
-            });
-            widgets::section_frame("fields", "Quantity fields", [&] {
-                layout::grid("field_grid", [&] {
-                    unit_field::grid_row("Length", "length", s.length, LengthUnit::M);
-                    layout::grid_label("Force");
-                    unit_field::unit_drag_value("force", s.force, ForceUnit::KN, 2);
-                    unit_field::grid_row("Moment", "moment", s.moment, MomentUnit::KNM);
-                    layout::grid_label("Inertia");
-                    unit_field::inertia_drag_value("inertia", s.inertia, InertiaUnit::Cm4);
-                });
-            });
-            widgets::section_frame("scripts", "Scripts", [] {
-                ImGui::TextUnformatted("Zażółć gęślą jaźń · Příliš žluťoučký kůň · Größe");
-                ImGui::TextUnformatted("Ελληνικά: αβγδ ΔΣΩ λ σ τ φ ψ ω");
-                ImGui::TextUnformatted("Русский: Съешь же ещё этих мягких французских булок");
-                ImGui::TextUnformatted("kN·m  cm⁴  mm²  −5 × 10³  ≤ ≥ ≠ → ∑ □");
-            });
-            const FooterClicks clicks =
-                widgets::dialog_footer({i18n::tr("settings-done"), true, i18n::tr("dialog-cancel"),
-                                        ButtonTone::Danger, std::string("Discard")});
-            (void)clicks;
-        });
+            if (widgets::segment_button(s.page == i, pages[i].name).clicked) s.page = i;
+        }
+        ImGui::Separator();
+        pages[s.page].draw(s);
+    });
 }
 
 class Gallery final : public Application {

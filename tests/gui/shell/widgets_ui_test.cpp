@@ -13,18 +13,6 @@
 namespace qv::gui::testing {
 namespace {
 
-// A window filling the display, 600 points wide.
-template <class F>
-std::function<void()> in_window(F content) {
-    return [content] {
-        ImGui::SetNextWindowPos({0, 0});
-        ImGui::SetNextWindowSize({600, 400});
-        ImGui::Begin("window", nullptr, ImGuiWindowFlags_NoDecoration);
-        content();
-        ImGui::End();
-    };
-}
-
 TEST(WidgetsUiTest, FooterButtonsClickByLabel) {
     UiHarness ui;
     FooterClicks clicks;
