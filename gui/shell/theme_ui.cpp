@@ -137,6 +137,8 @@ ImFont* font_for_size(float pixels) {
     return ImGui::GetFont();
 }
 
+ImFont* small_font() { return font_for_size(static_cast<float>(fonts::small_size)); }
+
 ScopedFillVisuals::ScopedFillVisuals(Color fill, bool outline)
     : ScopedFillVisuals(fill_visuals(fill, outline)) {}
 
