@@ -33,6 +33,10 @@ float clamp_dimming(float dimming);
 // An override colour, always opaque.
 constexpr Color opaque(RgbColor c) { return Color::rgb(c.r, c.g, c.b); }
 
+// Whether two appearances give the same colours: every override equal, dimming values equal as
+// numbers.
+bool appearance_equal(const Appearance& a, const Appearance& b);
+
 // The id of the appearance copy in widget memory.
 inline constexpr std::string_view appearance_id = "quillvane_theme_appearance";
 std::optional<Appearance> load_appearance(const WidgetMemory& memory);
