@@ -129,6 +129,10 @@ void update_title(AppState& state, WindowControl& window) {
     state.window_title = std::move(title);
 }
 
+void after_paste_offset_row(AppState& state, qv::Vec2 before) {
+    if (!(state.paste_offset == before)) state.paste_count = 0;
+}
+
 void run_split(AppState& state, std::uint32_t parts) {
     const std::vector<MemberId> members = reshape::selected_members(state.selection);
     reshape::split_selected(state.model(), state.selection, members, parts, state.messages);

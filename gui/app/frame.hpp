@@ -73,6 +73,10 @@ void recovery_copy_step(AppState& state, double time, WindowControl& window);
 // Sends the title when it differs from the last one sent.
 void update_title(AppState& state, WindowControl& window);
 
+// After the paste offset row: a changed offset resets the count of consecutive pastes, so the
+// next paste lands one offset away.
+void after_paste_offset_row(AppState& state, qv::Vec2 before);
+
 // The members a split would cut and the split itself, from the split window.
 void run_split(AppState& state, std::uint32_t parts);
 
