@@ -92,6 +92,8 @@ bool theme_needs_apply(const std::optional<AppliedAppearance>& applied, const Ap
            !same_colors(applied->appearance.dark, now.appearance.dark);
 }
 
+void poll_auto_solve(AppState& /*state*/) {}
+
 void handle_close_request(AppState& state, WindowControl& window) {
     if (!window.close_requested()) return;
     if (!state.close_confirmed && state.is_dirty()) {

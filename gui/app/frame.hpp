@@ -53,6 +53,10 @@ bool wants_dark(ThemeMode mode, bool desktop_prefers_dark);
 AppliedAppearance theme_inputs(const AppSettings& settings, bool desktop_prefers_dark);
 bool theme_needs_apply(const std::optional<AppliedAppearance>& applied, const AppliedAppearance& now);
 
+// The automatic re-analysis poll: drains the worker's replies and submits a due job. A stand-in
+// that does nothing until the automatic re-analysis of the document actions replaces it.
+void poll_auto_solve(AppState& state);
+
 // A close request with unsaved changes and no confirmation is cancelled and becomes the
 // pending Quit; otherwise it goes ahead.
 void handle_close_request(AppState& state, WindowControl& window);
