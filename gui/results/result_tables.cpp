@@ -20,7 +20,7 @@ constexpr std::string_view kEnDash = "\u2013";
 // Three decimals; a text that shows zero carries no sign.
 std::string fixed3(double value) {
     if (!std::isfinite(value)) return text::plain(value);
-    std::array<char, 400> buffer{};
+    std::array<char, 400> buffer;  // fixed notation of the largest double fits
     const auto end =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 3);
     return units::strip_negative_zero(std::string_view(buffer.data(), end.ptr));
