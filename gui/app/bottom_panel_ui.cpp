@@ -1,5 +1,7 @@
 #include "gui/app/app.hpp"
 #include "gui/app/bottom_panel.hpp"
+#include "gui/results/app_slots.hpp"
+#include "gui/results/results_tab_ui.hpp"
 
 #include <imgui.h>
 
@@ -53,6 +55,16 @@ void messages_tab(AppState& state, bool dark) {
     if (at_bottom) ImGui::SetScrollHereY(1.0f);
 }
 
+// The Results tab; its Run click runs the analysis only while no window blocks it.
+void results_tab_body(AppState& state, bool dark) {
+    results_view::BucklingModeChoice mode = results_tab::mode_choice(state.view.results_view.buckling_mode);
+    const bool run = results_tab::show(state.results_tab_state, results_tab::analysis_slot(state.analysis),
+                                       results_tab::buckling_slot(state.buckling), mode, state.model(),
+                                       state.document.project.display_units, dark);
+    state.view.results_view.buckling_mode = results_tab::stored_mode(mode);
+    if (run && !state.blocking_window_open()) state.run_analysis();
+}
+
 // A first Diagnostics list, replaced by the Diagnostics tab: the model's findings, a click
 // selects and shows the object.
 void diagnostics_tab(AppState& state) {
@@ -77,9 +89,7 @@ void draw_bottom_panel_body(AppState& state, bool dark) {
             ImGui::EndChild();
             break;
         case BottomTab::Results:
-            // The Results tab's body comes with the results views.
-            if (ImGui::BeginChild("results_body", {0, 0}, false)) {
-            }
+            if (ImGui::BeginChild("results_body", {0, 0}, false)) results_tab_body(state, dark);
             ImGui::EndChild();
             break;
         case BottomTab::Diagnostics:
