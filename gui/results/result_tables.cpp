@@ -260,6 +260,27 @@ std::string to_tsv(const ResultTable& table, std::uint64_t column, SortDirection
     return to_tsv(table, sorted_order(table, column, direction));
 }
 
+std::vector<std::string> widest_texts(const ResultTable& table) {
+    const auto code_points = [](const std::string& text) {
+        return std::count_if(text.begin(), text.end(),
+                             [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    };
+    std::vector<std::string> widest(table.headers.size());
+    std::vector<std::ptrdiff_t> counts(table.headers.size(), 0);
+    const auto take = [&](const TableRow& row) {
+        for (std::size_t c = 0; c < row.size() && c < widest.size(); ++c) {
+            const auto n = code_points(row[c].text);
+            if (n > counts[c]) {
+                counts[c] = n;
+                widest[c] = row[c].text;
+            }
+        }
+    };
+    for (const TableRow& row : table.rows) take(row);
+    if (table.footer) take(*table.footer);
+    return widest;
+}
+
 std::string header_label(const ResultTable& table, const TableSort& sort, std::size_t column) {
     std::string out = column < table.headers.size() ? table.headers[column] : std::string();
     if (sort.column == column) {

@@ -86,6 +86,10 @@ std::string to_tsv(const ResultTable& table, std::uint64_t column, SortDirection
 // The same with an order already computed by `sorted_order`.
 std::string to_tsv(const ResultTable& table, const std::vector<std::size_t>& order);
 
+// Per column, the body or footer text with the most code points (empty for a column without
+// cells): what the grid measures to size its columns.
+std::vector<std::string> widest_texts(const ResultTable& table);
+
 // The header text of column `column` as shown: the header, then " ^" or " v" while sorted by it.
 std::string header_label(const ResultTable& table, const TableSort& sort, std::size_t column);
 

@@ -30,6 +30,7 @@ TableView table_view(ResultsTabState& state, ResultTableKind kind, const analysi
         state.cache.table(kind, result, model, units, i18n::localizer().language(), view.sort);
     view.table = &sorted.table;
     view.order = &sorted.order;
+    view.widest = &sorted.widest;
     view.headers.reserve(sorted.table.headers.size());
     for (std::size_t i = 0; i < sorted.table.headers.size(); ++i)
         view.headers.push_back(result_tables::header_label(sorted.table, view.sort, i));

@@ -73,11 +73,12 @@ std::string run_button_text();
 struct TableView {
     ResultTableKind kind = ResultTableKind::Displacements;
     const result_tables::ResultTable* table = nullptr;
-    const std::vector<std::size_t>* order = nullptr;  // display order of `table->rows`
-    std::vector<std::string> headers;                 // with the sort arrows
-    TableSort sort;                                   // as the frame began
-    bool unsorted_button = false;                     // shown while sorted
-    std::string copy_label;                           // "Copy as TSV"
+    const std::vector<std::size_t>* order = nullptr;   // display order of `table->rows`
+    const std::vector<std::string>* widest = nullptr;  // per column, the text that sizes it
+    std::vector<std::string> headers;                  // with the sort arrows
+    TableSort sort;                                    // as the frame began
+    bool unsorted_button = false;                      // shown while sorted
+    std::string copy_label;                            // "Copy as TSV"
     std::string copy_hint;
     std::string unsorted_label;
     std::string sort_hint;

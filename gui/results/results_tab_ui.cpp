@@ -127,15 +127,27 @@ void draw_table(const TableView& view, ResultsTabClicks& clicks) {
     ImGui::PushID(static_cast<int>(view.kind));
     const ImGuiTableFlags flags = ImGuiTableFlags_RowBg | ImGuiTableFlags_ScrollX | ImGuiTableFlags_ScrollY |
                                   ImGuiTableFlags_BordersInnerV | ImGuiTableFlags_SizingFixedFit;
+    // The table fills the tab, leaving the reactions note its line.
     const float line = ImGui::GetTextLineHeightWithSpacing();
-    const float height = std::max(ImGui::GetContentRegionAvail().y - 2.0f * line, 6.0f * line);
+    const float below =
+        view.kind == ResultTableKind::Reactions ? line + ImGui::GetStyle().ItemSpacing.y : 0.0f;
+    const float height = std::max(ImGui::GetContentRegionAvail().y - below, 3.0f * line);
     if (ImGui::BeginTable("table_hscroll", columns, flags, ImVec2(0.0f, height))) {
+        for (std::size_t c = 0; c < view.headers.size(); ++c) {
+            const float header = ImGui::CalcTextSize(view.headers[c].c_str()).x;
+            const float body =
+                c < view.widest->size() ? ImGui::CalcTextSize((*view.widest)[c].c_str()).x : 0.0f;
+            ImGui::TableSetupColumn(nullptr, ImGuiTableColumnFlags_WidthFixed, std::max(header, body));
+        }
         ImGui::TableSetupScrollFreeze(0, 1);
         ImGui::TableNextRow(ImGuiTableRowFlags_Headers);
         for (std::size_t c = 0; c < view.headers.size(); ++c) {
             ImGui::TableSetColumnIndex(static_cast<int>(c));
             ImGui::PushID(static_cast<int>(c));
-            if (ImGui::Selectable(view.headers[c].c_str())) clicks.header = c;
+            const std::string& header = view.headers[c];
+            if (ImGui::Selectable(header.c_str(), false, 0,
+                                  ImVec2(ImGui::CalcTextSize(header.c_str()).x, 0.0f)))
+                clicks.header = c;
             if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", view.sort_hint.c_str());
             ImGui::PopID();
         }

@@ -24,7 +24,8 @@ SortedTable ViewCache::table(ResultTableKind kind, const analysis::CaseResults& 
     const ViewKey key = ViewKey::of(result, model, units, language);
     std::optional<TableEntry>& entry = tables_[static_cast<std::size_t>(kind)];
     if (!entry || !(entry->key == key)) {
-        entry = TableEntry{key, build(kind, result, model, units), sort, {}};
+        entry = TableEntry{key, build(kind, result, model, units), {}, sort, {}};
+        entry->widest = widest_texts(entry->table);
         entry->order = sorted_order(entry->table, sort.column, sort.direction);
         ++counts_.tables;
         ++counts_.orders;
@@ -33,7 +34,7 @@ SortedTable ViewCache::table(ResultTableKind kind, const analysis::CaseResults& 
         entry->order = sorted_order(entry->table, sort.column, sort.direction);
         ++counts_.orders;
     }
-    return {entry->table, entry->order};
+    return {entry->table, entry->order, entry->widest};
 }
 
 const results_summary::SummaryView& ViewCache::summary(const analysis::CaseResults& result,

@@ -42,6 +42,7 @@ struct ViewKey {
 struct SortedTable {
     const ResultTable& table;
     const std::vector<std::size_t>& order;
+    const std::vector<std::string>& widest;  // `widest_texts` of the table
 };
 
 class ViewCache {
@@ -70,6 +71,7 @@ private:
     struct TableEntry {
         ViewKey key;
         ResultTable table;
+        std::vector<std::string> widest;
         TableSort sort;
         std::vector<std::size_t> order;
     };

@@ -2,11 +2,15 @@
 
 #include "core/units/number_text.hpp"
 #include "fixtures.hpp"
+#include "io/project_file.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -307,6 +311,28 @@ TEST(ResultTableCopy, SolvedReactionsInTheOrderShown) {
     const std::string second = tsv.substr(tsv.find('\n') + 1);
     EXPECT_EQ(second.substr(0, 3), "3\t\t");
     EXPECT_EQ(std::count(tsv.begin(), tsv.end(), '\n'), 4);
+}
+
+}  // namespace
+}  // namespace qv::result_tables
+
+namespace qv::result_tables {
+namespace {
+
+// The beam project that the scripted GUI check copies: its Reactions table sorted by Support,
+// descending, is exactly the expected file.
+TEST(ResultTableCopy, BeamProjectMatchesTheScriptedCheck) {
+    const std::filesystem::path data =
+        std::filesystem::path(QV_TEST_DATA_DIR).parent_path() / "gui/results/data";
+    const auto project = io::load_project(data / "beam.json");
+    ASSERT_TRUE(project) << io::to_string(project.error());
+    const analysis::AnalysisResults results = results_fixtures::solve(project->model);
+    ASSERT_EQ(results.load_cases.size(), 1u);
+    const ResultTable table = build(ResultTableKind::Reactions, results.load_cases.begin()->second,
+                                    project->model, project->display_units);
+    std::ifstream file(data / "beam_reactions_by_support_descending.tsv", std::ios::binary);
+    const std::string expected((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(to_tsv(table, 0, SortDirection::Descending), expected);
 }
 
 }  // namespace
