@@ -112,7 +112,8 @@ void draw_summary(const results_summary::SummaryView& view) {
     weak_text(view.equilibrium_line);
 }
 
-void draw_table(const TableView& view, ResultsTabClicks& clicks) {
+std::size_t draw_table(const TableView& view, ResultsTabClicks& clicks) {
+    std::size_t drawn = 0;
     const std::string copy = view.copy_label;
     if (ImGui::Button(copy.c_str())) clicks.copy = true;
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", view.copy_hint.c_str());
@@ -158,6 +159,7 @@ void draw_table(const TableView& view, ResultsTabClicks& clicks) {
             for (int r = clipper.DisplayStart; r < clipper.DisplayEnd; ++r) {
                 const result_tables::TableRow& row = table.rows[order[static_cast<std::size_t>(r)]];
                 ImGui::TableNextRow();
+                ++drawn;
                 for (std::size_t c = 0; c < row.size() && c < static_cast<std::size_t>(columns); ++c) {
                     ImGui::TableSetColumnIndex(static_cast<int>(c));
                     plain_text(row[c].text);
@@ -175,6 +177,7 @@ void draw_table(const TableView& view, ResultsTabClicks& clicks) {
     }
     ImGui::PopID();
     ImGui::PopID();
+    return drawn;
 }
 
 bool show(ResultsTabState& state, const AnalysisSlot& analysis, const BucklingSlot& buckling,

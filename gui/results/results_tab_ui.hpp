@@ -15,6 +15,7 @@ bool show(ResultsTabState& state, const AnalysisSlot& analysis, const BucklingSl
 // The parts, each drawing one view and recording its clicks.
 void draw_buckling_panel(const results_view::BucklingPanelView& view, bool dark, ResultsTabClicks& clicks);
 void draw_summary(const results_summary::SummaryView& view);
-void draw_table(const TableView& view, ResultsTabClicks& clicks);
+// Returns how many body rows it submitted (only those the clipper shows).
+std::size_t draw_table(const TableView& view, ResultsTabClicks& clicks);
 
 }  // namespace qv::results_tab
