@@ -1,5 +1,11 @@
 #include "gui/results/results_tab_ui.hpp"
 
+#include "gui/shell/context_ui.hpp"
+#include "gui/shell/fonts.hpp"
+#include "gui/shell/icons.hpp"
+#include "gui/shell/theme_ui.hpp"
+#include "gui/shell/widgets.hpp"
+
 #include <imgui.h>
 #include <imgui_internal.h>
 
@@ -21,12 +27,29 @@ void toned_text(const std::string& text, TextTone tone, bool dark) {
     if (colour) ImGui::PopStyleColor();
 }
 
+// Small, weak (dimmed) wrapped text.
 void weak_text(const std::string& text) {
+    ImGui::PushFont(gui::theme::font_for_size(static_cast<float>(gui::fonts::small_size)));
     ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
     ImGui::PushTextWrapPos(0.0f);
     ImGui::TextUnformatted(text.c_str(), text.c_str() + text.size());
     ImGui::PopTextWrapPos();
     ImGui::PopStyleColor();
+    ImGui::PopFont();
+}
+
+// A selectable label sized to its text, reported to the UI recorder of tests.
+bool selectable(const std::string& label, bool selected,
+                gui::WidgetKind kind = gui::WidgetKind::SegmentButton) {
+    const bool clicked =
+        ImGui::Selectable(label.c_str(), selected, 0, ImVec2(ImGui::CalcTextSize(label.c_str()).x, 0.0f));
+    gui::RecordedWidget widget;
+    widget.label = std::string(gui::visible_label(label));
+    widget.kind = kind;
+    widget.rect = gui::last_item_rect();
+    widget.selected = selected;
+    gui::record_widget(std::move(widget));
+    return clicked;
 }
 
 void plain_text(const std::string& text) { ImGui::TextUnformatted(text.c_str(), text.c_str() + text.size()); }
@@ -40,8 +63,9 @@ void wrap_item(bool first, float width) {
 }
 
 bool run_button() {
-    const std::string label = run_button_text();
-    return ImGui::Button(label.c_str());
+    gui::ButtonSpec button;
+    button.text = gui::icons::with_icon(gui::Icon::Play, run_button_text());
+    return gui::widgets::themed_button(gui::ButtonTone::Primary, true, button).clicked;
 }
 
 void status_row(const ResultsTabView& view, bool dark, ResultsTabClicks& clicks) {
@@ -55,7 +79,7 @@ void header_row(const ResultsTabView& view, ResultsTabClicks& clicks) {
     if (ImGui::BeginCombo("##results_source", preview.c_str())) {
         for (std::size_t i = 0; i < view.titles.size(); ++i) {
             ImGui::PushID(static_cast<int>(i));
-            if (ImGui::Selectable(view.titles[i].c_str(), i == view.chosen)) clicks.result = i;
+            if (selectable(view.titles[i], i == view.chosen, gui::WidgetKind::Menu)) clicks.result = i;
             ImGui::PopID();
         }
         ImGui::EndCombo();
@@ -66,10 +90,8 @@ void header_row(const ResultsTabView& view, ResultsTabClicks& clicks) {
         ImGui::SameLine();
         const bool selected =
             i == 0 ? !view.shown : view.shown && static_cast<std::size_t>(*view.shown) + 1 == i;
-        const std::string& label = view.view_labels[i];
         ImGui::PushID(static_cast<int>(i));
-        if (ImGui::Selectable(label.c_str(), selected, 0, ImVec2(ImGui::CalcTextSize(label.c_str()).x, 0.0f)))
-            clicks.view = i;
+        if (selectable(view.view_labels[i], selected)) clicks.view = i;
         ImGui::PopID();
     }
 }
@@ -86,8 +108,7 @@ void draw_buckling_panel(const results_view::BucklingPanelView& view, bool dark,
         const float width = ImGui::CalcTextSize(item.label.c_str()).x;
         wrap_item(i == 0, width);
         ImGui::PushID(static_cast<int>(i));
-        if (ImGui::Selectable(item.label.c_str(), item.selected, 0, ImVec2(width, 0.0f)) && !item.selected)
-            clicks.mode_item = i;
+        if (selectable(item.label, item.selected) && !item.selected) clicks.mode_item = i;
         ImGui::PopID();
     }
     if (view.note) weak_text(*view.note);
@@ -114,12 +135,16 @@ void draw_summary(const results_summary::SummaryView& view) {
 
 std::size_t draw_table(const TableView& view, ResultsTabClicks& clicks) {
     std::size_t drawn = 0;
-    const std::string copy = view.copy_label;
-    if (ImGui::Button(copy.c_str())) clicks.copy = true;
-    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", view.copy_hint.c_str());
+    gui::ButtonSpec copy;
+    copy.text = gui::icons::with_icon(gui::Icon::Copy, view.copy_label);
+    copy.tooltip = view.copy_hint;
+    if (gui::widgets::themed_button(gui::ButtonTone::Secondary, true, copy).clicked) clicks.copy = true;
     if (view.unsorted_button) {
         ImGui::SameLine();
-        if (ImGui::Button(view.unsorted_label.c_str())) clicks.unsorted = true;
+        gui::ButtonSpec unsorted;
+        unsorted.text = view.unsorted_label;
+        if (gui::widgets::themed_button(gui::ButtonTone::Secondary, true, unsorted).clicked)
+            clicks.unsorted = true;
     }
 
     const result_tables::ResultTable& table = *view.table;
@@ -145,11 +170,15 @@ std::size_t draw_table(const TableView& view, ResultsTabClicks& clicks) {
         for (std::size_t c = 0; c < view.headers.size(); ++c) {
             ImGui::TableSetColumnIndex(static_cast<int>(c));
             ImGui::PushID(static_cast<int>(c));
-            const std::string& header = view.headers[c];
-            if (ImGui::Selectable(header.c_str(), false, 0,
-                                  ImVec2(ImGui::CalcTextSize(header.c_str()).x, 0.0f)))
-                clicks.header = c;
+            // The table sorts nothing by itself: a click on a header cell is reported.
+            ImGui::TableHeader(view.headers[c].c_str());
+            if (ImGui::IsItemClicked(ImGuiMouseButton_Left)) clicks.header = c;
             if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", view.sort_hint.c_str());
+            gui::RecordedWidget widget;
+            widget.label = view.headers[c];
+            widget.rect = gui::last_item_rect();
+            widget.tooltip = view.sort_hint;
+            gui::record_widget(std::move(widget));
             ImGui::PopID();
         }
         const std::vector<std::size_t>& order = *view.order;

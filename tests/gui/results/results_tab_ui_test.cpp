@@ -1,67 +1,30 @@
-// The Results tab's draw functions in a headless ImGui context: balanced in every state, the
-// clicks they report, and rows clipped to the visible ones.
+// The Results tab's draw functions in the headless GUI harness: balanced in every state, the
+// clicks they report by label, and rows clipped to the visible ones.
 
 #include "gui/results/results_tab_ui.hpp"
 
 #include "fixtures.hpp"
+#include "gui/shell/icons.hpp"
+#include "support/harness.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
-
-#include <functional>
 
 namespace qv::results_tab {
 namespace {
 
 using namespace qv::results_fixtures;
+using gui::testing::UiHarness;
 using result_tables::SortDirection;
 
-// An ImGui context with the default font and no backend; each frame draws into one window at
-// the origin filling the display.
-class Gui {
-public:
-    Gui() {
-        context_ = ImGui::CreateContext();
-        ImGuiIO& io = ImGui::GetIO();
-        io.DisplaySize = ImVec2(1000.0f, 600.0f);
-        io.DeltaTime = 1.0f / 60.0f;
-        io.IniFilename = nullptr;
-        unsigned char* pixels = nullptr;
-        int width = 0, height = 0;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-    }
-    ~Gui() { ImGui::DestroyContext(context_); }
-    Gui(const Gui&) = delete;
-    Gui& operator=(const Gui&) = delete;
-
-    void frame(const std::function<void()>& body) {
-        ImGuiIO& io = ImGui::GetIO();
-        io.MousePos = pointer_;
-        io.MouseDown[0] = down_;
-        ImGui::NewFrame();
-        ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
-        ImGui::SetNextWindowSize(io.DisplaySize);
-        ImGui::Begin("results", nullptr, ImGuiWindowFlags_NoDecoration);
-        body();
-        ImGui::End();
-        ImGui::Render();
-    }
-
-    // Pointer over `at`, pressed for a frame, released for a frame; `body` draws every frame.
-    void click(ImVec2 at, const std::function<void()>& body) {
-        pointer_ = at;
-        frame(body);
-        down_ = true;
-        frame(body);
-        down_ = false;
-        frame(body);
-    }
-
-private:
-    ImGuiContext* context_ = nullptr;
-    ImVec2 pointer_{-100.0f, -100.0f};
-    bool down_ = false;
-};
+// Draws `body` in one window filling the display.
+void window(const std::function<void()>& body) {
+    ImGui::SetNextWindowPos(ImVec2(0.0f, 0.0f));
+    ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
+    ImGui::Begin("results", nullptr, ImGuiWindowFlags_NoDecoration);
+    body();
+    ImGui::End();
+}
 
 TEST(ResultsTabUi, EveryStateDrawsBalanced) {
     const Model model = two_support_beam();
@@ -75,7 +38,7 @@ TEST(ResultsTabUi, EveryStateDrawsBalanced) {
     const BucklingSlot buckling_slots[] = {BucklingSlot::none(), BucklingSlot::done(*bent, model.revision()),
                                            BucklingSlot::done(*bent, 0),
                                            BucklingSlot::failed(error, model.revision())};
-    Gui gui;
+    UiHarness ui;
     for (const AnalysisSlot& slot : slots) {
         for (const BucklingSlot& buckling : buckling_slots) {
             for (const std::optional<ResultTableKind> table :
@@ -85,60 +48,107 @@ TEST(ResultsTabUi, EveryStateDrawsBalanced) {
                 state.table = table;
                 results_view::BucklingModeChoice mode;
                 for (bool dark : {false, true})
-                    gui.frame([&] { EXPECT_FALSE(show(state, slot, buckling, mode, model, {}, dark)); });
+                    ui.frame([&] {
+                        window([&] { EXPECT_FALSE(show(state, slot, buckling, mode, model, {}, dark)); });
+                    });
             }
         }
     }
 }
 
-TEST(ResultsTabUi, RunButtonReportsItsClick) {
+TEST(ResultsTabUi, RunButtonOnlyWhereRunningHelps) {
+    const analysis::AnalysisError error{analysis::AnalysisError::ModelInvalid{}};
     Model model;
-    Gui gui;
-    ResultsTabState state;
-    results_view::BucklingModeChoice mode;
-    bool run = false;
-    const auto body = [&] {
-        run = show(state, AnalysisSlot::not_run(), BucklingSlot::none(), mode, model, {}, false) || run;
+    model.set_revision(9);
+    struct Case {
+        AnalysisSlot slot;
+        bool button;
     };
-    gui.frame(body);
-    // The not-run text takes one line at the window padding; the button follows it.
-    const ImGuiStyle& style = ImGui::GetStyle();
-    const float y = style.WindowPadding.y + ImGui::GetTextLineHeight() + style.ItemSpacing.y +
-                    ImGui::GetFrameHeight() / 2;
-    gui.click(ImVec2(style.WindowPadding.x + 10.0f, y), body);
-    EXPECT_TRUE(run);
+    const analysis::AnalysisResults empty;
+    for (const Case& c :
+         {Case{AnalysisSlot::not_run(), true}, Case{AnalysisSlot::failed(error, 9), false},
+          Case{AnalysisSlot::failed(error, 7), true}, Case{AnalysisSlot::done(empty, 7), true},
+          Case{AnalysisSlot::done(empty, 9), false}}) {
+        UiHarness ui;
+        ResultsTabState state;
+        results_view::BucklingModeChoice mode;
+        bool run = false;
+        ui.set_ui([&] {
+            window([&] { run = show(state, c.slot, BucklingSlot::none(), mode, model, {}, false) || run; });
+        });
+        ui.run_frames(2);
+        const gui::RecordedWidget* button = ui.recorder().find("Run analysis (F5)", false);
+        ASSERT_EQ(button != nullptr, c.button);
+        if (!button) continue;
+        EXPECT_EQ(button->label, gui::icons::with_icon(gui::Icon::Play, "Run analysis (F5)"));
+        EXPECT_TRUE(ui.click(button->label));
+        EXPECT_TRUE(run);
+    }
 }
 
-TEST(ResultsTabUi, TableToolbarAndHeadersReportClicks) {
+TEST(ResultsTabUi, ReactionsSortedByClicksAndCopied) {
     const Model model = two_support_beam();
     const analysis::AnalysisResults results = solve(model);
-    ResultsTabState state;
-    state.table = ResultTableKind::Reactions;
-    results_view::BucklingModeChoice mode;
     const AnalysisSlot slot = AnalysisSlot::done(results, model.revision());
-    Gui gui;
-    ResultsTabClicks clicks;
-    const auto body = [&] {
-        ResultsTabView view = build_view(state, slot, BucklingSlot::none(), mode, model, {});
-        ResultsTabClicks frame_clicks;
-        draw_table(*view.table, frame_clicks);
-        if (frame_clicks.copy) clicks.copy = true;
-        if (frame_clicks.header) clicks.header = frame_clicks.header;
-        apply(state, mode, view, frame_clicks);
-    };
-    gui.frame(body);
-    gui.frame(body);
-    const ImGuiStyle& style = ImGui::GetStyle();
-    const float toolbar = style.WindowPadding.y + ImGui::GetFrameHeight() / 2;
-    gui.click(ImVec2(style.WindowPadding.x + 5.0f, toolbar), body);
-    EXPECT_TRUE(clicks.copy);
-    const float header = style.WindowPadding.y + ImGui::GetFrameHeight() + style.ItemSpacing.y +
-                         ImGui::GetTextLineHeight() / 2 + style.CellPadding.y;
-    gui.click(ImVec2(style.WindowPadding.x + 5.0f, header), body);
-    EXPECT_EQ(clicks.header, 0u);
+    ResultsTabState state;
+    results_view::BucklingModeChoice mode;
+    UiHarness ui;
+    ui.set_ui([&] { window([&] { show(state, slot, BucklingSlot::none(), mode, model, {}, false); }); });
+    ui.run_frames(2);
+    EXPECT_TRUE(ui.widget("Summary").selected);
+    ASSERT_TRUE(ui.click("Reactions"));
+    ui.run_frames(1);
+    EXPECT_EQ(state.table, ResultTableKind::Reactions);
+    EXPECT_EQ(ui.find("Unsorted"), nullptr);
+    ASSERT_TRUE(ui.click("Support"));
+    ui.run_frames(1);
     EXPECT_EQ(state.sorts[1], (TableSort{0, SortDirection::Ascending}));
-    gui.click(ImVec2(style.WindowPadding.x + 5.0f, header), body);
+    ASSERT_TRUE(ui.click("Support ^"));
+    ui.run_frames(1);
     EXPECT_EQ(state.sorts[1], (TableSort{0, SortDirection::Descending}));
+    EXPECT_NE(ui.find("Support v"), nullptr);
+    const gui::RecordedWidget& copy = ui.widget(gui::icons::with_icon(gui::Icon::Copy, "Copy as TSV"));
+    EXPECT_EQ(copy.tooltip, "Tab-separated values with full precision, for spreadsheets");
+    ASSERT_TRUE(ui.click(copy.label));
+    const char* clipboard = ImGui::GetClipboardText();
+    ASSERT_NE(clipboard, nullptr);
+    const result_tables::ResultTable table =
+        result_tables::build(ResultTableKind::Reactions, results.load_cases.begin()->second, model, {});
+    EXPECT_EQ(std::string(clipboard), result_tables::to_tsv(table, 0, SortDirection::Descending));
+    ASSERT_TRUE(ui.click("Unsorted"));
+    ui.run_frames(1);
+    EXPECT_EQ(state.sorts[1], (TableSort{0, SortDirection::Unsorted}));
+    EXPECT_EQ(ui.find("Unsorted"), nullptr);
+}
+
+TEST(ResultsTabUi, ModeSelectorWritesTheShownMode) {
+    Model column;
+    add_steel(column);
+    add_node(column, 1, 0.0, 0.0);
+    add_node(column, 2, 0.0, 3.0);
+    add_member(column, 1, 1, 2);
+    Support fixed;
+    fixed.ux = fixed.uy = fixed.rz = true;
+    column.set_support(NodeId{1}, fixed);
+    add_case(column, 1, "P");
+    add_nodal_load(column, 1, 2, 0.0, -100000.0);
+    const auto run = buckling::run(column, analysis::AnalysisTarget::load_case(LoadCaseId{1}), 2);
+    ASSERT_TRUE(run);
+    ResultsTabState state;
+    results_view::BucklingModeChoice mode;
+    UiHarness ui;
+    ui.set_ui([&] {
+        window([&] {
+            show(state, AnalysisSlot::not_run(), BucklingSlot::done(*run, column.revision()), mode, column,
+                 {}, false);
+        });
+    });
+    ui.run_frames(2);
+    EXPECT_TRUE(ui.widget("Static result").selected);
+    ASSERT_TRUE(ui.click("Mode 1: α_cr = 38.38"));
+    EXPECT_EQ(mode, results_view::BucklingModeChoice{0});
+    ASSERT_TRUE(ui.click("Static result"));
+    EXPECT_EQ(mode, std::nullopt);
 }
 
 TEST(ResultsTabUi, RowsAreClippedToTheVisibleOnes) {
@@ -148,7 +158,7 @@ TEST(ResultsTabUi, RowsAreClippedToTheVisibleOnes) {
     for (std::uint64_t i = 1; i <= 20000; ++i)
         big.rows.push_back({result_tables::TableCell::entity(i, std::nullopt),
                             result_tables::TableCell::number(static_cast<double>(i) / 7.0)});
-    std::vector<std::size_t> order = result_tables::sorted_order(big, 0, SortDirection::Unsorted);
+    const std::vector<std::size_t> order = result_tables::sorted_order(big, 0, SortDirection::Unsorted);
     const std::vector<std::string> widest = result_tables::widest_texts(big);
     TableView view;
     view.table = &big;
@@ -156,13 +166,14 @@ TEST(ResultsTabUi, RowsAreClippedToTheVisibleOnes) {
     view.widest = &widest;
     view.headers = big.headers;
     view.copy_label = "Copy as TSV";
-    Gui gui;
+    UiHarness ui;
     ResultsTabClicks clicks;
     std::size_t drawn = 0;
-    for (int i = 0; i < 3; ++i) gui.frame([&] { drawn = draw_table(view, clicks); });
-    // 600 px of rows about 17 px high.
+    ui.set_ui([&] { window([&] { drawn = draw_table(view, clicks); }); });
+    ui.run_frames(3);
+    // 800 px of rows about 20 px high.
     EXPECT_GT(drawn, 10u);
-    EXPECT_LT(drawn, 50u);
+    EXPECT_LT(drawn, 60u);
 }
 
 }  // namespace
