@@ -74,27 +74,34 @@ void messages_tab(AppState& state, bool dark) {
     if (at_bottom) ImGui::SetScrollHereY(1.0f);
 }
 
-// The Results tab; its Run click runs the analysis only while no window blocks it.
-void results_tab_body(AppState& state, bool dark) {
+// A first Diagnostics list, replaced by the Diagnostics tab: the model's findings, a click
+// selects and shows the object.
+void diagnostics_tab(AppState& state) {
+    const std::vector<Diagnostic>& findings = state.validation.refresh(state.model());
+    std::optional<EntityRef> clicked;
+    ImGuiListClipper clipper;
+    clipper.Begin(static_cast<int>(findings.size()));
+    while (clipper.Step()) {
+        for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i) {
+            const Diagnostic& finding = findings[static_cast<std::size_t>(i)];
+            ImGui::PushID(i);
+            if (ImGui::Selectable(display(finding).c_str()) && finding.entity) clicked = finding.entity;
+            ImGui::PopID();
+        }
+    }
+    clipper.End();
+    // After the list: focusing may not touch the findings while they are drawn.
+    if (clicked) focus_diagnostic(state, *clicked);
+}
+
+// The Results tab; it answers whether Run analysis was clicked.
+bool results_tab(AppState& state, bool dark) {
     results_view::BucklingModeChoice mode = results_tab::mode_choice(state.view.results_view.buckling_mode);
     const bool run = results_tab::show(state.results_tab_state, results_tab::analysis_slot(state.analysis),
                                        results_tab::buckling_slot(state.buckling), mode, state.model(),
                                        state.document.project.display_units, dark);
     state.view.results_view.buckling_mode = results_tab::stored_mode(mode);
-    if (run && !state.blocking_window_open()) state.run_analysis();
-}
-
-// A first Diagnostics list, replaced by the Diagnostics tab: the model's findings, a click
-// selects and shows the object.
-void diagnostics_tab(AppState& state) {
-    const std::vector<Diagnostic> findings = state.validation.refresh(state.model());
-    int row = 0;
-    for (const Diagnostic& finding : findings) {
-        ImGui::PushID(row++);
-        if (ImGui::Selectable(display(finding).c_str()) && finding.entity)
-            focus_diagnostic(state, *finding.entity);
-        ImGui::PopID();
-    }
+    return run;
 }
 
 }  // namespace
@@ -108,7 +115,10 @@ void draw_bottom_panel_body(AppState& state, bool dark) {
             ImGui::EndChild();
             break;
         case BottomTab::Results:
-            if (ImGui::BeginChild("results_body", {0, 0}, false)) results_tab_body(state, dark);
+            if (ImGui::BeginChild("results_body", {0, 0}, false)) {
+                // A run request counts only while no blocking window is open.
+                if (results_tab(state, dark) && !state.blocking_window_open()) state.run_analysis();
+            }
             ImGui::EndChild();
             break;
         case BottomTab::Diagnostics:
