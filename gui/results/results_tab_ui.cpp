@@ -63,9 +63,10 @@ void wrap_item(bool first, float width) {
 }
 
 bool run_button() {
-    gui::ButtonSpec button;
-    button.text = gui::icons::with_icon(gui::Icon::Play, run_button_text());
-    return gui::widgets::themed_button(gui::ButtonTone::Primary, true, button).clicked;
+    return gui::widgets::themed_button(
+               gui::ButtonTone::Primary, true,
+               {.text = gui::icons::with_icon(gui::Icon::Play, run_button_text()), .tooltip = {}})
+        .clicked;
 }
 
 void status_row(const ResultsTabView& view, bool dark, ResultsTabClicks& clicks) {
@@ -135,15 +136,16 @@ void draw_summary(const results_summary::SummaryView& view) {
 
 std::size_t draw_table(const TableView& view, ResultsTabClicks& clicks) {
     std::size_t drawn = 0;
-    gui::ButtonSpec copy;
-    copy.text = gui::icons::with_icon(gui::Icon::Copy, view.copy_label);
-    copy.tooltip = view.copy_hint;
-    if (gui::widgets::themed_button(gui::ButtonTone::Secondary, true, copy).clicked) clicks.copy = true;
+    if (gui::widgets::themed_button(
+            gui::ButtonTone::Secondary, true,
+            {.text = gui::icons::with_icon(gui::Icon::Copy, view.copy_label), .tooltip = view.copy_hint})
+            .clicked)
+        clicks.copy = true;
     if (view.unsorted_button) {
         ImGui::SameLine();
-        gui::ButtonSpec unsorted;
-        unsorted.text = view.unsorted_label;
-        if (gui::widgets::themed_button(gui::ButtonTone::Secondary, true, unsorted).clicked)
+        if (gui::widgets::themed_button(gui::ButtonTone::Secondary, true,
+                                        {.text = view.unsorted_label, .tooltip = {}})
+                .clicked)
             clicks.unsorted = true;
     }
 
