@@ -76,7 +76,9 @@ void AppState::replace_project(Document next) {
     history = EditHistory(model());
     analysis = AnalysisNotRun{};
     buckling.reset();
+    view.results_view.buckling_mode.reset();
     validation = ValidationCache{};
+    results_tab_state = results_tab::ResultsTabState{};
     selection.clear();
     pending_pick.reset();
     windows.editors.close_all();

@@ -11,6 +11,7 @@
 #include "gui/actions/window_stubs.hpp"
 #include "gui/app/settings.hpp"
 #include "gui/canvas/view_state.hpp"
+#include "gui/results/results_tab.hpp"
 #include "gui/tools/tool_state.hpp"
 #include "io/document.hpp"
 
@@ -96,6 +97,7 @@ struct AppState {
     std::optional<BucklingState> buckling;
     AnalysisState analysis;
     ValidationCache validation;
+    results_tab::ResultsTabState results_tab_state;
     Document document{Project("Untitled")};
     Messages messages;
     std::string window_title;

@@ -1,5 +1,7 @@
 #include "gui/app/app.hpp"
 #include "gui/app/bottom_panel.hpp"
+#include "gui/results/app_slots.hpp"
+#include "gui/results/results_tab_ui.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/icons.hpp"
 
@@ -92,9 +94,15 @@ void diagnostics_tab(AppState& state) {
     if (clicked) focus_diagnostic(state, *clicked);
 }
 
-// The Results tab's body comes with the results views; it answers whether Run analysis was
-// clicked.
-bool results_tab(AppState& /*state*/) { return false; }
+// The Results tab; it answers whether Run analysis was clicked.
+bool results_tab(AppState& state, bool dark) {
+    results_view::BucklingModeChoice mode = results_tab::mode_choice(state.view.results_view.buckling_mode);
+    const bool run = results_tab::show(state.results_tab_state, results_tab::analysis_slot(state.analysis),
+                                       results_tab::buckling_slot(state.buckling), mode, state.model(),
+                                       state.document.project.display_units, dark);
+    state.view.results_view.buckling_mode = results_tab::stored_mode(mode);
+    return run;
+}
 
 }  // namespace
 
@@ -109,7 +117,7 @@ void draw_bottom_panel_body(AppState& state, bool dark) {
         case BottomTab::Results:
             if (ImGui::BeginChild("results_body", {0, 0}, false)) {
                 // A run request counts only while no blocking window is open.
-                if (results_tab(state) && !state.blocking_window_open()) state.run_analysis();
+                if (results_tab(state, dark) && !state.blocking_window_open()) state.run_analysis();
             }
             ImGui::EndChild();
             break;
