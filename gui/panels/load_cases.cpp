@@ -69,7 +69,7 @@ LogLine add_load_case(Model& model, std::optional<LoadCaseId>& current) {
     const auto created = create_load_case(model);
     if (!created) return messages::model_error_line(created.error());
     current = *created;
-    return {LogLevel::Info, "load-cases-added", {{"id", std::to_string(created->value)}}};
+    return {Severity::Info, "load-cases-added", {{"id", std::to_string(created->value)}}};
 }
 
 LogLine delete_load_case(Model& model, LoadCaseId id) {
@@ -94,7 +94,7 @@ LogLine delete_load_case(Model& model, LoadCaseId id) {
             return messages::model_error_line(removed.error());
     if (auto removed = model.remove_load_case(id); !removed)
         return messages::model_error_line(removed.error());
-    return {LogLevel::Info,
+    return {Severity::Info,
             "load-cases-deleted",
             {{"id", std::to_string(id.value)}, {"nodal", nodal.size()}, {"member", member.size()}}};
 }

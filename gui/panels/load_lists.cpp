@@ -41,7 +41,7 @@ std::optional<LogLine> delete_ticked(Model& model, LoadTicks& ticks) {
         if (model.remove_member_load(id)) ++removed;
     ticks = {};
     if (removed == 0) return std::nullopt;
-    return LogLine{LogLevel::Info, "load-cleared-log", {{"count", removed}}};
+    return LogLine{Severity::Info, "load-cleared-log", {{"count", removed}}};
 }
 
 std::string nodal_load_row_text(const Model& model, const NodalLoad& load, const DisplayUnits& units) {
@@ -85,13 +85,13 @@ std::string member_load_row_text(const Model& model, const MemberLoad& load, con
 std::optional<LogLine> delete_nodal_load(Model& model, LoadTicks& ticks, NodalLoadId id) {
     if (!model.remove_nodal_load(id)) return std::nullopt;
     ticks.nodal.erase(id);
-    return LogLine{LogLevel::Info, "load-cases-nodal-deleted", {{"id", std::to_string(id.value)}}};
+    return LogLine{Severity::Info, "load-cases-nodal-deleted", {{"id", std::to_string(id.value)}}};
 }
 
 std::optional<LogLine> delete_member_load(Model& model, LoadTicks& ticks, MemberLoadId id) {
     if (!model.remove_member_load(id)) return std::nullopt;
     ticks.member.erase(id);
-    return LogLine{LogLevel::Info, "load-cases-member-deleted", {{"id", std::to_string(id.value)}}};
+    return LogLine{Severity::Info, "load-cases-member-deleted", {{"id", std::to_string(id.value)}}};
 }
 
 }  // namespace qv::gui::panels::load_lists

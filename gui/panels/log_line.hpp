@@ -1,7 +1,8 @@
 #pragma once
 // One outcome for the Messages log, kept as its message id and arguments so that the panel logic
-// stays free of the log itself; the caller appends `text()` with `level`.
+// stays free of the log itself and tests see what was said.
 
+#include "gui/actions/messages.hpp"
 #include "gui/i18n/i18n.hpp"
 
 #include <cstdint>
@@ -11,15 +12,16 @@
 
 namespace qv::gui::panels {
 
-enum class LogLevel : std::uint8_t { Info, Warning, Error };
-
 struct LogLine {
-    LogLevel level = LogLevel::Info;
+    Severity severity = Severity::Info;
     std::string id;                 // message id
     std::vector<i18n::TrArg> args;  // named arguments
 
     // The message in the current language.
     std::string text() const { return i18n::tr_args(id, args); }
 };
+
+// Appends the line in the current language.
+inline void log(Messages& messages, const LogLine& line) { messages.push(line.text(), line.severity); }
 
 }  // namespace qv::gui::panels

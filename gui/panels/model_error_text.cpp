@@ -29,7 +29,7 @@ namespace messages {
 
 panels::LogLine model_error_line(const ModelError& error) {
     using Kind = ModelError::Kind;
-    panels::LogLine line{panels::LogLevel::Warning, {}, {}};
+    panels::LogLine line{Severity::Warning, {}, {}};
     switch (error.kind) {
         case Kind::AlreadyExists:
             line.id = "model-err-duplicate";

@@ -35,7 +35,7 @@ std::optional<Rgb> color_of(const SectionColors& colors, SectionId id) {
 template <class Removed>
 LogLine removal_line(const std::expected<Removed, ModelError>& removed, const char* message_id) {
     if (!removed) return messages::model_error_line(removed.error());
-    return {LogLevel::Info, message_id, {{"id", std::to_string(removed->id.value)}, {"name", removed->name}}};
+    return {Severity::Info, message_id, {{"id", std::to_string(removed->id.value)}, {"name", removed->name}}};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "core/model/model.hpp"
 #include "core/units/display_units.hpp"
+#include "gui/tools/tool_state.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,12 +12,14 @@
 
 namespace qv::gui::panels::tree {
 
-enum class RowKind : std::uint8_t { Node = 0, Member = 1 };
+using RowKind = SelectionItem::Kind;
 
 struct TreeRow {
     RowKind kind = RowKind::Node;
     std::uint64_t id = 0;
     std::string text;
+
+    SelectionItem item() const { return {kind, id}; }
     friend bool operator==(const TreeRow&, const TreeRow&) = default;
 };
 
