@@ -34,14 +34,16 @@ std::string member_row_text(const Model& model, const Member& member) {
 
 namespace {
 
-// The map entries [first, first + count), walked from the start of the map.
+// The map entries [first, first + count).
 template <class Map, class MakeRow>
 std::vector<TreeRow> rows_of(const Map& map, std::size_t first, std::size_t count, MakeRow make_row) {
     std::vector<TreeRow> rows;
     if (first >= map.size()) return rows;
     const std::size_t n = std::min(count, map.size() - first);
     rows.reserve(n);
-    auto it = std::next(map.begin(), static_cast<std::ptrdiff_t>(first));
+    // Map iterators only step: walk from the nearer end.
+    auto it = first <= map.size() / 2 ? std::next(map.begin(), static_cast<std::ptrdiff_t>(first))
+                                      : std::prev(map.end(), static_cast<std::ptrdiff_t>(map.size() - first));
     for (std::size_t k = 0; k < n; ++k, ++it) rows.push_back(make_row(it->second));
     return rows;
 }
