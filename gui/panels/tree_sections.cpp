@@ -2,29 +2,28 @@
 
 #include "gui/i18n/i18n.hpp"
 
-#include <array>
-
 namespace qv::gui::panels::tree {
 
 std::vector<SectionHeader> section_headers(const Model& model) {
-    auto header = [](TreeSection section, std::string_view key, std::string_view title, std::string_view icon,
+    auto header = [](TreeSection section, std::string_view key, std::string_view title, Icon icon,
                      std::size_t count) {
         return SectionHeader{section, key, title, icon, count, default_open_for(count)};
     };
     std::vector<SectionHeader> headers = {
-        header(TreeSection::Nodes, "Nodes", "tree-nodes", "circle-dot", model.nodes().size()),
-        header(TreeSection::Members, "Members", "tree-members", "spline", model.members().size()),
-        header(TreeSection::Materials, "Materials", "tree-materials", "layers", model.materials().size()),
-        header(TreeSection::Sections, "Sections", "tree-sections", "square-dashed", model.sections().size()),
-        header(TreeSection::MemberProfiles, "MemberProfiles", "tree-member-profiles", "spline",
+        header(TreeSection::Nodes, "Nodes", "tree-nodes", Icon::CircleDot, model.nodes().size()),
+        header(TreeSection::Members, "Members", "tree-members", Icon::Spline, model.members().size()),
+        header(TreeSection::Materials, "Materials", "tree-materials", Icon::Layers, model.materials().size()),
+        header(TreeSection::Sections, "Sections", "tree-sections", Icon::SquareDashed,
+               model.sections().size()),
+        header(TreeSection::MemberProfiles, "MemberProfiles", "tree-member-profiles", Icon::Spline,
                model.member_profiles().size()),
-        header(TreeSection::LoadCases, "Load cases", "load-cases-title", "list-checks",
+        header(TreeSection::LoadCases, "Load cases", "load-cases-title", Icon::ListChecks,
                model.load_cases().size()),
-        header(TreeSection::LoadCombinations, "Load combinations", "load-combinations-title", "sigma",
+        header(TreeSection::LoadCombinations, "Load combinations", "load-combinations-title", Icon::Sigma,
                model.load_combinations().size()),
-        header(TreeSection::LoadLists, "Nodal loads", "load-cases-nodal-loads", "arrow-down-to-dot",
+        header(TreeSection::LoadLists, "Nodal loads", "load-cases-nodal-loads", Icon::ArrowDownToDot,
                model.nodal_loads().size()),
-        header(TreeSection::LoadLists, "Member loads", "load-cases-member-loads", "arrow-down-wide-narrow",
+        header(TreeSection::LoadLists, "Member loads", "load-cases-member-loads", Icon::ArrowDownWideNarrow,
                model.member_loads().size()),
     };
     headers[0].default_open = false;
@@ -37,25 +36,30 @@ std::string header_title(const SectionHeader& header) {
     return i18n::tr(header.title_id) + " (" + std::to_string(header.count) + ")";
 }
 
-std::optional<Rgb> header_icon_color(std::string_view icon, bool dark) {
-    struct Group {
-        std::array<std::string_view, 5> icons;
+std::optional<Rgb> header_icon_color(Icon icon, bool dark) {
+    struct Colors {
         Rgb light;
         Rgb dark;
     };
-    static constexpr std::array<Group, 4> kGroups = {{
-        {{"circle-dot", "spline", "layers", "square-dashed", ""}, {0x23, 0x64, 0xc8}, {0x5f, 0xa5, 0xff}},
-        {{"triangle", "", "", "", ""}, {0x14, 0x91, 0x69}, {0x41, 0xcd, 0xa0}},
-        {{"arrow-down-to-dot", "arrow-down-wide-narrow", "arrow-down-to-line", "list-checks", "sigma"},
-         {0xd2, 0x5f, 0x19},
-         {0xf5, 0x91, 0x46}},
-        {{"table", "", "", "", ""}, {0x82, 0x46, 0xcd}, {0xaf, 0x7d, 0xff}},
-    }};
-    if (icon.empty()) return std::nullopt;
-    for (const Group& group : kGroups)
-        for (std::string_view name : group.icons)
-            if (name == icon) return dark ? group.dark : group.light;
-    return std::nullopt;
+    const auto pick = [dark](Colors c) { return dark ? c.dark : c.light; };
+    constexpr Colors kModel{{0x23, 0x64, 0xc8}, {0x5f, 0xa5, 0xff}};
+    constexpr Colors kSupports{{0x14, 0x91, 0x69}, {0x41, 0xcd, 0xa0}};
+    constexpr Colors kLoads{{0xd2, 0x5f, 0x19}, {0xf5, 0x91, 0x46}};
+    constexpr Colors kResults{{0x82, 0x46, 0xcd}, {0xaf, 0x7d, 0xff}};
+    switch (icon) {
+        case Icon::CircleDot:
+        case Icon::Spline:
+        case Icon::Layers:
+        case Icon::SquareDashed: return pick(kModel);
+        case Icon::Triangle: return pick(kSupports);
+        case Icon::ArrowDownToDot:
+        case Icon::ArrowDownWideNarrow:
+        case Icon::ArrowDownToLine:
+        case Icon::ListChecks:
+        case Icon::Sigma: return pick(kLoads);
+        case Icon::Table: return pick(kResults);
+        default: return std::nullopt;
+    }
 }
 
 }  // namespace qv::gui::panels::tree

@@ -3,6 +3,7 @@
 // state each one starts in.
 
 #include "core/model/model.hpp"
+#include "gui/shell/icons.hpp"
 #include "io/project.hpp"
 
 #include <cstdint>
@@ -30,7 +31,7 @@ struct SectionHeader {
     // Fixed English literal; the open state is remembered under it, whatever the language.
     std::string_view key;
     std::string_view title_id;  // message id of the title
-    std::string_view icon;      // Lucide icon name
+    Icon icon = Icon::CircleDot;
     std::size_t count = 0;
     // The state while nothing is remembered for the key.
     bool default_open = false;
@@ -49,6 +50,6 @@ std::vector<SectionHeader> section_headers(const Model& model);
 std::string header_title(const SectionHeader& header);
 
 // The colour of a header icon in the light or dark theme; none for the normal text colour.
-std::optional<Rgb> header_icon_color(std::string_view icon, bool dark);
+std::optional<Rgb> header_icon_color(Icon icon, bool dark);
 
 }  // namespace qv::gui::panels::tree

@@ -15,15 +15,9 @@ TEST_F(TreeSectionsTest, EightSectionsInOrderWithFixedKeys) {
     const std::vector<std::string_view> keys = {
         "Nodes",      "Members",           "Materials",   "Sections",    "MemberProfiles",
         "Load cases", "Load combinations", "Nodal loads", "Member loads"};
-    const std::vector<std::string_view> icons = {"circle-dot",
-                                                 "spline",
-                                                 "layers",
-                                                 "square-dashed",
-                                                 "spline",
-                                                 "list-checks",
-                                                 "sigma",
-                                                 "arrow-down-to-dot",
-                                                 "arrow-down-wide-narrow"};
+    const std::vector<Icon> icons = {Icon::CircleDot,    Icon::Spline,         Icon::Layers,
+                                     Icon::SquareDashed, Icon::Spline,         Icon::ListChecks,
+                                     Icon::Sigma,        Icon::ArrowDownToDot, Icon::ArrowDownWideNarrow};
     const std::vector<std::string> titles = {
         "Nodes (0)",           "Members (0)",    "Materials (0)",         "Sections (0)",
         "Member profiles (0)", "Load cases (0)", "Load combinations (0)", "Nodal loads (0)",
@@ -81,29 +75,29 @@ TEST_F(TreeSectionsTest, DefaultOpenAtThirtyClosedAtThirtyOne) {
 
 TEST_F(TreeSectionsTest, IconColours) {
     struct Case {
-        std::string_view icon;
+        Icon icon;
         std::optional<Rgb> light, dark;
     };
     const Rgb blue_l{0x23, 0x64, 0xc8}, blue_d{0x5f, 0xa5, 0xff};
     const Rgb orange_l{0xd2, 0x5f, 0x19}, orange_d{0xf5, 0x91, 0x46};
     const Case cases[] = {
-        {"circle-dot", blue_l, blue_d},
-        {"spline", blue_l, blue_d},
-        {"layers", blue_l, blue_d},
-        {"square-dashed", blue_l, blue_d},
-        {"triangle", Rgb{0x14, 0x91, 0x69}, Rgb{0x41, 0xcd, 0xa0}},
-        {"arrow-down-to-dot", orange_l, orange_d},
-        {"arrow-down-wide-narrow", orange_l, orange_d},
-        {"arrow-down-to-line", orange_l, orange_d},
-        {"list-checks", orange_l, orange_d},
-        {"sigma", orange_l, orange_d},
-        {"table", Rgb{0x82, 0x46, 0xcd}, Rgb{0xaf, 0x7d, 0xff}},
-        {"folder-open", std::nullopt, std::nullopt},
-        {"", std::nullopt, std::nullopt},
+        {Icon::CircleDot, blue_l, blue_d},
+        {Icon::Spline, blue_l, blue_d},
+        {Icon::Layers, blue_l, blue_d},
+        {Icon::SquareDashed, blue_l, blue_d},
+        {Icon::Triangle, Rgb{0x14, 0x91, 0x69}, Rgb{0x41, 0xcd, 0xa0}},
+        {Icon::ArrowDownToDot, orange_l, orange_d},
+        {Icon::ArrowDownWideNarrow, orange_l, orange_d},
+        {Icon::ArrowDownToLine, orange_l, orange_d},
+        {Icon::ListChecks, orange_l, orange_d},
+        {Icon::Sigma, orange_l, orange_d},
+        {Icon::Table, Rgb{0x82, 0x46, 0xcd}, Rgb{0xaf, 0x7d, 0xff}},
+        {Icon::FolderOpen, std::nullopt, std::nullopt},
+        {Icon::Pencil, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(header_icon_color(c.icon, false), c.light) << c.icon;
-        EXPECT_EQ(header_icon_color(c.icon, true), c.dark) << c.icon;
+        EXPECT_EQ(header_icon_color(c.icon, false), c.light) << icons::lucide_name(c.icon);
+        EXPECT_EQ(header_icon_color(c.icon, true), c.dark) << icons::lucide_name(c.icon);
     }
 }
 
