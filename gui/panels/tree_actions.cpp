@@ -2,18 +2,18 @@
 
 namespace qv::gui::panels::tree {
 
-std::optional<Vec2> focus_point(const Model& model, SelectionItem item) {
+std::optional<qv::Vec2> focus_point(const Model& model, SelectionItem item) {
     if (item.kind == SelectionItem::Kind::Node) {
         const auto node = model.node_by_id(NodeId{item.id});
         if (!node) return std::nullopt;
-        return Vec2{(*node)->x, (*node)->y};
+        return qv::Vec2{(*node)->x, (*node)->y};
     }
     const auto ends = model.member_end_points(MemberId{item.id});
     if (!ends) return std::nullopt;
-    return Vec2{(ends->start.x + ends->end.x) * 0.5, (ends->start.y + ends->end.y) * 0.5};
+    return qv::Vec2{(ends->start.x + ends->end.x) * 0.5, (ends->start.y + ends->end.y) * 0.5};
 }
 
-std::optional<Vec2> apply_row_gesture(Selection& selection, const Model& model, SelectionItem item,
+std::optional<qv::Vec2> apply_row_gesture(Selection& selection, const Model& model, SelectionItem item,
                                       RowGesture gesture) {
     switch (gesture) {
         case RowGesture::None: return std::nullopt;
@@ -26,7 +26,7 @@ std::optional<Vec2> apply_row_gesture(Selection& selection, const Model& model, 
     return std::nullopt;
 }
 
-std::optional<Vec2> center_on(Selection& selection, const Model& model, SelectionItem item) {
+std::optional<qv::Vec2> center_on(Selection& selection, const Model& model, SelectionItem item) {
     selection.select_only(item);
     return focus_point(model, item);
 }

@@ -92,7 +92,7 @@ TEST_F(LoadCasesTest, AddMakesTheNewCaseCurrent) {
     EXPECT_EQ(created, want);
     EXPECT_TRUE(created.active);
     EXPECT_FALSE(created.include_self_weight);
-    EXPECT_EQ(created.gravity, (Vec2{0.0, -9.80665}));
+    EXPECT_EQ(created.gravity, (qv::Vec2{0.0, -9.80665}));
 
     current = LoadCaseId{1};
     check(model.add_load_case(test::load_case(9)));

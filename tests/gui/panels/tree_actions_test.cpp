@@ -38,15 +38,15 @@ TEST_F(TreeActionsTest, ClicksOnRows) {
         RowGesture gesture;
         std::set<SelectionItem> after;
         bool focus_kept;
-        std::optional<Vec2> focus;
+        std::optional<qv::Vec2> focus;
     };
     const Case cases[] = {
         {{kN1, kN2, kN3}, true, kN2, RowGesture::ShiftClick, {kN1, kN3}, true, std::nullopt},
         {{kN1}, true, kN3, RowGesture::ShiftClick, {kN1, kN3}, true, std::nullopt},
         {{kN1, kN3}, true, kM4, RowGesture::Click, {kM4}, false, std::nullopt},
         {{kM4}, false, kM4, RowGesture::Click, {kM4}, false, std::nullopt},
-        {{kN1, kN2}, true, kM4, RowGesture::DoubleClick, {kM4}, false, Vec2{3.0, 1.0}},
-        {{}, false, kN3, RowGesture::DoubleClick, {kN3}, false, Vec2{10.0, 2.0}},
+        {{kN1, kN2}, true, kM4, RowGesture::DoubleClick, {kM4}, false, qv::Vec2{3.0, 1.0}},
+        {{}, false, kN3, RowGesture::DoubleClick, {kN3}, false, qv::Vec2{10.0, 2.0}},
         {{kN1}, true, kN2, RowGesture::None, {kN1}, true, std::nullopt},
     };
     for (const Case& c : cases) {
