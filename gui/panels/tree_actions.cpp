@@ -14,7 +14,7 @@ std::optional<qv::Vec2> focus_point(const Model& model, SelectionItem item) {
 }
 
 std::optional<qv::Vec2> apply_row_gesture(Selection& selection, const Model& model, SelectionItem item,
-                                      RowGesture gesture) {
+                                          RowGesture gesture) {
     switch (gesture) {
         case RowGesture::None: return std::nullopt;
         case RowGesture::Click: selection.select_only(item); return std::nullopt;

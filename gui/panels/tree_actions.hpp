@@ -26,7 +26,7 @@ std::optional<qv::Vec2> focus_point(const Model& model, SelectionItem item);
 // the only selected one. ShiftClick: the item is toggled, the focused load kept. DoubleClick: as
 // Click, and the returned focus point is the shell's focus request.
 std::optional<qv::Vec2> apply_row_gesture(Selection& selection, const Model& model, SelectionItem item,
-                                      RowGesture gesture);
+                                          RowGesture gesture);
 
 // The row menu's Center: selects only the item and gives its focus point.
 std::optional<qv::Vec2> center_on(Selection& selection, const Model& model, SelectionItem item);

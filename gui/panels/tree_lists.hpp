@@ -6,6 +6,7 @@
 #include "gui/panels/log_line.hpp"
 #include "io/project.hpp"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -62,6 +63,15 @@ struct NewProfileDefaults {
     friend bool operator==(const NewProfileDefaults&, const NewProfileDefaults&) = default;
 };
 NewProfileDefaults new_profile_defaults(const Model& model, const SectionColors& colors);
+
+// An Edit or Add click of a list: which editor to open, on which object (none: a new one). The
+// shell turns it into the editor state that replaces the slot of that kind.
+struct EditorRequest {
+    enum class Kind : std::uint8_t { Material, Section, MemberProfile, LoadCombination };
+    Kind kind = Kind::Material;
+    std::optional<std::uint64_t> id;
+    friend bool operator==(const EditorRequest&, const EditorRequest&) = default;
+};
 
 // The name of a new load combination: `name-combination` with the next combination id.
 std::string new_combination_name(const Model& model);

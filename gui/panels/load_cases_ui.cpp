@@ -1,0 +1,168 @@
+#include "gui/i18n/i18n.hpp"
+#include "gui/panels/load_cases.hpp"
+#include "gui/panels/load_cases_panel.hpp"
+#include "gui/panels/tree_sections.hpp"
+#include "gui/panels/tree_widgets.hpp"
+#include "gui/shell/context_ui.hpp"
+
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <cmath>
+
+#include <string>
+#include <vector>
+
+namespace qv::gui::panels::load_cases {
+
+namespace {
+
+void push_id(std::uint64_t id) {
+    ImGui::PushID(static_cast<int>(id & 0x7fffffff));
+    ImGui::PushID(static_cast<int>(id >> 31));
+}
+void pop_id() {
+    ImGui::PopID();
+    ImGui::PopID();
+}
+
+void hover_text(const std::string& text) {
+    if (!ImGui::IsItemHovered()) return;
+    ImGui::BeginTooltip();
+    ImGui::TextUnformatted(text.c_str());
+    ImGui::EndTooltip();
+}
+
+// One row; sets `delete_request` when its delete button is clicked.
+void case_row(const LoadCase& stored, const LoadCaseRow& row, LoadCase& edited,
+              std::optional<LoadCaseId>& current, std::optional<LoadCaseId>& delete_request) {
+    push_id(stored.id.value);
+    if (ImGui::RadioButton("##current", row.current)) current = stored.id;
+    record_widget({"current " + row.id_text,
+                   WidgetKind::SegmentButton,
+                   last_item_rect(),
+                   true,
+                   row.current,
+                   Color::transparent(),
+                   {0.0f, {}},
+                   {}});
+    hover_text(i18n::tr("load-cases-current-hint"));
+    ImGui::SameLine();
+    tree::struck_label(row.id_text, row.inactive, row.hover);
+    ImGui::SameLine();
+
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float button =
+        ImGui::CalcTextSize(icons::glyph_text(Icon::Trash2).c_str()).x + style.FramePadding.x * 2.0f;
+    const float field = std::max(1.0f, ImGui::GetContentRegionAvail().x - button - style.ItemSpacing.x);
+    ImGui::SetNextItemWidth(field);
+    ImGui::InputText("##name", &edited.name);
+    ImGui::SameLine();
+    if (tree::delete_button("delete", i18n::tr("load-cases-delete"))) delete_request = stored.id;
+    pop_id();
+}
+
+}  // namespace
+
+void list(Model& model, std::optional<LoadCaseId> effective, std::optional<LoadCaseId>& current,
+          Messages& messages) {
+    // The rows are drawn from a copy, so edits made during the frame never disturb the walk.
+    std::vector<LoadCase> cases;
+    cases.reserve(model.load_cases().size());
+    for (const auto& entry : model.load_cases()) cases.push_back(entry.second);
+    if (cases.empty()) tree::empty_label(i18n::tr("load-cases-empty"));
+
+    std::optional<LoadCaseId> delete_request;
+    for (const LoadCase& stored : cases) {
+        const LoadCaseRow row{stored.id, std::to_string(stored.id.value), effective == stored.id,
+                              !stored.active, case_hover_text(stored)};
+        LoadCase edited = stored;
+        case_row(stored, row, edited, current, delete_request);
+        (void)commit_case_edit(model, stored, edited);
+    }
+
+    if (tree::icon_label_button(Icon::Plus, i18n::tr("load-cases-add")))
+        log(messages, add_load_case(model, current));
+    if (delete_request) log(messages, delete_load_case(model, *delete_request));
+}
+
+void title_row(Model& model, std::optional<LoadCaseId>& current, Messages& messages) {
+    const auto effective = effective_current_case(model, current);
+    if (!tree::section_header(tree::section_headers(model)[5])) return;
+    ImGui::PushID("load_cases");
+    list(model, effective, current, messages);
+    ImGui::PopID();
+}
+
+void case_details(Model& model, const DisplayUnits& units, LoadCaseId id) {
+    const auto found = model.load_case_by_id(id);
+    if (!found) return;
+    const LoadCase stored = **found;
+    LoadCase edited = stored;
+    if (ImGui::BeginTable("case_details", 2)) {
+        ImGui::TableNextRow();
+        ImGui::TableNextColumn();
+        ImGui::AlignTextToFramePadding();
+        ImGui::TextUnformatted(i18n::tr("load-cases-category").c_str());
+        ImGui::TableNextColumn();
+        push_id(id.value);
+        ImGui::SetNextItemWidth(-1.0f);
+        if (ImGui::BeginCombo("##case_category", category_label(edited.category).c_str())) {
+            for (const auto choice : kCategoryChoices)
+                if (ImGui::Selectable(category_label(choice).c_str(), choice == edited.category))
+                    edited.category = choice;
+            ImGui::EndCombo();
+        }
+        pop_id();
+
+        ImGui::TableNextRow();
+        ImGui::TableNextColumn();
+        ImGui::TableNextColumn();
+        ImGui::Checkbox(i18n::tr("load-cases-active").c_str(), &edited.active);
+        hover_text(i18n::tr("load-cases-active-hint"));
+
+        ImGui::TableNextRow();
+        ImGui::TableNextColumn();
+        ImGui::TableNextColumn();
+        ImGui::Checkbox(i18n::tr("load-cases-self-weight").c_str(), &edited.include_self_weight);
+        hover_text(i18n::tr("load-cases-self-weight-hint"));
+
+        ImGui::TableNextRow();
+        ImGui::TableNextColumn();
+        ImGui::AlignTextToFramePadding();
+        ImGui::TextUnformatted(i18n::tr("load-cases-sway").c_str());
+        const std::string sway_hint = i18n::tr("load-cases-sway-hint");
+        hover_text(sway_hint);
+        ImGui::TableNextColumn();
+        const double factor = DisplayUnit::factor(units.rotation);
+        double shown = edited.sway_imperfection / factor;
+        const std::string format = "%.2f " + std::string(DisplayUnit::label(units.rotation));
+        ImGui::SetNextItemWidth(-1.0f);
+        if (ImGui::DragScalar("##sway", ImGuiDataType_Double, &shown, 0.1f, nullptr, nullptr,
+                              format.c_str()) &&
+            std::isfinite(shown))
+            edited.sway_imperfection = shown * factor;
+        hover_text(sway_hint);
+        ImGui::EndTable();
+    }
+    (void)commit_case_edit(model, stored, edited);
+}
+
+void case_choices(const Model& model, std::optional<LoadCaseId> highlighted,
+                  std::optional<LoadCaseId>& chosen) {
+    for (const CaseChoice& choice : load_cases::case_choices(model, highlighted)) {
+        push_id(choice.id.value);
+        if (tree::selectable_text(choice.text, choice.selected)) chosen = choice.id;
+        pop_id();
+    }
+}
+
+void case_combo(std::string_view widget_id, std::optional<LoadCaseId>& chosen, const Model& model) {
+    const std::string id = "##" + std::string(widget_id);
+    if (ImGui::BeginCombo(id.c_str(), case_combo_text(model, chosen).c_str())) {
+        case_choices(model, effective_current_case(model, chosen), chosen);
+        ImGui::EndCombo();
+    }
+}
+
+}  // namespace qv::gui::panels::load_cases
