@@ -1,0 +1,95 @@
+// The unsaved-changes, error and split members windows.
+
+#include "gui/app/app.hpp"
+#include "gui/app/frame.hpp"
+#include "gui/i18n/i18n.hpp"
+#include "gui/shell/context_ui.hpp"
+#include "gui/shell/icons.hpp"
+#include "gui/shell/layout.hpp"
+#include "gui/shell/widgets.hpp"
+#include "gui/tools/reshape.hpp"
+
+#include <imgui.h>
+
+namespace qv::gui {
+namespace {
+
+constexpr ImGuiWindowFlags kDialogFlags = ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize |
+                                          ImGuiWindowFlags_AlwaysAutoResize |
+                                          ImGuiWindowFlags_NoSavedSettings;
+constexpr float kTextWrap = 420.0f;
+
+std::string with_icon(Icon icon, const char* id) { return icons::glyph_text(icon) + "  " + i18n::tr(id); }
+
+// Windows without a close button, anchored at the centre of the application window.
+template <class F>
+void anchored_window(const char* title_id, const char* window_id, F&& content) {
+    const ImGuiViewport* viewport = ImGui::GetMainViewport();
+    ImGui::SetNextWindowPos(viewport->GetCenter(), ImGuiCond_Always, {0.5f, 0.5f});
+    layout::window(i18n::tr(title_id) + "###" + window_id, nullptr, kDialogFlags, content);
+}
+
+void wrapped_text(const std::string& text) {
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + kTextWrap);
+    ImGui::TextUnformatted(text.c_str());
+    ImGui::PopTextWrapPos();
+}
+
+}  // namespace
+
+void draw_unsaved_changes_window(AppState& state, WindowControl& window, double time) {
+    std::optional<UnsavedChoice> choice;
+    anchored_window("file-unsaved-title", "unsaved_changes", [&] {
+        wrapped_text(i18n::tr_args("file-unsaved-text", {{"name", state.document.project.name}}));
+        ImGui::Spacing();
+        DialogFooter footer;
+        footer.primary_caption = with_icon(Icon::Save, "file-unsaved-save");
+        footer.second_caption = with_icon(Icon::X, "file-unsaved-cancel");
+        footer.third_tone = ButtonTone::Danger;
+        footer.third_caption = with_icon(Icon::Trash2, "file-unsaved-discard");
+        const FooterClicks clicks = widgets::dialog_footer(footer);
+        if (clicks.primary) choice = UnsavedChoice::Save;
+        if (clicks.second) choice = UnsavedChoice::Cancel;
+        if (clicks.third) choice = UnsavedChoice::Discard;
+    });
+    if (choice) apply_unsaved_choice(state, *choice, window, time);
+}
+
+void draw_error_window(AppState& state) {
+    bool ok = false;
+    anchored_window("file-error-title", "error_window", [&] {
+        wrapped_text(*state.windows.error_text);
+        ImGui::Spacing();
+        DialogFooter footer;
+        footer.primary_caption = with_icon(Icon::Check, "file-error-ok");
+        ok = widgets::dialog_footer(footer).primary;
+    });
+    if (ok) state.windows.error_text.reset();
+}
+
+void draw_split_window(AppState& state) {
+    const std::vector<MemberId> members = reshape::selected_members(state.selection);
+    bool open = true;
+    bool done = false;
+    layout::option_window(i18n::tr("split-title") + "###split_members", &open, [&] {
+        // The split form of the editing tools replaces this parts count and button.
+        int& parts = widget_memory().get_or<int>("quillvane_split_count", {}, 2);
+        ImGui::TextUnformatted(i18n::tr("split-parts").c_str());
+        ImGui::SameLine();
+        ImGui::SetNextItemWidth(120.0f);
+        ImGui::InputInt("##split_parts", &parts);
+        ImGui::SameLine();
+        if (widgets::primary_button(i18n::tr("split-button")).clicked) {
+            reshape::split_selected(state.model(), state.selection, members,
+                                    parts < 0 ? 0u : static_cast<std::uint32_t>(parts), state.messages);
+            done = true;
+        }
+        ImGui::Spacing();
+        DialogFooter footer;
+        footer.second_caption = with_icon(Icon::X, "dialog-cancel");
+        if (widgets::dialog_footer(footer).second) done = true;
+    });
+    if (!open || done) state.windows.split_window_open = false;
+}
+
+}  // namespace qv::gui
