@@ -1,5 +1,5 @@
 #pragma once
-// Translated names of model objects and texts of model errors.
+// Texts of model errors, the objects named by `state::entity_name`.
 
 #include "core/model/ids.hpp"
 #include "core/model/model_error.hpp"
@@ -8,12 +8,6 @@
 #include <string>
 
 namespace qv::gui {
-
-namespace state {
-// "node 3", "support at node 5", ... in the current language (`entity-node`, ..., with `$id`).
-std::string entity_name(EntityKind kind, std::uint64_t id);
-inline std::string entity_name(const EntityRef& ref) { return entity_name(ref.kind, ref.id); }
-}  // namespace state
 
 namespace messages {
 // The `model-err-` message of the error with its arguments (objects named by `entity_name`),

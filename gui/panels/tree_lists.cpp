@@ -4,18 +4,11 @@
 #include "core/units/number_text.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/panels/model_error_text.hpp"
+#include "gui/shell/text_helpers.hpp"
 
 #include <cmath>
 
 namespace qv::gui {
-
-std::string profile_label(const Model& model, const MemberProfile& profile) {
-    const auto section = model.section_by_id(profile.section_id);
-    const auto material = model.material_by_id(profile.material_id);
-    const std::string section_name = section ? (*section)->name : i18n::tr("inspector-missing");
-    const std::string material_name = material ? (*material)->name : i18n::tr("inspector-missing");
-    return section_name + " \u00b7 " + material_name;
-}
 
 namespace panels::tree {
 

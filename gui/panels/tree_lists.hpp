@@ -14,10 +14,6 @@
 
 namespace qv::gui {
 
-// "{section name} · {material name}", each replaced by `inspector-missing` when that object does
-// not exist.
-std::string profile_label(const Model& model, const MemberProfile& profile);
-
 namespace panels::tree {
 
 using SectionColors = std::map<SectionId, Rgb>;

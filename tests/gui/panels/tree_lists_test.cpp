@@ -85,7 +85,7 @@ TEST_F(TreeListsTest, RowTextsAndProfileRows) {
     EXPECT_EQ(row.thumbnail, SectionId{2});
 
     i18n::set_language(i18n::Language::De);
-    EXPECT_NE(profile_label(model, lost_material), "IPE 300 \u00b7 missing");
+    EXPECT_EQ(profile_row(model, colors, lost_material).text.find("missing"), std::string::npos);
 }
 
 TEST_F(TreeListsTest, CombinationRowsAndAddButton) {
