@@ -4,6 +4,7 @@
 #include "gui/panels/tree_sections.hpp"
 #include "gui/panels/tree_widgets.hpp"
 #include "gui/shell/context_ui.hpp"
+#include "gui/shell/unit_field.hpp"
 
 #include <imgui.h>
 #include <imgui_stdlib.h>
@@ -134,14 +135,8 @@ void case_details(Model& model, const DisplayUnits& units, LoadCaseId id) {
         const std::string sway_hint = i18n::tr("load-cases-sway-hint");
         hover_text(sway_hint);
         ImGui::TableNextColumn();
-        const double factor = DisplayUnit::factor(units.rotation);
-        double shown = edited.sway_imperfection / factor;
-        const std::string format = "%.2f " + std::string(DisplayUnit::label(units.rotation));
         ImGui::SetNextItemWidth(-1.0f);
-        if (ImGui::DragScalar("##sway", ImGuiDataType_Double, &shown, 0.1f, nullptr, nullptr,
-                              format.c_str()) &&
-            std::isfinite(shown))
-            edited.sway_imperfection = shown * factor;
+        unit_field::unit_drag_value("sway", edited.sway_imperfection, units.rotation, 2);
         hover_text(sway_hint);
         ImGui::EndTable();
     }

@@ -5,6 +5,7 @@
 #include "gui/panels/tree_widgets.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/theme.hpp"
+#include "gui/shell/widgets.hpp"
 
 #include <imgui.h>
 
@@ -84,13 +85,7 @@ void load_lists(Model& model, const DisplayUnits& units, Messages& messages) {
         if (bulk.delete_text) {
             ImGui::SameLine();
             const std::string caption = icons::with_icon(Icon::Trash2, *bulk.delete_text);
-            const UiPalette palette = UiPalette::for_ui();
-            ImGui::PushStyleColor(ImGuiCol_Button, to_imvec4(palette.danger));
-            ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(theme::contrast_text_color(palette.danger)));
-            const bool clicked = ImGui::Button(caption.c_str());
-            ImGui::PopStyleColor(2);
-            record_widget(
-                {caption, WidgetKind::Button, last_item_rect(), true, false, palette.danger, {0.0f, {}}, {}});
+            const bool clicked = widgets::themed_button(ButtonTone::Danger, true, ButtonSpec{caption, {0.0f, 0.0f}, false, {}}).clicked;
             if (clicked)
                 if (const auto line = delete_ticked(model, ticks)) log(messages, *line);
         }

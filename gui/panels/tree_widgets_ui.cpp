@@ -3,6 +3,7 @@
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/theme.hpp"
 #include "gui/shell/theme_ui.hpp"
+#include "gui/shell/widgets.hpp"
 
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -70,31 +71,22 @@ void empty_label(std::string_view text) {
 }
 
 bool delete_button(std::string_view id, std::string_view tip) {
-    const std::string label = icons::glyph_text(Icon::Trash2) + "##" + std::string(id);
-    const UiPalette palette = UiPalette::for_ui();
-    ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(palette.danger));
-    const bool clicked = ImGui::Button(label.c_str());
-    ImGui::PopStyleColor();
-    record(std::string(visible_label(label)), WidgetKind::IconButton, true, false, tip);
-    tooltip(tip);
+    ImGui::PushID(id.data(), id.data() + id.size());
+    const bool clicked = widgets::delete_button(tip).clicked;
+    ImGui::PopID();
     return clicked;
 }
 
 bool icon_button(std::string_view id, Icon icon, std::string_view tip) {
-    const std::string label = icons::glyph_text(icon) + "##" + std::string(id);
-    const bool clicked = ImGui::Button(label.c_str());
-    record(std::string(visible_label(label)), WidgetKind::IconButton, true, false, tip);
-    tooltip(tip);
+    ImGui::PushID(id.data(), id.data() + id.size());
+    const bool clicked = widgets::icon_button(icon, tip).clicked;
+    ImGui::PopID();
     return clicked;
 }
 
 bool icon_label_button(Icon icon, std::string_view text, bool enabled) {
-    const std::string label = icons::with_icon(icon, text);
-    ImGui::BeginDisabled(!enabled);
-    const bool clicked = ImGui::Button(label.c_str());
-    ImGui::EndDisabled();
-    record(label, WidgetKind::IconButton, enabled);
-    return clicked && enabled;
+    if (enabled) return widgets::icon_label_button(icon, text).clicked;
+    return widgets::themed_button(ButtonTone::Secondary, false, ButtonSpec{icons::with_icon(icon, text), {0.0f, 0.0f}, false, {}}).clicked;
 }
 
 ListRowClicks list_row(std::uint64_t id, std::string_view text, std::string_view delete_tooltip,
