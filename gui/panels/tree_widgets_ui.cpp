@@ -116,15 +116,17 @@ ListRowClicks list_row(std::uint64_t id, std::string_view text, std::string_view
     record(std::string(text), WidgetKind::Button);
     if (full > text_width) tooltip(text);
 
+    // The shell's icon buttons are small buttons: centred on the row's height.
     ListRowClicks clicks;
     const float right = start.x + width;
+    const float button_y = start.y + (height - ImGui::GetFontSize()) * 0.5f;
     if (edit_tooltip) {
         ImGui::SameLine();
-        ImGui::SetCursorScreenPos(ImVec2(right - 2.0f * button - style.ItemSpacing.x, start.y));
+        ImGui::SetCursorScreenPos(ImVec2(right - 2.0f * button - style.ItemSpacing.x, button_y));
         clicks.edit = icon_button("edit", Icon::Pencil, *edit_tooltip);
     }
     ImGui::SameLine();
-    ImGui::SetCursorScreenPos(ImVec2(right - button, start.y));
+    ImGui::SetCursorScreenPos(ImVec2(right - button, button_y));
     clicks.remove = delete_button("delete", delete_tooltip);
     ImGui::PopID();
     ImGui::PopID();

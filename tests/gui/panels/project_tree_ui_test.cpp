@@ -183,8 +183,8 @@ TEST_F(TreeFixture, ListButtonsOpenEditorsAndDelete) {
     auto click_button_of = [&](std::string_view row_text, Icon icon) {
         const RecordedWidget& row = ui.widget(row_text);
         for (const RecordedWidget& w : ui.recorder().widgets())
-            if (w.label == icons::glyph_text(icon) && w.rect.min.y == row.rect.min.y &&
-                w.rect.min.x > row.rect.min.x)
+            if (w.label == icons::glyph_text(icon) && w.rect.center().y > row.rect.min.y &&
+                w.rect.center().y < row.rect.max.y && w.rect.min.x > row.rect.max.x)
                 return ui.click_at(w.rect.center());
         ADD_FAILURE() << "no button on the row of " << row_text;
         return false;
