@@ -100,6 +100,7 @@ ListRowClicks list_row(std::uint64_t id, std::string_view text, std::string_view
     const float button =
         ImGui::CalcTextSize(icons::glyph_text(Icon::Trash2).c_str()).x + style.FramePadding.x * 2.0f;
     const int buttons = edit_tooltip ? 2 : 1;
+    ImGui::AlignTextToFramePadding();
     const ImVec2 start = ImGui::GetCursorScreenPos();
     const float width = ImGui::GetContentRegionAvail().x;
     const float text_width = std::max(0.0f, width - buttons * (button + style.ItemSpacing.x));
@@ -116,10 +117,11 @@ ListRowClicks list_row(std::uint64_t id, std::string_view text, std::string_view
     record(std::string(text), WidgetKind::Button);
     if (full > text_width) tooltip(text);
 
-    // The shell's icon buttons are small buttons: centred on the row's height.
+    // The shell's icon buttons are small buttons, which align their text with the line's baseline
+    // (set to the frame padding above).
     ListRowClicks clicks;
     const float right = start.x + width;
-    const float button_y = start.y + (height - ImGui::GetFontSize()) * 0.5f;
+    const float button_y = start.y;
     if (edit_tooltip) {
         ImGui::SameLine();
         ImGui::SetCursorScreenPos(ImVec2(right - 2.0f * button - style.ItemSpacing.x, button_y));
