@@ -34,6 +34,25 @@ void hover_text(const std::string& text) {
     ImGui::EndTooltip();
 }
 
+// The rectangle the next drop-down takes (an open one leaves its popup as the last item).
+Rect combo_rect() {
+    const ImVec2 pos = ImGui::GetCursorScreenPos();
+    return Rect{{pos.x, pos.y}, {pos.x + ImGui::CalcItemWidth(), pos.y + ImGui::GetFrameHeight()}};
+}
+
+// A check box reported to the UI recorder under its label.
+void checkbox(const std::string& label, bool& value) {
+    ImGui::Checkbox(label.c_str(), &value);
+    record_widget({label,
+                   WidgetKind::SegmentButton,
+                   last_item_rect(),
+                   true,
+                   value,
+                   Color::transparent(),
+                   {0.0f, {}},
+                   {}});
+}
+
 // One row; sets `delete_request` when its delete button is clicked.
 void case_row(const LoadCase& stored, const LoadCaseRow& row, LoadCase& edited,
               std::optional<LoadCaseId>& current, std::optional<LoadCaseId>& delete_request) {
@@ -108,10 +127,18 @@ void case_details(Model& model, const DisplayUnits& units, LoadCaseId id) {
         ImGui::TableNextColumn();
         push_id(id.value);
         ImGui::SetNextItemWidth(-1.0f);
-        if (ImGui::BeginCombo("##case_category", category_label(edited.category).c_str())) {
-            for (const auto choice : kCategoryChoices)
-                if (ImGui::Selectable(category_label(choice).c_str(), choice == edited.category))
+        const std::string shown = category_label(edited.category);
+        const Rect rect = combo_rect();
+        const bool open = ImGui::BeginCombo("##case_category", shown.c_str());
+        record_widget({shown, WidgetKind::Menu, rect, true, open, Color::transparent(), {0.0f, {}}, {}});
+        if (open) {
+            for (std::size_t k = 0; k < kCategoryChoices.size(); ++k) {
+                const auto choice = kCategoryChoices[k];
+                ImGui::PushID(static_cast<int>(k));
+                if (tree::selectable_text(category_label(choice), choice == edited.category))
                     edited.category = choice;
+                ImGui::PopID();
+            }
             ImGui::EndCombo();
         }
         pop_id();
@@ -119,13 +146,13 @@ void case_details(Model& model, const DisplayUnits& units, LoadCaseId id) {
         ImGui::TableNextRow();
         ImGui::TableNextColumn();
         ImGui::TableNextColumn();
-        ImGui::Checkbox(i18n::tr("load-cases-active").c_str(), &edited.active);
+        checkbox(i18n::tr("load-cases-active"), edited.active);
         hover_text(i18n::tr("load-cases-active-hint"));
 
         ImGui::TableNextRow();
         ImGui::TableNextColumn();
         ImGui::TableNextColumn();
-        ImGui::Checkbox(i18n::tr("load-cases-self-weight").c_str(), &edited.include_self_weight);
+        checkbox(i18n::tr("load-cases-self-weight"), edited.include_self_weight);
         hover_text(i18n::tr("load-cases-self-weight-hint"));
 
         ImGui::TableNextRow();
@@ -154,7 +181,11 @@ void case_choices(const Model& model, std::optional<LoadCaseId> highlighted,
 
 void case_combo(std::string_view widget_id, std::optional<LoadCaseId>& chosen, const Model& model) {
     const std::string id = "##" + std::string(widget_id);
-    if (ImGui::BeginCombo(id.c_str(), case_combo_text(model, chosen).c_str())) {
+    const std::string shown = case_combo_text(model, chosen);
+    const Rect rect = combo_rect();
+    const bool open = ImGui::BeginCombo(id.c_str(), shown.c_str());
+    record_widget({shown, WidgetKind::Menu, rect, true, open, Color::transparent(), {0.0f, {}}, {}});
+    if (open) {
         case_choices(model, effective_current_case(model, chosen), chosen);
         ImGui::EndCombo();
     }
