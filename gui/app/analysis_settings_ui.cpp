@@ -37,12 +37,15 @@ void drag_u32(const char* id, std::uint32_t& value, std::uint32_t min, std::uint
 // The body edits `settings`; the caller compares it with the start of the frame.
 void body(AnalysisSettings& settings) {
     ImGui::TextUnformatted(i18n::tr("analysis-settings-theory").c_str());
+    // A border keeps the unselected circle visible on the light window fill.
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 1.0f);
     if (ImGui::RadioButton(i18n::tr("analysis-first-order").c_str(),
                            settings.order == AnalysisOrder::FirstOrder))
         settings.order = AnalysisOrder::FirstOrder;
     if (ImGui::RadioButton(i18n::tr("analysis-second-order").c_str(),
                            settings.order == AnalysisOrder::SecondOrder))
         settings.order = AnalysisOrder::SecondOrder;
+    ImGui::PopStyleVar();
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + kNoteWrap);
     ImGui::TextDisabled("%s", i18n::tr("analysis-settings-second-order-note").c_str());
     ImGui::PopTextWrapPos();

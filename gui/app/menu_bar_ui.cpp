@@ -31,11 +31,10 @@ float draw_menu_bar(AppState& state, WindowControl& window) {
     float height = 0.0f;
     if (!ImGui::BeginMainMenuBar()) return height;
     height = ImGui::GetWindowSize().y;
-    if (ImGui::BeginMenu((i18n::tr("menu-file") + "###menu_file").c_str())) {
-        if (ImGui::MenuItem((i18n::tr("menu-file-new") + "###menu_file_new").c_str(), "Ctrl+N"))
-            state.new_project();
+    if (menu("menu-file", "menu_file")) {
+        if (item("menu-file-new", "menu_file_new", "Ctrl+N")) state.new_project();
         ImGui::Separator();
-        if (ImGui::MenuItem((i18n::tr("menu-file-quit") + "###menu_file_quit").c_str())) {
+        if (item("menu-file-quit", "menu_file_quit")) {
             if (state.is_dirty())
                 state.windows.pending_action = PendingAction::Quit;
             else
@@ -43,10 +42,9 @@ float draw_menu_bar(AppState& state, WindowControl& window) {
         }
         ImGui::EndMenu();
     }
-    if (ImGui::BeginMenu((i18n::tr("menu-geometry") + "###menu_geometry").c_str())) {
+    if (menu("menu-geometry", "menu_geometry")) {
         const bool any = !reshape::selected_members(state.selection).empty();
-        if (ImGui::MenuItem((i18n::tr("menu-geometry-split") + "###menu_geometry_split").c_str(), nullptr,
-                            false, any))
+        if (item("menu-geometry-split", "menu_geometry_split", nullptr, any))
             state.windows.split_window_open = true;
         if (!any && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
             ImGui::SetTooltip("%s", i18n::tr("menu-geometry-split-disabled").c_str());

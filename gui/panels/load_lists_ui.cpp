@@ -85,9 +85,9 @@ void load_lists(Model& model, const DisplayUnits& units, Messages& messages) {
         if (bulk.delete_text) {
             ImGui::SameLine();
             const std::string caption = icons::with_icon(Icon::Trash2, *bulk.delete_text);
-            const bool clicked =
-                widgets::themed_button(ButtonTone::Danger, true, ButtonSpec{caption, {0.0f, 0.0f}, false, {}})
-                    .clicked;
+            const bool clicked = widgets::themed_button(ButtonTone::Danger, true,
+                                                        ButtonOptions{caption, {0.0f, 0.0f}, false, {}})
+                                     .clicked;
             if (clicked)
                 if (const auto line = delete_ticked(model, ticks)) log(messages, *line);
         }

@@ -87,7 +87,7 @@ bool icon_button(std::string_view id, Icon icon, std::string_view tip) {
 bool icon_label_button(Icon icon, std::string_view text, bool enabled) {
     if (enabled) return widgets::icon_label_button(icon, text).clicked;
     return widgets::themed_button(ButtonTone::Secondary, false,
-                                  ButtonSpec{icons::with_icon(icon, text), {0.0f, 0.0f}, false, {}})
+                                  ButtonOptions{icons::with_icon(icon, text), {0.0f, 0.0f}, false, {}})
         .clicked;
 }
 

@@ -2,6 +2,7 @@
 
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/fonts.hpp"
+#include "gui/shell/icons.hpp"
 
 #include <imgui.h>
 
@@ -103,6 +104,14 @@ void install_fonts() {
     };
     static constexpr ImWchar icon_ranges[] = {static_cast<ImWchar>(fonts::icon_range.first),
                                               static_cast<ImWchar>(fonts::icon_range.last), 0};
+    // An atlas that already holds the baked fonts is kept (tests share one between contexts).
+    if (io.Fonts->IsBuilt() && io.Fonts->Fonts.Size == fonts::largest_size - fonts::smallest_size + 1 &&
+        io.Fonts->Fonts[0]->FontSize == static_cast<float>(fonts::smallest_size) &&
+        io.Fonts->Fonts[0]->FindGlyphNoFallback(static_cast<ImWchar>(icons::glyph(Icon::Settings))) !=
+            nullptr) {
+        io.FontDefault = font_for_size(static_cast<float>(fonts::body_size));
+        return;
+    }
     io.Fonts->Clear();
     for (int size = fonts::smallest_size; size <= fonts::largest_size; ++size) {
         ImFontConfig text;
@@ -115,8 +124,9 @@ void install_fonts() {
         ImFontConfig icons;
         icons.FontDataOwnedByAtlas = false;
         icons.MergeMode = true;
+        // Snapped to whole pixels, so oversampling would only grow the atlas.
         icons.PixelSnapH = true;
-        icons.OversampleH = 2;
+        icons.OversampleH = 1;
         icons.OversampleV = 1;
         icons.GlyphMinAdvanceX = static_cast<float>(size);
         // The icon outlines sit on the baseline; lower them slightly to the text's middle.
@@ -135,6 +145,8 @@ ImFont* font_for_size(float pixels) {
         if (font->FontSize == wanted) return font;
     return ImGui::GetFont();
 }
+
+ImFont* small_font() { return font_for_size(static_cast<float>(fonts::small_size)); }
 
 ScopedFillVisuals::ScopedFillVisuals(Color fill, bool outline)
     : ScopedFillVisuals(fill_visuals(fill, outline)) {}

@@ -38,6 +38,17 @@ ImFontAtlas* shared_atlas() {
 
 }  // namespace
 
+std::function<void()> in_window(std::function<void()> content, Vec2 size) {
+    return [content = std::move(content), size] {
+        ImGui::SetNextWindowPos({0.0f, 0.0f});
+        ImGui::SetNextWindowSize({size.x, size.y});
+        ImGui::Begin("test window", nullptr,
+                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
+        if (content) content();
+        ImGui::End();
+    };
+}
+
 UiHarness::UiHarness() : UiHarness(Options{}) {}
 
 UiHarness::UiHarness(Options options) {
@@ -196,6 +207,18 @@ bool UiHarness::double_click(std::string_view label) {
         release();
         frame();
     }
+    return true;
+}
+
+bool UiHarness::enter_text(std::string_view label, std::string_view text) {
+    if (!click(label)) return false;
+    run_frames(2);
+    tap_key(Key::A, {.ctrl = true});
+    tap_key(Key::Backspace);
+    type_text(text);
+    frame();
+    tap_key(Key::Enter);
+    frame();
     return true;
 }
 
