@@ -57,6 +57,7 @@ void checkbox(const std::string& label, bool& value) {
 void case_row(const LoadCase& stored, const LoadCaseRow& row, LoadCase& edited,
               std::optional<LoadCaseId>& current, std::optional<LoadCaseId>& delete_request) {
     push_id(stored.id.value);
+    const float row_top = ImGui::GetCursorScreenPos().y;
     if (ImGui::RadioButton("##current", row.current)) current = stored.id;
     record_widget({"current " + row.id_text,
                    WidgetKind::SegmentButton,
@@ -78,6 +79,9 @@ void case_row(const LoadCase& stored, const LoadCaseRow& row, LoadCase& edited,
     ImGui::SetNextItemWidth(field);
     ImGui::InputText("##name", &edited.name);
     ImGui::SameLine();
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    ImGui::SetCursorScreenPos(
+        ImVec2(at.x, row_top + (ImGui::GetFrameHeight() - ImGui::GetFontSize()) * 0.5f));
     if (tree::delete_button("delete", i18n::tr("load-cases-delete"))) delete_request = stored.id;
     pop_id();
 }

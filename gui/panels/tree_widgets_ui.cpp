@@ -117,11 +117,10 @@ ListRowClicks list_row(std::uint64_t id, std::string_view text, std::string_view
     record(std::string(text), WidgetKind::Button);
     if (full > text_width) tooltip(text);
 
-    // The shell's icon buttons are small buttons, which align their text with the line's baseline
-    // (set to the frame padding above).
+    // The shell's icon buttons are small (one text line high): centred on the row.
     ListRowClicks clicks;
     const float right = start.x + width;
-    const float button_y = start.y;
+    const float button_y = start.y + (height - ImGui::GetFontSize()) * 0.5f;
     if (edit_tooltip) {
         ImGui::SameLine();
         ImGui::SetCursorScreenPos(ImVec2(right - 2.0f * button - style.ItemSpacing.x, button_y));

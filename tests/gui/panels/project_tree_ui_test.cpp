@@ -180,25 +180,26 @@ TEST_F(TreeFixture, ListButtonsOpenEditorsAndDelete) {
     ASSERT_NE(add_combination, nullptr);
     EXPECT_FALSE(add_combination->enabled);
 
-    auto click_button_of = [&](std::string_view row_text, Icon icon) {
+    // The icon buttons of a row, told apart by their hover texts, centred on its line.
+    auto click_button_of = [&](std::string_view row_text, std::string_view tooltip) {
         const RecordedWidget& row = ui.widget(row_text);
         for (const RecordedWidget& w : ui.recorder().widgets())
-            if (w.label == icons::glyph_text(icon) && w.rect.center().y > row.rect.min.y &&
-                w.rect.center().y < row.rect.max.y && w.rect.min.x > row.rect.max.x)
+            if (w.tooltip == tooltip && std::abs(w.rect.center().y - row.rect.center().y) < 2.0f &&
+                w.rect.min.x > row.rect.max.x)
                 return ui.click_at(w.rect.center());
         ADD_FAILURE() << "no button on the row of " << row_text;
         return false;
     };
-    ASSERT_TRUE(click_button_of("1  Steel", Icon::Pencil));
+    ASSERT_TRUE(click_button_of("1  Steel", "Edit"));
     EXPECT_EQ(editor, (EditorRequest{EditorRequest::Kind::Material, 1}));
     ASSERT_TRUE(ui.click(icons::with_icon(Icon::Plus, "Add section…")));
     EXPECT_EQ(editor, (EditorRequest{EditorRequest::Kind::Section, std::nullopt}));
 
-    ASSERT_TRUE(click_button_of("1  Steel", Icon::Trash2));
+    ASSERT_TRUE(click_button_of("1  Steel", "Delete"));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages.entries()[0].severity, Severity::Warning);
     EXPECT_EQ(messages.entries()[0].text, "material 1 cannot be removed: it is used by member 4.");
-    ASSERT_TRUE(click_button_of("2  Spare", Icon::Trash2));
+    ASSERT_TRUE(click_button_of("2  Spare", "Delete"));
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages.entries()[1].text, "Deleted material 2 \"Spare\".");
     EXPECT_FALSE(model.material_by_id(MaterialId{2}));
@@ -211,6 +212,7 @@ TEST_F(TreeFixture, LoadCasesAddSelectAndDelete) {
     EXPECT_EQ(tools.load_case, LoadCaseId{1});
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages.entries()[0].text, "Added load case 1.");
+    ui.frame();  // the new row moves the button down
     ASSERT_TRUE(ui.click(icons::with_icon(Icon::Plus, "Add load case")));
     EXPECT_EQ(tools.load_case, LoadCaseId{2});
     ui.frame();
@@ -224,8 +226,7 @@ TEST_F(TreeFixture, LoadCasesAddSelectAndDelete) {
     const RecordedWidget& current1 = ui.widget("current 1");
     const RecordedWidget* remove = nullptr;
     for (const RecordedWidget& w : ui.recorder().widgets())
-        if (w.label == icons::glyph_text(Icon::Trash2) &&
-            std::abs(w.rect.center().y - current1.rect.center().y) < 4.0f)
+        if (w.tooltip == "Delete" && std::abs(w.rect.center().y - current1.rect.center().y) < 2.0f)
             remove = &w;
     ASSERT_NE(remove, nullptr);
     ASSERT_TRUE(ui.click_at(remove->rect.center()));
