@@ -1,7 +1,12 @@
 #include "gui/app/app.hpp"
 
 #include "gui/platform/desktop_theme.hpp"
+#include "gui/platform/logging.hpp"
+#include "gui/shell/context_ui.hpp"
 #include "gui/shell/theme_ui.hpp"
+#include "gui/shell/ui_recorder_log.hpp"
+
+#include <spdlog/spdlog.h>
 
 namespace qv::gui {
 namespace {
@@ -10,7 +15,16 @@ class QuillvaneApp final : public Application {
 public:
     explicit QuillvaneApp(const StartOptions& options) : state_(create_state(options)) {}
 
-    void frame(WindowControl& window) override { run_frame(state_, window, desktop_.poll_prefers_dark()); }
+    void frame(WindowControl& window) override {
+        const bool log_ui = ui_log_->should_log(spdlog::level::debug);
+        shell_context().recorder = log_ui ? &recorder_ : nullptr;
+        recorder_.begin_frame();
+        run_frame(state_, window, desktop_.poll_prefers_dark());
+        if (!log_ui) return;
+        for (const std::string& line : recorder_log_.changed_lines(recorder_.widgets()))
+            ui_log_->debug("{}", line);
+        ui_log_->flush();
+    }
 
     void on_exit() override {
         clear_autosave(state_.autosave);
@@ -26,6 +40,10 @@ private:
 
     platform::DesktopTheme desktop_;
     AppState state_;
+    // The recorded widgets go to the log for scripted runs while "quillvane::ui" logs debug lines.
+    std::shared_ptr<spdlog::logger> ui_log_ = logging::get("quillvane::ui");
+    UiRecorder recorder_;
+    UiRecorderLog recorder_log_;
 };
 
 }  // namespace

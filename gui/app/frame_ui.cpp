@@ -2,6 +2,7 @@
 
 #include "gui/app/app.hpp"
 #include "gui/app/frame.hpp"
+#include "gui/panels/project_tree_panel.hpp"
 #include "gui/shell/theme_ui.hpp"
 
 #include <imgui.h>
@@ -84,11 +85,11 @@ void panels(AppState& state, float menu_height, bool dark, float dt) {
                          [&] { draw_bottom_panel_body(state, dark); });
         p.bottom_height = size.y;
     }
-    // The project tree and the inspector come with the side panels.
+    // The inspector comes with the side panels.
     if (p.tree_shown > 0.0f) {
         const ImVec2 size =
             panel_window("project_tree", layout.tree, kPanelFlags, {kMinSideWidth, layout.tree.height()},
-                         {FLT_MAX, layout.tree.height()}, [] {});
+                         {FLT_MAX, layout.tree.height()}, [&] { draw_project_tree(state); });
         if (p.tree_shown >= 1.0f) p.tree_width = size.x;
     }
     if (p.inspector_shown > 0.0f) {

@@ -1,0 +1,29 @@
+#pragma once
+// One-line texts of member loads in the project's display units.
+
+#include "core/model/entities.hpp"
+#include "core/units/display_units.hpp"
+
+#include <string>
+
+namespace qv::gui {
+
+namespace viewport::canvas {
+// The value with 2 decimals (a zero of either sign as "0.00"), then trailing zeros and a bare
+// decimal point removed: 30 → "30", 12.5 → "12.5", −0.25 → "-0.25".
+std::string format_trimmed(double value);
+}  // namespace viewport::canvas
+
+namespace panels::load_editor {
+
+// "{x}, {y}", each in the distributed-load unit with 2 decimals.
+std::string distributed_pair_text(DistributedLoadUnit unit, double x, double y);
+
+// The kind's values in one translated line (`member-load-summary-*`): positions in the length
+// unit with 3 decimals, intensities, forces and moments with 2 decimals, temperatures trimmed
+// with " K". Values are printed as stored; the coordinate system is not part of it.
+std::string member_load_summary(const MemberLoadKind& kind, const DisplayUnits& units);
+
+}  // namespace panels::load_editor
+
+}  // namespace qv::gui
