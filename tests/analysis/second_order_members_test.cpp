@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/expected.hpp"
+
 #include <cmath>
 
 namespace qv::second_order_members {
@@ -43,13 +45,12 @@ Model cantilever() {
 std::vector<PartElement> part_elements(const Model& refined, double axial_force) {
     std::vector<PartElement> out;
     for (const auto& [id, member] : refined.members()) {
-        const auto s = refined.member_stiffness(member);
-        EXPECT_TRUE(s);
+        const SectionStiffness s = testing::value_of(refined.member_stiffness(member));
         PartElement e;
         e.member = id;
-        e.length = refined.member_length(id).value();
-        e.ea = s->axial_stiffness;
-        e.ei = s->bending_stiffness;
+        e.length = testing::value_of(refined.member_length(id));
+        e.ea = s.axial_stiffness;
+        e.ei = s.bending_stiffness;
         e.axial_force = axial_force;
         out.push_back(e);
     }
@@ -62,13 +63,10 @@ struct Solved {
 };
 
 Solved solve(const Model& user, std::uint32_t parts) {
-    auto refined = refine::subdivide_model(user, parts);
-    EXPECT_TRUE(refined);
-    auto problem = StaticProblem::build(refined->model);
-    EXPECT_TRUE(problem);
-    auto solution = problem->solve_load_case(refined->model, LoadCaseId{1});
-    EXPECT_TRUE(solution) << to_string(solution.error());
-    return {std::move(*refined), std::move(*solution)};
+    refine::SubdividedModel refined = testing::value_of(refine::subdivide_model(user, parts));
+    const StaticProblem problem = testing::value_of(StaticProblem::build(refined.model));
+    CaseSolution solution = testing::value_of(problem.solve_load_case(refined.model, LoadCaseId{1}));
+    return {std::move(refined), std::move(solution)};
 }
 
 TEST(SecondOrderMembers, WithoutAxialForceTheJoinedPartsGiveTheFirstOrderMember) {

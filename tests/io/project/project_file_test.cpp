@@ -1,7 +1,7 @@
 #include "io/project_file.hpp"
 
 #include "sample_project.hpp"
-#include "temp_dir.hpp"
+#include "tests/support/temp_dir.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 namespace qv::io {
 namespace {
 
-using testing::read_file;
+using qv::testing::read_file;
+using qv::testing::TempDir;
+using qv::testing::write_file;
 using testing::sample_project;
-using testing::TempDir;
-using testing::write_file;
 
 // A minimal version 1 document; `extra` is spliced in before the closing brace.
 std::string minimal(std::string_view extra = "") {
