@@ -23,6 +23,24 @@ Section generic(std::uint64_t id, double area, double inertia, std::string name)
     return Section{shape::Generic{area, inertia}, std::move(name), SectionId{id}, false};
 }
 
+Node node(std::uint64_t id, double x, double y) {
+    Node n;
+    n.id = NodeId{id};
+    n.x = x;
+    n.y = y;
+    return n;
+}
+
+Member frame_member(std::uint64_t id, std::uint64_t start, std::uint64_t end) {
+    Member m;
+    m.id = MemberId{id};
+    m.start_node = NodeId{start};
+    m.end_node = NodeId{end};
+    m.material_id = MaterialId{1};
+    m.section_id = SectionId{1};
+    return m;
+}
+
 ModelBuilder::ModelBuilder(double e, double area, double inertia, double density, double alpha) {
     Material m;
     m.id = MaterialId{1};
@@ -108,16 +126,6 @@ ModelBuilder& ModelBuilder::combination(std::uint64_t id, std::string name,
     c.sway_imperfection = sway;
     EXPECT_TRUE(model.add_load_combination(c).has_value()) << "combination " << id;
     return *this;
-}
-
-Member ModelBuilder::frame_member(std::uint64_t id, std::uint64_t start, std::uint64_t end) {
-    Member m;
-    m.id = MemberId{id};
-    m.start_node = NodeId{start};
-    m.end_node = NodeId{end};
-    m.material_id = MaterialId{1};
-    m.section_id = SectionId{1};
-    return m;
 }
 
 ModelBuilder& ModelBuilder::add(const Member& m) {

@@ -15,6 +15,11 @@ Material steel(std::uint64_t id, std::string name = "Steel", double thermal_expa
 Section rectangle(std::uint64_t id, double width, double height, std::string name = "R");
 Section generic(std::uint64_t id, double area, double inertia, std::string name = "G");
 
+// Node `id` at (x, y).
+Node node(std::uint64_t id, double x = 0.0, double y = 0.0);
+// A frame member of material 1 and section 1.
+Member frame_member(std::uint64_t id, std::uint64_t start, std::uint64_t end);
+
 class ModelBuilder {
 public:
     // An empty model.
@@ -69,9 +74,6 @@ public:
                               MemberLoadKind kind, LoadCoordinateSystem system = LoadCoordinateSystem::Local);
     ModelBuilder& combination(std::uint64_t id, std::string name, std::vector<CombinationFactor> factors,
                               double sway = 0.0);
-
-    // A frame member of material 1 and section 1.
-    static Member frame_member(std::uint64_t id, std::uint64_t start, std::uint64_t end);
 
     Model model;
 

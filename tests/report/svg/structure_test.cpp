@@ -19,7 +19,7 @@ protected:
     void node(std::uint64_t id, double x, double y) { builder.node(id, x, y); }
 
     Member& member(std::uint64_t id, std::uint64_t a, std::uint64_t b) {
-        pending = testing::ModelBuilder::frame_member(id, a, b);
+        pending = testing::frame_member(id, a, b);
         return pending;
     }
 
