@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/model_builder.hpp"
+
 #include "tests/support/expected.hpp"
 
 #include <cmath>
@@ -21,12 +23,7 @@ Model cantilever() {
     EXPECT_TRUE(m.add_section(Section{shape::Rectangular{0.1, 0.2}, "R", SectionId{1}}));
     EXPECT_TRUE(m.add_node(Node{NodeId{1}, 0.0, 0.0, {}, {}}));
     EXPECT_TRUE(m.add_node(Node{NodeId{2}, 4.0, 0.0, {}, {}}));
-    Member mem;
-    mem.id = MemberId{1};
-    mem.start_node = NodeId{1};
-    mem.end_node = NodeId{2};
-    mem.material_id = MaterialId{1};
-    mem.section_id = SectionId{1};
+    Member mem = qv::testing::frame_member(1, 1, 2);
     EXPECT_TRUE(m.add_member(mem));
     Support fixed;
     fixed.ux = fixed.uy = fixed.rz = true;
