@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/portal_model.hpp"
+#include "tests/support/portal_frame.hpp"
 
 #include <cstdint>
 #include <vector>
@@ -17,7 +17,7 @@ namespace {
 
 using namespace qv;
 
-Model portal(int n) { return bench::portal(n, 1, {.horizontal = false}); }
+Model portal(int n) { return qv::testing::portal(n, 1, {.horizontal = false}); }
 
 void buckling_modes(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));

@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/portal_model.hpp"
+#include "tests/support/portal_frame.hpp"
 
 #include <cstdint>
 #include <vector>
@@ -18,7 +18,7 @@ using namespace qv;
 
 constexpr LoadCaseId kCase{1};
 
-Model portal(int n) { return bench::portal(n, 1); }
+Model portal(int n) { return qv::testing::portal(n, 1); }
 
 void first_order_run(benchmark::State& state) {
     const Model model = portal(static_cast<int>(state.range(0)));

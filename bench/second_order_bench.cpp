@@ -9,7 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/portal_model.hpp"
+#include "tests/support/portal_frame.hpp"
 
 #include <cstdint>
 #include <vector>
@@ -18,7 +18,7 @@ namespace {
 
 using namespace qv;
 
-Model portal(int n) { return bench::portal(n, 1); }
+Model portal(int n) { return qv::testing::portal(n, 1); }
 
 void second_order_solve(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));

@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/portal_model.hpp"
+#include "tests/support/portal_frame.hpp"
 
 #include <cstdint>
 #include <vector>
@@ -16,7 +16,7 @@ namespace {
 
 using namespace qv;
 
-Model portal(int n) { return bench::portal(n, 1, {.sway = 1.0 / 200.0}); }
+Model portal(int n) { return qv::testing::portal(n, 1, {.sway = 1.0 / 200.0}); }
 
 void run_order(benchmark::State& state, AnalysisOrder order) {
     const Model model = portal(static_cast<int>(state.range(0)));

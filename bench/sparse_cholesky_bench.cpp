@@ -3,10 +3,10 @@
 // The difference is the cost of the guards (finiteness, symmetry, zero diagonal, pivot ratio),
 // the copy of K and the residual gate. cholmod_model_k_ff factorises the K_ff of the portal frame
 // of bench_static_problem, the reference of its whole first-order solve.
-#include "bench/portal_model.hpp"
 #include "fem/assembly/sparse.hpp"
 #include "fem/solvers/sparse.hpp"
 #include "fem/static_problem.hpp"
+#include "tests/support/portal_frame.hpp"
 
 #include <benchmark/benchmark.h>
 #include <cholmod.h>
@@ -154,7 +154,7 @@ void cholmod_direct(benchmark::State& state) {
 // The bare factor + solve of the K_ff that the static problem assembles for the portal frame of
 // bench_static_problem: the reference its whole first-order solve is measured against.
 void cholmod_model_k_ff(benchmark::State& state) {
-    const qv::Model model = qv::bench::portal(static_cast<int>(state.range(0)), 1);
+    const qv::Model model = qv::testing::portal(static_cast<int>(state.range(0)), 1);
     const auto problem = qv::StaticProblem::build(model);
     if (!problem) {
         state.SkipWithError("build failed");

@@ -2,9 +2,9 @@
 // every beam and a horizontal load at every floor): build + factorise + solve through the
 // static problem, with 1 and with 10 load cases. Compare with bench_sparse_cholesky, the bare
 // factor + solve of the same K_ff.
-#include "bench/portal_model.hpp"
 #include "core/model/model.hpp"
 #include "fem/static_problem.hpp"
+#include "tests/support/portal_frame.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +14,7 @@
 namespace {
 
 using namespace qv;
-using qv::bench::portal;
+using qv::testing::portal;
 
 void first_order_solve(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));

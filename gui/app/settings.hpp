@@ -5,7 +5,8 @@
 // overrides of each theme), "language", "theme", "member_window_on_click", "auto_solve" and
 // "nodal_load_display". It is read once at start-up and written only when the settings differ
 // from what was last read or written, by an atomic replace (temporary file in the same
-// directory, flushed to the device, renamed over the old file, whose permission bits it keeps).
+// directory, flushed to the device, renamed over the old file, whose permission bits it keeps
+// but for set-id and sticky bits; the directory is flushed after).
 
 #include "gui/i18n/language.hpp"
 

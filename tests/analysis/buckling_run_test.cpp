@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/model_builder.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -25,21 +27,13 @@ const LoadCaseId kCase{1};
 const AnalysisTarget kCaseTarget = AnalysisTarget::load_case(kCase);
 
 void add_node(Model& m, std::uint64_t id, double x, double y) {
-    Node n;
-    n.id = NodeId{id};
-    n.x = x;
-    n.y = y;
+    Node n = qv::testing::node(id, x, y);
     ASSERT_TRUE(m.add_node(n));
 }
 
 void add_member(Model& m, std::uint64_t id, std::uint64_t a, std::uint64_t b,
                 MemberType type = MemberType::Frame2d) {
-    Member mem;
-    mem.id = MemberId{id};
-    mem.start_node = NodeId{a};
-    mem.end_node = NodeId{b};
-    mem.material_id = MaterialId{1};
-    mem.section_id = SectionId{1};
+    Member mem = qv::testing::frame_member(id, a, b);
     mem.member_type = type;
     ASSERT_TRUE(m.add_member(mem));
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/model_builder.hpp"
+
 #include <cmath>
 #include <numbers>
 
@@ -19,19 +21,11 @@ Model column_and_tie() {
     EXPECT_TRUE(m.add_section(Section{shape::Rectangular{0.1, 0.2}, "R", SectionId{1}}));
     const double xy[][2] = {{0.0, 0.0}, {0.0, 4.0}, {3.0, 4.0}};
     for (std::uint64_t i = 0; i < 3; ++i) {
-        Node n;
-        n.id = NodeId{i + 1};
-        n.x = xy[i][0];
-        n.y = xy[i][1];
+        Node n = qv::testing::node(i + 1, xy[i][0], xy[i][1]);
         EXPECT_TRUE(m.add_node(n));
     }
     for (std::uint64_t i = 1; i <= 2; ++i) {
-        Member mem;
-        mem.id = MemberId{i};
-        mem.start_node = NodeId{i};
-        mem.end_node = NodeId{i + 1};
-        mem.material_id = MaterialId{1};
-        mem.section_id = SectionId{1};
+        Member mem = qv::testing::frame_member(i, i, i + 1);
         mem.member_type = i == 2 ? MemberType::Truss2d : MemberType::Frame2d;
         EXPECT_TRUE(m.add_member(mem));
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/model_builder.hpp"
+
 #include <chrono>
 #include <variant>
 
@@ -30,10 +32,7 @@ Model base_model() {
 }
 
 void add_node(Model& m, std::uint64_t id, double x, double y) {
-    Node n;
-    n.id = NodeId{id};
-    n.x = x;
-    n.y = y;
+    Node n = qv::testing::node(id, x, y);
     ASSERT_TRUE(m.add_node(n));
 }
 

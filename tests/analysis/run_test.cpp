@@ -3,6 +3,7 @@
 #include "analysis/equilibrium.hpp"
 #include "core/model/model.hpp"
 #include "fem/recovery.hpp"
+#include "tests/support/model_builder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,52 +22,18 @@ struct Beam {
     Model model;
 
     explicit Beam(double length, bool cantilever) {
-        Material steel;
-        steel.id = MaterialId{1};
-        steel.name = "S";
-        steel.young_modulus = kE;
-        steel.poisson_ratio = 0.3;
-        steel.density = 7850.0;
-        EXPECT_TRUE(model.add_material(steel));
-        Section section;
-        section.id = SectionId{1};
-        section.name = "R";
-        section.shape = shape::Rectangular{kB, kH};
-        EXPECT_TRUE(model.add_section(section));
-        for (std::uint64_t i = 1; i <= 2; ++i) {
-            Node n;
-            n.id = NodeId{i};
-            n.x = i == 1 ? 0.0 : length;
-            EXPECT_TRUE(model.add_node(n));
-        }
-        Member m;
-        m.id = MemberId{1};
-        m.start_node = NodeId{1};
-        m.end_node = NodeId{2};
-        m.material_id = MaterialId{1};
-        m.section_id = SectionId{1};
-        EXPECT_TRUE(model.add_member(m));
-        Support left;
-        left.ux = left.uy = true;
-        left.rz = cantilever;
-        model.set_support(NodeId{1}, left);
-        if (!cantilever) {
-            Support right;
-            right.uy = true;
-            model.set_support(NodeId{2}, right);
-        }
-        for (std::uint64_t i = 1; i <= 2; ++i) {
-            LoadCase lc;
-            lc.id = LoadCaseId{i};
-            lc.name = i == 1 ? "G" : "Q";
-            lc.active = i == 1;
-            EXPECT_TRUE(model.add_load_case(lc));
-        }
-        LoadCombination c;
-        c.id = LoadCombinationId{1};
-        c.name = "ULS";
-        c.factors = {{LoadCaseId{2}, 1.5}};
-        EXPECT_TRUE(model.add_load_combination(c));
+        testing::ModelBuilder b;
+        b.material(testing::steel(1, "S", 0.0)).section(testing::rectangle(1, kB, kH));
+        b.node(1, 0.0, 0.0).node(2, length, 0.0).member(1, 1, 2);
+        b.support(1, true, true, cantilever);
+        if (!cantilever) b.support(2, false, true, false);
+        b.load_case(1, [](LoadCase& c) { c.name = "G"; });
+        b.load_case(2, [](LoadCase& c) {
+            c.name = "Q";
+            c.active = false;
+        });
+        b.combination(1, "ULS", {{LoadCaseId{2}, 1.5}});
+        model = std::move(b.model);
     }
 
     void uniform(LoadCaseId lc, double qy) {

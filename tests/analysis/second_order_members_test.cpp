@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/model_builder.hpp"
+
+#include "tests/support/expected.hpp"
+
 #include <cmath>
 
 namespace qv::second_order_members {
@@ -19,12 +23,7 @@ Model cantilever() {
     EXPECT_TRUE(m.add_section(Section{shape::Rectangular{0.1, 0.2}, "R", SectionId{1}}));
     EXPECT_TRUE(m.add_node(Node{NodeId{1}, 0.0, 0.0, {}, {}}));
     EXPECT_TRUE(m.add_node(Node{NodeId{2}, 4.0, 0.0, {}, {}}));
-    Member mem;
-    mem.id = MemberId{1};
-    mem.start_node = NodeId{1};
-    mem.end_node = NodeId{2};
-    mem.material_id = MaterialId{1};
-    mem.section_id = SectionId{1};
+    Member mem = qv::testing::frame_member(1, 1, 2);
     EXPECT_TRUE(m.add_member(mem));
     Support fixed;
     fixed.ux = fixed.uy = fixed.rz = true;
@@ -43,13 +42,12 @@ Model cantilever() {
 std::vector<PartElement> part_elements(const Model& refined, double axial_force) {
     std::vector<PartElement> out;
     for (const auto& [id, member] : refined.members()) {
-        const auto s = refined.member_stiffness(member);
-        EXPECT_TRUE(s);
+        const SectionStiffness s = testing::value_of(refined.member_stiffness(member));
         PartElement e;
         e.member = id;
-        e.length = refined.member_length(id).value();
-        e.ea = s->axial_stiffness;
-        e.ei = s->bending_stiffness;
+        e.length = testing::value_of(refined.member_length(id));
+        e.ea = s.axial_stiffness;
+        e.ei = s.bending_stiffness;
         e.axial_force = axial_force;
         out.push_back(e);
     }
@@ -62,13 +60,10 @@ struct Solved {
 };
 
 Solved solve(const Model& user, std::uint32_t parts) {
-    auto refined = refine::subdivide_model(user, parts);
-    EXPECT_TRUE(refined);
-    auto problem = StaticProblem::build(refined->model);
-    EXPECT_TRUE(problem);
-    auto solution = problem->solve_load_case(refined->model, LoadCaseId{1});
-    EXPECT_TRUE(solution) << to_string(solution.error());
-    return {std::move(*refined), std::move(*solution)};
+    refine::SubdividedModel refined = testing::value_of(refine::subdivide_model(user, parts));
+    const StaticProblem problem = testing::value_of(StaticProblem::build(refined.model));
+    CaseSolution solution = testing::value_of(problem.solve_load_case(refined.model, LoadCaseId{1}));
+    return {std::move(refined), std::move(solution)};
 }
 
 TEST(SecondOrderMembers, WithoutAxialForceTheJoinedPartsGiveTheFirstOrderMember) {

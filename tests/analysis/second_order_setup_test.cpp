@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/model_builder.hpp"
+
 #include <cmath>
 #include <numbers>
 
@@ -31,20 +33,12 @@ Model frame() {
     EXPECT_TRUE(m.add_section(Section{shape::Rectangular{0.1, 0.2}, "R", SectionId{1}}));
     const double xy[][2] = {{0.0, 0.0}, {4.0, 0.0}, {0.0, 3.0}};
     for (std::uint64_t i = 0; i < 3; ++i) {
-        Node n;
-        n.id = NodeId{i + 1};
-        n.x = xy[i][0];
-        n.y = xy[i][1];
+        Node n = qv::testing::node(i + 1, xy[i][0], xy[i][1]);
         EXPECT_TRUE(m.add_node(n));
     }
     const std::uint64_t ends[][2] = {{1, 2}, {1, 3}, {2, 3}};
     for (std::uint64_t i = 0; i < 3; ++i) {
-        Member mem;
-        mem.id = MemberId{i + 1};
-        mem.start_node = NodeId{ends[i][0]};
-        mem.end_node = NodeId{ends[i][1]};
-        mem.material_id = MaterialId{1};
-        mem.section_id = SectionId{1};
+        Member mem = qv::testing::frame_member(i + 1, ends[i][0], ends[i][1]);
         if (i == 2) {
             mem.member_type = MemberType::Truss2d;
         }

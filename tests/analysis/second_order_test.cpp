@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/model_builder.hpp"
+
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -31,19 +33,11 @@ struct Frame {
     }
 
     void node(std::uint64_t id, double x, double y) {
-        Node n;
-        n.id = NodeId{id};
-        n.x = x;
-        n.y = y;
+        Node n = qv::testing::node(id, x, y);
         ASSERT_TRUE(model.add_node(n));
     }
     void member(std::uint64_t id, std::uint64_t a, std::uint64_t b, EndReleases releases = {}) {
-        Member m;
-        m.id = MemberId{id};
-        m.start_node = NodeId{a};
-        m.end_node = NodeId{b};
-        m.material_id = MaterialId{1};
-        m.section_id = SectionId{1};
+        Member m = qv::testing::frame_member(id, a, b);
         m.releases = releases;
         ASSERT_TRUE(model.add_member(m));
     }

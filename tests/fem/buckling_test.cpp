@@ -10,8 +10,9 @@
 #include "fem/buckling.hpp"
 #include "fem/buckling/eigen.hpp"
 #include "fem/constraints/unreleased.hpp"
-#include "fem/model_fixtures.hpp"
 #include "fem/static_problem.hpp"
+#include "tests/support/expected.hpp"
+#include "tests/support/model_builder.hpp"
 
 namespace qv {
 namespace {
@@ -27,11 +28,9 @@ struct Prepared {
 };
 
 Prepared prepare(const Model& model, std::uint64_t load_case = 1) {
-    auto problem = StaticProblem::build(model);
-    EXPECT_TRUE(problem.has_value()) << (problem ? "" : to_string(problem.error()));
-    auto reference = problem->solve_load_case(model, LoadCaseId{load_case});
-    EXPECT_TRUE(reference.has_value()) << (reference ? "" : to_string(reference.error()));
-    return {std::move(*problem), std::move(*reference)};
+    StaticProblem problem = testing::value_of(StaticProblem::build(model));
+    CaseSolution reference = testing::value_of(problem.solve_load_case(model, LoadCaseId{load_case}));
+    return {std::move(problem), std::move(reference)};
 }
 
 BucklingSolution buckle(const Prepared& run, std::size_t modes = 4, bool lanczos = true) {
@@ -263,7 +262,7 @@ TEST(Buckling, ModeNormalisation) {
     // Cantilever 1–2–3 along x with the tip on a roller whose axes are turned by 30°: free are
     // Ux, Uy, Rz of node 2, then Ux′ and Rz of node 3, then the hinge rotation at node 2's side of
     // member 2.
-    ModelBuilder b;
+    ModelBuilder b(1.0);
     b.node(1, 0, 0).node(2, 1, 0).node(3, 2, 0).member(1, 1, 2).member(
         2, 2, 3, [](Member& m) { m.releases.start.moment = true; });
     b.support(1, true, true, true).support(3, false, true, false, 0, 0, 0, std::numbers::pi / 6);

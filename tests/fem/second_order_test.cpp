@@ -4,10 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include "fem/model_fixtures.hpp"
 #include "fem/second_order.hpp"
 #include "fem/solvers/sparse.hpp"
 #include "fem/static_problem.hpp"
+#include "tests/support/expected.hpp"
+#include "tests/support/model_builder.hpp"
 
 namespace qv {
 namespace {
@@ -35,12 +36,8 @@ struct AxialForceFixture {
             .support(6, false, true, false);
         b.load_case(1).nodal_load(1, 1, 2, 0, -p).nodal_load(2, 1, 6, t, 0);
         b.member_load(1, 1, 2, member_load::Uniform{qx, 0});
-        auto built = StaticProblem::build(b.model);
-        EXPECT_TRUE(built.has_value());
-        problem.emplace(std::move(*built));
-        auto s = problem->solve_load_case(b.model, LoadCaseId{1});
-        EXPECT_TRUE(s.has_value()) << (s ? "" : to_string(s.error()));
-        solution = *s;
+        problem.emplace(testing::value_of(StaticProblem::build(b.model)));
+        solution = testing::value_of(problem->solve_load_case(b.model, LoadCaseId{1}));
     }
     ModelBuilder b{kE, kA, kI};
     std::optional<StaticProblem> problem;

@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "core/model/section_properties.hpp"
-#include "fem/model_fixtures.hpp"
 #include "fem/static_problem.hpp"
+#include "tests/support/model_builder.hpp"
 
 namespace qv {
 namespace {
@@ -322,7 +322,7 @@ TEST(StaticProblem, BuildRefusals) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ModelBuilder b;
+        ModelBuilder b(1.0);
         c.setup(b);
         const auto problem = StaticProblem::build(b.model);
         ASSERT_FALSE(problem.has_value());

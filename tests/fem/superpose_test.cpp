@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "fem/model_fixtures.hpp"
 #include "fem/static_problem.hpp"
 #include "fem/superpose.hpp"
+#include "tests/support/expected.hpp"
+#include "tests/support/model_builder.hpp"
 
 namespace qv {
 namespace {
@@ -29,12 +30,10 @@ struct Solved {
 };
 
 Solved solve_portal(const Model& model) {
-    auto p = StaticProblem::build(model);
-    EXPECT_TRUE(p.has_value());
-    auto one = p->solve_load_case(model, LoadCaseId{1});
-    auto two = p->solve_load_case(model, LoadCaseId{2});
-    EXPECT_TRUE(one.has_value() && two.has_value());
-    return {std::move(*p), std::move(*one), std::move(*two)};
+    StaticProblem p = testing::value_of(StaticProblem::build(model));
+    CaseSolution one = testing::value_of(p.solve_load_case(model, LoadCaseId{1}));
+    CaseSolution two = testing::value_of(p.solve_load_case(model, LoadCaseId{2}));
+    return {std::move(p), std::move(one), std::move(two)};
 }
 
 TEST(Superpose, SingleTermReproducesTheCase) {
@@ -102,7 +101,7 @@ TEST(Superpose, Refusals) {
         EXPECT_EQ(to_string(r.error()), "numerical failure: right-hand side entry 0 is not finite");
     }
 
-    ModelBuilder other;
+    ModelBuilder other(1.0);
     other.node(1, 0, 0)
         .node(2, 1, 0)
         .member(1, 1, 2)

@@ -8,8 +8,9 @@
 
 #include "fem/constraints/unreleased.hpp"
 #include "fem/element_fixtures.hpp"
-#include "fem/model_fixtures.hpp"
 #include "fem/static_problem.hpp"
+#include "tests/support/expected.hpp"
+#include "tests/support/model_builder.hpp"
 
 namespace qv {
 namespace {
@@ -59,16 +60,10 @@ Model portal(EndReleases beam, EndReleases column = {}) {
     return b.model;
 }
 
-StaticProblem problem_of(const Model& model) {
-    auto p = StaticProblem::build(model);
-    EXPECT_TRUE(p.has_value()) << (p ? "" : to_string(p.error()));
-    return std::move(*p);
-}
+StaticProblem problem_of(const Model& model) { return testing::value_of(StaticProblem::build(model)); }
 
 UnreleasedSystem system_of(const StaticProblem& p) {
-    auto s = UnreleasedSystem::build(p.elements(), p.dof_map(), p.partition());
-    EXPECT_TRUE(s.has_value()) << (s ? "" : to_string(s.error()));
-    return std::move(*s);
+    return testing::value_of(UnreleasedSystem::build(p.elements(), p.dof_map(), p.partition()));
 }
 
 EndReleases releases(std::array<bool, 6> f) {
@@ -141,7 +136,7 @@ TEST(UnreleasedSystem, GeometricBlocksOfTrussesAndFramesWithoutSprings) {
     // frame, and the spring at node 2 stays out of it.
     using testing::frame_element;
     using testing::truss_element;
-    ModelBuilder b;
+    ModelBuilder b(1.0);
     b.support(1, true, true, true).support(2, false, false, false, 7.0).support(3, true, true, false);
     const std::vector<ElementData> elements{frame_element(1, 1, {0, 0}, 2, {2, 0}),
                                             truss_element(2, 3, {2, 2}, 2, {2, 0})};
@@ -208,7 +203,7 @@ TEST(UnreleasedSystem, AxialReleaseSkipsTheTranslationOnlyItWouldSee) {
 }
 
 TEST(UnreleasedSystem, TrussEndDisplacementsHaveNoRotations) {
-    ModelBuilder b;
+    ModelBuilder b(1.0);
     b.node(1, 0, 0).node(2, 3, 4).truss(1, 1, 2).support(1, true, true, false);
     const StaticProblem p = problem_of(b.model);
     const UnreleasedSystem s = system_of(p);

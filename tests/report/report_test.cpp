@@ -2,7 +2,7 @@
 
 #include "analysis/run.hpp"
 #include "core/model/model.hpp"
-#include "report/model_fixtures.hpp"
+#include "tests/support/model_builder.hpp"
 
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -34,7 +34,7 @@ std::map<std::string, std::string> entries(const std::vector<std::uint8_t>& byte
 }
 
 Model beam() {
-    Model model = test::horizontal_beam(5.0);
+    Model model = testing::horizontal_beam(5.0);
     Support fixed;
     fixed.ux = fixed.uy = fixed.rz = true;
     model.set_support(NodeId{1}, fixed);

@@ -2,7 +2,7 @@
 
 #include "core/model/model.hpp"
 #include "report/figures/raster.hpp"
-#include "report/model_fixtures.hpp"
+#include "tests/support/model_builder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace qv::report {
 namespace {
 
 Model beam() {
-    Model model = test::horizontal_beam(10.0);
+    Model model = testing::horizontal_beam(10.0);
     Support pin;
     pin.ux = pin.uy = true;
     model.set_support(NodeId{1}, pin);

@@ -2,32 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/model_builder.hpp"
+
 #include <cmath>
 #include <limits>
 
 namespace qv {
 namespace {
 
+using qv::testing::frame_member;
+using qv::testing::node;
+
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-Node node(std::uint64_t id, double x, double y) {
-    Node n;
-    n.id = NodeId{id};
-    n.x = x;
-    n.y = y;
-    return n;
-}
-
-Member member(std::uint64_t id, std::uint64_t start, std::uint64_t end) {
-    Member m;
-    m.id = MemberId{id};
-    m.start_node = NodeId{start};
-    m.end_node = NodeId{end};
-    m.material_id = MaterialId{1};
-    m.section_id = SectionId{1};
-    return m;
-}
 
 std::string error_text(const auto& result) {
     return result.has_value() ? std::string("success") : to_string(result.error());
@@ -37,7 +24,7 @@ TEST(MemberGeometry, LengthDirectionAndEndPoints) {
     Model model;
     ASSERT_TRUE(model.add_node(node(1, 0, 0)));
     ASSERT_TRUE(model.add_node(node(2, 3, 4)));
-    ASSERT_TRUE(model.add_member(member(3, 1, 2)));
+    ASSERT_TRUE(model.add_member(frame_member(3, 1, 2)));
     const std::uint64_t revision = model.revision();
 
     EXPECT_EQ(model.member_length(MemberId{3}), 5.0);
@@ -58,11 +45,11 @@ TEST(MemberGeometry, DegenerateAndMissing) {
     ASSERT_TRUE(model.add_node(node(4, -1e308, 0)));
     ASSERT_TRUE(model.add_node(node(5, 0, 0)));
     ASSERT_TRUE(model.add_node(node(6, 1e-320, 0)));
-    ASSERT_TRUE(model.add_member(member(1, 1, 2)));  // coincident nodes
-    ASSERT_TRUE(model.add_member(member(2, 3, 4)));  // overflowing difference
-    ASSERT_TRUE(model.add_member(member(3, 8, 9)));  // both nodes missing
-    ASSERT_TRUE(model.add_member(member(4, 1, 9)));  // end node missing
-    ASSERT_TRUE(model.add_member(member(5, 5, 6)));  // subnormal length
+    ASSERT_TRUE(model.add_member(frame_member(1, 1, 2)));  // coincident nodes
+    ASSERT_TRUE(model.add_member(frame_member(2, 3, 4)));  // overflowing difference
+    ASSERT_TRUE(model.add_member(frame_member(3, 8, 9)));  // both nodes missing
+    ASSERT_TRUE(model.add_member(frame_member(4, 1, 9)));  // end node missing
+    ASSERT_TRUE(model.add_member(frame_member(5, 5, 6)));  // subnormal length
 
     EXPECT_EQ(model.member_length(MemberId{1}), 0.0);
     EXPECT_EQ(error_text(model.member_direction(MemberId{1})), "member 1 has zero or non-finite length");
@@ -89,10 +76,10 @@ TEST(MemberGeometry, MembersAtNodeAndBoundingBox) {
     ASSERT_TRUE(model.add_node(node(3, 4, -2)));
     EXPECT_EQ(model.bounding_box(), (BoundingBox{{-1, -2}, {4, 5}}));
 
-    ASSERT_TRUE(model.add_member(member(5, 2, 1)));
-    ASSERT_TRUE(model.add_member(member(2, 1, 3)));
-    ASSERT_TRUE(model.add_member(member(7, 1, 1)));
-    ASSERT_TRUE(model.add_member(member(4, 2, 3)));
+    ASSERT_TRUE(model.add_member(frame_member(5, 2, 1)));
+    ASSERT_TRUE(model.add_member(frame_member(2, 1, 3)));
+    ASSERT_TRUE(model.add_member(frame_member(7, 1, 1)));
+    ASSERT_TRUE(model.add_member(frame_member(4, 2, 3)));
     EXPECT_EQ(model.members_at_node(NodeId{1}), (std::vector{MemberId{2}, MemberId{5}, MemberId{7}}));
     EXPECT_TRUE(model.members_at_node(NodeId{42}).empty());
 
@@ -118,7 +105,7 @@ TEST(MemberGeometry, AxialBars) {
     generic.shape = shape::Generic{0.01, kNaN};
     ASSERT_TRUE(model.add_section(generic));
 
-    Member pinned = member(1, 1, 2);
+    Member pinned = frame_member(1, 1, 2);
     pinned.releases.start.moment = true;
     pinned.releases.end.moment = true;
     EXPECT_TRUE(model.is_axial_bar(pinned));
@@ -169,7 +156,7 @@ TEST(MemberGeometry, StiffnessNamesTheMissingObject) {
     stack.shape = shape::BuiltUp{{own}};
     ASSERT_TRUE(model.add_section(stack));
 
-    Member m = member(1, 1, 2);
+    Member m = frame_member(1, 1, 2);
     const auto k = model.member_stiffness(m);
     ASSERT_TRUE(k.has_value());
     EXPECT_DOUBLE_EQ(k->axial_stiffness, 210e9 * 0.06);
@@ -191,7 +178,7 @@ TEST(DisplayNames, TrimmedLabelsOrTheId) {
     Node blank = node(7, 0, 0);
     blank.label = "   ";
     ASSERT_TRUE(model.add_node(blank));
-    Member m = member(12, 1, 7);
+    Member m = frame_member(12, 1, 7);
     m.label = "\u00A0\u3000Rafter \u2003";
     ASSERT_TRUE(model.add_member(m));
 
@@ -202,7 +189,7 @@ TEST(DisplayNames, TrimmedLabelsOrTheId) {
     EXPECT_EQ(model.node_display_name(NodeId{99}), "N99");
     EXPECT_EQ(model.member_display_name(MemberId{12}), "Rafter");
     EXPECT_EQ(model.member_display_name(MemberId{3}), "M3");
-    EXPECT_EQ(member(4, 1, 2).display_name(), "M4");
+    EXPECT_EQ(frame_member(4, 1, 2).display_name(), "M4");
 }
 
 TEST(DisplayNames, JoinWithDot) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/model_builder.hpp"
+
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -34,19 +36,11 @@ struct MergeModel {
     }
 
     void add_node(std::uint64_t id, double x, double y) {
-        Node n;
-        n.id = NodeId{id};
-        n.x = x;
-        n.y = y;
+        Node n = qv::testing::node(id, x, y);
         ASSERT_TRUE(model.add_node(n));
     }
     void add_member(std::uint64_t id, std::uint64_t start, std::uint64_t end) {
-        Member m;
-        m.id = MemberId{id};
-        m.start_node = NodeId{start};
-        m.end_node = NodeId{end};
-        m.material_id = MaterialId{1};
-        m.section_id = SectionId{1};
+        Member m = qv::testing::frame_member(id, start, end);
         ASSERT_TRUE(model.add_member(m));
     }
     MemberLoadId add_load(std::uint64_t member, MemberLoadKind kind, LoadCoordinateSystem cs = kLocal,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/model_builder.hpp"
+
 #include <functional>
 #include <limits>
 #include <string>
@@ -9,23 +11,8 @@
 namespace qv {
 namespace {
 
-Node node(std::uint64_t id, double x = 0.0, double y = 0.0) {
-    Node n;
-    n.id = NodeId{id};
-    n.x = x;
-    n.y = y;
-    return n;
-}
-
-Member member(std::uint64_t id, std::uint64_t start, std::uint64_t end) {
-    Member m;
-    m.id = MemberId{id};
-    m.start_node = NodeId{start};
-    m.end_node = NodeId{end};
-    m.material_id = MaterialId{1};
-    m.section_id = SectionId{1};
-    return m;
-}
+using qv::testing::frame_member;
+using qv::testing::node;
 
 SectionPart part(SectionShape shape, std::optional<MaterialId> material = std::nullopt) {
     SectionPart p;
@@ -77,10 +64,10 @@ TEST(ModelStore, NextIdIsLargestPlusOneAndReusesTheFreedLargest) {
 TEST(ModelStore, NextIdSaturatesAtTheLargestValue) {
     constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
     Model model;
-    ASSERT_TRUE(model.add_member(member(kMax, 1, 2)));
+    ASSERT_TRUE(model.add_member(frame_member(kMax, 1, 2)));
     EXPECT_EQ(model.next_member_id(), MemberId{kMax});
     const std::uint64_t revision = model.revision();
-    EXPECT_EQ(error_text(model.add_member(member(model.next_member_id().value, 1, 2))),
+    EXPECT_EQ(error_text(model.add_member(frame_member(model.next_member_id().value, 1, 2))),
               "member 18446744073709551615 already exists");
     EXPECT_EQ(model.revision(), revision);
 }
@@ -119,7 +106,7 @@ TEST(ModelStore, LookupsFindStoredObjectsAndReportMissingOnes) {
 
 TEST(ModelStore, AddChecksNoReferences) {
     Model model;
-    Member m = member(3, 10, 11);
+    Member m = frame_member(3, 10, 11);
     m.profile_id = MemberProfileId{8};
     ASSERT_TRUE(model.add_member(m));
     NodalLoad load;
@@ -202,8 +189,8 @@ TEST(ModelStore, RemovalRefusalsFollowTheCheckOrder) {
     const Case cases[] = {
         {"node: members first, smallest id",
          [&](Model& m) {
-             ASSERT_TRUE(m.add_member(member(9, 2, 3)));
-             ASSERT_TRUE(m.add_member(member(7, 1, 2)));
+             ASSERT_TRUE(m.add_member(frame_member(9, 2, 3)));
+             ASSERT_TRUE(m.add_member(frame_member(7, 1, 2)));
              m.set_support(NodeId{2}, Support{true});
              add_nodal_load(m, 1, 2, 1);
          },
@@ -231,14 +218,14 @@ TEST(ModelStore, RemovalRefusalsFollowTheCheckOrder) {
          remove_node, "node 2 cannot be removed: it is used by load case 6"},
         {"member: member load",
          [&](Model& m) {
-             ASSERT_TRUE(m.add_member(member(1, 1, 2)));
+             ASSERT_TRUE(m.add_member(frame_member(1, 1, 2)));
              add_member_load(m, 3, 1, 1);
          },
          [](Model& m) { return error_text(m.remove_member(MemberId{1})); },
          "member 1 cannot be removed: it is used by member load 3"},
         {"material: member before profile",
          [&](Model& m) {
-             Member mm = member(5, 1, 2);
+             Member mm = frame_member(5, 1, 2);
              mm.material_id = MaterialId{2};
              ASSERT_TRUE(m.add_member(mm));
              add_profile(m, 1, 1, 2);
@@ -263,7 +250,7 @@ TEST(ModelStore, RemovalRefusalsFollowTheCheckOrder) {
          [&](Model& m) {
              ASSERT_TRUE(m.add_section(section(1, shape::Circular{0.1})));
              add_profile(m, 1, 1, 1);
-             ASSERT_TRUE(m.add_member(member(2, 1, 2)));
+             ASSERT_TRUE(m.add_member(frame_member(2, 1, 2)));
          },
          [](Model& m) { return error_text(m.remove_section(SectionId{1})); },
          "section 1 cannot be removed: it is used by member 2"},
@@ -277,7 +264,7 @@ TEST(ModelStore, RemovalRefusalsFollowTheCheckOrder) {
         {"member profile: member",
          [&](Model& m) {
              add_profile(m, 4, 1, 1);
-             Member mm = member(8, 1, 2);
+             Member mm = frame_member(8, 1, 2);
              mm.profile_id = MemberProfileId{4};
              ASSERT_TRUE(m.add_member(mm));
          },
@@ -319,7 +306,7 @@ TEST(ModelStore, RemovalWithoutReferrersSucceeds) {
     Model model;
     ASSERT_TRUE(model.add_node(node(1)));
     ASSERT_TRUE(model.add_node(node(2)));
-    ASSERT_TRUE(model.add_member(member(1, 1, 2)));
+    ASSERT_TRUE(model.add_member(frame_member(1, 1, 2)));
     LoadCombination combination;
     combination.id = LoadCombinationId{3};
     ASSERT_TRUE(model.add_load_combination(combination));
@@ -376,7 +363,7 @@ TEST(ModelStore, ReplacingAProfileUpdatesItsMembersInOneStep) {
     profile.material_id = MaterialId{1};
     ASSERT_TRUE(model.add_member_profile(profile));
     for (std::uint64_t id : {1, 2, 3}) {
-        Member m = member(id, 1, 2);
+        Member m = frame_member(id, 1, 2);
         m.theory = BeamTheory::Timoshenko;
         if (id != 2) {
             m.profile_id = MemberProfileId{1};
@@ -509,7 +496,7 @@ TEST(ModelStore, EveryKindCountsItsEditsAndKeepsItsOwnCollection) {
 TEST(ModelStore, NodesMembersAndLoadsKeepTheirOwnCollections) {
     Model model;
     ASSERT_TRUE(model.add_node(node(1, 1.0, 1.0)));
-    ASSERT_TRUE(model.add_member(member(1, 1, 1)));
+    ASSERT_TRUE(model.add_member(frame_member(1, 1, 1)));
     NodalLoad nodal;
     nodal.id = NodalLoadId{1};
     ASSERT_TRUE(model.add_nodal_load(nodal));
@@ -530,7 +517,7 @@ TEST(ModelStore, NodesMembersAndLoadsKeepTheirOwnCollections) {
     EXPECT_EQ(model.replace_nodal_load(nodal)->fx, 0.0);
     distributed.kind = member_load::Thermal{1.0, 2.0};
     EXPECT_TRUE(model.replace_member_load(distributed));
-    Member longer = member(1, 1, 2);
+    Member longer = frame_member(1, 1, 2);
     EXPECT_EQ(model.replace_member(longer)->end_node, NodeId{1});
     EXPECT_EQ(model.revision(), 7u);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/model_builder.hpp"
+
 #include <cmath>
 #include <limits>
 
@@ -12,10 +14,7 @@ using namespace member_load;
 
 struct SplitModel {
     void add_node(std::uint64_t id, double x, double y) {
-        Node n;
-        n.id = NodeId{id};
-        n.x = x;
-        n.y = y;
+        Node n = qv::testing::node(id, x, y);
         ASSERT_TRUE(model.add_node(n));
     }
     void add_member(std::uint64_t id, std::uint64_t start, std::uint64_t end) {

@@ -3,7 +3,8 @@
 #include <limits>
 
 #include "core/validation/validate.hpp"
-#include "model_fixture.hpp"
+#include "findings.hpp"
+#include "tests/support/model_builder.hpp"
 
 namespace qv::validation {
 namespace {
@@ -40,7 +41,7 @@ ModelBuilder six_metre_beam() {
 
 TEST(ValidateLoads, NodalLoadReferencesAndValues) {
     ModelBuilder b = six_metre_beam();
-    b.nodal_load(1, 2, 1).nodal_load(4, 9, 7, kNaN, 1.5, -kInf);
+    b.nodal_load(1, 1, 2).nodal_load(4, 7, 9, kNaN, 1.5, -kInf);
     EXPECT_EQ(pass_messages(b.model, check_loads),
               (Strings{"Nodal load 4 acts on node 9, which does not exist.",
                        "Nodal load 4 belongs to load case 7, which does not exist.",
@@ -50,8 +51,8 @@ TEST(ValidateLoads, NodalLoadReferencesAndValues) {
 
 TEST(ValidateLoads, MemberLoadReferencesAndValues) {
     ModelBuilder b = six_metre_beam();
-    b.member_load(3, 8, 1, ml::PartialUniform{kNaN, kInf, 0, -1e3});
-    b.member_load(4, 1, 2, ml::Uniform{0, -1e3});
+    b.member_load(3, 1, 8, ml::PartialUniform{kNaN, kInf, 0, -1e3});
+    b.member_load(4, 2, 1, ml::Uniform{0, -1e3});
     EXPECT_EQ(pass_messages(b.model, check_loads),
               (Strings{"Member load 3 acts on member 8, which does not exist.",
                        "Member load 3 has a non-finite value (start = NaN, end = inf).",
@@ -173,7 +174,7 @@ TEST(ValidateLoads, ThermalStrainOverflowOfBuiltUpSections) {
         SectionPart stem{MaterialId{3}, shape::Rectangular{0.01, 0.18}, std::nullopt, 0, 0};
         b.section(Section{shape::BuiltUp{{top, stem}}, "T", SectionId{2}, false});
         b.member(2, 1, 2, [](Member& m) { m.section_id = SectionId{2}; });
-        b.member_load(5, 2, 1, load);
+        b.member_load(5, 1, 2, load);
         return pass_messages(b.model, check_loads);
     };
     EXPECT_EQ(messages_for(1e10, ml::Thermal{1e300, 0}),
@@ -201,7 +202,7 @@ TEST(ValidateLoads, LoadCaseWarnings) {
     });
     b.load_case(4, [](LoadCase& c) { c.support_displacements[NodeId{1}] = {0, -0.01, 0}; });
     b.load_case(5, [](LoadCase& c) { c.active = false; });
-    b.member_load(1, 1, 5, ml::Uniform{0, -1});
+    b.member_load(1, 5, 1, ml::Uniform{0, -1});
     EXPECT_EQ(pass_messages(b.model, check_loads),
               (Strings{"Load case 1 (Dead) has no loads.", "Load case 2 (Snow) is inactive.",
                        "Load case 3 () includes self-weight with a non-finite gravity (gx = NaN "
@@ -248,7 +249,7 @@ TEST(ValidatePrescribedDisplacements, RestraintsAndProvidingMembers) {
 
 TEST(ValidateCombinations, TermsFactorsAndRepetitions) {
     ModelBuilder b = six_metre_beam();
-    b.load_case(2).nodal_load(1, 2, 1).nodal_load(2, 2, 2);
+    b.load_case(2).nodal_load(1, 1, 2).nodal_load(2, 2, 2);
     b.combination(1, "ULS", {{LoadCaseId{2}, 1.35}, {LoadCaseId{2}, 1.5}, {LoadCaseId{2}, 1}});
     b.combination(2, "", {{LoadCaseId{9}, kNaN}, {LoadCaseId{1}, 1}, {LoadCaseId{9}, 1}});
     b.combination(3, "Empty", {}, 0.6);

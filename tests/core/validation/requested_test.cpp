@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/validation/validate.hpp"
-#include "model_fixture.hpp"
+#include "findings.hpp"
+#include "tests/support/model_builder.hpp"
 
 namespace qv::validation {
 namespace {

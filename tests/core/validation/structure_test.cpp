@@ -3,7 +3,8 @@
 #include <limits>
 
 #include "core/validation/validate.hpp"
-#include "model_fixture.hpp"
+#include "findings.hpp"
+#include "tests/support/model_builder.hpp"
 
 namespace qv::validation {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "fem/assembly/element_loads.hpp"
 #include "fem/assembly/global.hpp"
-#include "fem/model_fixtures.hpp"
 #include "fem/static_problem.hpp"
+#include "tests/support/model_builder.hpp"
 
 namespace qv {
 namespace {
@@ -38,7 +38,7 @@ void expect_piece(const LoadPiece& actual, const P::Distributed& e) {
 
 TEST(ElementLoads, ComponentsTurnIntoMemberAxes) {
     const double q = 2.0, a = std::numbers::pi / 6, c = std::cos(a), s = std::sin(a);
-    ModelBuilder b;
+    ModelBuilder b(1.0);
     b.node(1, 0, 0).node(2, 2 * c, 2 * s).node(3, 0, 2).member(1, 1, 2).member(2, 1, 3).load_case(1);
     b.member_load(1, 1, 1, member_load::Uniform{0, -q}, LoadCoordinateSystem::Global);
     b.member_load(2, 1, 1, member_load::Uniform{0, -q}, LoadCoordinateSystem::GlobalProjected);
@@ -78,7 +78,7 @@ TEST(ElementLoads, PositionsAreClampedOrRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ModelBuilder b;
+        ModelBuilder b(1.0);
         b.node(1, 0, 0).node(2, l, 0).member(1, 1, 2).load_case(1).member_load(7, 1, 1, c.kind);
         const auto loads = loads_of(b.model);
         if (c.fits) {
@@ -95,11 +95,11 @@ TEST(ElementLoads, PositionsAreClampedOrRefused) {
                 "loaded interval is empty");
         }
     }
-    ModelBuilder b;
+    ModelBuilder b(1.0);
     b.node(1, 0, 0).node(2, l, 0).member(1, 1, 2).load_case(1).member_load(3, 1, 1,
                                                                            member_load::Uniform{NAN, 0});
     EXPECT_EQ(to_string(loads_of(b.model).error()), "member load 3 has a non-finite value");
-    ModelBuilder missing;
+    ModelBuilder missing(1.0);
     missing.node(1, 0, 0).node(2, l, 0).member(1, 1, 2).load_case(1).member_load(3, 1, 9,
                                                                                  member_load::Uniform{0, 1});
     EXPECT_EQ(to_string(loads_of(missing.model).error()),
@@ -213,7 +213,7 @@ TEST(EquivalentNodalLoads, TrussAndReleasedFrames) {
 }
 
 TEST(GlobalLoadVector, NodalLoads) {
-    ModelBuilder b;
+    ModelBuilder b(1.0);
     b.node(1, 0, 0).node(2, 1, 0).node(3, 5, 5).truss(1, 1, 2).load_case(1).load_case(2);
     b.nodal_load(1, 1, 2, 10, 0).nodal_load(2, 1, 2, 5, -1).nodal_load(3, 2, 2, 100, 100);
     const auto elements = elements_of(b.model);

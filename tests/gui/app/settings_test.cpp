@@ -1,5 +1,7 @@
 #include "gui/app/settings.hpp"
 
+#include "tests/support/temp_dir.hpp"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -17,17 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void write_text(const fs::path& path, std::string_view text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
+using qv::testing::read_file;
+using qv::testing::write_file;
 
 std::size_t line_count(const std::string& text) {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
@@ -36,19 +29,9 @@ std::size_t line_count(const std::string& text) {
 // A fresh directory per test.
 class SettingsFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("qv-settings-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir_, ec);
-    }
     fs::path file() const { return dir_ / "settings.json"; }
-    fs::path dir_;
+    qv::testing::TempDir temp_{"settings"};
+    const fs::path dir_ = temp_.path();
 };
 
 AppSettings customised() {
@@ -270,15 +253,15 @@ TEST_F(SettingsFiles, LoadingReportsAndFallsBack) {
     EXPECT_FALSE(missing.warning);
     EXPECT_TRUE(settings_equal(missing.settings, AppSettings{}));
 
-    write_text(file(), "{}");
+    write_file(file(), "{}");
     EXPECT_FALSE(load_settings_from(file()).warning);
 
-    write_text(file(), settings_to_json(customised()));
+    write_file(file(), settings_to_json(customised()));
     const auto loaded = load_settings_from(file());
     EXPECT_FALSE(loaded.warning);
     EXPECT_TRUE(settings_equal(loaded.settings, customised()));
 
-    write_text(file(), "{\"theme\": \"dark\", \"auto_solve\": 3}");
+    write_file(file(), "{\"theme\": \"dark\", \"auto_solve\": 3}");
     const auto invalid = load_settings_from(file());
     ASSERT_TRUE(invalid.warning);
     EXPECT_EQ(invalid.warning->rfind("Settings file " + file().string() + " is invalid (", 0), 0u)
@@ -286,7 +269,7 @@ TEST_F(SettingsFiles, LoadingReportsAndFallsBack) {
     EXPECT_NE(invalid.warning->find("); using defaults."), std::string::npos);
     EXPECT_TRUE(settings_equal(invalid.settings, AppSettings{}));  // nothing of a partly read file
 
-    write_text(file(), "{\"theme\": \"dark\xff\"}");
+    write_file(file(), "{\"theme\": \"dark\xff\"}");
     const auto not_utf8 = load_settings_from(file());
     ASSERT_TRUE(not_utf8.warning);
     EXPECT_EQ(not_utf8.warning->rfind("Cannot read settings " + file().string() + " (", 0), 0u)
@@ -309,7 +292,7 @@ TEST_F(SettingsFiles, DimmingIsMadeFiniteAndClamped) {
         {"1.5", 1.0f},   {"-0.2", 0.0f},  {"1e39", 0.0f}, {"-1e39", 0.0f}, {"7", 1.0f},
         {"0.35", 0.35f}, {"1e-50", 0.0f}, {"-0", 0.0f},   {"0.5e1", 1.0f}, {"123456789e-9", 0.123456789f}};
     for (const Case& c : cases) {
-        write_text(file(),
+        write_file(file(),
                    std::string("{\"appearance\": {\"dark\": {\"secondary_dimming\": ") + c.value + "}}}");
         const auto loaded = load_settings_from(file());
         ASSERT_FALSE(loaded.warning) << c.value << ": " << *loaded.warning;
@@ -332,7 +315,7 @@ TEST_F(SettingsFiles, SavingWritesOnlyDifferences) {
     const fs::path nested = dir_ / "a" / "b" / "settings.json";
     EXPECT_FALSE(save_settings_to(nested, current, saved));
     EXPECT_TRUE(settings_equal(saved, current));
-    EXPECT_EQ(read_text(nested), settings_to_json(current));
+    EXPECT_EQ(read_file(nested), settings_to_json(current));
     // Saving again without a change writes nothing.
     fs::remove(nested);
     EXPECT_FALSE(save_settings_to(nested, current, saved));
@@ -341,43 +324,43 @@ TEST_F(SettingsFiles, SavingWritesOnlyDifferences) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "a" / "b"), fs::directory_iterator()), 0);
 
     // An unknown key of the file is gone after the next save.
-    write_text(file(), "{\"unknown\": [1, {\"x\": 2}], \"theme\": \"dark\"}");
+    write_file(file(), "{\"unknown\": [1, {\"x\": 2}], \"theme\": \"dark\"}");
     auto loaded = load_settings_from(file());
     ASSERT_FALSE(loaded.warning);
     AppSettings saved_copy = loaded.settings;
     loaded.settings.auto_solve = false;
     EXPECT_FALSE(save_settings_to(file(), loaded.settings, saved_copy));
-    EXPECT_EQ(read_text(file()).find("unknown"), std::string::npos);
+    EXPECT_EQ(read_file(file()).find("unknown"), std::string::npos);
 }
 
 TEST_F(SettingsFiles, TemporaryNamesAndFailures) {
     const std::string pid = std::to_string(::getpid());
     const fs::path leftover = dir_ / (".settings.json.tmp." + pid + ".0");
-    write_text(leftover, "leftover");
+    write_file(leftover, "leftover");
     AppSettings saved;
     AppSettings current = customised();
     EXPECT_FALSE(save_settings_to(file(), current, saved));
-    EXPECT_EQ(read_text(file()), settings_to_json(current));
-    EXPECT_EQ(read_text(leftover), "leftover");
+    EXPECT_EQ(read_file(file()), settings_to_json(current));
+    EXPECT_EQ(read_file(leftover), "leftover");
 
     // All 32 names taken: the old file stays byte for byte, the warning names the cause, and
     // saved_settings is unchanged so that the next trigger tries again.
     for (int attempt = 1; attempt < 32; ++attempt)
-        write_text(dir_ / (".settings.json.tmp." + pid + "." + std::to_string(attempt)), "x");
-    const std::string before = read_text(file());
+        write_file(dir_ / (".settings.json.tmp." + pid + "." + std::to_string(attempt)), "x");
+    const std::string before = read_file(file());
     AppSettings next = current;
     next.theme = ThemeMode::Light;
     const auto warning = save_settings_to(file(), next, saved);
     ASSERT_TRUE(warning);
     EXPECT_EQ(*warning, "Settings not saved: could not create a temporary settings file.");
-    EXPECT_EQ(read_text(file()), before);
+    EXPECT_EQ(read_file(file()), before);
     EXPECT_TRUE(settings_equal(saved, current));
     fs::remove(leftover);
     EXPECT_FALSE(save_settings_to(file(), next, saved));
     EXPECT_TRUE(settings_equal(saved, next));
 
     // A directory that cannot be created: the error names it.
-    write_text(dir_ / "plain", "not a directory");
+    write_file(dir_ / "plain", "not a directory");
     AppSettings other;
     const auto no_dir = save_settings_to(dir_ / "plain" / "sub" / "settings.json", current, other);
     ASSERT_TRUE(no_dir);
@@ -410,7 +393,7 @@ TEST_F(SettingsFiles, PermissionBits) {
     ASSERT_FALSE(save_settings_to(file(), current, saved));
     ASSERT_EQ(::stat(file().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
-    EXPECT_EQ(read_text(file()), settings_to_json(current));
+    EXPECT_EQ(read_file(file()), settings_to_json(current));
 }
 
 }  // namespace

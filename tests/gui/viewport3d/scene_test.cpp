@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/model_builder.hpp"
+
 #include <cmath>
 #include <limits>
 
@@ -16,7 +18,7 @@ const SectionId kGeneric{2};
 const SectionId kBroken{3};  // negative width
 const SectionId kMissing{9};
 
-class SceneTest : public testing::Test {
+class SceneTest : public ::testing::Test {
 protected:
     SceneTest() {
         add_section(kRect, shape::Rectangular{0.12, 0.16});
@@ -31,10 +33,7 @@ protected:
         ASSERT_TRUE(model.add_section(std::move(s)).has_value());
     }
     void node(std::uint64_t id, double x, double y) {
-        Node n;
-        n.id = NodeId{id};
-        n.x = x;
-        n.y = y;
+        Node n = qv::testing::node(id, x, y);
         ASSERT_TRUE(model.add_node(std::move(n)).has_value());
     }
     void member(std::uint64_t id, std::uint64_t from, std::uint64_t to, SectionId section = kRect) {

@@ -1,6 +1,6 @@
 #include "io/atomic_write.hpp"
 
-#include "temp_dir.hpp"
+#include "tests/support/temp_dir.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@
 namespace qv::io {
 namespace {
 
-using testing::read_file;
-using testing::TempDir;
-using testing::write_file;
+using qv::testing::read_file;
+using qv::testing::TempDir;
+using qv::testing::write_file;
 
 mode_t mode_of(const std::filesystem::path& p) {
     struct stat st {};

@@ -1,7 +1,7 @@
 #include "io/document.hpp"
 
 #include "io/project_file.hpp"
-#include "temp_dir.hpp"
+#include "tests/support/temp_dir.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 namespace qv {
 namespace {
 
-using io::testing::read_file;
-using io::testing::TempDir;
+using qv::testing::read_file;
+using qv::testing::TempDir;
 
 Project hall() {
     Project p("Hall");

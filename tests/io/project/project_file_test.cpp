@@ -1,9 +1,11 @@
 #include "io/project_file.hpp"
 
 #include "sample_project.hpp"
-#include "temp_dir.hpp"
+#include "tests/support/temp_dir.hpp"
 
 #include <gtest/gtest.h>
+
+#include "tests/support/model_builder.hpp"
 
 #include <cmath>
 #include <limits>
@@ -11,10 +13,10 @@
 namespace qv::io {
 namespace {
 
-using testing::read_file;
+using qv::testing::read_file;
+using qv::testing::TempDir;
+using qv::testing::write_file;
 using testing::sample_project;
-using testing::TempDir;
-using testing::write_file;
 
 // A minimal version 1 document; `extra` is spliced in before the closing brace.
 std::string minimal(std::string_view extra = "") {
@@ -182,12 +184,7 @@ TEST(ProjectFileTest, LargeProjectsRoundTrip) {
         ASSERT_TRUE(m.add_node(
             Node{NodeId{i}, 0.37 * static_cast<double>(i), std::sin(static_cast<double>(i)), {}, {}}));
     for (std::uint64_t i = 1; i <= n; ++i) {
-        Member member;
-        member.id = MemberId{i};
-        member.start_node = NodeId{i};
-        member.end_node = NodeId{i + 1};
-        member.material_id = MaterialId{1};
-        member.section_id = SectionId{1};
+        Member member = qv::testing::frame_member(i, i, i + 1);
         ASSERT_TRUE(m.add_member(member));
         ASSERT_TRUE(
             m.add_member_load(MemberLoad{MemberLoadId{i}, LoadCaseId{1}, MemberId{i},

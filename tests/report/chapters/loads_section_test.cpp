@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/model_builder.hpp"
+
 #include <limits>
 
 namespace qv::report {
@@ -34,12 +36,7 @@ Model beam() {
     EXPECT_TRUE(model.add_node(b));
     EXPECT_TRUE(model.add_material(Material::structural_steel(MaterialId{1})));
     EXPECT_TRUE(model.add_section(Section{shape::Rectangular{0.2, 0.4}, "R", SectionId{1}}));
-    Member m;
-    m.id = MemberId{1};
-    m.start_node = NodeId{1};
-    m.end_node = NodeId{2};
-    m.material_id = MaterialId{1};
-    m.section_id = SectionId{1};
+    Member m = qv::testing::frame_member(1, 1, 2);
     EXPECT_TRUE(model.add_member(m));
     return model;
 }

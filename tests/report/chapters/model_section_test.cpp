@@ -5,32 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/model_builder.hpp"
+
 #include <numbers>
 
 namespace qv::report {
 namespace {
 
+using qv::testing::frame_member;
+using qv::testing::node;
+
 using testing::body_lines;
 using testing::contains;
 using testing::in_order;
-
-Node node(std::uint64_t id, double x, double y) {
-    Node n;
-    n.id = NodeId{id};
-    n.x = x;
-    n.y = y;
-    return n;
-}
-
-Member member(std::uint64_t id, std::uint64_t start, std::uint64_t end) {
-    Member m;
-    m.id = MemberId{id};
-    m.start_node = NodeId{start};
-    m.end_node = NodeId{end};
-    m.material_id = MaterialId{1};
-    m.section_id = SectionId{1};
-    return m;
-}
 
 // A portal: three nodes, a frame beam released in moment at both ends, a Timoshenko column, a
 // truss brace and a member whose section is gone; one pinned and one sprung, turned support.
@@ -50,15 +37,15 @@ Model portal() {
     EXPECT_TRUE(model.add_section(Section{shape::Generic{0.01, 2e-4}, "Bar", SectionId{2}}));
     EXPECT_TRUE(
         model.add_member_profile(MemberProfile{MemberProfileId{1}, "Beam", SectionId{1}, MaterialId{9}}));
-    Member column = member(1, 1, 2);
+    Member column = frame_member(1, 1, 2);
     column.theory = BeamTheory::Timoshenko;
     EXPECT_TRUE(model.add_member(column));
-    Member beam = member(2, 2, 3);
+    Member beam = frame_member(2, 2, 3);
     beam.releases.start.moment = true;
     beam.releases.end.moment = true;
     beam.releases.end.shear = true;
     EXPECT_TRUE(model.add_member(beam));
-    Member brace = member(3, 1, 3);
+    Member brace = frame_member(3, 1, 3);
     brace.member_type = MemberType::Truss2d;
     brace.releases.start.axial = true;
     brace.section_id = SectionId{2};

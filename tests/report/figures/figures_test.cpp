@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/model_builder.hpp"
+
 namespace qv::report {
 namespace {
 
@@ -11,10 +13,7 @@ Model nodes(std::initializer_list<std::pair<double, double>> points) {
     Model model;
     std::uint64_t id = 1;
     for (auto [x, y] : points) {
-        Node n;
-        n.id = NodeId{id++};
-        n.x = x;
-        n.y = y;
+        Node n = qv::testing::node(id++, x, y);
         EXPECT_TRUE(model.add_node(n));
     }
     return model;

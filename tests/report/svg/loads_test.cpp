@@ -1,7 +1,7 @@
 #include "report/svg/loads.hpp"
 
 #include "core/model/model.hpp"
-#include "report/model_fixtures.hpp"
+#include "tests/support/model_builder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,17 +21,13 @@ std::size_t count(const std::string& text, std::string_view what) {
 class LoadsLayer : public ::testing::Test {
 protected:
     LoadsLayer() {
-        test::add_steel_and_section(model);
-        LoadCase lc;
-        lc.id = LoadCaseId{1};
-        lc.name = "G";
-        EXPECT_TRUE(model.add_load_case(lc));
-        add_node(1, 200, 0);
-        add_node(2, 400, 0);
-        EXPECT_TRUE(model.add_member(test::frame_member(1, 1, 2)));
+        builder.load_case(1, [](LoadCase& c) { c.name = "G"; })
+            .node(1, 200, 0)
+            .node(2, 400, 0)
+            .member(1, 1, 2);
     }
 
-    void add_node(std::uint64_t id, double x, double y) { test::add_node(model, id, x, y); }
+    void add_node(std::uint64_t id, double x, double y) { builder.node(id, x, y); }
 
     void nodal(double fx, double fy, double mz) {
         NodalLoad l;
@@ -60,7 +56,8 @@ protected:
         return w.text;
     }
 
-    Model model;
+    testing::ModelBuilder builder = testing::steel_and_rectangle();
+    Model& model = builder.model;
 };
 
 TEST_F(LoadsLayer, NodalForceArrowStopsShortOfTheNode) {

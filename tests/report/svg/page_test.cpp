@@ -4,18 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/model_builder.hpp"
+
 #include <cmath>
 
 namespace qv::svg {
 namespace {
 
-Node node(std::uint64_t id, double x, double y) {
-    Node n;
-    n.id = NodeId{id};
-    n.x = x;
-    n.y = y;
-    return n;
-}
+using qv::testing::node;
 
 Model beam(double length) {
     Model model;

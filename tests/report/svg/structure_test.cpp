@@ -1,7 +1,7 @@
 #include "report/svg/structure.hpp"
 
 #include "core/model/model.hpp"
-#include "report/model_fixtures.hpp"
+#include "tests/support/model_builder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +16,10 @@ const DrawingPalette kPalette = drawing_palette(false);
 
 class StructureLayer : public ::testing::Test {
 protected:
-    StructureLayer() { test::add_steel_and_section(model); }
-
-    void node(std::uint64_t id, double x, double y) { test::add_node(model, id, x, y); }
+    void node(std::uint64_t id, double x, double y) { builder.node(id, x, y); }
 
     Member& member(std::uint64_t id, std::uint64_t a, std::uint64_t b) {
-        pending = test::frame_member(id, a, b);
+        pending = testing::frame_member(id, a, b);
         return pending;
     }
 
@@ -33,7 +31,8 @@ protected:
         return w.text;
     }
 
-    Model model;
+    testing::ModelBuilder builder = testing::steel_and_rectangle();
+    Model& model = builder.model;
     Member pending;
 };
 
