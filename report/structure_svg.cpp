@@ -52,11 +52,14 @@ std::string render_structure_svg(const Model& model, const analysis::CaseResults
 
     svg::ReferenceMagnitudes references;
     if (current) references = svg::reference_magnitudes(*result);
+    std::vector<svg::DiagramLabel> diagram_labels;
     if (current && options.diagram) {
         const svg::DiagramKind kind = *options.diagram;
         const std::string letter(svg::diagram_letter(kind));
         const double diagram_height = layout.diagram_scale * layout.extent;
-        if (svg::diagram_group(w, *result, kind, t, units, palette, diagram_height, references)) {
+        if (auto labels =
+                svg::diagram_group(w, *result, kind, t, units, palette, diagram_height, references)) {
+            diagram_labels = std::move(*labels);
             const double peak = svg::diagram_peak(*result, kind);
             const std::string value = kind == svg::DiagramKind::BendingMoment
                                           ? svg::unit_text(units.moment, 2, peak)
@@ -69,6 +72,8 @@ std::string render_structure_svg(const Model& model, const analysis::CaseResults
     }
 
     svg::structure_group(w, model, t, palette, options.labels);
+    // The diagram's values go over the structure: a member line must not strike out a sign.
+    svg::diagram_labels_group(w, diagram_labels, palette);
 
     if (current && options.deformed) {
         std::optional<double> scale;

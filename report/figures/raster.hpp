@@ -1,5 +1,5 @@
 #pragma once
-// Rasterising report figures: SVG text to an 8-bit RGBA PNG, with the embedded text font as the
+// Rasterising report figures: SVG text to an 8-bit RGBA PNG, with the embedded Ubuntu Light face as the
 // only font the renderer knows (whatever fonts the computer has).
 
 #include <cstdint>

@@ -24,11 +24,6 @@ struct Box {
     bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
 };
 
-struct QueuedLabel {
-    Point at;
-    std::string text;
-};
-
 // Number of characters (code points) of a UTF-8 text.
 std::size_t characters(const std::string& text) {
     std::size_t n = 0;
@@ -80,12 +75,14 @@ std::vector<DiagramRun> diagram_runs(const std::vector<PolynomialPoint>& samples
     return runs;
 }
 
-bool diagram_group(SvgWriter& writer, const analysis::CaseResults& result, DiagramKind kind,
-                   const PageTransform& transform, const DisplayUnits& units, const DrawingPalette& palette,
-                   double height, const ReferenceMagnitudes& references) {
+std::optional<std::vector<DiagramLabel>> diagram_group(SvgWriter& writer, const analysis::CaseResults& result,
+                                                       DiagramKind kind, const PageTransform& transform,
+                                                       const DisplayUnits& units,
+                                                       const DrawingPalette& palette, double height,
+                                                       const ReferenceMagnitudes& references) {
     const double peak = diagram_peak(result, kind);
     const double reference = kind == DiagramKind::BendingMoment ? references.moment : references.force;
-    if (!std::isfinite(peak) || peak <= 1e-9 * reference) return false;
+    if (!std::isfinite(peak) || peak <= 1e-9 * reference) return std::nullopt;
     const double f = (kind == DiagramKind::BendingMoment ? -height : height) / peak;
     auto label_text = [&](double v) {
         return kind == DiagramKind::BendingMoment ? unit_text(units.moment, 2, v)
@@ -94,7 +91,7 @@ bool diagram_group(SvgWriter& writer, const analysis::CaseResults& result, Diagr
 
     writer.text += "<g id=\"diagram\">\n";
     std::vector<Box> boxes;
-    std::vector<QueuedLabel> queue;
+    std::vector<DiagramLabel> queue;
     for (const auto& [id, diagrams] : result.member_diagrams) {
         const auto found = result.member_deflections.find(id);
         if (found == result.member_deflections.end()) continue;
@@ -167,10 +164,17 @@ bool diagram_group(SvgWriter& writer, const analysis::CaseResults& result, Diagr
             queue.push_back({{anchor.x, baseline}, std::move(text)});
         }
     }
-    for (const QueuedLabel& label : queue)
+    writer.text += "</g>\n";
+    return queue;
+}
+
+void diagram_labels_group(SvgWriter& writer, const std::vector<DiagramLabel>& labels,
+                          const DrawingPalette& palette) {
+    if (labels.empty()) return;
+    writer.text += "<g id=\"diagram-labels\">\n";
+    for (const DiagramLabel& label : labels)
         writer.text_at(label.at, palette.ink, TextAnchor::Middle, label.text, 10.0);
     writer.text += "</g>\n";
-    return true;
 }
 
 }  // namespace qv::svg

@@ -4,6 +4,8 @@
 
 #include "report/svg/results.hpp"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace qv::svg {
@@ -22,10 +24,25 @@ struct DiagramRun {
 // or only zero values are dropped.
 std::vector<DiagramRun> diagram_runs(const std::vector<PolynomialPoint>& samples);
 
-// Writes <g id="diagram"> and returns true, or writes nothing and returns false when the diagram
-// counts as zero. `height` is the drawn height of the largest value, m.
-bool diagram_group(SvgWriter& writer, const analysis::CaseResults& result, DiagramKind kind,
-                   const PageTransform& transform, const DisplayUnits& units, const DrawingPalette& palette,
-                   double height, const ReferenceMagnitudes& references);
+// A value label of the diagram, queued to be written above everything the structure draws.
+struct DiagramLabel {
+    Point at;  // anchor x and baseline, px
+    std::string text;
+};
+
+// Writes <g id="diagram"> with the fills and outlines and returns the value labels that were
+// placed (in the order to write them; boxes never overlap), or writes nothing and returns nothing
+// when the diagram counts as zero. `height` is the drawn height of the largest value, m.
+std::optional<std::vector<DiagramLabel>> diagram_group(SvgWriter& writer, const analysis::CaseResults& result,
+                                                       DiagramKind kind, const PageTransform& transform,
+                                                       const DisplayUnits& units,
+                                                       const DrawingPalette& palette, double height,
+                                                       const ReferenceMagnitudes& references);
+
+// Writes the labels as <g id="diagram-labels">, in order; nothing when there are none. The
+// drawing writes them after the structure so that no member, node or hinge covers a value or its
+// sign.
+void diagram_labels_group(SvgWriter& writer, const std::vector<DiagramLabel>& labels,
+                          const DrawingPalette& palette);
 
 }  // namespace qv::svg

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace qv::report {
 namespace {
 
@@ -81,17 +83,74 @@ TEST(StructureSvg, CurrentResultLayersInDocumentOrder) {
     const std::string svg = render_structure_svg(model, &r, DisplayUnits{}, o);
     const auto diagram = svg.find("<g id=\"diagram\">");
     const auto structure = svg.find("<g id=\"structure\">");
+    const auto values = svg.find("<g id=\"diagram-labels\">");
     const auto deformed = svg.find("<g id=\"deformed\">");
     const auto reactions = svg.find("<g id=\"reactions\">");
     ASSERT_NE(diagram, std::string::npos);
     EXPECT_LT(diagram, structure);
-    EXPECT_LT(structure, deformed);
+    EXPECT_LT(structure, values);
+    EXPECT_LT(values, deformed);
     EXPECT_LT(deformed, reactions);
+    // The diagram group keeps the fills and the outline; its values all moved over the structure.
+    EXPECT_EQ(svg.substr(diagram, structure - diagram).find("<text"), std::string::npos);
+    EXPECT_NE(svg.substr(values, deformed - values).find(">50.00 kN·m</text>"), std::string::npos);
     // Extent 10 m, largest displacement 1 mm: scale 500. Reactions with a diagram add no note.
     EXPECT_EQ(notes_of(svg), "M diagram: largest |M| = 50.00 kN·m drawn 1.00 m high · Deformation ×500");
     EXPECT_NE(svg.find(">First-order linear</text>"), std::string::npos);
     // The document parses and renders.
     EXPECT_TRUE(rasterize_figure(svg, figure_font_database(), 0.5f));
+}
+
+double attribute(const std::string& svg, std::size_t element, std::string_view name) {
+    const std::string key = " " + std::string(name) + "=\"";
+    const auto at = svg.find(key, element);
+    if (at == std::string::npos) return std::nan("");
+    return std::stod(svg.substr(at + key.size()));
+}
+
+TEST(StructureSvg, DiagramValueIsWrittenOverAMemberThatCrossesIt) {
+    // Member 1 along x carries N = −50 kN, labelled below its middle; member 2 is a vertical bar
+    // through that middle and straight through the label's box.
+    Model model = test::horizontal_beam(10.0);
+    test::add_node(model, 3, 5.0, -3.0);
+    test::add_node(model, 4, 5.0, 3.0);
+    Member bar = test::frame_member(2, 3, 4);
+    bar.member_type = MemberType::Truss2d;
+    ASSERT_TRUE(model.add_member(bar));
+    analysis::CaseResults r;
+    r.model_revision = model.revision();
+    analysis::MemberDeflection d;
+    d.length = 10.0;
+    d.direction = {1.0, 0.0};
+    d.u = d.v = PiecewisePolynomial::single_segment({0.0}, 10.0);
+    r.member_deflections[MemberId{1}] = d;
+    r.member_diagrams[MemberId{1}] = {PiecewisePolynomial::single_segment({-50000.0}, 10.0),
+                                      PiecewisePolynomial::single_segment({0.0}, 10.0),
+                                      PiecewisePolynomial::single_segment({0.0}, 10.0), 10.0};
+    svg::DrawingOptions o;
+    o.diagram = svg::DiagramKind::AxialForce;
+    o.deformed = true;
+    const std::string svg = render_structure_svg(model, &r, DisplayUnits{}, o);
+
+    const auto label_end = svg.find(">-50.00 kN</text>");
+    ASSERT_NE(label_end, std::string::npos);
+    const auto label = svg.rfind("<text", label_end);
+    const auto structure = svg.find("<g id=\"structure\">");
+    const auto first_line = svg.find("<line", structure);
+    const auto bar_line = svg.find("<line", first_line + 1);
+    ASSERT_NE(bar_line, std::string::npos);
+    // The fixture really crosses: the bar's line runs through the label's box (3 px per character
+    // on each side, 10 px above to 3 px below the baseline).
+    const double x = attribute(svg, label, "x");
+    const double baseline = attribute(svg, label, "y");
+    EXPECT_EQ(attribute(svg, bar_line, "x1"), x);
+    EXPECT_EQ(attribute(svg, bar_line, "x2"), x);
+    EXPECT_LT(std::min(attribute(svg, bar_line, "y1"), attribute(svg, bar_line, "y2")), baseline - 10.0);
+    EXPECT_GT(std::max(attribute(svg, bar_line, "y1"), attribute(svg, bar_line, "y2")), baseline + 3.0);
+    // The value is written after the bar and the rest of the structure, before the deformed shape.
+    EXPECT_GT(label, bar_line);
+    EXPECT_GT(label, svg.find("</g>", structure));
+    EXPECT_LT(label, svg.find("<g id=\"deformed\">"));
 }
 
 TEST(StructureSvg, StaleResultsAreNotDrawn) {

@@ -1,7 +1,10 @@
 #include "report/figures/raster.hpp"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -51,7 +54,7 @@ std::string text_svg(const char* family) {
     return std::string(
                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"40\">"
                "<text x=\"4\" y=\"28\" font-family=\"") +
-           family + "\" font-size=\"20\" fill=\"#000\">Mₓ 12 kN</text></svg>";
+           family + "\" font-size=\"20\" fill=\"#000\">M −12 kN·m</text></svg>";
 }
 
 TEST(FigureRaster, EmbeddedFontIsTheOnlyFont) {
@@ -74,19 +77,73 @@ TEST(FigureRaster, EmbeddedFontIsTheOnlyFont) {
     EXPECT_EQ(sans->pixel_width, 240u);
 }
 
+// The embedded face as fontconfig reads it, from a file that lives only in memory.
+struct EmbeddedFace {
+    FcPattern* pattern = nullptr;
+    EmbeddedFace() {
+        const auto bytes = embedded_figure_font();
+        const int fd = memfd_create("figure-font-test", MFD_CLOEXEC);
+        if (fd < 0 || write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) return;
+        const std::string path = "/proc/self/fd/" + std::to_string(fd);
+        int faces = 0;
+        pattern = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(path.c_str()), 0, nullptr, &faces);
+        close(fd);
+    }
+    ~EmbeddedFace() {
+        if (pattern) FcPatternDestroy(pattern);
+    }
+    std::string string(const char* object, int index) const {
+        FcChar8* value = nullptr;
+        if (FcPatternGetString(pattern, object, index, &value) != FcResultMatch) return "";
+        return reinterpret_cast<const char*>(value);
+    }
+};
+
+TEST(FigureRaster, EmbeddedFontIsUbuntuLightWithTheDrawingsCharacters) {
+    const EmbeddedFace face;
+    ASSERT_NE(face.pattern, nullptr);
+    EXPECT_EQ(face.string(FC_FAMILY, 0), "Ubuntu");
+    EXPECT_EQ(face.string(FC_FAMILY, 1), "Ubuntu Light");
+    EXPECT_EQ(face.string(FC_STYLE, 0), "Light");
+    int weight = 0;
+    ASSERT_EQ(FcPatternGetInteger(face.pattern, FC_WEIGHT, 0, &weight), FcResultMatch);
+    EXPECT_EQ(weight, FC_WEIGHT_LIGHT);
+    EXPECT_EQ(figure_font_database().family(), "Ubuntu");
+    // Every character the drawings write besides ASCII, and Greek and Cyrillic letters: with one
+    // face and no fallback, a missing glyph would print as a box.
+    FcCharSet* chars = nullptr;
+    ASSERT_EQ(FcPatternGetCharSet(face.pattern, FC_CHARSET, 0, &chars), FcResultMatch);
+    const struct {
+        char32_t c;
+        const char* what;
+    } needed[] = {
+        {U'·', "unit products"}, {U'×', "deformation note"}, {U'−', "minus in loads"},
+        {U'…', "load ranges"},   {U'²', "squared units"},    {U'⁴', "fourth powers"},
+        {U'Δ', "settlements"},   {U'θ', "rotations"},        {U'α', "load factor"},
+        {U'δ', "P-δ"},           {U'Ж', "Cyrillic"},         {U'–', "en dash"},
+    };
+    for (const auto& n : needed) EXPECT_TRUE(FcCharSetHasChar(chars, static_cast<FcChar32>(n.c))) << n.what;
+    for (char32_t c = U' '; c <= U'~'; ++c) EXPECT_TRUE(FcCharSetHasChar(chars, c)) << static_cast<char>(c);
+}
+
 TEST(FigureRaster, SameDrawingSameBytes) {
     const FigureFonts fonts = figure_font_database();
     const std::string svg =
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10.5\" height=\"3\">"
-        "<rect width=\"10.5\" height=\"3\" fill=\"#ffffff\"/></svg>";
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"90.5\" height=\"30\">"
+        "<rect width=\"90.5\" height=\"30\" fill=\"#ffffff\"/>"
+        "<text x=\"45\" y=\"20\" font-size=\"10\" text-anchor=\"middle\">-7.07 kN·m Δθ</text></svg>";
     const auto a = rasterize_figure(svg, fonts, 2.0f);
-    const auto b = rasterize_figure(svg, figure_font_database(), 2.0f);
-    ASSERT_TRUE(a && b);
-    EXPECT_EQ(a->png, b->png);
-    EXPECT_EQ(a->pixel_width, 21u);
-    EXPECT_EQ(a->pixel_height, 6u);
+    const auto again = rasterize_figure(svg, fonts, 2.0f);
+    const auto fresh = rasterize_figure(svg, figure_font_database(), 2.0f);
+    ASSERT_TRUE(a && again && fresh);
+    EXPECT_EQ(a->png, again->png);
+    EXPECT_EQ(a->png, fresh->png);
+    EXPECT_EQ(a->pixel_width, 181u);
+    EXPECT_EQ(a->pixel_height, 60u);
     const Decoded picture = decode(a->png);
     EXPECT_EQ(picture.pixels.front(), 0xffffffffu);  // opaque white, painted by the drawing itself
+    EXPECT_TRUE(std::any_of(picture.pixels.begin(), picture.pixels.end(),
+                            [](std::uint32_t p) { return (p & 0xffffffu) != 0xffffffu; }));  // the text
 }
 
 TEST(FigureRaster, RefusesBadScalesDrawingsAndSizes) {

@@ -93,34 +93,50 @@ TEST(SvgResults, ReactionArrowsPointAlongTheForce) {
     EXPECT_EQ(count(w.text, "<polyline"), 0u);  // the tiny moment is below the threshold
 }
 
+// The labels as the drawing writes them, after the structure.
+std::string labels_text(const std::vector<DiagramLabel>& labels) {
+    SvgWriter w;
+    diagram_labels_group(w, labels, kPalette);
+    return w.text;
+}
+
 TEST(SvgDiagram, SaggingMomentIsBelowTheMemberWithOneLabel) {
     // M = 4x − 0.4x²: zero at both ends, 10 at mid-span.
     const analysis::CaseResults r = beam(constant(0), PiecewisePolynomial::single_segment({4.0, -0.8}, 10.0),
                                          PiecewisePolynomial::single_segment({0.0, 4.0, -0.4}, 10.0));
     SvgWriter w;
-    ASSERT_TRUE(diagram_group(w, r, DiagramKind::BendingMoment, kUnit, DisplayUnits{}, kPalette, 2.0,
-                              reference_magnitudes(r)));
+    const auto labels = diagram_group(w, r, DiagramKind::BendingMoment, kUnit, DisplayUnits{}, kPalette, 2.0,
+                                      reference_magnitudes(r));
+    ASSERT_TRUE(labels);
     EXPECT_EQ(count(w.text, "<polygon"), 1u);
     EXPECT_NE(w.text.find("fill=\"#7fb3e6\""), std::string::npos);
+    EXPECT_EQ(count(w.text, "<text"), 0u);  // the values are written later, over the structure
+    EXPECT_TRUE(w.text.ends_with("</g>\n"));
     // The peak is drawn 2 m below the member (page y +2), its label baseline 16 px lower.
-    EXPECT_NE(w.text.find("<text x=\"5.00\" y=\"18.00\" font-size=\"10.00\" fill=\"#222c38\" "
-                          "text-anchor=\"middle\">0.01 kN·m</text>"),
-              std::string::npos);
-    EXPECT_EQ(count(w.text, "<text"), 1u);
+    EXPECT_EQ(labels_text(*labels),
+              "<g id=\"diagram-labels\">\n<text x=\"5.00\" y=\"18.00\" font-size=\"10.00\" fill=\"#222c38\" "
+              "text-anchor=\"middle\">0.01 kN·m</text>\n</g>\n");
     EXPECT_DOUBLE_EQ(diagram_peak(r, DiagramKind::BendingMoment), 10.0);
+    EXPECT_EQ(labels_text({}), "");  // no empty group
 }
 
 TEST(SvgDiagram, ShearChangingSignGivesTwoRunsAndEndLabels) {
     const analysis::CaseResults r =
         beam(constant(0), PiecewisePolynomial::single_segment({4000.0, -800.0}, 10.0), constant(0));
     SvgWriter w;
-    ASSERT_TRUE(diagram_group(w, r, DiagramKind::ShearForce, kUnit, DisplayUnits{}, kPalette, 1.0,
-                              reference_magnitudes(r)));
+    const auto labels = diagram_group(w, r, DiagramKind::ShearForce, kUnit, DisplayUnits{}, kPalette, 1.0,
+                                      reference_magnitudes(r));
+    ASSERT_TRUE(labels);
     EXPECT_EQ(count(w.text, "<polygon"), 2u);
     EXPECT_NE(w.text.find("fill=\"#e69a8f\""), std::string::npos);
-    EXPECT_NE(w.text.find(">4.00 kN</text>"), std::string::npos);
-    EXPECT_NE(w.text.find(">-4.00 kN</text>"), std::string::npos);
-    EXPECT_EQ(count(w.text, "<text"), 2u);
+    // The maximum at the start, then the minimum at the end; the end values are duplicates.
+    ASSERT_EQ(labels->size(), 2u);
+    EXPECT_EQ((*labels)[0].text, "4.00 kN");
+    EXPECT_EQ((*labels)[1].text, "-4.00 kN");
+    const std::string text = labels_text(*labels);
+    EXPECT_NE(text.find(">4.00 kN</text>"), std::string::npos);
+    EXPECT_LT(text.find(">4.00 kN</text>"), text.find(">-4.00 kN</text>"));
+    EXPECT_EQ(count(text, "<text"), 2u);
     const auto runs = diagram_runs(r.member_diagrams.at(MemberId{1}).shear.sample_points(24));
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_DOUBLE_EQ(runs[0].points.back().x, 5.0);  // the zero crossing closes the first run
@@ -130,11 +146,13 @@ TEST(SvgDiagram, ShearChangingSignGivesTwoRunsAndEndLabels) {
 TEST(SvgDiagram, FlatAndZeroDiagrams) {
     const analysis::CaseResults r = beam(constant(-50000.0), constant(0), constant(0));
     SvgWriter w;
-    ASSERT_TRUE(diagram_group(w, r, DiagramKind::AxialForce, kUnit, DisplayUnits{}, kPalette, 1.0,
-                              reference_magnitudes(r)));
-    EXPECT_EQ(count(w.text, "<text"), 1u);
-    EXPECT_NE(w.text.find("<text x=\"5.00\""), std::string::npos);
-    EXPECT_NE(w.text.find(">-50.00 kN</text>"), std::string::npos);
+    const auto labels = diagram_group(w, r, DiagramKind::AxialForce, kUnit, DisplayUnits{}, kPalette, 1.0,
+                                      reference_magnitudes(r));
+    ASSERT_TRUE(labels);
+    const std::string text = labels_text(*labels);
+    EXPECT_EQ(count(text, "<text"), 1u);
+    EXPECT_NE(text.find("<text x=\"5.00\""), std::string::npos);
+    EXPECT_NE(text.find(">-50.00 kN</text>"), std::string::npos);
     SvgWriter none;
     EXPECT_FALSE(diagram_group(none, r, DiagramKind::BendingMoment, kUnit, DisplayUnits{}, kPalette, 1.0,
                                reference_magnitudes(r)));
