@@ -50,7 +50,7 @@ void clear_autosave(AutosaveState& autosave);
 struct ClipboardCopy {
     std::vector<Node> nodes;
     std::vector<Member> members;
-    Vec2 base;  // m
+    qv::Vec2 base;  // m
 };
 
 // Waiting for the base point of a copy or the target point of a paste.

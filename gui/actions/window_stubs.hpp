@@ -4,6 +4,7 @@
 
 #include "core/model/ids.hpp"
 #include "core/model/model.hpp"
+#include "gui/shell/editor_windows.hpp"
 
 #include <optional>
 
@@ -16,23 +17,21 @@ struct ExportReportWindowState {};
 // Replaced by the truss generator window.
 struct TrussWindowState {};
 
-// The four editor windows, each closed or open on an object. Replaced by the editor windows
-// host.
-struct EditorWindows {
-    std::optional<MaterialId> material;
-    std::optional<SectionId> section;
-    std::optional<MemberProfileId> profile;
-    std::optional<LoadCombinationId> combination;
-
-    bool any_open() const { return material || section || profile || combination; }
-    void close_all() { *this = {}; }
-    // Closes each editor whose object is gone.
-    void close_orphans(const Model& model) {
-        if (material && !model.material_by_id(*material)) material.reset();
-        if (section && !model.section_by_id(*section)) section.reset();
-        if (profile && !model.member_profile_by_id(*profile)) profile.reset();
-        if (combination && !model.load_combination_by_id(*combination)) combination.reset();
-    }
+// An editor open on one object. Replaced by the editor windows of materials, cross-sections,
+// member profiles and load combinations.
+template <class IdT, auto Lookup>
+struct EditorStandIn {
+    EditorStandIn(IdT object_id) : id(object_id) {}
+    IdT id;
+    bool is_orphan(const Model& model) const { return !(model.*Lookup)(id); }
 };
+
+using MaterialEditorStandIn = EditorStandIn<MaterialId, &Model::material_by_id>;
+using SectionEditorStandIn = EditorStandIn<SectionId, &Model::section_by_id>;
+using ProfileEditorStandIn = EditorStandIn<MemberProfileId, &Model::member_profile_by_id>;
+using CombinationEditorStandIn = EditorStandIn<LoadCombinationId, &Model::load_combination_by_id>;
+
+using EditorWindows = EditorWindowsOf<MaterialEditorStandIn, SectionEditorStandIn, ProfileEditorStandIn,
+                                      CombinationEditorStandIn>;
 
 }  // namespace qv::gui

@@ -1,19 +1,30 @@
 #include "gui/app/app.hpp"
 #include "gui/app/bottom_panel.hpp"
+#include "gui/shell/context_ui.hpp"
+#include "gui/shell/icons.hpp"
 
 #include <imgui.h>
 
 namespace qv::gui {
 namespace {
 
-ImU32 to_u32(Color c) { return IM_COL32(c.r, c.g, c.b, c.a); }
+ImU32 to_u32(Color c) { return ImGui::GetColorU32(to_imvec4(c)); }
+
+std::array<std::string, 3> kTabGlyphs() {
+    return {icons::glyph_text(Icon::MessageSquare), icons::glyph_text(Icon::Table),
+            icons::glyph_text(Icon::Stethoscope)};
+}
 
 void tab_strip(AppState& state, bool dark) {
-    const BottomPanelModel model = build_bottom_panel(state, {"", "", ""}, dark);
+    const BottomPanelModel model = build_bottom_panel(state, kTabGlyphs(), dark);
     for (const BottomTabLabel& tab : model.tabs) {
         ImGui::PushID(static_cast<int>(tab.tab));
         const ImVec2 size = ImGui::CalcTextSize(tab.label.c_str());
         if (ImGui::Selectable(tab.label.c_str(), tab.selected, 0, size)) state.panels.bottom_tab = tab.tab;
+        record_widget({.label = tab.label,
+                       .kind = WidgetKind::SegmentButton,
+                       .rect = last_item_rect(),
+                       .selected = tab.selected});
         ImGui::PopID();
         ImGui::SameLine();
     }
@@ -25,6 +36,11 @@ void tab_strip(AppState& state, bool dark) {
         draw->AddText(pos, to_u32(badge.text_color), badge.text.c_str());
         ImGui::Dummy(text);
         if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", model.badge_hint.c_str());
+        record_widget({.label = badge.text,
+                       .kind = WidgetKind::Button,
+                       .rect = last_item_rect(),
+                       .fill = badge.fill,
+                       .tooltip = model.badge_hint});
         ImGui::SameLine();
     }
     ImGui::NewLine();
@@ -32,12 +48,15 @@ void tab_strip(AppState& state, bool dark) {
 
 void messages_tab(AppState& state, bool dark) {
     const std::vector<Message>& entries = state.messages.entries();
+    const std::array<std::string, 3> glyphs{icons::glyph_text(Icon::Info),
+                                            icons::glyph_text(Icon::TriangleAlert),
+                                            icons::glyph_text(Icon::CircleX)};
     const bool at_bottom = ImGui::GetScrollY() >= ImGui::GetScrollMaxY() - 1.0f;
     ImGuiListClipper clipper;
     clipper.Begin(static_cast<int>(entries.size()));
     while (clipper.Step()) {
         for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i) {
-            const MessageRow row = message_row(entries[static_cast<std::size_t>(i)], {"", "", ""}, dark);
+            const MessageRow row = message_row(entries[static_cast<std::size_t>(i)], glyphs, dark);
             if (row.colour) {
                 ImGui::PushStyleColor(ImGuiCol_Text, to_u32(*row.colour));
                 ImGui::TextUnformatted(row.tag.c_str());

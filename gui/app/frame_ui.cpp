@@ -2,6 +2,7 @@
 
 #include "gui/app/app.hpp"
 #include "gui/app/frame.hpp"
+#include "gui/shell/theme_ui.hpp"
 
 #include <imgui.h>
 
@@ -46,10 +47,8 @@ void bar_window(const char* id, Rect rect) {
 void apply_theme(AppState& state, bool desktop_prefers_dark) {
     const AppliedAppearance now = theme_inputs(state.settings, desktop_prefers_dark);
     if (!theme_needs_apply(state.applied_appearance, now)) return;
-    if (now.dark)
-        ImGui::StyleColorsDark();
-    else
-        ImGui::StyleColorsLight();
+    theme::apply_appearance(now.appearance);
+    theme::set_dark(now.dark);
     state.applied_appearance = now;
 }
 

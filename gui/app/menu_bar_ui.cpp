@@ -3,11 +3,29 @@
 
 #include "gui/app/app.hpp"
 #include "gui/i18n/i18n.hpp"
+#include "gui/shell/context_ui.hpp"
 #include "gui/tools/reshape.hpp"
 
 #include <imgui.h>
 
 namespace qv::gui {
+namespace {
+
+bool menu(const char* id, const char* window_id) {
+    const std::string label = i18n::tr(id);
+    const bool open = ImGui::BeginMenu((label + "###" + window_id).c_str());
+    record_widget({.label = label, .kind = WidgetKind::Menu, .rect = last_item_rect()});
+    return open;
+}
+
+bool item(const char* id, const char* window_id, const char* shortcut = nullptr, bool enabled = true) {
+    const std::string label = i18n::tr(id);
+    const bool clicked = ImGui::MenuItem((label + "###" + window_id).c_str(), shortcut, false, enabled);
+    record_widget({.label = label, .kind = WidgetKind::Button, .rect = last_item_rect(), .enabled = enabled});
+    return clicked;
+}
+
+}  // namespace
 
 float draw_menu_bar(AppState& state, WindowControl& window) {
     float height = 0.0f;
@@ -34,8 +52,8 @@ float draw_menu_bar(AppState& state, WindowControl& window) {
             ImGui::SetTooltip("%s", i18n::tr("menu-geometry-split-disabled").c_str());
         ImGui::EndMenu();
     }
-    if (ImGui::BeginMenu((i18n::tr("menu-analysis") + "###menu_analysis").c_str())) {
-        if (ImGui::MenuItem((i18n::tr("menu-analysis-settings") + "###menu_analysis_settings").c_str()))
+    if (menu("menu-analysis", "menu_analysis")) {
+        if (item("menu-analysis-settings", "menu_analysis_settings"))
             state.windows.analysis_settings_window_open = true;
         ImGui::EndMenu();
     }

@@ -2,6 +2,8 @@
 // The keyboard shortcuts: one fixed table of 24 entries, the matching rule, and the commands
 // with what each does to the application state, Escape's order of closing windows included.
 
+#include "gui/platform/keys.hpp"
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -11,32 +13,12 @@ namespace qv::gui {
 struct AppState;
 class WindowControl;
 
-// The keys the shortcuts and the clipboard events use.
-enum class Key : std::uint8_t {
-    S,
-    Z,
-    Y,
-    O,
-    N,
-    F5,
-    Escape,
-    Num1,
-    Num2,
-    Num3,
-    Num4,
-    M,
-    B,
-    L,
-    Q,
-    Delete,
-    Backspace,
-    Home,
-    G,
-    V,
-    C,
-    X,
+// The keys the shortcuts and the clipboard events look at.
+inline constexpr Key kShortcutKeys[] = {
+    Key::S,         Key::Z,    Key::Y,    Key::O, Key::N, Key::F5, Key::Escape, Key::Num1,
+    Key::Num2,      Key::Num3, Key::Num4, Key::M, Key::B, Key::L,  Key::Q,      Key::Delete,
+    Key::Backspace, Key::Home, Key::G,    Key::V, Key::C, Key::X,
 };
-inline constexpr std::size_t kKeyCount = 22;
 
 // Held modifiers. `command` is the platform command key (Ctrl on Linux, where `ctrl` is also
 // set by Ctrl); `mac_cmd` is the Mac Command key.

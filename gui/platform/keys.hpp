@@ -1,10 +1,89 @@
 #pragma once
-// The toolkit's key indices (io.KeysDown) of the keys the shortcuts use.
+// Keys as the window layer reports them: the index of a key in the toolkit's key-down array
+// (ImGuiIO::KeysDown). Letters and digits are their upper-case ASCII codes. The values are those
+// of the window layer (checked where it is built), so code outside gui/platform never needs it.
 
-#include "gui/app/shortcuts.hpp"
+namespace qv::gui {
 
-namespace qv::gui::platform {
+enum class Key : int {
+    Space = 32,
+    Minus = 45,
+    Num0 = 48,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
+    Equal = 61,
+    A = 65,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Escape = 256,
+    Enter,
+    Tab,
+    Backspace,
+    Insert,
+    Delete,
+    Right,
+    Left,
+    Down,
+    Up,
+    PageUp,
+    PageDown,
+    Home,
+    End,
+    F1 = 290,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    KeypadSubtract = 333,
+    KeypadAdd = 334,
+    KeypadEnter = 335,
+    LeftShift = 340,
+    LeftControl,
+    LeftAlt,
+    LeftSuper,
+    RightShift,
+    RightControl,
+    RightAlt,
+    RightSuper,
+};
 
-int key_index(Key key);
+constexpr int key_index(Key key) { return static_cast<int>(key); }
 
-}  // namespace qv::gui::platform
+}  // namespace qv::gui

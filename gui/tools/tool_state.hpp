@@ -29,7 +29,7 @@ enum class ToolKind : std::uint8_t {
 enum class WorkflowStage : std::uint8_t { Geometry = 0, Supports = 1, Loads = 2, Results = 3 };
 
 // The first end of a member being drawn: a node, or a clicked point (m) that snapped to none.
-using MemberStart = std::variant<NodeId, Vec2>;
+using MemberStart = std::variant<NodeId, qv::Vec2>;
 
 // The active tool. Only the Member tool carries data: its optional start.
 struct Tool {
