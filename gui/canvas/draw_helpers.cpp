@@ -1,5 +1,6 @@
 #include "gui/canvas/draw_helpers.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -74,29 +75,65 @@ std::uint64_t LabelSpacing::key(std::int32_t cx, std::int32_t cy) {
            static_cast<std::uint32_t>(cy);
 }
 
+namespace {
+std::size_t slot_hash(std::uint64_t key) {
+    key ^= key >> 33;
+    key *= 0xff51afd7ed558ccdULL;
+    key ^= key >> 33;
+    return static_cast<std::size_t>(key);
+}
+}  // namespace
+
+const LabelSpacing::Slot* LabelSpacing::find(std::uint64_t k) const {
+    if (slots_.empty()) return nullptr;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = slot_hash(k) & mask;; i = (i + 1) & mask) {
+        const Slot& slot = slots_[i];
+        if (!slot.used) return nullptr;
+        if (slot.key == k) return &slot;
+    }
+}
+
+void LabelSpacing::store(std::uint64_t k, Vec2 p) {
+    if ((used_ + 1) * 2 > slots_.size()) {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+        used_ = 0;
+        for (const Slot& slot : old)
+            if (slot.used) store(slot.key, slot.point);
+    }
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = slot_hash(k) & mask;
+    while (slots_[i].used) i = (i + 1) & mask;
+    slots_[i] = Slot{k, p, true};
+    ++used_;
+}
+
 bool LabelSpacing::try_insert(Vec2 p) {
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
     const std::int32_t cx = cell_x(p.x);
     const std::int32_t cy = cell_y(p.y);
+    constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t hi = std::numeric_limits<std::int32_t>::max();
     for (std::int64_t dx = -1; dx <= 1; ++dx) {
         for (std::int64_t dy = -1; dy <= 1; ++dy) {
             const std::int64_t nx = cx + dx;
             const std::int64_t ny = cy + dy;
-            if (nx < std::numeric_limits<std::int32_t>::min() ||
-                nx > std::numeric_limits<std::int32_t>::max() ||
-                ny < std::numeric_limits<std::int32_t>::min() ||
-                ny > std::numeric_limits<std::int32_t>::max())
-                continue;
-            const auto it = cells_.find(key(static_cast<std::int32_t>(nx), static_cast<std::int32_t>(ny)));
-            if (it == cells_.end()) continue;
-            for (const Vec2 q : it->second)
-                if (std::abs(q.x - p.x) < w_ && std::abs(q.y - p.y) < h_) return false;
+            if (nx < lo || nx > hi || ny < lo || ny > hi) continue;
+            const Slot* slot = find(key(static_cast<std::int32_t>(nx), static_cast<std::int32_t>(ny)));
+            if (slot && std::abs(slot->point.x - p.x) < w_ && std::abs(slot->point.y - p.y) < h_)
+                return false;
         }
     }
-    cells_[key(cx, cy)].push_back(p);
+    // A cell that saturated may already hold a far-off anchor; it keeps the first one.
+    if (find(key(cx, cy))) return false;
+    store(key(cx, cy), p);
     return true;
 }
 
-void LabelSpacing::clear() { cells_.clear(); }
+void LabelSpacing::clear() {
+    std::fill(slots_.begin(), slots_.end(), Slot{});
+    used_ = 0;
+}
 
 }  // namespace qv::gui::viewport::canvas

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace qv::gui::viewport::canvas {
@@ -43,8 +42,9 @@ void paint_moment_arc(const CanvasPen& pen, bool anticlockwise, Vec2 center);
 Vec2 moment_arc_point(Vec2 center, float angle);
 
 // Accepted label anchors hashed into cells of (w, h); a point closer than w horizontally and h
-// vertically to an accepted one is refused. Cells saturate at the 32-bit range, so far-off
-// points stay safe.
+// vertically to an accepted one is refused. Two points of one cell are always that close, so a
+// cell holds at most one anchor: the set is a flat open-addressing table. Cells saturate at the
+// 32-bit range, so far-off points stay safe.
 class LabelSpacing {
 public:
     LabelSpacing(float cell_width, float cell_height);
@@ -53,16 +53,21 @@ public:
     void clear();
 
 private:
-    struct CellHash {
-        std::size_t operator()(std::uint64_t key) const { return std::hash<std::uint64_t>{}(key); }
+    struct Slot {
+        std::uint64_t key = 0;
+        Vec2 point;
+        bool used = false;
     };
     std::int32_t cell_x(float x) const;
     std::int32_t cell_y(float y) const;
     static std::uint64_t key(std::int32_t cx, std::int32_t cy);
+    const Slot* find(std::uint64_t key) const;
+    void store(std::uint64_t key, Vec2 p);
 
     float w_;
     float h_;
-    std::unordered_map<std::uint64_t, std::vector<Vec2>, CellHash> cells_;
+    std::vector<Slot> slots_;  // a power of two in size, at most half used
+    std::size_t used_ = 0;
 };
 
 // A float cell or count index: floor, saturated to the 32-bit range; NaN gives 0.
