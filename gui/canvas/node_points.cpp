@@ -10,7 +10,7 @@ void NodePoints::build(const Model& model, const CanvasTransform& view) {
     points_.reserve(model.nodes().size());
     dense_ = true;
     for (const auto& [id, node] : model.nodes()) {
-        NodePoint p{id, {}, false};
+        NodePoint p{id, {node.x, node.y}, {}, false};
         if (std::isfinite(node.x) && std::isfinite(node.y)) {
             p.screen = view.to_screen({node.x, node.y});
             p.drawable = is_drawable(p.screen);

@@ -11,6 +11,7 @@ namespace qv::gui::viewport::canvas {
 
 struct NodePoint {
     NodeId id;
+    WorldPoint world;
     Vec2 screen;
     bool drawable = false;  // finite coordinates and a finite screen point
 };
