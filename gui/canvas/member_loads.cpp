@@ -311,6 +311,54 @@ void paint_member_load_on(const CanvasPen& pen, const MemberGeometry& member, Re
     }
 }
 
+bool is_distributed(const MemberLoadKind& kind) {
+    return std::holds_alternative<member_load::Uniform>(kind) ||
+           std::holds_alternative<member_load::PartialUniform>(kind) ||
+           std::holds_alternative<member_load::LinearlyVarying>(kind);
+}
+
+namespace {
+std::size_t counter_hash(std::uint64_t key) {
+    key ^= key >> 33;
+    key *= 0xff51afd7ed558ccdULL;
+    key ^= key >> 33;
+    return static_cast<std::size_t>(key);
+}
+}  // namespace
+
+StackCounter::Slot* StackCounter::slot(std::uint64_t key) {
+    if ((used_ + 1) * 2 > slots_.size()) {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+        used_ = 0;
+        for (const Slot& s : old)
+            if (s.key != 0) slot(s.key)->count = s.count;
+    }
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = counter_hash(key) & mask;
+    while (slots_[i].key != 0 && slots_[i].key != key) i = (i + 1) & mask;
+    if (slots_[i].key == 0) {
+        slots_[i].key = key;
+        ++used_;
+    }
+    return &slots_[i];
+}
+
+unsigned StackCounter::take(MemberId member) {
+    if (member.value == 0) return 0;  // no member has id 0
+    Slot* s = slot(member.value);
+    return s->count++;
+}
+
+unsigned StackCounter::peek(MemberId member) const {
+    if (slots_.empty() || member.value == 0) return 0;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = counter_hash(member.value) & mask;; i = (i + 1) & mask) {
+        if (slots_[i].key == 0) return 0;
+        if (slots_[i].key == member.value) return slots_[i].count;
+    }
+}
+
 void paint_member_load(const CanvasPen& pen, const Model& model, const CanvasTransform& view,
                        const MemberLoad& load, unsigned k, const DisplayUnits& units) {
     const auto member = member_geometry(model, view, load.member_id);

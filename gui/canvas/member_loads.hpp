@@ -13,6 +13,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qv::gui::viewport::member_loads {
 
@@ -98,6 +99,28 @@ private:
     std::array<Entry, 8> entries_{};
     std::size_t next_ = 0;
 };
+
+// Per member, how many loads of one family were stacked so far: a flat table, so counting a
+// frame's loads allocates only when it grows.
+class StackCounter {
+public:
+    // The count so far, then incremented.
+    unsigned take(MemberId member);
+    // The count so far.
+    unsigned peek(MemberId member) const;
+
+private:
+    struct Slot {
+        std::uint64_t key = 0;  // member ids are never 0
+        unsigned count = 0;
+    };
+    Slot* slot(std::uint64_t key);
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
+};
+
+// Whether the kind is a distributed load (uniform, partial uniform, linearly varying).
+bool is_distributed(const MemberLoadKind& kind);
 
 // Paints one member load for stack index k; whatever cannot be drawn is skipped.
 void paint_member_load(const CanvasPen& pen, const Model& model, const CanvasTransform& view,
