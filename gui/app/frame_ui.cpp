@@ -62,7 +62,7 @@ void keyboard_shortcuts(AppState& state, WindowControl& window, double now) {
 }
 
 // Steps 7 to 13: the panels around the central area, then the central area.
-void panels(AppState& state, float menu_height, bool dark, float dt) {
+void panels(AppState& state, WindowControl& window, float menu_height, bool dark, float dt) {
     PanelsState& p = state.panels;
     p.tree_shown = animate_shown(p.tree_shown, p.tree_open, dt);
     p.inspector_shown = animate_shown(p.inspector_shown, p.inspector_open, dt);
@@ -97,7 +97,8 @@ void panels(AppState& state, float menu_height, bool dark, float dt) {
                                          {FLT_MAX, layout.inspector.height()}, [] {});
         if (p.inspector_shown >= 1.0f) p.inspector_width = size.x;
     }
-    panel_window("central_area", layout.central, kBarFlags, {}, {}, [&] { draw_central_area(state); });
+    panel_window("central_area", layout.central, kBarFlags, {}, {},
+                 [&] { draw_central_area(state, window); });
 }
 
 // Step 15: the member window follows the selection. Its body comes with the side panels.
@@ -129,7 +130,7 @@ void run_frame(AppState& state, WindowControl& window, bool desktop_prefers_dark
     const float menu = draw_menu_bar(state, window);  // 5
     state.prune_missing_references();                 // 6
     const bool dark = state.applied_appearance && state.applied_appearance->dark;
-    panels(state, menu, dark, dt);  // 7 to 13
+    panels(state, window, menu, dark, dt);  // 7 to 13
     // 14: the editor windows show here once they exist; then a second prune.
     state.prune_missing_references();
     member_window(state);                                                               // 15
