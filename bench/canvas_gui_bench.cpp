@@ -44,6 +44,9 @@ struct Window {
         ImGui_ImplGlfw_InitForOpenGL(window, false);
         ImGui_ImplOpenGL3_Init("#version 130");
         theme::install_fonts();
+        std::fprintf(stderr, "OpenGL %s, %s; vertex offsets %s\n", glGetString(GL_VERSION),
+                     glGetString(GL_RENDERER),
+                     (ImGui::GetIO().BackendFlags & ImGuiBackendFlags_RendererHasVtxOffset) ? "on" : "off");
         theme::apply_appearance(Appearance{});
     }
     ~Window() {
@@ -78,12 +81,14 @@ void frame(Window& w, ViewState& view, const Model& model, const Selection& sele
     glFinish();
 }
 
+// Argument 1: loads shown (the figure of record); 0: loads hidden.
 void BM_CanvasFramePortal100(benchmark::State& state) {
     static Window w;
     const Model model = bench::portal(100, 1);
     const Project project;
     const Selection selection;
     ViewState view;  // fits the model in the first frame
+    view.show_loads = state.range(0) != 0;
     const viewport::canvas::CanvasContext context{&project.display_units, &model.load_cases().begin()->second,
                                                   NodalLoadDisplay::Resultant, &project.section_colors,
                                                   false};
@@ -91,7 +96,7 @@ void BM_CanvasFramePortal100(benchmark::State& state) {
     for (auto _ : state) frame(w, view, model, selection, context);
     state.counters["members"] = static_cast<double>(model.members().size());
 }
-BENCHMARK(BM_CanvasFramePortal100)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CanvasFramePortal100)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The same frame's own work alone: input, hit tests and building every shape and text, painted
 // on a painter that keeps nothing.

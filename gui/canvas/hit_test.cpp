@@ -248,6 +248,12 @@ std::optional<LoadHit> load_glyph_at(const Model& model, LoadCaseId load_case, c
         if (!geometry || !member_loads::all_finite(load.kind)) continue;
         const Vec2 A = geometry->start;
         const Vec2 B = geometry->end;
+        // No glyph of stack index k reaches further from its member than this, so loads of
+        // members far from the point are skipped before any glyph is placed.
+        const float reach = 36.0f * static_cast<float>(k) + 100.0f;
+        if (p.x < std::min(A.x, B.x) - reach || p.x > std::max(A.x, B.x) + reach ||
+            p.y < std::min(A.y, B.y) - reach || p.y > std::max(A.y, B.y) + reach)
+            continue;
         const GlobalMemberLoad form =
             load.to_global(geometry->length, geometry->direction.x, geometry->direction.y);
         if (const auto* f = std::get_if<global_member_load::Force>(&form)) {
