@@ -44,7 +44,10 @@ CanvasInput gather_input(Rect rect) {
         if (!in.press_origin) in.press_origin = Vec2{io.MouseClickedPos[b].x, io.MouseClickedPos[b].y};
         if (io.MouseDragMaxDistanceSqr[b] >= threshold) {
             in.dragged = true;
-            if (distance_sqr(io.MousePosPrev, io.MouseClickedPos[b]) < threshold &&
+            // MousePosPrev already equals MousePos after NewFrame; the last frame's position is
+            // the position less this frame's movement.
+            const ImVec2 previous{io.MousePos.x - io.MouseDelta.x, io.MousePos.y - io.MouseDelta.y};
+            if (distance_sqr(previous, io.MouseClickedPos[b]) < threshold &&
                 distance_sqr(io.MousePos, io.MouseClickedPos[b]) >= threshold)
                 in.drag_started = true;
         }
