@@ -2,7 +2,7 @@
 # make test -- install what is missing, build (benchmarks included), run every test (each benchmark
 #              suite once over its small instances), then the non-GUI tests again under
 #              AddressSanitizer + UndefinedBehaviorSanitizer
-# make bench -- build (Release) and run the benchmarks
+# make bench -- build (Release) and run the benchmarks (the GUI ones under xvfb-run, Mesa llvmpipe)
 # make format -- apply .clang-format to every C++ source; make format-check only reports
 JOBS ?= $(shell nproc)
 BUILD ?= build
@@ -30,10 +30,12 @@ test: build asan format-check
 	cd $(BUILD)/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 bench: deps
-	cmake -S . -B $(BUILD)/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BUILD_GUI=OFF -DQV_BUILD_TESTS=OFF \
+	cmake -S . -B $(BUILD)/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BUILD_GUI=ON -DQV_BUILD_TESTS=OFF \
 	  -DQV_BUILD_BENCHMARKS=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD)/bench -j $(JOBS)
-	for b in $(BUILD)/bench/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+	for b in $(BUILD)/bench/bench/bench_*; do echo "== $$b"; \
+	  case $$b in *_gui) xvfb-run -a -s "-screen 0 1400x900x24" env LIBGL_ALWAYS_SOFTWARE=1 $$b || exit 1;; \
+	    *) $$b || exit 1;; esac; done
 
 clean:
 	rm -rf $(BUILD)

@@ -63,7 +63,7 @@ void keyboard_shortcuts(AppState& state, WindowControl& window, double now) {
 }
 
 // The panels around the central area, then the central area.
-void panels(AppState& state, float menu_height, bool dark, float dt) {
+void panels(AppState& state, WindowControl& window, float menu_height, bool dark, float dt) {
     PanelsState& p = state.panels;
     p.tree_shown = animate_shown(p.tree_shown, p.tree_open, dt);
     p.inspector_shown = animate_shown(p.inspector_shown, p.inspector_open, dt);
@@ -99,7 +99,8 @@ void panels(AppState& state, float menu_height, bool dark, float dt) {
         if (p.inspector_shown >= 1.0f) p.inspector_width = size.x;
     }
     const std::uint64_t revision = state.model().revision();
-    panel_window("central_area", layout.central, kBarFlags, {}, {}, [&] { draw_central_area(state); });
+    panel_window("central_area", layout.central, kBarFlags, {}, {},
+                 [&] { draw_central_area(state, window); });
     // A canvas edit is submitted in the same frame.
     if (state.model().revision() != revision) poll_auto_solve(state);
 }
@@ -133,7 +134,7 @@ void run_frame(AppState& state, WindowControl& window, bool desktop_prefers_dark
     const float menu = draw_menu_bar(state, window);
     state.prune_missing_references();
     const bool dark = state.applied_appearance && state.applied_appearance->dark;
-    panels(state, menu, dark, dt);
+    panels(state, window, menu, dark, dt);
     // The editor windows show here once they exist; deletions they or the panels made leave no
     // stale reference for the rest of the frame.
     state.prune_missing_references();

@@ -29,6 +29,9 @@ struct WindowOptions {
     int min_height = 500;
 };
 
+// The pointer shapes the canvas asks for; Default leaves the pointer to the toolkit.
+enum class CursorShape : std::uint8_t { Default, Crosshair, PointingHand, OpenHand, ClosedHand };
+
 // What a frame may ask of the window. The window layer implements it over the native window;
 // tests implement it with plain fields.
 class WindowControl {
@@ -43,6 +46,8 @@ public:
     virtual void set_title(const std::string& title) = 0;
     // Runs a frame after at most `seconds` without input; the shortest request of a frame wins.
     virtual void repaint_after(double seconds) = 0;
+    // The pointer shape for this frame; the last call of a frame wins.
+    virtual void set_cursor(CursorShape) {}
 };
 
 // What the window drives: one frame per repaint (between ImGui::NewFrame and ImGui::Render)

@@ -1,5 +1,6 @@
 #include "gui/platform/window.hpp"
 
+#include "gui/platform/cursors.hpp"
 #include "gui/platform/keys.hpp"
 #include "gui/platform/logging.hpp"
 
@@ -50,10 +51,12 @@ public:
         close_cancelled_ = false;
         close_asked_ = false;
         repaint_after_.reset();
+        cursor_ = CursorShape::Default;
     }
     bool close_now() const { return close_requested_ && !close_cancelled_; }
     bool close_asked() const { return close_asked_; }
     std::optional<double> repaint_wait() const { return repaint_after_; }
+    CursorShape cursor() const { return cursor_; }
 
     bool close_requested() const override { return close_requested_; }
     void cancel_close() override { close_cancelled_ = true; }
@@ -66,6 +69,7 @@ public:
         title_ = title;
         glfwSetWindowTitle(window_, title_.c_str());
     }
+    void set_cursor(CursorShape shape) override { cursor_ = shape; }
     void repaint_after(double seconds) override {
         if (!(seconds >= 0.0)) return;
         if (!repaint_after_ || seconds < *repaint_after_) repaint_after_ = seconds;
@@ -78,6 +82,57 @@ private:
     bool close_cancelled_ = false;
     bool close_asked_ = false;
     std::optional<double> repaint_after_;
+    CursorShape cursor_ = CursorShape::Default;
+};
+
+// The canvas's pointer shapes, made once: the crosshair and the pointing hand of the window
+// system, the open and the closed hand from our own images.
+class CanvasCursors {
+public:
+    CanvasCursors() {
+        crosshair_ = glfwCreateStandardCursor(GLFW_CROSSHAIR_CURSOR);
+        pointing_ = glfwCreateStandardCursor(GLFW_HAND_CURSOR);
+        open_ = make(cursors::open_hand());
+        closed_ = make(cursors::closed_hand());
+    }
+    ~CanvasCursors() {
+        for (GLFWcursor* c : {crosshair_, pointing_, open_, closed_})
+            if (c) glfwDestroyCursor(c);
+    }
+    CanvasCursors(const CanvasCursors&) = delete;
+    CanvasCursors& operator=(const CanvasCursors&) = delete;
+
+    // Shows the shape; Default hands the pointer back to the toolkit's backend.
+    void apply(GLFWwindow* window, CursorShape shape) {
+        ImGuiIO& io = ImGui::GetIO();
+        GLFWcursor* cursor = nullptr;
+        switch (shape) {
+            case CursorShape::Crosshair: cursor = crosshair_; break;
+            case CursorShape::PointingHand: cursor = pointing_; break;
+            case CursorShape::OpenHand: cursor = open_; break;
+            case CursorShape::ClosedHand: cursor = closed_; break;
+            case CursorShape::Default: break;
+        }
+        if (!cursor) {
+            io.ConfigFlags &= ~ImGuiConfigFlags_NoMouseCursorChange;
+            shown_ = nullptr;
+            return;
+        }
+        io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+        if (cursor != shown_) glfwSetCursor(window, cursor);
+        shown_ = cursor;
+    }
+
+private:
+    static GLFWcursor* make(const cursors::CursorImage& image) {
+        GLFWimage glfw{image.width, image.height, const_cast<unsigned char*>(image.rgba.data())};
+        return glfwCreateCursor(&glfw, image.hot_x, image.hot_y);
+    }
+    GLFWcursor* crosshair_ = nullptr;
+    GLFWcursor* pointing_ = nullptr;
+    GLFWcursor* open_ = nullptr;
+    GLFWcursor* closed_ = nullptr;
+    GLFWcursor* shown_ = nullptr;
 };
 
 }  // namespace
@@ -116,6 +171,7 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
 
     std::unique_ptr<Application> app = creator();
     GlfwWindowControl control(window, options.title);
+    auto canvas_cursors = std::make_unique<CanvasCursors>();
     const auto frame_log = logging::get("quillvane::frame");
     // A few frames after input keep hover and animation states settling without busy-looping.
     int settle_frames = 3;
@@ -132,6 +188,7 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
             frame_log->flush();
         }
         app->frame(control);
+        canvas_cursors->apply(window, control.cursor());
         ImGui::Render();
         int fb_width = 0;
         int fb_height = 0;
@@ -163,6 +220,7 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
     }
     app->on_exit();
     app.reset();
+    canvas_cursors.reset();
 
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplGlfw_Shutdown();

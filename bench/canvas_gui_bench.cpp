@@ -1,0 +1,151 @@
+// One 2D canvas frame of the 100 × 100 portal frame (20,100 members, its loads and the labels on),
+// fitted to a 1400 × 900 canvas, painted and rendered through the OpenGL backend of the toolkit
+// in a hidden window. Needs a display: `make bench` runs it under xvfb-run.
+
+#include "bench/portal_model.hpp"
+#include "gui/canvas/canvas_frame.hpp"
+#include "gui/shell/theme_ui.hpp"
+#include "gui/tools/tool_state.hpp"
+
+#include <GLFW/glfw3.h>
+#include <backends/imgui_impl_glfw.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <benchmark/benchmark.h>
+#include <imgui.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using namespace qv;
+using qv::gui::Vec2;
+using namespace qv::gui;
+
+struct Window {
+    GLFWwindow* window = nullptr;
+    Window() {
+        if (!glfwInit()) {
+            std::fprintf(stderr, "no display for the canvas benchmark\n");
+            std::exit(1);
+        }
+        glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+        window = glfwCreateWindow(1400, 900, "canvas bench", nullptr, nullptr);
+        if (!window) {
+            std::fprintf(stderr, "no OpenGL window for the canvas benchmark\n");
+            std::exit(1);
+        }
+        glfwMakeContextCurrent(window);
+        glfwSwapInterval(0);
+        ImGui::CreateContext();
+        ImGui::GetIO().IniFilename = nullptr;
+        ImGui_ImplGlfw_InitForOpenGL(window, false);
+        ImGui_ImplOpenGL3_Init("#version 130");
+        theme::install_fonts();
+        std::fprintf(stderr, "OpenGL %s, %s; vertex offsets %s\n", glGetString(GL_VERSION),
+                     glGetString(GL_RENDERER),
+                     (ImGui::GetIO().BackendFlags & ImGuiBackendFlags_RendererHasVtxOffset) ? "on" : "off");
+        theme::apply_appearance(Appearance{});
+    }
+    ~Window() {
+        ImGui_ImplOpenGL3_Shutdown();
+        ImGui_ImplGlfw_Shutdown();
+        ImGui::DestroyContext();
+        glfwDestroyWindow(window);
+        glfwTerminate();
+    }
+};
+
+void frame(Window& w, ViewState& view, const Model& model, const Selection& selection,
+           const viewport::canvas::CanvasContext& context) {
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplGlfw_NewFrame();
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(1400.0f, 900.0f);
+    io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
+    ImGui::NewFrame();
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImVec2(1400, 900));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    ImGui::Begin("canvas", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
+    benchmark::DoNotOptimize(viewport::canvas::show(view, model, selection, 0, context));
+    ImGui::End();
+    ImGui::PopStyleVar();
+    ImGui::Render();
+    glViewport(0, 0, 1400, 900);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    glFinish();
+}
+
+// Argument 1: loads shown (the figure of record); 0: loads hidden.
+void BM_CanvasFramePortal100(benchmark::State& state) {
+    static Window w;
+    const Model model = bench::portal(100, 1);
+    const Project project;
+    const Selection selection;
+    ViewState view;  // fits the model in the first frame
+    view.show_loads = state.range(0) != 0;
+    const viewport::canvas::CanvasContext context{&project.display_units, &model.load_cases().begin()->second,
+                                                  NodalLoadDisplay::Resultant, &project.section_colors,
+                                                  false};
+    for (int i = 0; i < 3; ++i) frame(w, view, model, selection, context);  // fit and warm up
+    for (auto _ : state) frame(w, view, model, selection, context);
+    state.counters["members"] = static_cast<double>(model.members().size());
+}
+BENCHMARK(BM_CanvasFramePortal100)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same frame's own work alone: input, hit tests and building every shape and text, painted
+// on a painter that keeps nothing.
+class NullPainter final : public Painter {
+public:
+    void line(Vec2, Vec2, Stroke) override { ++calls; }
+    void dashed_polyline(std::span<const Vec2>, Stroke, float, float) override { ++calls; }
+    void polyline(std::span<const Vec2>, Stroke, bool) override { ++calls; }
+    void circle_filled(Vec2, float, Color) override { ++calls; }
+    void circle_stroke(Vec2, float, Stroke) override { ++calls; }
+    void rect(Rect, float, Color, Stroke) override { ++calls; }
+    void convex_polygon(std::span<const Vec2>, Color, Stroke) override { ++calls; }
+    void triangle_filled(Vec2, Vec2, Vec2, Color) override { ++calls; }
+    Vec2 measure_text(std::string_view text, float size, float) override {
+        return {static_cast<float>(text.size()) * size * 0.5f, size};
+    }
+    Rect text(Vec2 anchor, std::string_view, const TextStyle&) override {
+        ++calls;
+        return {anchor, anchor};
+    }
+    void push_clip(Rect) override {}
+    void pop_clip() override {}
+    Rect clip_rect() const override { return {{0, 0}, {1400, 900}}; }
+    std::size_t calls = 0;
+};
+
+void BM_CanvasComputePortal100(benchmark::State& state) {
+    const Model model = bench::portal(100, 1);
+    const Project project;
+    const Selection selection;
+    ViewState view;
+    const viewport::canvas::CanvasContext context{&project.display_units, &model.load_cases().begin()->second,
+                                                  NodalLoadDisplay::Resultant, &project.section_colors,
+                                                  false};
+    viewport::canvas::CanvasInput input;
+    input.rect = {{0, 0}, {1400, 900}};
+    input.hovered = true;
+    input.hover_pos = input.latest_pos = input.interact_pos = Vec2{700, 450};
+    std::size_t calls = 0;
+    for (auto _ : state) {
+        auto painter = std::make_shared<NullPainter>();
+        benchmark::DoNotOptimize(
+            viewport::canvas::run_canvas_frame(painter, view, model, selection, 0, context, input));
+        calls = painter->calls;
+    }
+    state.counters["paint_calls"] = static_cast<double>(calls);
+}
+BENCHMARK(BM_CanvasComputePortal100)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,28 @@
+#pragma once
+// Dimension chains: below the structure between the distinct node x coordinates, left of it
+// between the distinct y coordinates, with ticks and lengths in the display length unit.
+
+#include "core/model/model.hpp"
+#include "core/units/display_units.hpp"
+#include "gui/canvas/view_state.hpp"
+#include "gui/shell/theme.hpp"
+
+#include <string>
+#include <vector>
+
+namespace qv::gui::viewport::canvas {
+
+// The finite values ascending, each more than 1e-6 from the one kept before it.
+std::vector<double> dimension_stations(std::vector<double> values);
+
+// Two stations: one chain; 3 to 12: all of them, then the overall chain; 13 or more: only the
+// overall chain.
+std::vector<std::vector<double>> dimension_chains(const std::vector<double>& stations);
+
+// "2.5 m": three decimals with trailing zeros and a trailing point removed.
+std::string format_dimension(LengthUnit unit, double length);
+
+void paint_dimension_lines(Painter& painter, const Model& model, const CanvasTransform& view,
+                           const CanvasPalette& palette, const DisplayUnits& units);
+
+}  // namespace qv::gui::viewport::canvas

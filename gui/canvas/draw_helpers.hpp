@@ -1,0 +1,76 @@
+#pragma once
+// Drawing helpers every canvas painter shares: the pen, arrows, label boxes, the label spacing
+// set, label anchors beyond a line's end and the moment arc.
+
+#include "gui/shell/painter.hpp"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace qv::gui::viewport::canvas {
+
+// A painter with a line colour and the fill of label boxes.
+struct CanvasPen {
+    Painter* painter = nullptr;
+    Color color;
+    Color background;
+};
+
+inline constexpr float kLabelTextSize = 11.0f;
+
+// A 1.5 px shaft from `from` to `to` and a filled head 8 px long and 8 px wide at `to`.
+void paint_arrow(const CanvasPen& pen, Vec2 from, Vec2 to);
+
+// The text at 11 px placed by `align` at `anchor` over its rectangle grown by 1.5 px, filled with
+// the pen's background and rounded by 2 px; the text in the pen's colour.
+void paint_label_box(const CanvasPen& pen, Align align, std::string_view text, Vec2 anchor);
+
+// An anchor 3 px beyond `from` on the line from `to` through `from`, aligned so that the text
+// continues that line.
+struct LabelAnchor {
+    Vec2 anchor;
+    Align align;
+    friend bool operator==(const LabelAnchor&, const LabelAnchor&) = default;
+};
+LabelAnchor label_anchor(Vec2 from, Vec2 to);
+
+// The moment arc of radius 18 px around `center`, open at the bottom, with its arrowhead at the
+// lower left end for an anticlockwise moment, else at the lower right end.
+void paint_moment_arc(const CanvasPen& pen, bool anticlockwise, Vec2 center);
+// The arc point at `angle` (rad, counter-clockwise on the screen).
+Vec2 moment_arc_point(Vec2 center, float angle);
+
+// Accepted label anchors hashed into cells of (w, h); a point closer than w horizontally and h
+// vertically to an accepted one is refused. Two points of one cell are always that close, so a
+// cell holds at most one anchor: the set is a flat open-addressing table. Cells saturate at the
+// 32-bit range, so far-off points stay safe.
+class LabelSpacing {
+public:
+    LabelSpacing(float cell_width, float cell_height);
+    // Accepts and stores `p`, or refuses it (also any point with a non-finite coordinate).
+    bool try_insert(Vec2 p);
+    void clear();
+
+private:
+    struct Slot {
+        std::uint64_t key = 0;
+        Vec2 point;
+        bool used = false;
+    };
+    std::int32_t cell_x(float x) const;
+    std::int32_t cell_y(float y) const;
+    static std::uint64_t key(std::int32_t cx, std::int32_t cy);
+    const Slot* find(std::uint64_t key) const;
+    void store(std::uint64_t key, Vec2 p);
+
+    float w_;
+    float h_;
+    std::vector<Slot> slots_;  // a power of two in size, at most half used
+    std::size_t used_ = 0;
+};
+
+// A float cell or count index: floor, saturated to the 32-bit range; NaN gives 0.
+std::int32_t saturating_floor_i32(double value);
+
+}  // namespace qv::gui::viewport::canvas

@@ -1,0 +1,151 @@
+#include "gui/canvas/loads_layer.hpp"
+
+#include "core/model/section_properties.hpp"
+#include "gui/canvas/member_loads.hpp"
+#include "gui/i18n/i18n.hpp"
+
+#include <cmath>
+
+namespace qv::gui::viewport::canvas {
+namespace {
+
+Rect grown(Rect r, float by) { return {{r.min.x - by, r.min.y - by}, {r.max.x + by, r.max.y + by}}; }
+
+Align label_align(Vec2 u) {
+    if (u.x > 0.3f) return {0, 1};
+    if (u.x < -0.3f) return {2, 1};
+    return u.y > 0.0f ? Align{1, 0} : Align{1, 2};
+}
+
+void force_arrow(const CanvasPen& pen, Vec2 s, Vec2 g, const std::string& label) {
+    const Vec2 tail = s - g * 46.0f;
+    const Vec2 head = s - g * 4.0f;
+    paint_arrow(pen, tail, head);
+    const Vec2 u = g * -1.0f;
+    paint_label_box(pen, label_align(u), label, tail + u * 3.0f);
+}
+
+}  // namespace
+
+Color self_weight_color(const CanvasPalette& palette) {
+    return theme::blend(palette.loads, palette.background, 0.45f);
+}
+
+void paint_nodal_load(const CanvasPen& pen, const NodalLoad& load, const DisplayUnits& units, bool components,
+                      Vec2 s) {
+    auto force_text = [&](double value) { return units::format_fixed(units.force, 2, value); };
+    if (components) {
+        if (std::isfinite(load.fx) && std::abs(load.fx) > 0.0)
+            force_arrow(pen, s, {load.fx > 0.0 ? 1.0f : -1.0f, 0.0f}, force_text(std::abs(load.fx)));
+        if (std::isfinite(load.fy) && std::abs(load.fy) > 0.0)
+            force_arrow(pen, s, {0.0f, load.fy > 0.0 ? -1.0f : 1.0f}, force_text(std::abs(load.fy)));
+    } else {
+        const double f = std::hypot(load.fx, load.fy);
+        if (std::isfinite(f) && f > 0.0)
+            force_arrow(pen, s, {static_cast<float>(load.fx / f), static_cast<float>(-load.fy / f)},
+                        force_text(f));
+    }
+    if (std::isfinite(load.mz) && load.mz != 0.0) {
+        paint_moment_arc(pen, load.mz > 0.0, s);
+        paint_label_box(pen, {0, 2}, units::format_fixed(units.moment, 2, std::abs(load.mz)),
+                        {s.x + 22.0f, s.y - 18.0f});
+    }
+}
+
+std::string support_displacement_text(const SupportDisplacement& d, const DisplayUnits& units) {
+    std::string text;
+    auto piece = [&](double value, const char* name, auto unit) {
+        if (!std::isfinite(value) || value == 0.0) return;
+        if (!text.empty()) text += ", ";
+        text += name;
+        text += " = ";
+        text += units::format_fixed(unit, 2, value);
+    };
+    piece(d.ux, "Δx", units.displacement);
+    piece(d.uy, "Δy", units.displacement);
+    piece(d.rz, "Δθ", units.rotation);
+    return text;
+}
+
+void paint_loads(Painter& painter, const LoadsPaintInput& in, const NodePoints& points) {
+    if (!in.load_case) return;
+    const LoadCase& lc = *in.load_case;
+    const Rect rect = in.view.rect;
+    const CanvasPen normal{&painter, in.palette.loads, in.palette.label_background};
+    const CanvasPen hovered{&painter, in.palette.hover, in.palette.label_background};
+    const CanvasPen self_weight{&painter, self_weight_color(in.palette), in.palette.label_background};
+    auto is_hovered = [&](bool nodal, std::uint64_t id) {
+        return in.hovered && (in.hovered->kind == LoadHitKind::Nodal) == nodal && in.hovered->id == id;
+    };
+    member_loads::StackCounter distributed;
+    member_loads::StackCounter thermal;
+    member_loads::TextMemo memo;
+    for (const auto& [id, load] : in.model.member_loads()) {
+        if (load.load_case_id != lc.id) continue;
+        unsigned k = 0;
+        if (member_loads::is_distributed(load.kind))
+            k = distributed.take(load.member_id);
+        else if (std::holds_alternative<member_load::Thermal>(load.kind))
+            k = thermal.take(load.member_id);
+        const auto member = in.model.member_by_id(load.member_id);
+        if (!member) continue;
+        const auto geometry = member_loads::member_geometry(**member, points);
+        if (!geometry) continue;
+        member_loads::paint_member_load_on(is_hovered(false, id.value) ? hovered : normal, *geometry, rect,
+                                           load, k, in.units, &memo);
+    }
+    if (lc.include_self_weight) {
+        // Members of one section and material share their mass per length.
+        std::optional<std::pair<MaterialId, SectionId>> last_key;
+        std::optional<double> last_mass;
+        for (const auto& [id, member] : in.model.members()) {
+            const auto key = std::make_pair(member.material_id, member.section_id);
+            if (!last_key || *last_key != key || member.profile_id) {
+                const auto stiffness = in.model.member_stiffness(member);
+                last_mass = stiffness ? std::optional<double>(stiffness->mass_per_length) : std::nullopt;
+                last_key = key;
+            }
+            if (!last_mass) continue;
+            const double wx = *last_mass * lc.gravity.x;
+            const double wy = *last_mass * lc.gravity.y;
+            if (!std::isfinite(wx) || !std::isfinite(wy) || (wx == 0.0 && wy == 0.0)) continue;
+            const auto geometry = member_loads::member_geometry(member, points);
+            if (!geometry) continue;
+            MemberLoad load;
+            load.member_id = id;
+            load.load_case_id = lc.id;
+            load.coordinate_system = LoadCoordinateSystem::Global;
+            load.kind = member_load::Uniform{wx, wy};
+            member_loads::paint_member_load_on(self_weight, *geometry, rect, load, distributed.peek(id),
+                                               in.units, &memo);
+        }
+    }
+    const Rect displacement_cull = grown(rect, 80.0f);
+    for (const auto& [node, displacement] : lc.support_displacements) {
+        const auto s = points.drawable(node);
+        if (!s || !displacement_cull.contains(*s)) continue;
+        const std::string text = support_displacement_text(displacement, in.units);
+        if (!text.empty()) paint_label_box(normal, {2, 0}, text, {s->x - 10.0f, s->y + 14.0f});
+    }
+    const Rect nodal_cull = grown(rect, 82.0f);
+    for (const auto& [id, load] : in.model.nodal_loads()) {
+        if (load.load_case_id != lc.id) continue;
+        const auto s = points.drawable(load.node_id);
+        if (!s || !nodal_cull.contains(*s)) continue;
+        paint_nodal_load(is_hovered(true, id.value) ? hovered : normal, load, in.units,
+                         in.display == NodalLoadDisplay::Components, *s);
+    }
+}
+
+void paint_loads(Painter& painter, const LoadsPaintInput& in) {
+    paint_loads(painter, in, NodePoints(in.model, in.view));
+}
+
+std::optional<std::string> loads_caption(const LoadCase* load_case) {
+    if (!load_case) return std::nullopt;
+    const char* id =
+        load_case->include_self_weight ? "canvas-loads-caption-self-weight" : "canvas-loads-caption";
+    return i18n::tr_args(id, {{"id", std::to_string(load_case->id.value)}, {"name", load_case->name}});
+}
+
+}  // namespace qv::gui::viewport::canvas

@@ -1,0 +1,238 @@
+#include "gui/canvas/model_painter.hpp"
+
+#include "gui/canvas/support_symbols.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv::gui::viewport::canvas {
+namespace {
+
+Rect grown(Rect r, float by) { return {{r.min.x - by, r.min.y - by}, {r.max.x + by, r.max.y + by}}; }
+
+bool selected_node(const Selection& s, NodeId id) {
+    return !s.items.empty() && s.contains(SelectionItem::node(id));
+}
+bool selected_member(const Selection& s, MemberId id) {
+    return !s.items.empty() && s.contains(SelectionItem::member(id));
+}
+
+// The highlight colour of an object, if any: selection before hover.
+std::optional<Color> highlight(const CanvasPalette& palette, bool selected, bool hovered) {
+    if (selected) return palette.selection;
+    if (hovered) return palette.hover;
+    return std::nullopt;
+}
+
+Vec2 unit(Vec2 d) {
+    const float length = std::hypot(d.x, d.y);
+    if (!(length > 0.0f) || !std::isfinite(length)) return {};
+    return {d.x / length, d.y / length};
+}
+
+void release_markers(Painter& painter, const EndReleases& releases, Vec2 a, Vec2 b, Color line,
+                     Color background) {
+    const Vec2 u = unit(b - a);
+    if (releases.is_pinned_pinned()) {
+        for (const Vec2 p : {a + u * 8.0f, b - u * 8.0f}) {
+            painter.circle_filled(p, 2.5f, background);
+            painter.circle_stroke(p, 2.5f, Stroke{1.25f, line});
+        }
+        return;
+    }
+    if (!releases.any()) return;
+    auto end_marker = [&](const EndRelease& r, Vec2 p, Vec2 inward) {
+        if (r.axial || r.shear) {
+            const Vec2 c = r.moment ? p + inward * 9.0f : p;
+            painter.rect({c - Vec2{3.5f, 3.5f}, c + Vec2{3.5f, 3.5f}}, 0.0f, background, Stroke{1.5f, line});
+        }
+        if (r.moment) {
+            painter.circle_filled(p, 4.0f, background);
+            painter.circle_stroke(p, 4.0f, Stroke{1.5f, line});
+        }
+    };
+    end_marker(releases.start, a + u * 11.2f, u);
+    end_marker(releases.end, b - u * 11.2f, u * -1.0f);
+}
+
+}  // namespace
+
+Vec2 member_label_normal(Vec2 u) {
+    if (u.x > 0.0f) return {u.y, -u.x};
+    if (u.x < 0.0f) return {-u.y, u.x};
+    return {1.0f, 0.0f};
+}
+
+void paint_axes(Painter& painter, const CanvasTransform& view, const CanvasPalette& palette) {
+    const Rect r = view.rect;
+    const Vec2 o = view.to_screen({0.0, 0.0});
+    const bool horizontal = std::isfinite(o.y) && o.y >= r.min.y && o.y <= r.max.y;
+    const bool vertical = std::isfinite(o.x) && o.x >= r.min.x && o.x <= r.max.x;
+    if (horizontal) painter.line({r.min.x, o.y}, {r.max.x, o.y}, Stroke{1.0f, palette.axis_x.scaled(0.6f)});
+    if (!vertical) return;
+    painter.line({o.x, r.min.y}, {o.x, r.max.y}, Stroke{1.0f, palette.axis_y.scaled(0.6f)});
+    if (!horizontal) return;
+    constexpr float c = 0.809017f;
+    constexpr float s = 0.58778524f;
+    const Vec2 x_tip = o + Vec2{40.0f, 0.0f};
+    const Stroke x_stroke{2.0f, palette.axis_x};
+    painter.line(o, x_tip, x_stroke);
+    painter.line(x_tip, x_tip + Vec2{-10.0f * c, -10.0f * s}, x_stroke);
+    painter.line(x_tip, x_tip + Vec2{-10.0f * c, 10.0f * s}, x_stroke);
+    const Vec2 y_tip = o + Vec2{0.0f, -40.0f};
+    const Stroke y_stroke{2.0f, palette.axis_y};
+    painter.line(o, y_tip, y_stroke);
+    painter.line(y_tip, y_tip + Vec2{-10.0f * s, 10.0f * c}, y_stroke);
+    painter.line(y_tip, y_tip + Vec2{10.0f * s, 10.0f * c}, y_stroke);
+    painter.text({o.x + 44.0f, o.y}, "X", TextStyle{.size = 12.0f, .color = palette.axis_x, .align = {0, 1}});
+    painter.text({o.x, o.y - 44.0f}, "Y", TextStyle{.size = 12.0f, .color = palette.axis_y, .align = {1, 2}});
+    painter.text({o.x - 4.0f, o.y + 4.0f}, "0",
+                 TextStyle{.size = 12.0f, .color = palette.caption, .align = {2, 0}});
+}
+
+std::size_t paint_members(Painter& painter, const ModelPaintInput& in, const NodePoints& points) {
+    std::size_t undrawn = 0;
+    const Rect cull = grown(in.view.rect, 4.0f);
+    for (const auto& [id, member] : in.model.members()) {
+        const auto a = points.drawable(member.start_node);
+        const auto b = points.drawable(member.end_node);
+        if (!a || !b) {
+            ++undrawn;
+            continue;
+        }
+        if (std::max(a->x, b->x) < cull.min.x || std::min(a->x, b->x) > cull.max.x ||
+            std::max(a->y, b->y) < cull.min.y || std::min(a->y, b->y) > cull.max.y)
+            continue;
+        const bool truss_style =
+            member.member_type == MemberType::Truss2d || member.releases.is_pinned_pinned();
+        Color color = truss_style ? in.palette.trusses : in.palette.frames;
+        if (in.section_colors && !in.section_colors->empty()) {
+            if (const auto it = in.section_colors->find(member.section_id); it != in.section_colors->end())
+                color = Color::rgb(it->second.r, it->second.g, it->second.b);
+        }
+        float width = truss_style ? 1.75f : 2.5f;
+        if (const auto h =
+                highlight(in.palette, selected_member(in.selection, id), in.hover.is_member(id.value))) {
+            color = *h;
+            width += 1.0f;
+        }
+        painter.line(*a, *b, Stroke{width, color});
+        const Vec2 d = *b - *a;
+        if (d.x * d.x + d.y * d.y < 32.0f * 32.0f) continue;
+        EndReleases releases = member.releases;
+        if (member.member_type == MemberType::Truss2d) {
+            releases = EndReleases{};
+            releases.start.moment = true;
+            releases.end.moment = true;
+        }
+        release_markers(painter, releases, *a, *b, color, in.palette.background);
+    }
+    return undrawn;
+}
+
+void paint_supports(Painter& painter, const ModelPaintInput& in, const NodePoints& points) {
+    const Rect cull = grown(in.view.rect, 40.0f);
+    ShapeList shapes;
+    for (const auto& [node, support] : in.model.supports()) {
+        const auto s = points.drawable(node);
+        if (!s || !cull.contains(*s)) continue;
+        const Color color =
+            highlight(in.palette, selected_node(in.selection, node), in.hover.is_node(node.value))
+                .value_or(in.palette.supports);
+        shapes.clear();
+        append_support_spring_shapes(shapes, support, color, *s);
+        const auto glyph = SupportGlyph::of(support);
+        if (glyph) append_support_glyph_shapes(shapes, *glyph, color, *s, support.angle);
+        paint_shapes(painter, shapes);
+        if (glyph && glyph->kind == SupportGlyph::Kind::Generic) {
+            if (const auto text = support_restraints_label(*glyph))
+                painter.text(*s + Vec2{10.0f, 7.0f}, *text,
+                             TextStyle{.size = 10.0f, .color = color, .align = {0, 0}});
+        }
+    }
+}
+
+std::size_t paint_nodes(Painter& painter, const ModelPaintInput& in, const NodePoints& points) {
+    std::size_t undrawn = 0;
+    const Rect cull = grown(in.view.rect, 8.0f);
+    for (const NodePoint& p : points.all()) {
+        if (!p.drawable) {
+            ++undrawn;
+            continue;
+        }
+        if (!cull.contains(p.screen)) continue;
+        const auto h = highlight(in.palette, selected_node(in.selection, p.id), in.hover.is_node(p.id.value));
+        if (!h) {
+            painter.circle_filled(p.screen, 3.5f, in.palette.nodes);
+            continue;
+        }
+        painter.circle_filled(p.screen, 11.0f, h->scaled(0.14f));
+        painter.circle_stroke(p.screen, 11.0f, Stroke{1.0f, h->scaled(0.55f)});
+        painter.circle_filled(p.screen, 5.0f, *h);
+    }
+    return undrawn;
+}
+
+void paint_labels(Painter& painter, const ModelPaintInput& in, const NodePoints& points) {
+    struct Candidate {
+        bool member;
+        std::uint64_t id;
+        Vec2 anchor;
+        std::optional<Color> emphasis;
+    };
+    std::vector<Candidate> candidates;
+    const Rect r = in.view.rect;
+    if (in.show_node_labels) {
+        candidates.reserve(points.all().size());
+        for (const NodePoint& p : points.all()) {
+            if (!p.drawable) continue;
+            const Vec2 anchor = p.screen + Vec2{23.0f, -15.0f};
+            const auto h =
+                highlight(in.palette, selected_node(in.selection, p.id), in.hover.is_node(p.id.value));
+            // Labels outside the rectangle are never drawn; emphasised ones keep their place in
+            // the order but cannot win a spot either, so both are left out here.
+            if (!r.contains(anchor)) continue;
+            candidates.push_back({false, p.id.value, anchor, h});
+        }
+    }
+    if (in.show_member_labels) {
+        for (const auto& [id, member] : in.model.members()) {
+            const auto a = points.drawable(member.start_node);
+            const auto b = points.drawable(member.end_node);
+            if (!a || !b) continue;
+            const Vec2 d = *b - *a;
+            const float length = std::hypot(d.x, d.y);
+            if (!(length >= 48.0f) || !std::isfinite(length)) continue;
+            const Vec2 u{d.x / length, d.y / length};
+            const Vec2 anchor = (*a + *b) * 0.5f + member_label_normal(u) * 10.0f;
+            if (!r.contains(anchor)) continue;
+            candidates.push_back(
+                {true, id.value, anchor,
+                 highlight(in.palette, selected_member(in.selection, id), in.hover.is_member(id.value))});
+        }
+    }
+    LabelSpacing spacing(kLabelCellWidth, kLabelCellHeight);
+    auto place = [&](const Candidate& c) {
+        if (!spacing.try_insert(c.anchor)) return;
+        const std::string text = c.member ? in.model.member_display_name(MemberId{c.id})
+                                          : in.model.node_display_name(NodeId{c.id});
+        paint_label_box(
+            CanvasPen{&painter, c.emphasis.value_or(in.palette.labels), in.palette.label_background}, {1, 1},
+            text, c.anchor);
+    };
+    for (const Candidate& c : candidates)
+        if (c.emphasis) place(c);
+    for (const Candidate& c : candidates)
+        if (!c.emphasis) place(c);
+}
+
+UndrawnCounts paint_model(Painter& painter, const ModelPaintInput& in, const NodePoints& points) {
+    UndrawnCounts counts;
+    counts.members = paint_members(painter, in, points);
+    paint_supports(painter, in, points);
+    counts.nodes = paint_nodes(painter, in, points);
+    paint_labels(painter, in, points);
+    return counts;
+}
+
+}  // namespace qv::gui::viewport::canvas

@@ -1,0 +1,55 @@
+#pragma once
+// Painting the structure: the coordinate axes, members with their release markers, supports,
+// nodes and the node and member labels, in that order.
+
+#include "core/model/model.hpp"
+#include "gui/canvas/canvas_types.hpp"
+#include "gui/canvas/draw_helpers.hpp"
+#include "gui/canvas/node_points.hpp"
+#include "gui/canvas/view_state.hpp"
+#include "gui/shell/theme.hpp"
+#include "gui/tools/tool_state.hpp"
+#include "io/project.hpp"
+
+#include <cstddef>
+#include <map>
+
+namespace qv::gui::viewport::canvas {
+
+inline constexpr float kLabelCellWidth = 30.0f;
+inline constexpr float kLabelCellHeight = 14.0f;
+
+struct ModelPaintInput {
+    const Model& model;
+    const CanvasTransform& view;
+    const CanvasPalette& palette;
+    const Selection& selection;
+    Hover hover;
+    const std::map<SectionId, Rgb>* section_colors = nullptr;
+    bool show_node_labels = true;
+    bool show_member_labels = true;
+};
+
+// Objects that could not be drawn (missing nodes, non-finite coordinates or screen points).
+struct UndrawnCounts {
+    std::size_t nodes = 0;
+    std::size_t members = 0;
+    friend bool operator==(const UndrawnCounts&, const UndrawnCounts&) = default;
+};
+
+// The X and Y axes through the model origin, with arrows and letters when the origin is inside.
+void paint_axes(Painter& painter, const CanvasTransform& view, const CanvasPalette& palette);
+
+// Each returns what it could not draw; `points` are the node points of this frame.
+std::size_t paint_members(Painter& painter, const ModelPaintInput& in, const NodePoints& points);
+void paint_supports(Painter& painter, const ModelPaintInput& in, const NodePoints& points);
+std::size_t paint_nodes(Painter& painter, const ModelPaintInput& in, const NodePoints& points);
+void paint_labels(Painter& painter, const ModelPaintInput& in, const NodePoints& points);
+
+// Members, supports, nodes and labels in that order.
+UndrawnCounts paint_model(Painter& painter, const ModelPaintInput& in, const NodePoints& points);
+
+// The screen normal of a member label: up the screen, to the right for a vertical member.
+Vec2 member_label_normal(Vec2 u);
+
+}  // namespace qv::gui::viewport::canvas

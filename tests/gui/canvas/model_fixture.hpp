@@ -1,0 +1,37 @@
+#pragma once
+// Small models and views of the canvas painter tests.
+
+#include "core/model/model.hpp"
+#include "gui/canvas/view_state.hpp"
+
+#include <cmath>
+
+namespace qv::gui::testing {
+
+inline void add_node(Model& model, std::uint64_t id, double x, double y) {
+    Node node;
+    node.id = NodeId{id};
+    node.x = x;
+    node.y = y;
+    (void)model.add_node(node);
+}
+
+inline void add_member(Model& model, std::uint64_t id, std::uint64_t a, std::uint64_t b,
+                       MemberType type = MemberType::Frame2d, EndReleases releases = {}) {
+    Member m;
+    m.id = MemberId{id};
+    m.start_node = NodeId{a};
+    m.end_node = NodeId{b};
+    m.member_type = type;
+    m.releases = releases;
+    m.material_id = MaterialId{1};
+    m.section_id = SectionId{1};
+    (void)model.add_member(m);
+}
+
+// Centre (0, 0), 10 px per m on a 200 × 200 canvas at the origin: (x, y) m is (100 + 10x, 100 − 10y).
+inline CanvasTransform test_view(double zoom = 10.0) {
+    return CanvasTransform{{0.0, 0.0}, zoom, Rect{{0.0f, 0.0f}, {200.0f, 200.0f}}};
+}
+
+}  // namespace qv::gui::testing
