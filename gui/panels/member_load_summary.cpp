@@ -8,20 +8,6 @@
 
 namespace qv::gui {
 
-namespace viewport::canvas {
-
-std::string format_trimmed(double value) {
-    std::string out = units::strip_negative_zero(text::fixed(value == 0.0 ? 0.0 : value, 2));
-    if (!std::isfinite(value)) return out;
-    if (out.find('.') != std::string::npos) {
-        while (out.back() == '0') out.pop_back();
-        if (out.back() == '.') out.pop_back();
-    }
-    return out;
-}
-
-}  // namespace viewport::canvas
-
 namespace panels::load_editor {
 
 namespace {

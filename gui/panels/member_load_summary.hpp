@@ -3,16 +3,11 @@
 
 #include "core/model/entities.hpp"
 #include "core/units/display_units.hpp"
+#include "gui/canvas/caption.hpp"
 
 #include <string>
 
 namespace qv::gui {
-
-namespace viewport::canvas {
-// The value with 2 decimals (a zero of either sign as "0.00"), then trailing zeros and a bare
-// decimal point removed: 30 → "30", 12.5 → "12.5", −0.25 → "-0.25".
-std::string format_trimmed(double value);
-}  // namespace viewport::canvas
 
 namespace panels::load_editor {
 

@@ -111,10 +111,10 @@ double attribute(const std::string& svg, std::size_t element, std::string_view n
 TEST(StructureSvg, DiagramValueIsWrittenOverAMemberThatCrossesIt) {
     // Member 1 along x carries N = −50 kN, labelled below its middle; member 2 is a vertical bar
     // through that middle and straight through the label's box.
-    Model model = test::horizontal_beam(10.0);
-    test::add_node(model, 3, 5.0, -3.0);
-    test::add_node(model, 4, 5.0, 3.0);
-    Member bar = test::frame_member(2, 3, 4);
+    Model model = testing::horizontal_beam(10.0);
+    ASSERT_TRUE(model.add_node(testing::node(3, 5.0, -3.0)));
+    ASSERT_TRUE(model.add_node(testing::node(4, 5.0, 3.0)));
+    Member bar = testing::frame_member(2, 3, 4);
     bar.member_type = MemberType::Truss2d;
     ASSERT_TRUE(model.add_member(bar));
     analysis::CaseResults r;
