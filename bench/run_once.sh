@@ -9,5 +9,5 @@ echo "$out"
 [[ $status -eq 0 ]] || { echo "exit status $status"; exit 1; }
 if grep -q 'ERROR OCCURRED' <<<"$out"; then echo "a benchmark reported an error"; exit 1; fi
 # The table's rows end in an iteration count.
-grep -qE '^[a-z_]+[^ ]* +[0-9.]+ [mun]?s +[0-9.]+ [mun]?s +[0-9]+' <<<"$out" ||
+grep -qE '^[A-Za-z_]+[^ ]* +[0-9.]+ [mun]?s +[0-9.]+ [mun]?s +[0-9]+' <<<"$out" ||
     { echo "no benchmark ran: give the suite an instance with first argument 10"; exit 1; }
