@@ -146,6 +146,22 @@ std::string SparseCholeskyFactorization::debug_text() const {
 
 std::size_t SparseCholeskyFactorization::dimension() const { return k_.ncols(); }
 
+std::expected<std::vector<double>, SolverError> Factorization::solve_block(std::span<const double> b,
+                                                                           std::size_t k) const {
+    if (k == 0 && b.empty()) return std::vector<double>{};
+    if (k == 0 || b.size() % k != 0)
+        return Failure(SolverError::DimensionMismatch{dimension(), dimension(), b.size()});
+    const std::size_t n = b.size() / k;
+    std::vector<double> x;
+    x.reserve(n * k);
+    for (std::size_t j = 0; j < k; ++j) {
+        auto column = solve(b.subspan(j * n, n));
+        if (!column) return Failure(std::move(column.error()));
+        x.insert(x.end(), column->begin(), column->end());
+    }
+    return x;
+}
+
 std::expected<std::vector<double>, SolverError> SparseCholeskyFactorization::solve(
     std::span<const double> b) const {
     const std::size_t n = dimension();
@@ -162,9 +178,39 @@ std::expected<std::vector<double>, SolverError> SparseCholeskyFactorization::sol
     }
     if (!solved) return Failure(SolverError::Backend{"out of memory for the triangular solves"});
     std::vector<double> x = std::move(*solved);
+    if (auto e = check(b, x)) return Failure(std::move(*e));
+    return x;
+}
 
+std::expected<std::vector<double>, SolverError> SparseCholeskyFactorization::solve_block(
+    std::span<const double> b, std::size_t k) const {
+    const std::size_t n = dimension();
+    if (b.size() != n * k) return Failure(SolverError::DimensionMismatch{n, n, b.size()});
+    for (std::size_t j = 0; j < k; ++j) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!std::isfinite(b[j * n + i])) return Failure(SolverError::NonFiniteRhs{i});
+        }
+    }
+    std::optional<std::vector<double>> solved;
+    try {
+        solved = factor_.solve_block(b, k);
+    } catch (const std::bad_alloc&) {
+        solved.reset();
+    }
+    if (!solved) return Failure(SolverError::Backend{"out of memory for the triangular solves"});
+    std::vector<double> x = std::move(*solved);
+    for (std::size_t j = 0; j < k; ++j) {
+        if (auto e = check(b.subspan(j * n, n), std::span<const double>(x).subspan(j * n, n)))
+            return Failure(std::move(*e));
+    }
+    return x;
+}
+
+std::optional<SolverError> SparseCholeskyFactorization::check(std::span<const double> b,
+                                                              std::span<const double> x) const {
+    const std::size_t n = dimension();
     for (std::size_t i = 0; i < n; ++i) {
-        if (!std::isfinite(x[i])) return Failure(SolverError::NonFiniteSolution{i});
+        if (!std::isfinite(x[i])) return SolverError::NonFiniteSolution{i};
     }
 
     const double inf = std::numeric_limits<double>::infinity();
@@ -173,13 +219,13 @@ std::expected<std::vector<double>, SolverError> SparseCholeskyFactorization::sol
     const double r_norm = euclidean_norm(r);
     const double scale = euclidean_norm(b) + norm_ * euclidean_norm(x);
     if (!std::isfinite(r_norm) || !std::isfinite(scale)) {
-        return Failure(SolverError::ResidualTooLarge{inf, residual_tolerance_});
+        return SolverError::ResidualTooLarge{inf, residual_tolerance_};
     }
     const double rho = r_norm / (scale > 0.0 ? scale : 1.0);
     if (!std::isfinite(rho) || rho > residual_tolerance_) {
-        return Failure(SolverError::ResidualTooLarge{rho, residual_tolerance_});
+        return SolverError::ResidualTooLarge{rho, residual_tolerance_};
     }
-    return x;
+    return std::nullopt;
 }
 
 }  // namespace qv

@@ -33,6 +33,11 @@ public:
     virtual std::size_t dimension() const = 0;
     // x with K·x = b; b is only read. Precondition: none (a wrong length is an error value).
     virtual std::expected<std::vector<double>, SolverError> solve(std::span<const double> b) const = 0;
+    // X with K·X = B for the k right-hand sides of the n × k column-major block b, in the same
+    // layout; each column as solve gives it within rounding, the first failing column's error.
+    // This default solves column by column. Precondition: none (a wrong length is an error value).
+    virtual std::expected<std::vector<double>, SolverError> solve_block(std::span<const double> b,
+                                                                        std::size_t k) const;
 };
 
 // Turns a matrix into a Factorization. The matrix is only read; the solver is unchanged.
@@ -77,6 +82,9 @@ public:
     std::string debug_text() const override;
     std::size_t dimension() const override;
     std::expected<std::vector<double>, SolverError> solve(std::span<const double> b) const override;
+    // One pass of the package over all columns, then every column through the residual gate.
+    std::expected<std::vector<double>, SolverError> solve_block(std::span<const double> b,
+                                                                std::size_t k) const override;
 
     const SparseMatrix& k() const { return k_; }
     double norm() const { return norm_; }
@@ -84,6 +92,9 @@ public:
     double residual_tolerance() const { return residual_tolerance_; }
 
 private:
+    // The finite-solution and residual checks of one column.
+    std::optional<SolverError> check(std::span<const double> b, std::span<const double> x) const;
+
     SparseMatrix k_;
     double norm_;
     CholeskyFactor factor_;

@@ -197,15 +197,20 @@ std::size_t CholeskyFactor::factor_entries() const {
 }
 
 std::optional<std::vector<double>> CholeskyFactor::solve(std::span<const double> b) const {
-    assert(b.size() == impl_->n);
-    if (impl_->n == 0) return std::vector<double>{};
+    return solve_block(b, 1);
+}
+
+std::optional<std::vector<double>> CholeskyFactor::solve_block(std::span<const double> b,
+                                                               std::size_t k) const {
+    assert(b.size() == impl_->n * k);
+    if (impl_->n == 0 || k == 0) return std::vector<double>{};
     // A common of its own per solve: the factor is only read, so concurrent solves share nothing.
     cholmod_common c;
     start(c);
     cholmod_dense rhs{};
     rhs.nrow = impl_->n;
-    rhs.ncol = 1;
-    rhs.nzmax = impl_->n;
+    rhs.ncol = k;
+    rhs.nzmax = impl_->n * k;
     rhs.d = impl_->n;
     rhs.x = const_cast<double*>(b.data());
     rhs.z = nullptr;
@@ -215,7 +220,7 @@ std::optional<std::vector<double>> CholeskyFactor::solve(std::span<const double>
     std::optional<std::vector<double>> out;
     if (x != nullptr) {
         const auto* values = static_cast<const double*>(x->x);
-        out.emplace(values, values + impl_->n);
+        out.emplace(values, values + impl_->n * k);
         cholmod_l_free_dense(&x, &c);
     }
     cholmod_l_finish(&c);

@@ -298,6 +298,55 @@ TEST(SparseCholeskySolverTest, SolveGuards) {
     EXPECT_EQ(to_string(huge.error()), "relative residual inf exceeds the solver gate 1e-10");
 }
 
+TEST(SparseCholeskySolverTest, BlockSolveAgreesWithColumnSolvesForBothKernels) {
+    for (const SparseMatrix& k : {beam(20, 1.0, {0, 1, 2}), grid(40)}) {
+        const std::size_t n = k.nrows(), columns = 5;
+        std::vector<double> b(n * columns);
+        for (std::size_t i = 0; i < b.size(); ++i) b[i] = std::sin(0.37 * static_cast<double>(i) + 1.0);
+        for (auto kernel : {SparseCholeskyKernel::Simplicial, SparseCholeskyKernel::Supernodal}) {
+            SparseCholeskySolver solver;
+            solver.kernel = kernel;
+            auto f = solver.factorize(k);
+            ASSERT_TRUE(f.has_value()) << to_string(f.error());
+            const auto x = (*f)->solve_block(b, columns);
+            ASSERT_TRUE(x.has_value()) << to_string(x.error());
+            ASSERT_EQ(x->size(), b.size());
+            for (std::size_t c = 0; c < columns; ++c) {
+                const auto one = (*f)->solve(std::span<const double>(b).subspan(c * n, n));
+                ASSERT_TRUE(one.has_value());
+                double scale = 0.0;
+                for (double v : *one) scale = std::max(scale, std::abs(v));
+                for (std::size_t i = 0; i < n; ++i) EXPECT_NEAR((*x)[c * n + i], (*one)[i], 1e-12 * scale);
+            }
+            EXPECT_TRUE((*f)->solve_block({}, 0).has_value());
+        }
+    }
+}
+
+TEST(SparseCholeskySolverTest, BlockSolveGuardsNameTheFirstFailingColumn) {
+    SparseCholeskySolver solver;
+    auto f = solver.factorize(dense({{2.0, 0.0}, {0.0, 4.0}}));
+    ASSERT_TRUE(f.has_value());
+    const struct {
+        std::vector<double> b;
+        std::size_t columns;
+        SolverError error;
+    } cases[] = {
+        {{1.0, 2.0, 3.0}, 2, SolverError::DimensionMismatch{2, 2, 3}},
+        {{1.0, 2.0, 3.0, nan}, 2, SolverError::NonFiniteRhs{1}},
+        {{1.0, 2.0}, 0, SolverError::DimensionMismatch{2, 2, 2}},
+    };
+    for (const auto& c : cases) {
+        const auto x = (*f)->solve_block(c.b, c.columns);
+        ASSERT_FALSE(x.has_value());
+        EXPECT_EQ(x.error(), c.error) << to_string(x.error());
+    }
+    auto tiny = solver.factorize(dense({{1e-300}}));
+    ASSERT_TRUE(tiny.has_value());
+    EXPECT_EQ((*tiny)->solve_block(std::vector<double>{0.0, 1e300}, 2).error(),
+              SolverError(SolverError::NonFiniteSolution{0}));
+}
+
 TEST(SparseCholeskySolverTest, ResidualGateIsInclusive) {
     SparseCholeskySolver solver;
     solver.residual_tolerance = 0.0;
