@@ -84,22 +84,50 @@ std::string SparseCholeskySolver::debug_text() const {
            ", kernel: " + std::string(to_string(kernel)) + " }";
 }
 
-std::expected<std::unique_ptr<Factorization>, SolverError> SparseCholeskySolver::factorize(
-    const SparseMatrix& k) const {
-    if (k.nrows() != k.ncols()) {
-        return Failure(SolverError::DimensionMismatch{k.nrows(), k.ncols(), k.ncols()});
-    }
-    const std::size_t n = k.ncols();
+std::expected<std::unique_ptr<Factorization>, SolverError> LinearSolver::refactorize(
+    const SparseMatrix& k, std::unique_ptr<Factorization> previous) const {
+    previous.reset();
+    return factorize(k);
+}
 
+std::optional<SolverError> SparseCholeskySolver::check_matrix(const SparseMatrix& k) const {
+    if (k.nrows() != k.ncols()) return SolverError::DimensionMismatch{k.nrows(), k.ncols(), k.ncols()};
     double amax = 0.0;
-    if (auto e = check_finite(k, amax)) return Failure(std::move(*e));
-    if (auto e = check_symmetric(k, symmetry_tolerance * amax)) return Failure(std::move(*e));
+    if (auto e = check_finite(k, amax)) return e;
+    if (auto e = check_symmetric(k, symmetry_tolerance * amax)) return e;
     if (auto zero = zero_stiffness_dofs(k, zero_diagonal_tolerance); !zero.empty()) {
         // Named directly: a zero diagonal needs no eigen-analysis.
-        return Failure(SolverError::Singular{{std::move(zero), singular_reason::zero_stiffness, true}});
+        return SolverError::Singular{{std::move(zero), singular_reason::zero_stiffness, true}};
     }
+    return std::nullopt;
+}
 
-    auto factor = CholeskyFactor::factorize(k, kernel);
+std::expected<std::unique_ptr<Factorization>, SolverError> SparseCholeskySolver::factorize(
+    const SparseMatrix& k) const {
+    if (auto e = check_matrix(k)) return Failure(std::move(*e));
+    return finish(k, CholeskyFactor::factorize(k, kernel));
+}
+
+std::expected<std::unique_ptr<Factorization>, SolverError> SparseCholeskySolver::refactorize(
+    const SparseMatrix& k, std::unique_ptr<Factorization> previous) const {
+    auto* own = dynamic_cast<SparseCholeskyFactorization*>(previous.get());
+    const auto same = [](auto a, auto b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); };
+    if (own == nullptr || own->kernel_ != kernel || own->k_.nrows() != k.nrows() ||
+        own->k_.ncols() != k.ncols() || !same(own->k_.col_starts(), k.col_starts()) ||
+        !same(own->k_.row_indices(), k.row_indices())) {
+        previous.reset();
+        return factorize(k);
+    }
+    if (auto e = check_matrix(k)) return Failure(std::move(*e));
+    CholeskyFactor factor = std::move(own->factor_);
+    previous.reset();
+    if (auto done = factor.refactorize(k); !done) return finish(k, std::unexpected(done.error()));
+    return finish(k, std::move(factor));
+}
+
+std::expected<std::unique_ptr<Factorization>, SolverError> SparseCholeskySolver::finish(
+    const SparseMatrix& k, std::expected<CholeskyFactor, CholeskyFactorFailure> factor) const {
+    const std::size_t n = k.ncols();
     if (!factor) {
         const CholeskyFactorFailure& f = factor.error();
         switch (f.kind) {
@@ -127,15 +155,20 @@ std::expected<std::unique_ptr<Factorization>, SolverError> SparseCholeskySolver:
 
     try {
         return std::make_unique<SparseCholeskyFactorization>(k, sp::frobenius_norm(k), std::move(*factor),
-                                                             residual_tolerance);
+                                                             residual_tolerance, kernel);
     } catch (const std::bad_alloc&) {
         return Failure(SolverError::Backend{"out of memory for the numeric factorization"});
     }
 }
 
 SparseCholeskyFactorization::SparseCholeskyFactorization(SparseMatrix k, double norm, CholeskyFactor factor,
-                                                         double residual_tolerance)
-    : k_(std::move(k)), norm_(norm), factor_(std::move(factor)), residual_tolerance_(residual_tolerance) {}
+                                                         double residual_tolerance,
+                                                         SparseCholeskyKernel kernel)
+    : k_(std::move(k)),
+      norm_(norm),
+      factor_(std::move(factor)),
+      residual_tolerance_(residual_tolerance),
+      kernel_(kernel) {}
 
 std::string SparseCholeskyFactorization::debug_text() const {
     return "SparseCholeskyFactorization { k: SparseMatrix { nrows: " + std::to_string(k_.nrows()) +

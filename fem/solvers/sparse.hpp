@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <expected>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,6 +48,11 @@ public:
     virtual std::string debug_text() const = 0;
     virtual std::expected<std::unique_ptr<Factorization>, SolverError> factorize(
         const SparseMatrix& k) const = 0;
+    // What factorize(k) gives, reusing what it can of `previous` (a factorization of a matrix of
+    // the same pattern, say the last pass of an iteration), which it consumes. This default
+    // factorizes afresh.
+    virtual std::expected<std::unique_ptr<Factorization>, SolverError> refactorize(
+        const SparseMatrix& k, std::unique_ptr<Factorization> previous) const;
 };
 
 // The settings of the guarded sparse Cholesky solver; the defaults serve every analysis.
@@ -70,14 +76,24 @@ public:
     std::string debug_text() const override;
     std::expected<std::unique_ptr<Factorization>, SolverError> factorize(
         const SparseMatrix& k) const override;
+    // When `previous` is this solver's factorization of a matrix with k's pattern (and the same
+    // kernel choice), its ordering, symbolic analysis and memory serve again: the numeric
+    // factorization is redone in place, with the same checks and bit for bit the same factor.
+    std::expected<std::unique_ptr<Factorization>, SolverError> refactorize(
+        const SparseMatrix& k, std::unique_ptr<Factorization> previous) const override;
+
+private:
+    std::optional<SolverError> check_matrix(const SparseMatrix& k) const;
+    std::expected<std::unique_ptr<Factorization>, SolverError> finish(
+        const SparseMatrix& k, std::expected<CholeskyFactor, CholeskyFactorFailure> factor) const;
 };
 
 // The result of a successful SparseCholeskySolver::factorize: a copy of K for the residual, its
 // Frobenius norm, the package's symbolic and numeric factor, and the residual gate.
 class SparseCholeskyFactorization final : public Factorization {
 public:
-    SparseCholeskyFactorization(SparseMatrix k, double norm, CholeskyFactor factor,
-                                double residual_tolerance);
+    SparseCholeskyFactorization(SparseMatrix k, double norm, CholeskyFactor factor, double residual_tolerance,
+                                SparseCholeskyKernel kernel = SparseCholeskyKernel::Auto);
 
     std::string debug_text() const override;
     std::size_t dimension() const override;
@@ -90,6 +106,8 @@ public:
     double norm() const { return norm_; }
     const CholeskyFactor& factor() const { return factor_; }
     double residual_tolerance() const { return residual_tolerance_; }
+    // The kernel choice of the solver that made the factor.
+    SparseCholeskyKernel kernel() const { return kernel_; }
 
 private:
     // The finite-solution and residual checks of one column.
@@ -99,6 +117,9 @@ private:
     double norm_;
     CholeskyFactor factor_;
     double residual_tolerance_;
+    SparseCholeskyKernel kernel_;
+
+    friend class SparseCholeskySolver;
 };
 
 }  // namespace qv

@@ -99,6 +99,58 @@ CholeskyFactor::CholeskyFactor(CholeskyFactor&&) noexcept = default;
 CholeskyFactor& CholeskyFactor::operator=(CholeskyFactor&&) noexcept = default;
 CholeskyFactor::~CholeskyFactor() = default;
 
+namespace {
+
+// K as the package sees it: CHOLMOD's long interface indexes with SuiteSparse_long (the same
+// width as std::size_t here, so the index arrays are used as they are); the values are only read.
+struct PackageView {
+    cholmod_sparse a{};
+    double no_value = 0.0;
+
+    explicit PackageView(const SparseMatrix& k) {
+        static_assert(sizeof(SuiteSparse_long) == sizeof(std::size_t));
+        const std::size_t n = k.ncols();
+        a.nrow = n;
+        a.ncol = n;
+        a.nzmax = k.nnz();
+        a.p = const_cast<std::size_t*>(k.col_starts().data());
+        a.i = k.row_indices().empty() ? nullptr : const_cast<std::size_t*>(k.row_indices().data());
+        a.nz = nullptr;
+        a.x = k.nnz() == 0 ? &no_value : const_cast<double*>(k.values().data());
+        a.z = nullptr;
+        a.stype = 1;  // symmetric, upper triangle read
+        a.itype = CHOLMOD_LONG;
+        a.xtype = CHOLMOD_REAL;
+        a.dtype = CHOLMOD_DOUBLE;
+        a.sorted = 1;
+        a.packed = 1;
+    }
+    PackageView(const PackageView&) = delete;
+    PackageView& operator=(const PackageView&) = delete;
+};
+
+// The numeric factorization of a over the symbolic factor l.
+std::expected<void, CholeskyFactorFailure> numeric(cholmod_sparse& a, cholmod_factor* l, cholmod_common& c,
+                                                   std::size_t n) {
+    const int ok = cholmod_l_factorize(&a, l, &c);
+    if (!ok || c.status < CHOLMOD_OK) {
+        return std::unexpected(CholeskyFactorFailure{CholeskyFactorFailure::Kind::NumericWorkspace,
+                                                     status_name(c.status), 0, 0});
+    }
+    if (c.status == CHOLMOD_NOT_POSDEF || l->minor < n) {
+        const std::size_t p = l->minor;
+        assert(p < n);
+        const auto* perm = static_cast<const SuiteSparse_long*>(l->Perm);
+        return std::unexpected(CholeskyFactorFailure{
+            CholeskyFactorFailure::Kind::NotPositive, {}, p, static_cast<std::size_t>(perm[p])});
+    }
+    // final_ll makes both kernels produce L·Lᵀ; the diagonal read relies on it.
+    assert(l->is_ll);
+    return {};
+}
+
+}  // namespace
+
 std::expected<CholeskyFactor, CholeskyFactorFailure> CholeskyFactor::factorize(const SparseMatrix& k,
                                                                                SparseCholeskyKernel kernel) {
     assert(k.nrows() == k.ncols());
@@ -108,47 +160,21 @@ std::expected<CholeskyFactor, CholeskyFactorFailure> CholeskyFactor::factorize(c
     const std::size_t n = k.ncols();
     impl->n = n;
 
-    // CHOLMOD's long interface indexes with SuiteSparse_long; the values are only read.
-    std::vector<SuiteSparse_long> starts(k.col_starts().begin(), k.col_starts().end());
-    std::vector<SuiteSparse_long> rows(k.row_indices().begin(), k.row_indices().end());
-    double no_value = 0.0;
-    cholmod_sparse a{};
-    a.nrow = n;
-    a.ncol = n;
-    a.nzmax = k.nnz();
-    a.p = starts.data();
-    a.i = rows.empty() ? nullptr : rows.data();
-    a.nz = nullptr;
-    a.x = k.nnz() == 0 ? &no_value : const_cast<double*>(k.values().data());
-    a.z = nullptr;
-    a.stype = 1;  // symmetric, upper triangle read
-    a.itype = CHOLMOD_LONG;
-    a.xtype = CHOLMOD_REAL;
-    a.dtype = CHOLMOD_DOUBLE;
-    a.sorted = 1;
-    a.packed = 1;
-
+    PackageView view(k);
+    cholmod_sparse& a = view.a;
     impl->factor = cholmod_l_analyze(&a, &c);
     if (impl->factor == nullptr) {
         return std::unexpected(
             CholeskyFactorFailure{CholeskyFactorFailure::Kind::Symbolic, status_name(c.status), 0, 0});
     }
-    const int ok = cholmod_l_factorize(&a, impl->factor, &c);
-    if (!ok || c.status < CHOLMOD_OK) {
-        return std::unexpected(CholeskyFactorFailure{CholeskyFactorFailure::Kind::NumericWorkspace,
-                                                     status_name(c.status), 0, 0});
-    }
-    const cholmod_factor* l = impl->factor;
-    if (c.status == CHOLMOD_NOT_POSDEF || l->minor < n) {
-        const std::size_t p = l->minor;
-        assert(p < n);
-        const auto* perm = static_cast<const SuiteSparse_long*>(l->Perm);
-        return std::unexpected(CholeskyFactorFailure{
-            CholeskyFactorFailure::Kind::NotPositive, {}, p, static_cast<std::size_t>(perm[p])});
-    }
-    // final_ll makes both kernels produce L·Lᵀ; the diagonal read below relies on it.
-    assert(l->is_ll);
+    if (auto done = numeric(a, impl->factor, c, n); !done) return std::unexpected(done.error());
     return CholeskyFactor(std::move(impl));
+}
+
+std::expected<void, CholeskyFactorFailure> CholeskyFactor::refactorize(const SparseMatrix& k) {
+    assert(k.nrows() == impl_->n && k.ncols() == impl_->n);
+    PackageView view(k);
+    return numeric(view.a, impl_->factor, impl_->common, impl_->n);
 }
 
 std::size_t CholeskyFactor::dimension() const { return impl_->n; }

@@ -48,6 +48,12 @@ public:
     static std::expected<CholeskyFactor, CholeskyFactorFailure> factorize(const SparseMatrix& k,
                                                                           SparseCholeskyKernel kernel);
 
+    // The numeric factorization of k over this factor's ordering and symbolic analysis, in place
+    // of the present values: the factor factorize(k, kernel) would give, without ordering the
+    // pattern again or allocating a new factor. Precondition: k has the pattern this factor was
+    // analysed for. After a failure the factor holds no usable values.
+    std::expected<void, CholeskyFactorFailure> refactorize(const SparseMatrix& k);
+
     CholeskyFactor(CholeskyFactor&&) noexcept;
     CholeskyFactor& operator=(CholeskyFactor&&) noexcept;
     ~CholeskyFactor();

@@ -347,6 +347,59 @@ TEST(SparseCholeskySolverTest, BlockSolveGuardsNameTheFirstFailingColumn) {
               SolverError(SolverError::NonFiniteSolution{0}));
 }
 
+// The same pattern with every value scaled (and the diagonal shifted), as a second-order pass
+// changes the tangent stiffness.
+SparseMatrix rescaled(const SparseMatrix& k, double factor, double shift) {
+    std::vector<Triplet> t;
+    for (std::size_t j = 0; j < k.ncols(); ++j) {
+        const auto rows = k.column_rows(j);
+        const auto values = k.column_values(j);
+        for (std::size_t p = 0; p < rows.size(); ++p)
+            t.push_back({rows[p], j, factor * values[p] + (rows[p] == j ? shift : 0.0)});
+    }
+    return *sp::from_triplets(k.nrows(), k.ncols(), t);
+}
+
+TEST(SparseCholeskySolverTest, RefactorizingInPlaceGivesTheFreshFactorBitForBit) {
+    for (const SparseMatrix& k0 : {beam(20, 1.0, {0, 1, 2}), grid(40)}) {
+        for (auto kernel : {SparseCholeskyKernel::Simplicial, SparseCholeskyKernel::Supernodal}) {
+            SparseCholeskySolver solver;
+            solver.kernel = kernel;
+            auto previous = solver.factorize(k0);
+            ASSERT_TRUE(previous.has_value());
+            std::unique_ptr<Factorization> factor = std::move(*previous);
+            for (double f : {0.5, 3.0}) {
+                const SparseMatrix k = rescaled(k0, f, 0.25);
+                auto fresh = solver.factorize(k);
+                auto again = solver.refactorize(k, std::move(factor));
+                ASSERT_TRUE(fresh.has_value() && again.has_value());
+                const auto& a = dynamic_cast<const SparseCholeskyFactorization&>(**fresh);
+                const auto& b = dynamic_cast<const SparseCholeskyFactorization&>(**again);
+                EXPECT_EQ(a.factor().diagonal(), b.factor().diagonal());
+                EXPECT_EQ(a.debug_text(), b.debug_text());
+                const std::vector<double> rhs = ones(k.nrows());
+                EXPECT_EQ(*(*fresh)->solve(rhs), *(*again)->solve(rhs));
+                factor = std::move(*again);
+            }
+            // Not positive definite: the error of a fresh factorization.
+            const SparseMatrix negative = rescaled(k0, -1.0, 0.0);
+            const auto refused = solver.refactorize(negative, std::move(factor));
+            ASSERT_FALSE(refused.has_value());
+            EXPECT_EQ(refused.error(), factorize_error(solver, negative));
+        }
+    }
+    // Another pattern, or no previous factor: a fresh factorization.
+    SparseCholeskySolver solver;
+    auto small = solver.factorize(dense({{2.0}}));
+    ASSERT_TRUE(small.has_value());
+    const SparseMatrix k = beam(4, 1.0, {0, 1, 2});
+    auto other = solver.refactorize(k, std::move(*small));
+    auto none = solver.refactorize(k, nullptr);
+    ASSERT_TRUE(other.has_value() && none.has_value());
+    EXPECT_EQ(*(*other)->solve(ones(k.nrows())), *(*solver.factorize(k))->solve(ones(k.nrows())));
+    EXPECT_EQ(*(*none)->solve(ones(k.nrows())), *(*solver.factorize(k))->solve(ones(k.nrows())));
+}
+
 TEST(SparseCholeskySolverTest, ResidualGateIsInclusive) {
     SparseCholeskySolver solver;
     solver.residual_tolerance = 0.0;
