@@ -165,6 +165,8 @@ std::expected<const Factorization*, FemError> StaticProblem::factorization() con
     return std::get<std::unique_ptr<Factorization>>(cell.value).get();
 }
 
+void StaticProblem::release_factorization() { cached_factorization_ = std::make_unique<FactorizationCell>(); }
+
 std::expected<void, FemError> StaticProblem::ensure_factorized() const {
     if (auto f = factorization(); !f) return std::unexpected(f.error());
     return {};

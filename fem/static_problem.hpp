@@ -30,6 +30,10 @@ public:
     // handed out again (as a copy) on every later call. Safe to call from two threads.
     std::expected<const Factorization*, FemError> factorization() const;
     std::expected<void, FemError> ensure_factorized() const;
+    // Frees the kept factorisation (the largest block of memory of an analysis) once no more
+    // solves are due; a later call of factorization computes it again. Not while another thread
+    // uses the problem.
+    void release_factorization();
 
     // One load case on the model the problem was built from (same revision, else ModelChanged).
     std::expected<CaseSolution, FemError> solve_load_case(const Model& model, LoadCaseId load_case) const;
