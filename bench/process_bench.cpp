@@ -47,6 +47,7 @@ struct ChildRun {
     bool ok = false;
     double seconds = 0.0;
     double peak_rss_mb = 0.0;
+    double cpu_seconds = 0.0;  // user + system
 };
 
 // The driver with the arguments, its standard output to `output` unless empty.
@@ -73,6 +74,10 @@ ChildRun run_driver(std::vector<std::string> arguments, const fs::path& output =
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     run.seconds = std::chrono::duration<double>(stop - start).count();
     run.peak_rss_mb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec);
+    };
+    run.cpu_seconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     return run;
 }
 
@@ -89,7 +94,7 @@ void measure(benchmark::State& state, bool load_only) {
         return;
     }
     const fs::path output = temporary_directory() / "load.txt";
-    double peak = 0.0, load_growth = 0.0;
+    double peak = 0.0, load_growth = 0.0, cpu = 0.0;
     for (auto _ : state) {
         const ChildRun run =
             load_only ? run_driver({"--load", file.string()}, output) : run_driver({file.string()});
@@ -99,12 +104,14 @@ void measure(benchmark::State& state, bool load_only) {
         }
         state.SetIterationTime(run.seconds);
         peak = run.peak_rss_mb;
+        cpu = run.cpu_seconds;
         if (load_only) std::ifstream(output) >> load_growth;
     }
     rusage self{};
     getrusage(RUSAGE_SELF, &self);
     const double file_bytes = static_cast<double>(fs::file_size(file));
     state.counters["peak_rss_MB"] = peak;
+    state.counters["child_cpu_s"] = cpu;
     state.counters["parent_rss_MB"] = static_cast<double>(self.ru_maxrss) / 1024.0;
     state.counters["file_MB"] = file_bytes / (1024.0 * 1024.0);
     if (load_only) state.counters["load_per_file"] = load_growth / file_bytes;

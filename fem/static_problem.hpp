@@ -41,7 +41,7 @@ public:
     const DofMap& dof_map() const { return dof_map_; }
     const std::vector<ElementData>& elements() const { return elements_; }
     const DofPartition& partition() const { return partition_; }
-    const BlockPartition& blocks() const { return blocks_; }
+    const BlockPartition& blocks() const { return *blocks_; }
     std::uint64_t revision() const { return revision_; }
 
     StaticProblem(StaticProblem&&) noexcept;
@@ -55,7 +55,9 @@ private:
     DofMap dof_map_;
     std::vector<ElementData> elements_;
     DofPartition partition_;
-    BlockPartition blocks_;
+    // On the heap, so that its address survives moves of the problem: the factorisation reads
+    // K_ff from here instead of keeping a copy.
+    std::unique_ptr<BlockPartition> blocks_;
     std::unique_ptr<LinearSolver> solver_;
     std::uint64_t revision_ = 0;
     std::unique_ptr<FactorizationCell> cached_factorization_;

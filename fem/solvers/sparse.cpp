@@ -90,6 +90,17 @@ std::expected<std::unique_ptr<Factorization>, SolverError> LinearSolver::refacto
     return factorize(k);
 }
 
+std::expected<std::unique_ptr<Factorization>, SolverError> LinearSolver::factorize_referencing(
+    const SparseMatrix& k) const {
+    return factorize(k);
+}
+
+std::expected<std::unique_ptr<Factorization>, SolverError> SparseCholeskySolver::factorize_referencing(
+    const SparseMatrix& k) const {
+    if (auto e = check_matrix(k)) return Failure(std::move(*e));
+    return finish(k, CholeskyFactor::factorize(k, kernel), true);
+}
+
 std::optional<SolverError> SparseCholeskySolver::check_matrix(const SparseMatrix& k) const {
     if (k.nrows() != k.ncols()) return SolverError::DimensionMismatch{k.nrows(), k.ncols(), k.ncols()};
     double amax = 0.0;
@@ -112,9 +123,9 @@ std::expected<std::unique_ptr<Factorization>, SolverError> SparseCholeskySolver:
     const SparseMatrix& k, std::unique_ptr<Factorization> previous) const {
     auto* own = dynamic_cast<SparseCholeskyFactorization*>(previous.get());
     const auto same = [](auto a, auto b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); };
-    if (own == nullptr || own->kernel_ != kernel || own->k_.nrows() != k.nrows() ||
-        own->k_.ncols() != k.ncols() || !same(own->k_.col_starts(), k.col_starts()) ||
-        !same(own->k_.row_indices(), k.row_indices())) {
+    if (own == nullptr || own->kernel_ != kernel || own->k_->nrows() != k.nrows() ||
+        own->k_->ncols() != k.ncols() || !same(own->k_->col_starts(), k.col_starts()) ||
+        !same(own->k_->row_indices(), k.row_indices())) {
         previous.reset();
         return factorize(k);
     }
@@ -126,7 +137,8 @@ std::expected<std::unique_ptr<Factorization>, SolverError> SparseCholeskySolver:
 }
 
 std::expected<std::unique_ptr<Factorization>, SolverError> SparseCholeskySolver::finish(
-    const SparseMatrix& k, std::expected<CholeskyFactor, CholeskyFactorFailure> factor) const {
+    const SparseMatrix& k, std::expected<CholeskyFactor, CholeskyFactorFailure> factor,
+    bool referencing) const {
     const std::size_t n = k.ncols();
     if (!factor) {
         const CholeskyFactorFailure& f = factor.error();
@@ -154,6 +166,9 @@ std::expected<std::unique_ptr<Factorization>, SolverError> SparseCholeskySolver:
     }
 
     try {
+        if (referencing)
+            return std::make_unique<SparseCholeskyFactorization>(
+                &k, sp::frobenius_norm(k), std::move(*factor), residual_tolerance, kernel);
         return std::make_unique<SparseCholeskyFactorization>(k, sp::frobenius_norm(k), std::move(*factor),
                                                              residual_tolerance, kernel);
     } catch (const std::bad_alloc&) {
@@ -164,20 +179,30 @@ std::expected<std::unique_ptr<Factorization>, SolverError> SparseCholeskySolver:
 SparseCholeskyFactorization::SparseCholeskyFactorization(SparseMatrix k, double norm, CholeskyFactor factor,
                                                          double residual_tolerance,
                                                          SparseCholeskyKernel kernel)
-    : k_(std::move(k)),
+    : owned_(std::move(k)),
+      k_(&owned_),
+      norm_(norm),
+      factor_(std::move(factor)),
+      residual_tolerance_(residual_tolerance),
+      kernel_(kernel) {}
+
+SparseCholeskyFactorization::SparseCholeskyFactorization(const SparseMatrix* k, double norm,
+                                                         CholeskyFactor factor, double residual_tolerance,
+                                                         SparseCholeskyKernel kernel)
+    : k_(k),
       norm_(norm),
       factor_(std::move(factor)),
       residual_tolerance_(residual_tolerance),
       kernel_(kernel) {}
 
 std::string SparseCholeskyFactorization::debug_text() const {
-    return "SparseCholeskyFactorization { k: SparseMatrix { nrows: " + std::to_string(k_.nrows()) +
-           ", ncols: " + std::to_string(k_.ncols()) + ", nnz: " + std::to_string(k_.nnz()) +
+    return "SparseCholeskyFactorization { k: SparseMatrix { nrows: " + std::to_string(k_->nrows()) +
+           ", ncols: " + std::to_string(k_->ncols()) + ", nnz: " + std::to_string(k_->nnz()) +
            " }, norm: " + text::debug(norm_) + ", " + factor_.debug_text() +
            ", residual_tolerance: " + text::debug(residual_tolerance_) + " }";
 }
 
-std::size_t SparseCholeskyFactorization::dimension() const { return k_.ncols(); }
+std::size_t SparseCholeskyFactorization::dimension() const { return k_->ncols(); }
 
 std::expected<std::vector<double>, SolverError> Factorization::solve_block(std::span<const double> b,
                                                                            std::size_t k) const {
@@ -247,7 +272,7 @@ std::optional<SolverError> SparseCholeskyFactorization::check(std::span<const do
     }
 
     const double inf = std::numeric_limits<double>::infinity();
-    std::vector<double> r = *sp::multiply(k_, x);
+    std::vector<double> r = *sp::multiply(*k_, x);
     for (std::size_t i = 0; i < n; ++i) r[i] -= b[i];
     const double r_norm = euclidean_norm(r);
     const double scale = euclidean_norm(b) + norm_ * euclidean_norm(x);

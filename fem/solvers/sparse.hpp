@@ -48,6 +48,10 @@ public:
     virtual std::string debug_text() const = 0;
     virtual std::expected<std::unique_ptr<Factorization>, SolverError> factorize(
         const SparseMatrix& k) const = 0;
+    // factorize(k), except that the factorization may read k itself (for its residual gate)
+    // instead of a copy: k must outlive it unchanged and at its address. This default copies.
+    virtual std::expected<std::unique_ptr<Factorization>, SolverError> factorize_referencing(
+        const SparseMatrix& k) const;
     // What factorize(k) gives, reusing what it can of `previous` (a factorization of a matrix of
     // the same pattern, say the last pass of an iteration), which it consumes. This default
     // factorizes afresh.
@@ -76,6 +80,9 @@ public:
     std::string debug_text() const override;
     std::expected<std::unique_ptr<Factorization>, SolverError> factorize(
         const SparseMatrix& k) const override;
+    // Keeps no second copy of K.
+    std::expected<std::unique_ptr<Factorization>, SolverError> factorize_referencing(
+        const SparseMatrix& k) const override;
     // When `previous` is this solver's factorization of a matrix with k's pattern (and the same
     // kernel choice), its ordering, symbolic analysis and memory serve again: the numeric
     // factorization is redone in place, with the same checks and bit for bit the same factor.
@@ -85,15 +92,22 @@ public:
 private:
     std::optional<SolverError> check_matrix(const SparseMatrix& k) const;
     std::expected<std::unique_ptr<Factorization>, SolverError> finish(
-        const SparseMatrix& k, std::expected<CholeskyFactor, CholeskyFactorFailure> factor) const;
+        const SparseMatrix& k, std::expected<CholeskyFactor, CholeskyFactorFailure> factor,
+        bool referencing = false) const;
 };
 
-// The result of a successful SparseCholeskySolver::factorize: a copy of K for the residual, its
-// Frobenius norm, the package's symbolic and numeric factor, and the residual gate.
+// The result of a successful SparseCholeskySolver::factorize: a copy of K for the residual (or K
+// itself, for factorize_referencing), its Frobenius norm, the package's symbolic and numeric
+// factor, and the residual gate.
 class SparseCholeskyFactorization final : public Factorization {
 public:
     SparseCholeskyFactorization(SparseMatrix k, double norm, CholeskyFactor factor, double residual_tolerance,
                                 SparseCholeskyKernel kernel = SparseCholeskyKernel::Auto);
+    // Reads *k, which must outlive the factorization unchanged.
+    SparseCholeskyFactorization(const SparseMatrix* k, double norm, CholeskyFactor factor,
+                                double residual_tolerance, SparseCholeskyKernel kernel);
+    SparseCholeskyFactorization(const SparseCholeskyFactorization&) = delete;
+    SparseCholeskyFactorization& operator=(const SparseCholeskyFactorization&) = delete;
 
     std::string debug_text() const override;
     std::size_t dimension() const override;
@@ -102,7 +116,7 @@ public:
     std::expected<std::vector<double>, SolverError> solve_block(std::span<const double> b,
                                                                 std::size_t k) const override;
 
-    const SparseMatrix& k() const { return k_; }
+    const SparseMatrix& k() const { return *k_; }
     double norm() const { return norm_; }
     const CholeskyFactor& factor() const { return factor_; }
     double residual_tolerance() const { return residual_tolerance_; }
@@ -113,7 +127,8 @@ private:
     // The finite-solution and residual checks of one column.
     std::optional<SolverError> check(std::span<const double> b, std::span<const double> x) const;
 
-    SparseMatrix k_;
+    SparseMatrix owned_;
+    const SparseMatrix* k_;
     double norm_;
     CholeskyFactor factor_;
     double residual_tolerance_;

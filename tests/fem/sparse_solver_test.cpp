@@ -400,6 +400,21 @@ TEST(SparseCholeskySolverTest, RefactorizingInPlaceGivesTheFreshFactorBitForBit)
     EXPECT_EQ(*(*none)->solve(ones(k.nrows())), *(*solver.factorize(k))->solve(ones(k.nrows())));
 }
 
+TEST(SparseCholeskySolverTest, AReferencingFactorizationSolvesAsACopyingOne) {
+    const SparseMatrix k = grid(30);
+    const SparseCholeskySolver solver;
+    auto copying = solver.factorize(k);
+    auto referencing = solver.factorize_referencing(k);
+    ASSERT_TRUE(copying.has_value() && referencing.has_value());
+    EXPECT_EQ((*copying)->debug_text(), (*referencing)->debug_text());
+    EXPECT_EQ(&dynamic_cast<const SparseCholeskyFactorization&>(**referencing).k(), &k);
+    const std::vector<double> b = ones(k.nrows());
+    EXPECT_EQ(*(*copying)->solve(b), *(*referencing)->solve(b));
+    // The checks are those of factorize.
+    const SparseMatrix singular = dense({{1.0, 1.0}, {1.0, 1.0}});
+    EXPECT_EQ(solver.factorize_referencing(singular).error(), factorize_error(solver, singular));
+}
+
 TEST(SparseCholeskySolverTest, ResidualGateIsInclusive) {
     SparseCholeskySolver solver;
     solver.residual_tolerance = 0.0;
