@@ -5,8 +5,10 @@
 
 #include <cassert>
 #include <cstdlib>
+
 #include <mutex>
 #include <string>
+#include "fem/huge_pages.hpp"
 
 // Thread controls of the OpenMP runtime and of OpenBLAS, which CHOLMOD's supernodal kernel uses.
 extern "C" void omp_set_max_active_levels(int levels);
@@ -21,11 +23,39 @@ namespace {
 // machine, or with two analyses at once, the threads compete with each other and a factorization
 // takes ten to fifty times longer. Run both serially, once for the process, before the first use;
 // this is library configuration, not solver state.
+//
+// The factor of a large matrix is tens of megabytes written once; on huge pages its first touch
+// costs a fraction of the page faults. The package's allocations keep their addresses (and so
+// every result); only those of 4 MiB and more are advised.
+constexpr std::size_t huge_allocation = std::size_t{4} << 20;
+
+void* advised_malloc(std::size_t bytes) {
+    void* p = std::malloc(bytes);
+    if (p != nullptr && bytes >= huge_allocation) memory::advise_huge_pages(p, bytes);
+    return p;
+}
+
+void* advised_calloc(std::size_t count, std::size_t size) {
+    void* p = std::calloc(count, size);
+    if (p != nullptr && size != 0 && count >= huge_allocation / size)
+        memory::advise_huge_pages(p, count * size);
+    return p;
+}
+
+void* advised_realloc(void* old, std::size_t bytes) {
+    void* p = std::realloc(old, bytes);
+    if (p != nullptr && bytes >= huge_allocation) memory::advise_huge_pages(p, bytes);
+    return p;
+}
+
 void serialize_numeric_libraries() {
     static std::once_flag once;
     std::call_once(once, [] {
         omp_set_max_active_levels(0);
         openblas_set_num_threads(1);
+        SuiteSparse_config.malloc_func = advised_malloc;
+        SuiteSparse_config.calloc_func = advised_calloc;
+        SuiteSparse_config.realloc_func = advised_realloc;
     });
 }
 
