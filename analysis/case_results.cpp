@@ -70,15 +70,29 @@ LocalCurves integrate_deflection(const MemberDiagrams& diagrams, const Deflectio
 std::expected<MemberResults, FemError> member_results(const Model& model,
                                                       std::span<const ElementData> elements,
                                                       const CaseSolution& solution) {
+    // The recovery writes one record per element in element order; then record i is element i's.
+    // Otherwise (or for a repeated member, where the last record counts) by a look-up.
+    const std::span<const ElementEndForces> all = solution.element_results;
+    bool in_order = all.size() == elements.size();
+    for (std::size_t i = 0; in_order && i < all.size(); ++i) {
+        in_order = all[i].member == elements[i].member() && (i == 0 || all[i - 1].member < all[i].member);
+    }
     std::map<MemberId, const ElementEndForces*> records;
-    for (const ElementEndForces& r : solution.element_results) records[r.member] = &r;
+    if (!in_order)
+        for (const ElementEndForces& r : solution.element_results) records[r.member] = &r;
     const GroupedElementLoads grouped = element_loads::group_by_member(solution.element_loads);
 
     MemberResults out;
-    for (const ElementData& element : elements) {
+    for (std::size_t index = 0; index < elements.size(); ++index) {
+        const ElementData& element = elements[index];
         const MemberId id = element.member();
-        const auto record = records.find(id);
-        if (record == records.end()) return std::unexpected(FemError{FemError::NotFound{EntityRef::of(id)}});
+        const ElementEndForces* record = nullptr;
+        if (in_order) {
+            record = &all[index];
+        } else if (const auto found = records.find(id); found != records.end()) {
+            record = found->second;
+        }
+        if (record == nullptr) return std::unexpected(FemError{FemError::NotFound{EntityRef::of(id)}});
         const double length = element.length();
         const auto loads = grouped.find(id);
         const MemberLoadIntegral integral = member_loads::integrate_loads(
@@ -87,7 +101,7 @@ std::expected<MemberResults, FemError> member_results(const Model& model,
         const auto ends = model.member_end_points(id);
         if (!ends) return std::unexpected(FemError{FemError::NotFound{EntityRef::of(id)}});
 
-        const ElementEndForces& r = *record->second;
+        const ElementEndForces& r = *record;
         const double fx = r.end_forces[0];
         const double fy = r.end_forces[1];
         const double mz = r.end_forces[2];

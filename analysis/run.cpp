@@ -9,7 +9,9 @@
 #include "fem/static_problem.hpp"
 #include "fem/superpose.hpp"
 
+#include <optional>
 #include <set>
+#include <vector>
 
 namespace qv::analysis {
 namespace {
@@ -52,6 +54,43 @@ RunResult run_with_order(const Model& model, std::span<const LoadCaseId> load_ca
 
     AnalysisResults results;
     std::map<LoadCaseId, CaseSolution> solutions;
+    if (combinations.empty()) {
+        // Every solve first, then the factor (the largest block of memory) freed, then the
+        // results built. A failure is the one the case-by-case order meets first: the build of an
+        // earlier case before the solve or check of a later one.
+        struct Solved {
+            LoadCaseId id;
+            CaseSolution solution;
+            EquilibriumCheck check;
+        };
+        std::vector<Solved> solved;
+        std::optional<AnalysisError> failure;
+        for (LoadCaseId id : needed) {
+            const AnalysisTarget target = AnalysisTarget::load_case(id);
+            auto solution = problem->solve_load_case(model, id);
+            if (!solution) {
+                failure = fem_error(target, solution.error());
+                break;
+            }
+            const LoadTerm term{id, 1.0};
+            const EquilibriumCheck check = check_equilibrium(model, std::span(&term, 1), *solution);
+            if (!check.passed()) {
+                failure = AnalysisError{AnalysisError::EquilibriumCheckFailed{target, check}};
+                break;
+            }
+            solved.push_back({id, std::move(*solution), check});
+        }
+        problem->release_factorization();
+        for (Solved& s : solved) {
+            const AnalysisTarget target = AnalysisTarget::load_case(s.id);
+            auto built = build_case_results(model, *problem, target, s.solution, s.check, warnings);
+            if (!built) return std::unexpected(fem_error(target, built.error()));
+            results.load_cases[s.id] = std::move(*built);
+            s.solution = CaseSolution{};
+        }
+        if (failure) return std::unexpected(std::move(*failure));
+        return results;
+    }
     for (LoadCaseId id : needed) {
         const AnalysisTarget target = AnalysisTarget::load_case(id);
         auto solution = problem->solve_load_case(model, id);

@@ -32,6 +32,20 @@ std::int64_t total_order_key(double v) {
     return bits ^ static_cast<std::int64_t>(static_cast<std::uint64_t>(bits >> 63) >> 1);
 }
 
+// Same pattern and bit-identical values: the factor of one serves the other.
+bool same_matrix(const SparseMatrix& a, const SparseMatrix& b) {
+    if (a.nrows() != b.nrows() || a.ncols() != b.ncols()) return false;
+    const auto starts_a = a.col_starts(), starts_b = b.col_starts();
+    const auto rows_a = a.row_indices(), rows_b = b.row_indices();
+    const auto values_a = a.values(), values_b = b.values();
+    return std::equal(starts_a.begin(), starts_a.end(), starts_b.begin(), starts_b.end()) &&
+           std::equal(rows_a.begin(), rows_a.end(), rows_b.begin(), rows_b.end()) &&
+           values_a.size() == values_b.size() &&
+           std::equal(values_a.begin(), values_a.end(), values_b.begin(), [](double x, double y) {
+               return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
+           });
+}
+
 FemError non_finite() { return FemError::NumericalFailure{SolverError::NonFiniteSolution{0}, std::nullopt}; }
 
 }  // namespace
@@ -119,7 +133,8 @@ std::expected<BucklingSolution, FemError> solve(const StaticProblem& problem, co
         return std::unexpected(
             FemError::DimensionMismatch{SizeCheck::ReferenceDofMap, map.size(), reference.dof_map.size()});
     // Only so that a singular structure fails with its first-order diagnosis first.
-    if (auto f = problem.factorization(); !f) return std::unexpected(f.error());
+    const auto first_order = problem.factorization();
+    if (!first_order) return std::unexpected(first_order.error());
 
     const auto& elements = problem.elements();
     auto forces = second_order::prepare_members(elements, reference);
@@ -147,16 +162,23 @@ std::expected<BucklingSolution, FemError> solve(const StaticProblem& problem, co
         kg = std::move(geometric->k_ff);
     }
 
-    // The solver's own diagnosis names matrix indices of the extended system, which mean nothing
-    // to the user; the failure is reported as a whole.
-    auto factor = SparseCholeskySolver{}.factorize(ke);
-    if (!factor) {
-        if (factor.error().is<SolverError::Singular>())
-            return std::unexpected(FemError::Singular{{}, hinge_stiffness_singular, false});
-        return std::unexpected(FemError::NumericalFailure{factor.error(), std::nullopt});
+    // Without hinge unknowns K_E is the first-order K_ff, whose factor is at hand. Otherwise the
+    // solver's own diagnosis names matrix indices of the extended system, which mean nothing to the
+    // user; the failure is reported as a whole.
+    std::unique_ptr<Factorization> own_factor;
+    const Factorization* factor = *first_order;
+    if (!same_matrix(ke, problem.blocks().k_ff)) {
+        auto f = SparseCholeskySolver{}.factorize(ke);
+        if (!f) {
+            if (f.error().is<SolverError::Singular>())
+                return std::unexpected(FemError::Singular{{}, hinge_stiffness_singular, false});
+            return std::unexpected(FemError::NumericalFailure{f.error(), std::nullopt});
+        }
+        own_factor = std::move(*f);
+        factor = own_factor.get();
     }
 
-    auto pairs = eigen::solve(ke, kg, **factor, modes, lanczos);
+    auto pairs = eigen::solve(ke, kg, *factor, modes, lanczos);
     if (!pairs) return std::unexpected(pairs.error());
     const double ke_norm = sp::frobenius_norm(ke);
     out.modes.reserve(pairs->size());

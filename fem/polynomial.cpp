@@ -118,22 +118,28 @@ double PiecewisePolynomial::definite_integral() const {
     return integral(0.0).end_value();
 }
 
-PiecewisePolynomial PiecewisePolynomial::scaled(double factor) const {
-    PiecewisePolynomial out = *this;
-    for (PolynomialSegment& s : out.segments) {
-        for (double& c : s.coefficients) c *= factor;
-    }
-    return out;
+PiecewisePolynomial PiecewisePolynomial::scaled(double factor) const& {
+    return PiecewisePolynomial(*this).scaled(factor);
 }
 
-PiecewisePolynomial PiecewisePolynomial::add_linear(double a, double b) const {
-    PiecewisePolynomial out = *this;
-    for (PolynomialSegment& s : out.segments) {
+PiecewisePolynomial PiecewisePolynomial::scaled(double factor) && {
+    for (PolynomialSegment& s : segments) {
+        for (double& c : s.coefficients) c *= factor;
+    }
+    return std::move(*this);
+}
+
+PiecewisePolynomial PiecewisePolynomial::add_linear(double a, double b) const& {
+    return PiecewisePolynomial(*this).add_linear(a, b);
+}
+
+PiecewisePolynomial PiecewisePolynomial::add_linear(double a, double b) && {
+    for (PolynomialSegment& s : segments) {
         if (s.coefficients.size() < 2) s.coefficients.resize(2, 0.0);
         s.coefficients[0] += b * s.start + a;
         s.coefficients[1] += b;
     }
-    return out;
+    return std::move(*this);
 }
 
 std::vector<double> PiecewisePolynomial::expanded_at(double probe, double x0) const {

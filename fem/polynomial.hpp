@@ -64,10 +64,13 @@ struct PiecewisePolynomial {
     PiecewisePolynomial integral(double initial) const;
     // Integral from the first start to the last end; NaN without segments.
     double definite_integral() const;
-    // Every coefficient times factor.
-    PiecewisePolynomial scaled(double factor) const;
-    // Adds a + b*x in the member coordinate x.
-    PiecewisePolynomial add_linear(double a, double b) const;
+    // Every coefficient times factor. On a temporary the work is done in place (the same
+    // arithmetic, without a copy).
+    PiecewisePolynomial scaled(double factor) const&;
+    PiecewisePolynomial scaled(double factor) &&;
+    // Adds a + b*x in the member coordinate x; in place on a temporary.
+    PiecewisePolynomial add_linear(double a, double b) const&;
+    PiecewisePolynomial add_linear(double a, double b) &&;
     // self + factor*other over the merged breakpoints of both; where neither has a segment the
     // result is the zero polynomial.
     PiecewisePolynomial add_scaled(const PiecewisePolynomial& other, double factor) const;

@@ -93,10 +93,11 @@ std::expected<TangentSystem, FemError> assemble(const Model& model, LoadCaseId l
                                                 std::span<const ElementData> elements,
                                                 std::span<const double> axial_forces, std::uint64_t k,
                                                 const DofMap& map, const DofPartition& partition,
-                                                const std::vector<double>& u_c) {
+                                                const std::vector<double>& u_c, BlockPartition previous) {
     auto tangent = tangent_elements(elements, axial_forces, k);
     if (!tangent) return std::unexpected(tangent.error());
-    auto blocks = BlockPartition::build(*tangent, map, partition);
+    // The tangent elements connect the dofs the previous pass's did: its blocks' pattern serves.
+    auto blocks = BlockPartition::rebuild(*tangent, map, partition, std::move(previous));
     if (!blocks) return std::unexpected(blocks.error());
     // The equivalent nodal loads take the tangent elements' axial forces on their bow offsets.
     auto loads = global::load_vector(model, load_case, *tangent, map);
@@ -162,8 +163,12 @@ std::expected<SecondOrderSolution, FemError> solve(const Model& model, LoadCaseI
 
     std::vector<double> axial_forces(elements->size(), 0.0);
     std::optional<Iterate> previous;
+    // Every pass has the pattern of the first: the solver may reuse the last pass's factor.
+    std::unique_ptr<Factorization> factor;
+    BlockPartition spare;  // the last pass's blocks, refilled by the next
     for (std::uint64_t k = 0;; ++k) {
-        auto system = assemble(model, load_case, *elements, axial_forces, k, map, partition, *u_c);
+        auto system =
+            assemble(model, load_case, *elements, axial_forces, k, map, partition, *u_c, std::move(spare));
         if (!system) return std::unexpected(system.error());
 
         if (previous) {
@@ -177,9 +182,10 @@ std::expected<SecondOrderSolution, FemError> solve(const Model& model, LoadCaseI
                 return std::unexpected(FemError::NotConverged{settings.max_iterations, delta, *rho});
         }
 
-        const auto factor = solver.factorize(system->blocks.k_ff);
-        if (!factor) return std::unexpected(solver_failure(factor.error(), k, map, partition));
-        auto u_free = (*factor)->solve(system->rhs);
+        auto refactored = solver.refactorize(system->blocks.k_ff, std::move(factor));
+        if (!refactored) return std::unexpected(solver_failure(refactored.error(), k, map, partition));
+        factor = std::move(*refactored);
+        auto u_free = factor->solve(system->rhs);
         if (!u_free) return std::unexpected(solver_failure(u_free.error(), k, map, partition));
 
         auto solution = recovery::recover(map, system->elements, std::move(system->element_loads), partition,
@@ -189,6 +195,7 @@ std::expected<SecondOrderSolution, FemError> solve(const Model& model, LoadCaseI
         auto next_forces = prepare_members(system->elements, *solution);
         if (!next_forces) return std::unexpected(next_forces.error());
         axial_forces = std::move(*next_forces);
+        spare = std::move(system->blocks);
         previous = Iterate{std::move(*solution), std::move(system->elements), std::move(*u_free), delta};
     }
 }

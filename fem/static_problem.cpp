@@ -145,7 +145,7 @@ std::expected<StaticProblem, FemError> StaticProblem::build(const Model& model) 
     p.partition_ = DofPartition::build(model, p.dof_map_);
     auto blocks = BlockPartition::build(p.elements_, p.dof_map_, p.partition_);
     if (!blocks) return std::unexpected(blocks.error());
-    p.blocks_ = std::move(*blocks);
+    p.blocks_ = std::make_unique<BlockPartition>(std::move(*blocks));
     p.solver_ = std::make_unique<SparseCholeskySolver>();
     p.revision_ = model.revision();
     p.cached_factorization_ = std::make_unique<FactorizationCell>();
@@ -155,7 +155,7 @@ std::expected<StaticProblem, FemError> StaticProblem::build(const Model& model) 
 std::expected<const Factorization*, FemError> StaticProblem::factorization() const {
     FactorizationCell& cell = *cached_factorization_;
     std::call_once(cell.once, [&] {
-        auto f = solver_->factorize(blocks_.k_ff);
+        auto f = solver_->factorize_referencing(blocks_->k_ff);
         if (f)
             cell.value = std::move(*f);
         else
@@ -164,6 +164,8 @@ std::expected<const Factorization*, FemError> StaticProblem::factorization() con
     if (const auto* error = std::get_if<FemError>(&cell.value)) return std::unexpected(*error);
     return std::get<std::unique_ptr<Factorization>>(cell.value).get();
 }
+
+void StaticProblem::release_factorization() { cached_factorization_ = std::make_unique<FactorizationCell>(); }
 
 std::expected<void, FemError> StaticProblem::ensure_factorized() const {
     if (auto f = factorization(); !f) return std::unexpected(f.error());
@@ -180,14 +182,14 @@ std::expected<CaseSolution, FemError> StaticProblem::solve_load_case(const Model
     if (!u_c) return std::unexpected(u_c.error());
     auto split = partition_.split_load_vector(std::move(loads->f), std::move(*u_c));
     if (!split) return std::unexpected(split.error());
-    const auto rhs = BlockPartition::effective_free_load(blocks_, split->f_free, split->u_constrained);
+    const auto rhs = BlockPartition::effective_free_load(*blocks_, split->f_free, split->u_constrained);
     if (!rhs) return std::unexpected(rhs.error());
     const auto factor = factorization();
     if (!factor) return std::unexpected(factor.error());
     const auto u_f = (*factor)->solve(*rhs);
     if (!u_f)
         return std::unexpected(FemError::from_solver_error(u_f.error(), dof_map_.dofs, partition_.free));
-    return recovery::recover(dof_map_, elements_, std::move(loads->element_loads), partition_, blocks_,
+    return recovery::recover(dof_map_, elements_, std::move(loads->element_loads), partition_, *blocks_,
                              *split, *u_f);
 }
 

@@ -30,6 +30,10 @@ public:
     // handed out again (as a copy) on every later call. Safe to call from two threads.
     std::expected<const Factorization*, FemError> factorization() const;
     std::expected<void, FemError> ensure_factorized() const;
+    // Frees the kept factorisation (the largest block of memory of an analysis) once no more
+    // solves are due; a later call of factorization computes it again. Not while another thread
+    // uses the problem.
+    void release_factorization();
 
     // One load case on the model the problem was built from (same revision, else ModelChanged).
     std::expected<CaseSolution, FemError> solve_load_case(const Model& model, LoadCaseId load_case) const;
@@ -37,7 +41,7 @@ public:
     const DofMap& dof_map() const { return dof_map_; }
     const std::vector<ElementData>& elements() const { return elements_; }
     const DofPartition& partition() const { return partition_; }
-    const BlockPartition& blocks() const { return blocks_; }
+    const BlockPartition& blocks() const { return *blocks_; }
     std::uint64_t revision() const { return revision_; }
 
     StaticProblem(StaticProblem&&) noexcept;
@@ -51,7 +55,9 @@ private:
     DofMap dof_map_;
     std::vector<ElementData> elements_;
     DofPartition partition_;
-    BlockPartition blocks_;
+    // On the heap, so that its address survives moves of the problem: the factorisation reads
+    // K_ff from here instead of keeping a copy.
+    std::unique_ptr<BlockPartition> blocks_;
     std::unique_ptr<LinearSolver> solver_;
     std::uint64_t revision_ = 0;
     std::unique_ptr<FactorizationCell> cached_factorization_;

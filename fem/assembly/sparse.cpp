@@ -25,6 +25,12 @@ struct SparseMatrixBuilder {
         m.values_ = std::move(values);
         return m;
     }
+    static assembly::sparse::CompressedArrays release(SparseMatrix&& m) {
+        assembly::sparse::CompressedArrays out{m.nrows_, m.ncols_, std::move(m.col_starts_),
+                                               std::move(m.row_indices_), std::move(m.values_)};
+        m = SparseMatrix{};
+        return out;
+    }
 };
 
 namespace assembly::sparse {
@@ -115,6 +121,8 @@ SparseMatrix build(std::size_t nrows, std::size_t ncols, std::span<const Triplet
 }
 
 }  // namespace
+
+CompressedArrays release(SparseMatrix&& a) { return SparseMatrixBuilder::release(std::move(a)); }
 
 std::expected<SparseMatrix, FemError> from_triplets(std::size_t nrows, std::size_t ncols,
                                                     std::span<const Triplet> triplets) {

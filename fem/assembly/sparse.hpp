@@ -87,7 +87,17 @@ std::expected<SparseMatrix, FemError> from_compressed(std::size_t nrows, std::si
                                                       std::vector<std::size_t> rows,
                                                       std::vector<double> values);
 
-// The stored value at (i, j), or 0 when not stored. Precondition: j < ncols (QV_ASSERT).
+// The arrays of a matrix, taken out of it for reuse; the matrix is left 0 × 0.
+struct CompressedArrays {
+    std::size_t nrows = 0;
+    std::size_t ncols = 0;
+    std::vector<std::size_t> col_starts;
+    std::vector<std::size_t> rows;
+    std::vector<double> values;
+};
+CompressedArrays release(SparseMatrix&& a);
+
+// The stored value at (i, j), or 0 when not stored. Precondition: j < ncols (asserted).
 double get(const SparseMatrix& a, std::size_t i, std::size_t j);
 
 // y = A·x (nrows entries), columns and stored entries in order. Fails with

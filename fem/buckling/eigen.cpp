@@ -16,6 +16,12 @@
 
 #include "fem/huge_pages.hpp"
 
+// The BLAS the sparse factor already uses (serial OpenBLAS): its matrix product runs several
+// times faster than Eigen's on the tall, thin shapes of the Lanczos basis.
+extern "C" void dgemm_(const char* transa, const char* transb, const int* m, const int* n, const int* k,
+                       const double* alpha, const double* a, const int* lda, const double* b, const int* ldb,
+                       const double* beta, double* c, const int* ldc);
+
 namespace qv::buckling::eigen {
 
 namespace {
@@ -185,41 +191,337 @@ std::expected<std::vector<EigenPair>, FemError> dense_method(const SparseMatrix&
     return out;
 }
 
+// C ← beta·C + op(A)·B with op(A) = Aᵀ when `transpose`, all column-major and contiguous:
+// op(A) is rows × inner, B inner × cols, C rows × cols.
+void multiply_dense(bool transpose, std::size_t rows, std::size_t cols, std::size_t inner, const double* a,
+                    const double* b, double beta, double* c) {
+    if (rows == 0 || cols == 0) return;
+    constexpr auto limit = static_cast<std::size_t>(std::numeric_limits<int>::max());
+    if (rows <= limit && cols <= limit && inner <= limit && inner > 0) {
+        const int m = static_cast<int>(rows), n = static_cast<int>(cols), k = static_cast<int>(inner);
+        const int lda = transpose ? k : m;
+        const double one = 1.0;
+        dgemm_(transpose ? "T" : "N", "N", &m, &n, &k, &one, a, &lda, b, &k, &beta, c, &m);
+        return;
+    }
+    const auto r = static_cast<Eigen::Index>(rows), q = static_cast<Eigen::Index>(cols),
+               i = static_cast<Eigen::Index>(inner);
+    Eigen::Map<Eigen::MatrixXd> cm(c, r, q);
+    if (beta == 0.0)
+        cm.setZero();
+    else
+        cm *= beta;
+    if (transpose)
+        cm.noalias() += ConstMatrixMap(a, i, r).transpose() * ConstMatrixMap(b, i, q);
+    else
+        cm.noalias() += ConstMatrixMap(a, r, i) * ConstMatrixMap(b, i, q);
+}
+
+// Y = sign·A·X for the n × k column-major block X, reading A once: each column of Y is summed as
+// assembly::sparse::multiply sums it. Precondition: A is square of order n.
+std::vector<double> block_product(const SparseMatrix& a, std::span<const double> x, std::size_t k,
+                                  double sign = 1.0) {
+    const std::size_t n = a.ncols();
+    assert(x.size() == n * k);
+    std::vector<double> xr(n * k), yr(n * k, 0.0);
+    for (std::size_t c = 0; c < k; ++c)
+        for (std::size_t i = 0; i < n; ++i) xr[i * k + c] = x[c * n + i];
+    const auto starts = a.col_starts();
+    const auto rows = a.row_indices();
+    const auto values = a.values();
+    for (std::size_t j = 0; j < n; ++j) {
+        const double* __restrict xj = xr.data() + j * k;
+        for (std::size_t p = starts[j]; p < starts[j + 1]; ++p) {
+            double* __restrict yi = yr.data() + rows[p] * k;
+            const double v = values[p];
+            for (std::size_t c = 0; c < k; ++c) yi[c] += v * xj[c];
+        }
+    }
+    std::vector<double> y(n * k);
+    for (std::size_t c = 0; c < k; ++c)
+        for (std::size_t i = 0; i < n; ++i) y[c * n + i] = sign * yr[i * k + c];
+    return y;
+}
+
+// The Rayleigh–Ritz problem on the first k basis vectors: the kept Ritz values, θ descending, and
+// the coefficients Y of their vectors x = V·Y (K_E-normalised in exact arithmetic).
+struct ProjectedRitz {
+    std::vector<double> theta;
+    Eigen::MatrixXd y;    // k × theta.size()
+    bool enough = false;  // at least m positive Ritz values exist
+};
+
+template <class Basis>
+std::expected<ProjectedRitz, FemError> project(const Basis& basis, std::size_t size, std::size_t m) {
+    ProjectedRitz out;
+    if (size == 0) {
+        out.enough = m == 0;
+        return out;
+    }
+    const auto k = static_cast<Eigen::Index>(size);
+    Eigen::MatrixXd bk(k, k), ak(k, k);
+    for (Eigen::Index i = 0; i < k; ++i) {
+        for (Eigen::Index l = 0; l <= i; ++l) {
+            const auto row = static_cast<std::size_t>(i), col = static_cast<std::size_t>(l);
+            bk(i, l) = bk(l, i) = basis.b_row(row, col);
+            ak(i, l) = ak(l, i) = basis.a_row(row, col);
+        }
+    }
+    const auto l = cholesky(ak);
+    if (!l) return std::unexpected(independence_lost());
+    const Eigen::MatrixXd s = congruence(*l, bk);
+    const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> eig(s);
+    if (eig.info() != Eigen::Success) return std::unexpected(independence_lost());
+    const Eigen::VectorXd& theta = eig.eigenvalues();
+
+    const std::vector<std::size_t> selected = positive_descending(theta);
+    out.enough = m <= selected.size();
+    const std::size_t count = std::min(m, selected.size());
+    const auto ci = static_cast<Eigen::Index>(count);
+    // Y = L⁻ᵀ·Z, solved only for the columns that are used (the triangular solve cannot fail:
+    // the Cholesky factor has a positive diagonal).
+    out.y.resize(k, ci);
+    for (Eigen::Index c = 0; c < ci; ++c) {
+        const auto i = static_cast<Eigen::Index>(selected[static_cast<std::size_t>(c)]);
+        out.y.col(c) = eig.eigenvectors().col(i);
+        out.theta.push_back(theta[i]);
+    }
+    if (count > 0) l->transpose().triangularView<Eigen::Upper>().solveInPlace(out.y);
+    return out;
+}
+
+// The Ritz pairs of a projected problem on the first `size` basis vectors, normalised; with
+// `residuals` also the residual estimate of each (one block solve for all of them).
+std::expected<std::vector<RitzPair>, FemError> ritz_pairs(const KrylovBasis& basis, std::size_t size,
+                                                          const ProjectedRitz& projected,
+                                                          const Factorization& op, bool residuals) {
+    const std::size_t count = projected.theta.size();
+    std::vector<RitzPair> out;
+    if (count == 0) return out;
+    const std::size_t n = basis.length();
+    const auto ci = static_cast<Eigen::Index>(count);
+    // x = V·y, K_E·x and B·x of all the kept pairs at once.
+    Eigen::MatrixXd xs = as_matrix(basis.v_block(), n, size) * projected.y;
+    Eigen::MatrixXd kxs = as_matrix(basis.ke_v_block(), n, size) * projected.y;
+    Eigen::MatrixXd bxs = as_matrix(basis.b_v_block(), n, size) * projected.y;
+    for (Eigen::Index c = 0; c < ci; ++c) {
+        const double s_norm =
+            std::sqrt(std::max(xs.col(c).dot(kxs.col(c)), std::numeric_limits<double>::min()));
+        xs.col(c) /= s_norm;
+        kxs.col(c) /= s_norm;
+        bxs.col(c) /= s_norm;
+    }
+    std::vector<double> ws;
+    if (residuals) {
+        auto w = op.solve_block(std::span<const double>(bxs.data(), n * count), count);
+        if (!w) return std::unexpected(operator_failure(w.error()));
+        ws = std::move(*w);
+    }
+    out.reserve(count);
+    for (Eigen::Index c = 0; c < ci; ++c) {
+        const double t = projected.theta[static_cast<std::size_t>(c)];
+        auto x = xs.col(c);
+        double estimate = 0.0;
+        if (residuals) {
+            VectorMap r1 = as_eigen(std::span<double>(ws).subspan(static_cast<std::size_t>(c) * n, n));
+            r1 -= t * x;
+            const Eigen::VectorXd r2 = bxs.col(c) - t * kxs.col(c);
+            estimate = std::sqrt(std::max(r1.dot(r2), 0.0)) / std::abs(t);
+        }
+        out.push_back({Vector(x.data(), x.data() + n), t, estimate});
+    }
+    return out;
+}
+
+// The K_E-orthonormal basis of the block Lanczos method: the vectors only (K_E·V and B·V are
+// formed for a block when needed instead of kept, a third of the memory and of its first-touch
+// faults) with the lower triangles of Vᵀ·B·V and Vᵀ·K_E·V. A block of candidates is
+// orthogonalised against the basis by classical Gram–Schmidt twice, as matrix products, then
+// among itself by modified Gram–Schmidt twice; a candidate whose energy norm drops below 1e-10
+// of its initial value is dropped.
+class BlockBasis {
+public:
+    BlockBasis(const SparseMatrix& ke, const SparseMatrix& kg) : ke_(ke), kg_(kg), n_(ke.nrows()) {}
+
+    std::size_t size() const { return size_; }
+    std::span<const double> v_block() const { return std::span(v_).first(size_ * n_); }
+    double b_row(std::size_t i, std::size_t j) const { return b_rows_[i * (i + 1) / 2 + j]; }
+    double a_row(std::size_t i, std::size_t j) const { return a_rows_[i * (i + 1) / 2 + j]; }
+
+    void reserve(std::size_t vectors) {
+        if (vectors != 0 && n_ > std::numeric_limits<std::size_t>::max() / 2 / vectors) return;
+        try {
+            v_.reserve(n_ * vectors);
+            b_rows_.reserve(vectors * (vectors + 1) / 2);
+            a_rows_.reserve(vectors * (vectors + 1) / 2);
+        } catch (const std::bad_alloc&) {
+        } catch (const std::length_error&) {
+        }
+        memory::advise_huge_pages(v_.data(), v_.capacity() * sizeof(double));
+    }
+
+    // Adds the n × k column-major candidates w; the basis indices of those added, consecutive.
+    // products receives [K_E·Q, B·Q] of the added vectors Q (n × 2·added).
+    std::expected<std::vector<std::size_t>, FemError> extend(std::vector<double> w, std::size_t k,
+                                                             std::vector<double>& products) {
+        const auto ni = static_cast<Eigen::Index>(n_);
+        const auto k0 = static_cast<Eigen::Index>(size_);
+        // Initial energy norms; the candidates without a usable one take no part.
+        std::vector<double> kw = block_product(ke_, w, k);
+        std::vector<double> n0(k, 0.0);
+        std::vector<std::size_t> live;
+        for (std::size_t q = 0; q < k; ++q) {
+            const double e = dot(std::span<const double>(w).subspan(q * n_, n_),
+                                 std::span<const double>(kw).subspan(q * n_, n_));
+            const double norm = std::sqrt(std::max(e, 0.0));
+            if (!(norm > 0.0) || !std::isfinite(norm)) continue;
+            n0[q] = norm;
+            live.push_back(q);
+        }
+        Eigen::Map<Eigen::MatrixXd> wm(w.data(), ni, static_cast<Eigen::Index>(k));
+        if (k0 > 0 && !live.empty()) {
+            for (int pass = 0; pass < 2; ++pass) {
+                if (pass == 1) kw = block_product(ke_, w, k);
+                // C = Vᵀ·(K_E·W), W ← W − V·C.
+                Eigen::MatrixXd c(k0, static_cast<Eigen::Index>(k));
+                multiply_dense(true, size_, k, n_, v_.data(), kw.data(), 0.0, c.data());
+                const Eigen::MatrixXd minus_c = -c;
+                multiply_dense(false, n_, k, size_, v_.data(), minus_c.data(), 1.0, wm.data());
+            }
+        }
+        std::vector<Vector> kq;  // K_E·q of the vectors accepted from this block
+        std::vector<std::size_t> added;
+        std::vector<double> accepted;
+        for (std::size_t q : live) {
+            std::span<double> c = std::span(w).subspan(q * n_, n_);
+            for (int pass = 0; pass < 2; ++pass) {
+                for (std::size_t a = 0; a < kq.size(); ++a) {
+                    const std::span<const double> va = std::span<const double>(accepted).subspan(a * n_, n_);
+                    subtract(c, dot_product(kq[a], c), va);
+                }
+            }
+            auto kc = sp::multiply(ke_, c);
+            if (!kc) return std::unexpected(kc.error());
+            const double n1 = std::sqrt(std::max(dot(c, *kc), 0.0));
+            if (!(n1 > dependence_ratio * n0[q])) continue;
+            for (double& x : c) x /= n1;
+            for (double& x : *kc) x /= n1;
+            accepted.insert(accepted.end(), c.begin(), c.end());
+            kq.push_back(std::move(*kc));
+            added.push_back(size_ + added.size());
+        }
+        const std::size_t fresh = added.size();
+        products.clear();
+        if (fresh == 0) return added;
+        products.reserve(2 * fresh * n_);
+        for (const Vector& kv : kq) products.insert(products.end(), kv.begin(), kv.end());
+        const std::vector<double> bq = block_product(kg_, accepted, fresh, -1.0);
+        products.insert(products.end(), bq.begin(), bq.end());
+        v_.insert(v_.end(), accepted.begin(), accepted.end());
+        size_ += fresh;
+        // Rows of the added vectors: Vᵀ·[K_E·Q, B·Q] over the whole basis in one sweep.
+        const auto fi = static_cast<Eigen::Index>(fresh), ki = static_cast<Eigen::Index>(size_);
+        Eigen::MatrixXd rows(ki, 2 * fi);
+        multiply_dense(true, size_, 2 * fresh, n_, v_.data(), products.data(), 0.0, rows.data());
+        for (Eigen::Index q = 0; q < fi; ++q) {
+            const Eigen::Index i = k0 + q;
+            for (Eigen::Index j = 0; j <= i; ++j) {
+                a_rows_.push_back(rows(j, q));
+                b_rows_.push_back(rows(j, fi + q));
+            }
+        }
+        return added;
+    }
+
+private:
+    const SparseMatrix& ke_;
+    const SparseMatrix& kg_;
+    std::size_t n_;
+    std::size_t size_ = 0;
+    std::vector<double> v_;
+    std::vector<double> b_rows_;
+    std::vector<double> a_rows_;
+};
+
+// The normalised Ritz pairs of a projected problem on the first `size` basis vectors; with
+// `residuals` also the residual estimate of each (one block solve for all of them).
+std::expected<std::vector<RitzPair>, FemError> block_ritz_pairs(const SparseMatrix& ke,
+                                                                const SparseMatrix& kg,
+                                                                const BlockBasis& basis, std::size_t size,
+                                                                const ProjectedRitz& projected,
+                                                                const Factorization& op, bool residuals) {
+    const std::size_t count = projected.theta.size();
+    std::vector<RitzPair> out;
+    if (count == 0) return out;
+    const std::size_t n = ke.nrows();
+    Eigen::MatrixXd xs(static_cast<Eigen::Index>(n), static_cast<Eigen::Index>(count));
+    multiply_dense(false, n, count, size, basis.v_block().data(), projected.y.data(), 0.0, xs.data());
+    std::vector<double> kxs(n * count), bxs(n * count);
+    for (std::size_t c = 0; c < count; ++c) {
+        const std::span<double> x(xs.col(static_cast<Eigen::Index>(c)).data(), n);
+        auto kx = sp::multiply(ke, x);
+        if (!kx) return std::unexpected(kx.error());
+        const double s_norm = std::sqrt(std::max(dot(x, *kx), std::numeric_limits<double>::min()));
+        for (double& v : x) v /= s_norm;
+        auto bx = negated_product(kg, x);
+        if (!bx) return std::unexpected(bx.error());
+        for (std::size_t i = 0; i < n; ++i) kxs[c * n + i] = (*kx)[i] / s_norm;
+        std::copy(bx->begin(), bx->end(), bxs.begin() + static_cast<std::ptrdiff_t>(c * n));
+    }
+    std::vector<double> ws;
+    if (residuals) {
+        auto w = op.solve_block(bxs, count);
+        if (!w) return std::unexpected(operator_failure(w.error()));
+        ws = std::move(*w);
+    }
+    out.reserve(count);
+    for (std::size_t c = 0; c < count; ++c) {
+        const double t = projected.theta[c];
+        const auto x = xs.col(static_cast<Eigen::Index>(c));
+        double estimate = 0.0;
+        if (residuals) {
+            double e = 0.0;
+            for (std::size_t i = 0; i < n; ++i) {
+                const double r1 = ws[c * n + i] - t * x[static_cast<Eigen::Index>(i)];
+                const double r2 = bxs[c * n + i] - t * kxs[c * n + i];
+                e += r1 * r2;
+            }
+            estimate = std::sqrt(std::max(e, 0.0)) / std::abs(t);
+        }
+        out.push_back({Vector(x.data(), x.data() + n), t, estimate});
+    }
+    return out;
+}
+
+// Block Lanczos on A = K_E⁻¹·B with full re-orthogonalisation. The candidates W = A·V_last of a
+// block are one block solve. As A maps every earlier block into the basis, the residual
+// A·x − θ·x of a Ritz pair x = V·y is the part of W·y_last that the basis does not hold: its energy
+// norm is |N·y_last| with N = (K_E·Q)ᵀ·W over the vectors Q that W adds. These estimates decide
+// when to form the Ritz vectors; the residuals of the formed pairs decide convergence.
 std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatrix& ke, const SparseMatrix& kg,
                                                                const Factorization& op, std::size_t m) {
     const std::size_t n = ke.nrows();
     std::uint64_t state = seed;
-    KrylovBasis basis;
+    BlockBasis basis(ke, kg);
     std::vector<std::size_t> block;
-
-    // The candidates of one block are extended in their order, in one call.
-    auto add = [&](std::vector<Vector> candidates,
-                   std::vector<std::size_t>& to) -> std::expected<void, FemError> {
-        auto added = basis.extend_all(ke, kg, std::move(candidates));
-        if (!added) return std::unexpected(added.error());
-        to.insert(to.end(), added->begin(), added->end());
-        return {};
-    };
-    // K_E⁻¹·(−K_G·v) for a fresh random v.
-    auto random_operator_vector = [&]() -> std::expected<Vector, FemError> {
-        const Vector v = random_vector(state, n);
-        auto bv = negated_product(kg, v);
-        if (!bv) return std::unexpected(bv.error());
-        auto w = op.solve(*bv);
-        if (!w) return std::unexpected(operator_failure(w.error()));
-        return std::move(*w);
-    };
+    std::vector<double> products;  // [K_E·Q, B·Q] of the last block
 
     const std::size_t p = std::min(n, std::max<std::size_t>(m, 3));
-    // Growing the lists copies them into fresh memory; room for three times the least basis the
+    // Growing the list copies it into fresh memory; room for three times the least basis the
     // stall test waits for covers most runs. The space is only reserved, not touched; at most
-    // 512 MiB per list, beyond that the lists grow as needed.
+    // 512 MiB, beyond that the list grows as needed.
     constexpr std::size_t reserved_entries = std::size_t{1} << 26;
-    basis.reserve(n, std::min({n, 30 * p, std::max<std::size_t>(reserved_entries / n, 1)}));
+    basis.reserve(std::min({n, 30 * p, std::max<std::size_t>(reserved_entries / n, 1)}));
     {
-        std::vector<Vector> start;
-        for (std::size_t i = 0; i < p; ++i) start.push_back(random_vector(state, n));
-        if (auto r = add(std::move(start), block); !r) return std::unexpected(r.error());
+        std::vector<double> start;
+        start.reserve(n * p);
+        for (std::size_t i = 0; i < p; ++i) {
+            const Vector r = random_vector(state, n);
+            start.insert(start.end(), r.begin(), r.end());
+        }
+        auto added = basis.extend(std::move(start), p, products);
+        if (!added) return std::unexpected(added.error());
+        block = std::move(*added);
     }
     const std::size_t r_min = std::min(10 * p, n);
     int stall = 0;
@@ -231,44 +533,80 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
         for (RitzPair& r : ritz) out.push_back({r.theta, std::move(r.x)});
         return out;
     };
+    auto final_pairs =
+        [&](std::size_t size,
+            const ProjectedRitz& projected) -> std::expected<std::vector<EigenPair>, FemError> {
+        auto pairs = block_ritz_pairs(ke, kg, basis, size, projected, op, false);
+        if (!pairs) return std::unexpected(pairs.error());
+        return as_pairs(std::move(*pairs));
+    };
 
     while (true) {
-        auto rr = rayleigh_ritz(basis, op, m);
-        if (!rr) return std::unexpected(rr.error());
-        const bool converged = std::all_of(rr->pairs.begin(), rr->pairs.end(), [](const RitzPair& r) {
-            return r.residual_estimate <= converged_residual;
-        });
-        stall = (converged && rr->pairs.size() == previous_count) ? stall + 1 : 0;
-        const bool stop = rr->enough ? converged : (stall >= stall_cycles && basis.size() >= r_min);
-        if (basis.size() >= n || stop) return as_pairs(std::move(rr->pairs));
+        const std::size_t k = basis.size();
+        auto projected = project(basis, k, m);
+        if (!projected) return std::unexpected(projected.error());
+        if (k >= n) return final_pairs(k, *projected);
+        const std::size_t count = projected->theta.size();
 
+        // W = K_E⁻¹·B·V_last from the products of the last block.
+        const std::size_t kb = block.size();
+        std::vector<double> w_block;
         std::vector<std::size_t> next;
-        {
-            std::vector<Vector> candidates;
-            for (std::size_t i : block) {
-                auto w = op.solve(basis.b_v(i));
-                if (!w) return std::unexpected(operator_failure(w.error()));
-                candidates.push_back(std::move(*w));
-            }
-            if (auto r = add(std::move(candidates), next); !r) return std::unexpected(r.error());
+        std::vector<double> next_products;
+        if (kb > 0) {
+            auto w = op.solve_block(std::span<const double>(products).subspan(kb * n, kb * n), kb);
+            if (!w) return std::unexpected(operator_failure(w.error()));
+            w_block = *w;
+            auto added = basis.extend(std::move(*w), kb, next_products);
+            if (!added) return std::unexpected(added.error());
+            next = std::move(*added);
         }
+
+        bool estimated = true;
+        if (count > 0 && kb > 0) {
+            const auto ni = static_cast<Eigen::Index>(next.size()), ki = static_cast<Eigen::Index>(kb);
+            Eigen::MatrixXd nw = Eigen::MatrixXd::Zero(ni, ki);
+            if (ni > 0) nw = as_matrix(next_products, n, next.size()).transpose() * as_matrix(w_block, n, kb);
+            const auto last = projected->y.middleRows(static_cast<Eigen::Index>(block.front()), ki);
+            for (std::size_t c = 0; c < count && estimated; ++c) {
+                const double e =
+                    (nw * last.col(static_cast<Eigen::Index>(c))).norm() / std::abs(projected->theta[c]);
+                estimated = e <= converged_residual;
+            }
+        }
+        bool converged = false;
+        std::vector<RitzPair> pairs;
+        if (estimated) {
+            auto formed = block_ritz_pairs(ke, kg, basis, k, *projected, op, true);
+            if (!formed) return std::unexpected(formed.error());
+            pairs = std::move(*formed);
+            converged = std::all_of(pairs.begin(), pairs.end(), [](const RitzPair& r) {
+                return r.residual_estimate <= converged_residual;
+            });
+        }
+        stall = (converged && count == previous_count) ? stall + 1 : 0;
+        const bool stop = projected->enough ? converged : (stall >= stall_cycles && k >= r_min);
+        if (stop) return as_pairs(std::move(pairs));
+
         if (next.empty()) {
-            // The Krylov sequence stalled: restart from fresh random directions.
-            std::vector<Vector> candidates;
+            // The Krylov sequence stalled: restart from fresh random directions K_E⁻¹·B·r.
+            std::vector<double> b_random;
+            b_random.reserve(n * p);
             for (std::size_t i = 0; i < p; ++i) {
-                auto w = random_operator_vector();
-                if (!w) return std::unexpected(w.error());
-                candidates.push_back(std::move(*w));
+                auto bv = negated_product(kg, random_vector(state, n));
+                if (!bv) return std::unexpected(bv.error());
+                b_random.insert(b_random.end(), bv->begin(), bv->end());
             }
-            if (auto r = add(std::move(candidates), next); !r) return std::unexpected(r.error());
+            auto restart = op.solve_block(b_random, p);
+            if (!restart) return std::unexpected(operator_failure(restart.error()));
+            auto added = basis.extend(std::move(*restart), p, next_products);
+            if (!added) return std::unexpected(added.error());
+            next = std::move(*added);
         }
-        if (next.empty()) {
-            auto last = rayleigh_ritz(basis, op, m);
-            if (!last) return std::unexpected(last.error());
-            return as_pairs(std::move(last->pairs));
-        }
+        if (next.empty()) return final_pairs(k, *projected);
         block = std::move(next);
-        previous_count = rr->pairs.size();
+        products = std::move(next_products);
+        previous_count = count;
     }
 }
 
@@ -420,62 +758,11 @@ std::expected<std::vector<std::size_t>, FemError> KrylovBasis::extend_all(const 
 
 std::expected<RitzResult, FemError> rayleigh_ritz(const KrylovBasis& basis, const Factorization& op,
                                                   std::size_t m) {
-    if (basis.size() == 0) return RitzResult{{}, m == 0};
-    const auto k = static_cast<Eigen::Index>(basis.size());
-    Eigen::MatrixXd bk(k, k), ak(k, k);
-    for (Eigen::Index i = 0; i < k; ++i) {
-        for (Eigen::Index l = 0; l <= i; ++l) {
-            const auto row = static_cast<std::size_t>(i), col = static_cast<std::size_t>(l);
-            bk(i, l) = bk(l, i) = basis.b_row(row, col);
-            ak(i, l) = ak(l, i) = basis.a_row(row, col);
-        }
-    }
-    const auto l = cholesky(ak);
-    if (!l) return std::unexpected(independence_lost());
-    const Eigen::MatrixXd s = congruence(*l, bk);
-    const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> eig(s);
-    if (eig.info() != Eigen::Success) return std::unexpected(independence_lost());
-    const Eigen::VectorXd& theta = eig.eigenvalues();
-
-    const std::vector<std::size_t> selected = positive_descending(theta);
-    RitzResult out;
-    out.enough = m <= selected.size();
-    const std::size_t count = std::min(m, selected.size());
-    if (count == 0) return out;
-
-    // x = V·y, K_E·x and B·x of all the kept pairs at once.
-    const std::size_t n = basis.length();
-    const auto ci = static_cast<Eigen::Index>(count);
-    // Y = L⁻ᵀ·Z, solved only for the columns that are used (the triangular solve cannot fail:
-    // the Cholesky factor has a positive diagonal).
-    Eigen::MatrixXd y_kept(k, ci);
-    for (Eigen::Index c = 0; c < ci; ++c) {
-        y_kept.col(c) =
-            eig.eigenvectors().col(static_cast<Eigen::Index>(selected[static_cast<std::size_t>(c)]));
-    }
-    l->transpose().triangularView<Eigen::Upper>().solveInPlace(y_kept);
-    const auto ku = static_cast<std::size_t>(k);
-    Eigen::MatrixXd xs = as_matrix(basis.v_block(), n, ku) * y_kept;
-    Eigen::MatrixXd kxs = as_matrix(basis.ke_v_block(), n, ku) * y_kept;
-    Eigen::MatrixXd bxs = as_matrix(basis.b_v_block(), n, ku) * y_kept;
-
-    out.pairs.reserve(count);
-    for (Eigen::Index c = 0; c < ci; ++c) {
-        const double t = theta[static_cast<Eigen::Index>(selected[static_cast<std::size_t>(c)])];
-        auto x = xs.col(c), kx = kxs.col(c), bx = bxs.col(c);
-        const double s_norm = std::sqrt(std::max(x.dot(kx), std::numeric_limits<double>::min()));
-        x /= s_norm;
-        kx /= s_norm;
-        bx /= s_norm;
-        auto w = op.solve(std::span<const double>(bx.data(), n));
-        if (!w) return std::unexpected(operator_failure(w.error()));
-        VectorMap r1 = as_eigen(std::span<double>(*w));
-        r1 -= t * x;
-        const Eigen::VectorXd r2 = bx - t * kx;
-        const double e = std::max(r1.dot(r2), 0.0);
-        out.pairs.push_back({Vector(x.data(), x.data() + n), t, std::sqrt(e) / std::abs(t)});
-    }
-    return out;
+    auto projected = project(basis, basis.size(), m);
+    if (!projected) return std::unexpected(projected.error());
+    auto pairs = ritz_pairs(basis, basis.size(), *projected, op, true);
+    if (!pairs) return std::unexpected(pairs.error());
+    return RitzResult{std::move(*pairs), projected->enough};
 }
 
 std::expected<std::vector<EigenPair>, FemError> solve(const SparseMatrix& ke, const SparseMatrix& kg,

@@ -119,6 +119,46 @@ public:
         }
     }
 
+    // build over the pattern of `previous`: empty (and `previous` partly taken) when it is not
+    // the pattern build would make, that is when an entry is missing or one is never added to.
+    static std::optional<std::expected<BlockPartition, FemError>> refill(
+        std::span<const ElementData> elements, const DofMap& map, const DofPartition& partition,
+        BlockPartition& previous) {
+        DirectAssembly a(partition);
+        if (!a.usable(partition)) return std::nullopt;
+        try {
+            if (auto r = a.gather_element_dofs(elements, map); !r) {
+                if (r.error()) return std::expected<BlockPartition, FemError>(std::unexpected(*r.error()));
+                return std::nullopt;
+            }
+            const std::size_t sizes[4][2] = {{a.nf_, a.nf_}, {a.nf_, a.nc_}, {a.nc_, a.nf_}, {a.nc_, a.nc_}};
+            SparseMatrix* sources[4] = {&previous.k_ff, &previous.k_fc, &previous.k_cf, &previous.k_cc};
+            for (std::size_t b = 0; b < 4; ++b) {
+                if (sources[b]->nrows() != sizes[b][0] || sources[b]->ncols() != sizes[b][1])
+                    return std::nullopt;
+                assembly::sparse::CompressedArrays arrays = assembly::sparse::release(std::move(*sources[b]));
+                Block& bl = a.blocks_[b];
+                bl.nrows = arrays.nrows;
+                bl.ncols = arrays.ncols;
+                bl.starts = std::move(arrays.col_starts);
+                bl.rows = std::move(arrays.rows);
+                bl.values = std::move(arrays.values);
+                std::fill(bl.values.begin(), bl.values.end(), -0.0);
+                bl.touched.assign(bl.values.size(), 0);
+            }
+            a.checking_ = true;
+            a.add_values(elements, partition);
+            if (a.missing_) return std::nullopt;
+            for (const Block& bl : a.blocks_)
+                if (std::find(bl.touched.begin(), bl.touched.end(), 0) != bl.touched.end())
+                    return std::nullopt;
+            return a.finish();
+        } catch (const std::bad_alloc&) {
+            return std::expected<BlockPartition, FemError>(
+                std::unexpected(FemError::SparseAssembly{"OutOfMemory"}));
+        }
+    }
+
 private:
     static constexpr std::size_t none = DofLookup::none;
 
@@ -126,6 +166,7 @@ private:
         std::size_t nrows = 0, ncols = 0;
         std::vector<std::size_t> starts, rows;
         std::vector<double> values;
+        std::vector<std::uint8_t> touched;  // refill only: which entries received a value
     };
 
     explicit DirectAssembly(const DofPartition& p)
@@ -269,6 +310,13 @@ private:
         const auto first = b.rows.begin() + static_cast<std::ptrdiff_t>(b.starts[c.index]);
         const auto last = b.rows.begin() + static_cast<std::ptrdiff_t>(b.starts[c.index + 1]);
         const auto it = std::lower_bound(first, last, r.index);
+        if (checking_) {
+            if (it == last || *it != r.index) {
+                missing_ = true;
+                return;
+            }
+            b.touched[static_cast<std::size_t>(it - b.rows.begin())] = 1;
+        }
         QV_ASSERT(it != last && *it == r.index, "an entry inside the element pattern");
         b.values[static_cast<std::size_t>(it - b.rows.begin())] += value;
     }
@@ -312,6 +360,8 @@ private:
     std::vector<std::array<std::size_t, 6>> dofs_;
     std::vector<std::size_t> incident_starts_, incident_;
     Block blocks_[4];
+    bool checking_ = false;  // refill: entries are looked for, not assumed
+    bool missing_ = false;
 };
 
 }  // namespace
@@ -351,6 +401,18 @@ std::expected<BlockPartition, FemError> BlockPartition::build(std::span<const El
     return build_with(
         partition, [&](StiffnessSink& sink) { return ElementData::assemble_stiffness(elements, map, sink); },
         true, 36 * elements.size());
+}
+
+std::expected<BlockPartition, FemError> BlockPartition::rebuild(std::span<const ElementData> elements,
+                                                                const DofMap& map,
+                                                                const DofPartition& partition,
+                                                                BlockPartition previous) {
+    const std::size_t n = partition.free.size() + partition.constrained.size();
+    if (n == map.size())
+        if (auto refilled = DirectAssembly::refill(elements, map, partition, previous))
+            return std::move(*refilled);
+    previous = BlockPartition{};
+    return build(elements, map, partition);
 }
 
 std::expected<BlockPartition, FemError> BlockPartition::build_with(const DofPartition& partition,

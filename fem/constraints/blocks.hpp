@@ -40,6 +40,14 @@ struct BlockPartition {
     static std::expected<BlockPartition, FemError> build(std::span<const ElementData> elements,
                                                          const DofMap& map, const DofPartition& partition);
 
+    // What build gives, filled into the arrays of `previous` (consumed) when its pattern is the
+    // one build would make, as for the tangent stiffness of every pass of an iteration over the
+    // same elements: no pattern is built and no memory is allocated for the blocks. Otherwise,
+    // or when the direct path does not apply, build.
+    static std::expected<BlockPartition, FemError> rebuild(std::span<const ElementData> elements,
+                                                           const DofMap& map, const DofPartition& partition,
+                                                           BlockPartition previous);
+
     // The same builder with another assembly routine, without the size check; springs are
     // added to K_ff only when add_springs is set. expected_entries (a hint, may be 0) is the
     // number of entries the routine is likely to send.

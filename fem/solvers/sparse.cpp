@@ -84,22 +84,62 @@ std::string SparseCholeskySolver::debug_text() const {
            ", kernel: " + std::string(to_string(kernel)) + " }";
 }
 
-std::expected<std::unique_ptr<Factorization>, SolverError> SparseCholeskySolver::factorize(
-    const SparseMatrix& k) const {
-    if (k.nrows() != k.ncols()) {
-        return Failure(SolverError::DimensionMismatch{k.nrows(), k.ncols(), k.ncols()});
-    }
-    const std::size_t n = k.ncols();
+std::expected<std::unique_ptr<Factorization>, SolverError> LinearSolver::refactorize(
+    const SparseMatrix& k, std::unique_ptr<Factorization> previous) const {
+    previous.reset();
+    return factorize(k);
+}
 
+std::expected<std::unique_ptr<Factorization>, SolverError> LinearSolver::factorize_referencing(
+    const SparseMatrix& k) const {
+    return factorize(k);
+}
+
+std::expected<std::unique_ptr<Factorization>, SolverError> SparseCholeskySolver::factorize_referencing(
+    const SparseMatrix& k) const {
+    if (auto e = check_matrix(k)) return Failure(std::move(*e));
+    return finish(k, CholeskyFactor::factorize(k, kernel), true);
+}
+
+std::optional<SolverError> SparseCholeskySolver::check_matrix(const SparseMatrix& k) const {
+    if (k.nrows() != k.ncols()) return SolverError::DimensionMismatch{k.nrows(), k.ncols(), k.ncols()};
     double amax = 0.0;
-    if (auto e = check_finite(k, amax)) return Failure(std::move(*e));
-    if (auto e = check_symmetric(k, symmetry_tolerance * amax)) return Failure(std::move(*e));
+    if (auto e = check_finite(k, amax)) return e;
+    if (auto e = check_symmetric(k, symmetry_tolerance * amax)) return e;
     if (auto zero = zero_stiffness_dofs(k, zero_diagonal_tolerance); !zero.empty()) {
         // Named directly: a zero diagonal needs no eigen-analysis.
-        return Failure(SolverError::Singular{{std::move(zero), singular_reason::zero_stiffness, true}});
+        return SolverError::Singular{{std::move(zero), singular_reason::zero_stiffness, true}};
     }
+    return std::nullopt;
+}
 
-    auto factor = CholeskyFactor::factorize(k, kernel);
+std::expected<std::unique_ptr<Factorization>, SolverError> SparseCholeskySolver::factorize(
+    const SparseMatrix& k) const {
+    if (auto e = check_matrix(k)) return Failure(std::move(*e));
+    return finish(k, CholeskyFactor::factorize(k, kernel));
+}
+
+std::expected<std::unique_ptr<Factorization>, SolverError> SparseCholeskySolver::refactorize(
+    const SparseMatrix& k, std::unique_ptr<Factorization> previous) const {
+    auto* own = dynamic_cast<SparseCholeskyFactorization*>(previous.get());
+    const auto same = [](auto a, auto b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); };
+    if (own == nullptr || own->kernel_ != kernel || own->k_->nrows() != k.nrows() ||
+        own->k_->ncols() != k.ncols() || !same(own->k_->col_starts(), k.col_starts()) ||
+        !same(own->k_->row_indices(), k.row_indices())) {
+        previous.reset();
+        return factorize(k);
+    }
+    if (auto e = check_matrix(k)) return Failure(std::move(*e));
+    CholeskyFactor factor = std::move(own->factor_);
+    previous.reset();
+    if (auto done = factor.refactorize(k); !done) return finish(k, std::unexpected(done.error()));
+    return finish(k, std::move(factor));
+}
+
+std::expected<std::unique_ptr<Factorization>, SolverError> SparseCholeskySolver::finish(
+    const SparseMatrix& k, std::expected<CholeskyFactor, CholeskyFactorFailure> factor,
+    bool referencing) const {
+    const std::size_t n = k.ncols();
     if (!factor) {
         const CholeskyFactorFailure& f = factor.error();
         switch (f.kind) {
@@ -126,25 +166,59 @@ std::expected<std::unique_ptr<Factorization>, SolverError> SparseCholeskySolver:
     }
 
     try {
+        if (referencing)
+            return std::make_unique<SparseCholeskyFactorization>(
+                &k, sp::frobenius_norm(k), std::move(*factor), residual_tolerance, kernel);
         return std::make_unique<SparseCholeskyFactorization>(k, sp::frobenius_norm(k), std::move(*factor),
-                                                             residual_tolerance);
+                                                             residual_tolerance, kernel);
     } catch (const std::bad_alloc&) {
         return Failure(SolverError::Backend{"out of memory for the numeric factorization"});
     }
 }
 
 SparseCholeskyFactorization::SparseCholeskyFactorization(SparseMatrix k, double norm, CholeskyFactor factor,
-                                                         double residual_tolerance)
-    : k_(std::move(k)), norm_(norm), factor_(std::move(factor)), residual_tolerance_(residual_tolerance) {}
+                                                         double residual_tolerance,
+                                                         SparseCholeskyKernel kernel)
+    : owned_(std::move(k)),
+      k_(&owned_),
+      norm_(norm),
+      factor_(std::move(factor)),
+      residual_tolerance_(residual_tolerance),
+      kernel_(kernel) {}
+
+SparseCholeskyFactorization::SparseCholeskyFactorization(const SparseMatrix* k, double norm,
+                                                         CholeskyFactor factor, double residual_tolerance,
+                                                         SparseCholeskyKernel kernel)
+    : k_(k),
+      norm_(norm),
+      factor_(std::move(factor)),
+      residual_tolerance_(residual_tolerance),
+      kernel_(kernel) {}
 
 std::string SparseCholeskyFactorization::debug_text() const {
-    return "SparseCholeskyFactorization { k: SparseMatrix { nrows: " + std::to_string(k_.nrows()) +
-           ", ncols: " + std::to_string(k_.ncols()) + ", nnz: " + std::to_string(k_.nnz()) +
+    return "SparseCholeskyFactorization { k: SparseMatrix { nrows: " + std::to_string(k_->nrows()) +
+           ", ncols: " + std::to_string(k_->ncols()) + ", nnz: " + std::to_string(k_->nnz()) +
            " }, norm: " + text::debug(norm_) + ", " + factor_.debug_text() +
            ", residual_tolerance: " + text::debug(residual_tolerance_) + " }";
 }
 
-std::size_t SparseCholeskyFactorization::dimension() const { return k_.ncols(); }
+std::size_t SparseCholeskyFactorization::dimension() const { return k_->ncols(); }
+
+std::expected<std::vector<double>, SolverError> Factorization::solve_block(std::span<const double> b,
+                                                                           std::size_t k) const {
+    if (k == 0 && b.empty()) return std::vector<double>{};
+    if (k == 0 || b.size() % k != 0)
+        return Failure(SolverError::DimensionMismatch{dimension(), dimension(), b.size()});
+    const std::size_t n = b.size() / k;
+    std::vector<double> x;
+    x.reserve(n * k);
+    for (std::size_t j = 0; j < k; ++j) {
+        auto column = solve(b.subspan(j * n, n));
+        if (!column) return Failure(std::move(column.error()));
+        x.insert(x.end(), column->begin(), column->end());
+    }
+    return x;
+}
 
 std::expected<std::vector<double>, SolverError> SparseCholeskyFactorization::solve(
     std::span<const double> b) const {
@@ -162,24 +236,54 @@ std::expected<std::vector<double>, SolverError> SparseCholeskyFactorization::sol
     }
     if (!solved) return Failure(SolverError::Backend{"out of memory for the triangular solves"});
     std::vector<double> x = std::move(*solved);
+    if (auto e = check(b, x)) return Failure(std::move(*e));
+    return x;
+}
 
+std::expected<std::vector<double>, SolverError> SparseCholeskyFactorization::solve_block(
+    std::span<const double> b, std::size_t k) const {
+    const std::size_t n = dimension();
+    if (b.size() != n * k) return Failure(SolverError::DimensionMismatch{n, n, b.size()});
+    for (std::size_t j = 0; j < k; ++j) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!std::isfinite(b[j * n + i])) return Failure(SolverError::NonFiniteRhs{i});
+        }
+    }
+    std::optional<std::vector<double>> solved;
+    try {
+        solved = factor_.solve_block(b, k);
+    } catch (const std::bad_alloc&) {
+        solved.reset();
+    }
+    if (!solved) return Failure(SolverError::Backend{"out of memory for the triangular solves"});
+    std::vector<double> x = std::move(*solved);
+    for (std::size_t j = 0; j < k; ++j) {
+        if (auto e = check(b.subspan(j * n, n), std::span<const double>(x).subspan(j * n, n)))
+            return Failure(std::move(*e));
+    }
+    return x;
+}
+
+std::optional<SolverError> SparseCholeskyFactorization::check(std::span<const double> b,
+                                                              std::span<const double> x) const {
+    const std::size_t n = dimension();
     for (std::size_t i = 0; i < n; ++i) {
-        if (!std::isfinite(x[i])) return Failure(SolverError::NonFiniteSolution{i});
+        if (!std::isfinite(x[i])) return SolverError::NonFiniteSolution{i};
     }
 
     const double inf = std::numeric_limits<double>::infinity();
-    std::vector<double> r = *sp::multiply(k_, x);
+    std::vector<double> r = *sp::multiply(*k_, x);
     for (std::size_t i = 0; i < n; ++i) r[i] -= b[i];
     const double r_norm = euclidean_norm(r);
     const double scale = euclidean_norm(b) + norm_ * euclidean_norm(x);
     if (!std::isfinite(r_norm) || !std::isfinite(scale)) {
-        return Failure(SolverError::ResidualTooLarge{inf, residual_tolerance_});
+        return SolverError::ResidualTooLarge{inf, residual_tolerance_};
     }
     const double rho = r_norm / (scale > 0.0 ? scale : 1.0);
     if (!std::isfinite(rho) || rho > residual_tolerance_) {
-        return Failure(SolverError::ResidualTooLarge{rho, residual_tolerance_});
+        return SolverError::ResidualTooLarge{rho, residual_tolerance_};
     }
-    return x;
+    return std::nullopt;
 }
 
 }  // namespace qv

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <expected>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +34,11 @@ public:
     virtual std::size_t dimension() const = 0;
     // x with K·x = b; b is only read. Precondition: none (a wrong length is an error value).
     virtual std::expected<std::vector<double>, SolverError> solve(std::span<const double> b) const = 0;
+    // X with K·X = B for the k right-hand sides of the n × k column-major block b, in the same
+    // layout; each column as solve gives it within rounding, the first failing column's error.
+    // This default solves column by column. Precondition: none (a wrong length is an error value).
+    virtual std::expected<std::vector<double>, SolverError> solve_block(std::span<const double> b,
+                                                                        std::size_t k) const;
 };
 
 // Turns a matrix into a Factorization. The matrix is only read; the solver is unchanged.
@@ -42,6 +48,15 @@ public:
     virtual std::string debug_text() const = 0;
     virtual std::expected<std::unique_ptr<Factorization>, SolverError> factorize(
         const SparseMatrix& k) const = 0;
+    // factorize(k), except that the factorization may read k itself (for its residual gate)
+    // instead of a copy: k must outlive it unchanged and at its address. This default copies.
+    virtual std::expected<std::unique_ptr<Factorization>, SolverError> factorize_referencing(
+        const SparseMatrix& k) const;
+    // What factorize(k) gives, reusing what it can of `previous` (a factorization of a matrix of
+    // the same pattern, say the last pass of an iteration), which it consumes. This default
+    // factorizes afresh.
+    virtual std::expected<std::unique_ptr<Factorization>, SolverError> refactorize(
+        const SparseMatrix& k, std::unique_ptr<Factorization> previous) const;
 };
 
 // The settings of the guarded sparse Cholesky solver; the defaults serve every analysis.
@@ -65,29 +80,61 @@ public:
     std::string debug_text() const override;
     std::expected<std::unique_ptr<Factorization>, SolverError> factorize(
         const SparseMatrix& k) const override;
+    // Keeps no second copy of K.
+    std::expected<std::unique_ptr<Factorization>, SolverError> factorize_referencing(
+        const SparseMatrix& k) const override;
+    // When `previous` is this solver's factorization of a matrix with k's pattern (and the same
+    // kernel choice), its ordering, symbolic analysis and memory serve again: the numeric
+    // factorization is redone in place, with the same checks and bit for bit the same factor.
+    std::expected<std::unique_ptr<Factorization>, SolverError> refactorize(
+        const SparseMatrix& k, std::unique_ptr<Factorization> previous) const override;
+
+private:
+    std::optional<SolverError> check_matrix(const SparseMatrix& k) const;
+    std::expected<std::unique_ptr<Factorization>, SolverError> finish(
+        const SparseMatrix& k, std::expected<CholeskyFactor, CholeskyFactorFailure> factor,
+        bool referencing = false) const;
 };
 
-// The result of a successful SparseCholeskySolver::factorize: a copy of K for the residual, its
-// Frobenius norm, the package's symbolic and numeric factor, and the residual gate.
+// The result of a successful SparseCholeskySolver::factorize: a copy of K for the residual (or K
+// itself, for factorize_referencing), its Frobenius norm, the package's symbolic and numeric
+// factor, and the residual gate.
 class SparseCholeskyFactorization final : public Factorization {
 public:
-    SparseCholeskyFactorization(SparseMatrix k, double norm, CholeskyFactor factor,
-                                double residual_tolerance);
+    SparseCholeskyFactorization(SparseMatrix k, double norm, CholeskyFactor factor, double residual_tolerance,
+                                SparseCholeskyKernel kernel = SparseCholeskyKernel::Auto);
+    // Reads *k, which must outlive the factorization unchanged.
+    SparseCholeskyFactorization(const SparseMatrix* k, double norm, CholeskyFactor factor,
+                                double residual_tolerance, SparseCholeskyKernel kernel);
+    SparseCholeskyFactorization(const SparseCholeskyFactorization&) = delete;
+    SparseCholeskyFactorization& operator=(const SparseCholeskyFactorization&) = delete;
 
     std::string debug_text() const override;
     std::size_t dimension() const override;
     std::expected<std::vector<double>, SolverError> solve(std::span<const double> b) const override;
+    // One pass of the package over all columns, then every column through the residual gate.
+    std::expected<std::vector<double>, SolverError> solve_block(std::span<const double> b,
+                                                                std::size_t k) const override;
 
-    const SparseMatrix& k() const { return k_; }
+    const SparseMatrix& k() const { return *k_; }
     double norm() const { return norm_; }
     const CholeskyFactor& factor() const { return factor_; }
     double residual_tolerance() const { return residual_tolerance_; }
+    // The kernel choice of the solver that made the factor.
+    SparseCholeskyKernel kernel() const { return kernel_; }
 
 private:
-    SparseMatrix k_;
+    // The finite-solution and residual checks of one column.
+    std::optional<SolverError> check(std::span<const double> b, std::span<const double> x) const;
+
+    SparseMatrix owned_;
+    const SparseMatrix* k_;
     double norm_;
     CholeskyFactor factor_;
     double residual_tolerance_;
+    SparseCholeskyKernel kernel_;
+
+    friend class SparseCholeskySolver;
 };
 
 }  // namespace qv

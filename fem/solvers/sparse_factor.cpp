@@ -9,6 +9,8 @@
 #include <mutex>
 #include <string>
 
+#include "fem/huge_pages.hpp"
+
 // Thread controls of the OpenMP runtime and of OpenBLAS, which CHOLMOD's supernodal kernel uses.
 extern "C" void omp_set_max_active_levels(int levels);
 extern "C" void openblas_set_num_threads(int threads);
@@ -22,11 +24,39 @@ namespace {
 // machine, or with two analyses at once, the threads compete with each other and a factorization
 // takes ten to fifty times longer. Run both serially, once for the process, before the first use;
 // this is library configuration, not solver state.
+//
+// The factor of a large matrix is tens of megabytes written once; on huge pages its first touch
+// costs a fraction of the page faults. The package's allocations keep their addresses (and so
+// every result); only those of 4 MiB and more are advised.
+constexpr std::size_t huge_allocation = std::size_t{4} << 20;
+
+void* advised_malloc(std::size_t bytes) {
+    void* p = std::malloc(bytes);
+    if (p != nullptr && bytes >= huge_allocation) memory::advise_huge_pages(p, bytes);
+    return p;
+}
+
+void* advised_calloc(std::size_t count, std::size_t size) {
+    void* p = std::calloc(count, size);
+    if (p != nullptr && size != 0 && count >= huge_allocation / size)
+        memory::advise_huge_pages(p, count * size);
+    return p;
+}
+
+void* advised_realloc(void* old, std::size_t bytes) {
+    void* p = std::realloc(old, bytes);
+    if (p != nullptr && bytes >= huge_allocation) memory::advise_huge_pages(p, bytes);
+    return p;
+}
+
 void serialize_numeric_libraries() {
     static std::once_flag once;
     std::call_once(once, [] {
         omp_set_max_active_levels(0);
         openblas_set_num_threads(1);
+        SuiteSparse_config.malloc_func = advised_malloc;
+        SuiteSparse_config.calloc_func = advised_calloc;
+        SuiteSparse_config.realloc_func = advised_realloc;
     });
 }
 
@@ -100,6 +130,58 @@ CholeskyFactor::CholeskyFactor(CholeskyFactor&&) noexcept = default;
 CholeskyFactor& CholeskyFactor::operator=(CholeskyFactor&&) noexcept = default;
 CholeskyFactor::~CholeskyFactor() = default;
 
+namespace {
+
+// K as the package sees it: CHOLMOD's long interface indexes with SuiteSparse_long (the same
+// width as std::size_t here, so the index arrays are used as they are); the values are only read.
+struct PackageView {
+    cholmod_sparse a{};
+    double no_value = 0.0;
+
+    explicit PackageView(const SparseMatrix& k) {
+        static_assert(sizeof(SuiteSparse_long) == sizeof(std::size_t));
+        const std::size_t n = k.ncols();
+        a.nrow = n;
+        a.ncol = n;
+        a.nzmax = k.nnz();
+        a.p = const_cast<std::size_t*>(k.col_starts().data());
+        a.i = k.row_indices().empty() ? nullptr : const_cast<std::size_t*>(k.row_indices().data());
+        a.nz = nullptr;
+        a.x = k.nnz() == 0 ? &no_value : const_cast<double*>(k.values().data());
+        a.z = nullptr;
+        a.stype = 1;  // symmetric, upper triangle read
+        a.itype = CHOLMOD_LONG;
+        a.xtype = CHOLMOD_REAL;
+        a.dtype = CHOLMOD_DOUBLE;
+        a.sorted = 1;
+        a.packed = 1;
+    }
+    PackageView(const PackageView&) = delete;
+    PackageView& operator=(const PackageView&) = delete;
+};
+
+// The numeric factorization of a over the symbolic factor l.
+std::expected<void, CholeskyFactorFailure> numeric(cholmod_sparse& a, cholmod_factor* l, cholmod_common& c,
+                                                   std::size_t n) {
+    const int ok = cholmod_l_factorize(&a, l, &c);
+    if (!ok || c.status < CHOLMOD_OK) {
+        return std::unexpected(CholeskyFactorFailure{CholeskyFactorFailure::Kind::NumericWorkspace,
+                                                     status_name(c.status), 0, 0});
+    }
+    if (c.status == CHOLMOD_NOT_POSDEF || l->minor < n) {
+        const std::size_t p = l->minor;
+        QV_ASSERT(p < n, "the failed pivot lies inside the matrix");
+        const auto* perm = static_cast<const SuiteSparse_long*>(l->Perm);
+        return std::unexpected(CholeskyFactorFailure{
+            CholeskyFactorFailure::Kind::NotPositive, {}, p, static_cast<std::size_t>(perm[p])});
+    }
+    // final_ll makes both kernels produce L·Lᵀ; the diagonal read relies on it.
+    QV_ASSERT(l->is_ll, "the factor holds L·Lᵀ");
+    return {};
+}
+
+}  // namespace
+
 std::expected<CholeskyFactor, CholeskyFactorFailure> CholeskyFactor::factorize(const SparseMatrix& k,
                                                                                SparseCholeskyKernel kernel) {
     QV_ASSERT(k.nrows() == k.ncols(), "factorisation of a matrix that is not square");
@@ -109,47 +191,21 @@ std::expected<CholeskyFactor, CholeskyFactorFailure> CholeskyFactor::factorize(c
     const std::size_t n = k.ncols();
     impl->n = n;
 
-    // CHOLMOD's long interface indexes with SuiteSparse_long; the values are only read.
-    std::vector<SuiteSparse_long> starts(k.col_starts().begin(), k.col_starts().end());
-    std::vector<SuiteSparse_long> rows(k.row_indices().begin(), k.row_indices().end());
-    double no_value = 0.0;
-    cholmod_sparse a{};
-    a.nrow = n;
-    a.ncol = n;
-    a.nzmax = k.nnz();
-    a.p = starts.data();
-    a.i = rows.empty() ? nullptr : rows.data();
-    a.nz = nullptr;
-    a.x = k.nnz() == 0 ? &no_value : const_cast<double*>(k.values().data());
-    a.z = nullptr;
-    a.stype = 1;  // symmetric, upper triangle read
-    a.itype = CHOLMOD_LONG;
-    a.xtype = CHOLMOD_REAL;
-    a.dtype = CHOLMOD_DOUBLE;
-    a.sorted = 1;
-    a.packed = 1;
-
+    PackageView view(k);
+    cholmod_sparse& a = view.a;
     impl->factor = cholmod_l_analyze(&a, &c);
     if (impl->factor == nullptr) {
         return std::unexpected(
             CholeskyFactorFailure{CholeskyFactorFailure::Kind::Symbolic, status_name(c.status), 0, 0});
     }
-    const int ok = cholmod_l_factorize(&a, impl->factor, &c);
-    if (!ok || c.status < CHOLMOD_OK) {
-        return std::unexpected(CholeskyFactorFailure{CholeskyFactorFailure::Kind::NumericWorkspace,
-                                                     status_name(c.status), 0, 0});
-    }
-    const cholmod_factor* l = impl->factor;
-    if (c.status == CHOLMOD_NOT_POSDEF || l->minor < n) {
-        const std::size_t p = l->minor;
-        QV_ASSERT(p < n, "the failed pivot lies inside the matrix");
-        const auto* perm = static_cast<const SuiteSparse_long*>(l->Perm);
-        return std::unexpected(CholeskyFactorFailure{
-            CholeskyFactorFailure::Kind::NotPositive, {}, p, static_cast<std::size_t>(perm[p])});
-    }
-    // final_ll makes both kernels produce L·Lᵀ; the diagonal read below relies on it.
-    QV_ASSERT(l->is_ll, "the factor is in L·Lᵀ form");
+    if (auto done = numeric(a, impl->factor, c, n); !done) return std::unexpected(done.error());
     return CholeskyFactor(std::move(impl));
+}
+
+std::expected<void, CholeskyFactorFailure> CholeskyFactor::refactorize(const SparseMatrix& k) {
+    QV_ASSERT(k.nrows() == impl_->n && k.ncols() == impl_->n, "a refactorisation of the same size");
+    PackageView view(k);
+    return numeric(view.a, impl_->factor, impl_->common, impl_->n);
 }
 
 std::size_t CholeskyFactor::dimension() const { return impl_->n; }
@@ -198,15 +254,20 @@ std::size_t CholeskyFactor::factor_entries() const {
 }
 
 std::optional<std::vector<double>> CholeskyFactor::solve(std::span<const double> b) const {
-    QV_ASSERT(b.size() == impl_->n, "right-hand side of the factor's size");
-    if (impl_->n == 0) return std::vector<double>{};
+    return solve_block(b, 1);
+}
+
+std::optional<std::vector<double>> CholeskyFactor::solve_block(std::span<const double> b,
+                                                               std::size_t k) const {
+    QV_ASSERT(b.size() == impl_->n * k, "a block of k right-hand sides");
+    if (impl_->n == 0 || k == 0) return std::vector<double>{};
     // A common of its own per solve: the factor is only read, so concurrent solves share nothing.
     cholmod_common c;
     start(c);
     cholmod_dense rhs{};
     rhs.nrow = impl_->n;
-    rhs.ncol = 1;
-    rhs.nzmax = impl_->n;
+    rhs.ncol = k;
+    rhs.nzmax = impl_->n * k;
     rhs.d = impl_->n;
     rhs.x = const_cast<double*>(b.data());
     rhs.z = nullptr;
@@ -216,7 +277,7 @@ std::optional<std::vector<double>> CholeskyFactor::solve(std::span<const double>
     std::optional<std::vector<double>> out;
     if (x != nullptr) {
         const auto* values = static_cast<const double*>(x->x);
-        out.emplace(values, values + impl_->n);
+        out.emplace(values, values + impl_->n * k);
         cholmod_l_free_dense(&x, &c);
     }
     cholmod_l_finish(&c);

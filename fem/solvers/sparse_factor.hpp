@@ -48,6 +48,12 @@ public:
     static std::expected<CholeskyFactor, CholeskyFactorFailure> factorize(const SparseMatrix& k,
                                                                           SparseCholeskyKernel kernel);
 
+    // The numeric factorization of k over this factor's ordering and symbolic analysis, in place
+    // of the present values: the factor factorize(k, kernel) would give, without ordering the
+    // pattern again or allocating a new factor. Precondition: k has the pattern this factor was
+    // analysed for. After a failure the factor holds no usable values.
+    std::expected<void, CholeskyFactorFailure> refactorize(const SparseMatrix& k);
+
     CholeskyFactor(CholeskyFactor&&) noexcept;
     CholeskyFactor& operator=(CholeskyFactor&&) noexcept;
     ~CholeskyFactor();
@@ -65,6 +71,9 @@ public:
     // x = Pᵀ·L⁻ᵀ·L⁻¹·P·b. Only reads the factor, so solves may run on several threads at once.
     // Empty when the workspace cannot be allocated. Precondition: b has dimension() entries.
     std::optional<std::vector<double>> solve(std::span<const double> b) const;
+    // The same for the k right-hand sides of the n × k column-major block b, in one pass over the
+    // factor; the solutions in the same layout. Precondition: b has dimension()·k entries.
+    std::optional<std::vector<double>> solve_block(std::span<const double> b, std::size_t k) const;
 
     // For example "symbolic: { n: 3, kernel: Supernodal, ... }, values: { entries: 6 }".
     std::string debug_text() const;

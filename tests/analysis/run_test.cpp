@@ -119,6 +119,36 @@ TEST(FirstOrderRun, CombinationSolvesUnrequestedCasesWithoutResultsOfTheirOwn) {
     EXPECT_EQ(c.warnings, result->load_cases.at(kCase1).warnings);
 }
 
+// Without combinations every case is solved before its results are built (the factor freed in
+// between); with one, case by case. Both give the same results.
+TEST(FirstOrderRun, CaseResultsDoNotDependOnACombinationBeingRequested) {
+    Beam beam(6.0, true);
+    beam.uniform(kCase1, -3000.0);
+    beam.tip(kCase2, -1500.0);
+    const LoadCaseId cases[] = {kCase2, kCase1};
+    const LoadCombinationId combos[] = {kCombo};
+    const auto alone = run(beam.model, cases, {});
+    const auto with_combination = run(beam.model, cases, combos);
+    ASSERT_TRUE(alone && with_combination);
+    ASSERT_EQ(alone->load_cases.size(), 2u);
+    for (LoadCaseId id : cases) {
+        const CaseResults& a = alone->load_cases.at(id);
+        const CaseResults& b = with_combination->load_cases.at(id);
+        EXPECT_EQ(a.target, b.target);
+        for (const auto& [node, d] : a.node_displacements) {
+            EXPECT_EQ(d.ux, b.node_displacements.at(node).ux);
+            EXPECT_EQ(d.uy, b.node_displacements.at(node).uy);
+            EXPECT_EQ(d.rz, b.node_displacements.at(node).rz);
+        }
+        EXPECT_EQ(a.member_diagrams.at(MemberId{1}).moment, b.member_diagrams.at(MemberId{1}).moment);
+        EXPECT_EQ(a.member_deflections.at(MemberId{1}).v, b.member_deflections.at(MemberId{1}).v);
+        EXPECT_EQ(*a.support_reactions.at(NodeId{1}).mz, *b.support_reactions.at(NodeId{1}).mz);
+        EXPECT_EQ(a.equilibrium.relative_force, b.equilibrium.relative_force);
+    }
+    EXPECT_NEAR(*alone->load_cases.at(kCase2).node_displacements.at(NodeId{2}).uy,
+                -1500.0 * 216.0 / (3.0 * kE * kI), 1e-9);
+}
+
 TEST(FirstOrderRun, FailuresNameTheirTarget) {
     // A mechanism with nothing to solve still factorises and fails without a target.
     Beam loose(6.0, false);

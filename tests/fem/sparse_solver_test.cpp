@@ -298,6 +298,123 @@ TEST(SparseCholeskySolverTest, SolveGuards) {
     EXPECT_EQ(to_string(huge.error()), "relative residual inf exceeds the solver gate 1e-10");
 }
 
+TEST(SparseCholeskySolverTest, BlockSolveAgreesWithColumnSolvesForBothKernels) {
+    for (const SparseMatrix& k : {beam(20, 1.0, {0, 1, 2}), grid(40)}) {
+        const std::size_t n = k.nrows(), columns = 5;
+        std::vector<double> b(n * columns);
+        for (std::size_t i = 0; i < b.size(); ++i) b[i] = std::sin(0.37 * static_cast<double>(i) + 1.0);
+        for (auto kernel : {SparseCholeskyKernel::Simplicial, SparseCholeskyKernel::Supernodal}) {
+            SparseCholeskySolver solver;
+            solver.kernel = kernel;
+            auto f = solver.factorize(k);
+            ASSERT_TRUE(f.has_value()) << to_string(f.error());
+            const auto x = (*f)->solve_block(b, columns);
+            ASSERT_TRUE(x.has_value()) << to_string(x.error());
+            ASSERT_EQ(x->size(), b.size());
+            for (std::size_t c = 0; c < columns; ++c) {
+                const auto one = (*f)->solve(std::span<const double>(b).subspan(c * n, n));
+                ASSERT_TRUE(one.has_value());
+                double scale = 0.0;
+                for (double v : *one) scale = std::max(scale, std::abs(v));
+                for (std::size_t i = 0; i < n; ++i) EXPECT_NEAR((*x)[c * n + i], (*one)[i], 1e-12 * scale);
+            }
+            EXPECT_TRUE((*f)->solve_block({}, 0).has_value());
+        }
+    }
+}
+
+TEST(SparseCholeskySolverTest, BlockSolveGuardsNameTheFirstFailingColumn) {
+    SparseCholeskySolver solver;
+    auto f = solver.factorize(dense({{2.0, 0.0}, {0.0, 4.0}}));
+    ASSERT_TRUE(f.has_value());
+    const struct {
+        std::vector<double> b;
+        std::size_t columns;
+        SolverError error;
+    } cases[] = {
+        {{1.0, 2.0, 3.0}, 2, SolverError::DimensionMismatch{2, 2, 3}},
+        {{1.0, 2.0, 3.0, nan}, 2, SolverError::NonFiniteRhs{1}},
+        {{1.0, 2.0}, 0, SolverError::DimensionMismatch{2, 2, 2}},
+    };
+    for (const auto& c : cases) {
+        const auto x = (*f)->solve_block(c.b, c.columns);
+        ASSERT_FALSE(x.has_value());
+        EXPECT_EQ(x.error(), c.error) << to_string(x.error());
+    }
+    auto tiny = solver.factorize(dense({{1e-300}}));
+    ASSERT_TRUE(tiny.has_value());
+    EXPECT_EQ((*tiny)->solve_block(std::vector<double>{0.0, 1e300}, 2).error(),
+              SolverError(SolverError::NonFiniteSolution{0}));
+}
+
+// The same pattern with every value scaled (and the diagonal shifted), as a second-order pass
+// changes the tangent stiffness.
+SparseMatrix rescaled(const SparseMatrix& k, double factor, double shift) {
+    std::vector<Triplet> t;
+    for (std::size_t j = 0; j < k.ncols(); ++j) {
+        const auto rows = k.column_rows(j);
+        const auto values = k.column_values(j);
+        for (std::size_t p = 0; p < rows.size(); ++p)
+            t.push_back({rows[p], j, factor * values[p] + (rows[p] == j ? shift : 0.0)});
+    }
+    return *sp::from_triplets(k.nrows(), k.ncols(), t);
+}
+
+TEST(SparseCholeskySolverTest, RefactorizingInPlaceGivesTheFreshFactorBitForBit) {
+    for (const SparseMatrix& k0 : {beam(20, 1.0, {0, 1, 2}), grid(40)}) {
+        for (auto kernel : {SparseCholeskyKernel::Simplicial, SparseCholeskyKernel::Supernodal}) {
+            SparseCholeskySolver solver;
+            solver.kernel = kernel;
+            auto previous = solver.factorize(k0);
+            ASSERT_TRUE(previous.has_value());
+            std::unique_ptr<Factorization> factor = std::move(*previous);
+            for (double f : {0.5, 3.0}) {
+                const SparseMatrix k = rescaled(k0, f, 0.25);
+                auto fresh = solver.factorize(k);
+                auto again = solver.refactorize(k, std::move(factor));
+                ASSERT_TRUE(fresh.has_value() && again.has_value());
+                const auto& a = dynamic_cast<const SparseCholeskyFactorization&>(**fresh);
+                const auto& b = dynamic_cast<const SparseCholeskyFactorization&>(**again);
+                EXPECT_EQ(a.factor().diagonal(), b.factor().diagonal());
+                EXPECT_EQ(a.debug_text(), b.debug_text());
+                const std::vector<double> rhs = ones(k.nrows());
+                EXPECT_EQ(*(*fresh)->solve(rhs), *(*again)->solve(rhs));
+                factor = std::move(*again);
+            }
+            // Not positive definite: the error of a fresh factorization.
+            const SparseMatrix negative = rescaled(k0, -1.0, 0.0);
+            const auto refused = solver.refactorize(negative, std::move(factor));
+            ASSERT_FALSE(refused.has_value());
+            EXPECT_EQ(refused.error(), factorize_error(solver, negative));
+        }
+    }
+    // Another pattern, or no previous factor: a fresh factorization.
+    SparseCholeskySolver solver;
+    auto small = solver.factorize(dense({{2.0}}));
+    ASSERT_TRUE(small.has_value());
+    const SparseMatrix k = beam(4, 1.0, {0, 1, 2});
+    auto other = solver.refactorize(k, std::move(*small));
+    auto none = solver.refactorize(k, nullptr);
+    ASSERT_TRUE(other.has_value() && none.has_value());
+    EXPECT_EQ(*(*other)->solve(ones(k.nrows())), *(*solver.factorize(k))->solve(ones(k.nrows())));
+    EXPECT_EQ(*(*none)->solve(ones(k.nrows())), *(*solver.factorize(k))->solve(ones(k.nrows())));
+}
+
+TEST(SparseCholeskySolverTest, AReferencingFactorizationSolvesAsACopyingOne) {
+    const SparseMatrix k = grid(30);
+    const SparseCholeskySolver solver;
+    auto copying = solver.factorize(k);
+    auto referencing = solver.factorize_referencing(k);
+    ASSERT_TRUE(copying.has_value() && referencing.has_value());
+    EXPECT_EQ((*copying)->debug_text(), (*referencing)->debug_text());
+    EXPECT_EQ(&dynamic_cast<const SparseCholeskyFactorization&>(**referencing).k(), &k);
+    const std::vector<double> b = ones(k.nrows());
+    EXPECT_EQ(*(*copying)->solve(b), *(*referencing)->solve(b));
+    // The checks are those of factorize.
+    const SparseMatrix singular = dense({{1.0, 1.0}, {1.0, 1.0}});
+    EXPECT_EQ(solver.factorize_referencing(singular).error(), factorize_error(solver, singular));
+}
+
 TEST(SparseCholeskySolverTest, ResidualGateIsInclusive) {
     SparseCholeskySolver solver;
     solver.residual_tolerance = 0.0;

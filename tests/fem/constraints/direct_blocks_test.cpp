@@ -53,21 +53,24 @@ Support support(bool ux, bool uy, bool rz, double kx = 0, double krz = 0, double
 
 // A braced frame of several bays and storeys: frames with released ends, truss diagonals,
 // fixed, pinned and sprung supports, node ids out of step with the member order.
-std::vector<ElementData> braced_frame(int bays, int storeys) {
+std::vector<ElementData> braced_frame(int bays, int storeys, double scale = 1.0, bool more_releases = false) {
     std::vector<ElementData> elements;
     auto node = [&](int c, int f) { return static_cast<std::uint64_t>(1000 - (f * (bays + 1) + c) * 7); };
     std::uint64_t member = 1;
     for (int f = 1; f <= storeys; ++f) {
         for (int c = 0; c <= bays; ++c)
             elements.push_back(frame_element(member++, node(c, f - 1), {6.0 * c, 3.0 * (f - 1)}, node(c, f),
-                                             {6.0 * c + 0.1 * f, 3.0 * f}, 3e9 + c, 5e7 + f));
+                                             {6.0 * c + 0.1 * f, 3.0 * f}, scale * (3e9 + c),
+                                             scale * (5e7 + f)));
         for (int c = 0; c < bays; ++c)
             elements.push_back(frame_element(member++, node(c, f), {6.0 * c + 0.1 * f, 3.0 * f},
-                                             node(c + 1, f), {6.0 * (c + 1) + 0.1 * f, 3.0 * f}, 2e9, 4e7,
-                                             moment_releases(c % 3 == 1, c % 4 == 2)));
+                                             node(c + 1, f), {6.0 * (c + 1) + 0.1 * f, 3.0 * f}, scale * 2e9,
+                                             scale * 4e7,
+                                             moment_releases(c % 3 == 1 || more_releases, c % 4 == 2)));
         for (int c = 0; c < bays; c += 2)
             elements.push_back(truss_element(member++, node(c, f - 1), {6.0 * c, 3.0 * (f - 1)},
-                                             node(c + 1, f), {6.0 * (c + 1) + 0.1 * f, 3.0 * f}, 1e8));
+                                             node(c + 1, f), {6.0 * (c + 1) + 0.1 * f, 3.0 * f},
+                                             scale * 1e8));
     }
     return elements;
 }
@@ -105,6 +108,44 @@ TEST(DirectBlocks, EqualTheSinkPathBitForBit) {
         expect_same_bits(direct->k_cf, sink->k_cf, c.name);
         expect_same_bits(direct->k_cc, sink->k_cc, c.name);
     }
+}
+
+TEST(DirectBlocks, RebuildingIntoThePreviousBlocksEqualsAFreshBuildBitForBit) {
+    const std::vector<ElementData> elements = braced_frame(5, 4);
+    const DofMap map = DofMap::build(elements);
+    Model fixed, turned;
+    for (int c : {0, 5}) {
+        const NodeId base{static_cast<std::uint64_t>(1000 - c * 7)};
+        fixed.set_support(base, support(true, true, true, 0, 0));
+        turned.set_support(base, support(true, false, true, 1e6, 0, c == 0 ? 0.3 : 0.0));
+    }
+    fixed.set_support(NodeId{1000 - 2 * 7}, support(false, true, false, 2e6, 3e5));
+    const struct {
+        const char* name;
+        std::vector<ElementData> previous;  // the elements the previous blocks came from
+        const Model* supports;
+    } cases[] = {
+        {"same pattern, other values", braced_frame(5, 4, 0.75), &fixed},
+        {"fewer couplings before", braced_frame(5, 4, 1.0, true), &fixed},
+        {"turned axes (no direct path)", braced_frame(5, 4, 0.5), &turned},
+    };
+    for (const auto& c : cases) {
+        const DofPartition partition = DofPartition::build(*c.supports, map);
+        auto previous = BlockPartition::build(c.previous, DofMap::build(c.previous), partition);
+        ASSERT_TRUE(previous.has_value()) << c.name;
+        const auto rebuilt = BlockPartition::rebuild(elements, map, partition, std::move(*previous));
+        const auto fresh = BlockPartition::build(elements, map, partition);
+        ASSERT_TRUE(rebuilt.has_value() && fresh.has_value()) << c.name;
+        expect_same_bits(rebuilt->k_ff, fresh->k_ff, c.name);
+        expect_same_bits(rebuilt->k_fc, fresh->k_fc, c.name);
+        expect_same_bits(rebuilt->k_cf, fresh->k_cf, c.name);
+        expect_same_bits(rebuilt->k_cc, fresh->k_cc, c.name);
+    }
+    // Nothing to reuse.
+    const DofPartition partition = DofPartition::build(fixed, map);
+    const auto from_nothing = BlockPartition::rebuild(elements, map, partition, BlockPartition{});
+    ASSERT_TRUE(from_nothing.has_value());
+    expect_same_bits(from_nothing->k_ff, BlockPartition::build(elements, map, partition)->k_ff, "empty");
 }
 
 TEST(DirectBlocks, ReportTheFirstMissingDofAsTheSinkPathDoes) {
