@@ -1,0 +1,43 @@
+#pragma once
+// The painter that draws into an ImGui draw list (the UI library only). Colours are
+// un-premultiplied for the toolkit; text uses the current font at the asked size.
+
+#include "gui/shell/painter.hpp"
+
+#include <vector>
+
+struct ImDrawList;
+
+namespace qv::gui {
+
+class ImGuiPainter final : public Painter {
+public:
+    // Draws into `list`, clipped to `clip` (intersected with the list's current clip).
+    ImGuiPainter(ImDrawList* list, Rect clip);
+    ~ImGuiPainter() override;
+    ImGuiPainter(const ImGuiPainter&) = delete;
+    ImGuiPainter& operator=(const ImGuiPainter&) = delete;
+
+    void line(Vec2 a, Vec2 b, Stroke stroke) override;
+    void dashed_polyline(std::span<const Vec2> points, Stroke stroke, float dash, float gap) override;
+    void polyline(std::span<const Vec2> points, Stroke stroke, bool closed = false) override;
+    void circle_filled(Vec2 center, float radius, Color fill) override;
+    void circle_stroke(Vec2 center, float radius, Stroke stroke) override;
+    void rect(Rect rect, float corner_radius, Color fill, Stroke stroke) override;
+    void convex_polygon(std::span<const Vec2> points, Color fill, Stroke stroke) override;
+    void triangle_filled(Vec2 a, Vec2 b, Vec2 c, Color fill) override;
+    Vec2 measure_text(std::string_view text, float size, float wrap_width) override;
+    Rect text(Vec2 anchor, std::string_view text, const TextStyle& style) override;
+    void push_clip(Rect rect) override;
+    void pop_clip() override;
+    Rect clip_rect() const override;
+
+private:
+    ImDrawList* list_;
+    std::vector<Rect> clips_;
+};
+
+// The toolkit's packed colour of a premultiplied colour.
+unsigned int to_imgui_color(Color color);
+
+}  // namespace qv::gui

@@ -1,0 +1,104 @@
+#pragma once
+// The 2D painter every canvas, preview and 3D painter draws through. Screen points are 32-bit
+// floats with y downwards; colours are premultiplied 8-bit RGBA. The ImGui painter draws into a
+// window's draw list; the recording painter keeps the calls for tests.
+
+#include "gui/shell/color.hpp"
+
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace qv::gui {
+
+struct Vec2 {
+    float x = 0.0f;
+    float y = 0.0f;
+
+    friend constexpr Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
+    friend constexpr Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
+    friend constexpr Vec2 operator*(Vec2 a, float s) { return {a.x * s, a.y * s}; }
+    friend constexpr bool operator==(Vec2, Vec2) = default;
+};
+
+struct Rect {
+    Vec2 min;
+    Vec2 max;
+
+    static constexpr Rect from_min_size(Vec2 min, Vec2 size) { return {min, min + size}; }
+    constexpr float width() const { return max.x - min.x; }
+    constexpr float height() const { return max.y - min.y; }
+    constexpr Vec2 center() const { return {(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f}; }
+    constexpr bool contains(Vec2 p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
+    // The common part; empty (max < min) when they do not meet.
+    Rect intersect(const Rect& other) const;
+    constexpr bool is_empty() const { return !(max.x > min.x) || !(max.y > min.y); }
+    friend constexpr bool operator==(const Rect&, const Rect&) = default;
+};
+
+struct Stroke {
+    float width = 1.0f;
+    Color color;
+    friend constexpr bool operator==(const Stroke&, const Stroke&) = default;
+};
+
+// Text anchor alignment: horizontal 0 left, 1 centre, 2 right; vertical 0 top, 1 centre, 2 bottom.
+struct Align {
+    std::uint8_t h = 0;
+    std::uint8_t v = 0;
+    friend constexpr bool operator==(Align, Align) = default;
+};
+
+struct TextStyle {
+    float size = 13.0f;  // font size in points
+    Color color;
+    Align align;
+    // Lines wrap at this width (points); infinity or a value <= 0 does not wrap.
+    float wrap_width = std::numeric_limits<float>::infinity();
+    // Turned by −π/2: the text reads from bottom to top. Turned texts do not wrap.
+    bool rotated = false;
+};
+
+// Where a text of laid-out `size` lands for an anchor and alignment: the screen rectangle it
+// covers. A rotated text covers `size` with width and height exchanged.
+Rect aligned_text_rect(Vec2 anchor, Vec2 size, Align align, bool rotated);
+
+// The pieces of a dashed polyline: dash and gap lengths run on across the corners. A dash or gap
+// that is not positive and finite gives the whole polyline as one solid run per segment.
+std::vector<std::pair<Vec2, Vec2>> dash_segments(std::span<const Vec2> points, float dash, float gap);
+
+class Painter {
+public:
+    virtual ~Painter() = default;
+
+    virtual void line(Vec2 a, Vec2 b, Stroke stroke) = 0;
+    // A dashed polyline (two points make a dashed line).
+    virtual void dashed_polyline(std::span<const Vec2> points, Stroke stroke, float dash, float gap) = 0;
+    void dashed_line(Vec2 a, Vec2 b, Stroke stroke, float dash, float gap) {
+        const Vec2 points[2] = {a, b};
+        dashed_polyline(points, stroke, dash, gap);
+    }
+    virtual void polyline(std::span<const Vec2> points, Stroke stroke, bool closed = false) = 0;
+    virtual void circle_filled(Vec2 center, float radius, Color fill) = 0;
+    virtual void circle_stroke(Vec2 center, float radius, Stroke stroke) = 0;
+    // Rectangles with a corner radius; `stroke` of width 0 or a transparent colour draws no border.
+    virtual void rect(Rect rect, float corner_radius, Color fill, Stroke stroke) = 0;
+    // A convex polygon filled, then outlined unless the stroke is empty.
+    virtual void convex_polygon(std::span<const Vec2> points, Color fill, Stroke stroke) = 0;
+    virtual void triangle_filled(Vec2 a, Vec2 b, Vec2 c, Color fill) = 0;
+    // The laid-out size of a text (before rotation), as `text` would lay it out.
+    virtual Vec2 measure_text(std::string_view text, float size, float wrap_width) = 0;
+    // Draws a text at an anchor; returns the screen rectangle it covers.
+    virtual Rect text(Vec2 anchor, std::string_view text, const TextStyle& style) = 0;
+    // Clipping: the rectangle is intersected with the current clip until the matching pop.
+    virtual void push_clip(Rect rect) = 0;
+    virtual void pop_clip() = 0;
+    virtual Rect clip_rect() const = 0;
+};
+
+}  // namespace qv::gui

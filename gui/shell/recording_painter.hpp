@@ -1,0 +1,115 @@
+#pragma once
+// A painter that keeps every call, for tests of canvas, preview and 3D painters. Text is laid
+// out by an injected measure function; the default is deterministic: every code point is half
+// the font size wide, a line is the font size tall, lines break at '\n' and, with a wrap width,
+// before the code point that would pass it.
+
+#include "gui/shell/painter.hpp"
+
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace qv::gui {
+
+namespace paint {
+
+struct Line {
+    Vec2 a, b;
+    Stroke stroke;
+};
+struct DashedPolyline {
+    std::vector<Vec2> points;
+    Stroke stroke;
+    float dash, gap;
+};
+struct Polyline {
+    std::vector<Vec2> points;
+    Stroke stroke;
+    bool closed;
+};
+struct Circle {
+    Vec2 center;
+    float radius;
+    Color fill;  // transparent for a stroked circle
+    Stroke stroke;
+    bool filled;
+};
+struct RoundedRect {
+    Rect rect;
+    float corner_radius;
+    Color fill;
+    Stroke stroke;
+};
+struct ConvexPolygon {
+    std::vector<Vec2> points;
+    Color fill;
+    Stroke stroke;
+};
+struct Triangle {
+    Vec2 a, b, c;
+    Color fill;
+};
+struct Text {
+    Vec2 anchor;
+    std::string text;
+    TextStyle style;
+    Rect rect;  // the covered screen rectangle
+};
+struct PushClip {
+    Rect rect;  // as asked
+    Rect clip;  // the resulting clip
+};
+struct PopClip {};
+
+using Call = std::variant<Line, DashedPolyline, Polyline, Circle, RoundedRect, ConvexPolygon, Triangle, Text,
+                          PushClip, PopClip>;
+
+}  // namespace paint
+
+using MeasureFunction = std::function<Vec2(std::string_view text, float size, float wrap_width)>;
+
+// The deterministic layout described above.
+Vec2 default_text_measure(std::string_view text, float size, float wrap_width);
+
+class RecordingPainter final : public Painter {
+public:
+    explicit RecordingPainter(Rect clip = {{-1e9f, -1e9f}, {1e9f, 1e9f}},
+                              MeasureFunction measure = default_text_measure);
+
+    void line(Vec2 a, Vec2 b, Stroke stroke) override;
+    void dashed_polyline(std::span<const Vec2> points, Stroke stroke, float dash, float gap) override;
+    void polyline(std::span<const Vec2> points, Stroke stroke, bool closed = false) override;
+    void circle_filled(Vec2 center, float radius, Color fill) override;
+    void circle_stroke(Vec2 center, float radius, Stroke stroke) override;
+    void rect(Rect rect, float corner_radius, Color fill, Stroke stroke) override;
+    void convex_polygon(std::span<const Vec2> points, Color fill, Stroke stroke) override;
+    void triangle_filled(Vec2 a, Vec2 b, Vec2 c, Color fill) override;
+    Vec2 measure_text(std::string_view text, float size, float wrap_width) override;
+    Rect text(Vec2 anchor, std::string_view text, const TextStyle& style) override;
+    void push_clip(Rect rect) override;
+    void pop_clip() override;
+    Rect clip_rect() const override;
+
+    const std::vector<paint::Call>& calls() const { return calls_; }
+    void clear() { calls_.clear(); }
+
+    // The calls of one kind, in order.
+    template <class T>
+    std::vector<T> calls_of() const {
+        std::vector<T> out;
+        for (const auto& call : calls_)
+            if (const T* item = std::get_if<T>(&call)) out.push_back(*item);
+        return out;
+    }
+    // The drawn texts, in order.
+    std::vector<std::string> texts() const;
+
+private:
+    std::vector<paint::Call> calls_;
+    std::vector<Rect> clips_;
+    MeasureFunction measure_;
+};
+
+}  // namespace qv::gui
