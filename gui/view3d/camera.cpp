@@ -43,7 +43,7 @@ namespace {
 std::optional<Projected> place(const OrbitCamera& c, Vec3 d, double depth, const ViewRect& rect, double s0) {
     if (!std::isfinite(depth)) return std::nullopt;
     const double s = c.perspective ? s0 * c.distance / depth : s0;
-    const ScreenPoint centre = rect.centre();
+    const ScreenPoint centre = rect.center();
     const ScreenPoint p{static_cast<float>(centre.x + s * dot(c.right(), d)),
                         static_cast<float>(centre.y - s * dot(c.up(), d))};
     if (!finite(p)) return std::nullopt;
@@ -86,7 +86,7 @@ std::optional<std::pair<Projected, Projected>> OrbitCamera::project_segment(Vec3
 
 void OrbitCamera::zoom_at(std::optional<ScreenPoint> pointer, const ViewRect& rect, double factor) {
     if (!(std::isfinite(factor) && factor > 0.0)) return;
-    const ScreenPoint centre = rect.centre();
+    const ScreenPoint centre = rect.center();
     const double ox = pointer ? static_cast<double>(pointer->x - centre.x) : 0.0;
     const double oy = pointer ? static_cast<double>(pointer->y - centre.y) : 0.0;
     const Vec3 w_old = plane_point(*this, ox, oy, ortho_scale(rect));

@@ -4,6 +4,7 @@
 // World: metres, the structure in z = 0, x right, y up, z towards the viewer of the 2D editor.
 // Screen: the toolkit's points (float), x right, y down. The view's vertical half-angle is 20°.
 
+#include "gui/shell/painter.hpp"
 #include "gui/viewport3d/vec3.hpp"
 
 #include <numbers>
@@ -12,31 +13,9 @@
 
 namespace qv::viewport3d {
 
-struct ScreenPoint {
-    float x = 0.0f;
-    float y = 0.0f;
-
-    friend constexpr bool operator==(ScreenPoint, ScreenPoint) = default;
-};
-
-// The 3D view's own rectangle in screen points.
-struct ViewRect {
-    float min_x = 0.0f;
-    float min_y = 0.0f;
-    float max_x = 0.0f;
-    float max_y = 0.0f;
-
-    float width() const { return max_x - min_x; }
-    float height() const { return max_y - min_y; }
-    // Computed in float.
-    ScreenPoint centre() const { return {(min_x + max_x) / 2.0f, (min_y + max_y) / 2.0f}; }
-    // Edges included.
-    bool contains(ScreenPoint p) const {
-        return p.x >= min_x && p.x <= max_x && p.y >= min_y && p.y <= max_y;
-    }
-
-    friend constexpr bool operator==(const ViewRect&, const ViewRect&) = default;
-};
+// Screen points and the 3D view's own rectangle, in the toolkit's points.
+using ScreenPoint = gui::Vec2;
+using ViewRect = gui::Rect;
 
 // A projected point: where it lands on screen and how far in front of the eye it lies (m).
 struct Projected {

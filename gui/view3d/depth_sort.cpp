@@ -20,11 +20,11 @@ std::uint8_t scaled_byte(std::uint8_t byte, float k) {
 
 }  // namespace
 
-Rgba scale_all(Rgba c, double k) {
+gui::Color scale_all(gui::Color c, double k) {
     return {scaled_byte(c.r, k), scaled_byte(c.g, k), scaled_byte(c.b, k), scaled_byte(c.a, k)};
 }
 
-Rgba scale_rgb(Rgba c, double k) {
+gui::Color scale_rgb(gui::Color c, double k) {
     return {scaled_byte(c.r, k), scaled_byte(c.g, k), scaled_byte(c.b, k), c.a};
 }
 
@@ -36,7 +36,7 @@ Vec3 light_direction(const OrbitCamera& camera) {
     return (1.0 / len) * v;
 }
 
-Rgba shade(Rgba fill, Vec3 normal, Vec3 light) {
+gui::Color shade(gui::Color fill, Vec3 normal, Vec3 light) {
     const double lambert = dot(normal, light);
     float k = static_cast<float>(lambert > 0.0 ? lambert : 0.0);  // NaN counts as unlit
     k = std::clamp(k * 0.58f + 0.42f, 0.0f, 1.0f);
@@ -73,7 +73,7 @@ void push_solid(PrimitiveCollector& c, std::span<const Triangle3> triangles, std
     }
 }
 
-void push_segment(PrimitiveCollector& c, Vec3 a, Vec3 b, float width, Rgba color) {
+void push_segment(PrimitiveCollector& c, Vec3 a, Vec3 b, float width, gui::Color color) {
     const auto s = c.camera.project_segment(a, b, c.rect);
     if (!s) return;
     c.records.push_back({(s->first.depth + s->second.depth) / 2.0,
@@ -107,6 +107,21 @@ std::vector<SortedShape> sort_primitives(PrimitiveCollector&& collector) {
     }
     flush();
     return shapes;
+}
+
+void paint_shapes(const std::vector<SortedShape>& shapes, gui::Painter& painter) {
+    for (const SortedShape& shape : shapes) {
+        if (const auto* mesh = std::get_if<MeshShape>(&shape)) {
+            painter.mesh(mesh->vertices, mesh->indices);
+        } else {
+            const auto& line = std::get<LineShape>(shape);
+            painter.line(line.a, line.b, {line.width, line.color});
+        }
+    }
+}
+
+void paint_sorted(PrimitiveCollector&& collector, gui::Painter& painter) {
+    paint_shapes(sort_primitives(std::move(collector)), painter);
 }
 
 }  // namespace qv::viewport3d

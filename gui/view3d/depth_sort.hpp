@@ -15,28 +15,19 @@
 
 namespace qv::viewport3d {
 
-struct Rgba {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    std::uint8_t a = 255;
-
-    friend constexpr bool operator==(Rgba, Rgba) = default;
-};
-
 // All four bytes multiplied by `k` and rounded (halves away from zero), clamped to 0..255.
-Rgba scale_all(Rgba c, double k);
+gui::Color scale_all(gui::Color c, double k);
 // Red, green and blue multiplied by `k` and rounded; alpha kept.
-Rgba scale_rgb(Rgba c, double k);
+gui::Color scale_rgb(gui::Color c, double k);
 
 struct DepthTriangle {
-    Rgba color;
+    gui::Color color;
     std::array<ScreenPoint, 3> points;
 };
 
 struct DepthSegment {
     float width = 1.0f;
-    Rgba color;
+    gui::Color color;
     std::array<ScreenPoint, 2> points;
 };
 
@@ -47,8 +38,8 @@ struct DepthPrimitive {
 
 struct SolidStyle {
     float edge_width = 1.0f;
-    Rgba edge_color;
-    Rgba fill_color;
+    gui::Color edge_color;
+    gui::Color fill_color;
 };
 
 // One frame's records in the order they were added, with what converting solids needs.
@@ -64,7 +55,7 @@ struct PrimitiveCollector {
 Vec3 light_direction(const OrbitCamera& camera);
 
 // Lambert factor k·0.58 + 0.42 applied to the fill's red, green and blue.
-Rgba shade(Rgba fill, Vec3 normal, Vec3 light);
+gui::Color shade(gui::Color fill, Vec3 normal, Vec3 light);
 
 // Appends the solid's front faces (when `draw_faces`) and its edges pulled `edge_bias` metres
 // towards the viewer (when `draw_edges`).
@@ -73,16 +64,11 @@ void push_solid(PrimitiveCollector& collector, std::span<const Triangle3> triang
                 double edge_bias);
 
 // Appends one segment at the mean depth of its ends; nothing when it is not visible.
-void push_segment(PrimitiveCollector& collector, Vec3 a, Vec3 b, float width, Rgba color);
-
-struct MeshVertex {
-    ScreenPoint pos;
-    Rgba color;
-};
+void push_segment(PrimitiveCollector& collector, Vec3 a, Vec3 b, float width, gui::Color color);
 
 // One mesh shape; at most kMaxMeshVertices vertices so that 16-bit indices reach them all.
 struct MeshShape {
-    std::vector<MeshVertex> vertices;
+    std::vector<gui::MeshVertex> vertices;
     std::vector<std::uint16_t> indices;
 };
 
@@ -90,7 +76,7 @@ struct LineShape {
     ScreenPoint a;
     ScreenPoint b;
     float width = 1.0f;
-    Rgba color;
+    gui::Color color;
 };
 
 using SortedShape = std::variant<MeshShape, LineShape>;
@@ -101,5 +87,11 @@ inline constexpr std::size_t kMaxMeshVertices = 65535;
 // into shapes: every run of consecutive triangles is one mesh (split into chunks of at most
 // kMaxMeshVertices vertices, in order), every segment one line. The collector is consumed.
 std::vector<SortedShape> sort_primitives(PrimitiveCollector&& collector);
+
+// Adds the shapes to the painter in order: a mesh per MeshShape, a line per LineShape.
+void paint_shapes(const std::vector<SortedShape>& shapes, gui::Painter& painter);
+
+// Sorts and paints the collector's records.
+void paint_sorted(PrimitiveCollector&& collector, gui::Painter& painter);
 
 }  // namespace qv::viewport3d

@@ -46,7 +46,7 @@ TEST(OrbitCamera, DefaultProjectionIsSymmetricAboutTheVerticalCentreLine) {
         const auto x = c.project({1, 0, 0}, kRect);
         const auto z = c.project({0, 0, 1}, kRect);
         ASSERT_TRUE(x && z);
-        const float cx = kRect.centre().x;
+        const float cx = kRect.center().x;
         EXPECT_GT(x->point.x - cx, 0.0f);
         EXPECT_NEAR(x->point.x - cx, -(z->point.x - cx), 1e-4) << perspective;
         EXPECT_FLOAT_EQ(x->point.y, z->point.y);
@@ -163,7 +163,7 @@ TEST(OrbitCamera, ZoomKeepsThePointUnderThePointer) {
     }
     OrbitCamera centred;
     centred.target = {3, 2, 0};
-    centred.zoom_at(kRect.centre(), kRect, 3.0);
+    centred.zoom_at(kRect.center(), kRect, 3.0);
     EXPECT_EQ(centred.target, (Vec3{3, 2, 0}));
     OrbitCamera no_pointer;
     no_pointer.zoom_at(std::nullopt, kRect, 4.0);
@@ -324,7 +324,7 @@ TEST(ViewState3d, GesturesPickPanOrOrbitAndWheelZoomsAboutThePointer) {
     OrbitCamera c;
     PointerGesture wheel;
     wheel.hovered = true;
-    wheel.pointer = kRect.centre();
+    wheel.pointer = kRect.center();
     wheel.wheel_notches = 1.0f;
     EXPECT_EQ(apply_gestures(c, wheel, kRect), GestureKind::None);
     EXPECT_DOUBLE_EQ(c.distance, 20.0 / std::exp(0.0015 * kPointsPerWheelNotch));

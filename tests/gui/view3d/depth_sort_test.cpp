@@ -1,5 +1,7 @@
 #include "gui/view3d/depth_sort.hpp"
 
+#include "gui/shell/recording_painter.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -62,7 +64,7 @@ TEST(DepthSort, BackFacesAndHalfVisibleFacesAreDropped) {
 TEST(DepthSort, LambertShadingKeeps42PercentInTheDark) {
     struct Case {
         Vec3 normal;
-        Rgba fill, shaded;
+        gui::Color fill, shaded;
     };
     const double half = std::sqrt(0.5);
     for (const Case& k : {Case{{0, 0, -1}, {200, 100, 50, 255}, {84, 42, 21, 255}},
@@ -75,8 +77,8 @@ TEST(DepthSort, LambertShadingKeeps42PercentInTheDark) {
         EXPECT_EQ(shade(k.fill, k.normal, {0, 0, 1}), k.shaded) << int(k.shaded.r);
     }
     // Halves round away from zero: 0.5·0.58 + 0.42 = 0.71 on 50 gives 35.5 → 36.
-    EXPECT_EQ(scale_rgb({50, 150, 1, 9}, 0.71), (Rgba{36, 107, 1, 9}));
-    EXPECT_EQ(scale_all({100, 255, 0, 255}, 0.28), (Rgba{28, 71, 0, 71}));
+    EXPECT_EQ(scale_rgb({50, 150, 1, 9}, 0.71), (gui::Color{36, 107, 1, 9}));
+    EXPECT_EQ(scale_all({100, 255, 0, 255}, 0.28), (gui::Color{28, 71, 0, 71}));
 }
 
 TEST(DepthSort, LightComesFromTheViewersUpperLeft) {
@@ -193,6 +195,22 @@ TEST(DepthSort, MeshIndicesAndLongRunsSplitInto16BitChunks) {
         }
         EXPECT_EQ(next, k.triangles);
     }
+}
+
+TEST(DepthSort, PaintSortedAddsMeshLineMeshToThePainter) {
+    PrimitiveCollector c;
+    c.records = {tri(3, 1), seg(2, 2), tri(1, 3)};
+    gui::RecordingPainter painter;
+    paint_sorted(std::move(c), painter);
+    const auto& calls = painter.calls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_TRUE(std::holds_alternative<gui::paint::Mesh>(calls[0]));
+    ASSERT_TRUE(std::holds_alternative<gui::paint::Line>(calls[1]));
+    EXPECT_EQ(std::get<gui::paint::Line>(calls[1]).stroke, (gui::Stroke{1.0f, {2, 0, 0, 255}}));
+    EXPECT_EQ(std::get<gui::paint::Mesh>(calls[2]).vertices[0].color, (gui::Color{3, 0, 0, 255}));
+    gui::RecordingPainter empty;
+    paint_sorted(PrimitiveCollector{}, empty);
+    EXPECT_TRUE(empty.calls().empty());
 }
 
 TEST(DepthSort, DirectSegmentsSitAtTheMeanDepth) {
