@@ -1,5 +1,7 @@
 #include "gui/app/app_state.hpp"
 
+#include "gui/shell/theme_ui.hpp"
+
 #include <imgui.h>
 
 namespace qv::gui {
@@ -7,7 +9,9 @@ namespace {
 
 class AppState final : public Application {
 public:
-    explicit AppState(std::optional<std::string> project_path) : project_path_(std::move(project_path)) {}
+    explicit AppState(std::optional<std::string> project_path) : project_path_(std::move(project_path)) {
+        theme::install_fonts();
+    }
 
     void update() override {
         const ImGuiViewport* viewport = ImGui::GetMainViewport();

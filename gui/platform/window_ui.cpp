@@ -1,5 +1,7 @@
 #include "gui/platform/window.hpp"
 
+#include "gui/platform/keys.hpp"
+
 #include <GLFW/glfw3.h>
 #include <backends/imgui_impl_glfw.h>
 #include <backends/imgui_impl_opengl3.h>
@@ -7,6 +9,15 @@
 
 namespace qv::gui {
 namespace {
+
+static_assert(key_index(Key::A) == GLFW_KEY_A && key_index(Key::Z) == GLFW_KEY_Z);
+static_assert(key_index(Key::Num0) == GLFW_KEY_0 && key_index(Key::Equal) == GLFW_KEY_EQUAL);
+static_assert(key_index(Key::Escape) == GLFW_KEY_ESCAPE && key_index(Key::End) == GLFW_KEY_END);
+static_assert(key_index(Key::F5) == GLFW_KEY_F5 && key_index(Key::F12) == GLFW_KEY_F12);
+static_assert(key_index(Key::KeypadEnter) == GLFW_KEY_KP_ENTER &&
+              key_index(Key::KeypadAdd) == GLFW_KEY_KP_ADD);
+static_assert(key_index(Key::LeftShift) == GLFW_KEY_LEFT_SHIFT &&
+              key_index(Key::RightSuper) == GLFW_KEY_RIGHT_SUPER);
 
 // GLFW reports errors through a callback; the last one becomes the error of run_window.
 thread_local std::string last_glfw_error;

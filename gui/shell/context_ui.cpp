@@ -1,0 +1,52 @@
+#include "gui/shell/context_ui.hpp"
+
+#include <imgui_internal.h>
+
+#include <cassert>
+
+namespace qv::gui {
+namespace {
+
+// Marks the hook that owns a context's ShellContext.
+constexpr ImGuiID shell_hook_owner = 0x51564753;  // "QVGS"
+
+void destroy_shell_context(ImGuiContext*, ImGuiContextHook* hook) {
+    delete static_cast<ShellContext*>(hook->UserData);
+    hook->UserData = nullptr;
+}
+
+}  // namespace
+
+ShellContext& shell_context(ImGuiContext* context) {
+    assert(context != nullptr && "no ImGui context");
+    for (ImGuiContextHook& hook : context->Hooks)
+        if (hook.Owner == shell_hook_owner && hook.Type == ImGuiContextHookType_Shutdown && hook.UserData)
+            return *static_cast<ShellContext*>(hook.UserData);
+    auto* state = new ShellContext;
+    ImGuiContextHook hook;
+    hook.Type = ImGuiContextHookType_Shutdown;
+    hook.Owner = shell_hook_owner;
+    hook.Callback = destroy_shell_context;
+    hook.UserData = state;
+    ImGui::AddContextHook(context, &hook);
+    return *state;
+}
+
+ShellContext& shell_context() { return shell_context(ImGui::GetCurrentContext()); }
+
+void record_widget(RecordedWidget widget) {
+    if (UiRecorder* recorder = shell_context().recorder) recorder->record(std::move(widget));
+}
+
+Rect last_item_rect() {
+    const ImVec2 min = ImGui::GetItemRectMin();
+    const ImVec2 max = ImGui::GetItemRectMax();
+    return {{min.x, min.y}, {max.x, max.y}};
+}
+
+ImVec4 to_imvec4(Color color) {
+    const Color::Unmultiplied c = color.unmultiplied();
+    return {c.r, c.g, c.b, c.a};
+}
+
+}  // namespace qv::gui

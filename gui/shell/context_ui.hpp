@@ -1,0 +1,37 @@
+#pragma once
+// The shell's per-GUI-context state (UI library only): widget memory, the light and dark styles,
+// the current theme and the optional UI recorder. It lives as long as its ImGui
+// context: created on first use, destroyed with the context.
+
+#include "gui/shell/ui_recorder.hpp"
+#include "gui/shell/widget_memory.hpp"
+
+#include <imgui.h>
+
+namespace qv::gui {
+
+struct ShellContext {
+    WidgetMemory memory;
+    ImGuiStyle light_style;
+    ImGuiStyle dark_style;
+    bool styles_applied = false;
+    bool dark = false;               // the theme showing
+    std::array<ImFont*, 7> fonts{};  // 10..16 pixels, null until installed
+    UiRecorder* recorder = nullptr;  // installed by tests
+};
+
+// The state of the current ImGui context (which must exist).
+ShellContext& shell_context();
+ShellContext& shell_context(ImGuiContext* context);
+
+inline WidgetMemory& widget_memory() { return shell_context().memory; }
+
+// Reports a widget to the context's recorder, if any.
+void record_widget(RecordedWidget widget);
+
+// The last item's rectangle.
+Rect last_item_rect();
+
+ImVec4 to_imvec4(Color color);
+
+}  // namespace qv::gui

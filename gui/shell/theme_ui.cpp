@@ -1,0 +1,174 @@
+#include "gui/shell/theme_ui.hpp"
+
+#include "gui/shell/context_ui.hpp"
+#include "gui/shell/fonts.hpp"
+
+#include <imgui.h>
+
+extern "C" const unsigned char qv_dejavu_sans_ttf[];
+extern "C" const unsigned long long qv_dejavu_sans_ttf_size;
+extern "C" const unsigned char qv_lucide_ttf[];
+extern "C" const unsigned long long qv_lucide_ttf_size;
+
+namespace qv::gui::theme {
+namespace {
+
+ImVec2 im(Vec2 v) { return {v.x, v.y}; }
+
+void set_colors(ImGuiStyle& style, std::initializer_list<ImGuiCol> slots, Color color) {
+    for (ImGuiCol slot : slots) style.Colors[slot] = to_imvec4(color);
+}
+
+}  // namespace
+
+void install_style(const ThemeStyle& v, ImGuiStyle& style) {
+    style = ImGuiStyle();
+    if (v.dark)
+        ImGui::StyleColorsDark(&style);
+    else
+        ImGui::StyleColorsLight(&style);
+    style.ItemSpacing = im(v.item_spacing);
+    style.FramePadding = im(v.button_padding);
+    style.IndentSpacing = v.indent;
+    style.WindowBorderSize = v.window_border.width;
+    style.PopupBorderSize = v.window_border.width;
+    style.ChildBorderSize = v.window_border.width;
+    style.FrameRounding = v.widget_rounding;
+    style.GrabRounding = v.widget_rounding;
+    style.TabRounding = v.widget_rounding;
+    style.ScrollbarRounding = v.widget_rounding;
+    style.WindowRounding = v.window_rounding;
+    style.PopupRounding = v.window_rounding;
+    style.ChildRounding = v.window_rounding;
+
+    set_colors(style, {ImGuiCol_WindowBg, ImGuiCol_MenuBarBg, ImGuiCol_TitleBg, ImGuiCol_TitleBgCollapsed},
+               v.panel_fill);
+    set_colors(style, {ImGuiCol_PopupBg, ImGuiCol_TitleBgActive}, v.window_fill);
+    set_colors(style, {ImGuiCol_Border}, v.window_border.color);
+    set_colors(style, {ImGuiCol_Separator, ImGuiCol_TableBorderLight, ImGuiCol_TableBorderStrong},
+               v.separator.color);
+    set_colors(style, {ImGuiCol_SeparatorHovered, ImGuiCol_SeparatorActive}, v.active_border.color);
+    set_colors(
+        style,
+        {ImGuiCol_Button, ImGuiCol_Tab, ImGuiCol_TabUnfocused, ImGuiCol_ScrollbarBg, ImGuiCol_TableHeaderBg},
+        v.inactive_fill);
+    set_colors(style,
+               {ImGuiCol_ButtonHovered, ImGuiCol_FrameBgHovered, ImGuiCol_HeaderHovered, ImGuiCol_TabHovered,
+                ImGuiCol_ScrollbarGrab},
+               v.hovered_fill);
+    set_colors(style,
+               {ImGuiCol_ButtonActive, ImGuiCol_FrameBgActive, ImGuiCol_HeaderActive,
+                ImGuiCol_ScrollbarGrabHovered, ImGuiCol_ScrollbarGrabActive},
+               v.pressed_fill);
+    set_colors(style, {ImGuiCol_TableRowBgAlt}, v.faint_fill);
+    set_colors(style, {ImGuiCol_FrameBg}, v.inset_fill);
+    set_colors(style,
+               {ImGuiCol_Header, ImGuiCol_TabActive, ImGuiCol_TabUnfocusedActive, ImGuiCol_SliderGrab,
+                ImGuiCol_SliderGrabActive, ImGuiCol_ResizeGrip},
+               v.selection_fill);
+    style.Colors[ImGuiCol_TextSelectedBg] = to_imvec4(v.selection_fill);
+    style.Colors[ImGuiCol_CheckMark] = to_imvec4(v.selection_stroke.color);
+    style.Colors[ImGuiCol_NavHighlight] = to_imvec4(v.hyperlink);
+    style.Colors[ImGuiCol_Text] = to_imvec4(v.dark ? light_text : dark_text);
+    ImVec4 disabled = style.Colors[ImGuiCol_Text];
+    disabled.w = 0.5f;
+    style.Colors[ImGuiCol_TextDisabled] = disabled;
+}
+
+void apply_appearance(const Appearance& appearance) {
+    ShellContext& shell = shell_context();
+    store_appearance(shell.memory, appearance);
+    install_style(style_for(UiPalette::from_colors(appearance.light, false)), shell.light_style);
+    install_style(style_for(UiPalette::from_colors(appearance.dark, true)), shell.dark_style);
+    shell.styles_applied = true;
+    ImGui::GetStyle() = shell.dark ? shell.dark_style : shell.light_style;
+}
+
+void set_dark(bool dark) {
+    ShellContext& shell = shell_context();
+    shell.dark = dark;
+    if (shell.styles_applied) ImGui::GetStyle() = dark ? shell.dark_style : shell.light_style;
+}
+
+bool is_dark() { return shell_context().dark; }
+
+std::optional<Appearance> load_appearance() { return load_appearance(shell_context().memory); }
+
+void install_fonts() {
+    ImGuiIO& io = ImGui::GetIO();
+    // The atlas keeps pointers to the range lists: they are constant tables.
+    static constexpr ImWchar text_ranges[] = {
+        0x0020, 0x00FF, 0x0100, 0x017F, 0x0180, 0x024F, 0x0370, 0x03FF, 0x0400, 0x04FF, 0x2000,
+        0x206F, 0x2070, 0x209F, 0x2190, 0x21FF, 0x2200, 0x22FF, 0x25A1, 0x25A1, 0,
+    };
+    static constexpr ImWchar icon_ranges[] = {static_cast<ImWchar>(fonts::icon_range.first),
+                                              static_cast<ImWchar>(fonts::icon_range.last), 0};
+    io.Fonts->Clear();
+    for (int size = fonts::smallest_size; size <= fonts::largest_size; ++size) {
+        ImFontConfig text;
+        text.FontDataOwnedByAtlas = false;
+        text.OversampleH = 2;
+        text.OversampleV = 1;
+        ImFont* font = io.Fonts->AddFontFromMemoryTTF(const_cast<unsigned char*>(qv_dejavu_sans_ttf),
+                                                      static_cast<int>(qv_dejavu_sans_ttf_size),
+                                                      static_cast<float>(size), &text, text_ranges);
+        ImFontConfig icons;
+        icons.FontDataOwnedByAtlas = false;
+        icons.MergeMode = true;
+        icons.PixelSnapH = true;
+        icons.OversampleH = 2;
+        icons.OversampleV = 1;
+        icons.GlyphMinAdvanceX = static_cast<float>(size);
+        // The icon outlines sit on the baseline; lower them slightly to the text's middle.
+        icons.GlyphOffset = ImVec2(0.0f, static_cast<float>(size) * 0.12f);
+        io.Fonts->AddFontFromMemoryTTF(const_cast<unsigned char*>(qv_lucide_ttf),
+                                       static_cast<int>(qv_lucide_ttf_size), static_cast<float>(size), &icons,
+                                       icon_ranges);
+        if (size == fonts::body_size) io.FontDefault = font;
+    }
+    io.Fonts->Build();
+}
+
+ImFont* font_for_size(float pixels) {
+    const float wanted = static_cast<float>(fonts::nearest_size(pixels));
+    for (ImFont* font : ImGui::GetIO().Fonts->Fonts)
+        if (font->FontSize == wanted) return font;
+    return ImGui::GetFont();
+}
+
+ScopedFillVisuals::ScopedFillVisuals(Color fill, bool outline)
+    : ScopedFillVisuals(fill_visuals(fill, outline)) {}
+
+ScopedFillVisuals::ScopedFillVisuals(const FillVisuals& visuals) : visuals_(visuals) {
+    auto push = [this](ImGuiCol slot, Color color) {
+        ImGui::PushStyleColor(slot, to_imvec4(color));
+        ++colors_;
+    };
+    push(ImGuiCol_Button, visuals.inactive_fill);
+    push(ImGuiCol_ButtonHovered, visuals.hovered_fill);
+    push(ImGuiCol_ButtonActive, visuals.pressed_fill);
+    push(ImGuiCol_Header, visuals.selection_fill);
+    push(ImGuiCol_HeaderHovered, visuals.hovered_fill);
+    push(ImGuiCol_HeaderActive, visuals.pressed_fill);
+    push(ImGuiCol_Text, visuals.inactive_text);
+    push(ImGuiCol_Border, visuals.border.color);
+    push(ImGuiCol_BorderShadow, Color::transparent());
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, visuals.border.width);
+    ++vars_;
+}
+
+ScopedFillVisuals::~ScopedFillVisuals() {
+    ImGui::PopStyleVar(vars_);
+    ImGui::PopStyleColor(colors_);
+}
+
+}  // namespace qv::gui::theme
+
+namespace qv::gui {
+
+UiPalette UiPalette::for_ui() {
+    const ShellContext& shell = shell_context();
+    return for_memory(shell.memory, shell.dark);
+}
+
+}  // namespace qv::gui

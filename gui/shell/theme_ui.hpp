@@ -1,0 +1,52 @@
+#pragma once
+// Applying themes and fonts to the current ImGui context (UI library only).
+
+#include "gui/app/settings.hpp"
+#include "gui/shell/theme.hpp"
+
+struct ImGuiStyle;
+struct ImFont;
+
+namespace qv::gui::theme {
+
+// Stores the appearance copy, builds the light and the dark style from it and installs both;
+// the current theme's style becomes the context's style.
+void apply_appearance(const Appearance& appearance);
+
+// Shows the dark or the light style (the toolkit's theme preference).
+void set_dark(bool dark);
+bool is_dark();
+
+// The appearance copy of the current context.
+std::optional<Appearance> load_appearance();
+
+// Writes one theme's style values into an ImGui style, starting from the toolkit's own dark or
+// light colours.
+void install_style(const ThemeStyle& values, ImGuiStyle& style);
+
+// Adds DejaVu Sans with the Lucide icon font merged in, at every size from 10 to 16 pixels, to
+// the context's font atlas; 13 pixels becomes the default font. Call once, before the first frame.
+void install_fonts();
+
+// The baked font nearest to `pixels` (the default font before install_fonts).
+ImFont* font_for_size(float pixels);
+
+// Pushes the colours of a scope drawn on one fill (themed and segment buttons); the destructor
+// pops them.
+class ScopedFillVisuals {
+public:
+    ScopedFillVisuals(Color fill, bool outline);
+    explicit ScopedFillVisuals(const FillVisuals& visuals);
+    ~ScopedFillVisuals();
+    ScopedFillVisuals(const ScopedFillVisuals&) = delete;
+    ScopedFillVisuals& operator=(const ScopedFillVisuals&) = delete;
+
+    const FillVisuals& visuals() const { return visuals_; }
+
+private:
+    FillVisuals visuals_;
+    int colors_ = 0;
+    int vars_ = 0;
+};
+
+}  // namespace qv::gui::theme
