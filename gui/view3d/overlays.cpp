@@ -3,6 +3,7 @@
 #include "core/model/entities.hpp"
 #include "core/units/number_text.hpp"
 #include "gui/i18n/i18n.hpp"
+#include "gui/shell/theme.hpp"
 #include "gui/view3d/depth_sort.hpp"
 
 #include <algorithm>
@@ -14,24 +15,7 @@ namespace {
 constexpr float kDash = 9.0f;
 constexpr float kGap = 5.0f;
 
-double relative_luminance(gui::Color c) {
-    const auto channel = [](std::uint8_t byte) {
-        const double v = byte / 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-}
-
-double contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
-
 }  // namespace
-
-gui::Color contrast_text_color(gui::Color background) {
-    constexpr gui::Color dark = gui::Color::hex(0x14181f);
-    constexpr gui::Color light = gui::Color::hex(0xf8fafc);
-    const double bg = relative_luminance(background);
-    return contrast(bg, relative_luminance(dark)) >= contrast(bg, relative_luminance(light)) ? dark : light;
-}
 
 std::vector<std::vector<ScreenPoint>> centerline_runs(const OrbitCamera& camera, const ViewRect& rect,
                                                       std::span<const Vec3> centerline) {
@@ -271,7 +255,7 @@ void paint_badges(gui::Painter& painter, const ViewRect& rect, const std::vector
         painter.rect(box.rect, box.corner_radius, badges[i].fill, {0.0f, gui::Color::transparent()});
         gui::TextStyle style;
         style.size = 12.5f;
-        style.color = contrast_text_color(badges[i].fill);
+        style.color = gui::theme::contrast_text_color(badges[i].fill);
         painter.text(box.text_at, badges[i].text, style);
     }
 }

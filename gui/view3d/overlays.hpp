@@ -102,9 +102,6 @@ struct BadgeBox {
 // Badge i: text size + (18, 8), bottom at view bottom − 12 − i·(height + 6), centred.
 BadgeBox badge_box(const ViewRect& rect, ScreenPoint text_size, std::size_t index);
 
-// Dark (#14181f) or light (#f8fafc) text, whichever contrasts more with `background`.
-gui::Color contrast_text_color(gui::Color background);
-
 // Painting.
 void paint_dashed_centerline(gui::Painter& painter, const std::vector<std::vector<ScreenPoint>>& runs,
                              gui::Color color);

@@ -22,6 +22,26 @@ View3dColors default_colors(bool dark) {
             rgba(0xcc33aaff), rgba(0xb45309ff), rgba(0xaab4c0ff)};
 }
 
+View3dColors colors_from_palette(const gui::CanvasPalette& p, bool dark) {
+    View3dColors c = default_colors(dark);
+    c.background = p.background;
+    c.grid_minor = p.grid_minor;
+    c.grid_major = p.grid;
+    c.axis_x = p.axis_x;
+    c.axis_y = p.axis_y;
+    c.info = p.caption;
+    c.frames = p.frames;
+    c.centerline = p.trusses;
+    c.node = p.nodes;
+    c.support = p.supports;
+    c.label = p.labels;
+    c.label_box = p.label_background;
+    c.hovered = p.hover;
+    c.selected = p.selection;
+    c.deformation_badge = p.deformed;
+    return c;
+}
+
 std::optional<gui::Color> highlight(const View3dColors& colors, bool selected, bool hovered) {
     if (selected) return colors.selected;
     if (hovered) return colors.hovered;

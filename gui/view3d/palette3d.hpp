@@ -2,6 +2,7 @@
 // The colours the 3D view paints with: the canvas palette's slots it reads, plus its own.
 
 #include "gui/shell/color.hpp"
+#include "gui/shell/theme.hpp"
 
 #include <optional>
 
@@ -26,10 +27,14 @@ struct View3dColors {
     gui::Color deformation_badge;
     gui::Color profile_badge;
     gui::Color member_fill;  // members whose section has no display colour
+
+    friend bool operator==(const View3dColors&, const View3dColors&) = default;
 };
 
 // The base colours of the light or the dark theme.
 View3dColors default_colors(bool dark);
+// The slots of a canvas palette (with the user's overrides applied) and the view's own colours.
+View3dColors colors_from_palette(const gui::CanvasPalette& palette, bool dark);
 
 // The highlight of an object: selected, else hovered, else none.
 std::optional<gui::Color> highlight(const View3dColors& colors, bool selected, bool hovered);

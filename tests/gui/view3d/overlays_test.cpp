@@ -229,10 +229,10 @@ TEST(Overlays, BadgesAtTheBottomCentreStackedUpwards) {
     EXPECT_EQ(texts[0].style.color, gui::Color::hex(0xf8fafc));  // light text on the dark amber
 }
 
-TEST(Overlays, ContrastTextPicksTheBetterOfTwo) {
-    EXPECT_EQ(contrast_text_color(gui::Color::hex(0xffffff)), gui::Color::hex(0x14181f));
-    EXPECT_EQ(contrast_text_color(gui::Color::hex(0x000000)), gui::Color::hex(0xf8fafc));
-    EXPECT_EQ(contrast_text_color(gui::Color::hex(0xfbbf24)), gui::Color::hex(0x14181f));
+TEST(Overlays, PaletteSlotsMatchTheCanvasPalette) {
+    for (bool dark : {false, true}) {
+        EXPECT_EQ(colors_from_palette(gui::CanvasPalette::base(dark), dark), default_colors(dark)) << dark;
+    }
 }
 
 TEST(Overlays, NodeDotsAndHighlights) {
