@@ -37,37 +37,38 @@ double OrbitCamera::ortho_scale(const ViewRect& rect) const {
     return h * 0.5 / (kTan20 * distance);
 }
 
-namespace {
+Projector::Projector(const OrbitCamera& camera, const ViewRect& rect)
+    : f_(camera.forward()),
+      r_(camera.right()),
+      u_(camera.up()),
+      eye_(camera.eye()),
+      s0_(camera.ortho_scale(rect)),
+      distance_(camera.distance),
+      centre_(rect.center()),
+      perspective_(camera.perspective) {}
 
-// Projection of a point of known depth relative to the eye.
-std::optional<Projected> place(const OrbitCamera& c, Vec3 d, double depth, const ViewRect& rect, double s0) {
+std::optional<Projected> Projector::place(Vec3 d, double depth) const {
     if (!std::isfinite(depth)) return std::nullopt;
-    const double s = c.perspective ? s0 * c.distance / depth : s0;
-    const ScreenPoint centre = rect.center();
-    const ScreenPoint p{static_cast<float>(centre.x + s * dot(c.right(), d)),
-                        static_cast<float>(centre.y - s * dot(c.up(), d))};
+    const double s = perspective_ ? s0_ * distance_ / depth : s0_;
+    const ScreenPoint p{static_cast<float>(centre_.x + s * dot(r_, d)),
+                        static_cast<float>(centre_.y - s * dot(u_, d))};
     if (!finite(p)) return std::nullopt;
     return Projected{p, depth};
 }
 
-}  // namespace
-
-std::optional<Projected> OrbitCamera::project(Vec3 point, const ViewRect& rect) const {
-    const Vec3 d = point - eye();
-    const double depth = -dot(forward(), d);
-    if (perspective && depth < kMinDistance * distance) return std::nullopt;
-    return place(*this, d, depth, rect, ortho_scale(rect));
+std::optional<Projected> Projector::project(Vec3 point) const {
+    const Vec3 d = point - eye_;
+    const double depth = -dot(f_, d);
+    if (perspective_ && depth < kMinDistance * distance_) return std::nullopt;
+    return place(d, depth);
 }
 
-std::optional<std::pair<Projected, Projected>> OrbitCamera::project_segment(Vec3 a, Vec3 b,
-                                                                            const ViewRect& rect) const {
+std::optional<std::pair<Projected, Projected>> Projector::project_segment(Vec3 a, Vec3 b) const {
     if (!is_finite(a) || !is_finite(b)) return std::nullopt;
-    const Vec3 e = eye();
-    const Vec3 f = forward();
-    double da = -dot(f, a - e);
-    double db = -dot(f, b - e);
-    if (perspective) {
-        const double near = kMinDistance * distance;
+    double da = -dot(f_, a - eye_);
+    double db = -dot(f_, b - eye_);
+    if (perspective_) {
+        const double near = kMinDistance * distance_;
         if (da < near && db < near) return std::nullopt;
         if (da < near) {
             a = a + ((near - da) / (db - da)) * (b - a);
@@ -77,11 +78,19 @@ std::optional<std::pair<Projected, Projected>> OrbitCamera::project_segment(Vec3
             db = near;
         }
     }
-    const double s0 = ortho_scale(rect);
-    const auto pa = place(*this, a - e, da, rect, s0);
-    const auto pb = place(*this, b - e, db, rect, s0);
+    const auto pa = place(a - eye_, da);
+    const auto pb = place(b - eye_, db);
     if (!pa || !pb) return std::nullopt;
     return std::pair{*pa, *pb};
+}
+
+std::optional<Projected> OrbitCamera::project(Vec3 point, const ViewRect& rect) const {
+    return Projector(*this, rect).project(point);
+}
+
+std::optional<std::pair<Projected, Projected>> OrbitCamera::project_segment(Vec3 a, Vec3 b,
+                                                                            const ViewRect& rect) const {
+    return Projector(*this, rect).project_segment(a, b);
 }
 
 void OrbitCamera::zoom_at(std::optional<ScreenPoint> pointer, const ViewRect& rect, double factor) {

@@ -76,4 +76,28 @@ struct OrbitCamera {
     void pan(float dx, float dy, const ViewRect& rect);
 };
 
+// The camera's basis and scale for one view rectangle, computed once: projects exactly like
+// `OrbitCamera::project` and `OrbitCamera::project_segment` without recomputing them per point.
+class Projector {
+public:
+    Projector(const OrbitCamera& camera, const ViewRect& rect);
+
+    std::optional<Projected> project(Vec3 point) const;
+    std::optional<std::pair<Projected, Projected>> project_segment(Vec3 a, Vec3 b) const;
+    double ortho_scale() const { return s0_; }
+    double distance() const { return distance_; }
+    bool perspective() const { return perspective_; }
+    Vec3 eye() const { return eye_; }
+    Vec3 forward() const { return f_; }
+
+private:
+    std::optional<Projected> place(Vec3 d, double depth) const;
+
+    Vec3 f_, r_, u_, eye_;
+    double s0_ = 1.0;
+    double distance_ = 1.0;
+    ScreenPoint centre_;
+    bool perspective_ = false;
+};
+
 }  // namespace qv::viewport3d

@@ -1,6 +1,7 @@
 #include "gui/view3d/depth_sort.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace qv::viewport3d {
@@ -45,18 +46,18 @@ gui::Color shade(gui::Color fill, Vec3 normal, Vec3 light) {
 
 void push_solid(PrimitiveCollector& c, std::span<const Triangle3> triangles, std::span<const Segment3> edges,
                 const SolidStyle& style, bool draw_faces, bool draw_edges, double edge_bias) {
-    const OrbitCamera& cam = c.camera;
+    const Projector cam(c.camera, c.rect);
     if (draw_faces) {
         const Vec3 eye = cam.eye();
         const Vec3 f = cam.forward();
         for (const Triangle3& t : triangles) {
-            const Vec3 view = cam.perspective ? eye - t.sort_point : f;
+            const Vec3 view = cam.perspective() ? eye - t.sort_point : f;
             if (!(dot(t.normal, view) > 0.0)) continue;
-            const auto a = cam.project(t.a, c.rect);
-            const auto b = cam.project(t.b, c.rect);
-            const auto d = cam.project(t.c, c.rect);
+            const auto a = cam.project(t.a);
+            const auto b = cam.project(t.b);
+            const auto d = cam.project(t.c);
             if (!a || !b || !d) continue;
-            const auto sort = cam.project(t.sort_point, c.rect);
+            const auto sort = cam.project(t.sort_point);
             if (!sort) continue;
             c.records.push_back({sort->depth, DepthTriangle{shade(style.fill_color, t.normal, c.light),
                                                             {a->point, b->point, d->point}}});
@@ -64,7 +65,7 @@ void push_solid(PrimitiveCollector& c, std::span<const Triangle3> triangles, std
     }
     if (draw_edges) {
         for (const Segment3& e : edges) {
-            const auto s = cam.project_segment(e.start, e.end, c.rect);
+            const auto s = cam.project_segment(e.start, e.end);
             if (!s) continue;
             const double depth = (s->first.depth + s->second.depth) / 2.0 - edge_bias;
             c.records.push_back(
@@ -80,19 +81,38 @@ void push_segment(PrimitiveCollector& c, Vec3 a, Vec3 b, float width, gui::Color
                          DepthSegment{width, color, {s->first.point, s->second.point}}});
 }
 
-std::vector<SortedShape> sort_primitives(PrimitiveCollector&& collector) {
-    auto records = std::move(collector.records);
-    std::stable_sort(records.begin(), records.end(), [](const DepthPrimitive& a, const DepthPrimitive& b) {
-        return total_order_less(b.depth, a.depth);
+namespace {
+
+// The IEEE total order as a signed integer key.
+std::int64_t order_key(double v) {
+    const auto i = std::bit_cast<std::int64_t>(v);
+    return i ^ static_cast<std::int64_t>(static_cast<std::uint64_t>(i >> 63) >> 1);
+}
+
+// Walks the records farthest first (ties in insertion order), handing each finished triangle
+// run (in chunks of at most kMaxMeshVertices vertices) and each segment to the callbacks.
+template <class OnMesh, class OnLine>
+void walk_sorted(const std::vector<DepthPrimitive>& records, SortScratch& scratch, OnMesh&& on_mesh,
+                 OnLine&& on_line) {
+    auto& keys = scratch.keys;
+    keys.clear();
+    keys.reserve(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i)
+        keys.emplace_back(order_key(records[i].depth), static_cast<std::uint32_t>(i));
+    std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
     });
-    std::vector<SortedShape> shapes;
-    MeshShape mesh;
+    MeshShape& mesh = scratch.mesh;
+    mesh.vertices.clear();
+    mesh.indices.clear();
     const auto flush = [&] {
         if (mesh.vertices.empty() && mesh.indices.empty()) return;
-        shapes.emplace_back(std::move(mesh));
-        mesh = {};
+        on_mesh(mesh);
+        mesh.vertices.clear();
+        mesh.indices.clear();
     };
-    for (const DepthPrimitive& record : records) {
+    for (const auto& [key, index] : keys) {
+        const DepthPrimitive& record = records[index];
         if (const auto* t = std::get_if<DepthTriangle>(&record.kind)) {
             if (mesh.vertices.size() + 3 > kMaxMeshVertices) flush();
             const auto n = static_cast<std::uint16_t>(mesh.vertices.size());
@@ -102,10 +122,21 @@ std::vector<SortedShape> sort_primitives(PrimitiveCollector&& collector) {
         } else {
             const auto& s = std::get<DepthSegment>(record.kind);
             flush();
-            shapes.emplace_back(LineShape{s.points[0], s.points[1], s.width, s.color});
+            on_line(LineShape{s.points[0], s.points[1], s.width, s.color});
         }
     }
     flush();
+}
+
+}  // namespace
+
+std::vector<SortedShape> sort_primitives(PrimitiveCollector&& collector) {
+    std::vector<SortedShape> shapes;
+    SortScratch scratch;
+    walk_sorted(
+        collector.records, scratch, [&](const MeshShape& mesh) { shapes.emplace_back(mesh); },
+        [&](const LineShape& line) { shapes.emplace_back(line); });
+    collector.records.clear();
     return shapes;
 }
 
@@ -120,8 +151,18 @@ void paint_shapes(const std::vector<SortedShape>& shapes, gui::Painter& painter)
     }
 }
 
+void paint_sorted(PrimitiveCollector& collector, gui::Painter& painter, SortScratch& scratch) {
+    walk_sorted(
+        collector.records, scratch, [&](const MeshShape& mesh) { painter.mesh(mesh.vertices, mesh.indices); },
+        [&](const LineShape& line) {
+            painter.line(line.a, line.b, {line.width, line.color});
+        });
+    collector.records.clear();
+}
+
 void paint_sorted(PrimitiveCollector&& collector, gui::Painter& painter) {
-    paint_shapes(sort_primitives(std::move(collector)), painter);
+    SortScratch scratch;
+    paint_sorted(collector, painter, scratch);
 }
 
 }  // namespace qv::viewport3d

@@ -91,7 +91,17 @@ std::vector<SortedShape> sort_primitives(PrimitiveCollector&& collector);
 // Adds the shapes to the painter in order: a mesh per MeshShape, a line per LineShape.
 void paint_shapes(const std::vector<SortedShape>& shapes, gui::Painter& painter);
 
-// Sorts and paints the collector's records.
+// Buffers of the sort kept from frame to frame so that a frame allocates nothing new.
+struct SortScratch {
+    std::vector<std::pair<std::int64_t, std::uint32_t>> keys;
+    MeshShape mesh;
+};
+
+// Sorts and paints the collector's records in the order and shapes of sort_primitives,
+// without building the shape list.
 void paint_sorted(PrimitiveCollector&& collector, gui::Painter& painter);
+// The same with buffers kept by the caller; the collector's records are left empty with their
+// capacity.
+void paint_sorted(PrimitiveCollector& collector, gui::Painter& painter, SortScratch& scratch);
 
 }  // namespace qv::viewport3d

@@ -201,6 +201,7 @@ SceneFrame paint_scene(gui::Painter& painter, ViewState3d& view, const View3dInp
     frame.hover =
         pick(scene, built.nodes, view.camera, rect, pointer.pointer, pointer.hovered, pointer.dragging);
     const OrbitCamera& camera = view.camera;
+    const Projector projector(camera, rect);
     const auto hovered = [&](HoverKind kind, std::uint64_t id) {
         return frame.hover.kind == kind && frame.hover.id == id;
     };
@@ -212,14 +213,15 @@ SceneFrame paint_scene(gui::Painter& painter, ViewState3d& view, const View3dInp
 
     if (input.show_grid) {
         for (const GridLine& line : grid_lines(built.box)) {
-            const auto s = camera.project_segment(line.a, line.b, rect);
+            const auto s = projector.project_segment(line.a, line.b);
             if (!s) continue;
             painter.line(s->first.point, s->second.point,
                          {1.0f, line.major ? colors.grid_major : colors.grid_minor});
         }
     }
 
-    PrimitiveCollector collector{camera, rect, light_direction(camera), {}};
+    PrimitiveCollector collector{camera, rect, light_direction(camera), std::move(cache.records())};
+    collector.records.clear();
     const double diag = diagonal(built.box);
 
     if (built.ghost) {
@@ -265,7 +267,8 @@ SceneFrame paint_scene(gui::Painter& painter, ViewState3d& view, const View3dInp
         for (const Segment3& line : s.glyph.lines)
             push_segment(collector, line.start, line.end, 1.4f, colors.support);
     }
-    paint_sorted(std::move(collector), painter);
+    paint_sorted(collector, painter, cache.sort_scratch());
+    cache.records() = std::move(collector.records);
 
     // Overlays, on top of every solid.
     for (const SceneMember& m : scene.members) {
@@ -287,7 +290,7 @@ SceneFrame paint_scene(gui::Painter& painter, ViewState3d& view, const View3dInp
             paint_release_marker(painter, marker, lit ? *lit : colors.frames, colors.background);
     }
     for (const NodePoint& node : built.nodes) {
-        const auto p = camera.project(node.point, rect);
+        const auto p = projector.project(node.point);
         if (!p) continue;
         paint_node_dot(painter, p->point,
                        highlight(colors, input.selected_nodes.contains(node.id),
@@ -300,7 +303,7 @@ SceneFrame paint_scene(gui::Painter& painter, ViewState3d& view, const View3dInp
             if (member == model.members().end()) continue;
             const auto anchor = label_anchor(m.centerline);
             if (!anchor) continue;
-            const auto p = camera.project(*anchor, rect);
+            const auto p = projector.project(*anchor);
             if (!p || !rect.contains(p->point)) continue;
             std::string text = member->second.display_name();
             if (const auto section = model.section_by_id(member->second.section_id))

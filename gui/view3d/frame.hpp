@@ -11,6 +11,7 @@
 #include "analysis/results.hpp"
 #include "gui/shell/painter.hpp"
 #include "gui/view3d/camera.hpp"
+#include "gui/view3d/depth_sort.hpp"
 #include "gui/view3d/overlays.hpp"
 #include "gui/view3d/palette3d.hpp"
 #include "gui/view3d/pick.hpp"
@@ -90,6 +91,9 @@ public:
     // How many times the pieces were built (for tests and benchmarks).
     std::uint64_t builds() const { return builds_; }
     void clear() { built_.reset(); }
+    // Buffers of the painting reused from frame to frame (contents never carried over).
+    std::vector<DepthPrimitive>& records() { return records_; }
+    SortScratch& sort_scratch() { return sort_scratch_; }
 
 private:
     std::optional<SceneKey> key_;
@@ -98,6 +102,8 @@ private:
     std::uint64_t meshes_fingerprint_ = 0;
     SectionMeshCache meshes_;
     std::uint64_t builds_ = 0;
+    std::vector<DepthPrimitive> records_;
+    SortScratch sort_scratch_;
 };
 
 // A hash of what the scenes read of the model besides the revision, so that a replaced

@@ -21,12 +21,13 @@ std::vector<std::vector<ScreenPoint>> centerline_runs(const OrbitCamera& camera,
                                                       std::span<const Vec3> centerline) {
     std::vector<std::vector<ScreenPoint>> runs;
     std::vector<ScreenPoint> run;
+    const Projector projector(camera, rect);
     const auto close = [&] {
         if (run.size() >= 2) runs.push_back(std::move(run));
         run.clear();
     };
     for (std::size_t i = 0; i + 1 < centerline.size(); ++i) {
-        const auto seg = camera.project_segment(centerline[i], centerline[i + 1], rect);
+        const auto seg = projector.project_segment(centerline[i], centerline[i + 1]);
         if (!seg) {
             close();
             continue;

@@ -20,9 +20,10 @@ std::optional<PickHit> pick_polyline(const OrbitCamera& camera, const ViewRect& 
                                      std::span<const Vec3> centerline, std::uint64_t member_id,
                                      double radius) {
     std::optional<PickHit> best;
-    const double s0 = camera.ortho_scale(rect);
+    const Projector projector(camera, rect);
+    const double s0 = projector.ortho_scale();
     for (std::size_t i = 0; i + 1 < centerline.size(); ++i) {
-        const auto seg = camera.project_segment(centerline[i], centerline[i + 1], rect);
+        const auto seg = projector.project_segment(centerline[i], centerline[i + 1]);
         if (!seg) continue;
         const ScreenPoint a = seg->first.point;
         const ScreenPoint b = seg->second.point;
@@ -48,8 +49,9 @@ std::optional<PickHit> pick_polyline(const OrbitCamera& camera, const ViewRect& 
 
 std::optional<PickHit> pick_node(std::span<const NodePoint> remaining, const OrbitCamera& camera,
                                  const ViewRect& rect, ScreenPoint pointer, std::optional<PickHit> best) {
+    const Projector projector(camera, rect);
     for (const NodePoint& node : remaining) {
-        const auto p = camera.project(node.point, rect);
+        const auto p = projector.project(node.point);
         if (!p) continue;
         const float distance = std::hypot(p->point.x - pointer.x, p->point.y - pointer.y);
         if (!(distance <= kNodePickRadius)) continue;
