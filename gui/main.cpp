@@ -1,25 +1,30 @@
 // Program entry: logging, the start line, the optional project path, then the window.
 
+#include "gui/app/app.hpp"
+#include "gui/i18n/language.hpp"
 #include "gui/platform/logging.hpp"
 #include "gui/platform/window.hpp"
-#include "gui/app/app_state.hpp"
 
 #include <spdlog/spdlog.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
-#include <string>
 
 int main(int argc, char** argv) {
     qv::gui::logging::setup();
     qv::gui::logging::get("quillvane")->info("starting Quillvane 0.1.0");
 
-    std::optional<std::string> project_path;
-    if (argc > 1) project_path = std::string(argv[1]);
+    // The first argument is a project path as raw bytes (no options, no UTF-8 requirement); the
+    // rest are ignored.
+    qv::gui::StartOptions start;
+    if (argc > 1) start.project_path = std::filesystem::path(argv[1]);
 
     qv::gui::WindowOptions options;
-    auto result = qv::gui::run_window(options, [path = std::move(project_path)]() mutable {
-        return qv::gui::make_app_state(std::move(path));
+    auto result = qv::gui::run_window(options, [start = std::move(start)]() mutable {
+        start.settings_path = qv::settings::settings_path();
+        start.system_language = qv::i18n::detect_system_language();
+        return qv::gui::make_application(std::move(start));
     });
     if (!result) {
         std::fprintf(stderr, "Error: %s\n", result.error().c_str());

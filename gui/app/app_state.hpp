@@ -1,15 +1,157 @@
 #pragma once
-// The application state that the window drives.
+// The one record of everything the running program knows, built once when the window exists
+// and then changed only by the per-frame update on the UI thread. Each panel and window keeps
+// its own part in a sub-record; panels receive borrowed parts for one call.
 
-#include "gui/platform/window.hpp"
+#include "gui/actions/analysis_state.hpp"
+#include "gui/actions/document_types.hpp"
+#include "gui/actions/edit_history.hpp"
+#include "gui/actions/messages.hpp"
+#include "gui/actions/pending_action.hpp"
+#include "gui/actions/window_stubs.hpp"
+#include "gui/app/settings.hpp"
+#include "gui/canvas/view_state.hpp"
+#include "gui/tools/tool_state.hpp"
+#include "io/document.hpp"
 
-#include <memory>
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qv::gui {
 
-// Builds the application state; `project_path` is opened once the state is complete.
-std::unique_ptr<Application> make_app_state(std::optional<std::string> project_path);
+class WindowControl;
+
+enum class BottomTab : std::uint8_t { Messages = 0, Results = 1, Diagnostics = 2 };
+
+inline constexpr const char* kVersion = "0.1.0";
+
+// The member window: the member shown and the selection it last saw.
+struct MemberWindowState {
+    std::optional<MemberId> member;
+    std::vector<SelectionItem> seen_selection;
+};
+
+// The panels around the central view.
+struct PanelsState {
+    bool tree_open = true;
+    bool inspector_open = true;
+    bool bottom_open = true;
+    BottomTab bottom_tab = BottomTab::Messages;
+    bool diagnostics_show_errors = true;  // the two filter switches of the Diagnostics tab
+    bool diagnostics_show_warnings = true;
+    MemberWindowState member_window;
+    // Sizes in points, kept while a panel is hidden; the shown fractions animate side panels.
+    float bottom_height = 200.0f;
+    float tree_width = 240.0f;
+    float inspector_width = 368.0f;
+    float tree_shown = 1.0f;
+    float inspector_shown = 1.0f;
+};
+
+// The dialog and option windows.
+struct WindowsState {
+    std::optional<PendingAction> pending_action;  // waits for the unsaved-changes window
+    std::optional<std::string> error_text;        // the error window's text
+    std::optional<ExportSvgWindowState> export_svg_window;
+    std::optional<ExportReportWindowState> export_report_window;
+    std::optional<TrussWindowState> truss_window;
+    bool settings_window_open = false;
+    bool analysis_settings_window_open = false;
+    bool units_window_open = false;
+    bool split_window_open = false;
+    bool about_open = false;
+    EditorWindows editors;
+};
+
+// The theme inputs last applied: the appearance, the theme mode and, for "System", the desktop's
+// colour scheme that was followed.
+struct AppliedAppearance {
+    Appearance appearance;
+    ThemeMode theme = ThemeMode::System;
+    bool dark = false;
+};
+
+// Where start-up finds its inputs; tests point them at temporary places.
+struct StartOptions {
+    std::optional<std::filesystem::path> project_path;  // raw command-line text
+    std::optional<std::filesystem::path> settings_path;
+    i18n::Language system_language = i18n::Language::En;
+};
+
+struct AppState {
+    // Builds the state in its fixed order; never fails. The fonts are installed by the caller
+    // before.
+    static AppState create(const StartOptions& options);
+
+    EditHistory history;
+    AutosaveState autosave;
+    ViewState view;
+    ToolState tools;
+    Selection selection;
+    WorkflowStage stage = WorkflowStage::Geometry;
+    AutoSolver auto_solver;
+    std::optional<BucklingState> buckling;
+    AnalysisState analysis;
+    ValidationCache validation;
+    Document document{Project("Untitled")};
+    Messages messages;
+    std::string window_title;
+    std::optional<ClipboardCopy> clipboard;
+    std::optional<PendingPick> pending_pick;
+    AppSettings settings;
+    AppSettings saved_settings;
+    std::optional<std::filesystem::path> settings_path;
+    i18n::Language system_language = i18n::Language::En;
+    qv::Vec2 paste_offset{1.0, 1.0};  // m
+    std::uint32_t paste_count = 0;
+    std::optional<AppliedAppearance> applied_appearance;
+    bool close_confirmed = false;
+    PanelsState panels;
+    WindowsState windows;
+
+    Model& model() { return document.project.model; }
+    const Model& model() const { return document.project.model; }
+
+    // Whether the document has unsaved changes, given the history's position.
+    bool is_dirty() const;
+    // A pending action, the error text, or an open About, Settings, units, split, truss,
+    // export or editor window.
+    bool blocking_window_open() const;
+    ResultsStatus results_status() const { return gui::results_status(analysis, model()); }
+    // The title for the document and its unsaved-changes state.
+    std::string title() const;
+
+    // ----- Document actions (first versions; the document actions complete them) -------------
+
+    // Reads the project file, installs it and reports "file-opened" with the validation
+    // findings, or "file-open-failed" with the error window.
+    void open_project_path(const std::filesystem::path& path);
+    // Installs a new document; resets history, results, selection, picks and editor windows.
+    void replace_project(Document document);
+    // New with unsaved changes becomes the pending action; otherwise an untitled project.
+    void new_project();
+    // New, Open, Open example or Quit without asking about unsaved changes.
+    void run_file_command(PendingAction action, WindowControl& window);
+    // True only when the file was written. A stand-in that writes nothing: replaced by the
+    // document actions' save.
+    bool save_project(double time);
+    bool save_project_as(double time);
+    // The Solve action: every active load case and every combination.
+    void run_analysis();
+    // Switches the stage with its effect on the tool; entering Results runs the analysis when
+    // the results are missing or stale.
+    ResultsStatus set_workflow_stage(WorkflowStage next);
+    // Copy and paste stand-ins, replaced by the document actions' copy and paste.
+    void copy_selection();
+    void paste_clipboard(qv::Vec2 offset);
+    // Forgets references to objects the model no longer has.
+    void prune_missing_references();
+};
+
+// Appends the settings save warning when writing fails.
+void save_settings_now(AppState& state);
 
 }  // namespace qv::gui

@@ -66,8 +66,9 @@ std::shared_ptr<spdlog::logger> get(const std::string& target) {
     if (auto existing = spdlog::get(target)) return existing;
     auto root = spdlog::default_logger();
     auto created = std::make_shared<spdlog::logger>(target, root->sinks().begin(), root->sinks().end());
-    created->set_pattern("%Y-%m-%dT%H:%M:%S.%fZ %^%5l%$ %n: %v", spdlog::pattern_time_type::utc);
+    // initialize_logger installs the registry's formatter and level: the pattern comes after.
     spdlog::initialize_logger(created);
+    created->set_pattern("%Y-%m-%dT%H:%M:%S.%fZ %^%5l%$ %n: %v", spdlog::pattern_time_type::utc);
     return created;
 }
 

@@ -29,12 +29,35 @@ struct WindowOptions {
     int min_height = 500;
 };
 
-// What the window drives: one update per frame (between ImGui::NewFrame and ImGui::Render)
+// What a frame may ask of the window. The window layer implements it over the native window;
+// tests implement it with plain fields.
+class WindowControl {
+public:
+    virtual ~WindowControl() = default;
+    // The user asked to close the window since the last frame.
+    virtual bool close_requested() const = 0;
+    // Keeps the window open despite this frame's close request.
+    virtual void cancel_close() = 0;
+    // Asks the window to close; the next frame sees it as a close request.
+    virtual void request_close() = 0;
+    virtual void set_title(const std::string& title) = 0;
+    // Runs a frame after at most `seconds` without input; the shortest request of a frame wins.
+    virtual void repaint_after(double seconds) = 0;
+};
+
+// What the window drives: one frame per repaint (between ImGui::NewFrame and ImGui::Render)
 // and one exit call when the window closes.
 class Application {
 public:
     virtual ~Application() = default;
-    virtual void update() = 0;
+    // The frame with access to the window. By default: update(), then the older hooks below.
+    virtual void frame(WindowControl& window) {
+        if (window.close_requested() && !allow_close()) window.cancel_close();
+        update();
+        if (const std::string wanted = window_title(); !wanted.empty()) window.set_title(wanted);
+        if (const double wait = repaint_after(); wait >= 0.0) window.repaint_after(wait);
+    }
+    virtual void update() {}
     virtual void on_exit() {}
     // Whether the user's close request may proceed now; false keeps the window open.
     virtual bool allow_close() { return true; }

@@ -1,11 +1,16 @@
 #include "gui/platform/window.hpp"
 
 #include "gui/platform/keys.hpp"
+#include "gui/platform/logging.hpp"
 
 #include <GLFW/glfw3.h>
 #include <backends/imgui_impl_glfw.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
+#include <spdlog/spdlog.h>
+
+#include <cstdint>
+#include <optional>
 
 namespace qv::gui {
 namespace {
@@ -32,6 +37,47 @@ std::string take_error(const char* fallback) {
     last_glfw_error.clear();
     return error;
 }
+
+// The native window behind a frame's requests.
+class GlfwWindowControl final : public WindowControl {
+public:
+    GlfwWindowControl(GLFWwindow* window, std::string title) : window_(window), title_(std::move(title)) {}
+
+    void begin_frame() {
+        close_requested_ = glfwWindowShouldClose(window_) != 0;
+        glfwSetWindowShouldClose(window_, GLFW_FALSE);
+        close_cancelled_ = false;
+        close_asked_ = false;
+        repaint_after_.reset();
+    }
+    bool close_now() const { return close_requested_ && !close_cancelled_; }
+    bool close_asked() const { return close_asked_; }
+    std::optional<double> repaint_wait() const { return repaint_after_; }
+
+    bool close_requested() const override { return close_requested_; }
+    void cancel_close() override { close_cancelled_ = true; }
+    void request_close() override {
+        close_asked_ = true;
+        glfwSetWindowShouldClose(window_, GLFW_TRUE);
+    }
+    void set_title(const std::string& title) override {
+        if (title == title_) return;
+        title_ = title;
+        glfwSetWindowTitle(window_, title_.c_str());
+    }
+    void repaint_after(double seconds) override {
+        if (!(seconds >= 0.0)) return;
+        if (!repaint_after_ || seconds < *repaint_after_) repaint_after_ = seconds;
+    }
+
+private:
+    GLFWwindow* window_;
+    std::string title_;
+    bool close_requested_ = false;
+    bool close_cancelled_ = false;
+    bool close_asked_ = false;
+    std::optional<double> repaint_after_;
+};
 
 }  // namespace
 
@@ -68,18 +114,18 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
     ImGui_ImplOpenGL3_Init("#version 130");
 
     std::unique_ptr<Application> app = creator();
-    std::string title = options.title;
+    GlfwWindowControl control(window, options.title);
+    const auto frame_log = logging::get("quillvane::frame");
     // A few frames after input keep hover and animation states settling without busy-looping.
     int settle_frames = 3;
+    std::uint64_t frame_number = 0;
     while (true) {
-        if (glfwWindowShouldClose(window)) {
-            if (app->allow_close()) break;
-            glfwSetWindowShouldClose(window, GLFW_FALSE);
-        }
+        control.begin_frame();
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplGlfw_NewFrame();
         ImGui::NewFrame();
-        app->update();
+        frame_log->trace("frame {}", ++frame_number);
+        app->frame(control);
         ImGui::Render();
         int fb_width = 0;
         int fb_height = 0;
@@ -89,16 +135,13 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
         glClear(GL_COLOR_BUFFER_BIT);
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
         glfwSwapBuffers(window);
+        if (control.close_now()) break;
 
-        if (const std::string wanted = app->window_title(); !wanted.empty() && wanted != title) {
-            title = wanted;
-            glfwSetWindowTitle(window, title.c_str());
-        }
-        if (settle_frames > 0) {
-            --settle_frames;
+        if (settle_frames > 0 || control.close_asked()) {
+            if (settle_frames > 0) --settle_frames;
             glfwPollEvents();
-        } else if (const double wait = app->repaint_after(); wait >= 0.0) {
-            glfwWaitEventsTimeout(wait);
+        } else if (const auto wait = control.repaint_wait()) {
+            glfwWaitEventsTimeout(*wait);
         } else {
             glfwWaitEvents();
         }

@@ -1,0 +1,19 @@
+#include "gui/actions/messages.hpp"
+
+#include "gui/platform/logging.hpp"
+
+#include <spdlog/spdlog.h>
+
+namespace qv::gui {
+
+void Messages::push(std::string text, Severity severity) {
+    const auto logger = logging::get("quillvane::messages");
+    switch (severity) {
+        case Severity::Info: logger->info("{}", text); break;
+        case Severity::Warning: logger->warn("{}", text); break;
+        case Severity::Error: logger->error("{}", text); break;
+    }
+    entries_.push_back({std::move(text), severity});
+}
+
+}  // namespace qv::gui

@@ -1,0 +1,94 @@
+#include "gui/app/analysis_settings.hpp"
+#include "gui/app/app.hpp"
+#include "gui/i18n/i18n.hpp"
+
+#include <imgui.h>
+
+namespace qv::gui {
+namespace {
+
+constexpr float kNoteWrap = 380.0f;
+
+bool tolerance_combo(const char* id, double& value) {
+    bool changed = false;
+    ImGui::SetNextItemWidth(140.0f);
+    if (ImGui::BeginCombo(id, tolerance_text(value).c_str())) {
+        for (const double choice : kToleranceChoices) {
+            if (ImGui::Selectable(tolerance_text(choice).c_str(), choice == value)) {
+                value = choice;
+                changed = true;
+            }
+        }
+        ImGui::EndCombo();
+    }
+    return changed;
+}
+
+// Writes back only what the user dragged, so a loaded value outside the range stays as it is.
+void drag_u32(const char* id, std::uint32_t& value, std::uint32_t min, std::uint32_t max) {
+    std::uint32_t edited = value;
+    ImGui::SetNextItemWidth(140.0f);
+    if (ImGui::DragScalar(id, ImGuiDataType_U32, &edited, 0.2f, &min, &max, "%u",
+                          ImGuiSliderFlags_AlwaysClamp))
+        value = std::clamp(edited, min, max);
+}
+
+// The body edits `settings`; the caller compares it with the start of the frame.
+void body(AnalysisSettings& settings) {
+    ImGui::TextUnformatted(i18n::tr("analysis-settings-theory").c_str());
+    if (ImGui::RadioButton(i18n::tr("analysis-first-order").c_str(),
+                           settings.order == AnalysisOrder::FirstOrder))
+        settings.order = AnalysisOrder::FirstOrder;
+    if (ImGui::RadioButton(i18n::tr("analysis-second-order").c_str(),
+                           settings.order == AnalysisOrder::SecondOrder))
+        settings.order = AnalysisOrder::SecondOrder;
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + kNoteWrap);
+    ImGui::TextDisabled("%s", i18n::tr("analysis-settings-second-order-note").c_str());
+    ImGui::PopTextWrapPos();
+    ImGui::Separator();
+    if (ImGui::BeginTable("second_order_settings", 2)) {
+        ImGui::TableNextColumn();
+        ImGui::TextUnformatted(i18n::tr("analysis-settings-max-iterations").c_str());
+        ImGui::TableNextColumn();
+        drag_u32("##max_iterations", settings.max_iterations, kMinIterations, kMaxIterations);
+        ImGui::TableNextColumn();
+        ImGui::TextUnformatted(i18n::tr("analysis-settings-subdivisions").c_str());
+        if (ImGui::IsItemHovered()) {
+            ImGui::BeginTooltip();
+            ImGui::PushTextWrapPos(kNoteWrap);
+            ImGui::TextUnformatted(i18n::tr("analysis-settings-subdivisions-hint").c_str());
+            ImGui::PopTextWrapPos();
+            ImGui::EndTooltip();
+        }
+        ImGui::TableNextColumn();
+        drag_u32("##subdivisions", settings.member_subdivisions, kMinSubdivisions, kMaxSubdivisions);
+        ImGui::TableNextColumn();
+        ImGui::TextUnformatted(i18n::tr("analysis-settings-displacement-tolerance").c_str());
+        ImGui::TableNextColumn();
+        tolerance_combo("##dtol", settings.displacement_tolerance);
+        ImGui::TableNextColumn();
+        ImGui::TextUnformatted(i18n::tr("analysis-settings-residual-tolerance").c_str());
+        ImGui::TableNextColumn();
+        tolerance_combo("##rtol", settings.residual_tolerance);
+        ImGui::EndTable();
+    }
+}
+
+}  // namespace
+
+void draw_analysis_settings_window(AppState& state) {
+    AnalysisSettings working = state.model().analysis();
+    bool open = true;
+    const ImGuiViewport* viewport = ImGui::GetMainViewport();
+    ImGui::SetNextWindowPos(viewport->GetCenter(), ImGuiCond_Appearing, {0.5f, 0.5f});
+    const std::string title = i18n::tr("analysis-settings-title") + "###analysis_settings";
+    if (ImGui::Begin(title.c_str(), &open,
+                     ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize |
+                         ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings))
+        body(working);
+    ImGui::End();
+    apply_analysis_settings(state.model(), working);
+    state.windows.analysis_settings_window_open = open;
+}
+
+}  // namespace qv::gui

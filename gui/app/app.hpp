@@ -1,0 +1,32 @@
+#pragma once
+// The application behind the window and the pieces its frame draws. The draw functions live in
+// *_ui.cpp files; this header includes no toolkit.
+
+#include "gui/app/app_state.hpp"
+#include "gui/app/shortcuts.hpp"
+#include "gui/platform/window.hpp"
+
+#include <memory>
+
+namespace qv::gui {
+
+// The window's application: installs the fonts, builds the state and runs one frame per repaint.
+std::unique_ptr<Application> make_application(StartOptions options);
+
+// One frame of the update, its steps in their fixed order.
+void run_frame(AppState& state, WindowControl& window, bool desktop_prefers_dark);
+
+// This frame's key presses and clipboard events; consumed presses are then hidden from widgets.
+FrameKeys collect_frame_keys();
+void hide_consumed_keys(const FrameKeys& keys);
+
+// The provisional menu bar; returns its height.
+float draw_menu_bar(AppState& state, WindowControl& window);
+void draw_bottom_panel_body(AppState& state, bool dark);
+void draw_central_area(AppState& state);
+void draw_unsaved_changes_window(AppState& state, WindowControl& window, double time);
+void draw_error_window(AppState& state);
+void draw_split_window(AppState& state);
+void draw_analysis_settings_window(AppState& state);
+
+}  // namespace qv::gui

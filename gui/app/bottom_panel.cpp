@@ -1,0 +1,123 @@
+#include "gui/app/bottom_panel.hpp"
+
+#include "gui/i18n/i18n.hpp"
+
+#include <cmath>
+#include <limits>
+
+namespace qv::gui {
+namespace {
+
+std::int64_t capped(std::uint64_t count) {
+    constexpr auto max = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    return static_cast<std::int64_t>(count > max ? max : count);
+}
+
+// Until the icon font is installed a missing glyph leaves the text alone.
+std::string join_icon(const std::string& glyph, const std::string& text) {
+    return glyph.empty() ? text : glyph + "  " + text;
+}
+
+std::optional<qv::Vec2> node_point(const Model& model, NodeId id) {
+    const auto node = model.node_by_id(id);
+    if (!node) return std::nullopt;
+    return qv::Vec2{(*node)->x, (*node)->y};
+}
+
+}  // namespace
+
+Color error_colour(bool dark) { return dark ? Color::hex(0xf87171) : Color::hex(0xb91c1c); }
+Color warning_colour(bool dark) { return dark ? Color::hex(0xfbbf24) : Color::hex(0xb45309); }
+
+Color readable_text_on(Color fill) {
+    const auto channel = [](std::uint8_t c) {
+        const double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const double luminance = 0.2126 * channel(fill.r) + 0.7152 * channel(fill.g) + 0.0722 * channel(fill.b);
+    const double dark_text = 0.0080;   // luminance of #14181f
+    const double light_text = 0.9530;  // luminance of #f8fafc
+    const double contrast_dark = (luminance + 0.05) / (dark_text + 0.05);
+    const double contrast_light = (light_text + 0.05) / (luminance + 0.05);
+    return contrast_dark >= contrast_light ? Color::hex(0x14181f) : Color::hex(0xf8fafc);
+}
+
+BottomPanelModel build_bottom_panel(AppState& state, const std::array<std::string, 3>& glyphs, bool dark) {
+    BottomPanelModel model;
+    const char* ids[3] = {"tab-messages", "tab-results", "tab-diagnostics"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto tab = static_cast<BottomTab>(i);
+        model.tabs[i] = {tab, join_icon(glyphs[i], i18n::tr(ids[i])), state.panels.bottom_tab == tab};
+    }
+    const ProblemCounts counts = diagnostics::counts(state.analysis, state.model(), state.validation);
+    for (const auto& [count, fill] :
+         {std::pair{counts.errors, error_colour(dark)}, std::pair{counts.warnings, warning_colour(dark)}}) {
+        if (count == 0) continue;
+        model.badges.push_back({" " + std::to_string(count) + " ", fill, readable_text_on(fill)});
+    }
+    model.badge_hint = i18n::tr_args(
+        "tab-diagnostics-counts", {{"errors", capped(counts.errors)}, {"warnings", capped(counts.warnings)}});
+    return model;
+}
+
+MessageRow message_row(const Message& message, const std::array<std::string, 3>& glyphs, bool dark) {
+    switch (message.severity) {
+        case Severity::Info: return {join_icon(glyphs[0], i18n::tr("log-info")), std::nullopt, &message.text};
+        case Severity::Warning:
+            return {join_icon(glyphs[1], i18n::tr("log-warning")), warning_colour(dark), &message.text};
+        case Severity::Error:
+            return {join_icon(glyphs[2], i18n::tr("log-error")), error_colour(dark), &message.text};
+    }
+    return {};
+}
+
+std::optional<RowTarget> diagnostic_row_target(const Model& model, const EntityRef& entity) {
+    switch (entity.kind) {
+        case EntityKind::Node:
+        case EntityKind::Support:
+            if (const auto p = node_point(model, NodeId{entity.id}))
+                return RowTarget{SelectionItem::node(NodeId{entity.id}), *p};
+            return std::nullopt;
+        case EntityKind::NodalLoad: {
+            const auto load = model.nodal_load_by_id(NodalLoadId{entity.id});
+            if (!load) return std::nullopt;
+            return diagnostic_row_target(model, EntityRef::of((*load)->node_id));
+        }
+        case EntityKind::Member: {
+            const auto member = model.member_by_id(MemberId{entity.id});
+            if (!member) return std::nullopt;
+            const auto a = node_point(model, (*member)->start_node);
+            const auto b = node_point(model, (*member)->end_node);
+            if (!a || !b) return std::nullopt;
+            return RowTarget{SelectionItem::member((*member)->id),
+                             {(a->x + b->x) / 2.0, (a->y + b->y) / 2.0}};
+        }
+        case EntityKind::MemberLoad: {
+            const auto load = model.member_load_by_id(MemberLoadId{entity.id});
+            if (!load) return std::nullopt;
+            return diagnostic_row_target(model, EntityRef::of((*load)->member_id));
+        }
+        default: return std::nullopt;
+    }
+}
+
+void focus_diagnostic(AppState& state, const EntityRef& entity) {
+    const auto target = diagnostic_row_target(state.model(), entity);
+    if (!target) return;
+    state.selection.select_only(target->item);
+    if (state.view.view_3d) {
+        if (std::isfinite(target->point.x) && std::isfinite(target->point.y))
+            state.view.camera.request_focus(target->point.x, target->point.y);
+    } else {
+        state.view.pending_center = target->point;
+    }
+}
+
+std::string history_menu_label(const std::string& glyph, const char* id_with, const char* id_without,
+                               const std::optional<std::string>& description, const char* shortcut) {
+    const std::string text =
+        description ? i18n::tr_args(id_with, {{"what", *description}}) : i18n::tr(id_without);
+    return join_icon(glyph, text) + "\t" + shortcut;
+}
+
+}  // namespace qv::gui

@@ -1,0 +1,137 @@
+#include "gui/app/frame.hpp"
+
+#include "gui/platform/window.hpp"
+#include "gui/tools/reshape.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv::gui {
+namespace {
+
+bool same_colors(const ThemeColors& a, const ThemeColors& b) {
+    return a.primary == b.primary && a.secondary == b.secondary &&
+           a.secondary_dimming == b.secondary_dimming && a.frames == b.frames && a.trusses == b.trusses &&
+           a.supports == b.supports && a.loads == b.loads && a.nodes == b.nodes && a.deformed == b.deformed &&
+           a.labels == b.labels && a.grid == b.grid;
+}
+
+Rect band(float x0, float y0, float x1, float y1) { return {{x0, y0}, {std::max(x0, x1), std::max(y0, y1)}}; }
+
+}  // namespace
+
+PanelLayout layout_panels(Rect screen, const BarHeights& bars, const PanelsState& panels) {
+    PanelLayout out;
+    float top = screen.min.y + std::max(bars.menu, 0.0f);
+    float bottom = screen.max.y;
+    const float left = screen.min.x;
+    const float right = screen.max.x;
+
+    const float toolbar = std::max(bars.toolbar, kMinBarHeight);
+    out.toolbar = band(left, top, right, top + toolbar);
+    top += toolbar;
+    const float strip = std::max(bars.stage_strip, kMinBarHeight);
+    out.stage_strip = band(left, top, right, top + strip);
+    top += strip;
+
+    const float status = std::max(bars.status, kMinBarHeight);
+    out.status_bar = band(left, bottom - status, right, bottom);
+    bottom -= status;
+    if (panels.bottom_open) {
+        const float room = std::max(bottom - top - kMinCentralSize, kMinBottomHeight);
+        const float height = std::clamp(panels.bottom_height, kMinBottomHeight, room);
+        out.bottom = band(left, bottom - height, right, bottom);
+        bottom -= height;
+    } else {
+        out.bottom = band(left, bottom, right, bottom);
+    }
+
+    const float room = std::max(right - left - kMinCentralSize, 0.0f);
+    float tree = 0.0f;
+    float inspector = 0.0f;
+    if (panels.tree_shown > 0.0f)
+        tree = std::clamp(panels.tree_width, kMinSideWidth, std::max(room * 0.5f, kMinSideWidth)) *
+               panels.tree_shown;
+    if (panels.inspector_shown > 0.0f)
+        inspector = std::clamp(panels.inspector_width, kMinSideWidth, std::max(room - tree, kMinSideWidth)) *
+                    panels.inspector_shown;
+    out.tree = band(left, top, left + tree, bottom);
+    out.inspector = band(right - inspector, top, right, bottom);
+    out.central = band(left + tree, top, right - inspector, bottom);
+    return out;
+}
+
+float animate_shown(float shown, bool open, float dt) {
+    if (!std::isfinite(dt) || dt < 0.0f) dt = 0.0f;
+    const float step = dt / kPanelAnimationSeconds;
+    return open ? std::min(shown + step, 1.0f) : std::max(shown - step, 0.0f);
+}
+
+bool panels_animating(const PanelsState& panels) {
+    return panels.tree_shown != (panels.tree_open ? 1.0f : 0.0f) ||
+           panels.inspector_shown != (panels.inspector_open ? 1.0f : 0.0f);
+}
+
+bool wants_dark(ThemeMode mode, bool desktop_prefers_dark) {
+    switch (mode) {
+        case ThemeMode::Light: return false;
+        case ThemeMode::Dark: return true;
+        case ThemeMode::System: return desktop_prefers_dark;
+    }
+    return false;
+}
+
+AppliedAppearance theme_inputs(const AppSettings& settings, bool desktop_prefers_dark) {
+    return {settings.appearance, settings.theme, wants_dark(settings.theme, desktop_prefers_dark)};
+}
+
+bool theme_needs_apply(const std::optional<AppliedAppearance>& applied, const AppliedAppearance& now) {
+    if (!applied) return true;
+    return applied->theme != now.theme || applied->dark != now.dark ||
+           !same_colors(applied->appearance.light, now.appearance.light) ||
+           !same_colors(applied->appearance.dark, now.appearance.dark);
+}
+
+void handle_close_request(AppState& state, WindowControl& window) {
+    if (!window.close_requested()) return;
+    if (!state.close_confirmed && state.is_dirty()) {
+        window.cancel_close();
+        state.windows.pending_action = PendingAction::Quit;
+    }
+}
+
+void apply_unsaved_choice(AppState& state, UnsavedChoice choice, WindowControl& window, double time) {
+    const std::optional<PendingAction> action = state.windows.pending_action;
+    state.windows.pending_action.reset();
+    if (!action) return;
+    switch (choice) {
+        case UnsavedChoice::Save:
+            if (state.save_project(time)) state.run_file_command(*action, window);
+            break;
+        case UnsavedChoice::Discard: state.run_file_command(*action, window); break;
+        case UnsavedChoice::Cancel: break;
+    }
+}
+
+void record_history(AppState& state, double time) {
+    state.history.merge = state.tools.load_drag.has_value();
+    state.history.record(state.model(), time);
+}
+
+void recovery_copy_step(AppState& state, double /*time*/, WindowControl& /*window*/) {
+    if (!state.is_dirty() || !state.autosave.enabled) clear_autosave(state.autosave);
+}
+
+void update_title(AppState& state, WindowControl& window) {
+    std::string title = state.title();
+    if (title == state.window_title) return;
+    window.set_title(title);
+    state.window_title = std::move(title);
+}
+
+void run_split(AppState& state, std::uint32_t parts) {
+    const std::vector<MemberId> members = reshape::selected_members(state.selection);
+    reshape::split_selected(state.model(), state.selection, members, parts, state.messages);
+}
+
+}  // namespace qv::gui

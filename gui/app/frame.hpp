@@ -1,0 +1,79 @@
+#pragma once
+// The steps of the per-frame update that need no GUI toolkit: panel layout and animation, the
+// theme check, the close request, the unsaved-changes decision, the history step and the
+// window title. The frame itself (frame_ui.cpp) calls them in its fixed order.
+
+#include "gui/app/app_state.hpp"
+#include "gui/shell/painter.hpp"
+
+#include <optional>
+
+namespace qv::gui {
+
+class WindowControl;
+
+inline constexpr float kMinBarHeight = 20.0f;
+inline constexpr float kMinBottomHeight = 20.0f;
+inline constexpr float kMinSideWidth = 96.0f;
+inline constexpr float kPanelAnimationSeconds = 1.0f / 12.0f;
+// What the central area keeps at least when panels grow.
+inline constexpr float kMinCentralSize = 64.0f;
+
+// The rectangles of the panels below the menu bar; an empty rectangle for a hidden panel.
+struct PanelLayout {
+    Rect toolbar;
+    Rect stage_strip;
+    Rect status_bar;
+    Rect bottom;
+    Rect tree;
+    Rect inspector;
+    Rect central;
+};
+
+struct BarHeights {
+    float menu = kMinBarHeight;
+    float toolbar = kMinBarHeight;
+    float stage_strip = kMinBarHeight;
+    float status = kMinBarHeight;
+};
+
+// Top bars stack downwards, the status bar and the bottom panel upwards, both full width; the
+// side panels take the height between, each at its width times its shown fraction; the rest
+// is the central area. Sizes are clamped to their ranges and to what the window leaves.
+PanelLayout layout_panels(Rect screen, const BarHeights& bars, const PanelsState& panels);
+
+// Moves a shown fraction towards 1 (open) or 0 by dt over the animation time.
+float animate_shown(float shown, bool open, float dt);
+// Whether a side panel is still moving.
+bool panels_animating(const PanelsState& panels);
+
+// Whether the dark style is wanted: the theme mode, or the desktop's preference for System.
+bool wants_dark(ThemeMode mode, bool desktop_prefers_dark);
+// The theme inputs now; the frame applies the theme when they differ from the last applied.
+AppliedAppearance theme_inputs(const AppSettings& settings, bool desktop_prefers_dark);
+bool theme_needs_apply(const std::optional<AppliedAppearance>& applied, const AppliedAppearance& now);
+
+// A close request with unsaved changes and no confirmation is cancelled and becomes the
+// pending Quit; otherwise it goes ahead.
+void handle_close_request(AppState& state, WindowControl& window);
+
+enum class UnsavedChoice : std::uint8_t { Save = 0, Discard = 1, Cancel = 2 };
+
+// The decision of the unsaved-changes window: the pending action is cleared first; Save runs
+// the action only after a successful save, Discard at once, Cancel drops it.
+void apply_unsaved_choice(AppState& state, UnsavedChoice choice, WindowControl& window, double time);
+
+// The history step: the merge flag follows a load drag, then the change is recorded.
+void record_history(AppState& state, double time);
+
+// The recovery copy step. The document actions supply the recovery copy; until then an
+// untitled or clean document only forgets the state.
+void recovery_copy_step(AppState& state, double time, WindowControl& window);
+
+// Sends the title when it differs from the last one sent.
+void update_title(AppState& state, WindowControl& window);
+
+// The members a split would cut and the split itself, from the split window.
+void run_split(AppState& state, std::uint32_t parts);
+
+}  // namespace qv::gui

@@ -1,0 +1,151 @@
+// The per-frame update: every step of a frame in its fixed order, top to bottom.
+
+#include "gui/app/app.hpp"
+#include "gui/app/frame.hpp"
+
+#include <imgui.h>
+
+#include <cfloat>
+
+namespace qv::gui {
+namespace {
+
+constexpr ImGuiWindowFlags kPanelFlags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoMove |
+                                         ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
+                                         ImGuiWindowFlags_NoBringToFrontOnFocus;
+constexpr ImGuiWindowFlags kBarFlags = kPanelFlags | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoScrollbar;
+
+ImVec2 to_im(Vec2 v) { return {v.x, v.y}; }
+
+// One fixed, undecorated panel window at `rect`; `body` draws its content only. Resizable
+// panels report the size the user dragged them to.
+template <class Body>
+ImVec2 panel_window(const char* id, Rect rect, ImGuiWindowFlags flags, ImVec2 min_size, ImVec2 max_size,
+                    Body&& body) {
+    ImGui::SetNextWindowPos(to_im(rect.min), ImGuiCond_Always);
+    ImGui::SetNextWindowSize({rect.width(), rect.height()}, ImGuiCond_Always);
+    if (!(flags & ImGuiWindowFlags_NoResize)) ImGui::SetNextWindowSizeConstraints(min_size, max_size);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
+    ImGui::PushStyleColor(ImGuiCol_ResizeGrip, 0);
+    ImGui::PushStyleColor(ImGuiCol_ResizeGripHovered, 0);
+    ImGui::PushStyleColor(ImGuiCol_ResizeGripActive, 0);
+    ImVec2 size{rect.width(), rect.height()};
+    if (ImGui::Begin(id, nullptr, flags)) body();
+    size = ImGui::GetWindowSize();
+    ImGui::End();
+    ImGui::PopStyleColor(3);
+    ImGui::PopStyleVar();
+    return size;
+}
+
+void bar_window(const char* id, Rect rect) {
+    panel_window(id, rect, kBarFlags, {}, {}, [] {});
+}
+
+// Step 1: the style follows the theme inputs only when they changed.
+void apply_theme(AppState& state, bool desktop_prefers_dark) {
+    const AppliedAppearance now = theme_inputs(state.settings, desktop_prefers_dark);
+    if (!theme_needs_apply(state.applied_appearance, now)) return;
+    if (now.dark)
+        ImGui::StyleColorsDark();
+    else
+        ImGui::StyleColorsLight();
+    state.applied_appearance = now;
+}
+
+// Step 4: shortcuts only while no text field holds the keyboard.
+void keyboard_shortcuts(AppState& state, WindowControl& window, double now) {
+    if (ImGui::GetIO().WantTextInput) return;
+    FrameKeys keys = collect_frame_keys();
+    const std::vector<Command> commands = shortcut_commands(keys);
+    hide_consumed_keys(keys);
+    run_shortcut_commands(state, commands, window, now);
+}
+
+// Steps 7 to 13: the panels around the central area, then the central area.
+void panels(AppState& state, float menu_height, bool dark, float dt) {
+    PanelsState& p = state.panels;
+    p.tree_shown = animate_shown(p.tree_shown, p.tree_open, dt);
+    p.inspector_shown = animate_shown(p.inspector_shown, p.inspector_open, dt);
+    const ImGuiViewport* viewport = ImGui::GetMainViewport();
+    const Rect screen{{viewport->Pos.x, viewport->Pos.y},
+                      {viewport->Pos.x + viewport->Size.x, viewport->Pos.y + viewport->Size.y}};
+    const float bar = ImGui::GetFrameHeight() + 2.0f * ImGui::GetStyle().WindowPadding.y;
+    const PanelLayout layout = layout_panels(screen, {menu_height, bar, bar, bar}, p);
+
+    // The toolbar, the stage strip and the status bar come with the menus and the tools.
+    bar_window("toolbar", layout.toolbar);
+    bar_window("stage_strip", layout.stage_strip);
+    bar_window("status_bar", layout.status_bar);
+
+    if (p.bottom_open) {
+        const ImVec2 size =
+            panel_window("bottom_panel", layout.bottom, kPanelFlags | ImGuiWindowFlags_NoScrollbar,
+                         {layout.bottom.width(), kMinBottomHeight}, {layout.bottom.width(), FLT_MAX},
+                         [&] { draw_bottom_panel_body(state, dark); });
+        p.bottom_height = size.y;
+    }
+    // The project tree and the inspector come with the side panels.
+    if (p.tree_shown > 0.0f) {
+        const ImVec2 size =
+            panel_window("project_tree", layout.tree, kPanelFlags, {kMinSideWidth, layout.tree.height()},
+                         {FLT_MAX, layout.tree.height()}, [] {});
+        if (p.tree_shown >= 1.0f) p.tree_width = size.x;
+    }
+    if (p.inspector_shown > 0.0f) {
+        const ImVec2 size = panel_window("inspector", layout.inspector, kPanelFlags,
+                                         {kMinSideWidth, layout.inspector.height()},
+                                         {FLT_MAX, layout.inspector.height()}, [] {});
+        if (p.inspector_shown >= 1.0f) p.inspector_width = size.x;
+    }
+    panel_window("central_area", layout.central, kBarFlags, {}, {}, [&] { draw_central_area(state); });
+}
+
+// Step 15: the member window follows the selection. Its body comes with the side panels.
+void member_window(AppState& state) {
+    MemberWindowState& window = state.panels.member_window;
+    const std::vector<SelectionItem> selected(state.selection.items.begin(), state.selection.items.end());
+    if (selected != window.seen_selection) {
+        if (selected.empty()) {
+            window.member.reset();
+        } else if (selected.size() == 1 && selected[0].kind == SelectionItem::Kind::Member &&
+                   (state.settings.member_window_on_click || window.member)) {
+            window.member = MemberId{selected[0].id};
+        }
+        window.seen_selection = selected;
+    }
+    if (window.member && !state.model().member_by_id(*window.member)) window.member.reset();
+}
+
+}  // namespace
+
+void run_frame(AppState& state, WindowControl& window, bool desktop_prefers_dark) {
+    const double now = ImGui::GetTime();
+    const float dt = ImGui::GetIO().DeltaTime;
+
+    apply_theme(state, desktop_prefers_dark);  // 1
+    // 2: the automatic re-analysis polls here once it exists.
+    handle_close_request(state, window);              // 3
+    keyboard_shortcuts(state, window, now);           // 4
+    const float menu = draw_menu_bar(state, window);  // 5
+    state.prune_missing_references();                 // 6
+    const bool dark = state.applied_appearance && state.applied_appearance->dark;
+    panels(state, menu, dark, dt);  // 7 to 13
+    // 14: the editor windows show here once they exist; then a second prune.
+    state.prune_missing_references();
+    member_window(state);                                                               // 15
+    record_history(state, now);                                                         // 16
+    recovery_copy_step(state, now, window);                                             // 17
+    if (state.windows.pending_action) draw_unsaved_changes_window(state, window, now);  // 18
+    if (state.windows.error_text) draw_error_window(state);                             // 19
+    // 20 to 22: export SVG, export report and Settings windows come with their own work.
+    if (state.windows.analysis_settings_window_open) draw_analysis_settings_window(state);  // 23
+    // 24: the display units window.
+    if (state.windows.split_window_open) draw_split_window(state);  // 25
+    // 26: the truss generator and About windows.
+    update_title(state, window);  // 27
+
+    if (panels_animating(state.panels)) window.repaint_after(0.0);
+}
+
+}  // namespace qv::gui

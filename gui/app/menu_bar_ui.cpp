@@ -1,0 +1,54 @@
+// The provisional menu bar (File: New, Quit; Analysis: Analysis settings…; Geometry: Split…),
+// replaced by the menus of the document actions.
+
+#include "gui/app/app.hpp"
+#include "gui/i18n/i18n.hpp"
+#include "gui/tools/reshape.hpp"
+
+#include <imgui.h>
+
+namespace qv::gui {
+
+float draw_menu_bar(AppState& state, WindowControl& window) {
+    float height = 0.0f;
+    if (!ImGui::BeginMainMenuBar()) return height;
+    height = ImGui::GetWindowSize().y;
+    if (ImGui::BeginMenu((i18n::tr("menu-file") + "###menu_file").c_str())) {
+        if (ImGui::MenuItem((i18n::tr("menu-file-new") + "###menu_file_new").c_str(), "Ctrl+N"))
+            state.new_project();
+        ImGui::Separator();
+        if (ImGui::MenuItem((i18n::tr("menu-file-quit") + "###menu_file_quit").c_str())) {
+            if (state.is_dirty())
+                state.windows.pending_action = PendingAction::Quit;
+            else
+                state.run_file_command(PendingAction::Quit, window);
+        }
+        ImGui::EndMenu();
+    }
+    if (ImGui::BeginMenu((i18n::tr("menu-geometry") + "###menu_geometry").c_str())) {
+        const bool any = !reshape::selected_members(state.selection).empty();
+        if (ImGui::MenuItem((i18n::tr("menu-geometry-split") + "###menu_geometry_split").c_str(), nullptr,
+                            false, any))
+            state.windows.split_window_open = true;
+        if (!any && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+            ImGui::SetTooltip("%s", i18n::tr("menu-geometry-split-disabled").c_str());
+        ImGui::EndMenu();
+    }
+    if (ImGui::BeginMenu((i18n::tr("menu-analysis") + "###menu_analysis").c_str())) {
+        if (ImGui::MenuItem((i18n::tr("menu-analysis-settings") + "###menu_analysis_settings").c_str()))
+            state.windows.analysis_settings_window_open = true;
+        ImGui::EndMenu();
+    }
+    ImGui::EndMainMenuBar();
+    return height;
+}
+
+void draw_central_area(AppState& state) {
+    // The model summary stands in the central area until the canvas comes.
+    const Model& model = state.model();
+    const std::string summary = i18n::tr_args(
+        "canvas-model-summary", {{"nodes", model.nodes().size()}, {"members", model.members().size()}});
+    ImGui::TextUnformatted(summary.c_str());
+}
+
+}  // namespace qv::gui

@@ -1,0 +1,94 @@
+#pragma once
+// Layout helpers (UI library): each window's Begin/End in one place so that panels and windows
+// draw content only, option windows, two-column grids, rows laid out left to right or right to
+// left, and framed groups.
+
+#include "gui/shell/painter.hpp"
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace qv::gui::layout {
+
+// Window flags as the toolkit defines them (ImGuiWindowFlags).
+using WindowFlags = int;
+
+// Begin and End of a window. `content` runs only while the window is shown; End always runs.
+// Returns whether the content ran. `open` (may be null) gets a close button.
+bool begin_window(std::string_view title, bool* open, WindowFlags flags);
+void end_window();
+template <class F>
+bool window(std::string_view title, bool* open, WindowFlags flags, F&& content) {
+    const bool shown = begin_window(title, open, flags);
+    if (shown) content();
+    end_window();
+    return shown;
+}
+
+// An option window: centred on the display the first time it appears (pivot at its centre), not
+// collapsible, not resizable, sized to its content, with the window fill of the theme.
+bool begin_option_window(std::string_view title, bool* open);
+void end_option_window();
+template <class F>
+bool option_window(std::string_view title, bool* open, F&& content) {
+    const bool shown = begin_option_window(title, open);
+    if (shown) content();
+    end_option_window();
+    return shown;
+}
+
+// A two-column grid: labels on the left, values on the right. `rows` calls grid_row for each.
+bool begin_grid(std::string_view id);
+void end_grid();
+// Starts a row with its label and moves to the value column.
+void grid_label(std::string_view label);
+template <class F>
+void grid(std::string_view id, F&& rows) {
+    if (begin_grid(id)) {
+        rows();
+        end_grid();
+    }
+}
+template <class F>
+void grid_row(std::string_view label, F&& value) {
+    grid_label(label);
+    value();
+}
+
+// Items in a row from the right edge of the content region towards the left: call `place`
+// with each item's width just before adding it.
+class RightToLeftRow {
+public:
+    RightToLeftRow();
+    void place(float width);
+
+private:
+    Vec2 start_;
+    float right_;
+    bool first_ = true;
+};
+
+// A row from left to right: call `next` between items.
+void same_row();
+
+// The width of a plain button with this text.
+float button_width(std::string_view text);
+
+// A frame with an 8-point margin and corner radius 6 around `content`, in the separator colour.
+void begin_framed_group();
+void end_framed_group();
+template <class F>
+auto framed_group(F&& content) {
+    begin_framed_group();
+    if constexpr (std::is_void_v<std::invoke_result_t<F>>) {
+        content();
+        end_framed_group();
+    } else {
+        auto result = content();
+        end_framed_group();
+        return result;
+    }
+}
+
+}  // namespace qv::gui::layout

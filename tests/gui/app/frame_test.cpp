@@ -1,0 +1,269 @@
+#include "gui/app/frame.hpp"
+
+#include "app_fixture.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace qv::gui {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::FakeWindow;
+
+const Rect kScreen{{0, 0}, {1280, 800}};
+const BarHeights kBars{19, 30, 30, 30};
+
+TEST(PanelLayout, DefaultSizesAroundTheCentralArea) {
+    const PanelLayout l = layout_panels(kScreen, kBars, PanelsState{});
+    EXPECT_EQ(l.toolbar, (Rect{{0, 19}, {1280, 49}}));
+    EXPECT_EQ(l.stage_strip, (Rect{{0, 49}, {1280, 79}}));
+    EXPECT_EQ(l.status_bar, (Rect{{0, 770}, {1280, 800}}));
+    EXPECT_EQ(l.bottom, (Rect{{0, 570}, {1280, 770}}));
+    EXPECT_EQ(l.tree, (Rect{{0, 79}, {240, 570}}));
+    EXPECT_EQ(l.inspector, (Rect{{912, 79}, {1280, 570}}));
+    EXPECT_EQ(l.central, (Rect{{240, 79}, {912, 570}}));
+}
+
+TEST(PanelLayout, SizesStayInTheirRanges) {
+    const struct {
+        const char* name;
+        PanelsState panels;
+        float tree, inspector, bottom;
+    } cases[] = {
+        {"below the minimum",
+         [] {
+             PanelsState p;
+             p.tree_width = 10;
+             p.inspector_width = 0;
+             p.bottom_height = 5;
+             return p;
+         }(),
+         96, 96, 20},
+        {"bottom taller than the window",
+         [] {
+             PanelsState p;
+             p.bottom_height = 5000;
+             return p;
+         }(),
+         240, 368, 800 - 19 - 60 - 30 - kMinCentralSize},
+        {"hidden bottom",
+         [] {
+             PanelsState p;
+             p.bottom_open = false;
+             return p;
+         }(),
+         240, 368, 0},
+        {"tree half shown",
+         [] {
+             PanelsState p;
+             p.tree_shown = 0.5f;
+             return p;
+         }(),
+         120, 368, 200},
+        {"inspector hidden",
+         [] {
+             PanelsState p;
+             p.inspector_open = false;
+             p.inspector_shown = 0;
+             return p;
+         }(),
+         240, 0, 200},
+        {"bars below 20 grow to 20", PanelsState{}, 240, 368, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PanelLayout l = layout_panels(kScreen, kBars, c.panels);
+        EXPECT_FLOAT_EQ(l.tree.width(), c.tree);
+        EXPECT_FLOAT_EQ(l.inspector.width(), c.inspector);
+        EXPECT_FLOAT_EQ(l.bottom.height(), c.bottom);
+        EXPECT_FLOAT_EQ(l.central.min.x, l.tree.max.x);
+        EXPECT_FLOAT_EQ(l.central.max.x, l.inspector.min.x);
+        EXPECT_FLOAT_EQ(l.central.max.y, l.bottom.min.y);
+    }
+    const PanelLayout thin = layout_panels(kScreen, {19, 4, 4, 4}, PanelsState{});
+    EXPECT_FLOAT_EQ(thin.toolbar.height(), kMinBarHeight);
+    EXPECT_FLOAT_EQ(thin.status_bar.height(), kMinBarHeight);
+}
+
+TEST(PanelLayout, SidePanelsAnimate) {
+    float shown = 1.0f;
+    shown = animate_shown(shown, false, kPanelAnimationSeconds / 2);
+    EXPECT_FLOAT_EQ(shown, 0.5f);
+    shown = animate_shown(shown, false, 1.0f);
+    EXPECT_FLOAT_EQ(shown, 0.0f);
+    EXPECT_FLOAT_EQ(animate_shown(0.0f, true, -1.0f), 0.0f);
+    EXPECT_FLOAT_EQ(animate_shown(0.0f, true, std::numeric_limits<float>::quiet_NaN()), 0.0f);
+    EXPECT_FLOAT_EQ(animate_shown(0.9f, true, 1.0f), 1.0f);
+    PanelsState panels;
+    EXPECT_FALSE(panels_animating(panels));
+    panels.tree_open = false;
+    EXPECT_TRUE(panels_animating(panels));
+}
+
+TEST(ThemeCheck, AppliesOnFirstFrameAndOnChangesOnly) {
+    AppSettings settings;
+    EXPECT_TRUE(theme_needs_apply(std::nullopt, theme_inputs(settings, false)));
+    const AppliedAppearance applied = theme_inputs(settings, false);
+    EXPECT_FALSE(applied.dark);
+    EXPECT_FALSE(theme_needs_apply(applied, theme_inputs(settings, false)));
+    EXPECT_TRUE(theme_needs_apply(applied, theme_inputs(settings, true)));  // the desktop turned dark
+    AppSettings dark = settings;
+    dark.theme = ThemeMode::Dark;
+    EXPECT_TRUE(theme_inputs(dark, false).dark);
+    EXPECT_TRUE(theme_needs_apply(applied, theme_inputs(dark, false)));
+    AppSettings tinted = settings;
+    tinted.appearance.dark.grid = RgbColor{1, 2, 3};
+    EXPECT_TRUE(theme_needs_apply(applied, theme_inputs(tinted, false)));
+    AppSettings dimmed = settings;
+    dimmed.appearance.light.secondary_dimming = 0.5f;
+    EXPECT_TRUE(theme_needs_apply(applied, theme_inputs(dimmed, false)));
+    EXPECT_FALSE(wants_dark(ThemeMode::Light, true));
+    EXPECT_TRUE(wants_dark(ThemeMode::System, true));
+    EXPECT_FALSE(wants_dark(ThemeMode::System, false));
+}
+
+using CloseRequest = testing::AppTest;
+
+TEST_F(CloseRequest, ACleanDocumentClosesAtOnce) {
+    AppState state = AppState::create(options());
+    FakeWindow window;
+    window.close_request = true;
+    handle_close_request(state, window);
+    EXPECT_TRUE(window.closed());
+    EXPECT_FALSE(state.windows.pending_action);
+}
+
+TEST_F(CloseRequest, UnsavedChangesTurnTheCloseIntoAPendingQuit) {
+    AppState state = AppState::create(options());
+    testing::edit_model(state);
+    state.windows.pending_action = PendingAction::New;
+    FakeWindow window;
+    window.close_request = true;
+    handle_close_request(state, window);
+    EXPECT_FALSE(window.closed());
+    EXPECT_EQ(state.windows.pending_action, PendingAction::Quit);  // replaces the other action
+
+    FakeWindow again;  // closing again while the window is open keeps it open
+    again.close_request = true;
+    handle_close_request(state, again);
+    EXPECT_FALSE(again.closed());
+    EXPECT_EQ(state.windows.pending_action, PendingAction::Quit);
+}
+
+TEST_F(CloseRequest, TheDecisionsOfTheUnsavedChangesWindow) {
+    const struct {
+        const char* name;
+        UnsavedChoice choice;
+        bool closes;
+    } cases[] = {
+        // The save falls back to Save as, which fails here: the Quit is dropped.
+        {"save fails", UnsavedChoice::Save, false},
+        {"discard", UnsavedChoice::Discard, true},
+        {"cancel", UnsavedChoice::Cancel, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppState state = AppState::create(options());
+        testing::edit_model(state);
+        FakeWindow first;
+        first.close_request = true;
+        handle_close_request(state, first);
+        ASSERT_EQ(state.windows.pending_action, PendingAction::Quit);
+
+        FakeWindow decide;
+        apply_unsaved_choice(state, c.choice, decide, 1.0);
+        EXPECT_FALSE(state.windows.pending_action);
+        EXPECT_EQ(decide.close_asks, c.closes ? 1 : 0);
+        EXPECT_EQ(state.close_confirmed, c.closes);
+        EXPECT_EQ(state.model().nodes().size(), 1u);  // nothing lost
+
+        // The next close request goes through only after Discard; otherwise it asks again.
+        FakeWindow next;
+        next.close_request = true;
+        handle_close_request(state, next);
+        EXPECT_EQ(next.closed(), c.closes);
+        EXPECT_EQ(state.windows.pending_action.has_value(), !c.closes);
+    }
+}
+
+TEST_F(CloseRequest, DiscardOnAPendingNewReplacesTheDocumentWithoutWriting) {
+    AppState state = AppState::create(options());
+    testing::edit_model(state);
+    state.new_project();
+    FakeWindow window;
+    apply_unsaved_choice(state, UnsavedChoice::Discard, window, 0.0);
+    EXPECT_TRUE(state.model().nodes().empty());
+    EXPECT_FALSE(state.is_dirty());
+    EXPECT_EQ(window.close_asks, 0);
+    EXPECT_TRUE(std::filesystem::is_empty(dir()));
+}
+
+using TitleStep = testing::AppTest;
+
+TEST_F(TitleStep, SentOnlyWhenItChanges) {
+    AppState state = AppState::create(options());
+    FakeWindow window;
+    update_title(state, window);
+    update_title(state, window);
+    testing::edit_model(state);
+    update_title(state, window);
+    update_title(state, window);
+    EXPECT_THAT(window.titles, ElementsAre("Untitled — Quillvane", "*Untitled — Quillvane"));
+}
+
+TEST_F(TitleStep, TheHistoryStepMergesWhileALoadIsDragged) {
+    AppState state = AppState::create(options());
+    testing::edit_model(state);
+    record_history(state, 0.0);
+    state.tools.load_drag = LoadDrag{NodalLoad{}};
+    testing::edit_model(state);
+    record_history(state, 0.1);
+    testing::edit_model(state);
+    record_history(state, 0.2);
+    EXPECT_TRUE(state.history.merge);
+    EXPECT_EQ(state.history.undo_entries.size(), 1u);
+    state.tools.load_drag.reset();
+    testing::edit_model(state);
+    record_history(state, 0.3);
+    EXPECT_FALSE(state.history.merge);
+    EXPECT_EQ(state.history.undo_entries.size(), 2u);
+}
+
+TEST(ToolStatePruning, ForgetsGoneReferencesButKeepsProfileAndPoints) {
+    Model model;
+    Node node;
+    node.id = NodeId{1};
+    ASSERT_TRUE(model.add_node(node));
+    ToolState tools;
+    tools.tool = Tool{ToolKind::Member, MemberStart{NodeId{2}}};
+    tools.member_material = MaterialId{1};
+    tools.member_section = SectionId{1};
+    tools.load_case = LoadCaseId{1};
+    tools.member_profile = MemberProfileId{1};
+    tool_state::prune_missing(tools, model);
+    EXPECT_EQ(tools.tool, Tool::of(ToolKind::Member));
+    EXPECT_FALSE(tools.member_material || tools.member_section || tools.load_case);
+    EXPECT_EQ(tools.member_profile, MemberProfileId{1});
+    tools.tool = Tool{ToolKind::Member, MemberStart{qv::Vec2{1, 2}}};
+    tool_state::prune_missing(tools, model);
+    EXPECT_TRUE(tools.tool.start);
+    tools.tool = Tool{ToolKind::Member, MemberStart{NodeId{1}}};
+    tool_state::prune_missing(tools, model);
+    EXPECT_TRUE(tools.tool.start);
+}
+
+TEST(SelectionOrder, NodesBeforeMembersThenById) {
+    Selection selection;
+    selection.insert(SelectionItem::member(MemberId{2}));
+    selection.insert(SelectionItem::node(NodeId{5}));
+    selection.insert(SelectionItem::node(NodeId{1}));
+    EXPECT_THAT(std::vector<SelectionItem>(selection.items.begin(), selection.items.end()),
+                ElementsAre(SelectionItem::node(NodeId{1}), SelectionItem::node(NodeId{5}),
+                            SelectionItem::member(MemberId{2})));
+    EXPECT_TRUE(selection.remove(SelectionItem::node(NodeId{5})));
+    EXPECT_FALSE(selection.remove(SelectionItem::node(NodeId{5})));
+}
+
+}  // namespace
+}  // namespace qv::gui
