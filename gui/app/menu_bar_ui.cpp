@@ -4,6 +4,7 @@
 #include "gui/app/app.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/tools/reshape.hpp"
+#include "gui/view3d/panel.hpp"
 
 #include <imgui.h>
 
@@ -44,6 +45,10 @@ float draw_menu_bar(AppState& state, WindowControl& window) {
 }
 
 void draw_central_area(AppState& state) {
+    if (state.view.view_3d) {
+        draw_view3d_panel(state);
+        return;
+    }
     // The model summary stands in the central area until the canvas comes.
     const Model& model = state.model();
     const std::string summary = i18n::tr_args(

@@ -94,6 +94,8 @@ public:
     // Buffers of the painting reused from frame to frame (contents never carried over).
     std::vector<DepthPrimitive>& records() { return records_; }
     SortScratch& sort_scratch() { return sort_scratch_; }
+    // The view rectangle of the last painted frame.
+    std::optional<ViewRect> last_rect;
 
 private:
     std::optional<SceneKey> key_;

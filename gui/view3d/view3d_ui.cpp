@@ -1,6 +1,9 @@
 #include "gui/view3d/view3d.hpp"
 
+#include "gui/platform/logging.hpp"
 #include "gui/shell/imgui_painter.hpp"
+
+#include <spdlog/spdlog.h>
 
 #include <imgui.h>
 
@@ -14,6 +17,12 @@ View3dResponse paint(ViewState3d& view, const View3dInput& input, View3dCache& c
     const ImVec2 avail = ImGui::GetContentRegionAvail();
     const ImVec2 size{std::max(avail.x, 1.0f), std::max(avail.y, 1.0f)};
     const ViewRect rect{{origin.x, origin.y}, {origin.x + size.x, origin.y + size.y}};
+    if (cache.last_rect != rect) {
+        // Scripted runs find the view (and its centre) from this line.
+        gui::logging::get("quillvane::view3d")
+            ->debug("view rect {} {} {} {}", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+        cache.last_rect = rect;
+    }
 
     // The view senses clicks and drags of all three buttons.
     const bool pressed =
