@@ -1,4 +1,5 @@
-// The provisional menu bar (File: New, Quit; Analysis: Analysis settings…; Geometry: Split…),
+// The provisional menu bar (File: New, Quit; View: 3D view, Fit, Zoom in and out; Analysis:
+// Analysis settings…; Geometry: Split…),
 // replaced by the menus of the document actions.
 
 #include "gui/app/app.hpp"
@@ -33,6 +34,17 @@ float draw_menu_bar(AppState& state, WindowControl& window) {
             state.windows.split_window_open = true;
         if (!any && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
             ImGui::SetTooltip("%s", i18n::tr("menu-geometry-split-disabled").c_str());
+        ImGui::EndMenu();
+    }
+    if (ImGui::BeginMenu((i18n::tr("menu-view") + "###menu_view").c_str())) {
+        if (ImGui::MenuItem((i18n::tr("menu-view-3d") + "###menu_view_3d").c_str(), "V", state.view.view_3d))
+            state.view.view_3d = !state.view.view_3d;
+        if (ImGui::MenuItem((i18n::tr("menu-view-fit") + "###menu_view_fit").c_str(), "Home"))
+            viewport3d::request_view_fit(state.view);
+        if (ImGui::MenuItem((i18n::tr("menu-view-zoom-in") + "###menu_view_zoom_in").c_str()))
+            viewport3d::request_view_zoom(state.view, viewport3d::kZoomInStep);
+        if (ImGui::MenuItem((i18n::tr("menu-view-zoom-out") + "###menu_view_zoom_out").c_str()))
+            viewport3d::request_view_zoom(state.view, viewport3d::kZoomOutStep);
         ImGui::EndMenu();
     }
     if (ImGui::BeginMenu((i18n::tr("menu-analysis") + "###menu_analysis").c_str())) {

@@ -73,6 +73,21 @@ std::string caption_number(double value) {
     return s;
 }
 
+void request_view_zoom(gui::ViewState& view, double factor) {
+    if (view.view_3d) {
+        request_zoom(view.view3d, factor);
+    } else {
+        view.pending_zoom = view.pending_zoom ? *view.pending_zoom * factor : factor;
+    }
+}
+
+void request_view_fit(gui::ViewState& view) {
+    if (view.view_3d)
+        view.view3d.fit_pending = true;
+    else
+        view.fit_pending = true;
+}
+
 void apply_response(const View3dResponse& response, gui::Selection& selection,
                     gui::MemberWindowState& member_window) {
     std::optional<gui::SelectionItem> hovered;

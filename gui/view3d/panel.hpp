@@ -34,6 +34,12 @@ std::optional<double> automatic_deformation_scale(const analysis::CaseResults& r
 // three decimals without trailing zeros.
 std::string caption_number(double value);
 
+// The View menu's zoom in (1.25) and zoom out (0.8): a pending factor of the 3D view while it is
+// on, else of the 2D canvas; a factor already pending is multiplied.
+void request_view_zoom(gui::ViewState& view, double factor);
+// The View menu's fit: the 3D view's fit while it is on, else the canvas's.
+void request_view_fit(gui::ViewState& view);
+
 // A click with Shift toggles the hovered object; without Shift the selection (and its focused
 // load) is replaced by the hovered object, or emptied. A double click on a member shows it in
 // the member window.

@@ -119,3 +119,29 @@ TEST_F(DisplayedResultTest, AutomaticScaleNeedsADisplacement) {
 
 }  // namespace
 }  // namespace qv::viewport3d
+
+namespace qv::viewport3d {
+namespace {
+
+TEST(View3dPanel, ViewMenuRequestsGoToTheViewShowing) {
+    gui::ViewState view;
+    view.fit_pending = false;
+    view.view3d.fit_pending = false;
+    request_view_zoom(view, kZoomInStep);
+    request_view_zoom(view, kZoomInStep);
+    EXPECT_EQ(view.pending_zoom, 1.5625);
+    EXPECT_FALSE(view.view3d.pending_zoom);
+    request_view_fit(view);
+    EXPECT_TRUE(view.fit_pending);
+    EXPECT_FALSE(view.view3d.fit_pending);
+    view.view_3d = true;
+    request_view_zoom(view, kZoomOutStep);
+    request_view_zoom(view, kZoomInStep);
+    EXPECT_EQ(view.view3d.pending_zoom, 1.0);
+    EXPECT_EQ(view.pending_zoom, 1.5625);
+    request_view_fit(view);
+    EXPECT_TRUE(view.view3d.fit_pending);
+}
+
+}  // namespace
+}  // namespace qv::viewport3d
