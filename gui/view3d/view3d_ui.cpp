@@ -19,8 +19,9 @@ View3dResponse paint(ViewState3d& view, const View3dInput& input, View3dCache& c
     const ViewRect rect{{origin.x, origin.y}, {origin.x + size.x, origin.y + size.y}};
     if (cache.last_rect != rect) {
         // Scripted runs find the view (and its centre) from this line.
-        gui::logging::get("quillvane::view3d")
-            ->debug("view rect {} {} {} {}", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+        const auto log = gui::logging::get("quillvane::view3d");
+        log->debug("view rect {} {} {} {}", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+        if (log->should_log(spdlog::level::debug)) log->flush();
         cache.last_rect = rect;
     }
 
