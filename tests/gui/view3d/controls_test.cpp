@@ -1,5 +1,7 @@
 #include "gui/view3d/controls.hpp"
 
+#include "gui/i18n/i18n.hpp"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -78,6 +80,53 @@ TEST(Controls, PresetsTurnTheCameraAndFit) {
         EXPECT_TRUE(v.fit_pending);
         EXPECT_TRUE(v.camera.perspective);
     }
+}
+
+}  // namespace
+}  // namespace qv::viewport3d
+
+namespace qv::viewport3d {
+namespace {
+
+// Ids the 3D view looks up through tables rather than literal calls.
+TEST(Controls, EveryTextIdOfTheViewIsInTheEnglishCatalogue) {
+    std::vector<std::string> ids;
+    for (const ViewPreset& p : kViewPresets) {
+        ids.push_back(p.label_id);
+        ids.push_back(p.hint_id);
+    }
+    for (const char* id : {"view3d-style-wireframe",
+                           "view3d-style-shaded",
+                           "view3d-style-shaded-edges",
+                           "view3d-style-hint",
+                           "view3d-profile",
+                           "view3d-profile-hint",
+                           "view3d-profile-real",
+                           "view3d-profile-real-hint",
+                           "view3d-joints",
+                           "view3d-joints-hint",
+                           "view3d-joints-auto",
+                           "view3d-joints-auto-hint",
+                           "view3d-joints-miter",
+                           "view3d-joints-miter-hint",
+                           "view3d-joints-square",
+                           "view3d-joints-square-hint",
+                           "view3d-fit",
+                           "view3d-fit-hint",
+                           "view3d-perspective",
+                           "view3d-orthographic",
+                           "view3d-projection-hint",
+                           "view3d-ghost",
+                           "view3d-ghost-hint",
+                           "view3d-deformed",
+                           "view3d-no-displacement",
+                           "view3d-results-stale",
+                           "view3d-results-failed",
+                           "view3d-results-missing",
+                           "view3d-buckling-2d-only",
+                           "view3d-buckling-stale"})
+        ids.emplace_back(id);
+    for (const std::string& id : ids) EXPECT_NE(i18n::tr(id), id) << id;
 }
 
 }  // namespace
