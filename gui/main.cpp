@@ -4,6 +4,7 @@
 #include "gui/i18n/language.hpp"
 #include "gui/platform/logging.hpp"
 #include "gui/platform/window.hpp"
+#include "gui/shell/app_icon.hpp"
 
 #include <spdlog/spdlog.h>
 
@@ -21,6 +22,11 @@ int main(int argc, char** argv) {
     if (argc > 1) start.project_path = std::filesystem::path(argv[1]);
 
     qv::gui::WindowOptions options;
+    // The empty icon when decoding fails (the decoder has logged why).
+    const auto icon = qv::gui::app_icon::decode_app_icon();
+    options.icon.width = static_cast<int>(icon->width);
+    options.icon.height = static_cast<int>(icon->height);
+    options.icon.rgba = icon->rgba;
     auto result = qv::gui::run_window(options, [start = std::move(start)]() mutable {
         start.settings_path = qv::settings::settings_path();
         start.system_language = qv::i18n::detect_system_language();

@@ -1,6 +1,7 @@
 #include "gui/app/analysis_settings.hpp"
 #include "gui/app/app.hpp"
 #include "gui/i18n/i18n.hpp"
+#include "gui/shell/layout.hpp"
 
 #include <imgui.h>
 
@@ -36,23 +37,25 @@ void drag_u32(const char* id, std::uint32_t& value, std::uint32_t min, std::uint
 // The body edits `settings`; the caller compares it with the start of the frame.
 void body(AnalysisSettings& settings) {
     ImGui::TextUnformatted(i18n::tr("analysis-settings-theory").c_str());
+    // A border keeps the unselected circle visible on the light window fill.
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 1.0f);
     if (ImGui::RadioButton(i18n::tr("analysis-first-order").c_str(),
                            settings.order == AnalysisOrder::FirstOrder))
         settings.order = AnalysisOrder::FirstOrder;
     if (ImGui::RadioButton(i18n::tr("analysis-second-order").c_str(),
                            settings.order == AnalysisOrder::SecondOrder))
         settings.order = AnalysisOrder::SecondOrder;
+    ImGui::PopStyleVar();
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + kNoteWrap);
     ImGui::TextDisabled("%s", i18n::tr("analysis-settings-second-order-note").c_str());
     ImGui::PopTextWrapPos();
     ImGui::Separator();
-    if (ImGui::BeginTable("second_order_settings", 2)) {
-        ImGui::TableNextColumn();
-        ImGui::TextUnformatted(i18n::tr("analysis-settings-max-iterations").c_str());
-        ImGui::TableNextColumn();
-        drag_u32("##max_iterations", settings.max_iterations, kMinIterations, kMaxIterations);
-        ImGui::TableNextColumn();
-        ImGui::TextUnformatted(i18n::tr("analysis-settings-subdivisions").c_str());
+    layout::grid("second_order_settings", [&] {
+        layout::grid_row(i18n::tr("analysis-settings-max-iterations"), [&] {
+            drag_u32("##max_iterations", settings.max_iterations, kMinIterations, kMaxIterations);
+        });
+        layout::grid_label(i18n::tr("analysis-settings-subdivisions"));
+        // The hint belongs to the label, the item drawn last.
         if (ImGui::IsItemHovered()) {
             ImGui::BeginTooltip();
             ImGui::PushTextWrapPos(kNoteWrap);
@@ -60,18 +63,12 @@ void body(AnalysisSettings& settings) {
             ImGui::PopTextWrapPos();
             ImGui::EndTooltip();
         }
-        ImGui::TableNextColumn();
         drag_u32("##subdivisions", settings.member_subdivisions, kMinSubdivisions, kMaxSubdivisions);
-        ImGui::TableNextColumn();
-        ImGui::TextUnformatted(i18n::tr("analysis-settings-displacement-tolerance").c_str());
-        ImGui::TableNextColumn();
-        tolerance_combo("##dtol", settings.displacement_tolerance);
-        ImGui::TableNextColumn();
-        ImGui::TextUnformatted(i18n::tr("analysis-settings-residual-tolerance").c_str());
-        ImGui::TableNextColumn();
-        tolerance_combo("##rtol", settings.residual_tolerance);
-        ImGui::EndTable();
-    }
+        layout::grid_row(i18n::tr("analysis-settings-displacement-tolerance"),
+                         [&] { tolerance_combo("##dtol", settings.displacement_tolerance); });
+        layout::grid_row(i18n::tr("analysis-settings-residual-tolerance"),
+                         [&] { tolerance_combo("##rtol", settings.residual_tolerance); });
+    });
 }
 
 }  // namespace
@@ -79,14 +76,8 @@ void body(AnalysisSettings& settings) {
 void draw_analysis_settings_window(AppState& state) {
     AnalysisSettings working = state.model().analysis();
     bool open = true;
-    const ImGuiViewport* viewport = ImGui::GetMainViewport();
-    ImGui::SetNextWindowPos(viewport->GetCenter(), ImGuiCond_Appearing, {0.5f, 0.5f});
-    const std::string title = i18n::tr("analysis-settings-title") + "###analysis_settings";
-    if (ImGui::Begin(title.c_str(), &open,
-                     ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize |
-                         ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings))
-        body(working);
-    ImGui::End();
+    layout::option_window(i18n::tr("analysis-settings-title") + "###analysis_settings", &open,
+                          [&] { body(working); });
     apply_analysis_settings(state.model(), working);
     state.windows.analysis_settings_window_open = open;
 }

@@ -1,19 +1,30 @@
 #include "gui/app/app.hpp"
 #include "gui/app/bottom_panel.hpp"
+#include "gui/shell/context_ui.hpp"
+#include "gui/shell/icons.hpp"
 
 #include <imgui.h>
 
 namespace qv::gui {
 namespace {
 
-ImU32 to_u32(Color c) { return IM_COL32(c.r, c.g, c.b, c.a); }
+ImU32 to_u32(Color c) { return ImGui::GetColorU32(to_imvec4(c)); }
+
+std::array<std::string, 3> kTabGlyphs() {
+    return {icons::glyph_text(Icon::MessageSquare), icons::glyph_text(Icon::Table),
+            icons::glyph_text(Icon::Stethoscope)};
+}
 
 void tab_strip(AppState& state, bool dark) {
-    const BottomPanelModel model = build_bottom_panel(state, {"", "", ""}, dark);
+    const BottomPanelModel model = build_bottom_panel(state, kTabGlyphs(), dark);
     for (const BottomTabLabel& tab : model.tabs) {
         ImGui::PushID(static_cast<int>(tab.tab));
         const ImVec2 size = ImGui::CalcTextSize(tab.label.c_str());
         if (ImGui::Selectable(tab.label.c_str(), tab.selected, 0, size)) state.panels.bottom_tab = tab.tab;
+        record_widget({.label = tab.label,
+                       .kind = WidgetKind::SegmentButton,
+                       .rect = last_item_rect(),
+                       .selected = tab.selected});
         ImGui::PopID();
         ImGui::SameLine();
     }
@@ -25,6 +36,11 @@ void tab_strip(AppState& state, bool dark) {
         draw->AddText(pos, to_u32(badge.text_color), badge.text.c_str());
         ImGui::Dummy(text);
         if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", model.badge_hint.c_str());
+        record_widget({.label = badge.text,
+                       .kind = WidgetKind::Button,
+                       .rect = last_item_rect(),
+                       .fill = badge.fill,
+                       .tooltip = model.badge_hint});
         ImGui::SameLine();
     }
     ImGui::NewLine();
@@ -32,12 +48,15 @@ void tab_strip(AppState& state, bool dark) {
 
 void messages_tab(AppState& state, bool dark) {
     const std::vector<Message>& entries = state.messages.entries();
+    const std::array<std::string, 3> glyphs{icons::glyph_text(Icon::Info),
+                                            icons::glyph_text(Icon::TriangleAlert),
+                                            icons::glyph_text(Icon::CircleX)};
     const bool at_bottom = ImGui::GetScrollY() >= ImGui::GetScrollMaxY() - 1.0f;
     ImGuiListClipper clipper;
     clipper.Begin(static_cast<int>(entries.size()));
     while (clipper.Step()) {
         for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i) {
-            const MessageRow row = message_row(entries[static_cast<std::size_t>(i)], {"", "", ""}, dark);
+            const MessageRow row = message_row(entries[static_cast<std::size_t>(i)], glyphs, dark);
             if (row.colour) {
                 ImGui::PushStyleColor(ImGuiCol_Text, to_u32(*row.colour));
                 ImGui::TextUnformatted(row.tag.c_str());
@@ -56,15 +75,26 @@ void messages_tab(AppState& state, bool dark) {
 // A first Diagnostics list, replaced by the Diagnostics tab: the model's findings, a click
 // selects and shows the object.
 void diagnostics_tab(AppState& state) {
-    const std::vector<Diagnostic> findings = state.validation.refresh(state.model());
-    int row = 0;
-    for (const Diagnostic& finding : findings) {
-        ImGui::PushID(row++);
-        if (ImGui::Selectable(display(finding).c_str()) && finding.entity)
-            focus_diagnostic(state, *finding.entity);
-        ImGui::PopID();
+    const std::vector<Diagnostic>& findings = state.validation.refresh(state.model());
+    std::optional<EntityRef> clicked;
+    ImGuiListClipper clipper;
+    clipper.Begin(static_cast<int>(findings.size()));
+    while (clipper.Step()) {
+        for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i) {
+            const Diagnostic& finding = findings[static_cast<std::size_t>(i)];
+            ImGui::PushID(i);
+            if (ImGui::Selectable(display(finding).c_str()) && finding.entity) clicked = finding.entity;
+            ImGui::PopID();
+        }
     }
+    clipper.End();
+    // After the list: focusing may not touch the findings while they are drawn.
+    if (clicked) focus_diagnostic(state, *clicked);
 }
+
+// The Results tab's body comes with the results views; it answers whether Run analysis was
+// clicked.
+bool results_tab(AppState& /*state*/) { return false; }
 
 }  // namespace
 
@@ -77,8 +107,9 @@ void draw_bottom_panel_body(AppState& state, bool dark) {
             ImGui::EndChild();
             break;
         case BottomTab::Results:
-            // The Results tab's body comes with the results views.
             if (ImGui::BeginChild("results_body", {0, 0}, false)) {
+                // A run request counts only while no blocking window is open.
+                if (results_tab(state) && !state.blocking_window_open()) state.run_analysis();
             }
             ImGui::EndChild();
             break;

@@ -3,6 +3,10 @@
 #include "gui/app/app.hpp"
 #include "gui/app/frame.hpp"
 #include "gui/i18n/i18n.hpp"
+#include "gui/shell/context_ui.hpp"
+#include "gui/shell/icons.hpp"
+#include "gui/shell/layout.hpp"
+#include "gui/shell/widgets.hpp"
 #include "gui/tools/reshape.hpp"
 
 #include <imgui.h>
@@ -15,83 +19,76 @@ constexpr ImGuiWindowFlags kDialogFlags = ImGuiWindowFlags_NoCollapse | ImGuiWin
                                           ImGuiWindowFlags_NoSavedSettings;
 constexpr float kTextWrap = 420.0f;
 
-void centre_next_window(ImGuiCond cond) {
+std::string with_icon(Icon icon, const char* id) { return icons::glyph_text(icon) + "  " + i18n::tr(id); }
+
+// Windows without a close button, anchored at the centre of the application window.
+template <class F>
+void anchored_window(const char* title_id, const char* window_id, F&& content) {
     const ImGuiViewport* viewport = ImGui::GetMainViewport();
-    ImGui::SetNextWindowPos(viewport->GetCenter(), cond, {0.5f, 0.5f});
+    ImGui::SetNextWindowPos(viewport->GetCenter(), ImGuiCond_Always, {0.5f, 0.5f});
+    layout::window(i18n::tr(title_id) + "###" + window_id, nullptr, kDialogFlags, content);
 }
 
-// The danger tone of the footer's destructive button. Replaced by the shared dialog footer.
-bool danger_button(const std::string& label) {
-    ImGui::PushStyleColor(ImGuiCol_Button, IM_COL32(0xb9, 0x1c, 0x1c, 0xff));
-    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, IM_COL32(0xdc, 0x26, 0x26, 0xff));
-    ImGui::PushStyleColor(ImGuiCol_ButtonActive, IM_COL32(0x99, 0x1b, 0x1b, 0xff));
-    ImGui::PushStyleColor(ImGuiCol_Text, IM_COL32(0xf8, 0xfa, 0xfc, 0xff));
-    const bool clicked = ImGui::Button(label.c_str());
-    ImGui::PopStyleColor(4);
-    return clicked;
+void wrapped_text(const std::string& text) {
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + kTextWrap);
+    ImGui::TextUnformatted(text.c_str());
+    ImGui::PopTextWrapPos();
 }
-
-std::string titled(const char* id, const char* window_id) { return i18n::tr(id) + "###" + window_id; }
 
 }  // namespace
 
 void draw_unsaved_changes_window(AppState& state, WindowControl& window, double time) {
-    centre_next_window(ImGuiCond_Always);
     std::optional<UnsavedChoice> choice;
-    if (ImGui::Begin(titled("file-unsaved-title", "unsaved_changes").c_str(), nullptr, kDialogFlags)) {
-        ImGui::PushTextWrapPos(kTextWrap);
-        ImGui::TextUnformatted(
-            i18n::tr_args("file-unsaved-text", {{"name", state.document.project.name}}).c_str());
-        ImGui::PopTextWrapPos();
+    anchored_window("file-unsaved-title", "unsaved_changes", [&] {
+        wrapped_text(i18n::tr_args("file-unsaved-text", {{"name", state.document.project.name}}));
         ImGui::Spacing();
-        if (ImGui::Button(i18n::tr("file-unsaved-save").c_str())) choice = UnsavedChoice::Save;
-        ImGui::SameLine();
-        if (ImGui::Button(i18n::tr("file-unsaved-cancel").c_str())) choice = UnsavedChoice::Cancel;
-        ImGui::SameLine();
-        if (danger_button(i18n::tr("file-unsaved-discard"))) choice = UnsavedChoice::Discard;
-    }
-    ImGui::End();
+        DialogFooter footer;
+        footer.primary_caption = with_icon(Icon::Save, "file-unsaved-save");
+        footer.second_caption = with_icon(Icon::X, "file-unsaved-cancel");
+        footer.third_tone = ButtonTone::Danger;
+        footer.third_caption = with_icon(Icon::Trash2, "file-unsaved-discard");
+        const FooterClicks clicks = widgets::dialog_footer(footer);
+        if (clicks.primary) choice = UnsavedChoice::Save;
+        if (clicks.second) choice = UnsavedChoice::Cancel;
+        if (clicks.third) choice = UnsavedChoice::Discard;
+    });
     if (choice) apply_unsaved_choice(state, *choice, window, time);
 }
 
 void draw_error_window(AppState& state) {
-    centre_next_window(ImGuiCond_Always);
     bool ok = false;
-    if (ImGui::Begin(titled("file-error-title", "error_window").c_str(), nullptr, kDialogFlags)) {
-        ImGui::PushTextWrapPos(kTextWrap);
-        ImGui::TextUnformatted(state.windows.error_text->c_str());
-        ImGui::PopTextWrapPos();
+    anchored_window("file-error-title", "error_window", [&] {
+        wrapped_text(*state.windows.error_text);
         ImGui::Spacing();
-        ok = ImGui::Button(i18n::tr("file-error-ok").c_str());
-    }
-    ImGui::End();
+        DialogFooter footer;
+        footer.primary_caption = with_icon(Icon::Check, "file-error-ok");
+        ok = widgets::dialog_footer(footer).primary;
+    });
     if (ok) state.windows.error_text.reset();
 }
 
 void draw_split_window(AppState& state) {
     const std::vector<MemberId> members = reshape::selected_members(state.selection);
-    centre_next_window(ImGuiCond_Appearing);
     bool open = true;
     bool done = false;
-    if (ImGui::Begin(titled("split-title", "split_members").c_str(), &open, kDialogFlags)) {
+    layout::option_window(i18n::tr("split-title") + "###split_members", &open, [&] {
         // The split form of the editing tools replaces this parts count and button.
-        ImGuiStorage* storage = ImGui::GetStateStorage();
-        const ImGuiID key = ImGui::GetID("quillvane_split_count");
-        int parts = storage->GetInt(key, 2);
+        int& parts = widget_memory().get_or<int>("quillvane_split_count", {}, 2);
         ImGui::TextUnformatted(i18n::tr("split-parts").c_str());
         ImGui::SameLine();
         ImGui::SetNextItemWidth(120.0f);
-        if (ImGui::InputInt("##split_parts", &parts)) storage->SetInt(key, parts);
+        ImGui::InputInt("##split_parts", &parts);
         ImGui::SameLine();
-        if (ImGui::Button(i18n::tr("split-button").c_str())) {
+        if (widgets::primary_button(i18n::tr("split-button")).clicked) {
             reshape::split_selected(state.model(), state.selection, members,
                                     parts < 0 ? 0u : static_cast<std::uint32_t>(parts), state.messages);
             done = true;
         }
         ImGui::Spacing();
-        if (ImGui::Button(i18n::tr("dialog-cancel").c_str())) done = true;
-    }
-    ImGui::End();
+        DialogFooter footer;
+        footer.second_caption = with_icon(Icon::X, "dialog-cancel");
+        if (widgets::dialog_footer(footer).second) done = true;
+    });
     if (!open || done) state.windows.split_window_open = false;
 }
 

@@ -92,6 +92,8 @@ bool theme_needs_apply(const std::optional<AppliedAppearance>& applied, const Ap
            !same_colors(applied->appearance.dark, now.appearance.dark);
 }
 
+void poll_auto_solve(AppState& /*state*/) {}
+
 void handle_close_request(AppState& state, WindowControl& window) {
     if (!window.close_requested()) return;
     if (!state.close_confirmed && state.is_dirty()) {
@@ -127,6 +129,10 @@ void update_title(AppState& state, WindowControl& window) {
     if (title == state.window_title) return;
     window.set_title(title);
     state.window_title = std::move(title);
+}
+
+void after_paste_offset_row(AppState& state, qv::Vec2 before) {
+    if (!(state.paste_offset == before)) state.paste_count = 0;
 }
 
 void run_split(AppState& state, std::uint32_t parts) {

@@ -53,6 +53,10 @@ bool wants_dark(ThemeMode mode, bool desktop_prefers_dark);
 AppliedAppearance theme_inputs(const AppSettings& settings, bool desktop_prefers_dark);
 bool theme_needs_apply(const std::optional<AppliedAppearance>& applied, const AppliedAppearance& now);
 
+// The automatic re-analysis poll: drains the worker's replies and submits a due job. A stand-in
+// that does nothing until the automatic re-analysis of the document actions replaces it.
+void poll_auto_solve(AppState& state);
+
 // A close request with unsaved changes and no confirmation is cancelled and becomes the
 // pending Quit; otherwise it goes ahead.
 void handle_close_request(AppState& state, WindowControl& window);
@@ -72,6 +76,10 @@ void recovery_copy_step(AppState& state, double time, WindowControl& window);
 
 // Sends the title when it differs from the last one sent.
 void update_title(AppState& state, WindowControl& window);
+
+// After the paste offset row: a changed offset resets the count of consecutive pastes, so the
+// next paste lands one offset away.
+void after_paste_offset_row(AppState& state, qv::Vec2 before);
 
 // The members a split would cut and the split itself, from the split window.
 void run_split(AppState& state, std::uint32_t parts);

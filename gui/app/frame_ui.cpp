@@ -2,6 +2,7 @@
 
 #include "gui/app/app.hpp"
 #include "gui/app/frame.hpp"
+#include "gui/shell/theme_ui.hpp"
 
 #include <imgui.h>
 
@@ -46,10 +47,8 @@ void bar_window(const char* id, Rect rect) {
 void apply_theme(AppState& state, bool desktop_prefers_dark) {
     const AppliedAppearance now = theme_inputs(state.settings, desktop_prefers_dark);
     if (!theme_needs_apply(state.applied_appearance, now)) return;
-    if (now.dark)
-        ImGui::StyleColorsDark();
-    else
-        ImGui::StyleColorsLight();
+    theme::apply_appearance(now.appearance);
+    theme::set_dark(now.dark);
     state.applied_appearance = now;
 }
 
@@ -98,7 +97,10 @@ void panels(AppState& state, float menu_height, bool dark, float dt) {
                                          {FLT_MAX, layout.inspector.height()}, [] {});
         if (p.inspector_shown >= 1.0f) p.inspector_width = size.x;
     }
+    const std::uint64_t revision = state.model().revision();
     panel_window("central_area", layout.central, kBarFlags, {}, {}, [&] { draw_central_area(state); });
+    // A canvas edit is submitted in the same frame.
+    if (state.model().revision() != revision) poll_auto_solve(state);
 }
 
 // Step 15: the member window follows the selection. Its body comes with the side panels.
@@ -123,8 +125,8 @@ void run_frame(AppState& state, WindowControl& window, bool desktop_prefers_dark
     const double now = ImGui::GetTime();
     const float dt = ImGui::GetIO().DeltaTime;
 
-    apply_theme(state, desktop_prefers_dark);  // 1
-    // 2: the automatic re-analysis polls here once it exists.
+    apply_theme(state, desktop_prefers_dark);         // 1
+    poll_auto_solve(state);                           // 2
     handle_close_request(state, window);              // 3
     keyboard_shortcuts(state, window, now);           // 4
     const float menu = draw_menu_bar(state, window);  // 5

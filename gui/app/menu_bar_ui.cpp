@@ -4,22 +4,39 @@
 
 #include "gui/app/app.hpp"
 #include "gui/i18n/i18n.hpp"
+#include "gui/shell/context_ui.hpp"
 #include "gui/tools/reshape.hpp"
 #include "gui/view3d/panel.hpp"
 
 #include <imgui.h>
 
 namespace qv::gui {
+namespace {
+
+bool menu(const char* id, const char* window_id) {
+    const std::string label = i18n::tr(id);
+    const bool open = ImGui::BeginMenu((label + "###" + window_id).c_str());
+    record_widget({.label = label, .kind = WidgetKind::Menu, .rect = last_item_rect()});
+    return open;
+}
+
+bool item(const char* id, const char* window_id, const char* shortcut = nullptr, bool enabled = true) {
+    const std::string label = i18n::tr(id);
+    const bool clicked = ImGui::MenuItem((label + "###" + window_id).c_str(), shortcut, false, enabled);
+    record_widget({.label = label, .kind = WidgetKind::Button, .rect = last_item_rect(), .enabled = enabled});
+    return clicked;
+}
+
+}  // namespace
 
 float draw_menu_bar(AppState& state, WindowControl& window) {
     float height = 0.0f;
     if (!ImGui::BeginMainMenuBar()) return height;
     height = ImGui::GetWindowSize().y;
-    if (ImGui::BeginMenu((i18n::tr("menu-file") + "###menu_file").c_str())) {
-        if (ImGui::MenuItem((i18n::tr("menu-file-new") + "###menu_file_new").c_str(), "Ctrl+N"))
-            state.new_project();
+    if (menu("menu-file", "menu_file")) {
+        if (item("menu-file-new", "menu_file_new", "Ctrl+N")) state.new_project();
         ImGui::Separator();
-        if (ImGui::MenuItem((i18n::tr("menu-file-quit") + "###menu_file_quit").c_str())) {
+        if (item("menu-file-quit", "menu_file_quit")) {
             if (state.is_dirty())
                 state.windows.pending_action = PendingAction::Quit;
             else
@@ -27,28 +44,26 @@ float draw_menu_bar(AppState& state, WindowControl& window) {
         }
         ImGui::EndMenu();
     }
-    if (ImGui::BeginMenu((i18n::tr("menu-geometry") + "###menu_geometry").c_str())) {
+    if (menu("menu-geometry", "menu_geometry")) {
         const bool any = !reshape::selected_members(state.selection).empty();
-        if (ImGui::MenuItem((i18n::tr("menu-geometry-split") + "###menu_geometry_split").c_str(), nullptr,
-                            false, any))
+        if (item("menu-geometry-split", "menu_geometry_split", nullptr, any))
             state.windows.split_window_open = true;
         if (!any && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
             ImGui::SetTooltip("%s", i18n::tr("menu-geometry-split-disabled").c_str());
         ImGui::EndMenu();
     }
-    if (ImGui::BeginMenu((i18n::tr("menu-view") + "###menu_view").c_str())) {
+    if (menu("menu-view", "menu_view")) {
         if (ImGui::MenuItem((i18n::tr("menu-view-3d") + "###menu_view_3d").c_str(), "V", state.view.view_3d))
             state.view.view_3d = !state.view.view_3d;
-        if (ImGui::MenuItem((i18n::tr("menu-view-fit") + "###menu_view_fit").c_str(), "Home"))
-            viewport3d::request_view_fit(state.view);
-        if (ImGui::MenuItem((i18n::tr("menu-view-zoom-in") + "###menu_view_zoom_in").c_str()))
+        if (item("menu-view-fit", "menu_view_fit", "Home")) viewport3d::request_view_fit(state.view);
+        if (item("menu-view-zoom-in", "menu_view_zoom_in"))
             viewport3d::request_view_zoom(state.view, viewport3d::kZoomInStep);
-        if (ImGui::MenuItem((i18n::tr("menu-view-zoom-out") + "###menu_view_zoom_out").c_str()))
+        if (item("menu-view-zoom-out", "menu_view_zoom_out"))
             viewport3d::request_view_zoom(state.view, viewport3d::kZoomOutStep);
         ImGui::EndMenu();
     }
-    if (ImGui::BeginMenu((i18n::tr("menu-analysis") + "###menu_analysis").c_str())) {
-        if (ImGui::MenuItem((i18n::tr("menu-analysis-settings") + "###menu_analysis_settings").c_str()))
+    if (menu("menu-analysis", "menu_analysis")) {
+        if (item("menu-analysis-settings", "menu_analysis_settings"))
             state.windows.analysis_settings_window_open = true;
         ImGui::EndMenu();
     }

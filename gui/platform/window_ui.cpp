@@ -9,6 +9,7 @@
 #include <imgui.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -124,7 +125,12 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplGlfw_NewFrame();
         ImGui::NewFrame();
-        frame_log->trace("frame {}", ++frame_number);
+        ++frame_number;
+        // A trace line per frame (off by default) lets scripted runs count idle frames.
+        if (frame_log->should_log(spdlog::level::trace)) {
+            frame_log->trace("frame {}", frame_number);
+            frame_log->flush();
+        }
         app->frame(control);
         ImGui::Render();
         int fb_width = 0;
@@ -137,17 +143,22 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
         glfwSwapBuffers(window);
         if (control.close_now()) break;
 
+        // Idle means waiting: a wait that returns (input or a delayed repaint) is followed by a
+        // couple of frames for hover and animation states to settle, then the loop waits again.
+        bool waited = false;
         if (settle_frames > 0 || control.close_asked()) {
             if (settle_frames > 0) --settle_frames;
             glfwPollEvents();
         } else if (const auto wait = control.repaint_wait()) {
             glfwWaitEventsTimeout(*wait);
+            waited = true;
         } else {
             glfwWaitEvents();
+            waited = true;
         }
         if (ImGui::GetIO().WantTextInput || ImGui::IsAnyMouseDown())
-            settle_frames = 1;
-        else if (settle_frames == 0)
+            settle_frames = std::max(settle_frames, 1);
+        else if (waited)
             settle_frames = 2;
     }
     app->on_exit();

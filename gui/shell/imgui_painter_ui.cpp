@@ -1,5 +1,7 @@
 #include "gui/shell/imgui_painter.hpp"
 
+#include "gui/shell/theme_ui.hpp"
+
 #include <imgui.h>
 #include <imgui_internal.h>
 
@@ -109,7 +111,8 @@ void ImGuiPainter::mesh(std::span<const MeshVertex> vertices, std::span<const st
 }
 
 Vec2 ImGuiPainter::measure_text(std::string_view text, float size, float wrap_width) {
-    ImFont* font = ImGui::GetFont();
+    // The baked size nearest to the asked one, scaled to it.
+    ImFont* font = theme::font_for_size(size);
     const ImVec2 measured =
         font->CalcTextSizeA(size, FLT_MAX, wrap_or_zero(wrap_width), text.data(), text.data() + text.size());
     return {measured.x, measured.y};
@@ -119,7 +122,7 @@ Rect ImGuiPainter::text(Vec2 anchor, std::string_view text, const TextStyle& sty
     const Vec2 size = measure_text(text, style.size, style.rotated ? 0.0f : style.wrap_width);
     const Rect covered = aligned_text_rect(anchor, size, style.align, style.rotated);
     if (style.color.a == 0 || text.empty()) return covered;
-    ImFont* font = ImGui::GetFont();
+    ImFont* font = theme::font_for_size(style.size);
     const unsigned int color = to_imgui_color(style.color);
     if (!style.rotated) {
         list_->AddText(font, style.size, im(covered.min), color, text.data(), text.data() + text.size(),

@@ -30,7 +30,10 @@ bool begin_option_window(std::string_view title, bool* open) {
 void end_option_window() { ImGui::End(); }
 
 bool begin_grid(std::string_view id) {
-    return ImGui::BeginTable(std::string(id).c_str(), 2, ImGuiTableFlags_SizingFixedFit);
+    if (!ImGui::BeginTable(std::string(id).c_str(), 2, ImGuiTableFlags_SizingStretchProp)) return false;
+    ImGui::TableSetupColumn("label", ImGuiTableColumnFlags_WidthFixed);
+    ImGui::TableSetupColumn("value", ImGuiTableColumnFlags_WidthStretch);
+    return true;
 }
 
 void end_grid() { ImGui::EndTable(); }
@@ -41,6 +44,7 @@ void grid_label(std::string_view label) {
     ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted(label.data(), label.data() + label.size());
     ImGui::TableNextColumn();
+    ImGui::SetNextItemWidth(-FLT_MIN);  // values fill their column
 }
 
 RightToLeftRow::RightToLeftRow() {

@@ -115,8 +115,9 @@ void install_fonts() {
         ImFontConfig icons;
         icons.FontDataOwnedByAtlas = false;
         icons.MergeMode = true;
+        // Snapped to whole pixels, so oversampling would only grow the atlas.
         icons.PixelSnapH = true;
-        icons.OversampleH = 2;
+        icons.OversampleH = 1;
         icons.OversampleV = 1;
         icons.GlyphMinAdvanceX = static_cast<float>(size);
         // The icon outlines sit on the baseline; lower them slightly to the text's middle.
@@ -135,6 +136,8 @@ ImFont* font_for_size(float pixels) {
         if (font->FontSize == wanted) return font;
     return ImGui::GetFont();
 }
+
+ImFont* small_font() { return font_for_size(static_cast<float>(fonts::small_size)); }
 
 ScopedFillVisuals::ScopedFillVisuals(Color fill, bool outline)
     : ScopedFillVisuals(fill_visuals(fill, outline)) {}

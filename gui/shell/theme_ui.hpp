@@ -30,6 +30,8 @@ void install_fonts();
 
 // The baked font nearest to `pixels` (the default font before install_fonts).
 ImFont* font_for_size(float pixels);
+// The font of small texts (11 pixels).
+ImFont* small_font();
 
 // Pushes the colours of a scope drawn on one fill (themed and segment buttons); the destructor
 // pops them.

@@ -37,20 +37,51 @@ void record(std::string_view label, WidgetKind kind, const Response& r, bool ena
                    std::string(hover_text)});
 }
 
+// A button drawn on one fill: the fill of its state (inactive, hovered, pressed), the text in
+// the contrast colour of that fill, and the outline of the tone. Disabled buttons keep their
+// tone colours and are faded by the toolkit's disabled alpha.
 Response button_in_tone(ButtonTone tone, bool enabled, const ButtonSpec& button, WidgetKind kind,
                         std::optional<Color> text_color = std::nullopt) {
     const UiPalette palette = UiPalette::for_ui();
     const Color fill = tone_fill(tone, palette);
-    theme::ScopedFillVisuals visuals(fill, tone_outline(tone));
-    if (text_color) ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(*text_color));
+    const theme::FillVisuals visuals = theme::fill_visuals(fill, tone_outline(tone));
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const std::string_view shown = visible_label(button.text);
+    const ImVec2 text = ImGui::CalcTextSize(shown.data(), shown.data() + shown.size());
+    const float pad_y = button.small ? 0.0f : style.FramePadding.y;
+    const ImVec2 size(button.size.x > 0.0f ? button.size.x : text.x + style.FramePadding.x * 2.0f,
+                      button.size.y > 0.0f ? button.size.y : text.y + pad_y * 2.0f);
     if (!enabled) ImGui::BeginDisabled();
-    const bool clicked = button.small ? ImGui::SmallButton(button.text.c_str())
-                                      : ImGui::Button(button.text.c_str(), {button.size.x, button.size.y});
+    const bool clicked = ImGui::InvisibleButton(button.text.c_str(), size);
+    const bool hovered = ImGui::IsItemHovered();
+    const bool held = ImGui::IsItemActive();
     if (!enabled) ImGui::EndDisabled();
-    if (text_color) ImGui::PopStyleColor();
+    const ImVec2 min = ImGui::GetItemRectMin();
+    const ImVec2 max = ImGui::GetItemRectMax();
+    const float alpha = enabled ? 1.0f : style.DisabledAlpha;
+    auto faded = [alpha](Color color) {
+        ImVec4 c = to_imvec4(color);
+        c.w *= alpha;
+        return ImGui::ColorConvertFloat4ToU32(c);
+    };
+    const bool pressed_look = enabled && held && hovered;
+    const bool hovered_look = enabled && (hovered || held);
+    const Color state_fill = pressed_look   ? visuals.pressed_fill
+                             : hovered_look ? visuals.hovered_fill
+                                            : visuals.inactive_fill;
+    const Color state_text = pressed_look   ? visuals.pressed_text
+                             : hovered_look ? visuals.hovered_text
+                                            : visuals.inactive_text;
+    ImDrawList* list = ImGui::GetWindowDrawList();
+    list->AddRectFilled(min, max, faded(state_fill), style.FrameRounding);
+    if (visuals.border.width > 0.0f)
+        list->AddRect(min, max, faded(visuals.border.color), style.FrameRounding, 0, visuals.border.width);
+    if (!shown.empty())
+        list->AddText({min.x + (max.x - min.x - text.x) * 0.5f, min.y + (max.y - min.y - text.y) * 0.5f},
+                      faded(text_color.value_or(state_text)), shown.data(), shown.data() + shown.size());
     const Response r = last_item(clicked && enabled);
     tooltip(button.tooltip);
-    record(button.text, kind, r, enabled, false, fill, visuals.visuals().border, button.tooltip);
+    record(button.text, kind, r, enabled, false, fill, visuals.border, button.tooltip);
     return r;
 }
 

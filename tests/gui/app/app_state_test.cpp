@@ -259,3 +259,34 @@ TEST_F(AppStateProject, TheStartMessageReachesTheLog) {
 
 }  // namespace
 }  // namespace qv::gui
+
+namespace qv::gui {
+namespace {
+
+using AppStateExit = testing::AppTest;
+
+TEST_F(AppStateExit, UnchangedSettingsAreNotWrittenChangedOnesAre) {
+    AppState state = AppState::create(options());
+    save_settings_now(state);
+    EXPECT_FALSE(std::filesystem::exists(dir() / "settings.json"));
+    state.settings.member_window_on_click = true;
+    save_settings_now(state);
+    EXPECT_TRUE(std::filesystem::exists(dir() / "settings.json"));
+    EXPECT_EQ(state.messages.size(), 1u);  // no warning
+}
+
+TEST_F(AppStateExit, AFailedSettingsSaveIsReported) {
+    StartOptions o = options();
+    o.settings_path = dir() / "missing-dir" / "file-not-dir" / "settings.json";
+    testing::AppTest::write("missing-dir", "a file where a directory should be");
+    AppState state = AppState::create(o);
+    const std::size_t before = state.messages.size();
+    state.settings.auto_solve = false;
+    save_settings_now(state);
+    ASSERT_EQ(state.messages.size(), before + 1);
+    EXPECT_EQ(state.messages.entries().back().severity, Severity::Warning);
+    EXPECT_TRUE(state.messages.entries().back().text.starts_with("Settings not saved: "));
+}
+
+}  // namespace
+}  // namespace qv::gui

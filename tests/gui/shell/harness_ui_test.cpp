@@ -4,6 +4,7 @@
 #include "support/harness.hpp"
 
 #include "gui/shell/context_ui.hpp"
+#include "gui/shell/theme_ui.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -79,6 +80,8 @@ TEST(UiHarnessTest, RealAtlasWithEveryBakedSize) {
                 << "size " << font->FontSize << " U+" << std::hex << c;
     }
     EXPECT_EQ(io.FontDefault->FontSize, 13.0f);
+    EXPECT_EQ(theme::small_font()->FontSize, 11.0f);
+    EXPECT_EQ(theme::font_for_size(40.0f)->FontSize, 16.0f);
 }
 
 TEST(UiHarnessTest, EachHarnessHasItsOwnWidgetMemory) {

@@ -4,6 +4,7 @@
 #include "support/harness.hpp"
 
 #include "gui/shell/context_ui.hpp"
+#include "gui/shell/imgui_painter.hpp"
 #include "gui/shell/theme_ui.hpp"
 #include "gui/shell/widgets.hpp"
 
@@ -12,18 +13,6 @@
 
 namespace qv::gui::testing {
 namespace {
-
-// A window filling the display, 600 points wide.
-template <class F>
-std::function<void()> in_window(F content) {
-    return [content] {
-        ImGui::SetNextWindowPos({0, 0});
-        ImGui::SetNextWindowSize({600, 400});
-        ImGui::Begin("window", nullptr, ImGuiWindowFlags_NoDecoration);
-        content();
-        ImGui::End();
-    };
-}
 
 TEST(WidgetsUiTest, FooterButtonsClickByLabel) {
     UiHarness ui;
@@ -112,6 +101,46 @@ TEST(WidgetsUiTest, ToneFillsAndBordersInBothThemes) {
             }
             EXPECT_EQ(button.enabled, std::string(label) == "Enabled");
         }
+    }
+}
+
+// Whether the last frame drew a vertex of this colour.
+bool drew_color(Color color) {
+    const ImU32 wanted = to_imgui_color(color);
+    const ImDrawData* data = ImGui::GetDrawData();
+    for (int l = 0; l < data->CmdListsCount; ++l)
+        for (const ImDrawVert& v : data->CmdLists[l]->VtxBuffer)
+            if (v.col == wanted) return true;
+    return false;
+}
+
+TEST(WidgetsUiTest, HoveredAndPressedFillsMoveTowardTheTextColour) {
+    UiHarness ui;
+    ui.set_ui(in_window([] { widgets::primary_button("Go"); }));
+    ui.run_frames(2);
+    const Color fill = Color::hex(0x2563eb);
+    const theme::FillVisuals visuals = theme::fill_visuals(fill, false);
+    EXPECT_TRUE(drew_color(fill));
+    EXPECT_FALSE(drew_color(visuals.hovered_fill));
+    ui.move_pointer(ui.widget("Go").rect.center());
+    ui.run_frames(2);
+    EXPECT_TRUE(drew_color(visuals.hovered_fill));
+    EXPECT_TRUE(drew_color(visuals.hovered_text));
+    ui.press();
+    ui.run_frames(2);
+    EXPECT_TRUE(drew_color(visuals.pressed_fill));
+    ui.release();
+    ui.frame();
+}
+
+TEST(WidgetsUiTest, DeleteButtonGlyphIsRed) {
+    for (bool dark : {false, true}) {
+        UiHarness::Options options;
+        options.dark = dark;
+        UiHarness ui(options);
+        ui.set_ui(in_window([] { widgets::delete_button("Delete"); }));
+        ui.run_frames(2);
+        EXPECT_TRUE(drew_color(widgets::delete_glyph_color(dark))) << dark;
     }
 }
 

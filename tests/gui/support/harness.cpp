@@ -38,6 +38,17 @@ ImFontAtlas* shared_atlas() {
 
 }  // namespace
 
+std::function<void()> in_window(std::function<void()> content, Vec2 size) {
+    return [content = std::move(content), size] {
+        ImGui::SetNextWindowPos({0.0f, 0.0f});
+        ImGui::SetNextWindowSize({size.x, size.y});
+        ImGui::Begin("test window", nullptr,
+                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
+        if (content) content();
+        ImGui::End();
+    };
+}
+
 UiHarness::UiHarness() : UiHarness(Options{}) {}
 
 UiHarness::UiHarness(Options options) {

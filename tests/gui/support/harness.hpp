@@ -28,6 +28,9 @@ struct Modifiers {
     bool super = false;
 };
 
+// Wraps `content` in an undecorated window at (0, 0) of the given size, for widget tests.
+std::function<void()> in_window(std::function<void()> content, Vec2 size = {600.0f, 400.0f});
+
 class UiHarness {
 public:
     struct Options {

@@ -1,0 +1,319 @@
+// Whole frames of the application in the headless harness: shortcuts from real key input, the
+// Escape order, the close request with the unsaved-changes window, and blocked requests.
+
+#include "app_fixture.hpp"
+#include "support/harness.hpp"
+
+#include "gui/app/app.hpp"
+#include "gui/shell/icons.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <limits>
+
+namespace qv::gui {
+namespace {
+
+using testing::FakeWindow;
+using testing::UiHarness;
+
+std::string with_icon(Icon icon, const char* text) { return icons::glyph_text(icon) + "  " + text; }
+
+class AppFrames : public testing::AppTest {
+protected:
+    void start(std::optional<std::filesystem::path> project = std::nullopt) {
+        StartOptions o = options();
+        o.project_path = std::move(project);
+        state = AppState::create(o);
+        ui.set_ui([this] {
+            run_frame(state, window, false);
+            after_frame();
+        });
+        ui.run_frames(2);
+    }
+    // The close request of the next frame only.
+    void close_request() {
+        window.close_request = true;
+        window.cancelled = false;
+        ui.frame();
+        closed = window.closed();
+        window.close_request = false;
+    }
+
+    std::function<void()> after_frame = [] {};
+    UiHarness ui;
+    FakeWindow window;
+    AppState state;
+    bool closed = false;
+};
+
+TEST_F(AppFrames, TheTitleFollowsTheDocument) {
+    start(frame_project());
+    ASSERT_FALSE(window.titles.empty());
+    EXPECT_EQ(window.titles.back(), "Frame (frame.json) — Quillvane");
+    testing::edit_model(state);
+    ui.frame();
+    EXPECT_EQ(window.titles.back(), "*Frame (frame.json) — Quillvane");
+    EXPECT_EQ(window.titles.size(), 2u);  // sent only on changes
+}
+
+TEST_F(AppFrames, ShortcutKeysBecomeCommands) {
+    start();
+    const struct {
+        const char* name;
+        Key key;
+        testing::Modifiers modifiers;
+        std::function<bool(const AppState&)> check;
+    } cases[] = {
+        {"G toggles the grid", Key::G, {}, [](const AppState& s) { return !s.view.show_grid; }},
+        {"Shift+N picks the Node tool",
+         Key::N,
+         {.shift = true},
+         [](const AppState& s) { return s.tools.tool.kind == ToolKind::Node; }},
+        {"L shows loads in the Loads stage",
+         Key::L,
+         {},
+         [](const AppState& s) {
+             return s.tools.tool.kind == ToolKind::NodalLoad && s.stage == WorkflowStage::Loads &&
+                    s.view.show_loads;
+         }},
+        {"F5 on an empty model warns",
+         Key::F5,
+         {},
+         [](const AppState& s) { return s.messages.entries().back().severity == Severity::Warning; }},
+        {"Ctrl+N on a clean document starts a new one",
+         Key::N,
+         {.ctrl = true},
+         [](const AppState& s) { return s.messages.entries().back().text == "New project."; }},
+        {"Escape steps the tool back",
+         Key::Escape,
+         {},
+         [](const AppState& s) { return s.tools.tool.kind == ToolKind::Select; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.tap_key(c.key, c.modifiers);
+        EXPECT_TRUE(c.check(state));
+    }
+}
+
+TEST_F(AppFrames, ConsumedKeysReachNoWidget) {
+    bool g_seen = false;
+    bool a_seen = false;
+    after_frame = [&] {
+        g_seen = g_seen || ImGui::IsKeyPressed(key_index(Key::G));
+        a_seen = a_seen || ImGui::IsKeyPressed(key_index(Key::A));
+    };
+    start();
+    ui.tap_key(Key::G);
+    ui.tap_key(Key::A);
+    EXPECT_FALSE(state.view.show_grid);
+    EXPECT_FALSE(g_seen);
+    EXPECT_TRUE(a_seen);
+}
+
+TEST_F(AppFrames, ATextFieldKeepsEveryShortcut) {
+    std::string text = "abc";
+    bool focus = true;
+    after_frame = [&] {
+        ImGui::SetNextWindowPos({400, 300});
+        ImGui::Begin("text_test", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize);
+        char buffer[32] = {};
+        text.copy(buffer, sizeof buffer - 1);
+        if (focus) ImGui::SetKeyboardFocusHere();
+        focus = false;
+        if (ImGui::InputText("##field", buffer, sizeof buffer)) text = buffer;
+        ImGui::End();
+    };
+    start(frame_project());
+    state.selection.insert(SelectionItem::member(MemberId{1}));
+    ui.frame();
+    const std::size_t messages = state.messages.size();
+    ui.tap_key(Key::F5);
+    ui.tap_key(Key::G);
+    ui.tap_key(Key::Backspace);
+    EXPECT_EQ(text, "");  // Backspace deleted the selected text, not the selected member
+    ui.tap_key(Key::Z, {.ctrl = true});
+    EXPECT_EQ(text, "abc");  // the field's own undo
+    EXPECT_EQ(state.messages.size(), messages);
+    EXPECT_TRUE(state.view.show_grid);
+    EXPECT_EQ(state.model().members().size(), 2u);
+    EXPECT_EQ(state.model().revision(), state.history.snapshot.revision());
+
+    // Once the field lets go of the keyboard, the shortcuts work again.
+    after_frame = [] {};
+    ui.frame();
+    ui.frame();
+    ui.tap_key(Key::G);
+    EXPECT_FALSE(state.view.show_grid);
+}
+
+TEST_F(AppFrames, EscapeClosesTheErrorWindowBeforeTheAboutWindow) {
+    start();
+    state.windows.error_text = "Could not open x: y";
+    state.windows.about_open = true;
+    ui.frame();
+    EXPECT_TRUE(ui.find(with_icon(Icon::Check, "OK")));
+    ui.tap_key(Key::Escape);
+    EXPECT_FALSE(state.windows.error_text);
+    EXPECT_TRUE(state.windows.about_open);
+    ui.tap_key(Key::Escape);
+    EXPECT_FALSE(state.windows.about_open);
+}
+
+TEST_F(AppFrames, TheErrorWindowEndsWithItsOkButton) {
+    start();
+    state.windows.error_text = "first";
+    ui.frame();
+    state.windows.error_text = "second";  // a newer error replaces the text
+    ui.frame();
+    ASSERT_TRUE(ui.click(with_icon(Icon::Check, "OK")));
+    EXPECT_FALSE(state.windows.error_text);
+}
+
+TEST_F(AppFrames, CloseWithUnsavedChangesAsksAndCancelKeepsRunning) {
+    start(frame_project());
+    testing::edit_model(state);
+    close_request();
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(state.windows.pending_action, PendingAction::Quit);
+    ui.frame();
+    ASSERT_TRUE(ui.find(with_icon(Icon::Save, "Save")));
+    EXPECT_TRUE(ui.find(with_icon(Icon::Trash2, "Discard changes")));
+
+    // Requests are dropped while the window is open.
+    ui.tap_key(Key::F5);
+    ui.tap_key(Key::G);
+    EXPECT_TRUE(state.view.show_grid);
+    EXPECT_TRUE(std::holds_alternative<AnalysisNotRun>(state.analysis));
+
+    ASSERT_TRUE(ui.click(with_icon(Icon::X, "Cancel")));
+    EXPECT_FALSE(state.windows.pending_action);
+    EXPECT_EQ(window.close_asks, 0);
+    close_request();  // a later close asks again
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(state.windows.pending_action, PendingAction::Quit);
+}
+
+TEST_F(AppFrames, SaveThatFailsDropsTheQuit) {
+    start();
+    testing::edit_model(state);
+    close_request();
+    ui.frame();
+    ASSERT_TRUE(ui.click(with_icon(Icon::Save, "Save")));
+    EXPECT_FALSE(state.windows.pending_action);
+    EXPECT_EQ(window.close_asks, 0);
+    EXPECT_FALSE(state.close_confirmed);
+    EXPECT_EQ(state.model().nodes().size(), 1u);
+}
+
+TEST_F(AppFrames, DiscardConfirmsAndTheNextCloseGoesThrough) {
+    start();
+    testing::edit_model(state);
+    close_request();
+    ui.frame();
+    ASSERT_TRUE(ui.click(with_icon(Icon::Trash2, "Discard changes")));
+    EXPECT_EQ(window.close_asks, 1);
+    EXPECT_TRUE(state.close_confirmed);
+    close_request();
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(AppFrames, EscapeDropsThePendingAction) {
+    start();
+    testing::edit_model(state);
+    ui.tap_key(Key::N, {.ctrl = true});
+    EXPECT_EQ(state.windows.pending_action, PendingAction::New);
+    ui.tap_key(Key::Escape);
+    EXPECT_FALSE(state.windows.pending_action);
+    EXPECT_EQ(state.model().nodes().size(), 1u);
+}
+
+TEST_F(AppFrames, MenusOpenTheWindows) {
+    start(frame_project());
+    ASSERT_TRUE(ui.click("Analysis"));
+    ASSERT_TRUE(ui.click("Analysis settings…"));
+    EXPECT_TRUE(state.windows.analysis_settings_window_open);
+    ASSERT_TRUE(ui.click("Geometry"));
+    EXPECT_FALSE(ui.widget("Split selected members…").enabled);
+    state.selection.insert(SelectionItem::member(MemberId{1}));
+    ui.frame();
+    ui.frame();
+    ASSERT_TRUE(ui.click("Geometry"));
+    ASSERT_TRUE(ui.click("Split selected members…"));
+    EXPECT_TRUE(state.windows.split_window_open);
+}
+
+TEST_F(AppFrames, QuitFromTheMenuClosesACleanDocumentAndAsksForADirtyOne) {
+    start();
+    ASSERT_TRUE(ui.click("File"));
+    ASSERT_TRUE(ui.click("Quit"));
+    EXPECT_EQ(window.close_asks, 1);
+    EXPECT_TRUE(state.close_confirmed);
+
+    AppState dirty = AppState::create(options());
+    state = std::move(dirty);
+    window.close_asks = 0;
+    testing::edit_model(state);
+    ui.frame();
+    ASSERT_TRUE(ui.click("File"));
+    ASSERT_TRUE(ui.click("Quit"));
+    EXPECT_EQ(window.close_asks, 0);
+    EXPECT_EQ(state.windows.pending_action, PendingAction::Quit);
+}
+
+TEST_F(AppFrames, SplitWindowSplitsTheSelectedMembers) {
+    start(frame_project());
+    state.selection.insert(SelectionItem::member(MemberId{1}));
+    state.windows.split_window_open = true;
+    ui.run_frames(2);
+    ASSERT_TRUE(ui.click("Split"));
+    EXPECT_FALSE(state.windows.split_window_open);
+    EXPECT_EQ(state.model().members().size(), 3u);
+    EXPECT_EQ(state.messages.entries().back().text, "Split 1 member into 2 parts.");
+}
+
+TEST_F(AppFrames, AnAnalysisSettingsWindowOnANaNToleranceChangesNothing) {
+    start();
+    AnalysisSettings loaded;
+    loaded.residual_tolerance = std::numeric_limits<double>::quiet_NaN();
+    state.model().set_analysis(loaded);
+    ui.frame();
+    const std::uint64_t revision = state.model().revision();
+    const std::size_t entries = state.history.undo_entries.size();
+    state.windows.analysis_settings_window_open = true;
+    ui.run_frames(5);
+    EXPECT_TRUE(state.windows.analysis_settings_window_open);
+    EXPECT_EQ(state.model().revision(), revision);
+    EXPECT_EQ(state.history.undo_entries.size(), entries);
+}
+
+TEST_F(AppFrames, TheBottomPanelTabsAndBadges) {
+    start(frame_project());
+    ASSERT_TRUE(ui.click(with_icon(Icon::Stethoscope, "Diagnostics")));
+    EXPECT_EQ(state.panels.bottom_tab, BottomTab::Diagnostics);
+    EXPECT_FALSE(ui.find(" 1 "));
+    testing::edit_model(state);  // an orphan node: one warning
+    ui.frame();
+    ASSERT_TRUE(ui.find(" 1 "));
+    EXPECT_EQ(ui.widget(" 1 ").tooltip, "0 errors, 1 warning");
+}
+
+TEST_F(AppFrames, HidingASidePanelAnimatesWithRepaints) {
+    start();
+    state.panels.tree_open = false;
+    window.repaints.clear();
+    ui.frame();
+    EXPECT_GT(state.panels.tree_shown, 0.0f);
+    EXPECT_FALSE(window.repaints.empty());
+    ui.run_frames(10);
+    EXPECT_EQ(state.panels.tree_shown, 0.0f);
+    window.repaints.clear();
+    ui.frame();
+    EXPECT_TRUE(window.repaints.empty());  // idle: no repaint asked
+}
+
+}  // namespace
+}  // namespace qv::gui
