@@ -70,18 +70,24 @@ public:
     double time() const;
 
     // Scripted gestures, each running the frames it needs.
-    // Pointer to the centre, press, release: three frames. False when nothing of that label
-    // was recorded in the last frame.
+    // Pointer to the centre, press, release: three frames. A label no widget shows is looked up
+    // as a hover text (icon buttons). False when nothing of either was recorded in the last frame.
     bool click(std::string_view label);
     bool click_at(Vec2 position);
     // A double click on a label (ImGui's own Ctrl+click text entry needs neither).
     bool double_click(std::string_view label);
+    // Types into a text entry: a click on the label, two frames for the focus, Ctrl+A and
+    // Backspace, the text, then Enter. False when nothing of that label was recorded.
+    bool enter_text(std::string_view label, std::string_view text);
     // Key down for one frame, then up for one frame, with the modifiers held.
     void tap_key(Key key, Modifiers modifiers = {});
 
     // What the shell widgets drew in the last frame.
     const UiRecorder& recorder() const { return recorder_; }
-    const RecordedWidget* find(std::string_view label) const { return recorder_.find(label); }
+    const RecordedWidget* find(std::string_view label) const {
+        const RecordedWidget* found = recorder_.find(label);
+        return found ? found : recorder_.find_by_tooltip(label);
+    }
     // The label's widget, failing the test when it is missing.
     const RecordedWidget& widget(std::string_view label) const;
 
