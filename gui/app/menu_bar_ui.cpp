@@ -1,5 +1,5 @@
-// The provisional menu bar (File: New, Quit; View: 3D view, Fit, Zoom in and out; Analysis:
-// Analysis settings…; Geometry: Split…),
+// The provisional menu bar (File: New, Quit; Geometry: Split…; Analysis: Analysis settings…;
+// View: 3D view, Fit, Zoom in and out),
 // replaced by the menus of the document actions.
 
 #include "gui/app/app.hpp"
@@ -52,6 +52,11 @@ float draw_menu_bar(AppState& state, WindowControl& window) {
             ImGui::SetTooltip("%s", i18n::tr("menu-geometry-split-disabled").c_str());
         ImGui::EndMenu();
     }
+    if (menu("menu-analysis", "menu_analysis")) {
+        if (item("menu-analysis-settings", "menu_analysis_settings"))
+            state.windows.analysis_settings_window_open = true;
+        ImGui::EndMenu();
+    }
     if (menu("menu-view", "menu_view")) {
         if (ImGui::MenuItem((i18n::tr("menu-view-3d") + "###menu_view_3d").c_str(), "V", state.view.view_3d))
             state.view.view_3d = !state.view.view_3d;
@@ -60,11 +65,6 @@ float draw_menu_bar(AppState& state, WindowControl& window) {
             viewport3d::request_view_zoom(state.view, viewport3d::kZoomInStep);
         if (item("menu-view-zoom-out", "menu_view_zoom_out"))
             viewport3d::request_view_zoom(state.view, viewport3d::kZoomOutStep);
-        ImGui::EndMenu();
-    }
-    if (menu("menu-analysis", "menu_analysis")) {
-        if (item("menu-analysis-settings", "menu_analysis_settings"))
-            state.windows.analysis_settings_window_open = true;
         ImGui::EndMenu();
     }
     ImGui::EndMainMenuBar();

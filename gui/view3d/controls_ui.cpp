@@ -86,13 +86,13 @@ void profile_group(ViewState3d& view) {
 }
 
 void view_group(ViewState3d& view) {
-    gui::ButtonSpec fit;
+    gui::ButtonOptions fit;
     fit.text = gui::icons::with_icon(gui::Icon::Scan, i18n::tr("view3d-fit"));
     fit.tooltip = i18n::tr("view3d-fit-hint");
     if (gui::widgets::themed_button(gui::ButtonTone::Secondary, true, fit).clicked) view.fit_pending = true;
     for (const ViewPreset& preset : kViewPresets) {
         ImGui::SameLine();
-        gui::ButtonSpec b;
+        gui::ButtonOptions b;
         b.text = i18n::tr(preset.label_id);
         b.tooltip = i18n::tr(preset.hint_id);
         if (gui::widgets::themed_button(gui::ButtonTone::Secondary, true, b).clicked)
