@@ -13,6 +13,7 @@
 #include "gui/canvas/view_state.hpp"
 #include "gui/results/results_tab.hpp"
 #include "gui/tools/tool_state.hpp"
+#include "gui/view3d/frame.hpp"
 #include "io/document.hpp"
 
 #include <cstdint>
@@ -113,6 +114,7 @@ struct AppState {
     bool close_confirmed = false;
     PanelsState panels;
     WindowsState windows;
+    viewport3d::View3dCache view3d_cache;  // the 3D view's scenes, kept while their inputs stay
 
     Model& model() { return document.project.model; }
     const Model& model() const { return document.project.model; }

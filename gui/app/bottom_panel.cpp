@@ -94,8 +94,7 @@ void focus_diagnostic(AppState& state, const EntityRef& entity) {
     if (!target) return;
     state.selection.select_only(target->item);
     if (state.view.view_3d) {
-        if (std::isfinite(target->point.x) && std::isfinite(target->point.y))
-            state.view.camera.request_focus(target->point.x, target->point.y);
+        viewport3d::request_target(state.view.view3d, target->point.x, target->point.y);
     } else {
         state.view.pending_center = target->point;
     }

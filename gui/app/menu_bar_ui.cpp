@@ -1,4 +1,5 @@
-// The provisional menu bar (File: New, Quit; Analysis: Analysis settings…; Geometry: Split…),
+// The provisional menu bar (File: New, Quit; Geometry: Split…; Analysis: Analysis settings…;
+// View: 3D view, Fit, Zoom in and out),
 // replaced by the menus of the document actions.
 
 #include "gui/app/app.hpp"
@@ -6,6 +7,7 @@
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/tools/reshape.hpp"
+#include "gui/view3d/panel.hpp"
 
 #include <imgui.h>
 
@@ -56,12 +58,25 @@ float draw_menu_bar(AppState& state, WindowControl& window) {
             state.windows.analysis_settings_window_open = true;
         ImGui::EndMenu();
     }
+    if (menu("menu-view", "menu_view")) {
+        if (ImGui::MenuItem((i18n::tr("menu-view-3d") + "###menu_view_3d").c_str(), "V", state.view.view_3d))
+            state.view.view_3d = !state.view.view_3d;
+        if (item("menu-view-fit", "menu_view_fit", "Home")) viewport3d::request_view_fit(state.view);
+        if (item("menu-view-zoom-in", "menu_view_zoom_in"))
+            viewport3d::request_view_zoom(state.view, viewport3d::kZoomInStep);
+        if (item("menu-view-zoom-out", "menu_view_zoom_out"))
+            viewport3d::request_view_zoom(state.view, viewport3d::kZoomOutStep);
+        ImGui::EndMenu();
+    }
     ImGui::EndMainMenuBar();
     return height;
 }
 
 void draw_central_area(AppState& state, WindowControl& window) {
-    if (state.view.view_3d) return;  // the 3D view comes with its own work
+    if (state.view.view_3d) {
+        draw_view3d_panel(state);
+        return;
+    }
     namespace canvas = viewport::canvas;
     const Model& model = state.model();
     const Project& project = state.document.project;

@@ -121,7 +121,7 @@ void run_command(AppState& state, const Command& command, WindowControl& window,
             break;
         case C::FitView:
             if (state.view.view_3d)
-                state.view.camera.request_fit();
+                state.view.view3d.fit_pending = true;
             else
                 state.view.fit_pending = true;
             break;

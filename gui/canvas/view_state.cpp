@@ -93,7 +93,7 @@ void reset_view_for_new_project(ViewState& view) {
     view.picking_grid_origin = false;
     view.grid_origin = {0.0, 0.0};
     view.fit_pending = true;
-    view.camera.request_fit();
+    view.view3d.fit_pending = true;
 }
 
 }  // namespace qv::gui

@@ -12,6 +12,7 @@
 #include "core/model/model.hpp"
 #include "gui/app/settings.hpp"
 #include "gui/shell/painter.hpp"
+#include "gui/view3d/view_state3d.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -41,14 +42,6 @@ struct SnapResult {
     friend bool operator==(const SnapResult&, const SnapResult&) = default;
 };
 
-// The 3D view's camera. Replaced by the 3D view's orbit camera; the shell only leaves requests.
-struct OrbitCamera {
-    std::optional<WorldPoint> focus_xy;  // pending focus target (x, y, 0)
-    bool fit_requested = true;           // fit on the next 3D frame
-    void request_focus(double x, double y) { focus_xy = WorldPoint{x, y}; }
-    void request_fit() { fit_requested = true; }
-};
-
 // Results view settings of the results overlay. Replaced by the results view controls.
 struct ResultsViewSettings {
     std::optional<double> manual_deformation_scale;
@@ -67,7 +60,7 @@ struct ResultTransition {
 };
 
 struct ViewState {
-    OrbitCamera camera;
+    viewport3d::ViewState3d view3d;           // camera, drawing style and requests of the 3D view
     std::optional<WorldPoint> pointer_world;  // m; written by the canvas each frame
     std::optional<double> drawn_grid_step;    // m; written by the grid painter
     ResultsViewSettings results_view;

@@ -26,6 +26,7 @@ public:
     void rect(Rect rect, float corner_radius, Color fill, Stroke stroke) override;
     void convex_polygon(std::span<const Vec2> points, Color fill, Stroke stroke) override;
     void triangle_filled(Vec2 a, Vec2 b, Vec2 c, Color fill) override;
+    void mesh(std::span<const MeshVertex> vertices, std::span<const std::uint16_t> indices) override;
     Vec2 measure_text(std::string_view text, float size, float wrap_width) override;
     Rect text(Vec2 anchor, std::string_view text, const TextStyle& style) override;
     void push_clip(Rect rect) override;

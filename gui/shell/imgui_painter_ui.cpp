@@ -88,6 +88,28 @@ void ImGuiPainter::triangle_filled(Vec2 a, Vec2 b, Vec2 c, Color fill) {
     if (fill.a > 0) list_->AddTriangleFilled(im(a), im(b), im(c), to_imgui_color(fill));
 }
 
+void ImGuiPainter::mesh(std::span<const MeshVertex> vertices, std::span<const std::uint16_t> indices) {
+    if (vertices.empty() || vertices.size() > 65536) return;
+    std::size_t count = 0;  // complete triangles whose indices all name a vertex
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        if (indices[i] < vertices.size() && indices[i + 1] < vertices.size() &&
+            indices[i + 2] < vertices.size())
+            count += 3;
+    if (count == 0) return;
+    // The vertex offset of the draw command is moved on when the 16-bit index space is used up.
+    list_->PrimReserve(static_cast<int>(count), static_cast<int>(vertices.size()));
+    const ImVec2 uv = list_->_Data->TexUvWhitePixel;
+    const auto base = static_cast<ImDrawIdx>(list_->_VtxCurrentIdx);
+    for (const MeshVertex& v : vertices) list_->PrimWriteVtx(im(v.pos), uv, to_imgui_color(v.color));
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() ||
+            indices[i + 2] >= vertices.size())
+            continue;
+        for (std::size_t k = 0; k < 3; ++k)
+            list_->PrimWriteIdx(static_cast<ImDrawIdx>(base + indices[i + k]));
+    }
+}
+
 Vec2 ImGuiPainter::measure_text(std::string_view text, float size, float wrap_width) {
     // The baked size nearest to the asked one, scaled to it.
     ImFont* font = theme::font_for_size(size);

@@ -72,6 +72,13 @@ Rect aligned_text_rect(Vec2 anchor, Vec2 size, Align align, bool rotated);
 // that is not positive and finite gives the whole polyline as one solid run per segment.
 std::vector<std::pair<Vec2, Vec2>> dash_segments(std::span<const Vec2> points, float dash, float gap);
 
+// One vertex of a triangle mesh.
+struct MeshVertex {
+    Vec2 pos;
+    Color color;
+    friend constexpr bool operator==(const MeshVertex&, const MeshVertex&) = default;
+};
+
 class Painter {
 public:
     virtual ~Painter() = default;
@@ -91,6 +98,10 @@ public:
     // A convex polygon filled, then outlined unless the stroke is empty.
     virtual void convex_polygon(std::span<const Vec2> points, Color fill, Stroke stroke) = 0;
     virtual void triangle_filled(Vec2 a, Vec2 b, Vec2 c, Color fill) = 0;
+    // Triangles with per-vertex colours, three 16-bit indices each, drawn as one shape without
+    // anti-aliased fringes. At most 65,536 vertices; indices that do not name a vertex and a
+    // trailing incomplete triangle are skipped.
+    virtual void mesh(std::span<const MeshVertex> vertices, std::span<const std::uint16_t> indices) = 0;
     // The laid-out size of a text (before rotation), as `text` would lay it out.
     virtual Vec2 measure_text(std::string_view text, float size, float wrap_width) = 0;
     // Draws a text at an anchor; returns the screen rectangle it covers.

@@ -69,6 +69,10 @@ void RecordingPainter::triangle_filled(Vec2 a, Vec2 b, Vec2 c, Color fill) {
     calls_.push_back(paint::Triangle{a, b, c, fill});
 }
 
+void RecordingPainter::mesh(std::span<const MeshVertex> vertices, std::span<const std::uint16_t> indices) {
+    calls_.push_back(paint::Mesh{{vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}});
+}
+
 Vec2 RecordingPainter::measure_text(std::string_view text, float size, float wrap_width) {
     return measure_(text, size, wrap_width);
 }

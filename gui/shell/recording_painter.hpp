@@ -51,6 +51,10 @@ struct Triangle {
     Vec2 a, b, c;
     Color fill;
 };
+struct Mesh {
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint16_t> indices;
+};
 struct Text {
     Vec2 anchor;
     std::string text;
@@ -64,7 +68,7 @@ struct PushClip {
 struct PopClip {};
 
 using Call = std::variant<Line, DashedPolyline, Polyline, Circle, RoundedRect, ConvexPolygon, Triangle, Text,
-                          PushClip, PopClip>;
+                          PushClip, PopClip, Mesh>;
 
 }  // namespace paint
 
@@ -86,6 +90,7 @@ public:
     void rect(Rect rect, float corner_radius, Color fill, Stroke stroke) override;
     void convex_polygon(std::span<const Vec2> points, Color fill, Stroke stroke) override;
     void triangle_filled(Vec2 a, Vec2 b, Vec2 c, Color fill) override;
+    void mesh(std::span<const MeshVertex> vertices, std::span<const std::uint16_t> indices) override;
     Vec2 measure_text(std::string_view text, float size, float wrap_width) override;
     Rect text(Vec2 anchor, std::string_view text, const TextStyle& style) override;
     void push_clip(Rect rect) override;

@@ -116,7 +116,7 @@ TEST_F(BottomPanel, ADiagnosticRowSelectsAndShowsItsObject) {
     state.view.pending_center.reset();
     focus_diagnostic(state, EntityRef{EntityKind::Support, 1});
     EXPECT_EQ(state.selection.items, (std::set<SelectionItem>{SelectionItem::node(NodeId{1})}));
-    EXPECT_EQ(state.view.camera.focus_xy, (qv::Vec2{0.0, 0.0}));
+    EXPECT_EQ(state.view.view3d.pending_target, (viewport3d::Vec3{0.0, 0.0, 0.0}));
     EXPECT_FALSE(state.view.pending_center);
 
     // An object that is gone changes nothing.
@@ -135,7 +135,7 @@ TEST_F(BottomPanel, ANonFiniteFocusPointChangesTheSelectionButNotTheCamera) {
     state.view.view_3d = true;
     focus_diagnostic(state, EntityRef::of(NodeId{50}));
     EXPECT_EQ(state.selection.items, (std::set<SelectionItem>{SelectionItem::node(NodeId{50})}));
-    EXPECT_FALSE(state.view.camera.focus_xy);
+    EXPECT_FALSE(state.view.view3d.pending_target);
 }
 
 TEST(HistoryMenuLabel, WithAndWithoutADescription) {

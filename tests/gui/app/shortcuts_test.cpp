@@ -251,10 +251,10 @@ TEST_F(ShortcutCommands, ViewCommands) {
     run({{C::Toggle3d}});
     EXPECT_TRUE(state.view.view_3d);
     state.view.fit_pending = false;
-    state.view.camera.fit_requested = false;
+    state.view.view3d.fit_pending = false;
     run({{C::FitView}});
     EXPECT_FALSE(state.view.fit_pending);
-    EXPECT_TRUE(state.view.camera.fit_requested);
+    EXPECT_TRUE(state.view.view3d.fit_pending);
 }
 
 TEST_F(ShortcutCommands, DeleteRemovesTheSelectionOnlyInTwoD) {

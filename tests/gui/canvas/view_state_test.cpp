@@ -237,14 +237,14 @@ TEST(ViewStateTest, PanMovesTheCentreAgainstThePointer) {
 TEST(ViewStateTest, ReplacingTheProjectResetsTheGridOriginAndRequestsFits) {
     ViewState view;
     view.fit_pending = false;
-    view.camera.fit_requested = false;
+    view.view3d.fit_pending = false;
     view.picking_grid_origin = true;
     view.grid_origin = {3, 4};
     view.result_transition.has_current = true;
     view.zoom = 7.0;
     reset_view_for_new_project(view);
     EXPECT_TRUE(view.fit_pending);
-    EXPECT_TRUE(view.camera.fit_requested);
+    EXPECT_TRUE(view.view3d.fit_pending);
     EXPECT_FALSE(view.picking_grid_origin);
     EXPECT_EQ(view.grid_origin, (WorldPoint{0, 0}));
     EXPECT_FALSE(view.result_transition.has_current);

@@ -1,0 +1,112 @@
+// One frame of the 3D view on the n × n portal frame: the frame that builds its scenes (a
+// fresh cache) and the cached frame (scenes kept, only projection, sorting and painting),
+// undeformed and with the deformed shape of the first load case and its ghost. The painter
+// counts the shapes instead of drawing them.
+#include "analysis/run.hpp"
+#include "bench/portal_model.hpp"
+#include "core/model/model.hpp"
+#include "gui/view3d/frame.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <set>
+#include <vector>
+
+namespace {
+
+using namespace qv;
+using namespace qv::viewport3d;
+using qv::bench::portal;
+
+class CountingPainter final : public gui::Painter {
+public:
+    std::size_t shapes = 0;
+    std::size_t vertices = 0;
+    void line(gui::Vec2, gui::Vec2, gui::Stroke) override { ++shapes; }
+    void dashed_polyline(std::span<const gui::Vec2>, gui::Stroke, float, float) override { ++shapes; }
+    void polyline(std::span<const gui::Vec2>, gui::Stroke, bool) override { ++shapes; }
+    void circle_filled(gui::Vec2, float, gui::Color) override { ++shapes; }
+    void circle_stroke(gui::Vec2, float, gui::Stroke) override { ++shapes; }
+    void rect(gui::Rect, float, gui::Color, gui::Stroke) override { ++shapes; }
+    void convex_polygon(std::span<const gui::Vec2>, gui::Color, gui::Stroke) override { ++shapes; }
+    void triangle_filled(gui::Vec2, gui::Vec2, gui::Vec2, gui::Color) override { ++shapes; }
+    void mesh(std::span<const gui::MeshVertex> v, std::span<const std::uint16_t>) override {
+        ++shapes;
+        vertices += v.size();
+    }
+    gui::Vec2 measure_text(std::string_view text, float size, float) override {
+        return {0.5f * size * static_cast<float>(text.size()), size};
+    }
+    gui::Rect text(gui::Vec2 anchor, std::string_view, const gui::TextStyle&) override {
+        ++shapes;
+        return {anchor, anchor};
+    }
+    void push_clip(gui::Rect) override {}
+    void pop_clip() override {}
+    gui::Rect clip_rect() const override { return {{0, 0}, {1e9f, 1e9f}}; }
+};
+
+struct Fixture {
+    Model model;
+    analysis::AnalysisResults results;
+    std::set<NodeId> nodes;
+    std::set<MemberId> members;
+    std::map<SectionId, gui::Color> colors;
+    std::map<NodeId, MemberId> through;
+
+    explicit Fixture(int n, bool deformed) : model(portal(n, 1)) {
+        if (deformed) {
+            const std::vector<LoadCaseId> cases{LoadCaseId{1}};
+            if (auto run = analysis::run(model, cases, {})) results = std::move(*run);
+        }
+    }
+    View3dInput input(bool deformed) const {
+        DisplayedResult3d shown;
+        if (deformed && results.load_cases.contains(LoadCaseId{1})) {
+            shown = {DisplayedResult3d::Kind::Shown, &results.load_cases.at(LoadCaseId{1}), 50.0, "50"};
+        }
+        return View3dInput{model, shown, true, nodes, members, colors, through, default_colors(false),
+                           true,  true};
+    }
+};
+
+const ViewRect kRect{{0, 0}, {1280, 720}};
+
+void frame(benchmark::State& state, bool cached, bool deformed) {
+    const Fixture f(static_cast<int>(state.range(0)), deformed);
+    if (deformed && f.results.load_cases.empty()) state.SkipWithError("analysis failed");
+    const View3dInput input = f.input(deformed);
+    ViewState3d view;
+    View3dCache cache;
+    CountingPainter warm;
+    paint_scene(warm, view, input, kRect, {}, cache);
+    const std::uint64_t builds = cache.builds();
+    std::size_t shapes = 0, vertices = 0;
+    for (auto _ : state) {
+        CountingPainter painter;
+        if (!cached) cache.clear();
+        const SceneFrame out = paint_scene(painter, view, input, kRect, {}, cache);
+        paint_texts(painter, view, input, kRect, out, {{8, 6}, {700, 60}});
+        benchmark::DoNotOptimize(painter.shapes);
+        shapes = painter.shapes;
+        vertices = painter.vertices;
+    }
+    if (cached && cache.builds() != builds) state.SkipWithError("the cached frame rebuilt its scenes");
+    state.counters["members"] = static_cast<double>(f.model.members().size());
+    state.counters["shapes"] = static_cast<double>(shapes);
+    state.counters["vertices"] = static_cast<double>(vertices);
+}
+
+void build_frame(benchmark::State& state) { frame(state, false, false); }
+void cached_frame(benchmark::State& state) { frame(state, true, false); }
+void build_deformed_frame(benchmark::State& state) { frame(state, false, true); }
+void cached_deformed_frame(benchmark::State& state) { frame(state, true, true); }
+
+BENCHMARK(build_frame)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(cached_frame)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(build_deformed_frame)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(cached_deformed_frame)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

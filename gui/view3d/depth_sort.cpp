@@ -1,0 +1,168 @@
+#include "gui/view3d/depth_sort.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace qv::viewport3d {
+namespace {
+
+std::uint8_t scaled_byte(std::uint8_t byte, double k) {
+    const double v = std::round(k * static_cast<double>(byte));
+    if (!(v > 0.0)) return 0;
+    return v >= 255.0 ? 255 : static_cast<std::uint8_t>(v);
+}
+
+std::uint8_t scaled_byte(std::uint8_t byte, float k) {
+    const float v = std::round(k * static_cast<float>(byte));
+    if (!(v > 0.0f)) return 0;
+    return v >= 255.0f ? 255 : static_cast<std::uint8_t>(v);
+}
+
+}  // namespace
+
+gui::Color scale_all(gui::Color c, double k) {
+    return {scaled_byte(c.r, k), scaled_byte(c.g, k), scaled_byte(c.b, k), scaled_byte(c.a, k)};
+}
+
+gui::Color scale_rgb(gui::Color c, double k) {
+    return {scaled_byte(c.r, k), scaled_byte(c.g, k), scaled_byte(c.b, k), c.a};
+}
+
+Vec3 light_direction(const OrbitCamera& camera) {
+    const Vec3 f = camera.forward();
+    const Vec3 v = 0.66 * f + 0.6 * camera.up() - 0.45 * camera.right();
+    const double len = length(v);
+    if (!(len > 0.0) || !std::isfinite(len)) return f;
+    return (1.0 / len) * v;
+}
+
+gui::Color shade(gui::Color fill, Vec3 normal, Vec3 light) {
+    const double lambert = dot(normal, light);
+    float k = static_cast<float>(lambert > 0.0 ? lambert : 0.0);  // NaN counts as unlit
+    k = std::clamp(k * 0.58f + 0.42f, 0.0f, 1.0f);
+    return {scaled_byte(fill.r, k), scaled_byte(fill.g, k), scaled_byte(fill.b, k), fill.a};
+}
+
+void push_solid(PrimitiveCollector& c, std::span<const Triangle3> triangles, std::span<const Segment3> edges,
+                const SolidStyle& style, bool draw_faces, bool draw_edges, double edge_bias) {
+    const Projector cam(c.camera, c.rect);
+    if (draw_faces) {
+        const Vec3 eye = cam.eye();
+        const Vec3 f = cam.forward();
+        for (const Triangle3& t : triangles) {
+            const Vec3 view = cam.perspective() ? eye - t.sort_point : f;
+            if (!(dot(t.normal, view) > 0.0)) continue;
+            const auto a = cam.project(t.a);
+            const auto b = cam.project(t.b);
+            const auto d = cam.project(t.c);
+            if (!a || !b || !d) continue;
+            const auto sort = cam.project(t.sort_point);
+            if (!sort) continue;
+            c.records.push_back({sort->depth, DepthTriangle{shade(style.fill_color, t.normal, c.light),
+                                                            {a->point, b->point, d->point}}});
+        }
+    }
+    if (draw_edges) {
+        for (const Segment3& e : edges) {
+            const auto s = cam.project_segment(e.start, e.end);
+            if (!s) continue;
+            const double depth = (s->first.depth + s->second.depth) / 2.0 - edge_bias;
+            c.records.push_back(
+                {depth, DepthSegment{style.edge_width, style.edge_color, {s->first.point, s->second.point}}});
+        }
+    }
+}
+
+void push_segment(PrimitiveCollector& c, Vec3 a, Vec3 b, float width, gui::Color color) {
+    const auto s = c.camera.project_segment(a, b, c.rect);
+    if (!s) return;
+    c.records.push_back({(s->first.depth + s->second.depth) / 2.0,
+                         DepthSegment{width, color, {s->first.point, s->second.point}}});
+}
+
+namespace {
+
+// The IEEE total order as a signed integer key.
+std::int64_t order_key(double v) {
+    const auto i = std::bit_cast<std::int64_t>(v);
+    return i ^ static_cast<std::int64_t>(static_cast<std::uint64_t>(i >> 63) >> 1);
+}
+
+// Walks the records farthest first (ties in insertion order), handing each finished triangle
+// run (in chunks of at most kMaxMeshVertices vertices) and each segment to the callbacks.
+template <class OnMesh, class OnLine>
+void walk_sorted(const std::vector<DepthPrimitive>& records, SortScratch& scratch, OnMesh&& on_mesh,
+                 OnLine&& on_line) {
+    auto& keys = scratch.keys;
+    keys.clear();
+    keys.reserve(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i)
+        keys.emplace_back(order_key(records[i].depth), static_cast<std::uint32_t>(i));
+    std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    MeshShape& mesh = scratch.mesh;
+    mesh.vertices.clear();
+    mesh.indices.clear();
+    const auto flush = [&] {
+        if (mesh.vertices.empty() && mesh.indices.empty()) return;
+        on_mesh(mesh);
+        mesh.vertices.clear();
+        mesh.indices.clear();
+    };
+    for (const auto& [key, index] : keys) {
+        const DepthPrimitive& record = records[index];
+        if (const auto* t = std::get_if<DepthTriangle>(&record.kind)) {
+            if (mesh.vertices.size() + 3 > kMaxMeshVertices) flush();
+            const auto n = static_cast<std::uint16_t>(mesh.vertices.size());
+            for (const ScreenPoint& p : t->points) mesh.vertices.push_back({p, t->color});
+            mesh.indices.insert(mesh.indices.end(),
+                                {n, static_cast<std::uint16_t>(n + 1), static_cast<std::uint16_t>(n + 2)});
+        } else {
+            const auto& s = std::get<DepthSegment>(record.kind);
+            flush();
+            on_line(LineShape{s.points[0], s.points[1], s.width, s.color});
+        }
+    }
+    flush();
+}
+
+}  // namespace
+
+std::vector<SortedShape> sort_primitives(PrimitiveCollector&& collector) {
+    std::vector<SortedShape> shapes;
+    SortScratch scratch;
+    walk_sorted(
+        collector.records, scratch, [&](const MeshShape& mesh) { shapes.emplace_back(mesh); },
+        [&](const LineShape& line) { shapes.emplace_back(line); });
+    collector.records.clear();
+    return shapes;
+}
+
+void paint_shapes(const std::vector<SortedShape>& shapes, gui::Painter& painter) {
+    for (const SortedShape& shape : shapes) {
+        if (const auto* mesh = std::get_if<MeshShape>(&shape)) {
+            painter.mesh(mesh->vertices, mesh->indices);
+        } else {
+            const auto& line = std::get<LineShape>(shape);
+            painter.line(line.a, line.b, {line.width, line.color});
+        }
+    }
+}
+
+void paint_sorted(PrimitiveCollector& collector, gui::Painter& painter, SortScratch& scratch) {
+    walk_sorted(
+        collector.records, scratch, [&](const MeshShape& mesh) { painter.mesh(mesh.vertices, mesh.indices); },
+        [&](const LineShape& line) {
+            painter.line(line.a, line.b, {line.width, line.color});
+        });
+    collector.records.clear();
+}
+
+void paint_sorted(PrimitiveCollector&& collector, gui::Painter& painter) {
+    SortScratch scratch;
+    paint_sorted(collector, painter, scratch);
+}
+
+}  // namespace qv::viewport3d

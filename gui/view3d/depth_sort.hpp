@@ -1,0 +1,107 @@
+#pragma once
+// Painting without a depth buffer: solids are projected, back faces dropped, the rest shaded
+// with one directional light and recorded with their depth; the records are then sorted
+// farthest first and turned into flat shapes (triangle meshes and line segments) in painting
+// order.
+
+#include "gui/view3d/camera.hpp"
+#include "gui/viewport3d/vec3.hpp"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <variant>
+#include <vector>
+
+namespace qv::viewport3d {
+
+// All four bytes multiplied by `k` and rounded (halves away from zero), clamped to 0..255.
+gui::Color scale_all(gui::Color c, double k);
+// Red, green and blue multiplied by `k` and rounded; alpha kept.
+gui::Color scale_rgb(gui::Color c, double k);
+
+struct DepthTriangle {
+    gui::Color color;
+    std::array<ScreenPoint, 3> points;
+};
+
+struct DepthSegment {
+    float width = 1.0f;
+    gui::Color color;
+    std::array<ScreenPoint, 2> points;
+};
+
+struct DepthPrimitive {
+    double depth = 0.0;  // in front of the eye; larger is farther
+    std::variant<DepthTriangle, DepthSegment> kind;
+};
+
+struct SolidStyle {
+    float edge_width = 1.0f;
+    gui::Color edge_color;
+    gui::Color fill_color;
+};
+
+// One frame's records in the order they were added, with what converting solids needs.
+struct PrimitiveCollector {
+    OrbitCamera camera;
+    ViewRect rect;
+    Vec3 light;  // unit
+    std::vector<DepthPrimitive> records;
+};
+
+// The light from the viewer's upper left: normalise(0.66·f + 0.6·u − 0.45·r), or f when that
+// has no usable length.
+Vec3 light_direction(const OrbitCamera& camera);
+
+// Lambert factor k·0.58 + 0.42 applied to the fill's red, green and blue.
+gui::Color shade(gui::Color fill, Vec3 normal, Vec3 light);
+
+// Appends the solid's front faces (when `draw_faces`) and its edges pulled `edge_bias` metres
+// towards the viewer (when `draw_edges`).
+void push_solid(PrimitiveCollector& collector, std::span<const Triangle3> triangles,
+                std::span<const Segment3> edges, const SolidStyle& style, bool draw_faces, bool draw_edges,
+                double edge_bias);
+
+// Appends one segment at the mean depth of its ends; nothing when it is not visible.
+void push_segment(PrimitiveCollector& collector, Vec3 a, Vec3 b, float width, gui::Color color);
+
+// One mesh shape; at most kMaxMeshVertices vertices so that 16-bit indices reach them all.
+struct MeshShape {
+    std::vector<gui::MeshVertex> vertices;
+    std::vector<std::uint16_t> indices;
+};
+
+struct LineShape {
+    ScreenPoint a;
+    ScreenPoint b;
+    float width = 1.0f;
+    gui::Color color;
+};
+
+using SortedShape = std::variant<MeshShape, LineShape>;
+
+inline constexpr std::size_t kMaxMeshVertices = 65535;
+
+// Sorts the records by depth, descending under the IEEE total order and stable, and turns them
+// into shapes: every run of consecutive triangles is one mesh (split into chunks of at most
+// kMaxMeshVertices vertices, in order), every segment one line. The collector is consumed.
+std::vector<SortedShape> sort_primitives(PrimitiveCollector&& collector);
+
+// Adds the shapes to the painter in order: a mesh per MeshShape, a line per LineShape.
+void paint_shapes(const std::vector<SortedShape>& shapes, gui::Painter& painter);
+
+// Buffers of the sort kept from frame to frame so that a frame allocates nothing new.
+struct SortScratch {
+    std::vector<std::pair<std::int64_t, std::uint32_t>> keys;
+    MeshShape mesh;
+};
+
+// Sorts and paints the collector's records in the order and shapes of sort_primitives,
+// without building the shape list.
+void paint_sorted(PrimitiveCollector&& collector, gui::Painter& painter);
+// The same with buffers kept by the caller; the collector's records are left empty with their
+// capacity.
+void paint_sorted(PrimitiveCollector& collector, gui::Painter& painter, SortScratch& scratch);
+
+}  // namespace qv::viewport3d

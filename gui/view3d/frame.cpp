@@ -1,0 +1,328 @@
+#include "gui/view3d/frame.hpp"
+
+#include "core/model/model.hpp"
+#include "gui/view3d/deformed.hpp"
+#include "gui/view3d/depth_sort.hpp"
+
+#include <bit>
+#include <cmath>
+
+namespace qv::viewport3d {
+namespace {
+
+struct Fnv {
+    std::uint64_t h = 1469598103934665603ull;
+    void add(std::uint64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            h ^= (v >> (8 * i)) & 0xffu;
+            h *= 1099511628211ull;
+        }
+    }
+    void add(double v) { add(std::bit_cast<std::uint64_t>(v)); }
+    void add(bool v) { add(static_cast<std::uint64_t>(v)); }
+};
+
+bool exists(const Model& model, MemberId id) { return model.members().contains(id); }
+
+std::optional<gui::Color> section_color(const View3dInput& input, const Member& member) {
+    const auto found = input.section_colors.find(member.section_id);
+    if (found == input.section_colors.end()) return std::nullopt;
+    gui::Color c = found->second;
+    c.a = 255;
+    return c;
+}
+
+// The largest drawn radius of the scene's members (NaN when it has none or one is NaN).
+double largest_radius(const Scene3d& scene) {
+    double r = std::numeric_limits<double>::quiet_NaN();
+    for (const SceneMember& m : scene.members) {
+        if (std::isnan(m.radius)) return std::numeric_limits<double>::quiet_NaN();
+        if (!(r >= m.radius)) r = m.radius;
+    }
+    return r;
+}
+
+double diagonal(const ViewBox& box) { return length(box.max - box.min); }
+
+}  // namespace
+
+std::uint64_t model_fingerprint(const Model& model) {
+    Fnv f;
+    for (const auto& [id, node] : model.nodes()) {
+        f.add(id.value);
+        f.add(node.x);
+        f.add(node.y);
+    }
+    for (const auto& [id, m] : model.members()) {
+        f.add(id.value);
+        f.add(m.start_node.value);
+        f.add(m.end_node.value);
+        f.add(m.section_id.value);
+        f.add(static_cast<std::uint64_t>(m.member_type));
+        for (const EndRelease& r : {m.releases.start, m.releases.end}) {
+            f.add(r.axial);
+            f.add(r.shear);
+            f.add(r.moment);
+        }
+    }
+    for (const auto& [id, s] : model.sections()) {
+        f.add(id.value);
+        f.add(static_cast<std::uint64_t>(s.shape.index()));
+        f.add(s.rotated_90);
+    }
+    for (const auto& [id, s] : model.supports()) {
+        f.add(id.value);
+        f.add(s.ux);
+        f.add(s.uy);
+        f.add(s.rz);
+        f.add(s.kx);
+        f.add(s.ky);
+        f.add(s.krz);
+        f.add(s.angle);
+    }
+    return f.h;
+}
+
+std::optional<double> deformed_scale(const DisplayedResult3d& displayed, bool show_deformed) {
+    if (displayed.kind != DisplayedResult3d::Kind::Shown || !displayed.result || !show_deformed)
+        return std::nullopt;
+    if (!displayed.scale || !std::isfinite(*displayed.scale) || !(*displayed.scale > 0.0))
+        return std::nullopt;
+    return displayed.scale;
+}
+
+ResultStatus result_status(const DisplayedResult3d& displayed, bool show_deformed, bool deformed) {
+    if (deformed) return ResultStatus::Deformed;
+    using Kind = DisplayedResult3d::Kind;
+    switch (displayed.kind) {
+        case Kind::None: return ResultStatus::None;
+        case Kind::Shown: return show_deformed ? ResultStatus::NoDisplacement : ResultStatus::None;
+        case Kind::Stale: return ResultStatus::Stale;
+        case Kind::Failed: return ResultStatus::Failed;
+        case Kind::Missing: return ResultStatus::Missing;
+        case Kind::BucklingMode: return ResultStatus::BucklingMode;
+        case Kind::BucklingStale: return ResultStatus::BucklingStale;
+    }
+    return ResultStatus::None;
+}
+
+const BuiltScene& View3dCache::get(const SceneKey& key, const View3dInput& input) {
+    if (built_ && key_ && *key_ == key) return *built_;
+    const Model& model = input.model;
+    if (meshes_revision_ != key.revision || meshes_fingerprint_ != key.fingerprint) {
+        meshes_.clear();
+        meshes_revision_ = key.revision;
+        meshes_fingerprint_ = key.fingerprint;
+    }
+    BuiltScene b;
+    if (key.deformed) {
+        b.scene = build_deformed_scene(model, *key.result, key.joint_through, key.joints, key.profile_scale,
+                                       key.scale, meshes_);
+        if (key.ghost) b.ghost = build_scene(model, key.joint_through, key.joints, key.profile_scale);
+        b.nodes = node_points(model, key.result, key.scale);
+    } else {
+        b.scene = build_scene(model, key.joint_through, key.joints, key.profile_scale);
+        b.nodes = node_points(model, nullptr, 0.0);
+    }
+    b.box = view_box(model, b.scene);
+    const double diag = diagonal(b.box);
+    const double by_radius = 1.5 * largest_radius(b.scene);
+    const double size = std::isnan(by_radius) ? 0.03 * diag : std::max(0.03 * diag, by_radius);
+    std::map<NodeId, Vec3> at;
+    for (const NodePoint& p : b.nodes) at.emplace(p.id, p.point);
+    for (const auto& [node, support] : model.supports()) {
+        const auto point = at.find(node);
+        if (point == at.end()) continue;
+        b.supports.push_back({supports3d::glyph(support, point->second, size), size});
+    }
+    key_ = key;
+    built_ = std::move(b);
+    ++builds_;
+    return *built_;
+}
+
+std::vector<GridLine> grid_lines(const ViewBox& box) {
+    std::vector<GridLine> lines;
+    const double e = std::max(box.max.x - box.min.x, box.max.y - box.min.y);
+    if (!(e > 0.0) || !std::isfinite(e)) return lines;
+    const double base = std::pow(10.0, std::floor(std::log10(e / 16.0)));
+    const double m = (e / 16.0) / base;
+    const double step = base * (m <= 1.0 ? 1.0 : m <= 2.0 ? 2.0 : m <= 5.0 ? 5.0 : 10.0);
+    if (!(step > 0.0) || !std::isfinite(step)) return lines;
+    const double x0 = std::floor(box.min.x / step) * step - step;
+    const double x1 = std::ceil(box.max.x / step) * step + step;
+    const double y0 = std::floor(box.min.y / step) * step - step;
+    const double y1 = std::ceil(box.max.y / step) * step + step;
+    const auto major = [step](double c) { return std::fmod(std::round(c / step), 5.0) == 0.0; };
+    const double nx = std::round((x1 - x0) / step);
+    const double ny = std::round((y1 - y0) / step);
+    if (!(nx >= 0.0 && nx < 1e6 && ny >= 0.0 && ny < 1e6)) return lines;
+    for (double i = 0; i <= nx; ++i) {
+        const double x = x0 + i * step;
+        lines.push_back({{x, y0, 0.0}, {x, y1, 0.0}, major(x)});
+    }
+    for (double j = 0; j <= ny; ++j) {
+        const double y = y0 + j * step;
+        lines.push_back({{x0, y, 0.0}, {x1, y, 0.0}, major(y)});
+    }
+    return lines;
+}
+
+SceneFrame paint_scene(gui::Painter& painter, ViewState3d& view, const View3dInput& input,
+                       const ViewRect& rect, const PointerGesture& pointer, View3dCache& cache) {
+    const Model& model = input.model;
+    const View3dColors& colors = input.colors;
+    SceneFrame frame;
+
+    // What is shown, and the cached pieces for it.
+    const auto scale = deformed_scale(input.displayed, input.show_deformed);
+    SceneKey key;
+    key.revision = model.revision();
+    key.fingerprint = model_fingerprint(model);
+    key.deformed = scale.has_value();
+    if (scale) {
+        key.result = input.displayed.result;
+        key.result_revision = input.displayed.result->model_revision;
+        key.scale = *scale;
+        key.ghost = view.ghost;
+    }
+    key.profile_scale = view.profile_scale;
+    key.joints = view.joints;
+    key.joint_through = input.joint_through;
+    const BuiltScene& built = cache.get(key, input);
+    const Scene3d& scene = built.scene;
+    frame.deformation_scale = scale;
+    frame.status = result_status(input.displayed, input.show_deformed, scale.has_value());
+    frame.counts = info_counts(model.nodes().size(), model.members().size(), scene);
+
+    // Camera, then the pick with this frame's camera.
+    apply_camera_requests(view, built.box, rect);
+    frame.gesture = apply_gestures(view.camera, pointer, rect);
+    frame.hover =
+        pick(scene, built.nodes, view.camera, rect, pointer.pointer, pointer.hovered, pointer.dragging);
+    const OrbitCamera& camera = view.camera;
+    const Projector projector(camera, rect);
+    const auto hovered = [&](HoverKind kind, std::uint64_t id) {
+        return frame.hover.kind == kind && frame.hover.id == id;
+    };
+    const auto member_highlight = [&](MemberId id) {
+        return highlight(colors, input.selected_members.contains(id), hovered(HoverKind::Member, id.value));
+    };
+
+    painter.rect(rect, 0.0f, colors.background, {0.0f, gui::Color::transparent()});
+
+    if (input.show_grid) {
+        for (const GridLine& line : grid_lines(built.box)) {
+            const auto s = projector.project_segment(line.a, line.b);
+            if (!s) continue;
+            painter.line(s->first.point, s->second.point,
+                         {1.0f, line.major ? colors.grid_major : colors.grid_minor});
+        }
+    }
+
+    PrimitiveCollector collector{camera, rect, light_direction(camera), std::move(cache.records())};
+    collector.records.clear();
+    const double diag = diagonal(built.box);
+
+    if (built.ghost) {
+        const gui::Color ghost = scale_all(colors.frames, 0.28);
+        for (const SceneMember& m : built.ghost->members) {
+            if (const auto* prism = std::get_if<MemberPrism>(&m.body)) {
+                for (const Segment3& e : prism->edges) push_segment(collector, e.start, e.end, 1.0f, ghost);
+            } else {
+                for (std::size_t i = 0; i + 1 < m.centerline.size(); ++i)
+                    push_segment(collector, m.centerline[i], m.centerline[i + 1], 1.0f, ghost);
+            }
+        }
+    }
+
+    const bool faces = view.style != DrawStyle::Wireframe;
+    const bool edges = view.style != DrawStyle::Shaded;
+    for (const SceneMember& m : scene.members) {
+        const auto* prism = std::get_if<MemberPrism>(&m.body);
+        const auto member = model.members().find(m.member_id);
+        if (!prism || member == model.members().end()) continue;
+        const auto lit = member_highlight(m.member_id);
+        const auto own = section_color(input, member->second);
+        SolidStyle style;
+        style.fill_color = lit ? *lit : own ? *own : colors.member_fill;
+        if (view.style == DrawStyle::Wireframe) {
+            style.edge_color = lit ? *lit : own ? *own : colors.frames;
+            style.edge_width = lit ? 1.8f : 1.1f;
+        } else {
+            style.edge_color = scale_rgb(style.fill_color, 0.4);
+            style.edge_width = 1.0f;
+        }
+        push_solid(collector, prism->triangles, prism->edges, style, faces, edges,
+                   0.3 * m.radius + 0.001 * diag);
+    }
+
+    for (const SupportSolid& s : built.supports) {
+        SolidStyle style;
+        style.fill_color = colors.support;
+        style.edge_color =
+            view.style == DrawStyle::Wireframe ? colors.support : scale_rgb(colors.support, 0.45);
+        style.edge_width = view.style == DrawStyle::Wireframe ? 1.3f : 1.0f;
+        push_solid(collector, s.glyph.triangles, s.glyph.edges, style, faces, edges, 0.02 * s.size);
+        for (const Segment3& line : s.glyph.lines)
+            push_segment(collector, line.start, line.end, 1.4f, colors.support);
+    }
+    paint_sorted(collector, painter, cache.sort_scratch());
+    cache.records() = std::move(collector.records);
+
+    // Overlays, on top of every solid.
+    for (const SceneMember& m : scene.members) {
+        const auto member = model.members().find(m.member_id);
+        if (!std::holds_alternative<CenterlineBody>(m.body) || member == model.members().end()) continue;
+        const auto lit = member_highlight(m.member_id);
+        const auto own = section_color(input, member->second);
+        paint_dashed_centerline(painter, centerline_runs(camera, rect, m.centerline),
+                                lit   ? *lit
+                                : own ? *own
+                                      : colors.centerline);
+    }
+    for (const SceneMember& m : scene.members) {
+        const auto member = model.members().find(m.member_id);
+        if (member == model.members().end()) continue;
+        const auto lit = member_highlight(m.member_id);
+        for (const ReleaseMarker& marker :
+             release_markers(camera, rect, member->second, m.centerline, m.radius, diag))
+            paint_release_marker(painter, marker, lit ? *lit : colors.frames, colors.background);
+    }
+    for (const NodePoint& node : built.nodes) {
+        const auto p = projector.project(node.point);
+        if (!p) continue;
+        paint_node_dot(painter, p->point,
+                       highlight(colors, input.selected_nodes.contains(node.id),
+                                 hovered(HoverKind::Node, node.id.value)),
+                       colors.node);
+    }
+    if (input.show_member_labels && !scene.members.empty()) {
+        for (const SceneMember& m : scene.members) {
+            const auto member = model.members().find(m.member_id);
+            if (member == model.members().end()) continue;
+            const auto anchor = label_anchor(m.centerline);
+            if (!anchor) continue;
+            const auto p = projector.project(*anchor);
+            if (!p || !rect.contains(p->point)) continue;
+            std::string text = member->second.display_name();
+            if (const auto section = model.section_by_id(member->second.section_id))
+                text += " · " + (*section)->name;
+            const auto lit = member_highlight(m.member_id);
+            paint_member_label(painter, p->point, text, lit ? *lit : colors.label, colors.label_box);
+        }
+    }
+    paint_axis_triad(painter, rect, axis_triad(camera, rect, colors));
+    return frame;
+}
+
+void paint_texts(gui::Painter& painter, const ViewState3d& view, const View3dInput& input,
+                 const ViewRect& rect, const SceneFrame& frame, const ViewRect& controls_rect) {
+    paint_info_text(painter, {controls_rect.min.x + 2.0f, controls_rect.max.y + 8.0f},
+                    info_lines(frame.counts, frame.status), input.colors.info);
+    paint_badges(
+        painter, rect,
+        badges(view.profile_scale, frame.deformation_scale, input.displayed.scale_text, input.colors));
+}
+
+}  // namespace qv::viewport3d

@@ -1,0 +1,147 @@
+#pragma once
+// One frame of the read-only 3D view without the toolkit: what is shown (deformed or not), the
+// scenes, the camera steps, the pick, and the painting of background, grid, sorted solids and
+// overlays through the shell's painter. The toolbar widgets and the response to clicks are
+// the toolkit part (view3d_ui.cpp).
+//
+// Scenes, node points, the view box and the support glyphs are kept in a `View3dCache` under
+// a key of everything they are built from; a frame with an unchanged key only projects, sorts
+// and paints. A fresh cache gives exactly the frame of an unchanged one.
+
+#include "analysis/results.hpp"
+#include "gui/shell/painter.hpp"
+#include "gui/view3d/camera.hpp"
+#include "gui/view3d/depth_sort.hpp"
+#include "gui/view3d/overlays.hpp"
+#include "gui/view3d/palette3d.hpp"
+#include "gui/view3d/pick.hpp"
+#include "gui/view3d/view_state3d.hpp"
+#include "gui/viewport3d/scene.hpp"
+#include "gui/viewport3d/supports3d.hpp"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace qv {
+class Model;
+}
+
+namespace qv::viewport3d {
+
+// What the central views display, with the deformation scale already resolved by the caller
+// (the manual factor, or the automatic scale of the shown result).
+struct DisplayedResult3d {
+    enum class Kind : std::uint8_t { None, Shown, Stale, Failed, Missing, BucklingMode, BucklingStale };
+    Kind kind = Kind::None;
+    const analysis::CaseResults* result = nullptr;  // Shown only
+    std::optional<double> scale;                    // none: no usable scale
+    std::string scale_text;                         // the caption number of the scale
+};
+
+struct View3dInput {
+    const Model& model;
+    DisplayedResult3d displayed;
+    bool show_deformed = true;
+    const std::set<NodeId>& selected_nodes;
+    const std::set<MemberId>& selected_members;
+    const std::map<SectionId, gui::Color>& section_colors;  // opaque display colours
+    const std::map<NodeId, MemberId>& joint_through;
+    View3dColors colors;
+    bool show_member_labels = true;
+    bool show_grid = true;
+};
+
+// Everything the cached pieces are built from.
+struct SceneKey {
+    std::uint64_t revision = 0;
+    std::uint64_t fingerprint = 0;  // nodes, members, sections and supports
+    const analysis::CaseResults* result = nullptr;
+    std::uint64_t result_revision = 0;
+    bool deformed = false;
+    double scale = 0.0;
+    double profile_scale = 1.0;
+    JointStyle joints = JointStyle::Auto;
+    bool ghost = false;
+    std::map<NodeId, MemberId> joint_through;
+
+    friend bool operator==(const SceneKey&, const SceneKey&) = default;
+};
+
+struct SupportSolid {
+    SupportGlyph glyph;
+    double size = 0.0;
+};
+
+struct BuiltScene {
+    Scene3d scene;                 // the deformed scene when deformed
+    std::optional<Scene3d> ghost;  // the undeformed scene behind a deformed one
+    std::vector<NodePoint> nodes;
+    ViewBox box;
+    std::vector<SupportSolid> supports;
+};
+
+class View3dCache {
+public:
+    // The pieces for `key`, rebuilt when it differs from the last one.
+    const BuiltScene& get(const SceneKey& key, const View3dInput& input);
+    // How many times the pieces were built (for tests and benchmarks).
+    std::uint64_t builds() const { return builds_; }
+    void clear() { built_.reset(); }
+    // Buffers of the painting reused from frame to frame (contents never carried over).
+    std::vector<DepthPrimitive>& records() { return records_; }
+    SortScratch& sort_scratch() { return sort_scratch_; }
+    // The view rectangle of the last painted frame.
+    std::optional<ViewRect> last_rect;
+
+private:
+    std::optional<SceneKey> key_;
+    std::optional<BuiltScene> built_;
+    std::uint64_t meshes_revision_ = 0;
+    std::uint64_t meshes_fingerprint_ = 0;
+    SectionMeshCache meshes_;
+    std::uint64_t builds_ = 0;
+    std::vector<DepthPrimitive> records_;
+    SortScratch sort_scratch_;
+};
+
+// A hash of what the scenes read of the model besides the revision, so that a replaced
+// project at the same revision is not mistaken for the old one.
+std::uint64_t model_fingerprint(const Model& model);
+
+// Whether the deformed shape is drawn, and at which scale.
+std::optional<double> deformed_scale(const DisplayedResult3d& displayed, bool show_deformed);
+ResultStatus result_status(const DisplayedResult3d& displayed, bool show_deformed, bool deformed);
+
+struct GridLine {
+    Vec3 a;
+    Vec3 b;
+    bool major = false;
+};
+
+// The grid lines in the model plane covering the box; none when max(width, height) is not
+// positive and finite.
+std::vector<GridLine> grid_lines(const ViewBox& box);
+
+// What the rest of the frame needs after the scene has been painted.
+struct SceneFrame {
+    Hover hover;
+    GestureKind gesture = GestureKind::None;
+    std::optional<double> deformation_scale;  // set while the deformed shape is drawn
+    ResultStatus status = ResultStatus::None;
+    InfoCounts counts;
+};
+
+// Steps 2 to 12 of the frame: scenes, camera requests and gestures, pick, background, grid,
+// sorted solids and the overlays.
+SceneFrame paint_scene(gui::Painter& painter, ViewState3d& view, const View3dInput& input,
+                       const ViewRect& rect, const PointerGesture& pointer, View3dCache& cache);
+
+// The info text below the toolbar's rectangle and the badges at the bottom.
+void paint_texts(gui::Painter& painter, const ViewState3d& view, const View3dInput& input,
+                 const ViewRect& rect, const SceneFrame& frame, const ViewRect& controls_rect);
+
+}  // namespace qv::viewport3d

@@ -1,0 +1,54 @@
+#pragma once
+// The 3D view in the central area: what it is given from the application state each frame and
+// how its response changes the selection and the member window.
+
+#include "gui/actions/analysis_state.hpp"
+#include "gui/canvas/view_state.hpp"
+#include "gui/tools/tool_state.hpp"
+#include "gui/view3d/frame.hpp"
+#include "gui/view3d/view3d.hpp"
+
+#include <optional>
+#include <string>
+
+namespace qv::gui {
+struct AppState;
+struct MemberWindowState;
+}  // namespace qv::gui
+
+namespace qv::viewport3d {
+
+// The result the central views display: the chosen combination when it still exists, else the
+// first load case; shown only while its revision is current. The scale is the manual factor,
+// else the automatic one.
+DisplayedResult3d displayed_result_3d(const gui::AnalysisState& analysis,
+                                      const std::optional<gui::BucklingState>& buckling,
+                                      const gui::ResultsViewSettings& results_view, const Model& model);
+
+// The automatic magnification of displacements: 8 % of the larger extent of the structure over
+// the largest node displacement, rounded down to 1, 2 or 5 × 10^k; none when that is not a
+// positive finite number.
+std::optional<double> automatic_deformation_scale(const analysis::CaseResults& result, const Model& model);
+
+// The scale as a caption: three significant digits below 0.001, whole numbers from 10, else
+// three decimals without trailing zeros.
+std::string caption_number(double value);
+
+// The View menu's zoom in (1.25) and zoom out (0.8): a pending factor of the 3D view while it is
+// on, else of the 2D canvas; a factor already pending is multiplied.
+void request_view_zoom(gui::ViewState& view, double factor);
+// The View menu's fit: the 3D view's fit while it is on, else the canvas's.
+void request_view_fit(gui::ViewState& view);
+
+// A click with Shift toggles the hovered object; without Shift the selection (and its focused
+// load) is replaced by the hovered object, or emptied. A double click on a member shows it in
+// the member window.
+void apply_response(const View3dResponse& response, gui::Selection& selection,
+                    gui::MemberWindowState& member_window);
+
+}  // namespace qv::viewport3d
+
+namespace qv::gui {
+// Draws the 3D view into the central area and applies its response (UI library).
+void draw_view3d_panel(AppState& state);
+}  // namespace qv::gui

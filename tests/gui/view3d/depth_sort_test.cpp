@@ -1,0 +1,225 @@
+#include "gui/view3d/depth_sort.hpp"
+
+#include "gui/shell/recording_painter.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace qv::viewport3d {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+const ViewRect kRect{0, 0, 800, 600};
+
+// Front view: eye at z = 20 looking along −z; light straight from the viewer for easy factors.
+PrimitiveCollector front_collector(bool perspective = false) {
+    PrimitiveCollector c;
+    c.camera.yaw = 0.0;
+    c.camera.pitch = 0.0;
+    c.camera.perspective = perspective;
+    c.rect = kRect;
+    c.light = {0, 0, 1};
+    return c;
+}
+
+Triangle3 facing(Vec3 normal, double z = 0.0) {
+    return {{0, 0, z}, {1, 0, z}, {0, 1, z}, normal, {0.3, 0.3, z}};
+}
+
+const SolidStyle kStyle{1.5f, {10, 20, 30, 255}, {200, 100, 50, 255}};
+
+DepthPrimitive tri(double depth, std::uint8_t tag) { return {depth, DepthTriangle{{tag, 0, 0, 255}, {}}}; }
+DepthPrimitive seg(double depth, std::uint8_t tag) {
+    return {depth, DepthSegment{1.0f, {tag, 0, 0, 255}, {}}};
+}
+
+TEST(DepthSort, BackFacesAndHalfVisibleFacesAreDropped) {
+    struct Case {
+        Vec3 normal;
+        bool perspective;
+        std::size_t kept;
+    };
+    for (const Case k : {Case{{0, 0, 1}, false, 1}, Case{{0, 0, -1}, false, 0}, Case{{1, 0, 0}, false, 0},
+                         Case{{0, 0, 1}, true, 1}, Case{{0, 0, -1}, true, 0},
+                         // Perspective uses the vector from the sort point to the eye.
+                         Case{{1, 0, 0}, true, 0}, Case{{0.6, 0, 0.8}, true, 1}}) {
+        auto c = front_collector(k.perspective);
+        const Triangle3 t = facing(k.normal);
+        push_solid(c, {&t, 1}, {}, kStyle, true, false, 0.0);
+        EXPECT_EQ(c.records.size(), k.kept) << k.normal.x << " " << k.normal.z << " " << k.perspective;
+    }
+    // One vertex behind the near limit drops the whole face; an edge is clipped and kept.
+    auto c = front_collector(true);
+    const Triangle3 t{{0, 0, 0}, {1, 0, 0}, {0, 0, 25}, {0, 0, 1}, {0.3, 0.3, 0}};
+    const Segment3 e{{0, 0, 0}, {0, 0, 25}};
+    push_solid(c, {&t, 1}, {&e, 1}, kStyle, true, true, 0.0);
+    ASSERT_EQ(c.records.size(), 1u);
+    ASSERT_TRUE(std::holds_alternative<DepthSegment>(c.records[0].kind));
+    EXPECT_DOUBLE_EQ(c.records[0].depth, (20.0 + 0.02) / 2.0);
+}
+
+TEST(DepthSort, LambertShadingKeeps42PercentInTheDark) {
+    struct Case {
+        Vec3 normal;
+        gui::Color fill, shaded;
+    };
+    const double half = std::sqrt(0.5);
+    for (const Case& k : {Case{{0, 0, -1}, {200, 100, 50, 255}, {84, 42, 21, 255}},
+                          Case{{1, 0, 0}, {200, 100, 50, 255}, {84, 42, 21, 255}},
+                          Case{{0, 0, 1}, {200, 100, 50, 255}, {200, 100, 50, 255}},
+                          Case{{0, 0, 1}, {255, 255, 255, 7}, {255, 255, 255, 7}},
+                          // k = 0.70710677·0.58 + 0.42 = 0.8301219: 255 → 211.68, 1 → 0.83, 3 → 2.49
+                          Case{{0, half, half}, {255, 1, 3, 200}, {212, 1, 2, 200}},
+                          Case{{kNaN, 0, 0}, {200, 100, 50, 255}, {84, 42, 21, 255}}}) {
+        EXPECT_EQ(shade(k.fill, k.normal, {0, 0, 1}), k.shaded) << int(k.shaded.r);
+    }
+    // Halves round away from zero: 0.5·0.58 + 0.42 = 0.71 on 50 gives 35.5 → 36.
+    EXPECT_EQ(scale_rgb({50, 150, 1, 9}, 0.71), (gui::Color{36, 107, 1, 9}));
+    EXPECT_EQ(scale_all({100, 255, 0, 255}, 0.28), (gui::Color{28, 71, 0, 71}));
+}
+
+TEST(DepthSort, LightComesFromTheViewersUpperLeft) {
+    OrbitCamera cam;
+    const Vec3 l = light_direction(cam);
+    EXPECT_NEAR(length(l), 1.0, 1e-12);
+    EXPECT_GT(dot(l, cam.forward()), 0.0);
+    EXPECT_GT(dot(l, cam.up()), 0.0);
+    EXPECT_LT(dot(l, cam.right()), 0.0);
+    OrbitCamera broken;
+    broken.yaw = kNaN;
+    const Vec3 f = light_direction(broken);
+    EXPECT_TRUE(std::isnan(f.x));  // falls back to f, itself not finite
+}
+
+TEST(DepthSort, EdgesArePulledTowardsTheViewerByTheBias) {
+    auto c = front_collector();
+    const Triangle3 t = facing({0, 0, 1});
+    const Segment3 e{{0, 0, 0}, {1, 1, 0}};
+    push_solid(c, {&t, 1}, {&e, 1}, kStyle, true, true, 0.25);
+    ASSERT_EQ(c.records.size(), 2u);
+    EXPECT_DOUBLE_EQ(c.records[0].depth, 20.0);
+    EXPECT_DOUBLE_EQ(c.records[1].depth, 19.75);
+    const auto& s = std::get<DepthSegment>(c.records[1].kind);
+    EXPECT_EQ(s.color, kStyle.edge_color);
+    EXPECT_EQ(s.width, 1.5f);
+    // The edge is painted after (over) the face it bounds.
+    const auto shapes = sort_primitives(std::move(c));
+    ASSERT_EQ(shapes.size(), 2u);
+    EXPECT_TRUE(std::holds_alternative<MeshShape>(shapes[0]));
+    EXPECT_TRUE(std::holds_alternative<LineShape>(shapes[1]));
+    // Faces or edges alone.
+    auto faces_only = front_collector();
+    push_solid(faces_only, {&t, 1}, {&e, 1}, kStyle, true, false, 0.0);
+    EXPECT_EQ(faces_only.records.size(), 1u);
+    auto edges_only = front_collector();
+    push_solid(edges_only, {&t, 1}, {&e, 1}, kStyle, false, true, 0.0);
+    ASSERT_EQ(edges_only.records.size(), 1u);
+    EXPECT_TRUE(std::holds_alternative<DepthSegment>(edges_only.records[0].kind));
+}
+
+// The red byte tags each record so the painting order can be read back.
+std::vector<int> order_of(const std::vector<SortedShape>& shapes) {
+    std::vector<int> tags;
+    for (const auto& s : shapes) {
+        if (const auto* m = std::get_if<MeshShape>(&s)) {
+            for (std::size_t i = 0; i < m->vertices.size(); i += 3) tags.push_back(m->vertices[i].color.r);
+            tags.push_back(-1);  // end of a mesh
+        } else {
+            tags.push_back(1000 + std::get<LineShape>(s).color.r);
+        }
+    }
+    return tags;
+}
+
+TEST(DepthSort, SortIsStableDescendingUnderTheTotalOrder) {
+    struct Case {
+        const char* name;
+        std::vector<DepthPrimitive> records;
+        std::vector<int> order;
+    };
+    const double neg_nan = -kNaN;
+    const std::vector<Case> cases{
+        {"empty", {}, {}},
+        {"triangles only: one mesh", {tri(1, 1), tri(3, 2), tri(2, 3)}, {2, 3, 1, -1}},
+        {"mesh, line, mesh", {tri(3, 1), seg(2, 2), tri(1, 3)}, {1, -1, 1002, 3, -1}},
+        {"equal depths keep insertion order",
+         {tri(5, 1), seg(5, 2), tri(5, 3), tri(5, 4)},
+         {1, -1, 1002, 3, 4, -1}},
+        {"NaN first, −NaN last",
+         {tri(1, 1), tri(std::copysign(kNaN, 1.0), 2), tri(kInf, 3), tri(neg_nan, 4), tri(-kInf, 5)},
+         {2, 3, 1, 5, 4, -1}},
+        {"−0 after +0", {seg(-0.0, 1), seg(0.0, 2)}, {1002, 1001}},
+        {"segments only", {seg(1, 1), seg(2, 2)}, {1002, 1001}},
+    };
+    for (const auto& k : cases) {
+        PrimitiveCollector c;
+        c.records = k.records;
+        EXPECT_EQ(order_of(sort_primitives(std::move(c))), k.order) << k.name;
+    }
+}
+
+TEST(DepthSort, MeshIndicesAndLongRunsSplitInto16BitChunks) {
+    PrimitiveCollector small;
+    small.records = {tri(2, 1), tri(1, 2)};
+    const auto shapes = sort_primitives(std::move(small));
+    ASSERT_EQ(shapes.size(), 1u);
+    const auto& mesh = std::get<MeshShape>(shapes[0]);
+    EXPECT_EQ(mesh.indices, (std::vector<std::uint16_t>{0, 1, 2, 3, 4, 5}));
+
+    // 21,845 triangles fill exactly 65,535 vertices; one more opens a second chunk.
+    struct Case {
+        std::size_t triangles;
+        std::vector<std::size_t> chunk_vertices;
+    };
+    for (const Case& k :
+         {Case{21845, {65535}}, Case{21846, {65535, 3}}, Case{50000, {65535, 65535, 18930}}}) {
+        PrimitiveCollector c;
+        for (std::size_t i = 0; i < k.triangles; ++i)
+            c.records.push_back({static_cast<double>(k.triangles - i),
+                                 DepthTriangle{{static_cast<std::uint8_t>(i % 251), 0, 0, 255},
+                                               {ScreenPoint{float(i), 0}, ScreenPoint{float(i), 1},
+                                                ScreenPoint{float(i), 2}}}});
+        const auto out = sort_primitives(std::move(c));
+        ASSERT_EQ(out.size(), k.chunk_vertices.size()) << k.triangles;
+        std::size_t next = 0;  // the triangles keep their order across chunks
+        for (std::size_t s = 0; s < out.size(); ++s) {
+            const auto& m = std::get<MeshShape>(out[s]);
+            EXPECT_EQ(m.vertices.size(), k.chunk_vertices[s]);
+            ASSERT_EQ(m.indices.size(), m.vertices.size());
+            EXPECT_EQ(m.indices.back(), m.vertices.size() - 1);
+            for (std::size_t v = 0; v < m.vertices.size(); v += 3, ++next)
+                ASSERT_EQ(m.vertices[v].pos.x, float(next));
+        }
+        EXPECT_EQ(next, k.triangles);
+    }
+}
+
+TEST(DepthSort, PaintSortedAddsMeshLineMeshToThePainter) {
+    PrimitiveCollector c;
+    c.records = {tri(3, 1), seg(2, 2), tri(1, 3)};
+    gui::RecordingPainter painter;
+    paint_sorted(std::move(c), painter);
+    const auto& calls = painter.calls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_TRUE(std::holds_alternative<gui::paint::Mesh>(calls[0]));
+    ASSERT_TRUE(std::holds_alternative<gui::paint::Line>(calls[1]));
+    EXPECT_EQ(std::get<gui::paint::Line>(calls[1]).stroke, (gui::Stroke{1.0f, {2, 0, 0, 255}}));
+    EXPECT_EQ(std::get<gui::paint::Mesh>(calls[2]).vertices[0].color, (gui::Color{3, 0, 0, 255}));
+    gui::RecordingPainter empty;
+    paint_sorted(PrimitiveCollector{}, empty);
+    EXPECT_TRUE(empty.calls().empty());
+}
+
+TEST(DepthSort, DirectSegmentsSitAtTheMeanDepth) {
+    auto c = front_collector();
+    push_segment(c, {0, 0, 0}, {0, 0, 4}, 1.4f, {1, 2, 3, 4});
+    push_segment(c, {kNaN, 0, 0}, {0, 0, 4}, 1.4f, {1, 2, 3, 4});
+    ASSERT_EQ(c.records.size(), 1u);
+    EXPECT_DOUBLE_EQ(c.records[0].depth, 18.0);
+}
+
+}  // namespace
+}  // namespace qv::viewport3d

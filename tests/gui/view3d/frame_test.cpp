@@ -1,0 +1,436 @@
+#include "gui/view3d/frame.hpp"
+
+#include "core/model/model.hpp"
+#include "gui/shell/recording_painter.hpp"
+#include "gui/view3d/depth_sort.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+namespace qv::viewport3d {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+const ViewRect kRect{0, 0, 1000, 700};
+using Kind = DisplayedResult3d::Kind;
+
+const std::string kReadOnly =
+    "3D view, read-only: drag to orbit, right-drag or Shift+drag to pan, scroll to zoom; V returns to the 2D "
+    "editor";
+
+// Every recorded call as text, floats in hex, so that two recordings compare exactly.
+std::string describe(const gui::RecordingPainter& painter) {
+    std::ostringstream out;
+    out << std::hexfloat;
+    const auto color = [&](gui::Color c) {
+        out << int(c.r) << ',' << int(c.g) << ',' << int(c.b) << ',' << int(c.a) << ' ';
+    };
+    const auto pt = [&](gui::Vec2 p) { out << p.x << ',' << p.y << ' '; };
+    for (const auto& call : painter.calls()) {
+        std::visit(
+            [&](const auto& c) {
+                using T = std::decay_t<decltype(c)>;
+                if constexpr (std::is_same_v<T, gui::paint::Line>) {
+                    out << "line ";
+                    pt(c.a);
+                    pt(c.b);
+                    out << c.stroke.width << ' ';
+                    color(c.stroke.color);
+                } else if constexpr (std::is_same_v<T, gui::paint::DashedPolyline>) {
+                    out << "dashed ";
+                    for (auto p : c.points) pt(p);
+                    color(c.stroke.color);
+                } else if constexpr (std::is_same_v<T, gui::paint::Circle>) {
+                    out << "circle ";
+                    pt(c.center);
+                    out << c.radius << ' ' << c.filled << ' ';
+                    color(c.fill);
+                    color(c.stroke.color);
+                } else if constexpr (std::is_same_v<T, gui::paint::RoundedRect>) {
+                    out << "rect ";
+                    pt(c.rect.min);
+                    pt(c.rect.max);
+                    color(c.fill);
+                    color(c.stroke.color);
+                } else if constexpr (std::is_same_v<T, gui::paint::Text>) {
+                    out << "text ";
+                    pt(c.anchor);
+                    out << c.text << ' ';
+                    color(c.style.color);
+                } else if constexpr (std::is_same_v<T, gui::paint::Mesh>) {
+                    out << "mesh ";
+                    for (const auto& v : c.vertices) {
+                        pt(v.pos);
+                        color(v.color);
+                    }
+                    for (auto i : c.indices) out << i << ' ';
+                } else {
+                    out << "other ";
+                }
+            },
+            call);
+        out << '\n';
+    }
+    return out.str();
+}
+
+analysis::MemberDeflection deflection(qv::Vec2 start, qv::Vec2 end, double v1) {
+    analysis::MemberDeflection d;
+    d.start = start;
+    d.length = std::hypot(end.x - start.x, end.y - start.y);
+    d.direction = {(end.x - start.x) / d.length, (end.y - start.y) / d.length};
+    d.u = PiecewisePolynomial::single_segment({0.0}, d.length);
+    d.v = PiecewisePolynomial::single_segment({0.0, v1}, d.length);
+    return d;
+}
+
+// A portal: columns 1–2 and 4–3, beam 2–3, fixed supports at 1 and 4.
+class FrameTest : public testing::Test {
+protected:
+    FrameTest() {
+        Section rect;
+        rect.id = SectionId{1};
+        rect.name = "R";
+        rect.shape = shape::Rectangular{0.2, 0.3};
+        EXPECT_TRUE(model.add_section(rect).has_value());
+        Section generic;
+        generic.id = SectionId{2};
+        generic.name = "G";
+        generic.shape = shape::Generic{0.01, 1e-5};
+        EXPECT_TRUE(model.add_section(generic).has_value());
+        node(1, 0, 0);
+        node(2, 0, 3);
+        node(3, 4, 3);
+        node(4, 4, 0);
+        member(1, 1, 2);
+        member(2, 2, 3);
+        member(3, 4, 3);
+        Support fixed;
+        fixed.ux = fixed.uy = fixed.rz = true;
+        model.set_support(NodeId{1}, fixed);
+        model.set_support(NodeId{4}, fixed);
+        result.model_revision = model.revision();
+        result.member_deflections[MemberId{1}] = deflection({0, 0}, {0, 3}, -0.002);
+        result.member_deflections[MemberId{2}] = deflection({0, 3}, {4, 3}, 0.001);
+        result.member_deflections[MemberId{3}] = deflection({4, 0}, {4, 3}, -0.002);
+        result.node_displacements[NodeId{2}] = {0.006, 0.0, 0.0};
+        result.node_displacements[NodeId{3}] = {0.006, 0.0, 0.0};
+    }
+    void node(std::uint64_t id, double x, double y) {
+        Node n;
+        n.id = NodeId{id};
+        n.x = x;
+        n.y = y;
+        EXPECT_TRUE(model.add_node(n).has_value());
+    }
+    void member(std::uint64_t id, std::uint64_t a, std::uint64_t b, SectionId section = SectionId{1}) {
+        Member m;
+        m.id = MemberId{id};
+        m.start_node = NodeId{a};
+        m.end_node = NodeId{b};
+        m.material_id = MaterialId{1};
+        m.section_id = section;
+        EXPECT_TRUE(model.add_member(m).has_value());
+    }
+    View3dInput input() const {
+        return View3dInput{
+            model,          displayed,     show_deformed,         selected_nodes, selected_members,
+            section_colors, joint_through, default_colors(false), true,           show_grid};
+    }
+    DisplayedResult3d shown(std::optional<double> scale) const {
+        return {Kind::Shown, &result, scale, scale ? "100" : ""};
+    }
+    // One frame; returns the painter's recording and the frame.
+    SceneFrame frame(gui::RecordingPainter& painter, View3dCache& cache, PointerGesture pointer = {}) {
+        const SceneFrame f = paint_scene(painter, view, input(), kRect, pointer, cache);
+        paint_texts(painter, view, input(), kRect, f, ViewRect{8, 6, 700, 60});
+        return f;
+    }
+    std::vector<std::string> info() {
+        gui::RecordingPainter painter;
+        View3dCache cache;
+        frame(painter, cache);
+        const auto texts = painter.calls_of<gui::paint::Text>();
+        for (const auto& t : texts)
+            if (t.text.starts_with("3D view")) {
+                std::vector<std::string> lines;
+                std::istringstream in(t.text);
+                for (std::string line; std::getline(in, line);) lines.push_back(line);
+                return lines;
+            }
+        return {};
+    }
+    std::size_t count_meshes() {
+        gui::RecordingPainter painter;
+        View3dCache cache;
+        frame(painter, cache);
+        return painter.calls_of<gui::paint::Mesh>().size();
+    }
+
+    Model model;
+    analysis::CaseResults result;
+    DisplayedResult3d displayed;
+    bool show_deformed = true;
+    bool show_grid = true;
+    std::set<NodeId> selected_nodes;
+    std::set<MemberId> selected_members;
+    std::map<SectionId, gui::Color> section_colors;
+    std::map<NodeId, MemberId> joint_through;
+    ViewState3d view;
+};
+
+TEST_F(FrameTest, EmptyModelFitsTheDefaultBoxWithAUnitGrid) {
+    model = Model{};
+    gui::RecordingPainter painter;
+    View3dCache cache;
+    frame(painter, cache);
+    EXPECT_FALSE(view.fit_pending);
+    OrbitCamera fitted;
+    fitted.fit({{-1, -1, 0}, {10, 6, 0}}, kRect);
+    EXPECT_EQ(view.camera.target, fitted.target);
+    EXPECT_EQ(view.camera.distance, fitted.distance);
+    // Step 1: x lines −2 … 11 and y lines −2 … 7, after the background.
+    const auto lines = painter.calls_of<gui::paint::Line>();
+    ASSERT_GE(lines.size(), 24u);
+    std::size_t grid = 0;
+    for (const auto& l : lines) grid += l.stroke.width == 1.0f;
+    EXPECT_EQ(grid, 24u);
+    EXPECT_TRUE(std::holds_alternative<gui::paint::RoundedRect>(painter.calls()[0]));
+    EXPECT_EQ(info(), (std::vector<std::string>{kReadOnly, "0 nodes, 0 members"}));
+}
+
+TEST_F(FrameTest, GridStepsAndNoGridForASinglePoint) {
+    EXPECT_TRUE(grid_lines({{2, 2, 0}, {2, 2, 0}}).empty());
+    EXPECT_TRUE(grid_lines({{0, 0, 0}, {kNaN, 1, 0}}).empty());
+    const auto lines = grid_lines({{0, 0, 0}, {160, 10, 0}});  // e/16 = 10: step 10
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].a.x, -10.0);
+    EXPECT_EQ(lines[1].a.x, 0.0);
+    EXPECT_TRUE(lines[1].major);
+    EXPECT_FALSE(lines[2].major);
+    EXPECT_TRUE(lines[6].major);  // x = 50
+}
+
+TEST_F(FrameTest, StatusLineByDisplayedResult) {
+    struct Case {
+        DisplayedResult3d displayed;
+        bool toggle;
+        std::optional<std::string> status;
+    };
+    const std::vector<Case> cases{
+        {{Kind::None, nullptr, std::nullopt, ""}, true, std::nullopt},
+        {shown(std::nullopt), true, "Undeformed: no displacement to show"},
+        {shown(std::nullopt), false, std::nullopt},
+        {shown(100.0), false, std::nullopt},
+        {shown(0.0), true, "Undeformed: no displacement to show"},
+        {shown(kNaN), true, "Undeformed: no displacement to show"},
+        {shown(100.0), true, "Deformed shape of the shown result, sections turned with the deflection"},
+        {{Kind::Stale, nullptr, std::nullopt, ""},
+         false,
+         "Undeformed: the results are out of date (solve again to see the deformed shape)"},
+        {{Kind::Failed, nullptr, std::nullopt, ""}, true, "Undeformed: the last analysis failed"},
+        {{Kind::Missing, nullptr, std::nullopt, ""},
+         false,
+         "Undeformed: the selected load case or combination has no result"},
+        {{Kind::BucklingMode, nullptr, std::nullopt, ""},
+         true,
+         "Undeformed: buckling mode shapes are shown in the 2D view"},
+        {{Kind::BucklingStale, nullptr, std::nullopt, ""},
+         true,
+         "Undeformed: buckling modes are out of date"},
+    };
+    for (const auto& k : cases) {
+        displayed = k.displayed;
+        show_deformed = k.toggle;
+        std::vector<std::string> want{kReadOnly, "4 nodes, 3 members"};
+        if (k.status) want.push_back(*k.status);
+        EXPECT_EQ(info(), want) << (k.status ? *k.status : "none");
+    }
+}
+
+TEST_F(FrameTest, DeformedShapeWithGhostAndBadge) {
+    displayed = shown(100.0);
+    gui::RecordingPainter painter;
+    View3dCache cache;
+    const SceneFrame f = frame(painter, cache);
+    ASSERT_TRUE(f.deformation_scale);
+    EXPECT_EQ(*f.deformation_scale, 100.0);
+    // Ghost edges: the frames colour at 28 %.
+    const gui::Color ghost = scale_all(default_colors(false).frames, 0.28);
+    std::size_t ghost_lines = 0;
+    for (const auto& l : painter.calls_of<gui::paint::Line>()) ghost_lines += l.stroke.color == ghost;
+    EXPECT_GT(ghost_lines, 0u);
+    const auto texts = painter.texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Deformation × 100 · displacements magnified"),
+              texts.end());
+    // Without the ghost none of those lines remain.
+    view.ghost = false;
+    gui::RecordingPainter plain;
+    frame(plain, cache);
+    for (const auto& l : plain.calls_of<gui::paint::Line>()) EXPECT_NE(l.stroke.color, ghost);
+    // A member without a deflection is skipped and counted.
+    result.member_deflections.erase(MemberId{2});
+    View3dCache fresh;
+    gui::RecordingPainter skipped;
+    EXPECT_EQ(frame(skipped, fresh).counts.skipped, 1u);
+}
+
+TEST_F(FrameTest, CentrelinesSkippedAndInvalidMembersAreCounted) {
+    member(4, 1, 3, SectionId{2});   // generic: dashed
+    member(5, 2, 4, SectionId{99});  // missing section: dashed, invalid
+    node(5, 4, 0);                   // coincident with node 4
+    member(6, 4, 5);                 // coincident nodes: not drawn
+    gui::RecordingPainter painter;
+    View3dCache cache;
+    const SceneFrame f = frame(painter, cache);
+    EXPECT_EQ(f.counts.generic, 1u);
+    EXPECT_EQ(f.counts.invalid, 1u);
+    EXPECT_EQ(f.counts.skipped, 1u);
+    EXPECT_EQ(painter.calls_of<gui::paint::DashedPolyline>().size(), 2u);
+    EXPECT_EQ(info(),
+              (std::vector<std::string>{kReadOnly, "5 nodes, 6 members",
+                                        "1 member has a generic section (no shape): dashed centerline",
+                                        "1 member has invalid section dimensions: dashed centerline",
+                                        "1 member not drawn (missing or coincident nodes)"}));
+}
+
+TEST_F(FrameTest, DrawingStylesChooseFacesAndEdges) {
+    view.style = DrawStyle::Wireframe;
+    EXPECT_EQ(count_meshes(), 0u);
+    view.style = DrawStyle::Shaded;
+    {
+        gui::RecordingPainter painter;
+        View3dCache cache;
+        frame(painter, cache);
+        EXPECT_GT(painter.calls_of<gui::paint::Mesh>().size(), 0u);
+        // Shaded: only the grid and the triad draw lines (no solid edges).
+        for (const auto& l : painter.calls_of<gui::paint::Line>())
+            EXPECT_TRUE(l.stroke.width == 1.0f || l.stroke.width == 2.0f);
+        std::size_t edges = 0;
+        for (const auto& l : painter.calls_of<gui::paint::Line>())
+            edges += l.stroke.width == 1.0f && l.stroke.color != default_colors(false).grid_minor &&
+                     l.stroke.color != default_colors(false).grid_major;
+        EXPECT_EQ(edges, 0u);
+    }
+    view.style = DrawStyle::ShadedEdges;
+    EXPECT_GT(count_meshes(), 0u);
+}
+
+TEST_F(FrameTest, SupportAtANonFiniteNodeIsNotDrawn) {
+    show_grid = false;
+    view.style = DrawStyle::Wireframe;
+    const auto support_lines = [&] {
+        gui::RecordingPainter painter;
+        View3dCache cache;
+        frame(painter, cache);
+        std::size_t n = 0;
+        for (const auto& l : painter.calls_of<gui::paint::Line>())
+            n += l.stroke.color == default_colors(false).support;
+        return n;
+    };
+    const std::size_t both = support_lines();
+    EXPECT_GT(both, 0u);
+    Node far;
+    far.id = NodeId{9};
+    far.x = kNaN;
+    far.y = 0.0;
+    ASSERT_TRUE(model.add_node(far).has_value());
+    Support pin;
+    pin.ux = pin.uy = true;
+    model.set_support(NodeId{9}, pin);
+    EXPECT_EQ(support_lines(), both);
+}
+
+TEST_F(FrameTest, HoverAndSelectionColourTheNode) {
+    show_grid = false;
+    view.fit_pending = true;
+    selected_nodes = {NodeId{2}};
+    gui::RecordingPainter painter;
+    View3dCache cache;
+    frame(painter, cache);
+    const gui::Color sel = default_colors(false).selected;
+    std::size_t halos = 0;
+    for (const auto& c : painter.calls_of<gui::paint::Circle>())
+        halos += c.radius == 11.0f && c.fill == scale_all(sel, 0.14);
+    EXPECT_EQ(halos, 1u);
+    // The pointer on node 3 hovers it.
+    const auto at = view.camera.project({4, 3, 0}, kRect);
+    ASSERT_TRUE(at);
+    PointerGesture g;
+    g.hovered = true;
+    g.pointer = at->point;
+    gui::RecordingPainter hovered;
+    const SceneFrame f = frame(hovered, cache, g);
+    EXPECT_EQ(f.hover, (Hover{HoverKind::Node, 3}));
+    g.dragging = true;
+    gui::RecordingPainter dragging;
+    EXPECT_EQ(frame(dragging, cache, g).hover, Hover{});
+}
+
+TEST_F(FrameTest, CachedFrameEqualsAFreshBuildAfterEveryKeyChange) {
+    displayed = shown(100.0);
+    View3dCache cache;
+    const auto compare = [&](const char* what) {
+        gui::RecordingPainter cached;
+        const std::uint64_t before = cache.builds();
+        frame(cached, cache);
+        const bool rebuilt = cache.builds() != before;
+        gui::RecordingPainter again;
+        frame(again, cache);
+        EXPECT_EQ(cache.builds(), before + (rebuilt ? 1 : 0)) << what << ": an unchanged key builds nothing";
+        View3dCache fresh_cache;
+        gui::RecordingPainter fresh;
+        frame(fresh, fresh_cache);
+        EXPECT_EQ(describe(cached), describe(fresh)) << what;
+        EXPECT_EQ(describe(again), describe(fresh)) << what;
+        return rebuilt;
+    };
+    view.fit_pending = false;  // keep the camera fixed across frames
+    EXPECT_TRUE(compare("first frame"));
+    EXPECT_FALSE(compare("unchanged"));
+    {
+        Node n;
+        n.id = NodeId{7};
+        n.x = 2;
+        n.y = 5;
+        ASSERT_TRUE(model.add_node(n).has_value());
+    }
+    EXPECT_TRUE(compare("model edit"));
+    displayed.scale = 50.0;
+    EXPECT_TRUE(compare("scale"));
+    result.model_revision += 1;
+    EXPECT_TRUE(compare("result revision"));
+    view.profile_scale = 3.0;
+    EXPECT_TRUE(compare("profile scale"));
+    view.joints = JointStyle::Miter;
+    EXPECT_TRUE(compare("joints"));
+    view.ghost = false;
+    EXPECT_TRUE(compare("ghost"));
+    joint_through[NodeId{2}] = MemberId{2};
+    EXPECT_TRUE(compare("joint-through map"));
+    analysis::CaseResults other = result;
+    other.member_deflections[MemberId{2}] = deflection({0, 3}, {4, 3}, 0.004);
+    displayed.result = &other;
+    EXPECT_TRUE(compare("shown result"));
+    show_deformed = false;
+    EXPECT_TRUE(compare("deformed off"));
+    // Not in the key: camera and style only change the painting.
+    view.style = DrawStyle::Wireframe;
+    view.camera.yaw = 1.0;
+    EXPECT_FALSE(compare("style and camera"));
+    // A replaced model at the same revision is not mistaken for the old one.
+    Model replaced;
+    replaced.set_revision(model.revision());
+    Node n;
+    n.id = NodeId{1};
+    ASSERT_TRUE(replaced.add_node(n).has_value());
+    replaced.set_revision(model.revision());
+    model = replaced;
+    EXPECT_TRUE(compare("replaced project"));
+}
+
+}  // namespace
+}  // namespace qv::viewport3d
