@@ -110,6 +110,7 @@ public:
     void rect(Rect, float, Color, Stroke) override { ++calls; }
     void convex_polygon(std::span<const Vec2>, Color, Stroke) override { ++calls; }
     void triangle_filled(Vec2, Vec2, Vec2, Color) override { ++calls; }
+    void mesh(std::span<const MeshVertex>, std::span<const std::uint16_t>) override { ++calls; }
     Vec2 measure_text(std::string_view text, float size, float) override {
         return {static_cast<float>(text.size()) * size * 0.5f, size};
     }

@@ -155,7 +155,7 @@ public:
             return a.finish();
         } catch (const std::bad_alloc&) {
             return std::expected<BlockPartition, FemError>(
-                std::unexpected(FemError::SparseAssembly{"OutOfMemory"}));
+                std::unexpected(FemError::SparseAssembly{FemError::SparseAssembly::Kind::OutOfMemory}));
         }
     }
 

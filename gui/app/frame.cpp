@@ -124,7 +124,7 @@ void perform_status_request(AppState& state, StatusRequest request) {
             break;
         case StatusRequest::FitView:
             if (state.view.view_3d)
-                state.view.camera.request_fit();
+                state.view.view3d.fit_pending = true;
             else
                 state.view.fit_pending = true;
             break;
@@ -135,8 +135,7 @@ void perform_status_request(AppState& state, StatusRequest request) {
 
 void perform_tree_request(AppState& state, qv::Vec2 point) {
     if (state.view.view_3d) {
-        if (std::isfinite(point.x) && std::isfinite(point.y))
-            state.view.camera.request_focus(point.x, point.y);
+        viewport3d::request_target(state.view.view3d, point.x, point.y);
     } else {
         state.view.pending_center = point;
     }

@@ -15,7 +15,7 @@ void draw_project_tree(AppState& state) {
     if (const auto focus = context.focus_request;
         focus && std::isfinite(focus->x) && std::isfinite(focus->y)) {
         if (state.view.view_3d)
-            state.view.camera.request_focus(focus->x, focus->y);
+            viewport3d::request_target(state.view.view3d, focus->x, focus->y);
         else
             state.view.pending_center = *focus;
     }

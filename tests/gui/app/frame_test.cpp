@@ -326,9 +326,11 @@ TEST_F(PanelRequests, TheTreePointGoesToTheActiveView) {
     state.view.view_3d = true;
     state.view.pending_center.reset();
     perform_tree_request(state, {std::numeric_limits<double>::quiet_NaN(), 1.0});
-    EXPECT_FALSE(state.view.camera.focus_xy);
+    EXPECT_FALSE(state.view.view3d.pending_target);
     perform_tree_request(state, {1.0, 2.0});
-    EXPECT_EQ(state.view.camera.focus_xy, (qv::Vec2{1.0, 2.0}));
+    ASSERT_TRUE(state.view.view3d.pending_target);
+    EXPECT_EQ(state.view.view3d.pending_target->x, 1.0);
+    EXPECT_EQ(state.view.view3d.pending_target->y, 2.0);
     EXPECT_FALSE(state.view.pending_center);
 }
 
