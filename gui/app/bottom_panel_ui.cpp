@@ -75,15 +75,26 @@ void messages_tab(AppState& state, bool dark) {
 // A first Diagnostics list, replaced by the Diagnostics tab: the model's findings, a click
 // selects and shows the object.
 void diagnostics_tab(AppState& state) {
-    const std::vector<Diagnostic> findings = state.validation.refresh(state.model());
-    int row = 0;
-    for (const Diagnostic& finding : findings) {
-        ImGui::PushID(row++);
-        if (ImGui::Selectable(display(finding).c_str()) && finding.entity)
-            focus_diagnostic(state, *finding.entity);
-        ImGui::PopID();
+    const std::vector<Diagnostic>& findings = state.validation.refresh(state.model());
+    std::optional<EntityRef> clicked;
+    ImGuiListClipper clipper;
+    clipper.Begin(static_cast<int>(findings.size()));
+    while (clipper.Step()) {
+        for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i) {
+            const Diagnostic& finding = findings[static_cast<std::size_t>(i)];
+            ImGui::PushID(i);
+            if (ImGui::Selectable(display(finding).c_str()) && finding.entity) clicked = finding.entity;
+            ImGui::PopID();
+        }
     }
+    clipper.End();
+    // After the list: focusing may not touch the findings while they are drawn.
+    if (clicked) focus_diagnostic(state, *clicked);
 }
+
+// The Results tab's body comes with the results views; it answers whether Run analysis was
+// clicked.
+bool results_tab(AppState& /*state*/) { return false; }
 
 }  // namespace
 
@@ -96,8 +107,9 @@ void draw_bottom_panel_body(AppState& state, bool dark) {
             ImGui::EndChild();
             break;
         case BottomTab::Results:
-            // The Results tab's body comes with the results views.
             if (ImGui::BeginChild("results_body", {0, 0}, false)) {
+                // A run request counts only while no blocking window is open.
+                if (results_tab(state) && !state.blocking_window_open()) state.run_analysis();
             }
             ImGui::EndChild();
             break;

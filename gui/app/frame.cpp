@@ -92,6 +92,61 @@ bool theme_needs_apply(const std::optional<AppliedAppearance>& applied, const Ap
            !same_colors(applied->appearance.dark, now.appearance.dark);
 }
 
+void perform_bar_request(AppState& state, std::optional<BarRequest> toolbar, std::optional<BarRequest> strip,
+                         double time) {
+    const std::optional<BarRequest> request = toolbar ? toolbar : strip;
+    if (!request || state.blocking_window_open()) return;
+    switch (*request) {
+        case BarRequest::Geometry:
+        case BarRequest::Supports:
+        case BarRequest::Loads:
+        case BarRequest::Results: state.set_workflow_stage(static_cast<WorkflowStage>(*request)); break;
+        case BarRequest::Solve: state.run_analysis(); break;
+        case BarRequest::Undo:
+            report_history_step(state.messages, false, state.history.undo(state.model(), time));
+            break;
+        case BarRequest::Redo:
+            report_history_step(state.messages, true, state.history.redo(state.model(), time));
+            break;
+    }
+}
+
+void perform_status_request(AppState& state, StatusRequest request) {
+    switch (request) {
+        case StatusRequest::ShowResults:
+            state.panels.bottom_tab = BottomTab::Results;
+            state.panels.bottom_open = true;
+            break;
+        case StatusRequest::ShowDiagnostics:
+            state.panels.bottom_tab = BottomTab::Diagnostics;
+            state.panels.bottom_open = true;
+            break;
+        case StatusRequest::FitView:
+            if (state.view.view_3d)
+                state.view.camera.request_fit();
+            else
+                state.view.fit_pending = true;
+            break;
+        case StatusRequest::OpenDisplayUnits: state.windows.units_window_open = true; break;
+        case StatusRequest::OpenAnalysisSettings: state.windows.analysis_settings_window_open = true; break;
+    }
+}
+
+void perform_tree_request(AppState& state, qv::Vec2 point) {
+    if (state.view.view_3d) {
+        if (std::isfinite(point.x) && std::isfinite(point.y))
+            state.view.camera.request_focus(point.x, point.y);
+    } else {
+        state.view.pending_center = point;
+    }
+}
+
+void perform_inspector_request(AppState& state, bool solve) {
+    if (solve && !state.blocking_window_open()) state.run_analysis();
+}
+
+void poll_auto_solve(AppState& /*state*/) {}
+
 void handle_close_request(AppState& state, WindowControl& window) {
     if (!window.close_requested()) return;
     if (!state.close_confirmed && state.is_dirty()) {
@@ -127,6 +182,10 @@ void update_title(AppState& state, WindowControl& window) {
     if (title == state.window_title) return;
     window.set_title(title);
     state.window_title = std::move(title);
+}
+
+void after_paste_offset_row(AppState& state, qv::Vec2 before) {
+    if (!(state.paste_offset == before)) state.paste_count = 0;
 }
 
 void run_split(AppState& state, std::uint32_t parts) {

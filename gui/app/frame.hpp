@@ -53,6 +53,41 @@ bool wants_dark(ThemeMode mode, bool desktop_prefers_dark);
 AppliedAppearance theme_inputs(const AppSettings& settings, bool desktop_prefers_dark);
 bool theme_needs_apply(const std::optional<AppliedAppearance>& applied, const AppliedAppearance& now);
 
+// What the toolbar and the stage strip may ask for.
+enum class BarRequest : std::uint8_t {
+    Geometry = 0,
+    Supports = 1,
+    Loads = 2,
+    Results = 3,
+    Solve = 4,
+    Undo = 5,
+    Redo = 6,
+};
+// The toolbar's request wins over the strip's; both are dropped while a blocking window is open.
+void perform_bar_request(AppState& state, std::optional<BarRequest> toolbar, std::optional<BarRequest> strip,
+                         double time);
+
+// What the status bar may ask for; carried out even while a blocking window is open.
+enum class StatusRequest : std::uint8_t {
+    ShowResults = 0,
+    ShowDiagnostics = 1,
+    FitView = 2,
+    OpenDisplayUnits = 3,
+    OpenAnalysisSettings = 4,
+};
+void perform_status_request(AppState& state, StatusRequest request);
+
+// The project tree's point to look at: the 3D camera's focus (finite points only) or the 2D
+// view's pending centre.
+void perform_tree_request(AppState& state, qv::Vec2 point);
+
+// The inspector's Solve, dropped while a blocking window is open.
+void perform_inspector_request(AppState& state, bool solve);
+
+// The automatic re-analysis poll: drains the worker's replies and submits a due job. A stand-in
+// that does nothing until the automatic re-analysis of the document actions replaces it.
+void poll_auto_solve(AppState& state);
+
 // A close request with unsaved changes and no confirmation is cancelled and becomes the
 // pending Quit; otherwise it goes ahead.
 void handle_close_request(AppState& state, WindowControl& window);
@@ -72,6 +107,10 @@ void recovery_copy_step(AppState& state, double time, WindowControl& window);
 
 // Sends the title when it differs from the last one sent.
 void update_title(AppState& state, WindowControl& window);
+
+// After the paste offset row: a changed offset resets the count of consecutive pastes, so the
+// next paste lands one offset away.
+void after_paste_offset_row(AppState& state, qv::Vec2 before);
 
 // The members a split would cut and the split itself, from the split window.
 void run_split(AppState& state, std::uint32_t parts);

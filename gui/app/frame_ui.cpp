@@ -43,7 +43,7 @@ void bar_window(const char* id, Rect rect) {
     panel_window(id, rect, kBarFlags, {}, {}, [] {});
 }
 
-// Step 1: the style follows the theme inputs only when they changed.
+// The style follows the theme inputs only when they changed.
 void apply_theme(AppState& state, bool desktop_prefers_dark) {
     const AppliedAppearance now = theme_inputs(state.settings, desktop_prefers_dark);
     if (!theme_needs_apply(state.applied_appearance, now)) return;
@@ -52,7 +52,7 @@ void apply_theme(AppState& state, bool desktop_prefers_dark) {
     state.applied_appearance = now;
 }
 
-// Step 4: shortcuts only while no text field holds the keyboard.
+// Shortcuts only while no text field holds the keyboard.
 void keyboard_shortcuts(AppState& state, WindowControl& window, double now) {
     if (ImGui::GetIO().WantTextInput) return;
     FrameKeys keys = collect_frame_keys();
@@ -61,7 +61,7 @@ void keyboard_shortcuts(AppState& state, WindowControl& window, double now) {
     run_shortcut_commands(state, commands, window, now);
 }
 
-// Steps 7 to 13: the panels around the central area, then the central area.
+// The panels around the central area, then the central area.
 void panels(AppState& state, float menu_height, bool dark, float dt) {
     PanelsState& p = state.panels;
     p.tree_shown = animate_shown(p.tree_shown, p.tree_open, dt);
@@ -97,10 +97,13 @@ void panels(AppState& state, float menu_height, bool dark, float dt) {
                                          {FLT_MAX, layout.inspector.height()}, [] {});
         if (p.inspector_shown >= 1.0f) p.inspector_width = size.x;
     }
+    const std::uint64_t revision = state.model().revision();
     panel_window("central_area", layout.central, kBarFlags, {}, {}, [&] { draw_central_area(state); });
+    // A canvas edit is submitted in the same frame.
+    if (state.model().revision() != revision) poll_auto_solve(state);
 }
 
-// Step 15: the member window follows the selection. Its body comes with the side panels.
+// The member window follows the selection. Its body comes with the side panels.
 void member_window(AppState& state) {
     MemberWindowState& window = state.panels.member_window;
     const std::vector<SelectionItem> selected(state.selection.items.begin(), state.selection.items.end());
@@ -122,27 +125,28 @@ void run_frame(AppState& state, WindowControl& window, bool desktop_prefers_dark
     const double now = ImGui::GetTime();
     const float dt = ImGui::GetIO().DeltaTime;
 
-    apply_theme(state, desktop_prefers_dark);  // 1
-    // 2: the automatic re-analysis polls here once it exists.
-    handle_close_request(state, window);              // 3
-    keyboard_shortcuts(state, window, now);           // 4
-    const float menu = draw_menu_bar(state, window);  // 5
-    state.prune_missing_references();                 // 6
-    const bool dark = state.applied_appearance && state.applied_appearance->dark;
-    panels(state, menu, dark, dt);  // 7 to 13
-    // 14: the editor windows show here once they exist; then a second prune.
+    apply_theme(state, desktop_prefers_dark);
+    poll_auto_solve(state);
+    handle_close_request(state, window);
+    keyboard_shortcuts(state, window, now);
+    const float menu = draw_menu_bar(state, window);
     state.prune_missing_references();
-    member_window(state);                                                               // 15
-    record_history(state, now);                                                         // 16
-    recovery_copy_step(state, now, window);                                             // 17
-    if (state.windows.pending_action) draw_unsaved_changes_window(state, window, now);  // 18
-    if (state.windows.error_text) draw_error_window(state);                             // 19
-    // 20 to 22: export SVG, export report and Settings windows come with their own work.
-    if (state.windows.analysis_settings_window_open) draw_analysis_settings_window(state);  // 23
-    // 24: the display units window.
-    if (state.windows.split_window_open) draw_split_window(state);  // 25
-    // 26: the truss generator and About windows.
-    update_title(state, window);  // 27
+    const bool dark = state.applied_appearance && state.applied_appearance->dark;
+    panels(state, menu, dark, dt);
+    // The editor windows show here once they exist; deletions they or the panels made leave no
+    // stale reference for the rest of the frame.
+    state.prune_missing_references();
+    member_window(state);
+    record_history(state, now);
+    recovery_copy_step(state, now, window);
+    if (state.windows.pending_action) draw_unsaved_changes_window(state, window, now);
+    if (state.windows.error_text) draw_error_window(state);
+    // The export SVG, export report and Settings windows come here.
+    if (state.windows.analysis_settings_window_open) draw_analysis_settings_window(state);
+    // The display units window comes here.
+    if (state.windows.split_window_open) draw_split_window(state);
+    // The truss generator and About windows come here.
+    update_title(state, window);
 
     if (panels_animating(state.panels)) window.repaint_after(0.0);
 }

@@ -47,6 +47,21 @@ float clamp_dimming(float dimming) {
     return dimming < 0.0f ? 0.0f : (dimming > 1.0f ? 1.0f : dimming);
 }
 
+namespace {
+
+bool colors_equal(const ThemeColors& a, const ThemeColors& b) {
+    return a.primary == b.primary && a.secondary == b.secondary &&
+           a.secondary_dimming == b.secondary_dimming && a.frames == b.frames && a.trusses == b.trusses &&
+           a.supports == b.supports && a.loads == b.loads && a.nodes == b.nodes && a.deformed == b.deformed &&
+           a.labels == b.labels && a.grid == b.grid;
+}
+
+}  // namespace
+
+bool appearance_equal(const Appearance& a, const Appearance& b) {
+    return colors_equal(a.light, b.light) && colors_equal(a.dark, b.dark);
+}
+
 std::optional<Appearance> load_appearance(const WidgetMemory& memory) {
     return memory.load<Appearance>(appearance_id);
 }

@@ -2,6 +2,7 @@
 
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/fonts.hpp"
+#include "gui/shell/icons.hpp"
 
 #include <imgui.h>
 
@@ -103,6 +104,14 @@ void install_fonts() {
     };
     static constexpr ImWchar icon_ranges[] = {static_cast<ImWchar>(fonts::icon_range.first),
                                               static_cast<ImWchar>(fonts::icon_range.last), 0};
+    // An atlas that already holds the baked fonts is kept (tests share one between contexts).
+    if (io.Fonts->IsBuilt() && io.Fonts->Fonts.Size == fonts::largest_size - fonts::smallest_size + 1 &&
+        io.Fonts->Fonts[0]->FontSize == static_cast<float>(fonts::smallest_size) &&
+        io.Fonts->Fonts[0]->FindGlyphNoFallback(static_cast<ImWchar>(icons::glyph(Icon::Settings))) !=
+            nullptr) {
+        io.FontDefault = font_for_size(static_cast<float>(fonts::body_size));
+        return;
+    }
     io.Fonts->Clear();
     for (int size = fonts::smallest_size; size <= fonts::largest_size; ++size) {
         ImFontConfig text;

@@ -25,7 +25,8 @@ std::optional<Appearance> load_appearance();
 void install_style(const ThemeStyle& values, ImGuiStyle& style);
 
 // Adds DejaVu Sans with the Lucide icon font merged in, at every size from 10 to 16 pixels, to
-// the context's font atlas; 13 pixels becomes the default font. Call once, before the first frame.
+// the context's font atlas; 13 pixels becomes the default font. Call before the first frame; an
+// atlas that already holds these fonts is kept as it is.
 void install_fonts();
 
 // The baked font nearest to `pixels` (the default font before install_fonts).

@@ -43,7 +43,7 @@ struct FooterClicks {
 };
 
 // A button as themed_button adds it.
-struct ButtonSpec {
+struct ButtonOptions {
     std::string text;
     Vec2 size{0.0f, 0.0f};  // 0: fit the text
     bool small = false;     // no vertical frame padding
@@ -60,7 +60,7 @@ constexpr bool tone_outline(ButtonTone tone) { return tone == ButtonTone::Second
 // The red of the delete button's glyph: #f87171 (dark), #b91c1c (light).
 constexpr Color delete_glyph_color(bool dark) { return dark ? Color::hex(0xf87171) : Color::hex(0xb91c1c); }
 
-Response themed_button(ButtonTone tone, bool enabled, const ButtonSpec& button);
+Response themed_button(ButtonTone tone, bool enabled, const ButtonOptions& button);
 Response tone_button(ButtonTone tone, bool enabled, std::string_view text);
 Response primary_button(std::string_view text);
 Response secondary_button(std::string_view text);

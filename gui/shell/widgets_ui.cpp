@@ -40,7 +40,7 @@ void record(std::string_view label, WidgetKind kind, const Response& r, bool ena
 // A button drawn on one fill: the fill of its state (inactive, hovered, pressed), the text in
 // the contrast colour of that fill, and the outline of the tone. Disabled buttons keep their
 // tone colours and are faded by the toolkit's disabled alpha.
-Response button_in_tone(ButtonTone tone, bool enabled, const ButtonSpec& button, WidgetKind kind,
+Response button_in_tone(ButtonTone tone, bool enabled, const ButtonOptions& button, WidgetKind kind,
                         std::optional<Color> text_color = std::nullopt) {
     const UiPalette palette = UiPalette::for_ui();
     const Color fill = tone_fill(tone, palette);
@@ -87,12 +87,12 @@ Response button_in_tone(ButtonTone tone, bool enabled, const ButtonSpec& button,
 
 }  // namespace
 
-Response themed_button(ButtonTone tone, bool enabled, const ButtonSpec& button) {
+Response themed_button(ButtonTone tone, bool enabled, const ButtonOptions& button) {
     return button_in_tone(tone, enabled, button, WidgetKind::Button);
 }
 
 Response tone_button(ButtonTone tone, bool enabled, std::string_view text) {
-    return themed_button(tone, enabled, ButtonSpec{std::string(text)});
+    return themed_button(tone, enabled, ButtonOptions{std::string(text)});
 }
 
 Response primary_button(std::string_view text) { return tone_button(ButtonTone::Primary, true, text); }
@@ -174,18 +174,18 @@ Response segment_picture_button(bool selected, std::string_view id, Vec2 size, c
 }
 
 Response icon_button(Icon icon, std::string_view hover_text) {
-    ButtonSpec spec{icons::glyph_text(icon), {}, true, std::string(hover_text)};
-    return button_in_tone(ButtonTone::Secondary, true, spec, WidgetKind::IconButton);
+    ButtonOptions options{icons::glyph_text(icon), {}, true, std::string(hover_text)};
+    return button_in_tone(ButtonTone::Secondary, true, options, WidgetKind::IconButton);
 }
 
 Response icon_label_button(Icon icon, std::string_view label) {
-    return button_in_tone(ButtonTone::Secondary, true, ButtonSpec{icons::with_icon(icon, label)},
+    return button_in_tone(ButtonTone::Secondary, true, ButtonOptions{icons::with_icon(icon, label)},
                           WidgetKind::IconButton);
 }
 
 Response delete_button(std::string_view hover_text) {
-    ButtonSpec spec{icons::glyph_text(Icon::Trash2), {}, true, std::string(hover_text)};
-    return button_in_tone(ButtonTone::Secondary, true, spec, WidgetKind::IconButton,
+    ButtonOptions options{icons::glyph_text(Icon::Trash2), {}, true, std::string(hover_text)};
+    return button_in_tone(ButtonTone::Secondary, true, options, WidgetKind::IconButton,
                           delete_glyph_color(theme::is_dark()));
 }
 

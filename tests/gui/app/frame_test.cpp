@@ -267,3 +267,70 @@ TEST(SelectionOrder, NodesBeforeMembersThenById) {
 
 }  // namespace
 }  // namespace qv::gui
+
+namespace qv::gui {
+namespace {
+
+using PanelRequests = testing::AppTest;
+
+TEST_F(PanelRequests, TheToolbarWinsAndBlockingWindowsDropBoth) {
+    AppState state = AppState::create(options());
+    perform_bar_request(state, BarRequest::Loads, BarRequest::Supports, 0.0);
+    EXPECT_EQ(state.stage, WorkflowStage::Loads);
+    perform_bar_request(state, std::nullopt, BarRequest::Geometry, 0.0);
+    EXPECT_EQ(state.stage, WorkflowStage::Geometry);
+    state.windows.settings_window_open = true;
+    perform_bar_request(state, BarRequest::Supports, BarRequest::Loads, 0.0);
+    const std::size_t messages = state.messages.size();
+    perform_bar_request(state, BarRequest::Solve, std::nullopt, 0.0);
+    perform_inspector_request(state, true);
+    EXPECT_EQ(state.stage, WorkflowStage::Geometry);
+    EXPECT_EQ(state.messages.size(), messages);
+    state.windows.settings_window_open = false;
+    perform_inspector_request(state, true);
+    EXPECT_EQ(state.messages.size(), messages + 1);  // nothing to run: the warning
+}
+
+TEST_F(PanelRequests, UndoAndRedoFromTheBars) {
+    AppState state = AppState::create(options());
+    testing::edit_model(state);
+    perform_bar_request(state, BarRequest::Undo, std::nullopt, 0.0);
+    EXPECT_TRUE(state.model().nodes().empty());
+    perform_bar_request(state, std::nullopt, BarRequest::Redo, 0.0);
+    EXPECT_EQ(state.model().nodes().size(), 1u);
+    EXPECT_EQ(state.messages.entries().back().text, "Redid edit 1 object.");
+}
+
+TEST_F(PanelRequests, StatusBarRequestsWorkEvenWhileBlocked) {
+    AppState state = AppState::create(options());
+    state.windows.about_open = true;
+    state.panels.bottom_open = false;
+    perform_status_request(state, StatusRequest::ShowDiagnostics);
+    EXPECT_EQ(state.panels.bottom_tab, BottomTab::Diagnostics);
+    EXPECT_TRUE(state.panels.bottom_open);
+    perform_status_request(state, StatusRequest::ShowResults);
+    EXPECT_EQ(state.panels.bottom_tab, BottomTab::Results);
+    state.view.fit_pending = false;
+    perform_status_request(state, StatusRequest::FitView);
+    EXPECT_TRUE(state.view.fit_pending);
+    perform_status_request(state, StatusRequest::OpenDisplayUnits);
+    perform_status_request(state, StatusRequest::OpenAnalysisSettings);
+    EXPECT_TRUE(state.windows.units_window_open);
+    EXPECT_TRUE(state.windows.analysis_settings_window_open);
+}
+
+TEST_F(PanelRequests, TheTreePointGoesToTheActiveView) {
+    AppState state = AppState::create(options());
+    perform_tree_request(state, {3.0, 4.0});
+    EXPECT_EQ(state.view.pending_center, (qv::Vec2{3.0, 4.0}));
+    state.view.view_3d = true;
+    state.view.pending_center.reset();
+    perform_tree_request(state, {std::numeric_limits<double>::quiet_NaN(), 1.0});
+    EXPECT_FALSE(state.view.camera.focus_xy);
+    perform_tree_request(state, {1.0, 2.0});
+    EXPECT_EQ(state.view.camera.focus_xy, (qv::Vec2{1.0, 2.0}));
+    EXPECT_FALSE(state.view.pending_center);
+}
+
+}  // namespace
+}  // namespace qv::gui

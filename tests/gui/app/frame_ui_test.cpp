@@ -246,6 +246,24 @@ TEST_F(AppFrames, MenusOpenTheWindows) {
     EXPECT_TRUE(state.windows.split_window_open);
 }
 
+TEST_F(AppFrames, QuitFromTheMenuClosesACleanDocumentAndAsksForADirtyOne) {
+    start();
+    ASSERT_TRUE(ui.click("File"));
+    ASSERT_TRUE(ui.click("Quit"));
+    EXPECT_EQ(window.close_asks, 1);
+    EXPECT_TRUE(state.close_confirmed);
+
+    AppState dirty = AppState::create(options());
+    state = std::move(dirty);
+    window.close_asks = 0;
+    testing::edit_model(state);
+    ui.frame();
+    ASSERT_TRUE(ui.click("File"));
+    ASSERT_TRUE(ui.click("Quit"));
+    EXPECT_EQ(window.close_asks, 0);
+    EXPECT_EQ(state.windows.pending_action, PendingAction::Quit);
+}
+
 TEST_F(AppFrames, SplitWindowSplitsTheSelectedMembers) {
     start(frame_project());
     state.selection.insert(SelectionItem::member(MemberId{1}));

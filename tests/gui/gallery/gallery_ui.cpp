@@ -6,6 +6,7 @@
 #include "gui/platform/window.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/icons.hpp"
+#include "gui/shell/imgui_painter.hpp"
 #include "gui/shell/layout.hpp"
 #include "gui/shell/text_helpers.hpp"
 #include "gui/shell/theme_ui.hpp"
@@ -15,6 +16,7 @@
 #include <imgui.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace qv::gui {
@@ -94,6 +96,62 @@ void shell_page(PaneState& s) {
     (void)clicks;
 }
 
+// The painter's shapes and texts on a canvas of the theme's colours.
+void painter_page(PaneState&) {
+    const CanvasPalette palette = CanvasPalette::base(theme::is_dark());
+    const ImVec2 origin = ImGui::GetCursorScreenPos();
+    const Rect area = Rect::from_min_size({origin.x, origin.y}, {ImGui::GetContentRegionAvail().x, 420.0f});
+    ImGui::Dummy({area.width(), area.height()});
+    ImGuiPainter painter(ImGui::GetWindowDrawList(), area);
+    painter.rect(area, 0.0f, palette.background, {1.0f, palette.grid});
+    for (float x = area.min.x + 20.0f; x < area.max.x; x += 20.0f)
+        painter.line({x, area.min.y}, {x, area.max.y}, {1.0f, palette.grid_minor});
+    const Vec2 o = area.min + Vec2{40.0f, 40.0f};
+    painter.line(o, o + Vec2{200.0f, 0.0f}, {2.0f, palette.frames});
+    painter.dashed_line(o + Vec2{0.0f, 20.0f}, o + Vec2{200.0f, 20.0f}, {1.5f, palette.deformed}, 6.0f, 4.0f);
+    const Vec2 wave[] = {o + Vec2{0, 60}, o + Vec2{50, 40}, o + Vec2{100, 60}, o + Vec2{150, 40},
+                         o + Vec2{200, 60}};
+    painter.polyline(wave, {2.0f, palette.trusses});
+    painter.dashed_polyline(wave, {1.0f, palette.selection}, 3.0f, 3.0f);
+    painter.circle_filled(o + Vec2{260.0f, 10.0f}, 6.0f, palette.nodes);
+    painter.circle_stroke(o + Vec2{290.0f, 10.0f}, 8.0f, {1.5f, palette.hover});
+    painter.rect({o + Vec2{240.0f, 40.0f}, o + Vec2{320.0f, 70.0f}}, 6.0f, palette.label_background,
+                 {1.0f, palette.labels});
+    const Vec2 hexagon[] = {o + Vec2{360, 10}, o + Vec2{380, 0},  o + Vec2{400, 10},
+                            o + Vec2{400, 40}, o + Vec2{380, 50}, o + Vec2{360, 40}};
+    painter.convex_polygon(hexagon, palette.diagram_positive.scaled(0.35f), {1.0f, palette.diagram});
+    painter.triangle_filled(o + Vec2{430, 50}, o + Vec2{450, 10}, o + Vec2{470, 50}, palette.supports);
+    // The nine alignment pairs around one anchor each.
+    for (std::uint8_t h = 0; h < 3; ++h)
+        for (std::uint8_t v = 0; v < 3; ++v) {
+            const Vec2 anchor = o + Vec2{40.0f + 150.0f * h, 130.0f + 40.0f * v};
+            painter.circle_filled(anchor, 2.5f, palette.loads);
+            TextStyle style;
+            style.size = 13.0f;
+            style.color = palette.labels;
+            style.align = {h, v};
+            painter.text(anchor, "h" + std::to_string(h) + " v" + std::to_string(v) + " kN·m", style);
+        }
+    TextStyle turned;
+    turned.size = 14.0f;
+    turned.color = palette.caption;
+    turned.rotated = true;
+    turned.align = {1, 1};
+    painter.text(o + Vec2{540.0f, 170.0f}, "M = 12.50 kN·m", turned);
+    TextStyle wrapped;
+    wrapped.size = 12.0f;
+    wrapped.color = palette.labels;
+    wrapped.wrap_width = 160.0f;
+    painter.text(o + Vec2{0.0f, 270.0f}, "A wrapped text: Zażółć gęślą jaźń, αβγ, Съешь же ещё этих булок.",
+                 wrapped);
+    // Clipped: the circle is cut by the clip rectangle.
+    const Rect clip{o + Vec2{240.0f, 270.0f}, o + Vec2{320.0f, 330.0f}};
+    painter.rect(clip, 0.0f, Color::transparent(), {1.0f, palette.caption});
+    painter.push_clip(clip);
+    painter.circle_filled(clip.center() + Vec2{30.0f, 20.0f}, 40.0f, palette.reactions);
+    painter.pop_clip();
+}
+
 // One page of the gallery; later work adds pages for what the program cannot show yet.
 struct Page {
     const char* name;
@@ -102,6 +160,7 @@ struct Page {
 
 constexpr Page pages[] = {
     {"Shell widgets", shell_page},
+    {"Painter", painter_page},
 };
 
 void pane(const char* title, bool dark, Vec2 pos, Vec2 size, PaneState& s) {
@@ -123,7 +182,8 @@ void pane(const char* title, bool dark, Vec2 pos, Vec2 size, PaneState& s) {
 
 class Gallery final : public Application {
 public:
-    Gallery() {
+    explicit Gallery(std::size_t page) {
+        if (page < std::size(pages)) light_.page = dark_.page = page;
         theme::install_fonts();
         theme::apply_appearance(Appearance{});
     }
@@ -147,12 +207,14 @@ private:
 }  // namespace
 }  // namespace qv::gui
 
-int main() {
+int main(int argc, char** argv) {
     qv::gui::WindowOptions options;
     options.title = "Quillvane widget gallery";
     options.width = 1400;
     options.height = 900;
-    auto result = qv::gui::run_window(options, [] { return std::make_unique<qv::gui::Gallery>(); });
+    // An optional page number to open with (for screenshots).
+    const std::size_t page = argc > 1 ? static_cast<std::size_t>(std::strtoul(argv[1], nullptr, 10)) : 0;
+    auto result = qv::gui::run_window(options, [page] { return std::make_unique<qv::gui::Gallery>(page); });
     if (!result) {
         std::fprintf(stderr, "Error: %s\n", result.error().c_str());
         return 1;

@@ -84,6 +84,16 @@ TEST(UiHarnessTest, RealAtlasWithEveryBakedSize) {
     EXPECT_EQ(theme::font_for_size(40.0f)->FontSize, 16.0f);
 }
 
+TEST(UiHarnessTest, InstallingTheFontsAgainKeepsTheSharedAtlas) {
+    UiHarness ui;
+    ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+    ImFont* first = atlas->Fonts[0];
+    theme::install_fonts();  // as the application state does at start-up
+    EXPECT_EQ(ImGui::GetIO().Fonts->Fonts[0], first);
+    EXPECT_TRUE(atlas->IsBuilt());
+    EXPECT_EQ(ImGui::GetIO().FontDefault->FontSize, 13.0f);
+}
+
 TEST(UiHarnessTest, EachHarnessHasItsOwnWidgetMemory) {
     UiHarness first;
     widget_memory().store("quillvane_split_count", "", 3);

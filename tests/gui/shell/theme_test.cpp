@@ -117,6 +117,29 @@ TEST(ThemeTest, PaletteFromWidgetMemoryTakesTheThemesColours) {
     EXPECT_EQ(UiPalette::for_memory(memory, true).accent, Color::hex(0x2563eb));
 }
 
+TEST(ThemeTest, DarkForMode) {
+    EXPECT_FALSE(theme::dark_for_mode(ThemeMode::Light, true));
+    EXPECT_TRUE(theme::dark_for_mode(ThemeMode::Dark, false));
+    EXPECT_FALSE(theme::dark_for_mode(ThemeMode::System, false));
+    EXPECT_TRUE(theme::dark_for_mode(ThemeMode::System, true));
+    EXPECT_TRUE(theme::dark_for_mode(ThemeMode::System, std::nullopt));
+}
+
+TEST(ThemeTest, AppearanceEquality) {
+    Appearance a;
+    Appearance b;
+    EXPECT_TRUE(theme::appearance_equal(a, b));
+    b.dark.grid = RgbColor{1, 2, 3};
+    EXPECT_FALSE(theme::appearance_equal(a, b));
+    a.dark.grid = RgbColor{1, 2, 3};
+    EXPECT_TRUE(theme::appearance_equal(a, b));
+    b.light.secondary_dimming = 0.25f;
+    EXPECT_FALSE(theme::appearance_equal(a, b));
+    a.light.secondary_dimming = 0.25f;
+    a.light.labels = RgbColor{0, 0, 0};
+    EXPECT_FALSE(theme::appearance_equal(a, b));
+}
+
 TEST(ThemeTest, CanvasOverrides) {
     const CanvasPalette light = CanvasPalette::base(false);
     EXPECT_EQ(CanvasPalette::with_overrides(light, {}), light);

@@ -23,17 +23,7 @@ protected:
         ui.run_frames(2);
     }
 
-    // Clicks the field, replaces its text and presses Enter.
-    void type_into(std::string_view field, std::string_view text) {
-        ASSERT_TRUE(ui.click(field));
-        ui.frame();  // the text entry takes the focus
-        ui.tap_key(Key::A, {.ctrl = true});
-        ui.tap_key(Key::Backspace);
-        ui.type_text(text);
-        ui.frame();
-        ui.tap_key(Key::Enter);
-        ui.frame();
-    }
+    void type_into(std::string_view field, std::string_view text) { ASSERT_TRUE(ui.enter_text(field, text)); }
 
     UiHarness ui;
     double length = 1.0 / 3.0;

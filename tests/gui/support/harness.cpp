@@ -210,6 +210,18 @@ bool UiHarness::double_click(std::string_view label) {
     return true;
 }
 
+bool UiHarness::enter_text(std::string_view label, std::string_view text) {
+    if (!click(label)) return false;
+    run_frames(2);
+    tap_key(Key::A, {.ctrl = true});
+    tap_key(Key::Backspace);
+    type_text(text);
+    frame();
+    tap_key(Key::Enter);
+    frame();
+    return true;
+}
+
 void UiHarness::tap_key(Key key, Modifiers modifiers) {
     set_modifiers(modifiers);
     key_down(key);

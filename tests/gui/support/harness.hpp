@@ -76,6 +76,9 @@ public:
     bool click_at(Vec2 position);
     // A double click on a label (ImGui's own Ctrl+click text entry needs neither).
     bool double_click(std::string_view label);
+    // Types into a text entry: a click on the label, two frames for the focus, Ctrl+A and
+    // Backspace, the text, then Enter. False when nothing of that label was recorded.
+    bool enter_text(std::string_view label, std::string_view text);
     // Key down for one frame, then up for one frame, with the modifiers held.
     void tap_key(Key key, Modifiers modifiers = {});
 
