@@ -169,7 +169,7 @@ void apply_unsaved_choice(AppState& state, UnsavedChoice choice, WindowControl& 
 }
 
 void record_history(AppState& state, double time) {
-    state.history.merge = state.tools.load_drag.has_value();
+    state.history.force_merge = state.tools.load_drag.has_value();
     state.history.record(state.model(), time);
 }
 

@@ -221,12 +221,12 @@ TEST_F(TitleStep, TheHistoryStepMergesWhileALoadIsDragged) {
     record_history(state, 0.1);
     testing::edit_model(state);
     record_history(state, 0.2);
-    EXPECT_TRUE(state.history.merge);
+    EXPECT_TRUE(state.history.force_merge);
     EXPECT_EQ(state.history.undo_entries.size(), 1u);
     state.tools.load_drag.reset();
     testing::edit_model(state);
     record_history(state, 0.3);
-    EXPECT_FALSE(state.history.merge);
+    EXPECT_FALSE(state.history.force_merge);
     EXPECT_EQ(state.history.undo_entries.size(), 2u);
 }
 
