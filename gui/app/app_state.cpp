@@ -72,6 +72,7 @@ void AppState::open_project_path(const std::filesystem::path& path) {
 void AppState::replace_project(Document next) {
     document = std::move(next);
     history = EditHistory(model());
+    auto_solver.forget_document();
     analysis = AnalysisNotRun{};
     buckling = BucklingEmpty{};
     validation = ValidationCache{};

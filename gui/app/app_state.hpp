@@ -4,6 +4,7 @@
 // its own part in a sub-record; panels receive borrowed parts for one call.
 
 #include "gui/actions/analysis_state.hpp"
+#include "gui/actions/auto_solve.hpp"
 #include "gui/actions/document_types.hpp"
 #include "gui/actions/edit_history.hpp"
 #include "gui/actions/messages.hpp"

@@ -13,6 +13,7 @@ public:
     void frame(WindowControl& window) override { run_frame(state_, window, desktop_.poll_prefers_dark()); }
 
     void on_exit() override {
+        state_.auto_solver.shut_down();
         clear_autosave(state_.autosave);
         save_settings_now(state_);
     }

@@ -2,6 +2,8 @@
 // The thin window layer: one native window with an OpenGL context and the ImGui backends.
 // Only platform/window_ui.cpp and main.cpp know GLFW or the ImGui backends.
 
+#include "gui/shell/repaint.hpp"
+
 #include <cstdint>
 #include <expected>
 #include <functional>
@@ -43,6 +45,8 @@ public:
     virtual void set_title(const std::string& title) = 0;
     // Runs a frame after at most `seconds` without input; the shortest request of a frame wins.
     virtual void repaint_after(double seconds) = 0;
+    // A repaint request other threads may keep; none when the window offers no wake-up.
+    virtual std::shared_ptr<RepaintHandle> repaint_handle() { return nullptr; }
 };
 
 // What the window drives: one frame per repaint (between ImGui::NewFrame and ImGui::Render)

@@ -66,6 +66,10 @@ public:
         title_ = title;
         glfwSetWindowTitle(window_, title_.c_str());
     }
+    std::shared_ptr<RepaintHandle> repaint_handle() override { return repaint_; }
+    // Wake-ups of other threads stop before the window system goes away.
+    void shut_down() { repaint_->shut_down(); }
+
     void repaint_after(double seconds) override {
         if (!(seconds >= 0.0)) return;
         if (!repaint_after_ || seconds < *repaint_after_) repaint_after_ = seconds;
@@ -78,6 +82,7 @@ private:
     bool close_cancelled_ = false;
     bool close_asked_ = false;
     std::optional<double> repaint_after_;
+    std::shared_ptr<RepaintHandle> repaint_ = std::make_shared<RepaintHandle>([] { glfwPostEmptyEvent(); });
 };
 
 }  // namespace
@@ -163,6 +168,7 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
     }
     app->on_exit();
     app.reset();
+    control.shut_down();
 
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplGlfw_Shutdown();
