@@ -15,7 +15,7 @@ void move_node(Model& model, double x) {
     (void)model.replace_node(node);
 }
 
-void BM_RecordNodeMove(benchmark::State& state) {
+void history_record_node_move(benchmark::State& state) {
     Model model = bench::portal(static_cast<int>(state.range(0)), 1);
     gui::EditHistory history(model);
     double x = 0.0;
@@ -25,9 +25,9 @@ void BM_RecordNodeMove(benchmark::State& state) {
         history.record(model, t += 10.0);
     }
 }
-BENCHMARK(BM_RecordNodeMove)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(history_record_node_move)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
-void BM_UndoRedoNodeMove(benchmark::State& state) {
+void history_undo_redo_node_move(benchmark::State& state) {
     Model model = bench::portal(static_cast<int>(state.range(0)), 1);
     gui::EditHistory history(model);
     move_node(model, 1.0);
@@ -38,16 +38,16 @@ void BM_UndoRedoNodeMove(benchmark::State& state) {
         benchmark::DoNotOptimize(history.redo(model, t += 1.0));
     }
 }
-BENCHMARK(BM_UndoRedoNodeMove)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(history_undo_redo_node_move)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
-void BM_JobModelCopy(benchmark::State& state) {
+void job_model_copy(benchmark::State& state) {
     const Model model = bench::portal(static_cast<int>(state.range(0)), 1);
     for (auto _ : state) {
         Model copy = gui::model_clone(model);
         benchmark::DoNotOptimize(copy);
     }
 }
-BENCHMARK(BM_JobModelCopy)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(job_model_copy)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
