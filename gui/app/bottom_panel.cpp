@@ -1,6 +1,7 @@
 #include "gui/app/bottom_panel.hpp"
 
 #include "gui/i18n/i18n.hpp"
+#include "gui/shell/theme.hpp"
 
 #include <cmath>
 #include <limits>
@@ -29,19 +30,6 @@ std::optional<qv::Vec2> node_point(const Model& model, NodeId id) {
 Color error_colour(bool dark) { return dark ? Color::hex(0xf87171) : Color::hex(0xb91c1c); }
 Color warning_colour(bool dark) { return dark ? Color::hex(0xfbbf24) : Color::hex(0xb45309); }
 
-Color readable_text_on(Color fill) {
-    const auto channel = [](std::uint8_t c) {
-        const double v = c / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    const double luminance = 0.2126 * channel(fill.r) + 0.7152 * channel(fill.g) + 0.0722 * channel(fill.b);
-    const double dark_text = 0.0080;   // luminance of #14181f
-    const double light_text = 0.9530;  // luminance of #f8fafc
-    const double contrast_dark = (luminance + 0.05) / (dark_text + 0.05);
-    const double contrast_light = (light_text + 0.05) / (luminance + 0.05);
-    return contrast_dark >= contrast_light ? Color::hex(0x14181f) : Color::hex(0xf8fafc);
-}
-
 BottomPanelModel build_bottom_panel(AppState& state, const std::array<std::string, 3>& glyphs, bool dark) {
     BottomPanelModel model;
     const char* ids[3] = {"tab-messages", "tab-results", "tab-diagnostics"};
@@ -53,7 +41,7 @@ BottomPanelModel build_bottom_panel(AppState& state, const std::array<std::strin
     for (const auto& [count, fill] :
          {std::pair{counts.errors, error_colour(dark)}, std::pair{counts.warnings, warning_colour(dark)}}) {
         if (count == 0) continue;
-        model.badges.push_back({" " + std::to_string(count) + " ", fill, readable_text_on(fill)});
+        model.badges.push_back({" " + std::to_string(count) + " ", fill, theme::contrast_text_color(fill)});
     }
     model.badge_hint = i18n::tr_args(
         "tab-diagnostics-counts", {{"errors", capped(counts.errors)}, {"warnings", capped(counts.warnings)}});

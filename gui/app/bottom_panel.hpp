@@ -47,8 +47,6 @@ MessageRow message_row(const Message& message, const std::array<std::string, 3>&
 // The problem colours of the two themes.
 Color error_colour(bool dark);
 Color warning_colour(bool dark);
-// #14181f on light fills, #f8fafc on dark ones. Replaced by the theme's contrast colour.
-Color readable_text_on(Color fill);
 
 // A diagnostic row's object as a selection target and a focus point. Replaced by the
 // Diagnostics tab's own row target.

@@ -1,5 +1,6 @@
 #include "gui/app/frame.hpp"
 
+#include "gui/i18n/i18n.hpp"
 #include "gui/platform/window.hpp"
 #include "gui/tools/reshape.hpp"
 
@@ -185,6 +186,17 @@ void update_title(AppState& state, WindowControl& window) {
     if (title == state.window_title) return;
     window.set_title(title);
     state.window_title = std::move(title);
+}
+
+void after_settings_window(AppState& state, const SettingsWindowOutcome& outcome) {
+    state.view.appearance_light = state.settings.appearance.light;
+    state.view.appearance_dark = state.settings.appearance.dark;
+    i18n::set_language(state.settings.language.value_or(state.system_language));
+    if (outcome.units_clicked) state.windows.units_window_open = true;
+    if (!outcome.open || outcome.done_clicked) {
+        state.windows.settings_window_open = false;
+        save_settings_now(state);
+    }
 }
 
 void after_paste_offset_row(AppState& state, qv::Vec2 before) {

@@ -107,6 +107,17 @@ void recovery_copy_step(AppState& state, double time, WindowControl& window);
 // Sends the title when it differs from the last one sent.
 void update_title(AppState& state, WindowControl& window);
 
+// What the Settings window reports in a frame it was shown.
+struct SettingsWindowOutcome {
+    bool open = true;            // false: closed by its close button
+    bool units_clicked = false;  // the display units button
+    bool done_clicked = false;
+};
+// After the Settings window: the view's colour copies follow the settings, the language follows
+// the setting (or the system), the units button opens the display units window, and a close or
+// Done closes the window and saves the settings.
+void after_settings_window(AppState& state, const SettingsWindowOutcome& outcome);
+
 // After the paste offset row: a changed offset resets the count of consecutive pastes, so the
 // next paste lands one offset away.
 void after_paste_offset_row(AppState& state, qv::Vec2 before);

@@ -9,6 +9,12 @@ const RecordedWidget* UiRecorder::find(std::string_view label, bool exact) const
     return nullptr;
 }
 
+const RecordedWidget* UiRecorder::find_by_tooltip(std::string_view tooltip) const {
+    for (const RecordedWidget& widget : widgets_)
+        if (!widget.tooltip.empty() && widget.tooltip == tooltip) return &widget;
+    return nullptr;
+}
+
 std::vector<const RecordedWidget*> UiRecorder::find_all(std::string_view label) const {
     std::vector<const RecordedWidget*> out;
     for (const RecordedWidget& widget : widgets_)

@@ -41,6 +41,8 @@ public:
     const std::vector<RecordedWidget>& widgets() const { return widgets_; }
     // The first widget whose label equals `label`, or contains it when `exact` is false.
     const RecordedWidget* find(std::string_view label, bool exact = true) const;
+    // The first widget whose hover text equals `tooltip` (icon buttons have only a glyph).
+    const RecordedWidget* find_by_tooltip(std::string_view tooltip) const;
     // All widgets with that label.
     std::vector<const RecordedWidget*> find_all(std::string_view label) const;
 

@@ -7,6 +7,7 @@
 #include "gui/platform/window.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>

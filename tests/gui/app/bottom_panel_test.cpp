@@ -146,12 +146,5 @@ TEST(HistoryMenuLabel, WithAndWithoutADescription) {
               "R  Redo node 3\tCtrl+Y");
 }
 
-TEST(ReadableText, PicksTheBetterContrast) {
-    EXPECT_EQ(readable_text_on(Color::hex(0xb91c1c)), Color::hex(0xf8fafc));
-    EXPECT_EQ(readable_text_on(Color::hex(0xf87171)), Color::hex(0x14181f));
-    EXPECT_EQ(readable_text_on(Color::hex(0xffffff)), Color::hex(0x14181f));
-    EXPECT_EQ(readable_text_on(Color::hex(0x000000)), Color::hex(0xf8fafc));
-}
-
 }  // namespace
 }  // namespace qv::gui

@@ -339,3 +339,45 @@ TEST_F(PanelRequests, TheTreePointGoesToTheActiveView) {
 
 }  // namespace
 }  // namespace qv::gui
+
+namespace qv::gui {
+namespace {
+
+using SettingsWindowGlue = testing::AppTest;
+
+TEST_F(SettingsWindowGlue, ColoursAndLanguageFollowAndDoneSaves) {
+    StartOptions o = options();
+    o.system_language = i18n::Language::Sv;
+    AppState state = AppState::create(o);
+    state.windows.settings_window_open = true;
+
+    state.settings.appearance.dark.loads = RgbColor{9, 8, 7};
+    state.settings.language = i18n::Language::Fr;
+    after_settings_window(state, {true, false, false});
+    EXPECT_EQ(state.view.appearance_dark.loads, (RgbColor{9, 8, 7}));
+    EXPECT_EQ(i18n::localizer().language(), i18n::Language::Fr);
+    EXPECT_TRUE(state.windows.settings_window_open);
+    EXPECT_FALSE(std::filesystem::exists(dir() / "settings.json"));  // saved only when closed
+
+    state.settings.language.reset();  // "system"
+    after_settings_window(state, {true, true, false});
+    EXPECT_EQ(i18n::localizer().language(), i18n::Language::Sv);
+    EXPECT_TRUE(state.windows.units_window_open);
+
+    after_settings_window(state, {true, false, true});
+    EXPECT_FALSE(state.windows.settings_window_open);
+    EXPECT_TRUE(std::filesystem::exists(dir() / "settings.json"));
+    EXPECT_TRUE(settings::settings_equal(state.saved_settings, state.settings));
+}
+
+TEST_F(SettingsWindowGlue, TheCloseButtonAlsoSaves) {
+    AppState state = AppState::create(options());
+    state.windows.settings_window_open = true;
+    state.settings.auto_solve = false;
+    after_settings_window(state, {false, false, false});
+    EXPECT_FALSE(state.windows.settings_window_open);
+    EXPECT_TRUE(std::filesystem::exists(dir() / "settings.json"));
+}
+
+}  // namespace
+}  // namespace qv::gui

@@ -219,7 +219,7 @@ TEST(WidgetsUiTest, IconButtons) {
     EXPECT_EQ(edit.kind, WidgetKind::IconButton);
     EXPECT_EQ(edit.tooltip, "Edit");
     EXPECT_EQ(edit.border.width, 1.0f);  // secondary tone
-    ASSERT_TRUE(ui.click(icons::glyph_text(Icon::Trash2)));
+    ASSERT_TRUE(ui.click("Delete"));     // by its hover text
     ASSERT_TRUE(ui.click(icons::with_icon(Icon::Plus, "Add node")));
     EXPECT_EQ(edits, 0);
     EXPECT_EQ(deletes, 1);

@@ -70,8 +70,8 @@ public:
     double time() const;
 
     // Scripted gestures, each running the frames it needs.
-    // Pointer to the centre, press, release: three frames. False when nothing of that label
-    // was recorded in the last frame.
+    // Pointer to the centre, press, release: three frames. A label no widget shows is looked up
+    // as a hover text (icon buttons). False when nothing of either was recorded in the last frame.
     bool click(std::string_view label);
     bool click_at(Vec2 position);
     // A double click on a label (ImGui's own Ctrl+click text entry needs neither).
@@ -84,7 +84,10 @@ public:
 
     // What the shell widgets drew in the last frame.
     const UiRecorder& recorder() const { return recorder_; }
-    const RecordedWidget* find(std::string_view label) const { return recorder_.find(label); }
+    const RecordedWidget* find(std::string_view label) const {
+        const RecordedWidget* found = recorder_.find(label);
+        return found ? found : recorder_.find_by_tooltip(label);
+    }
     // The label's widget, failing the test when it is missing.
     const RecordedWidget& widget(std::string_view label) const;
 

@@ -1,0 +1,54 @@
+// The headless steps the shell runs every frame, on the 100 × 100 portal frame (20,100 members):
+// reference pruning, problem counts over the validation cache, the bottom panel model, the
+// history step and the title. They must leave most of the 8 ms frame to the drawing.
+#include "bench/portal_model.hpp"
+#include "gui/app/app_state.hpp"
+#include "gui/app/bottom_panel.hpp"
+#include "gui/app/frame.hpp"
+#include "gui/platform/window.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+
+namespace {
+
+qv::gui::AppState big_state() {
+    qv::gui::AppState state;
+    state.document = qv::Document(qv::Project("Portal"));
+    state.document.project.model = qv::bench::portal(100, 1);
+    state.history = qv::gui::EditHistory(state.model());
+    for (const auto& [id, member] : state.model().members())
+        if (id.value % 20 == 0) state.selection.insert(qv::gui::SelectionItem::member(id));
+    state.validation.refresh(state.model());
+    return state;
+}
+
+class NullWindow final : public qv::gui::WindowControl {
+public:
+    bool close_requested() const override { return false; }
+    void cancel_close() override {}
+    void request_close() override {}
+    void set_title(const std::string&) override {}
+    void repaint_after(double) override {}
+};
+
+void BM_IdleFrameSteps(benchmark::State& bench) {
+    qv::gui::AppState state = big_state();
+    NullWindow window;
+    const std::array<std::string, 3> glyphs{"a", "b", "c"};
+    double time = 0.0;
+    for (auto _ : bench) {
+        state.prune_missing_references();
+        benchmark::DoNotOptimize(qv::gui::build_bottom_panel(state, glyphs, false));
+        state.prune_missing_references();
+        qv::gui::record_history(state, time += 1.0 / 60.0);
+        qv::gui::update_title(state, window);
+    }
+}
+BENCHMARK(BM_IdleFrameSteps)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
