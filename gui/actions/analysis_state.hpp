@@ -1,10 +1,13 @@
 #pragma once
-// The results slot and what the shell derives from it.
+// The results slot, the buckling slot and what the shell derives from them, and the Solve and
+// buckling actions that fill them.
 
 #include "analysis/buckling.hpp"
 #include "analysis/errors.hpp"
 #include "analysis/results.hpp"
+#include "analysis/run.hpp"
 #include "core/model/model.hpp"
+#include "gui/actions/messages.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -12,6 +15,11 @@
 #include <vector>
 
 namespace qv::gui {
+
+struct ResultsViewSettings;
+
+// The active tab of the bottom panel.
+enum class BottomTab : std::uint8_t { Messages = 0, Results = 1, Diagnostics = 2 };
 
 struct AnalysisNotRun {};
 struct AnalysisDone {
@@ -22,25 +30,55 @@ struct AnalysisFailed {
     analysis::AnalysisError error;
     std::uint64_t revision = 0;
 };
-using AnalysisState = std::variant<AnalysisNotRun, AnalysisDone, AnalysisFailed>;
 
-// The results status of the stage strip and the status bar.
-enum class ResultsStatus : std::uint8_t { None = 0, Stale = 1, Current = 2, Failed = 3 };
+// The slot's state against the live revision; never stored.
+enum class AnalysisStatus : std::uint8_t { None = 0, Stale = 1, Current = 2, Failed = 3 };
+using ResultsStatus = AnalysisStatus;
 
-ResultsStatus results_status(const AnalysisState& analysis, const Model& model);
+// The outcome of the last static analysis with the revision it was computed for. Edits never
+// touch it; readers compare its revision with the live one.
+struct AnalysisState : std::variant<AnalysisNotRun, AnalysisDone, AnalysisFailed> {
+    using variant::variant;
+    using variant::operator=;
 
-// A buckling outcome with the model revision it belongs to.
-struct BucklingState {
-    buckling::RunResult outcome;
+    // Replaces the value by Done or Failed of the run's outcome for `revision`.
+    void install(analysis::RunResult outcome, std::uint64_t revision);
+    AnalysisStatus status(std::uint64_t live) const;
+    const AnalysisDone* done() const { return std::get_if<AnalysisDone>(this); }
+    const AnalysisFailed* failed() const { return std::get_if<AnalysisFailed>(this); }
+};
+
+AnalysisStatus results_status(const AnalysisState& analysis, const Model& model);
+
+struct BucklingEmpty {};
+struct BucklingDone {
+    buckling::BucklingResults results;
     std::uint64_t revision = 0;
 };
-
-// The ids of the active load cases and of all load combinations, ascending.
-struct RunnableSets {
-    std::vector<LoadCaseId> load_cases;
-    std::vector<LoadCombinationId> combinations;
+struct BucklingFailed {
+    analysis::AnalysisError error;
+    std::uint64_t revision = 0;
 };
-RunnableSets runnable_sets(const Model& model);
+struct BucklingState : std::variant<BucklingEmpty, BucklingDone, BucklingFailed> {
+    using variant::variant;
+    using variant::operator=;
+    const BucklingDone* done() const { return std::get_if<BucklingDone>(this); }
+};
+
+// The number of modes a buckling run asks for.
+inline constexpr std::size_t kBucklingModes = 4;
+
+// The Solve action: every active load case and every combination of the live model. Nothing
+// to run: a warning, the Messages tab, the slot unchanged. Otherwise the outcome with its
+// messages, the Results or Diagnostics tab, and the slot replaced.
+void run_analysis(const Model& model, AnalysisState& slot, Messages& messages, BottomTab& tab);
+
+// The elastic buckling action of the result source (4 modes).
+void run_buckling(const Model& model, const std::optional<LoadCaseId>& current_case,
+                  ResultsViewSettings& view, BucklingState& slot, Messages& messages, BottomTab& tab);
+
+// A display text without its trailing full stops, for messages that add their own.
+std::string without_trailing_stops(std::string text);
 
 // The model's validation findings, recomputed when the model's revision differs.
 struct ValidationCache {

@@ -1,7 +1,7 @@
 #pragma once
 // State of the document actions kept in the application state: the recovery copy, the internal
-// clipboard, the copy and paste picks and the automatic re-analysis. First versions; the
-// document actions and the automatic re-analysis replace them with their full behaviour.
+// clipboard and the copy and paste picks. First versions; the document actions replace them
+// with their full behaviour.
 
 #include "core/model/entities.hpp"
 #include "core/units/display_units.hpp"
@@ -55,15 +55,5 @@ struct ClipboardCopy {
 
 // Waiting for the base point of a copy or the target point of a paste.
 enum class PendingPick : std::uint8_t { CopyBase, PasteTarget };
-
-// The automatic re-analysis. A stand-in that never starts a worker; replaced by the automatic
-// re-analysis of the document actions.
-struct AutoSolver {
-    bool started = false;
-    std::optional<std::uint64_t> submitted_revision;
-    std::optional<std::uint64_t> change_seen_revision;
-    std::optional<double> waiting_start;
-    std::optional<std::uint64_t> failure_reported_revision;
-};
 
 }  // namespace qv::gui

@@ -16,4 +16,8 @@ void Messages::push(std::string text, Severity severity) {
     entries_.push_back({std::move(text), severity});
 }
 
+void Messages::add(Severity severity, std::string_view id, std::initializer_list<i18n::TrArg> args) {
+    push(i18n::tr_args(id, args), severity);
+}
+
 }  // namespace qv::gui

@@ -5,8 +5,6 @@
 #include "gui/platform/window.hpp"
 #include "io/project_file.hpp"
 
-#include <set>
-
 namespace qv::gui {
 namespace {
 
@@ -74,8 +72,9 @@ void AppState::open_project_path(const std::filesystem::path& path) {
 void AppState::replace_project(Document next) {
     document = std::move(next);
     history = EditHistory(model());
+    auto_solver.forget_document();
     analysis = AnalysisNotRun{};
-    buckling.reset();
+    buckling = BucklingEmpty{};
     view.results_view.buckling_mode.reset();
     validation = ValidationCache{};
     results_tab_state = results_tab::ResultsTabState{};
@@ -117,31 +116,10 @@ bool AppState::save_project(double /*time*/) { return false; }
 
 bool AppState::save_project_as(double /*time*/) { return false; }
 
-void AppState::run_analysis() {
-    const RunnableSets sets = runnable_sets(model());
-    if (sets.load_cases.empty() && sets.combinations.empty()) {
-        messages.warning(i18n::tr("analysis-nothing-to-run"));
-        return;
-    }
-    auto outcome = analysis::run(model(), sets.load_cases, sets.combinations);
-    if (!outcome) {
-        messages.error(i18n::tr_args("analysis-failed", {{"error", outcome.error().display()}}));
-        analysis = AnalysisFailed{std::move(outcome.error()), model().revision()};
-        panels.bottom_tab = BottomTab::Diagnostics;
-        return;
-    }
-    messages.info(i18n::tr_args("analysis-finished", {{"cases", sets.load_cases.size()},
-                                                      {"combinations", sets.combinations.size()}}));
-    // One message per distinct warning, load cases first.
-    std::set<std::string> seen;
-    const auto report = [&](const analysis::CaseResults& results) {
-        for (const Diagnostic& warning : results.warnings)
-            if (seen.insert(log_text(warning)).second) messages.warning(log_text(warning));
-    };
-    for (const auto& entry : outcome->load_cases) report(entry.second);
-    for (const auto& entry : outcome->combinations) report(entry.second);
-    analysis = AnalysisDone{std::move(*outcome), model().revision()};
-    panels.bottom_tab = BottomTab::Results;
+void AppState::run_analysis() { gui::run_analysis(model(), analysis, messages, panels.bottom_tab); }
+
+void AppState::run_buckling() {
+    gui::run_buckling(model(), tools.load_case, view.results_view, buckling, messages, panels.bottom_tab);
 }
 
 ResultsStatus AppState::set_workflow_stage(WorkflowStage next) {
@@ -165,7 +143,8 @@ ResultsStatus AppState::set_workflow_stage(WorkflowStage next) {
     stage = next;
     if (next == WorkflowStage::Results) {
         const ResultsStatus status = results_status();
-        if (status == ResultsStatus::None || status == ResultsStatus::Stale) run_analysis();
+        if ((status == ResultsStatus::None || status == ResultsStatus::Stale) && !blocking_window_open())
+            run_analysis();
     }
     return results_status();
 }

@@ -4,6 +4,7 @@
 // its own part in a sub-record; panels receive borrowed parts for one call.
 
 #include "gui/actions/analysis_state.hpp"
+#include "gui/actions/auto_solve.hpp"
 #include "gui/actions/document_types.hpp"
 #include "gui/actions/edit_history.hpp"
 #include "gui/actions/messages.hpp"
@@ -25,8 +26,6 @@
 namespace qv::gui {
 
 class WindowControl;
-
-enum class BottomTab : std::uint8_t { Messages = 0, Results = 1, Diagnostics = 2 };
 
 inline constexpr const char* kVersion = "0.1.0";
 
@@ -95,7 +94,7 @@ struct AppState {
     Selection selection;
     WorkflowStage stage = WorkflowStage::Geometry;
     AutoSolver auto_solver;
-    std::optional<BucklingState> buckling;
+    BucklingState buckling;
     AnalysisState analysis;
     ValidationCache validation;
     results_tab::ResultsTabState results_tab_state;
@@ -145,8 +144,10 @@ struct AppState {
     bool save_project_as(double time);
     // The Solve action: every active load case and every combination.
     void run_analysis();
+    // Elastic buckling of the result source.
+    void run_buckling();
     // Switches the stage with its effect on the tool; entering Results runs the analysis when
-    // the results are missing or stale.
+    // the results are missing or stale and no blocking window is open.
     ResultsStatus set_workflow_stage(WorkflowStage next);
     // Copy and paste stand-ins, replaced by the document actions' copy and paste.
     void copy_selection();

@@ -27,6 +27,7 @@ public:
     }
 
     void on_exit() override {
+        state_.auto_solver.shut_down();
         clear_autosave(state_.autosave);
         save_settings_now(state_);
     }

@@ -145,7 +145,10 @@ void perform_inspector_request(AppState& state, bool solve) {
     if (solve && !state.blocking_window_open()) state.run_analysis();
 }
 
-void poll_auto_solve(AppState& /*state*/) {}
+void poll_auto_solve(AppState& state, WindowControl& window, double now) {
+    state.auto_solver.update(state.settings.auto_solve, state.model(), state.analysis, state.messages, window,
+                             window.repaint_handle(), now);
+}
 
 void handle_close_request(AppState& state, WindowControl& window) {
     if (!window.close_requested()) return;
@@ -169,7 +172,7 @@ void apply_unsaved_choice(AppState& state, UnsavedChoice choice, WindowControl& 
 }
 
 void record_history(AppState& state, double time) {
-    state.history.merge = state.tools.load_drag.has_value();
+    state.history.force_merge = state.tools.load_drag.has_value();
     state.history.record(state.model(), time);
 }
 

@@ -84,9 +84,8 @@ void perform_tree_request(AppState& state, qv::Vec2 point);
 // The inspector's Solve, dropped while a blocking window is open.
 void perform_inspector_request(AppState& state, bool solve);
 
-// The automatic re-analysis poll: drains the worker's replies and submits a due job. A stand-in
-// that does nothing until the automatic re-analysis of the document actions replaces it.
-void poll_auto_solve(AppState& state);
+// The automatic re-analysis poll: drains the worker's replies and submits a due job.
+void poll_auto_solve(AppState& state, WindowControl& window, double now);
 
 // A close request with unsaved changes and no confirmation is cancelled and becomes the
 // pending Quit; otherwise it goes ahead.

@@ -63,7 +63,7 @@ void keyboard_shortcuts(AppState& state, WindowControl& window, double now) {
 }
 
 // The panels around the central area, then the central area.
-void panels(AppState& state, WindowControl& window, float menu_height, bool dark, float dt) {
+void panels(AppState& state, WindowControl& window, double now, float menu_height, bool dark, float dt) {
     PanelsState& p = state.panels;
     p.tree_shown = animate_shown(p.tree_shown, p.tree_open, dt);
     p.inspector_shown = animate_shown(p.inspector_shown, p.inspector_open, dt);
@@ -102,7 +102,7 @@ void panels(AppState& state, WindowControl& window, float menu_height, bool dark
     panel_window("central_area", layout.central, kBarFlags, {}, {},
                  [&] { draw_central_area(state, window); });
     // A canvas edit is submitted in the same frame.
-    if (state.model().revision() != revision) poll_auto_solve(state);
+    if (state.model().revision() != revision) poll_auto_solve(state, window, now);
 }
 
 // The member window follows the selection. Its body comes with the side panels.
@@ -128,13 +128,13 @@ void run_frame(AppState& state, WindowControl& window, bool desktop_prefers_dark
     const float dt = ImGui::GetIO().DeltaTime;
 
     apply_theme(state, desktop_prefers_dark);
-    poll_auto_solve(state);
+    poll_auto_solve(state, window, now);
     handle_close_request(state, window);
     keyboard_shortcuts(state, window, now);
     const float menu = draw_menu_bar(state, window);
     state.prune_missing_references();
     const bool dark = state.applied_appearance && state.applied_appearance->dark;
-    panels(state, window, menu, dark, dt);
+    panels(state, window, now, menu, dark, dt);
     // The editor windows show here once they exist; deletions they or the panels made leave no
     // stale reference for the rest of the frame.
     state.prune_missing_references();

@@ -2,6 +2,8 @@
 // The thin window layer: one native window with an OpenGL context and the ImGui backends.
 // Only platform/window_ui.cpp and main.cpp know GLFW or the ImGui backends.
 
+#include "gui/shell/repaint.hpp"
+
 #include <cstdint>
 #include <expected>
 #include <functional>
@@ -48,6 +50,8 @@ public:
     virtual void repaint_after(double seconds) = 0;
     // The pointer shape for this frame; the last call of a frame wins.
     virtual void set_cursor(CursorShape) {}
+    // A repaint request other threads may keep; none when the window offers no wake-up.
+    virtual std::shared_ptr<RepaintHandle> repaint_handle() { return nullptr; }
 };
 
 // What the window drives: one frame per repaint (between ImGui::NewFrame and ImGui::Render)

@@ -70,6 +70,10 @@ public:
         glfwSetWindowTitle(window_, title_.c_str());
     }
     void set_cursor(CursorShape shape) override { cursor_ = shape; }
+    std::shared_ptr<RepaintHandle> repaint_handle() override { return repaint_; }
+    // Wake-ups of other threads stop before the window system goes away.
+    void shut_down() { repaint_->shut_down(); }
+
     void repaint_after(double seconds) override {
         if (!(seconds >= 0.0)) return;
         if (!repaint_after_ || seconds < *repaint_after_) repaint_after_ = seconds;
@@ -83,6 +87,7 @@ private:
     bool close_asked_ = false;
     std::optional<double> repaint_after_;
     CursorShape cursor_ = CursorShape::Default;
+    std::shared_ptr<RepaintHandle> repaint_ = std::make_shared<RepaintHandle>([] { glfwPostEmptyEvent(); });
 };
 
 // The canvas's pointer shapes, made once: the crosshair and the pointing hand of the window
@@ -220,6 +225,7 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
     }
     app->on_exit();
     app.reset();
+    control.shut_down();
     canvas_cursors.reset();
 
     ImGui_ImplOpenGL3_Shutdown();

@@ -216,18 +216,23 @@ TEST_F(TitleStep, TheHistoryStepMergesWhileALoadIsDragged) {
     AppState state = AppState::create(options());
     testing::edit_model(state);
     record_history(state, 0.0);
+    const auto move = [&](double x) {
+        Node node = state.model().nodes().rbegin()->second;
+        node.x = x;
+        ASSERT_TRUE(state.model().replace_node(node));
+    };
     state.tools.load_drag = LoadDrag{NodalLoad{}};
-    testing::edit_model(state);
-    record_history(state, 0.1);
-    testing::edit_model(state);
-    record_history(state, 0.2);
-    EXPECT_TRUE(state.history.merge);
-    EXPECT_EQ(state.history.undo_entries.size(), 1u);
-    state.tools.load_drag.reset();
-    testing::edit_model(state);
-    record_history(state, 0.3);
-    EXPECT_FALSE(state.history.merge);
+    move(1.0);
+    record_history(state, 0.1);  // an addition is never merged into
+    move(2.0);
+    record_history(state, 50.0);  // merged whatever the time
+    EXPECT_TRUE(state.history.force_merge);
     EXPECT_EQ(state.history.undo_entries.size(), 2u);
+    state.tools.load_drag.reset();
+    move(3.0);
+    record_history(state, 100.0);
+    EXPECT_FALSE(state.history.force_merge);
+    EXPECT_EQ(state.history.undo_entries.size(), 3u);
 }
 
 TEST(ToolStatePruning, ForgetsGoneReferencesButKeepsProfileAndPoints) {
@@ -298,7 +303,7 @@ TEST_F(PanelRequests, UndoAndRedoFromTheBars) {
     EXPECT_TRUE(state.model().nodes().empty());
     perform_bar_request(state, std::nullopt, BarRequest::Redo, 0.0);
     EXPECT_EQ(state.model().nodes().size(), 1u);
-    EXPECT_EQ(state.messages.entries().back().text, "Redid edit 1 object.");
+    EXPECT_EQ(state.messages.entries().back().text, "Redid add node 1.");
 }
 
 TEST_F(PanelRequests, StatusBarRequestsWorkEvenWhileBlocked) {

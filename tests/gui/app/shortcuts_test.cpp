@@ -276,11 +276,11 @@ TEST_F(ShortcutCommands, UndoAndRedoReport) {
     run({{C::Undo}});
     EXPECT_EQ(state.model().nodes().size(), 3u);
     ASSERT_EQ(state.messages.size(), before + 1);
-    EXPECT_EQ(state.messages.entries().back().text, "Undid edit 1 object.");
+    EXPECT_EQ(state.messages.entries().back().text, "Undid add node 4.");
     EXPECT_FALSE(state.is_dirty());
     run({{C::Redo}});
     EXPECT_EQ(state.model().nodes().size(), 4u);
-    EXPECT_EQ(state.messages.entries().back().text, "Redid edit 1 object.");
+    EXPECT_EQ(state.messages.entries().back().text, "Redid add node 4.");
     EXPECT_TRUE(state.is_dirty());
 }
 
