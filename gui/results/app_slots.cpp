@@ -13,10 +13,12 @@ AnalysisSlot analysis_slot(const gui::AnalysisState& state) {
     return AnalysisSlot::not_run();
 }
 
-BucklingSlot buckling_slot(const std::optional<gui::BucklingState>& state) {
-    if (!state) return BucklingSlot::none();
-    if (state->outcome) return BucklingSlot::done(*state->outcome, state->revision);
-    return BucklingSlot::failed(state->outcome.error(), state->revision);
+BucklingSlot buckling_slot(const gui::BucklingState& state) {
+    if (const auto* done = std::get_if<gui::BucklingDone>(&state))
+        return BucklingSlot::done(done->results, done->revision);
+    if (const auto* failed = std::get_if<gui::BucklingFailed>(&state))
+        return BucklingSlot::failed(failed->error, failed->revision);
+    return BucklingSlot::none();
 }
 
 results_view::BucklingModeChoice mode_choice(const std::optional<std::uint32_t>& mode) {

@@ -11,7 +11,7 @@
 namespace qv::results_tab {
 
 AnalysisSlot analysis_slot(const gui::AnalysisState& state);
-BucklingSlot buckling_slot(const std::optional<gui::BucklingState>& state);
+BucklingSlot buckling_slot(const gui::BucklingState& state);
 
 // The buckling mode of the result views in both forms (indices beyond 2^32 − 1 saturate).
 results_view::BucklingModeChoice mode_choice(const std::optional<std::uint32_t>& mode);

@@ -9,14 +9,19 @@
 
 namespace qv::viewport3d {
 
-DisplayedResult3d displayed_result_3d(const gui::AnalysisState& analysis,
-                                      const std::optional<gui::BucklingState>& buckling,
+DisplayedResult3d displayed_result_3d(const gui::AnalysisState& analysis, const gui::BucklingState& buckling,
                                       const gui::ResultsViewSettings& results_view, const Model& model) {
     using Kind = DisplayedResult3d::Kind;
     DisplayedResult3d out;
     if (results_view.buckling_mode) {
-        if (!buckling) return out;
-        if (buckling->revision != model.revision()) return {Kind::BucklingStale, nullptr, std::nullopt, {}};
+        std::uint64_t revision = 0;
+        if (const auto* done = std::get_if<gui::BucklingDone>(&buckling))
+            revision = done->revision;
+        else if (const auto* failed = std::get_if<gui::BucklingFailed>(&buckling))
+            revision = failed->revision;
+        else
+            return out;
+        if (revision != model.revision()) return {Kind::BucklingStale, nullptr, std::nullopt, {}};
         return {Kind::BucklingMode, nullptr, std::nullopt, {}};
     }
     if (std::holds_alternative<gui::AnalysisNotRun>(analysis)) return out;

@@ -21,8 +21,7 @@ namespace qv::viewport3d {
 // The result the central views display: the chosen combination when it still exists, else the
 // first load case; shown only while its revision is current. The scale is the manual factor,
 // else the automatic one.
-DisplayedResult3d displayed_result_3d(const gui::AnalysisState& analysis,
-                                      const std::optional<gui::BucklingState>& buckling,
+DisplayedResult3d displayed_result_3d(const gui::AnalysisState& analysis, const gui::BucklingState& buckling,
                                       const gui::ResultsViewSettings& results_view, const Model& model);
 
 // The automatic magnification of displacements: 8 % of the larger extent of the structure over

@@ -21,13 +21,12 @@ TEST(AppSlots, SeeTheApplicationStatesSlots) {
     EXPECT_EQ(slot.error, &std::get<gui::AnalysisFailed>(analysis).error);
     EXPECT_EQ(slot.revision, 9u);
 
-    std::optional<gui::BucklingState> buckling;
+    gui::BucklingState buckling;
     EXPECT_EQ(buckling_slot(buckling).kind, BucklingSlot::Kind::None);
-    buckling = gui::BucklingState{buckling::BucklingResults{}, 3};
+    buckling = gui::BucklingDone{buckling::BucklingResults{}, 3};
     EXPECT_EQ(buckling_slot(buckling).kind, BucklingSlot::Kind::Done);
-    EXPECT_EQ(buckling_slot(buckling).results, &*buckling->outcome);
-    buckling = gui::BucklingState{
-        std::unexpected(analysis::AnalysisError{analysis::AnalysisError::ModelInvalid{}}), 4};
+    EXPECT_EQ(buckling_slot(buckling).results, &buckling.done()->results);
+    buckling = gui::BucklingFailed{analysis::AnalysisError{analysis::AnalysisError::ModelInvalid{}}, 4};
     EXPECT_EQ(buckling_slot(buckling).kind, BucklingSlot::Kind::Failed);
     EXPECT_EQ(buckling_slot(buckling).revision, 4u);
 }

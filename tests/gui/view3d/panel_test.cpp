@@ -90,21 +90,21 @@ protected:
 
 TEST_F(DisplayedResultTest, ShownOnlyWhileCurrentWithTheScale) {
     using Kind = DisplayedResult3d::Kind;
-    EXPECT_EQ(displayed_result_3d(gui::AnalysisNotRun{}, std::nullopt, view, model).kind, Kind::None);
-    const auto shown = displayed_result_3d(done, std::nullopt, view, model);
+    EXPECT_EQ(displayed_result_3d(gui::AnalysisNotRun{}, gui::BucklingState{}, view, model).kind, Kind::None);
+    const auto shown = displayed_result_3d(done, gui::BucklingState{}, view, model);
     ASSERT_EQ(shown.kind, Kind::Shown);
     // 8 % of 10 m over 5 mm = 160, rounded down to 100.
     EXPECT_EQ(shown.scale, 100.0);
     EXPECT_EQ(shown.scale_text, "100");
     view.manual_deformation_scale = 7.5;
-    EXPECT_EQ(displayed_result_3d(done, std::nullopt, view, model).scale, 7.5);
+    EXPECT_EQ(displayed_result_3d(done, gui::BucklingState{}, view, model).scale, 7.5);
     gui::AnalysisDone old = done;
     old.revision = model.revision() + 1;
-    EXPECT_EQ(displayed_result_3d(old, std::nullopt, view, model).kind, Kind::Stale);
+    EXPECT_EQ(displayed_result_3d(old, gui::BucklingState{}, view, model).kind, Kind::Stale);
     gui::AnalysisFailed failed{analysis::AnalysisError{}, model.revision()};
-    EXPECT_EQ(displayed_result_3d(failed, std::nullopt, view, model).kind, Kind::Failed);
+    EXPECT_EQ(displayed_result_3d(failed, gui::BucklingState{}, view, model).kind, Kind::Failed);
     done.results.load_cases.clear();
-    EXPECT_EQ(displayed_result_3d(done, std::nullopt, view, model).kind, Kind::Missing);
+    EXPECT_EQ(displayed_result_3d(done, gui::BucklingState{}, view, model).kind, Kind::Missing);
 }
 
 TEST_F(DisplayedResultTest, AutomaticScaleNeedsADisplacement) {
