@@ -9,6 +9,11 @@ project=$2
 shots=${3:-$(mktemp -d)}
 mkdir -p "$shots"
 export LIBGL_ALWAYS_SOFTWARE=1 NO_COLOR=1
+# Own settings without automatic re-analysis: a worker result would deform the drawn shape
+# under the pointer.
+export QUILLVANE_CONFIG_DIR=$shots/config
+mkdir -p "$QUILLVANE_CONFIG_DIR"
+printf '{"auto_solve": false}\n' >"$QUILLVANE_CONFIG_DIR/settings.json"
 xvfb-run -a -s "-screen 0 1400x900x24" bash -c '
   set -u
   app=$1 project=$2 shots=$3
@@ -45,10 +50,12 @@ xvfb-run -a -s "-screen 0 1400x900x24" bash -c '
   xdotool mouseup 1; sleep 0.2; xdotool mousemove $away_x $away_y; sleep 0.5; shot 2_dragged
   differ 1_v 2_dragged || { echo "the drag did not change the view"; exit 4; }
   # The view turns about the middle node, which stays at the centre: click it.
-  xdotool mousemove $cx $cy click 1; sleep 0.3; xdotool mousemove $away_x $away_y; sleep 0.5; shot 3_selected
+  xdotool mousemove $cx $cy; sleep 0.3; xdotool click 1; sleep 0.3; xdotool mousemove $away_x $away_y; sleep 0.5; shot 3_selected
   [[ $(pixel 3_selected $cx $cy) == DC6E00 ]] || { echo "no selected dot: $(pixel 3_selected $cx $cy)"; exit 5; }
   halo=$(pixel 3_selected $((cx + 8)) $cy)
-  xdotool mousemove $cx $cy keydown --window "$w" shift click 1 keyup --window "$w" shift; sleep 0.3
+  # Each step waits for a frame, so the click sees the modifier held.
+  xdotool mousemove $cx $cy; sleep 0.3; xdotool keydown --window "$w" shift; sleep 0.3
+  xdotool click 1; sleep 0.3; xdotool keyup --window "$w" shift; sleep 0.3
   xdotool mousemove $away_x $away_y; sleep 0.5; shot 4_removed
   [[ $(pixel 4_removed $cx $cy) != DC6E00 ]] || { echo "Shift+click kept the selection"; exit 6; }
   [[ $(pixel 4_removed $((cx + 8)) $cy) != "$halo" ]] || { echo "the halo stayed"; exit 6; }

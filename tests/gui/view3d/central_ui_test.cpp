@@ -18,6 +18,8 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         state = std::make_unique<AppState>(AppState::create(options()));
+        // Results come from F5 alone: no worker analysis moves the drawn shape under the pointer.
+        state->settings.auto_solve = false;
         state->open_project_path(QV_TEST_DATA_DIR "/view3d_x_frame.json");
         ASSERT_EQ(state->model().nodes().size(), 5u);
         ui.set_ui([this] { run_frame(*state, window, false); });
