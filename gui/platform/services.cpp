@@ -105,23 +105,6 @@ std::optional<std::filesystem::path> ExternalFileDialogs::pick_save(const std::s
     return picked_path(run_capture("zenity", dialog_arguments(true, title, filter, default_name)));
 }
 
-std::optional<bool> parse_color_scheme(std::string_view text) {
-    if (text.find("prefer-dark") != std::string_view::npos) return true;
-    if (text.find("prefer-light") != std::string_view::npos || text.find("default") != std::string_view::npos)
-        return false;
-    return std::nullopt;
-}
-
-std::optional<bool> desktop_prefers_dark(const Environment& environment) {
-    if (const auto gtk_theme = environment.get("GTK_THEME"); gtk_theme && !gtk_theme->empty()) {
-        const std::string_view theme(*gtk_theme);
-        if (theme.ends_with(":dark")) return true;
-    }
-    const auto scheme = run_capture("gsettings", {"get", "org.gnome.desktop.interface", "color-scheme"});
-    if (!scheme) return std::nullopt;
-    return parse_color_scheme(*scheme);
-}
-
 SystemServices::SystemServices() : pid_(static_cast<std::uint32_t>(getpid())) {
     std::error_code error;
     temp_directory_ = std::filesystem::temp_directory_path(error);

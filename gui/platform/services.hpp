@@ -85,13 +85,6 @@ private:
     std::uint32_t pid_ = 0;
 };
 
-// Whether the desktop prefers a dark theme: GTK_THEME ending in ":dark" says yes; otherwise the
-// desktop's colour-scheme setting (asked once through gsettings, without a shell). None when
-// neither tells.
-std::optional<bool> desktop_prefers_dark(const Environment& environment);
-// The colour-scheme text as gsettings prints it ("'prefer-dark'\n") read as a preference.
-std::optional<bool> parse_color_scheme(std::string_view text);
-
 // The arguments of the dialog program for a request (without the program name); exposed for tests.
 std::vector<std::string> dialog_arguments(bool save, const std::string& title, const FileFilter& filter,
                                           const std::string& default_name);

@@ -33,17 +33,6 @@ float clamp_dimming(float dimming);
 // An override colour, always opaque.
 constexpr Color opaque(RgbColor c) { return Color::rgb(c.r, c.g, c.b); }
 
-// Whether a theme mode shows the dark theme: Light and Dark force it, System follows the
-// desktop's preference and, when the desktop does not say, the toolkit's own default (dark).
-constexpr bool dark_for_mode(ThemeMode mode, std::optional<bool> desktop_prefers_dark) {
-    switch (mode) {
-        case ThemeMode::Light: return false;
-        case ThemeMode::Dark: return true;
-        case ThemeMode::System: break;
-    }
-    return desktop_prefers_dark.value_or(true);
-}
-
 // Whether two appearances give the same colours: every override equal, dimming values equal as
 // numbers.
 bool appearance_equal(const Appearance& a, const Appearance& b);

@@ -22,27 +22,6 @@ TEST(ServicesTest, DialogArgumentsKeepTitleAndFilterAsSingleArguments) {
     EXPECT_EQ(dialog_arguments(false, "Open", FileFilter{}, "").size(), 2u);
 }
 
-TEST(ServicesTest, DesktopColourScheme) {
-    struct Case {
-        const char* text;
-        std::optional<bool> dark;
-    };
-    const Case cases[] = {
-        {"'prefer-dark'\n", true}, {"'prefer-light'\n", false},      {"'default'\n", false},
-        {"", std::nullopt},        {"No such schema", std::nullopt},
-    };
-    for (const Case& c : cases) EXPECT_EQ(parse_color_scheme(c.text), c.dark) << c.text;
-
-    class Env final : public Environment {
-    public:
-        std::optional<std::string> get(std::string_view name) const override {
-            if (name == "GTK_THEME") return std::string("Adwaita:dark");
-            return std::nullopt;
-        }
-    };
-    EXPECT_EQ(desktop_prefers_dark(Env{}), true);
-}
-
 TEST(ServicesTest, SystemServices) {
     SystemServices system;
     Services services = system.services();

@@ -117,14 +117,6 @@ TEST(ThemeTest, PaletteFromWidgetMemoryTakesTheThemesColours) {
     EXPECT_EQ(UiPalette::for_memory(memory, true).accent, Color::hex(0x2563eb));
 }
 
-TEST(ThemeTest, DarkForMode) {
-    EXPECT_FALSE(theme::dark_for_mode(ThemeMode::Light, true));
-    EXPECT_TRUE(theme::dark_for_mode(ThemeMode::Dark, false));
-    EXPECT_FALSE(theme::dark_for_mode(ThemeMode::System, false));
-    EXPECT_TRUE(theme::dark_for_mode(ThemeMode::System, true));
-    EXPECT_TRUE(theme::dark_for_mode(ThemeMode::System, std::nullopt));
-}
-
 TEST(ThemeTest, AppearanceEquality) {
     Appearance a;
     Appearance b;
