@@ -1,7 +1,3 @@
-// g++ 12 reports the moves of the call variant inside vector growth as possibly uninitialised
-// (a known false positive of its variant storage analysis); every alternative is fully built.
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-
 #include "gui/shell/recording_painter.hpp"
 
 #include <algorithm>

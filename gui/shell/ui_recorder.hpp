@@ -28,9 +28,9 @@ struct RecordedWidget {
     Rect rect;
     bool enabled = true;
     bool selected = false;
-    Color fill;     // the base fill it was drawn with (transparent: the toolkit's own)
-    Stroke border;  // width 0 when there is none
-    std::string tooltip;
+    Color fill{};     // the base fill it was drawn with (transparent: the toolkit's own)
+    Stroke border{};  // width 0 when there is none
+    std::string tooltip{};
 };
 
 class UiRecorder {

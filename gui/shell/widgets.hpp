@@ -47,7 +47,7 @@ struct ButtonOptions {
     std::string text;
     Vec2 size{0.0f, 0.0f};  // 0: fit the text
     bool small = false;     // no vertical frame padding
-    std::string tooltip;
+    std::string tooltip{};
 };
 
 namespace widgets {

@@ -22,8 +22,6 @@ struct BoxBuilder {
     }
 };
 
-double distance(Vec3 a, Vec3 b) { return length(b - a); }
-
 }  // namespace
 
 std::optional<std::vector<PathStation>> deformed_path(const analysis::MemberDeflection& deflection,
@@ -55,15 +53,9 @@ std::optional<std::vector<PathStation>> deformed_path(const analysis::MemberDefl
 Scene3d build_deformed_scene(const Model& model, const analysis::CaseResults& result,
                              const std::map<NodeId, MemberId>& joint_through, JointStyle joints,
                              double profile_scale, double scale, SectionMeshCache& meshes) {
-    struct Pending {
-        std::vector<PathStation> path;
-        const Member* member = nullptr;
-        bool generic = false;
-        std::optional<std::size_t> ends;
-    };
     const double ps = profile_scale;
     Scene3d scene;
-    std::vector<Pending> pending;
+    std::vector<PendingMember> pending;
     std::vector<MemberEnd> ends;
     for (const auto& [id, member] : model.members()) {
         const auto found = result.member_deflections.find(id);
@@ -76,45 +68,10 @@ Scene3d build_deformed_scene(const Model& model, const analysis::CaseResults& re
             scene.skipped.push_back(id);
             continue;
         }
-        const auto section = model.section_by_id(member.section_id);
-        const bool generic = section && std::holds_alternative<shape::Generic>((*section)->shape);
-        Pending record{std::move(*path), &member, generic, std::nullopt};
-        if (const auto& mesh = cached_mesh(meshes, model, member.section_id)) {
-            const auto [y_min, y_max] = section_mesh::lateral_extent(*mesh);
-            const PathStation& first = record.path.front();
-            const PathStation& last = record.path.back();
-            const double chord = distance(first.point, last.point);
-            record.ends = ends.size();
-            ends.push_back({id, member.start_node, first.direction, y_min * ps, y_max * ps, chord, true});
-            ends.push_back({id, member.end_node, last.direction, y_min * ps, y_max * ps, chord, false});
-        }
-        pending.push_back(std::move(record));
+        const auto& mesh = cached_mesh(meshes, model, member.section_id);
+        pending.push_back(pending_member(std::move(*path), model, member, mesh, ps, ends));
     }
-
-    const auto cuts = joints::trim_members(ends, joints, joint_through);
-    for (auto& record : pending) {
-        if (record.ends) {
-            PathStation& first = record.path.front();
-            PathStation& last = record.path.back();
-            first.cut_a = cuts[*record.ends].cut_a;
-            first.cut_b = cuts[*record.ends].cut_b;
-            first.cap = 1.0;
-            last.cut_a = cuts[*record.ends + 1].cut_a;
-            last.cut_b = cuts[*record.ends + 1].cut_b;
-            last.cap = -1.0;
-        }
-        const auto& mesh = meshes.at(record.member->section_id);
-        SceneMember out{{}, CenterlineBody{!record.generic}, record.member->id, 0.0};
-        if (mesh) {
-            if (auto prism = extrude::member_prism(*mesh, record.path, ps)) {
-                out.body = std::move(*prism);
-                out.radius = mesh->radius * ps;
-            }
-        }
-        out.centerline.reserve(record.path.size());
-        for (const auto& station : record.path) out.centerline.push_back(station.point);
-        scene.members.push_back(std::move(out));
-    }
+    add_trimmed_members(scene, pending, ends, meshes, joint_through, joints, ps);
     return scene;
 }
 

@@ -22,8 +22,6 @@ struct Fnv {
     void add(bool v) { add(static_cast<std::uint64_t>(v)); }
 };
 
-bool exists(const Model& model, MemberId id) { return model.members().contains(id); }
-
 std::optional<gui::Color> section_color(const View3dInput& input, const Member& member) {
     const auto found = input.section_colors.find(member.section_id);
     if (found == input.section_colors.end()) return std::nullopt;

@@ -12,13 +12,6 @@ namespace {
 
 constexpr unsigned kMaxParts = 24;
 
-struct Pending {
-    std::vector<PathStation> path;
-    const Member* member = nullptr;
-    bool generic = false;
-    std::optional<std::size_t> ends;  // index of the start end among the MemberEnd records
-};
-
 // ⌈length / (2·R·s)⌉ pieces, saturated into 1..24; a non-finite quotient gives 1.
 unsigned piece_count(double length, double radius, double scale) {
     const double q = std::ceil(length / (2.0 * radius * scale));
@@ -42,12 +35,61 @@ const std::optional<SectionMesh>& cached_mesh(SectionMeshCache& cache, const Mod
     return entry->second;
 }
 
+PendingMember pending_member(std::vector<PathStation> path, const Model& model, const Member& member,
+                             const std::optional<SectionMesh>& mesh, double profile_scale,
+                             std::vector<MemberEnd>& ends) {
+    const auto section = model.section_by_id(member.section_id);
+    const bool generic = section && std::holds_alternative<shape::Generic>((*section)->shape);
+    PendingMember record{std::move(path), &member, generic, std::nullopt};
+    if (mesh) {
+        const double ps = profile_scale;
+        const auto [y_min, y_max] = section_mesh::lateral_extent(*mesh);
+        const PathStation& first = record.path.front();
+        const PathStation& last = record.path.back();
+        const double chord = distance(first.point, last.point);
+        record.ends = ends.size();
+        ends.push_back({member.id, member.start_node, first.direction, y_min * ps, y_max * ps, chord, true});
+        ends.push_back({member.id, member.end_node, last.direction, y_min * ps, y_max * ps, chord, false});
+    }
+    return record;
+}
+
+void add_trimmed_members(Scene3d& scene, std::vector<PendingMember>& pending,
+                         const std::vector<MemberEnd>& ends, const SectionMeshCache& meshes,
+                         const std::map<NodeId, MemberId>& joint_through, JointStyle joints,
+                         double profile_scale) {
+    const auto cuts = joints::trim_members(ends, joints, joint_through);
+    for (auto& record : pending) {
+        if (record.ends) {
+            PathStation& first = record.path.front();
+            PathStation& last = record.path.back();
+            first.cut_a = cuts[*record.ends].cut_a;
+            first.cut_b = cuts[*record.ends].cut_b;
+            first.cap = 1.0;
+            last.cut_a = cuts[*record.ends + 1].cut_a;
+            last.cut_b = cuts[*record.ends + 1].cut_b;
+            last.cap = -1.0;
+        }
+        const auto& mesh = meshes.at(record.member->section_id);
+        SceneMember out{{}, CenterlineBody{!record.generic}, record.member->id, 0.0};
+        if (mesh) {
+            if (auto prism = extrude::member_prism(*mesh, record.path, profile_scale)) {
+                out.body = std::move(*prism);
+                out.radius = mesh->radius * profile_scale;
+            }
+        }
+        out.centerline.reserve(record.path.size());
+        for (const auto& station : record.path) out.centerline.push_back(station.point);
+        scene.members.push_back(std::move(out));
+    }
+}
+
 Scene3d build_scene(const Model& model, const std::map<NodeId, MemberId>& joint_through, JointStyle joints,
                     double profile_scale) {
     const double s = profile_scale;
     Scene3d scene;
     SectionMeshCache cache;
-    std::vector<Pending> pending;
+    std::vector<PendingMember> pending;
     std::vector<MemberEnd> ends;
 
     for (const auto& [id, member] : model.members()) {
@@ -67,49 +109,14 @@ Scene3d build_scene(const Model& model, const std::map<NodeId, MemberId>& joint_
         std::vector<PathStation> path{{std::nullopt, std::nullopt, {(*start)->x, (*start)->y, 0.0}, dir, 0.0},
                                       {std::nullopt, std::nullopt, {(*end)->x, (*end)->y, 0.0}, dir, 0.0}};
 
-        const auto section = model.section_by_id(member.section_id);
-        const bool generic = section && std::holds_alternative<shape::Generic>((*section)->shape);
-        Pending record{std::move(path), &member, generic, std::nullopt};
-        if (const auto& mesh = cached_mesh(cache, model, member.section_id)) {
-            const unsigned parts =
-                piece_count(distance(record.path[0].point, record.path[1].point), mesh->radius, s);
-            record.path = extrude::subdivide_path(record.path, parts);
-            const auto [y_min, y_max] = section_mesh::lateral_extent(*mesh);
-            const PathStation& first = record.path.front();
-            const PathStation& last = record.path.back();
-            const double chord = distance(first.point, last.point);
-            record.ends = ends.size();
-            ends.push_back({id, member.start_node, first.direction, y_min * s, y_max * s, chord, true});
-            ends.push_back({id, member.end_node, last.direction, y_min * s, y_max * s, chord, false});
-        }
-        pending.push_back(std::move(record));
+        const auto& mesh = cached_mesh(cache, model, member.section_id);
+        if (mesh)
+            path = extrude::subdivide_path(
+                path, piece_count(distance(path[0].point, path[1].point), mesh->radius, s));
+        pending.push_back(pending_member(std::move(path), model, member, mesh, s, ends));
     }
 
-    const auto cuts = joints::trim_members(ends, joints, joint_through);
-
-    for (auto& record : pending) {
-        if (record.ends) {
-            PathStation& first = record.path.front();
-            PathStation& last = record.path.back();
-            first.cut_a = cuts[*record.ends].cut_a;
-            first.cut_b = cuts[*record.ends].cut_b;
-            first.cap = 1.0;
-            last.cut_a = cuts[*record.ends + 1].cut_a;
-            last.cut_b = cuts[*record.ends + 1].cut_b;
-            last.cap = -1.0;
-        }
-        const auto& mesh = cache.at(record.member->section_id);
-        SceneMember out{{}, CenterlineBody{!record.generic}, record.member->id, 0.0};
-        if (mesh) {
-            if (auto prism = extrude::member_prism(*mesh, record.path, s)) {
-                out.body = std::move(*prism);
-                out.radius = mesh->radius * s;
-            }
-        }
-        out.centerline.reserve(record.path.size());
-        for (const auto& station : record.path) out.centerline.push_back(station.point);
-        scene.members.push_back(std::move(out));
-    }
+    add_trimmed_members(scene, pending, ends, cache, joint_through, joints, s);
     return scene;
 }
 

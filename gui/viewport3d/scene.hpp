@@ -16,7 +16,8 @@
 
 namespace qv {
 class Model;
-}
+struct Member;
+}  // namespace qv
 
 namespace qv::viewport3d {
 
@@ -51,6 +52,26 @@ using SectionMeshCache = std::map<SectionId, std::optional<SectionMesh>>;
 // The cache entry of the section, meshing the section on first use.
 const std::optional<SectionMesh>& cached_mesh(SectionMeshCache& cache, const Model& model,
                                               SectionId section_id);
+
+// A member's path before its ends are trimmed at the joints.
+struct PendingMember {
+    std::vector<PathStation> path;  // at least two stations
+    const Member* member = nullptr;
+    bool generic = false;
+    std::optional<std::size_t> ends;  // index of the start end among the MemberEnd records
+};
+
+// Starts the record of a member; with a section mesh, its two end records go into `ends`.
+PendingMember pending_member(std::vector<PathStation> path, const Model& model, const Member& member,
+                             const std::optional<SectionMesh>& mesh, double profile_scale,
+                             std::vector<MemberEnd>& ends);
+
+// Trims the pending members at their joints and adds them to the scene in their order: a prism
+// where the section mesh extrudes, else a centerline.
+void add_trimmed_members(Scene3d& scene, std::vector<PendingMember>& pending,
+                         const std::vector<MemberEnd>& ends, const SectionMeshCache& meshes,
+                         const std::map<NodeId, MemberId>& joint_through, JointStyle joints,
+                         double profile_scale);
 
 // Builds the scene. `joint_through` names, per node, the member drawn running through that
 // joint; `profile_scale` multiplies section dimensions only, never positions or lengths. Each
