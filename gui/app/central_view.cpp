@@ -30,7 +30,8 @@ bool tool_places_points(ToolKind tool, bool pick_waiting) {
     return pick_waiting || tool == ToolKind::Member || tool == ToolKind::Node;
 }
 
-const LoadCase* load_case_to_draw(const Model& model, bool show_loads, const std::optional<LoadCaseId>& chosen) {
+const LoadCase* load_case_to_draw(const Model& model, bool show_loads,
+                                  const std::optional<LoadCaseId>& chosen) {
     if (!show_loads) return nullptr;
     if (chosen) {
         if (const auto found = model.load_case_by_id(*chosen)) return *found;
@@ -80,11 +81,13 @@ bool run_pick(AppState& state, const canvas::CanvasResponse& response) {
         if (paste && state.clipboard && !(state.clipboard->nodes.empty() && state.clipboard->members.empty()))
             canvas::paint_paste_preview(response, *state.clipboard, point);
         if (response.painter)
-            canvas::paint_snap_marker(*response.painter, response.transform(), response.palette, *response.snap);
+            canvas::paint_snap_marker(*response.painter, response.transform(), response.palette,
+                                      *response.snap);
         if (response.primary_clicked && std::isfinite(point.x) && std::isfinite(point.y)) {
             if (paste) {
                 if (state.clipboard) {
-                    const qv::Vec2 offset{point.x - state.clipboard->base.x, point.y - state.clipboard->base.y};
+                    const qv::Vec2 offset{point.x - state.clipboard->base.x,
+                                          point.y - state.clipboard->base.y};
                     if (std::isfinite(offset.x) && std::isfinite(offset.y)) {
                         state.pending_pick.reset();
                         state.paste_clipboard(offset);

@@ -19,7 +19,8 @@ std::uint8_t hover_mode(ToolKind tool, bool pick_waiting);
 // A pick waits, or the tool is the member or node tool.
 bool tool_places_points(ToolKind tool, bool pick_waiting);
 // None while loads are hidden; else the chosen case while it exists, else the lowest id.
-const LoadCase* load_case_to_draw(const Model& model, bool show_loads, const std::optional<LoadCaseId>& chosen);
+const LoadCase* load_case_to_draw(const Model& model, bool show_loads,
+                                  const std::optional<LoadCaseId>& chosen);
 // Older results may be shown while the automatic re-analysis catches up.
 bool stale_allowed(const AppState& state);
 results::DisplayedResult displayed(const AppState& state);

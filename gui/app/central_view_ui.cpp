@@ -25,7 +25,10 @@ std::optional<MemberId> canvas_context_menu(AppState& state, const canvas::Canva
             const std::string label = i18n::tr("context-member-window");
             if (ImGui::MenuItem((label + "###context_member_window").c_str()))
                 open = MemberId{state.context_target->id};
-            record_widget({.label = label, .kind = WidgetKind::Button, .rect = last_item_rect()});
+            RecordedWidget widget;
+            widget.label = label;
+            widget.rect = last_item_rect();
+            record_widget(std::move(widget));
         }
         ImGui::EndPopup();
     }
@@ -45,12 +48,13 @@ std::optional<MemberId> central_view(AppState& state, WindowControl& window) {
     const bool pick = state.pending_pick.has_value();
     const ToolKind tool = state.tools.tool.kind;
     const results::DisplayedResult shown = central::displayed(state);
-    const canvas::CanvasContext context{&project.display_units,
-                                        central::load_case_to_draw(model, state.view.show_loads, state.tools.load_case),
-                                        state.settings.nodal_load_display,
-                                        &project.section_colors,
-                                        central::tool_places_points(tool, pick),
-                                        &shown};
+    const canvas::CanvasContext context{
+        &project.display_units,
+        central::load_case_to_draw(model, state.view.show_loads, state.tools.load_case),
+        state.settings.nodal_load_display,
+        &project.section_colors,
+        central::tool_places_points(tool, pick),
+        &shown};
     const canvas::CanvasResponse response =
         canvas::show(state.view, model, state.selection, central::hover_mode(tool, pick), context);
     window.set_cursor(response.cursor);
