@@ -12,6 +12,7 @@
 #include "gui/actions/window_stubs.hpp"
 #include "gui/app/settings.hpp"
 #include "gui/canvas/view_state.hpp"
+#include "gui/platform/services.hpp"
 #include "gui/results/results_tab.hpp"
 #include "gui/tools/tool_state.hpp"
 #include "gui/view3d/frame.hpp"
@@ -114,6 +115,9 @@ struct AppState {
     PanelsState panels;
     WindowsState windows;
     viewport3d::View3dCache view3d_cache;  // the 3D view's scenes, kept while their inputs stay
+    // The native file dialogs, owned by the application (tests install fakes); none: every
+    // dialog counts as cancelled.
+    FileDialogs* file_dialogs = nullptr;
 
     Model& model() { return document.project.model; }
     const Model& model() const { return document.project.model; }
