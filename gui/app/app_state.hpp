@@ -10,6 +10,7 @@
 #include "gui/actions/messages.hpp"
 #include "gui/actions/pending_action.hpp"
 #include "gui/actions/window_stubs.hpp"
+#include "gui/app/export_options.hpp"
 #include "gui/app/settings.hpp"
 #include "gui/canvas/view_state.hpp"
 #include "gui/platform/services.hpp"
@@ -57,8 +58,8 @@ struct PanelsState {
 struct WindowsState {
     std::optional<PendingAction> pending_action;  // waits for the unsaved-changes window
     std::optional<std::string> error_text;        // the error window's text
-    std::optional<ExportSvgWindowState> export_svg_window;
-    std::optional<ExportReportWindowState> export_report_window;
+    std::optional<SvgExportDialog> export_svg_window;
+    std::optional<ReportExportDialog> export_report_window;
     std::optional<TrussWindowState> truss_window;
     bool settings_window_open = false;
     bool analysis_settings_window_open = false;
