@@ -4,6 +4,7 @@
 #include "gui/shell/context_ui.hpp"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <vector>
 
@@ -55,6 +56,10 @@ std::vector<GroupStart>& groups() {
 void begin_filled_group(float margin) {
     const ImVec2 start = ImGui::GetCursorScreenPos();
     groups().push_back({start, margin});
+    // The content ends a margin before the right edge, so the group never widens the window.
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    window->WorkRect.Max.x -= margin;
+    window->ContentRegionRect.Max.x -= margin;
     ImGui::GetWindowDrawList()->ChannelsSplit(2);
     ImGui::GetWindowDrawList()->ChannelsSetCurrent(1);
     ImGui::SetCursorScreenPos({start.x + margin, start.y + margin});
@@ -66,6 +71,9 @@ void end_filled_group() {
     std::vector<GroupStart>& open = groups();
     const GroupStart group = open.back();
     open.pop_back();
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    window->WorkRect.Max.x += group.margin;
+    window->ContentRegionRect.Max.x += group.margin;
     const ImVec2 max = ImGui::GetItemRectMax();
     const ImVec2 end{max.x + group.margin, max.y + group.margin};
     ImDrawList* list = ImGui::GetWindowDrawList();

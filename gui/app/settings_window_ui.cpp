@@ -45,11 +45,22 @@ void tab_strip(SettingsTab& tab) {
     }
 }
 
+// One entry of a list, reported to the UI recorder.
+bool list_entry(const std::string& text, bool selected) {
+    const bool clicked = ImGui::Selectable(text.c_str(), selected);
+    RecordedWidget widget;
+    widget.label = text;
+    widget.rect = last_item_rect();
+    widget.selected = selected;
+    widget.fill = Color::transparent();
+    record_widget(widget);
+    return clicked;
+}
+
 void language_list(std::optional<i18n::Language>& language, const std::string& none_text) {
-    if (ImGui::Selectable(none_text.c_str(), !language)) language.reset();
+    if (list_entry(none_text + "##system", !language)) language.reset();
     for (const i18n::Language entry : i18n::kLanguages) {
-        const std::string name(i18n::native_name(entry));
-        if (ImGui::Selectable(name.c_str(), language == entry)) language = entry;
+        if (list_entry(std::string(i18n::native_name(entry)), language == entry)) language = entry;
     }
 }
 
@@ -149,8 +160,10 @@ void color_row(const std::string& label, std::optional<RgbColor>& override_color
 }
 
 void canvas_colors_tab(ThemeColors& colors, const CanvasPalette& base, bool dark) {
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + kMinWidth - 2.0f * ImGui::GetStyle().WindowPadding.x);
     ImGui::TextDisabled(
         "%s", i18n::tr(dark ? "settings-appearance-hint-dark" : "settings-appearance-hint-light").c_str());
+    ImGui::PopTextWrapPos();
     ImGui::Dummy({0.0f, 4.0f});
     const CanvasPalette palette = CanvasPalette::with_overrides(base, colors);
     const Vec2 size = preview_size(ImGui::GetContentRegionAvail().x);

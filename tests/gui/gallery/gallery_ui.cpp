@@ -188,8 +188,8 @@ void section_page(PaneState&) {
     for (std::size_t k = 0; k < std::size(sections); ++k) {
         if (k % 2 == 1) ImGui::SameLine();
         ImGui::BeginGroup();
-        viewport::canvas::paint_section_thumbnail(sections[k], k == 1 ? std::optional<Rgb>(Rgb{200, 60, 60}) : std::nullopt,
-                                                  {16.0f, 16.0f});
+        viewport::canvas::paint_section_thumbnail(
+            sections[k], k == 1 ? std::optional<Rgb>(Rgb{200, 60, 60}) : std::nullopt, {16.0f, 16.0f});
         ImGui::SameLine();
         ImGui::TextUnformatted(sections[k].name.c_str());
         viewport::canvas::paint_section_preview(sections[k], units,
