@@ -79,7 +79,7 @@ void end_filled_group() {
     ImDrawList* list = ImGui::GetWindowDrawList();
     list->ChannelsSetCurrent(0);
     const float rounding = ImGui::GetStyle().FrameRounding;
-    list->AddRectFilled(group.start, end, ImGui::GetColorU32(ImGuiCol_FrameBg), rounding);
+    list->AddRectFilled(group.start, end, ImGui::GetColorU32(ImGuiCol_WindowBg), rounding);
     list->AddRect(group.start, end, ImGui::GetColorU32(ImGuiCol_Border), rounding, 0, 1.0f);
     list->ChannelsMerge();
     ImGui::SetCursorScreenPos(group.start);

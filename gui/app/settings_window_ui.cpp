@@ -75,7 +75,8 @@ void grid_label(const std::string& text) {
 
 bool begin_settings_grid(const char* id, float column_gap, float row_gap) {
     ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, {column_gap / 2.0f, row_gap / 2.0f});
-    const bool open = ImGui::BeginTable(id, 2, ImGuiTableFlags_SizingFixedFit);
+    const bool open =
+        ImGui::BeginTable(id, 2, ImGuiTableFlags_SizingFixedFit | ImGuiTableFlags_NoHostExtendX);
     ImGui::PopStyleVar();
     return open;
 }

@@ -11,6 +11,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <string>
 
 namespace qv::gui::units_window {
@@ -57,19 +58,24 @@ void body(DisplayUnits& units, bool& done) {
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 380.0f);
     ImGui::TextUnformatted(i18n::tr("units-hint").c_str());
     ImGui::PopTextWrapPos();
-    if (ImGui::BeginTable("units_presets", 2, ImGuiTableFlags_SizingStretchSame)) {
+    float width = 0.0f;
+    for (const PresetButton& preset : kPresets)
+        width = std::max(width, layout::button_width(i18n::tr(preset.label_id)));
+    if (ImGui::BeginTable("units_presets", 2,
+                          ImGuiTableFlags_SizingFixedFit | ImGuiTableFlags_NoHostExtendX)) {
         for (const PresetButton& preset : kPresets) {
             ImGui::TableNextColumn();
             ButtonOptions button;
             button.text = i18n::tr(preset.label_id);
-            button.size = {-FLT_MIN, 0.0f};
+            button.size = {width, 0.0f};
             if (widgets::themed_button(ButtonTone::Secondary, true, button).clicked)
                 units = preset_units(preset.preset);
         }
         ImGui::EndTable();
     }
     ImGui::Dummy({0.0f, 4.0f});
-    if (ImGui::BeginTable("units_choices", 2, ImGuiTableFlags_SizingFixedFit)) {
+    if (ImGui::BeginTable("units_choices", 2,
+                          ImGuiTableFlags_SizingFixedFit | ImGuiTableFlags_NoHostExtendX)) {
         unit_row("units-length", units.length);
         unit_row("units-section-dimension", units.section_dimension);
         unit_row("units-area", units.area);
