@@ -10,10 +10,6 @@
 
 namespace qv::gui {
 
-// Replaced by the export SVG window.
-struct ExportSvgWindowState {};
-// Replaced by the export report window.
-struct ExportReportWindowState {};
 // Replaced by the truss generator window.
 struct TrussWindowState {};
 

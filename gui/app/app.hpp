@@ -27,6 +27,10 @@ void draw_unsaved_changes_window(AppState& state, WindowControl& window, double 
 void draw_error_window(AppState& state);
 void draw_split_window(AppState& state);
 void draw_analysis_settings_window(AppState& state);
+void draw_export_svg_window(AppState& state);
+void draw_export_report_window(AppState& state);
+void draw_settings_window(AppState& state);
+void draw_units_window(AppState& state);
 // The Edit menu's paste offset row: x and y length fields on the paste offset (m).
 void draw_paste_offset_row(AppState& state);
 

@@ -10,8 +10,10 @@
 #include "gui/actions/messages.hpp"
 #include "gui/actions/pending_action.hpp"
 #include "gui/actions/window_stubs.hpp"
+#include "gui/app/export_options.hpp"
 #include "gui/app/settings.hpp"
 #include "gui/canvas/view_state.hpp"
+#include "gui/platform/services.hpp"
 #include "gui/results/results_tab.hpp"
 #include "gui/tools/tool_state.hpp"
 #include "gui/view3d/frame.hpp"
@@ -56,8 +58,8 @@ struct PanelsState {
 struct WindowsState {
     std::optional<PendingAction> pending_action;  // waits for the unsaved-changes window
     std::optional<std::string> error_text;        // the error window's text
-    std::optional<ExportSvgWindowState> export_svg_window;
-    std::optional<ExportReportWindowState> export_report_window;
+    std::optional<SvgExportDialog> export_svg_window;
+    std::optional<ReportExportDialog> export_report_window;
     std::optional<TrussWindowState> truss_window;
     bool settings_window_open = false;
     bool analysis_settings_window_open = false;
@@ -115,6 +117,9 @@ struct AppState {
     PanelsState panels;
     WindowsState windows;
     viewport3d::View3dCache view3d_cache;  // the 3D view's scenes, kept while their inputs stay
+    // The native file dialogs, owned by the application (tests install fakes); none: every
+    // dialog counts as cancelled.
+    FileDialogs* file_dialogs = nullptr;
 
     Model& model() { return document.project.model; }
     const Model& model() const { return document.project.model; }

@@ -145,9 +145,11 @@ void run_frame(AppState& state, WindowControl& window, bool desktop_prefers_dark
     recovery_copy_step(state, now, window);
     if (state.windows.pending_action) draw_unsaved_changes_window(state, window, now);
     if (state.windows.error_text) draw_error_window(state);
-    // The export SVG, export report and Settings windows come here.
+    if (state.windows.export_svg_window) draw_export_svg_window(state);
+    if (state.windows.export_report_window) draw_export_report_window(state);
+    if (state.windows.settings_window_open) draw_settings_window(state);
     if (state.windows.analysis_settings_window_open) draw_analysis_settings_window(state);
-    // The display units window comes here.
+    if (state.windows.units_window_open) draw_units_window(state);
     if (state.windows.split_window_open) draw_split_window(state);
     // The truss generator and About windows come here.
     update_title(state, window);

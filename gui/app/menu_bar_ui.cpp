@@ -1,8 +1,10 @@
-// The provisional menu bar (File: New, Quit; Geometry: Split…; Analysis: Analysis settings…;
-// View: 3D view, Fit, Zoom in and out),
+// The provisional menu bar (File: New, Export SVG…, Export report…, Quit; Geometry: Split…;
+// Analysis: Analysis settings…; View: 3D view, Fit, Zoom in and out, Display units…, Settings…),
 // replaced by the menus of the document actions.
 
 #include "gui/app/app.hpp"
+#include "gui/app/exports.hpp"
+#include "gui/canvas/canvas_frame.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/tools/reshape.hpp"
@@ -36,6 +38,11 @@ float draw_menu_bar(AppState& state, WindowControl& window) {
     if (menu("menu-file", "menu_file")) {
         if (item("menu-file-new", "menu_file_new", "Ctrl+N")) state.new_project();
         ImGui::Separator();
+        if (item("menu-file-export-svg", "menu_file_export_svg"))
+            state.windows.export_svg_window = exports::open_svg_dialog(state);
+        if (item("menu-file-export-report", "menu_file_export_report"))
+            state.windows.export_report_window = ReportExportDialog{};
+        ImGui::Separator();
         if (item("menu-file-quit", "menu_file_quit")) {
             if (state.is_dirty())
                 state.windows.pending_action = PendingAction::Quit;
@@ -65,6 +72,9 @@ float draw_menu_bar(AppState& state, WindowControl& window) {
             viewport3d::request_view_zoom(state.view, viewport3d::kZoomInStep);
         if (item("menu-view-zoom-out", "menu_view_zoom_out"))
             viewport3d::request_view_zoom(state.view, viewport3d::kZoomOutStep);
+        ImGui::Separator();
+        if (item("menu-view-units", "menu_view_units")) state.windows.units_window_open = true;
+        if (item("menu-view-settings", "menu_view_settings")) state.windows.settings_window_open = true;
         ImGui::EndMenu();
     }
     ImGui::EndMainMenuBar();

@@ -6,6 +6,7 @@
 #include "analysis/run.hpp"
 #include "gui/canvas/canvas_frame.hpp"
 #include "gui/canvas/member_probe.hpp"
+#include "gui/canvas/section_preview.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/platform/window.hpp"
 #include "gui/shell/context_ui.hpp"
@@ -235,6 +236,52 @@ void results_page(PaneState& s) {
     }
 }
 
+// The section editor's preview of five sections, and their list thumbnails.
+void section_page(PaneState&) {
+    auto section = [](std::uint64_t id, const char* name, SectionShape shape) {
+        Section s;
+        s.id = SectionId{id};
+        s.name = name;
+        s.shape = std::move(shape);
+        return s;
+    };
+    shape::BuiltUp built;
+    {
+        SectionPart web;
+        web.shape = shape::Rectangular{0.012, 0.4};
+        web.offset_y = 0.0;
+        SectionPart top;
+        top.shape = shape::Rectangular{0.25, 0.02};
+        top.offset_y = 0.21;
+        top.material_id = MaterialId{2};
+        SectionPart bottom;
+        bottom.shape = shape::Rectangular{0.3, 0.025};
+        bottom.offset_y = -0.2125;
+        bottom.material_id = MaterialId{3};
+        built.parts = {web, top, bottom};
+    }
+    const Section sections[] = {
+        section(1, "Rectangle", shape::Rectangular{0.2, 0.3}),
+        section(2, "I profile", shape::IProfile{0.3, 0.15, 0.0071, 0.0107, 0.015}),
+        section(3, "T section", shape::TSection{0.3, 0.2, 0.012, 0.02}),
+        section(4, "Built-up", built),
+        section(5, "Generic", shape::Generic{0.0123, 4.56e-5}),
+    };
+    const DisplayUnits units;
+    for (std::size_t k = 0; k < std::size(sections); ++k) {
+        if (k % 2 == 1) ImGui::SameLine();
+        ImGui::BeginGroup();
+        viewport::canvas::paint_section_thumbnail(
+            sections[k], k == 1 ? std::optional<Rgb>(Rgb{200, 60, 60}) : std::nullopt, {16.0f, 16.0f});
+        ImGui::SameLine();
+        ImGui::TextUnformatted(sections[k].name.c_str());
+        viewport::canvas::paint_section_preview(sections[k], units,
+                                                k == 1 ? std::optional<Rgb>(Rgb{200, 60, 60}) : std::nullopt,
+                                                {320.0f, 235.0f});
+        ImGui::EndGroup();
+    }
+}
+
 // One page of the gallery; later work adds pages for what the program cannot show yet.
 struct Page {
     const char* name;
@@ -245,6 +292,7 @@ constexpr Page pages[] = {
     {"Shell widgets", shell_page},
     {"Painter", painter_page},
     {"Results", results_page},
+    {"Section previews", section_page},
 };
 
 void pane(const char* title, bool dark, Vec2 pos, Vec2 size, PaneState& s) {

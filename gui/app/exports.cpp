@@ -1,0 +1,218 @@
+#include "gui/app/exports.hpp"
+
+#include "analysis/runnable_sets.hpp"
+#include "gui/actions/file_names.hpp"
+#include "gui/i18n/i18n.hpp"
+#include "io/errors.hpp"
+#include "report/buckling_svg.hpp"
+#include "report/report.hpp"
+#include "report/structure_svg.hpp"
+
+#include <cerrno>
+#include <cmath>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qv::gui::exports {
+namespace {
+
+std::string system_error_text(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+const analysis::CaseResults* current_static_result(const AppState& state) {
+    return results::current_case_results(state.analysis, state.model(), state.tools.load_case,
+                                         state.view.results_view, false);
+}
+
+const BucklingDone* current_buckling(const AppState& state) {
+    const BucklingDone* done = state.buckling.done();
+    if (!done || done->revision != state.model().revision()) return nullptr;
+    return done;
+}
+
+// The outcome of an attempt that got as far as writing: the message and, on failure, the error
+// window with the same text.
+void report_write(AppState& state, const std::filesystem::path& path,
+                  const std::optional<std::string>& error) {
+    const std::string shown = io::path_text(path);
+    if (!error) {
+        state.messages.add(Severity::Info, "export-done", {{"path", shown}});
+        return;
+    }
+    const std::string text = i18n::tr_args("export-failed", {{"path", shown}, {"error", *error}});
+    state.messages.push(text, Severity::Error);
+    state.windows.error_text = text;
+}
+
+}  // namespace
+
+std::optional<svg::DiagramKind> results_view_diagram(const ResultsViewSettings& view) {
+    switch (view.diagram_kind) {
+        case 1: return svg::DiagramKind::AxialForce;
+        case 2: return svg::DiagramKind::ShearForce;
+        case 3: return svg::DiagramKind::BendingMoment;
+        default: return std::nullopt;
+    }
+}
+
+SvgFacts svg_facts(const AppState& state) {
+    SvgFacts facts;
+    const ResultsViewSettings& view = state.view.results_view;
+    if (const BucklingDone* done = current_buckling(state);
+        done && view.buckling_mode && *view.buckling_mode < done->results.modes.size())
+        facts.buckling_mode =
+            BucklingModeShown{*view.buckling_mode, done->results.modes[*view.buckling_mode].alpha_cr};
+    facts.results_available = current_static_result(state) != nullptr;
+    facts.combination_displayed = std::holds_alternative<results::SourceCombination>(
+        results::pick_result_source(state.model(), state.tools.load_case, view));
+    return facts;
+}
+
+SvgExportDialog open_svg_dialog(const AppState& state) {
+    const ResultsViewSettings& view = state.view.results_view;
+    SvgExportDialog dialog;
+    dialog.diagram = results_view_diagram(view);
+    dialog.loads = state.view.show_loads;
+    dialog.deformed = view.show_deformed;
+    dialog.reactions = view.show_reactions;
+    return dialog;
+}
+
+DrawingSource drawing_source(const Model& model, const results::ResultSource& source, bool loads_option) {
+    DrawingSource out;
+    if (const auto* load_case = std::get_if<results::SourceLoadCase>(&source)) {
+        if (const auto found = model.load_case_by_id(load_case->id))
+            out.subtitle = "Load case " + std::to_string(load_case->id.value) + " " + (*found)->name;
+        if (loads_option) out.loads_case = load_case->id;
+    } else if (const auto* combination = std::get_if<results::SourceCombination>(&source)) {
+        if (const auto found = model.load_combination_by_id(combination->id))
+            out.subtitle = "Load combination " + std::to_string(combination->id.value) + " " + (*found)->name;
+    } else {
+        out.subtitle = "Geometry";
+    }
+    return out;
+}
+
+results::ResultSource drawn_source(const AppState& state, const SvgFacts& facts) {
+    if (facts.buckling_mode) {
+        if (const BucklingDone* done = current_buckling(state)) {
+            const analysis::AnalysisTarget& target = done->results.target;
+            if (target.kind == analysis::AnalysisTarget::Kind::Combination)
+                return results::SourceCombination{LoadCombinationId{target.id}};
+            return results::SourceLoadCase{LoadCaseId{target.id}};
+        }
+    }
+    return results::pick_result_source(state.model(), state.tools.load_case, state.view.results_view);
+}
+
+svg::DrawingOptions drawing_options(const SvgExportDialog& dialog, const SvgFacts& facts,
+                                    const DrawingSource& source, const ResultsViewSettings& view,
+                                    std::string_view project_name) {
+    svg::DrawingOptions options;
+    options.loads_case = source.loads_case;
+    options.deformation_scale = view.manual_deformation_scale;
+    options.title = std::string(project_name);
+    options.subtitle = source.subtitle;
+    options.width = dialog.page_width;
+    options.height = dialog.page_height;
+    options.diagram_scale = std::fmax(view.diagram_size, static_cast<double>(0.1f)) * 0.1;
+    options.print_theme = dialog.theme == ExportTheme::Print;
+    options.labels = dialog.labels;
+    options.deformed = facts.results_available && dialog.deformed;
+    options.reactions = facts.results_available && dialog.reactions;
+    options.title_block = true;
+    options.diagram = facts.results_available ? dialog.diagram : std::nullopt;
+    return options;
+}
+
+ReportFacts report_facts(const AppState& state) {
+    return {state.results_status() == AnalysisStatus::Current, current_buckling(state) != nullptr};
+}
+
+std::optional<std::string> write_export_file(const std::filesystem::path& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return system_error_text(errno);
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    // What was written of a failed export is removed; devices and other special files stay.
+    auto fail = [&](int error, bool is_open) {
+        if (is_open) ::close(fd);
+        if (regular) {
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored);
+        }
+        return std::optional<std::string>(system_error_text(error));
+    };
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fail(errno, true);
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (regular && ::fsync(fd) != 0) return fail(errno, true);
+    if (::close(fd) != 0) return fail(errno, false);
+    return std::nullopt;
+}
+
+ExportStep export_svg(AppState& state, const SvgExportDialog& dialog, const SvgFacts& facts) {
+    const Project& project = state.document.project;
+    const auto path = file_dialog_pick_save_path(state.file_dialogs, i18n::tr("export-filter-name"), "svg",
+                                                 proposed_file_name(project.name, "drawing", "svg"));
+    if (!path) return ExportStep::Cancelled;
+    const DrawingSource source = drawing_source(state.model(), drawn_source(state, facts), dialog.loads);
+    const svg::DrawingOptions options =
+        drawing_options(dialog, facts, source, state.view.results_view, project.name);
+    std::string text;
+    const BucklingDone* buckling = facts.buckling_mode ? current_buckling(state) : nullptr;
+    if (buckling && facts.buckling_mode->index < buckling->results.modes.size())
+        text = report::render_buckling_mode_svg(state.model(), buckling->results, facts.buckling_mode->index,
+                                                project.display_units, options);
+    else
+        text = report::render_structure_svg(state.model(), current_static_result(state),
+                                            project.display_units, options);
+    report_write(state, *path, write_export_file(*path, text));
+    return ExportStep::Attempted;
+}
+
+ExportStep export_report(AppState& state, const ReportExportDialog& dialog, const SolveAction& solve) {
+    const Project& project = state.document.project;
+    const auto path = file_dialog_pick_save_path(state.file_dialogs, i18n::tr("report-filter-name"), "docx",
+                                                 proposed_file_name(project.name, "drawing", "docx"));
+    if (!path) return ExportStep::Cancelled;
+    const analysis::RunnableSets sets = analysis::runnable_sets(state.model());
+    if (!report_facts(state).results_current && !sets.empty()) {
+        if (solve) solve(state);
+        if (!report_facts(state).results_current) {
+            state.windows.error_text = i18n::tr("report-analysis-failed");
+            return ExportStep::Attempted;
+        }
+    }
+    const ReportFacts facts = report_facts(state);
+    const analysis::AnalysisResults none;
+    const AnalysisDone* done = facts.results_current ? state.analysis.done() : nullptr;
+    std::vector<const buckling::BucklingResults*> buckling;
+    if (dialog.buckling && facts.buckling_available) buckling.push_back(&current_buckling(state)->results);
+    const report::ReportInput input{state.model(), project.display_units, done ? done->results : none,
+                                    std::move(buckling)};
+    report::ReportOptions options;
+    options.title = project.name;
+    options.description = project.description.value_or("");
+    options.author = project.author.value_or("");
+    options.figures = dialog.figures;
+    options.print_theme = dialog.theme == ExportTheme::Print;
+    const auto bytes = report::build_report(input, options);
+    if (!bytes) {
+        report_write(state, *path, bytes.error().display());
+        return ExportStep::Attempted;
+    }
+    const std::string_view view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    report_write(state, *path, write_export_file(*path, view));
+    return ExportStep::Attempted;
+}
+
+}  // namespace qv::gui::exports

@@ -1,0 +1,87 @@
+#pragma once
+// The Export SVG and Export report windows without the toolkit: their opening values, the facts
+// each frame hands them, the drawing options, and the exports themselves (file dialog, drawing or
+// report, direct write, messages and the error window).
+
+#include "gui/actions/result_source.hpp"
+#include "gui/app/app_state.hpp"
+#include "gui/app/export_options.hpp"
+#include "report/svg/page.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qv::gui::exports {
+
+// The results view's diagram choice as a drawing diagram (its byte: 0 none, 1 N, 2 V, 3 M).
+std::optional<svg::DiagramKind> results_view_diagram(const ResultsViewSettings& view);
+
+// ----- Export SVG ------------------------------------------------------------------------------
+
+struct BucklingModeShown {
+    std::uint32_t index = 0;
+    double alpha = 0.0;
+};
+
+struct SvgFacts {
+    // A buckling mode of the current revision that the Results view displays.
+    std::optional<BucklingModeShown> buckling_mode;
+    // A static result of the result source, current for the model's revision.
+    bool results_available = false;
+    // The result source is a load combination.
+    bool combination_displayed = false;
+};
+SvgFacts svg_facts(const AppState& state);
+
+// The record the File menu opens the window with.
+SvgExportDialog open_svg_dialog(const AppState& state);
+
+// The drawing's subtitle (fixed English) and the load case whose loads it draws.
+struct DrawingSource {
+    std::string subtitle;
+    std::optional<LoadCaseId> loads_case;
+    friend bool operator==(const DrawingSource&, const DrawingSource&) = default;
+};
+DrawingSource drawing_source(const Model& model, const results::ResultSource& source, bool loads_option);
+// The source of what is drawn: the buckling run's case or combination while a mode is shown,
+// else the Results view's result source.
+results::ResultSource drawn_source(const AppState& state, const SvgFacts& facts);
+
+svg::DrawingOptions drawing_options(const SvgExportDialog& dialog, const SvgFacts& facts,
+                                    const DrawingSource& source, const ResultsViewSettings& view,
+                                    std::string_view project_name);
+
+// ----- Export report ---------------------------------------------------------------------------
+
+struct ReportFacts {
+    bool results_current = false;     // a successful analysis of the model's revision
+    bool buckling_available = false;  // a buckling result of the model's revision
+};
+ReportFacts report_facts(const AppState& state);
+
+// ----- The exports -----------------------------------------------------------------------------
+
+// Writes the bytes to the path (created or truncated, flushed to the device, closed); the
+// system's error text on failure, after which no partial file is left behind.
+std::optional<std::string> write_export_file(const std::filesystem::path& path, std::string_view bytes);
+
+enum class ExportStep : std::uint8_t {
+    Cancelled,  // the file dialog was cancelled: the window stays open
+    Attempted,  // a path was chosen: the window closes whatever came of it
+};
+
+// Asks for the path and writes the drawing; "export-done" or "export-failed" with the error window.
+ExportStep export_svg(AppState& state, const SvgExportDialog& dialog, const SvgFacts& facts);
+
+// The Solve action the report runs when the results are not current.
+using SolveAction = std::function<void(AppState&)>;
+inline void solve_with_app(AppState& state) { state.run_analysis(); }
+
+// Asks for the path, runs Solve when the results are not current, builds and writes the report.
+ExportStep export_report(AppState& state, const ReportExportDialog& dialog, const SolveAction& solve);
+
+}  // namespace qv::gui::exports
