@@ -7,6 +7,7 @@
 
 #include "core/model/model.hpp"
 #include "core/units/display_units.hpp"
+#include "gui/canvas/default_section.hpp"
 #include "gui/tools/tool_state.hpp"
 
 #include <cstdint>
@@ -63,15 +64,8 @@ struct DeleteCounts {
     friend bool operator==(const DeleteCounts&, const DeleteCounts&) = default;
 };
 
-// Everything a new member takes from the tool options.
-struct NewMemberTemplate {
-    std::optional<MemberProfileId> profile;
-    MaterialId material;
-    SectionId section;
-    EndReleases releases;
-    BeamTheory theory = BeamTheory::EulerBernoulli;
-    friend bool operator==(const NewMemberTemplate&, const NewMemberTemplate&) = default;
-};
+// Everything a new member takes from the tool options (made by `default_section_and_material`).
+using NewMemberTemplate = viewport::canvas::MemberTemplate;
 
 struct FoundNode {
     NodeId id;
