@@ -302,15 +302,19 @@ void select_in_box(Selection& selection, const Model& model, WorldPoint a, World
     const auto in_box = [&](const Node& n) {
         return std::isfinite(n.x) && std::isfinite(n.y) && inside(n.x, x0, x1) && inside(n.y, y0, y1);
     };
-    for (const auto& [id, node] : model.nodes())
-        if (in_box(node)) selection.insert(SelectionItem::node(id));
-    for (const auto& [id, member] : model.members()) {
-        const auto start = model.nodes().find(member.start_node);
-        const auto end = model.nodes().find(member.end_node);
-        if (start != model.nodes().end() && end != model.nodes().end() && in_box(start->second) &&
-            in_box(end->second))
-            selection.insert(SelectionItem::member(id));
+    // Items come in the selection's own order, so each insert lands at the end.
+    std::vector<NodeId> inside_nodes;
+    for (const auto& [id, node] : model.nodes()) {
+        if (!in_box(node)) continue;
+        inside_nodes.push_back(id);
+        selection.items.insert(selection.items.end(), SelectionItem::node(id));
     }
+    const auto is_inside = [&](NodeId id) {
+        return std::binary_search(inside_nodes.begin(), inside_nodes.end(), id);
+    };
+    for (const auto& [id, member] : model.members())
+        if (is_inside(member.start_node) && is_inside(member.end_node))
+            selection.items.insert(selection.items.end(), SelectionItem::member(id));
 }
 
 }  // namespace qv::gui::tools
