@@ -50,7 +50,8 @@ void clear_autosave(AutosaveState& autosave);
 struct ClipboardCopy {
     std::vector<Node> nodes;
     std::vector<Member> members;
-    qv::Vec2 base;  // m
+    std::map<NodeId, Support> supports;  // of the copied nodes
+    qv::Vec2 base;                       // m
 };
 
 // Waiting for the base point of a copy or the target point of a paste.

@@ -153,6 +153,10 @@ void AppState::copy_selection() {
     // The internal clipboard comes with the document actions' copy and paste.
 }
 
+void AppState::finish_copy(qv::Vec2 /*base*/) {
+    // The internal clipboard comes with the document actions' copy and paste.
+}
+
 void AppState::paste_clipboard(qv::Vec2 /*offset*/) {
     // The internal clipboard comes with the document actions' copy and paste.
 }

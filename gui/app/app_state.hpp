@@ -103,6 +103,7 @@ struct AppState {
     std::string window_title;
     std::optional<ClipboardCopy> clipboard;
     std::optional<PendingPick> pending_pick;
+    std::optional<SelectionItem> context_target;  // the canvas context menu's object
     AppSettings settings;
     AppSettings saved_settings;
     std::optional<std::filesystem::path> settings_path;
@@ -151,6 +152,8 @@ struct AppState {
     ResultsStatus set_workflow_stage(WorkflowStage next);
     // Copy and paste stand-ins, replaced by the document actions' copy and paste.
     void copy_selection();
+    // Ends a copy pick with its base point (m).
+    void finish_copy(qv::Vec2 base);
     void paste_clipboard(qv::Vec2 offset);
     // Forgets references to objects the model no longer has.
     void prune_missing_references();

@@ -1,6 +1,7 @@
 // The per-frame update: every step of a frame in its fixed order, top to bottom.
 
 #include "gui/app/app.hpp"
+#include "gui/app/central_view.hpp"
 #include "gui/app/frame.hpp"
 #include "gui/panels/project_tree_panel.hpp"
 #include "gui/shell/theme_ui.hpp"
@@ -99,8 +100,9 @@ void panels(AppState& state, WindowControl& window, double now, float menu_heigh
         if (p.inspector_shown >= 1.0f) p.inspector_width = size.x;
     }
     const std::uint64_t revision = state.model().revision();
-    panel_window("central_area", layout.central, kBarFlags, {}, {},
-                 [&] { draw_central_area(state, window); });
+    panel_window("central_area", layout.central, kBarFlags, {}, {}, [&] {
+        if (const auto member = central_view(state, window)) state.panels.member_window.member = member;
+    });
     // A canvas edit is submitted in the same frame.
     if (state.model().revision() != revision) poll_auto_solve(state, window, now);
 }

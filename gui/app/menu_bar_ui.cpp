@@ -3,7 +3,6 @@
 // replaced by the menus of the document actions.
 
 #include "gui/app/app.hpp"
-#include "gui/canvas/canvas_frame.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/tools/canvas_click.hpp"
@@ -84,40 +83,6 @@ float draw_menu_bar(AppState& state, WindowControl& window) {
     }
     ImGui::EndMainMenuBar();
     return height;
-}
-
-void draw_central_area(AppState& state, WindowControl& window) {
-    if (state.view.view_3d) {
-        draw_view3d_panel(state);
-        return;
-    }
-    namespace canvas = viewport::canvas;
-    const Model& model = state.model();
-    const Project& project = state.document.project;
-    // The drawn load case: the tool's case, else the first one; none while loads are hidden.
-    const LoadCase* load_case = nullptr;
-    if (state.view.show_loads) {
-        if (state.tools.load_case) {
-            if (const auto found = model.load_case_by_id(*state.tools.load_case)) load_case = *found;
-        }
-        if (!load_case && !model.load_cases().empty()) load_case = &model.load_cases().begin()->second;
-    }
-    const ToolKind tool = state.tools.tool.kind;
-    const bool places_points =
-        tool == ToolKind::Member || tool == ToolKind::Node || state.pending_pick.has_value();
-    std::uint8_t hover_mode = 0;
-    if (places_points)
-        hover_mode = 2;
-    else if (tool == ToolKind::Support || tool == ToolKind::NodalLoad)
-        hover_mode = 1;
-    else if (tool == ToolKind::MemberLoad)
-        hover_mode = 3;
-    const canvas::CanvasContext context{&project.display_units, load_case, state.settings.nodal_load_display,
-                                        &project.section_colors, places_points};
-    canvas::CanvasResponse response = canvas::show(state.view, model, state.selection, hover_mode, context);
-    tools::handle_canvas_click(state.tools, response, state.model(), state.selection, project.display_units,
-                               state.settings.nodal_load_display, state.messages);
-    window.set_cursor(response.cursor);
 }
 
 }  // namespace qv::gui

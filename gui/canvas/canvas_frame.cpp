@@ -8,6 +8,7 @@
 #include "gui/canvas/loads_layer.hpp"
 #include "gui/canvas/model_painter.hpp"
 #include "gui/canvas/node_points.hpp"
+#include "gui/canvas/results_overlay.hpp"
 #include "gui/i18n/i18n.hpp"
 
 #include <cmath>
@@ -116,8 +117,13 @@ CanvasResponse run_canvas_frame(std::shared_ptr<Painter> painter_ptr, ViewState&
     out.undrawn_nodes = undrawn.nodes;
     out.undrawn_members = undrawn.members;
 
-    // 15: dimension lines. 16: the results overlay comes with the results.
+    // 15: dimension lines. 16: the results overlay.
     if (view.show_dimensions) paint_dimension_lines(painter, model, transform, palette, units);
+    const results::DisplayedResult nothing = results::NoResults{};
+    const OverlayOutcome overlay = paint_results_overlay(
+        painter, model, transform, palette, in.time,
+        context.displayed_result ? *context.displayed_result : nothing, view.result_transition);
+    out.animating = overlay.animating;
 
     // 17: loads.
     paint_loads(painter,
@@ -128,6 +134,7 @@ CanvasResponse run_canvas_frame(std::shared_ptr<Painter> painter_ptr, ViewState&
     // 18: the hint on an empty model, then the caption line.
     out.caption = model_summary(model, undrawn.nodes, undrawn.members);
     if (const auto loads = loads_caption(context.load_case)) out.caption += "\n" + *loads;
+    if (overlay.caption) out.caption += "\n" + *overlay.caption;
     if (!context.tool_places_points && model.nodes().empty() && model.members().empty())
         paint_empty_hint(painter, rect, palette.caption, palette.background);
     paint_caption_line(painter, rect, out.caption, palette);

@@ -6,6 +6,7 @@
 
 #include "core/model/model.hpp"
 #include "core/units/display_units.hpp"
+#include "gui/actions/result_source.hpp"
 #include "gui/app/settings.hpp"
 #include "gui/canvas/canvas_types.hpp"
 #include "gui/canvas/view_state.hpp"
@@ -28,6 +29,7 @@ struct CanvasContext {
     NodalLoadDisplay nodal_load_display = NodalLoadDisplay::Resultant;
     const std::map<SectionId, Rgb>* section_colors = nullptr;
     bool tool_places_points = false;  // member or node tool, or a copy or paste pick waiting
+    const results::DisplayedResult* displayed_result = nullptr;  // none shows no results
 };
 
 // The pointer and widget state of one frame, in screen points.
@@ -87,7 +89,8 @@ struct CanvasResponse {
     bool alt_held = false;
     bool shift_held = false;
     CursorShape cursor = CursorShape::Default;
-    std::string caption;  // the caption line's pieces, one per line
+    std::string caption;     // the caption line's pieces, one per line
+    bool animating = false;  // a results blend runs: paint again soon
     std::size_t undrawn_nodes = 0;
     std::size_t undrawn_members = 0;
 

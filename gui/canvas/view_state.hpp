@@ -11,6 +11,7 @@
 #include "core/model/ids.hpp"
 #include "core/model/model.hpp"
 #include "gui/app/settings.hpp"
+#include "gui/canvas/result_transition.hpp"
 #include "gui/shell/painter.hpp"
 #include "gui/view3d/view_state3d.hpp"
 
@@ -50,13 +51,7 @@ struct ResultsViewSettings {
     double diagram_size = 1.0;
     bool show_deformed = true;
     bool show_reactions = true;
-    std::uint8_t diagram_kind = 0;  // none
-};
-
-// The blend between two results. Replaced by the results overlay; both copies start empty.
-struct ResultTransition {
-    bool has_previous = false;
-    bool has_current = false;
+    std::optional<DiagramKind> diagram_kind;  // none: no diagram
 };
 
 struct ViewState {

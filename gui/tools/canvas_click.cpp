@@ -183,7 +183,7 @@ MemberLoadKind fitted_to(MemberLoadKind kind, double reference, double length, b
 
 }  // namespace
 
-void handle_canvas_click(ToolState& tools, canvas::CanvasResponse& response, Model& model,
+void handle_canvas_click(ToolState& tools, const canvas::CanvasResponse& response, Model& model,
                          Selection& selection, const DisplayUnits& units, NodalLoadDisplay /*display*/,
                          Messages& messages) {
     const bool dragging = load_drag_step(tools, response, model, units);

@@ -22,9 +22,10 @@ namespace tools {
 // Radius (px) of the node a right click starts a member from.
 inline constexpr float kContextNodeRadius = 11.0f;
 
-// The frame's click handling, called right after the canvas painted. May set the response's
-// cursor (a load drag grabs) and paints the drag label and the tool preview on its painter.
-void handle_canvas_click(ToolState& tools, viewport::canvas::CanvasResponse& response, Model& model,
+// The frame's click handling, called right after the canvas painted; a moving load drag paints
+// its label on the response's painter (the caller shows the grabbing cursor while
+// `tools.load_drag` is set and paints the tool preview afterwards).
+void handle_canvas_click(ToolState& tools, const viewport::canvas::CanvasResponse& response, Model& model,
                          Selection& selection, const DisplayUnits& units, NodalLoadDisplay display,
                          Messages& messages);
 

@@ -152,7 +152,7 @@ std::optional<std::string> drag_member_load(const LoadDrag& drag, const canvas::
     return drag_label(kind, unit);
 }
 
-bool load_drag_step(ToolState& tools, canvas::CanvasResponse& response, Model& model,
+bool load_drag_step(ToolState& tools, const canvas::CanvasResponse& response, Model& model,
                     const DisplayUnits& units) {
     if (response.load_drag && tools.tool.kind == ToolKind::Select)
         tools.load_drag = load_drag_target(*response.load_drag, response, model);
@@ -164,7 +164,6 @@ bool load_drag_step(ToolState& tools, canvas::CanvasResponse& response, Model& m
     }
     if (!response.pointer_pos) return true;
     const Vec2 pointer = *response.pointer_pos;
-    response.cursor = CursorShape::ClosedHand;
     std::optional<std::string> label;
     if (tools.load_drag->handle == LoadHandle::NodalArrow)
         label =

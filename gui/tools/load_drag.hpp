@@ -48,7 +48,7 @@ MemberLoadKind dragged_member_load_kind(const LoadDrag& drag, double s, double l
 // The first step of each frame's click handling: start a drag (Select tool only), move it while
 // it continues, end it when it stopped. A drag whose stored load no longer has the snapshot's
 // member or kind ends at once. Returns whether a drag continued in this frame.
-bool load_drag_step(ToolState& tools, viewport::canvas::CanvasResponse& response, Model& model,
+bool load_drag_step(ToolState& tools, const viewport::canvas::CanvasResponse& response, Model& model,
                     const DisplayUnits& units);
 
 }  // namespace qv::gui::tools

@@ -3,6 +3,7 @@
 // how its response changes the selection and the member window.
 
 #include "gui/actions/analysis_state.hpp"
+#include "gui/actions/result_source.hpp"
 #include "gui/canvas/view_state.hpp"
 #include "gui/tools/tool_state.hpp"
 #include "gui/view3d/frame.hpp"
@@ -18,20 +19,11 @@ struct MemberWindowState;
 
 namespace qv::viewport3d {
 
-// The result the central views display: the chosen combination when it still exists, else the
-// first load case; shown only while its revision is current. The scale is the manual factor,
-// else the automatic one.
-DisplayedResult3d displayed_result_3d(const gui::AnalysisState& analysis, const gui::BucklingState& buckling,
-                                      const gui::ResultsViewSettings& results_view, const Model& model);
-
-// The automatic magnification of displacements: 8 % of the larger extent of the structure over
-// the largest node displacement, rounded down to 1, 2 or 5 × 10^k; none when that is not a
-// positive finite number.
-std::optional<double> automatic_deformation_scale(const analysis::CaseResults& result, const Model& model);
-
-// The scale as a caption: three significant digits below 0.001, whole numbers from 10, else
-// three decimals without trailing zeros.
-std::string caption_number(double value);
+// The displayed result of the central view as the 3D view shows it. The scale is the manual
+// factor, else the canvas's automatic one (taken from the canvas's copy of the same result when
+// it holds one).
+DisplayedResult3d displayed_result_3d(const gui::results::DisplayedResult& shown,
+                                      const gui::ResultTransition* canvas_copy = nullptr);
 
 // The View menu's zoom in (1.25) and zoom out (0.8): a pending factor of the 3D view while it is
 // on, else of the 2D canvas; a factor already pending is multiplied.
@@ -49,5 +41,5 @@ void apply_response(const View3dResponse& response, gui::Selection& selection,
 
 namespace qv::gui {
 // Draws the 3D view into the central area and applies its response (UI library).
-void draw_view3d_panel(AppState& state);
+void draw_view3d_panel(AppState& state, const results::DisplayedResult& shown);
 }  // namespace qv::gui

@@ -240,14 +240,16 @@ TEST(ViewStateTest, ReplacingTheProjectResetsTheGridOriginAndRequestsFits) {
     view.view3d.fit_pending = false;
     view.picking_grid_origin = true;
     view.grid_origin = {3, 4};
-    view.result_transition.has_current = true;
+    view.result_transition.current = ResultCopy::of(analysis::CaseResults{});
+    view.result_transition.previous = ResultCopy::of(analysis::CaseResults{});
     view.zoom = 7.0;
     reset_view_for_new_project(view);
     EXPECT_TRUE(view.fit_pending);
     EXPECT_TRUE(view.view3d.fit_pending);
     EXPECT_FALSE(view.picking_grid_origin);
     EXPECT_EQ(view.grid_origin, (WorldPoint{0, 0}));
-    EXPECT_FALSE(view.result_transition.has_current);
+    EXPECT_FALSE(view.result_transition.current);
+    EXPECT_FALSE(view.result_transition.previous);
     EXPECT_EQ(view.zoom, 7.0);
 }
 

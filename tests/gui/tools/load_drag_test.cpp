@@ -56,7 +56,7 @@ TEST_F(DragTest, NodalLoadMovesToTheNodeUnderThePointer) {
     auto r = frame(0.0, 3.05, canvas::LoadHit{canvas::LoadHitKind::Nodal, 1});  // 5 px from node 7
     EXPECT_EQ(model.nodal_loads().at(NodalLoadId{1}).node_id, NodeId{7});
     EXPECT_EQ(painted_label(r), "N7");
-    EXPECT_EQ(r.cursor, CursorShape::ClosedHand);
+    EXPECT_TRUE(tools.load_drag);
     r = frame(2.0, 2.0);  // empty canvas: it stays at node 7
     EXPECT_EQ(model.nodal_loads().at(NodalLoadId{1}).node_id, NodeId{7});
     EXPECT_EQ(painted_label(r), "N7");

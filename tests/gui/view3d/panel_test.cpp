@@ -53,68 +53,58 @@ TEST(View3dPanel, ClicksToggleOrReplaceTheSelection) {
     EXPECT_EQ(window.member, MemberId{1});  // a double click on a node shows no member
 }
 
-TEST(View3dPanel, CaptionNumbers) {
-    struct Case {
-        double value;
-        const char* text;
-    };
-    for (const Case k :
-         {Case{250.0, "250"}, Case{12.6, "13"}, Case{10.0, "10"}, Case{2.5, "2.5"}, Case{1.0, "1"},
-          Case{0.125, "0.125"}, Case{0.0005, "0.0005"}, Case{0.000123456, "0.000123"}}) {
-        EXPECT_EQ(caption_number(k.value), k.text) << k.value;
-    }
-}
-
 class DisplayedResultTest : public testing::Test {
 protected:
     DisplayedResultTest() {
-        for (std::uint64_t i = 1; i <= 2; ++i) {
-            Node n;
-            n.id = NodeId{i};
-            n.x = 10.0 * static_cast<double>(i - 1);
-            EXPECT_TRUE(model.add_node(n).has_value());
-        }
-        LoadCase lc;
-        lc.id = LoadCaseId{1};
-        lc.name = "Q";
-        EXPECT_TRUE(model.add_load_case(lc).has_value());
-        analysis::CaseResults r;
-        r.node_displacements[NodeId{2}] = {0.003, -0.004, 0.0};  // 5 mm
-        done.results.load_cases[LoadCaseId{1}] = r;
-        done.revision = model.revision();
+        // One 10 m member moving 5 mm as a whole.
+        analysis::MemberDeflection d;
+        d.start = {0.0, 0.0};
+        d.length = 10.0;
+        d.direction = {1.0, 0.0};
+        d.u = PiecewisePolynomial::single_segment({0.003}, 10.0);
+        d.v = PiecewisePolynomial::single_segment({-0.004}, 10.0);
+        result.member_deflections[MemberId{1}] = d;
+        result.target = analysis::AnalysisTarget::load_case(LoadCaseId{1});
+        result.model_revision = 4;
     }
-    Model model;
-    gui::AnalysisDone done;
+    analysis::CaseResults result;
     gui::ResultsViewSettings view;
 };
 
-TEST_F(DisplayedResultTest, ShownOnlyWhileCurrentWithTheScale) {
+TEST_F(DisplayedResultTest, EveryVariantMapsAndTheScaleIsTheCanvasOne) {
     using Kind = DisplayedResult3d::Kind;
-    EXPECT_EQ(displayed_result_3d(gui::AnalysisNotRun{}, gui::BucklingState{}, view, model).kind, Kind::None);
-    const auto shown = displayed_result_3d(done, gui::BucklingState{}, view, model);
+    namespace results = gui::results;
+    struct Case {
+        results::DisplayedResult shown;
+        Kind kind;
+    };
+    const Case cases[] = {{results::NoResults{}, Kind::None},
+                          {results::StaleResult{}, Kind::Stale},
+                          {results::FailedResult{}, Kind::Failed},
+                          {results::MissingResult{true, 2}, Kind::Missing},
+                          {results::BucklingModeResult{nullptr, 0}, Kind::BucklingMode},
+                          {results::BucklingStaleResult{}, Kind::BucklingStale},
+                          {results::ShowResult{view, nullptr, nullptr}, Kind::None}};
+    for (const Case& c : cases) EXPECT_EQ(displayed_result_3d(c.shown).kind, c.kind);
+
+    const auto shown = displayed_result_3d(results::ShowResult{view, &result, nullptr});
     ASSERT_EQ(shown.kind, Kind::Shown);
     // 8 % of 10 m over 5 mm = 160, rounded down to 100.
     EXPECT_EQ(shown.scale, 100.0);
     EXPECT_EQ(shown.scale_text, "100");
-    view.manual_deformation_scale = 7.5;
-    EXPECT_EQ(displayed_result_3d(done, gui::BucklingState{}, view, model).scale, 7.5);
-    gui::AnalysisDone old = done;
-    old.revision = model.revision() + 1;
-    EXPECT_EQ(displayed_result_3d(old, gui::BucklingState{}, view, model).kind, Kind::Stale);
-    gui::AnalysisFailed failed{analysis::AnalysisError{}, model.revision()};
-    EXPECT_EQ(displayed_result_3d(failed, gui::BucklingState{}, view, model).kind, Kind::Failed);
-    done.results.load_cases.clear();
-    EXPECT_EQ(displayed_result_3d(done, gui::BucklingState{}, view, model).kind, Kind::Missing);
-}
 
-TEST_F(DisplayedResultTest, AutomaticScaleNeedsADisplacement) {
-    analysis::CaseResults still;
-    EXPECT_FALSE(automatic_deformation_scale(still, model));
-    still.node_displacements[NodeId{1}] = {0.0, 0.0, 0.0};
-    EXPECT_FALSE(automatic_deformation_scale(still, model));
-    analysis::CaseResults r;
-    r.node_displacements[NodeId{2}] = {0.0, 0.02, 0.0};  // 0.8 / 0.02 = 40 → 20
-    EXPECT_EQ(automatic_deformation_scale(r, model), 20.0);
+    // The canvas's copy of the same result gives its cached scale.
+    gui::ResultTransition copy;
+    copy.current = gui::ResultCopy::of(result);
+    copy.current->auto_scale = 50.0;
+    EXPECT_EQ(displayed_result_3d(results::ShowResult{view, &result, nullptr}, &copy).scale, 50.0);
+    copy.current->results.model_revision = 3;  // another revision: computed afresh
+    EXPECT_EQ(displayed_result_3d(results::ShowResult{view, &result, nullptr}, &copy).scale, 100.0);
+
+    view.manual_deformation_scale = 7.5;
+    const auto manual = displayed_result_3d(results::ShowResult{view, &result, nullptr}, &copy);
+    EXPECT_EQ(manual.scale, 7.5);
+    EXPECT_EQ(manual.scale_text, "7.5");
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// A buckling mode drawn as dashed lines over the model, scaled so that its largest translation
+// is 8 % of the model's extent, with the caption naming the mode and its load factor.
+
+#include "analysis/buckling.hpp"
+#include "core/model/model.hpp"
+#include "gui/canvas/view_state.hpp"
+#include "gui/shell/theme.hpp"
+
+#include <optional>
+#include <string>
+
+namespace qv::gui::viewport::canvas {
+
+// None (and nothing drawn) when `mode` is not below the number of modes.
+std::optional<std::string> paint_buckling_mode(Painter& painter, const Model& model, const CanvasTransform& view,
+                                               const CanvasPalette& palette, const buckling::BucklingResults& results,
+                                               std::uint32_t mode);
+
+}  // namespace qv::gui::viewport::canvas

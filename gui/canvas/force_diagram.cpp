@@ -1,0 +1,217 @@
+#include "gui/canvas/force_diagram.hpp"
+
+#include "core/units/format.hpp"
+#include "gui/canvas/draw_helpers.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace qv::gui::viewport::canvas {
+namespace {
+
+const PiecewisePolynomial& curve_of(const analysis::MemberDiagrams& d, DiagramKind kind) {
+    switch (kind) {
+        case DiagramKind::N: return d.axial;
+        case DiagramKind::V: return d.shear;
+        case DiagramKind::M: return d.moment;
+    }
+    return d.moment;
+}
+
+// The fills of every member go into triangle meshes of at most this many vertices per call.
+constexpr std::size_t kMeshVertices = 60000;
+
+class FillMesh {
+public:
+    explicit FillMesh(Painter& painter) : painter_(painter) {}
+    ~FillMesh() { flush(); }
+    void polygon(std::span<const Vec2> points, Color color) {
+        if (points.size() < 3) return;
+        if (vertices_.size() + points.size() > kMeshVertices) flush();
+        const auto base = static_cast<std::uint16_t>(vertices_.size());
+        for (const Vec2 p : points) vertices_.push_back({p, color});
+        for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+            indices_.push_back(base);
+            indices_.push_back(static_cast<std::uint16_t>(base + i));
+            indices_.push_back(static_cast<std::uint16_t>(base + i + 1));
+        }
+    }
+    void flush() {
+        if (!indices_.empty()) painter_.mesh(vertices_, indices_);
+        vertices_.clear();
+        indices_.clear();
+    }
+
+private:
+    Painter& painter_;
+    std::vector<MeshVertex> vertices_;
+    std::vector<std::uint16_t> indices_;
+};
+
+// Parts per polynomial segment: 32, fewer on a member only a few pixels long.
+std::size_t parts_for(float screen_length) {
+    if (!(screen_length < 64.0f)) return 32;
+    return static_cast<std::size_t>(std::clamp(std::ceil(screen_length / 2.0f), 2.0f, 32.0f));
+}
+
+struct Label {
+    Vec2 anchor;
+    double value;
+};
+
+}  // namespace
+
+Color diagram_fill(Color c) {
+    auto f = [](std::uint8_t v) {
+        const double x = std::floor(static_cast<double>(v) * 0.35 + 0.5);
+        return static_cast<std::uint8_t>(std::clamp(x, 0.0, 255.0));
+    };
+    return Color::premultiplied(f(c.r), f(c.g), f(c.b), f(c.a));
+}
+
+bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& copy, DiagramKind kind,
+                         const ResultCopy* previous, float diagram_size, double t) {
+    const auto k = static_cast<std::size_t>(kind);
+    const double a_max = copy.diagram_max[k];
+    const double ref = kind == DiagramKind::M ? context.moment_ref : context.force_ref;
+    if (!std::isfinite(a_max) || a_max <= ref * 1e-9) return false;
+    const float size_px = diagram_size * kDiagramPixelsPerSize;
+    double scale = static_cast<double>(size_px) / a_max;
+    if (previous) {
+        const double a_prev = previous->diagram_max[k];
+        if (std::isfinite(a_prev) && a_prev > 0.0) {
+            const double prev = static_cast<double>(size_px) / a_prev;
+            if (std::isfinite(prev) && std::isfinite(scale)) scale = prev + t * (scale - prev);
+        }
+    }
+    if (kind == DiagramKind::M) scale = -scale;
+
+    Painter& painter = *context.painter;
+    const CanvasTransform& view = context.view;
+    const Rect rect = view.rect;
+    const CanvasPalette& palette = context.palette;
+    const Color positive = diagram_fill(palette.diagram_positive);
+    const Color negative = diagram_fill(palette.diagram_negative);
+    const Stroke outline{1.5f, palette.diagram};
+    const CanvasPen label_pen{&painter, palette.diagram, palette.label_background};
+    const DisplayUnits& du = *context.units;
+    // Anything drawn for a member stays within this distance of its axis (the largest value, blended,
+    // and the label beyond it).
+    const float reach = static_cast<float>(std::fabs(scale) * std::max(a_max, previous ? previous->diagram_max[k] : 0.0)) + 60.0f;
+
+    LabelSpacing spacing(48.0f, 22.4f);
+    FillMesh fills(painter);
+    std::vector<PolynomialPoint> samples;
+    std::vector<Vec2> line;
+    std::vector<Label> labels;
+    struct Outline {
+        std::size_t begin, end;
+    };
+    std::vector<Vec2> outline_points;
+    std::vector<Outline> outlines;
+
+    std::size_t index = 0;
+    for (const auto& [id, diagrams] : copy.results.member_diagrams) {
+        const ResultCopy::Extremes& extremes = copy.extremes[k][index++];
+        const auto found = copy.results.member_deflections.find(id);
+        if (found == copy.results.member_deflections.end()) continue;
+        const analysis::MemberDeflection& d = found->second;
+        const PiecewisePolynomial& curve = curve_of(diagrams, kind);
+        const double length = d.length;
+        const double sin_t = d.direction.y;
+        const double cos_t = d.direction.x;
+        auto axis = [&](double x) {
+            return view.to_screen({d.start.x + x * d.direction.x, d.start.y + x * d.direction.y});
+        };
+        // The screen point of a diagram value v at x: the axis point moved by v × scale along
+        // (−sin θ, −cos θ) on the screen.
+        auto map = [&](double x, double v) {
+            const Vec2 a = axis(x);
+            const double o = v * scale;
+            return Vec2{static_cast<float>(a.x - o * sin_t), static_cast<float>(a.y - o * cos_t)};
+        };
+        const Vec2 a0 = axis(0.0);
+        const Vec2 a1 = axis(length);
+        if (!is_drawable(a0) || !is_drawable(a1)) continue;
+        if (std::max(a0.x, a1.x) < rect.min.x - reach || std::min(a0.x, a1.x) > rect.max.x + reach ||
+            std::max(a0.y, a1.y) < rect.min.y - reach || std::min(a0.y, a1.y) > rect.max.y + reach)
+            continue;
+        const std::size_t parts = parts_for(std::hypot(a1.x - a0.x, a1.y - a0.y));
+
+        samples.clear();
+        for (const PolynomialSegment& s : curve.segments) {
+            for (std::size_t j = 0; j <= parts; ++j) {
+                const double x = j == parts ? s.end
+                                            : s.start + (s.end - s.start) *
+                                                            (static_cast<double>(j) / static_cast<double>(parts));
+                samples.push_back({x, s.value(x)});
+            }
+        }
+        if (previous) {
+            const auto before = previous->results.member_diagrams.find(id);
+            if (before != previous->results.member_diagrams.end()) {
+                const PiecewisePolynomial& old = curve_of(before->second, kind);
+                for (PolynomialPoint& p : samples) {
+                    const std::optional<double> v = old.value_at(p.x);
+                    if (v && std::isfinite(*v) && std::isfinite(p.value)) p.value = *v + t * (p.value - *v);
+                }
+            }
+        }
+
+        for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
+            const PolynomialPoint pa = samples[i];
+            const PolynomialPoint pb = samples[i + 1];
+            if (!(pa.x < pb.x)) continue;
+            const double fa = pa.value, fb = pb.value;
+            if (fa * fb < 0.0) {
+                const double xz = pa.x + (pb.x - pa.x) * fa / (fa - fb);
+                const Vec2 t1[3] = {map(pa.x, 0.0), map(pa.x, fa), map(xz, 0.0)};
+                const Vec2 t2[3] = {map(xz, 0.0), map(pb.x, fb), map(pb.x, 0.0)};
+                fills.polygon(t1, fa > 0.0 ? positive : negative);
+                fills.polygon(t2, fb > 0.0 ? positive : negative);
+            } else {
+                const Vec2 q[4] = {map(pa.x, 0.0), map(pa.x, fa), map(pb.x, fb), map(pb.x, 0.0)};
+                fills.polygon(q, fa + fb >= 0.0 ? positive : negative);
+            }
+        }
+
+        if (!samples.empty()) {
+            // The closing segments at both ends and the curve, as one open path.
+            const std::size_t begin = outline_points.size();
+            outline_points.push_back(a0);
+            for (const PolynomialPoint& p : samples) outline_points.push_back(map(p.x, p.value));
+            outline_points.push_back(a1);
+            outlines.push_back({begin, outline_points.size()});
+        }
+
+        const PolynomialPoint candidates[4] = {{0.0, curve.start_value()},
+                                               {length, curve.end_value()},
+                                               extremes.max,
+                                               extremes.min};
+        for (int c = 0; c < 4; ++c) {
+            const PolynomialPoint p = candidates[c];
+            if (c >= 2 && !(p.x > 1e-6 * length && p.x < 0.999999 * length)) continue;
+            if (!std::isfinite(p.value) || std::fabs(p.value) <= ref * 1e-9) continue;
+            const double o = p.value * scale;
+            const double reach_o = o + 9.0 * (o > 0.0 ? 1.0 : o < 0.0 ? -1.0 : 0.0);
+            const Vec2 a = axis(p.x);
+            const Vec2 anchor{static_cast<float>(a.x - reach_o * sin_t), static_cast<float>(a.y - reach_o * cos_t)};
+            if (!rect.contains(anchor)) continue;
+            if (!spacing.try_insert(anchor)) continue;
+            labels.push_back({anchor, p.value});
+        }
+    }
+    fills.flush();
+    for (const Outline& o : outlines)
+        painter.polyline(std::span<const Vec2>(outline_points.data() + o.begin, o.end - o.begin), outline);
+    for (const Label& l : labels) {
+        const std::string text = kind == DiagramKind::M ? units::format_fixed(du.moment, 2, l.value)
+                                                        : units::format_fixed(du.force, 2, l.value);
+        paint_label_box(label_pen, {1, 1}, text, l.anchor);
+    }
+    return true;
+}
+
+}  // namespace qv::gui::viewport::canvas

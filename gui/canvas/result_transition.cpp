@@ -1,0 +1,46 @@
+#include "gui/canvas/result_transition.hpp"
+
+#include "gui/canvas/results_overlay.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv::gui {
+namespace {
+
+ResultCopy::Extremes extremes_of(const PiecewisePolynomial& curve) { return {curve.maximum(), curve.minimum()}; }
+
+}  // namespace
+
+ResultCopy ResultCopy::of(const analysis::CaseResults& results) {
+    ResultCopy copy;
+    copy.results = results;
+    copy.scales = result_extremes(results);
+    const std::optional<double> extent = viewport::canvas::member_extent(results);
+    copy.has_extent = extent.has_value();
+    copy.extent = extent.value_or(0.0);
+    copy.displacements.reserve(results.member_deflections.size() * kDeflectionStations);
+    double largest = 0.0;
+    for (const auto& [id, deflection] : results.member_deflections) {
+        for (const analysis::DeflectionStation& s : deflection.sample(kDeflectionParts)) {
+            copy.displacements.push_back(s.displacement);
+            const double d = std::hypot(s.displacement.x, s.displacement.y);
+            if (std::isfinite(d)) largest = std::max(largest, d);
+        }
+    }
+    copy.max_displacement = largest;
+    if (copy.has_extent) copy.auto_scale = viewport::canvas::deformation_scale_for(copy.extent, largest);
+    for (auto& list : copy.extremes) list.reserve(results.member_diagrams.size());
+    for (const auto& [id, d] : results.member_diagrams) {
+        const PiecewisePolynomial* curves[3] = {&d.axial, &d.shear, &d.moment};
+        for (std::size_t k = 0; k < 3; ++k) {
+            const Extremes e = extremes_of(*curves[k]);
+            copy.extremes[k].push_back(e);
+            const double a = std::max(std::fabs(e.max.value), std::fabs(e.min.value));
+            if (std::isfinite(a)) copy.diagram_max[k] = std::max(copy.diagram_max[k], a);
+        }
+    }
+    return copy;
+}
+
+}  // namespace qv::gui

@@ -1,0 +1,248 @@
+#include "gui/canvas/results_overlay.hpp"
+
+#include "gui/canvas/buckling_mode.hpp"
+#include "gui/canvas/caption.hpp"
+#include "gui/canvas/force_diagram.hpp"
+#include "gui/canvas/reactions.hpp"
+#include "gui/i18n/i18n.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace qv::gui::viewport::canvas {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+bool finite(qv::Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+std::string source_text(bool combination, std::uint64_t id) {
+    return i18n::tr_args(combination ? "entity-load-combination" : "entity-load-case", {{"id", id}});
+}
+
+const char* kind_letter(DiagramKind kind) {
+    switch (kind) {
+        case DiagramKind::N: return "N";
+        case DiagramKind::V: return "V";
+        case DiagramKind::M: return "M";
+    }
+    return "M";
+}
+
+// Every second, third, … station of a short drawn shape: 25 points along 24 parts are more than
+// a few pixels can show.
+std::size_t station_stride(float extent_px) {
+    if (extent_px < 6.0f) return 24;
+    if (extent_px < 12.0f) return 12;
+    if (extent_px < 24.0f) return 6;
+    if (extent_px < 48.0f) return 3;
+    return 1;
+}
+
+}  // namespace
+
+std::string target_text(const analysis::AnalysisTarget& target) {
+    return source_text(target.kind == analysis::AnalysisTarget::Kind::Combination, target.id);
+}
+
+std::optional<double> member_extent(const analysis::CaseResults& results) {
+    double min_x = kInf, max_x = -kInf, min_y = kInf, max_y = -kInf;
+    bool any = false;
+    for (const auto& [id, d] : results.member_deflections) {
+        const qv::Vec2 a = d.start;
+        const qv::Vec2 b{a.x + d.length * d.direction.x, a.y + d.length * d.direction.y};
+        for (const qv::Vec2 p : {a, b}) {
+            if (!finite(p)) continue;
+            any = true;
+            min_x = std::min(min_x, p.x);
+            max_x = std::max(max_x, p.x);
+            min_y = std::min(min_y, p.y);
+            max_y = std::max(max_y, p.y);
+        }
+    }
+    if (!any) return std::nullopt;
+    return std::max(max_x - min_x, max_y - min_y);
+}
+
+double max_displacement(const std::map<MemberId, analysis::MemberDeflection>& deflections) {
+    double largest = 0.0;
+    for (const auto& [id, d] : deflections) {
+        for (const analysis::DeflectionStation& s : d.sample(kDeflectionParts)) {
+            const double length = std::hypot(s.displacement.x, s.displacement.y);
+            if (std::isfinite(length)) largest = std::max(largest, length);
+        }
+    }
+    return largest;
+}
+
+double max_displacement(const analysis::CaseResults& results) {
+    return max_displacement(results.member_deflections);
+}
+
+std::optional<double> deformation_scale_for(double extent, double max_disp) {
+    const double s = 0.08 * extent / max_disp;
+    if (!std::isfinite(s) || !(s > 0.0)) return std::nullopt;
+    const double m = std::pow(10.0, std::floor(std::log10(s)));
+    const double r = s / m;
+    const double scale = m * (r < 2.0 ? 1.0 : r < 5.0 ? 2.0 : 5.0);
+    if (!std::isfinite(scale) || !(scale > 0.0)) return std::nullopt;
+    return scale;
+}
+
+std::optional<double> auto_deformation_scale(const analysis::CaseResults& results) {
+    const std::optional<double> extent = member_extent(results);
+    if (!extent) return std::nullopt;
+    return deformation_scale_for(*extent, max_displacement(results));
+}
+
+TransitionBlend result_overlay_transition(ResultTransition& transition, const analysis::CaseResults& results,
+                                          double now) {
+    if (transition.current && transition.current->results.target == results.target) {
+        if (transition.current->results.model_revision != results.model_revision) {
+            transition.previous = std::move(transition.current);
+            transition.current = ResultCopy::of(results);
+            transition.started_at = now;
+        }
+    } else {
+        transition.previous.reset();
+        transition.current = ResultCopy::of(results);
+    }
+    const double u = (now - transition.started_at) / kResultBlendSeconds;
+    const bool running = std::isfinite(u) && u >= 0.0 && u < 1.0;
+    if (running && transition.previous) {
+        const double v = 1.0 - u;
+        return {&*transition.previous, 1.0 - v * v * v};
+    }
+    if (!running) transition.previous.reset();
+    return {};
+}
+
+void paint_deformed_shape(const ResultOverlayContext& context, const ResultCopy& copy, bool manual,
+                          const ResultCopy* previous, double scale, std::optional<double> manual_value,
+                          double t) {
+    Painter& painter = *context.painter;
+    const Color color = context.palette.deformed;
+    const Stroke stroke{2.0f, color};
+    std::optional<double> previous_scale;
+    if (previous) previous_scale = manual ? manual_value : previous->auto_scale;
+    const bool blending = previous && previous_scale;
+    const Rect rect = context.view.rect;
+    std::vector<Vec2> points;
+    std::vector<Vec2> drawn;
+    points.reserve(kDeflectionStations);
+    std::size_t k = 0;
+    for (const auto& [id, d] : copy.results.member_deflections) {
+        const qv::Vec2* disp = copy.displacements.data() + k * kDeflectionStations;
+        ++k;
+        const analysis::MemberDeflection* before = nullptr;
+        if (blending) {
+            const auto found = previous->results.member_deflections.find(id);
+            if (found != previous->results.member_deflections.end() &&
+                std::fabs(found->second.length - d.length) < 1e-9)
+                before = &found->second;
+        }
+        points.clear();
+        float min_x = std::numeric_limits<float>::infinity(), max_x = -min_x, min_y = min_x, max_y = -min_x;
+        for (std::uint32_t i = 0; i < kDeflectionStations; ++i) {
+            const double x = i == kDeflectionParts
+                                 ? d.length
+                                 : (static_cast<double>(i) * d.length) / static_cast<double>(kDeflectionParts);
+            qv::Vec2 dv{scale * disp[i].x, scale * disp[i].y};
+            if (before) {
+                const qv::Vec2 pg = before->global_displacement_at(x);
+                const qv::Vec2 p{*previous_scale * pg.x, *previous_scale * pg.y};
+                if (std::isfinite(p.x) && std::isfinite(dv.x)) dv.x = p.x + t * (dv.x - p.x);
+                if (std::isfinite(p.y) && std::isfinite(dv.y)) dv.y = p.y + t * (dv.y - p.y);
+            }
+            const Vec2 s = context.view.to_screen({d.start.x + x * d.direction.x + dv.x,
+                                                   d.start.y + x * d.direction.y + dv.y});
+            if (!is_drawable(s)) continue;
+            points.push_back(s);
+            min_x = std::min(min_x, s.x);
+            max_x = std::max(max_x, s.x);
+            min_y = std::min(min_y, s.y);
+            max_y = std::max(max_y, s.y);
+        }
+        if (points.empty()) continue;
+        // Off the canvas (with the end dots' radius): nothing of it would show.
+        if (max_x < rect.min.x - 3.0f || min_x > rect.max.x + 3.0f || max_y < rect.min.y - 3.0f ||
+            min_y > rect.max.y + 3.0f)
+            continue;
+        const std::size_t stride = station_stride(std::max(max_x - min_x, max_y - min_y));
+        const std::span<const Vec2> line = [&]() -> std::span<const Vec2> {
+            if (stride == 1 || points.size() != kDeflectionStations) return points;
+            drawn.clear();
+            for (std::size_t i = 0; i < points.size(); i += stride) drawn.push_back(points[i]);
+            if (drawn.back() != points.back()) drawn.push_back(points.back());
+            return drawn;
+        }();
+        painter.polyline(line, stroke);
+        painter.circle_filled(points.front(), 2.5f, color);
+        painter.circle_filled(points.back(), 2.5f, color);
+    }
+}
+
+OverlayOutcome paint_results_overlay(Painter& painter, const Model& model, const CanvasTransform& view,
+                                     const CanvasPalette& palette, double time,
+                                     const results::DisplayedResult& shown, ResultTransition& transition) {
+    const auto* result = std::get_if<results::ShowResult>(&shown);
+    if (!result || !result->results) {
+        transition.current.reset();
+        transition.previous.reset();
+    }
+    OverlayOutcome out;
+    if (std::holds_alternative<results::StaleResult>(shown)) {
+        out.caption = i18n::tr("canvas-results-stale");
+    } else if (std::holds_alternative<results::FailedResult>(shown)) {
+        out.caption = i18n::tr("canvas-results-failed");
+    } else if (const auto* missing = std::get_if<results::MissingResult>(&shown)) {
+        out.caption = i18n::tr_args(missing->is_combination ? "canvas-results-missing" : "canvas-results-missing-case",
+                                    {{"source", source_text(missing->is_combination, missing->id)}});
+    } else if (std::holds_alternative<results::BucklingStaleResult>(shown)) {
+        out.caption = i18n::tr("canvas-buckling-stale");
+    } else if (const auto* mode = std::get_if<results::BucklingModeResult>(&shown)) {
+        if (mode->results)
+            out.caption = paint_buckling_mode(painter, model, view, palette, *mode->results, mode->mode);
+    }
+    if (!result || !result->results) return out;
+
+    const TransitionBlend blend = result_overlay_transition(transition, *result->results, time);
+    const ResultCopy& copy = *transition.current;
+    const DisplayUnits fallback_units;
+    const ResultOverlayContext context{&painter,
+                                       &model,
+                                       view,
+                                       palette,
+                                       result->units ? result->units : &fallback_units,
+                                       copy.scales.force,
+                                       copy.scales.moment};
+    std::string caption = i18n::tr_args("canvas-results-source", {{"source", target_text(copy.results.target)}});
+    const ResultsViewSettings& settings = result->view;
+    if (settings.diagram_kind) {
+        const char* letter = kind_letter(*settings.diagram_kind);
+        const bool drawn = paint_force_diagram(context, copy, *settings.diagram_kind, blend.previous,
+                                               static_cast<float>(settings.diagram_size), blend.t);
+        caption += ", ";
+        caption += i18n::tr_args(drawn ? "canvas-results-diagram" : "canvas-results-diagram-zero", {{"kind", letter}});
+    }
+    if (settings.show_deformed) {
+        const bool manual = settings.manual_deformation_scale.has_value();
+        const std::optional<double> scale = manual ? settings.manual_deformation_scale : copy.auto_scale;
+        caption += ", ";
+        if (scale) {
+            paint_deformed_shape(context, copy, manual, blend.previous, *scale, settings.manual_deformation_scale,
+                                 blend.t);
+            caption += i18n::tr_args("canvas-results-deformation", {{"scale", format_caption_number(*scale)}});
+        } else {
+            caption += i18n::tr("canvas-results-no-displacement");
+        }
+    }
+    if (settings.show_reactions) paint_reactions(context, copy.results);
+    out.caption = std::move(caption);
+    out.animating = blend.previous != nullptr;
+    return out;
+}
+
+}  // namespace qv::gui::viewport::canvas

@@ -1,0 +1,72 @@
+#pragma once
+// The results over the model: the caption piece of what is shown, the internal-force diagram,
+// the deformed shape at an automatic or manual scale, the support reactions or a buckling mode,
+// and the short blend from the previous result of the same load case or combination.
+
+#include "analysis/results.hpp"
+#include "core/model/model.hpp"
+#include "core/units/display_units.hpp"
+#include "gui/actions/result_source.hpp"
+#include "gui/canvas/result_transition.hpp"
+#include "gui/canvas/view_state.hpp"
+#include "gui/shell/theme.hpp"
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace qv::gui::viewport::canvas {
+
+// A blend runs this long (s).
+inline constexpr double kResultBlendSeconds = 0.12;
+
+// What the overlay painters share in one frame.
+struct ResultOverlayContext {
+    Painter* painter = nullptr;
+    const Model* model = nullptr;
+    CanvasTransform view;  // centre, zoom and canvas rect
+    CanvasPalette palette{};
+    const DisplayUnits* units = nullptr;
+    double force_ref = 0.0;   // N
+    double moment_ref = 0.0;  // N·m
+};
+
+struct OverlayOutcome {
+    std::optional<std::string> caption;
+    bool animating = false;  // a blend runs: paint again soon
+};
+
+// Paints what `shown` asks for and returns its caption piece.
+OverlayOutcome paint_results_overlay(Painter& painter, const Model& model, const CanvasTransform& view,
+                                     const CanvasPalette& palette, double time,
+                                     const results::DisplayedResult& shown, ResultTransition& transition);
+
+struct TransitionBlend {
+    const ResultCopy* previous = nullptr;  // set while a blend runs
+    double t = 1.0;                        // ease-out factor, 0 → previous, 1 → current
+};
+
+// Keeps the current copy (a new copy only for another target or revision) and gives the blend.
+TransitionBlend result_overlay_transition(ResultTransition& transition, const analysis::CaseResults& results,
+                                          double now);
+
+// The larger side of the box of the member deflections' end points (non-finite ones skipped);
+// none without a finite point.
+std::optional<double> member_extent(const analysis::CaseResults& results);
+// The largest finite |global displacement| over 25 stations per member; 0 without one.
+double max_displacement(const std::map<MemberId, analysis::MemberDeflection>& deflections);
+double max_displacement(const analysis::CaseResults& results);
+// 0.08 × extent / max displacement, rounded down to 1, 2 or 5 × 10^k; none unless positive and
+// finite.
+std::optional<double> auto_deformation_scale(const analysis::CaseResults& results);
+std::optional<double> deformation_scale_for(double extent, double max_displacement);
+
+// The deformed shape of `results` at `scale`; while `previous` is set, blended from its shape at
+// its own scale (the manual value, or its automatic scale) by t.
+void paint_deformed_shape(const ResultOverlayContext& context, const ResultCopy& results, bool manual,
+                          const ResultCopy* previous, double scale, std::optional<double> manual_value, double t);
+
+// The caption text of a result's own target ("load case 3", "load combination 2").
+std::string target_text(const analysis::AnalysisTarget& target);
+
+}  // namespace qv::gui::viewport::canvas
