@@ -3,8 +3,10 @@
 // in a hidden window. Needs a display: `make bench` runs it under xvfb-run.
 
 #include "bench/portal_model.hpp"
+#include "gui/actions/messages.hpp"
 #include "gui/canvas/canvas_frame.hpp"
 #include "gui/shell/theme_ui.hpp"
+#include "gui/tools/canvas_click.hpp"
 #include "gui/tools/tool_state.hpp"
 
 #include <GLFW/glfw3.h>
@@ -146,6 +148,55 @@ void BM_CanvasComputePortal100(benchmark::State& state) {
     state.counters["paint_calls"] = static_cast<double>(calls);
 }
 BENCHMARK(BM_CanvasComputePortal100)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The click handling of one frame on the same model: a released box over the whole frame with
+// the Select tool (every node and member selected), and a single Select click on a member. Both
+// count against the frame; the painter keeps nothing.
+viewport::canvas::CanvasResponse click_response(const Model& model) {
+    viewport::canvas::CanvasResponse r;
+    r.rect = {{0, 0}, {1400, 900}};
+    r.zoom = 2.0;
+    const auto box = model.bounding_box();
+    r.center = {(box->min.x + box->max.x) / 2.0, (box->min.y + box->max.y) / 2.0};
+    r.painter = std::make_shared<NullPainter>();
+    r.pointer_pos = Vec2{700, 450};
+    return r;
+}
+
+void BM_BoxSelectPortal100(benchmark::State& state) {
+    Model model = bench::portal(100, 1);
+    const Project project;
+    ToolState tools;
+    Selection selection;
+    Messages messages;
+    viewport::canvas::CanvasResponse r = click_response(model);
+    r.drag_box = viewport::canvas::DragBox{{1.0f, 1.0f}, {1399.0f, 899.0f}, true};
+    for (auto _ : state) {
+        tools::handle_canvas_click(tools, r, model, selection, project.display_units,
+                                   NodalLoadDisplay::Resultant, messages);
+        benchmark::DoNotOptimize(selection.items.size());
+    }
+    state.counters["selected"] = static_cast<double>(selection.items.size());
+}
+BENCHMARK(BM_BoxSelectPortal100)->Unit(benchmark::kMillisecond);
+
+void BM_CanvasClickPortal100(benchmark::State& state) {
+    Model model = bench::portal(100, 1);
+    const Project project;
+    ToolState tools;
+    Selection selection;
+    Messages messages;
+    viewport::canvas::CanvasResponse r = click_response(model);
+    r.primary_clicked = true;
+    r.snap = SnapResult{SnapResult::Kind::Free, r.center, {}};
+    r.hover = {viewport::canvas::HoverKind::Member, model.members().rbegin()->first.value};
+    for (auto _ : state) {
+        tools::handle_canvas_click(tools, r, model, selection, project.display_units,
+                                   NodalLoadDisplay::Resultant, messages);
+        benchmark::DoNotOptimize(selection.items.size());
+    }
+}
+BENCHMARK(BM_CanvasClickPortal100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

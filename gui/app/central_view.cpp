@@ -6,6 +6,7 @@
 #include "gui/canvas/pick_banner.hpp"
 #include "gui/canvas/tool_preview.hpp"
 #include "gui/i18n/i18n.hpp"
+#include "gui/tools/canvas_click.hpp"
 
 #include <cmath>
 
@@ -64,7 +65,7 @@ std::optional<WorkflowStage> stage_for_tool(ToolKind tool) {
 void enter_3d(AppState& state) {
     state.view.picking_grid_origin = false;
     state.pending_pick.reset();
-    tool_state::finish_load_drag(state.tools, state.model());
+    state.tools.load_drag.reset();  // the load stays where the drag put it
     if (state.tools.tool.kind == ToolKind::Member) state.tools.tool.start.reset();
 }
 

@@ -1,12 +1,5 @@
 #include "gui/app/central_view_stubs.hpp"
 
-namespace qv::gui::tools {
-
-void handle_canvas_click(ToolState&, const viewport::canvas::CanvasResponse&, Model&, Selection&,
-                         const DisplayUnits&, NodalLoadDisplay, Messages&) {}
-
-}  // namespace qv::gui::tools
-
 namespace qv::gui::result_highlights {
 
 void paint_pinned(const viewport::canvas::CanvasResponse&, const analysis::CaseResults&, const Model&,

@@ -1,7 +1,6 @@
 #pragma once
-// Neighbours the central view calls that come with other parts of the program: the editing
-// tools' click handling and the pinned result callouts. Each does nothing until its part
-// replaces it.
+// Neighbours the central view calls that come with other parts of the program: the pinned
+// result callouts. They do nothing until their part replaces them.
 
 #include "analysis/results.hpp"
 #include "core/model/model.hpp"
@@ -13,15 +12,6 @@
 #include "io/project.hpp"
 
 #include <set>
-
-namespace qv::gui::tools {
-
-// Turns the canvas's clicks and drags into edits with the active tool.
-void handle_canvas_click(ToolState& tools, const viewport::canvas::CanvasResponse& response, Model& model,
-                         Selection& selection, const DisplayUnits& units, NodalLoadDisplay nodal_load_display,
-                         Messages& messages);
-
-}  // namespace qv::gui::tools
 
 namespace qv::gui::result_highlights {
 

@@ -66,6 +66,7 @@ std::optional<MemberId> central_view(AppState& state, WindowControl& window) {
         if (const auto member = canvas_context_menu(state, response)) open = member;
     }
     central::run_tools_and_results(state, response);
+    if (state.tools.load_drag) window.set_cursor(CursorShape::ClosedHand);  // a load glyph is held
     return open;
 }
 

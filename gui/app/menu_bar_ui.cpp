@@ -1,5 +1,6 @@
-// The provisional menu bar (File: New, Export SVG…, Export report…, Quit; Geometry: Split…;
-// Analysis: Analysis settings…; View: 3D view, Fit, Zoom in and out, Display units…, Settings…),
+// The provisional menu bar (File: New, Export SVG…, Export report…, Quit; Geometry: Split…, Merge,
+// Reverse; Analysis: Analysis settings…; View: 3D view, Fit, Zoom in and out, Display units…,
+// Settings…),
 // replaced by the menus of the document actions.
 
 #include "gui/app/app.hpp"
@@ -7,6 +8,7 @@
 #include "gui/canvas/canvas_frame.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"
+#include "gui/tools/canvas_click.hpp"
 #include "gui/tools/reshape.hpp"
 #include "gui/view3d/panel.hpp"
 
@@ -52,11 +54,24 @@ float draw_menu_bar(AppState& state, WindowControl& window) {
         ImGui::EndMenu();
     }
     if (menu("menu-geometry", "menu_geometry")) {
-        const bool any = !reshape::selected_members(state.selection).empty();
+        const std::vector<MemberId> members = tools::reshape::selected_members(state.selection);
+        const bool any = !members.empty();
         if (item("menu-geometry-split", "menu_geometry_split", nullptr, any))
             state.windows.split_window_open = true;
         if (!any && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
             ImGui::SetTooltip("%s", i18n::tr("menu-geometry-split-disabled").c_str());
+        const bool several = members.size() >= 2;
+        if (item("menu-geometry-merge", "menu_geometry_merge", nullptr, several))
+            tools::reshape::merge_selected(state.model(), state.selection, members, state.messages);
+        if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+            ImGui::SetTooltip(
+                "%s",
+                i18n::tr(several ? "menu-geometry-merge-hint" : "menu-geometry-merge-disabled").c_str());
+        if (item("menu-geometry-reverse", "menu_geometry_reverse", nullptr, any))
+            tools::reshape::reverse_selected(state.model(), members, state.messages);
+        if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+            ImGui::SetTooltip(
+                "%s", i18n::tr(any ? "menu-geometry-reverse-hint" : "menu-geometry-split-disabled").c_str());
         ImGui::EndMenu();
     }
     if (menu("menu-analysis", "menu_analysis")) {

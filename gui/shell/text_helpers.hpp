@@ -4,7 +4,7 @@
 
 #include "core/model/ids.hpp"
 #include "gui/app/settings.hpp"
-#include "gui/tools/tool_state.hpp"
+#include "gui/tools/tool_kind.hpp"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,7 @@
 #include "gui/app/app_state.hpp"
 
 #include "app_fixture.hpp"
+#include "gui/app/frame.hpp"
 #include "gui/i18n/log_capture.hpp"
 
 #include <gmock/gmock.h>
@@ -286,6 +287,35 @@ TEST_F(AppStateExit, AFailedSettingsSaveIsReported) {
     ASSERT_EQ(state.messages.size(), before + 1);
     EXPECT_EQ(state.messages.entries().back().severity, Severity::Warning);
     EXPECT_TRUE(state.messages.entries().back().text.starts_with("Settings not saved: "));
+}
+
+}  // namespace
+}  // namespace qv::gui
+
+namespace qv::gui {
+namespace {
+
+using LoadDragLifetime = testing::AppTest;
+
+// A drag of the old project must not rewrite a load of the new one that happens to share its id.
+TEST_F(LoadDragLifetime, ReplacingTheProjectOrUndoingEndsALoadDrag) {
+    const auto with_drag = [&] {
+        AppState state = AppState::create(options());
+        NodalLoad load;
+        load.id = NodalLoadId{1};
+        state.tools.load_drag = LoadDrag{LoadHandle::NodalArrow, load.id, load, 0.0};
+        return state;
+    };
+    {
+        AppState state = with_drag();
+        state.replace_project(Document(Project("Next")));
+        EXPECT_FALSE(state.tools.load_drag);
+    }
+    for (const BarRequest request : {BarRequest::Undo, BarRequest::Redo}) {
+        AppState state = with_drag();
+        perform_bar_request(state, request, std::nullopt, 0.0);
+        EXPECT_FALSE(state.tools.load_drag);
+    }
 }
 
 }  // namespace

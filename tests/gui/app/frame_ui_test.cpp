@@ -5,6 +5,7 @@
 #include "support/harness.hpp"
 
 #include "gui/app/app.hpp"
+#include "gui/shell/context_ui.hpp"
 #include "gui/shell/icons.hpp"
 
 #include <gmock/gmock.h>
@@ -269,10 +270,28 @@ TEST_F(AppFrames, SplitWindowSplitsTheSelectedMembers) {
     state.selection.insert(SelectionItem::member(MemberId{1}));
     state.windows.split_window_open = true;
     ui.run_frames(2);
-    ASSERT_TRUE(ui.click("Split"));
+    ASSERT_TRUE(ui.click(with_icon(Icon::Scissors, "Split")));
     EXPECT_FALSE(state.windows.split_window_open);
     EXPECT_EQ(state.model().members().size(), 3u);
     EXPECT_EQ(state.messages.entries().back().text, "Split 1 member into 2 parts.");
+}
+
+TEST_F(AppFrames, TheSplitCountIsSharedAndKeptWithinItsRange) {
+    start(frame_project());
+    state.selection.insert(SelectionItem::member(MemberId{1}));
+    widget_memory().store<int>("quillvane_split_count", "", 500);
+    state.windows.split_window_open = true;
+    ui.run_frames(2);
+    EXPECT_EQ(widget_memory().load<int>("quillvane_split_count"), 100);
+    widget_memory().store<int>("quillvane_split_count", "", 3);
+    ui.run_frames(1);
+    ASSERT_TRUE(ui.click(with_icon(Icon::Scissors, "Split")));
+    EXPECT_EQ(state.messages.entries().back().text, "Split 1 member into 3 parts.");
+    // With no member selected the window closes by itself.
+    state.selection.clear();
+    state.windows.split_window_open = true;
+    ui.run_frames(1);
+    EXPECT_FALSE(state.windows.split_window_open);
 }
 
 TEST_F(AppFrames, AnAnalysisSettingsWindowOnANaNToleranceChangesNothing) {
