@@ -12,6 +12,7 @@
 #include "gui/actions/window_stubs.hpp"
 #include "gui/app/settings.hpp"
 #include "gui/canvas/view_state.hpp"
+#include "gui/editors/editor_windows.hpp"
 #include "gui/results/results_tab.hpp"
 #include "gui/tools/tool_state.hpp"
 #include "gui/view3d/frame.hpp"
