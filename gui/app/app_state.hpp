@@ -13,6 +13,7 @@
 #include "gui/app/settings.hpp"
 #include "gui/canvas/view_state.hpp"
 #include "gui/editors/editor_windows.hpp"
+#include "gui/platform/services.hpp"
 #include "gui/results/results_tab.hpp"
 #include "gui/tools/tool_state.hpp"
 #include "gui/view3d/frame.hpp"
@@ -115,6 +116,9 @@ struct AppState {
     PanelsState panels;
     WindowsState windows;
     viewport3d::View3dCache view3d_cache;  // the 3D view's scenes, kept while their inputs stay
+    // The native file dialogs, owned by the application (tests install fakes); none: every
+    // dialog counts as cancelled.
+    FileDialogs* file_dialogs = nullptr;
 
     Model& model() { return document.project.model; }
     const Model& model() const { return document.project.model; }

@@ -13,7 +13,9 @@ namespace {
 
 class QuillvaneApp final : public Application {
 public:
-    explicit QuillvaneApp(const StartOptions& options) : state_(create_state(options)) {}
+    explicit QuillvaneApp(const StartOptions& options) : state_(create_state(options)) {
+        state_.file_dialogs = &dialogs_;
+    }
 
     void frame(WindowControl& window) override {
         const bool log_ui = ui_log_->should_log(spdlog::level::debug);
@@ -40,6 +42,7 @@ private:
     }
 
     platform::DesktopTheme desktop_;
+    DesktopFileDialogs dialogs_;
     AppState state_;
     // The recorded widgets go to the log for scripted runs while "quillvane::ui" logs debug lines.
     std::shared_ptr<spdlog::logger> ui_log_ = logging::get("quillvane::ui");

@@ -1,5 +1,6 @@
 #include "gui/editors/section_editor_ui.hpp"
 
+#include "gui/canvas/section_preview.hpp"
 #include "gui/editors/catalogue_browser_ui.hpp"
 #include "gui/editors/editor_widgets.hpp"
 #include "gui/editors/profile_editor.hpp"
@@ -95,7 +96,7 @@ void preview_area(SectionEditor& editor, const DisplayUnits& units) {
     ImGui::BeginGroup();
     editor.auto_name(units.section_dimension);
     const Section section = editor.to_section(SectionId{0});
-    ImGui::Dummy({kPreviewSize.x, kPreviewSize.y});
+    viewport::canvas::paint_section_preview(section, units, editor.display_color, kPreviewSize);
     if (const auto readout = properties_readout(section, units)) ImGui::TextUnformatted(readout->c_str());
     ImGui::EndGroup();
 }

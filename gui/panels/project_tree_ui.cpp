@@ -1,9 +1,9 @@
 #include "gui/panels/project_tree.hpp"
 
+#include "gui/canvas/section_preview.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/panels/load_cases_panel.hpp"
 #include "gui/panels/load_lists_panel.hpp"
-#include "gui/panels/section_thumbnail.hpp"
 #include "gui/panels/tree_actions.hpp"
 #include "gui/panels/tree_rows.hpp"
 #include "gui/panels/tree_sections.hpp"
@@ -117,28 +117,11 @@ void members_body(TreeContext& context) {
 }
 
 void section_thumbnail(const Section* section, std::optional<Rgb> color) {
-    const ImVec2 min = ImGui::GetCursorScreenPos();
-    ImGui::Dummy(ImVec2(16.0f, 16.0f));
-    if (!section) return;
-    const auto shape = thumbnail_shape(*section, Rect{{min.x, min.y}, {min.x + 16.0f, min.y + 16.0f}});
-    if (!shape) return;
-    const UiPalette palette = UiPalette::for_ui();
-    Color fill = palette.accent_soft;
-    if (color) fill = theme::blend(fill, Color::rgb(color->r, color->g, color->b), 0.7f);
-    const ImU32 fill_u32 = ImGui::GetColorU32(to_imvec4(fill));
-    const ImU32 line_u32 = ImGui::GetColorU32(ImGuiCol_Text);
-    ImDrawList* draw = ImGui::GetWindowDrawList();
-    std::vector<ImVec2> points;
-    for (const auto& piece : shape->pieces) {
-        points.assign(piece.size(), {});
-        for (std::size_t k = 0; k < piece.size(); ++k) points[k] = ImVec2(piece[k].x, piece[k].y);
-        draw->AddConvexPolyFilled(points.data(), static_cast<int>(points.size()), fill_u32);
+    if (!section) {
+        ImGui::Dummy(ImVec2(16.0f, 16.0f));
+        return;
     }
-    for (const auto& contour : shape->contours) {
-        points.assign(contour.size(), {});
-        for (std::size_t k = 0; k < contour.size(); ++k) points[k] = ImVec2(contour[k].x, contour[k].y);
-        draw->AddPolyline(points.data(), static_cast<int>(points.size()), line_u32, ImDrawFlags_Closed, 1.0f);
-    }
+    viewport::canvas::paint_section_thumbnail(*section, color, Vec2{16.0f, 16.0f});
 }
 
 void materials_body(TreeContext& context) {

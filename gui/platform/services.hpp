@@ -32,13 +32,13 @@ struct FileFilter {
     std::vector<std::string> extensions;
 };
 
+// The native open and save dialogs: one name filter, a default file name for saving, no title
+// and no start directory. Both block until the user picks a file or cancels (none).
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
-    // Blocks until the user picks a file or cancels (none).
-    virtual std::optional<std::filesystem::path> pick_open(const std::string& title,
-                                                           const FileFilter& filter) = 0;
-    virtual std::optional<std::filesystem::path> pick_save(const std::string& title, const FileFilter& filter,
+    virtual std::optional<std::filesystem::path> pick_open(const FileFilter& filter) = 0;
+    virtual std::optional<std::filesystem::path> pick_save(const FileFilter& filter,
                                                            const std::string& default_name) = 0;
 };
 
@@ -61,14 +61,16 @@ public:
     std::optional<std::string> get(std::string_view name) const override;
 };
 
-// File dialogs through an external dialog program (zenity), started without a shell with the
-// title and filter as separate arguments. A missing program or a cancelled dialog gives none.
-class ExternalFileDialogs final : public FileDialogs {
+// The desktop's file dialogs: the file-chooser portal over the session bus, else zenity. When
+// neither answers, a warning is logged and the dialog counts as cancelled.
+class DesktopFileDialogs final : public FileDialogs {
 public:
-    std::optional<std::filesystem::path> pick_open(const std::string& title,
-                                                   const FileFilter& filter) override;
-    std::optional<std::filesystem::path> pick_save(const std::string& title, const FileFilter& filter,
+    std::optional<std::filesystem::path> pick_open(const FileFilter& filter) override;
+    std::optional<std::filesystem::path> pick_save(const FileFilter& filter,
                                                    const std::string& default_name) override;
+
+private:
+    std::uint64_t requests_ = 0;  // makes each portal request's token unique
 };
 
 // The real services of this process.
@@ -80,13 +82,9 @@ public:
 private:
     SteadyClock clock_;
     ProcessEnvironment environment_;
-    ExternalFileDialogs dialogs_;
+    DesktopFileDialogs dialogs_;
     std::filesystem::path temp_directory_;
     std::uint32_t pid_ = 0;
 };
-
-// The arguments of the dialog program for a request (without the program name); exposed for tests.
-std::vector<std::string> dialog_arguments(bool save, const std::string& title, const FileFilter& filter,
-                                          const std::string& default_name);
 
 }  // namespace qv::gui

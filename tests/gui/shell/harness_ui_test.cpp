@@ -110,8 +110,8 @@ TEST(FakesTest, DialogsAnswerInOrderAndRecordRequests) {
     fakes.dialogs.answer(std::filesystem::path("/tmp/a.json"));
     Services services = fakes.services();
     const FileFilter filter{"Quillvane project", {"json"}};
-    EXPECT_EQ(services.dialogs.pick_open("Open", filter), std::filesystem::path("/tmp/a.json"));
-    EXPECT_EQ(services.dialogs.pick_save("Save", filter, "Untitled.json"), std::nullopt);
+    EXPECT_EQ(services.dialogs.pick_open(filter), std::filesystem::path("/tmp/a.json"));
+    EXPECT_EQ(services.dialogs.pick_save(filter, "Untitled.json"), std::nullopt);
     ASSERT_EQ(fakes.dialogs.requests().size(), 2u);
     EXPECT_TRUE(fakes.dialogs.requests()[1].save);
     EXPECT_EQ(fakes.dialogs.requests()[1].default_name, "Untitled.json");

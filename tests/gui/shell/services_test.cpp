@@ -5,23 +5,6 @@
 namespace qv::gui {
 namespace {
 
-TEST(ServicesTest, DialogArgumentsKeepTitleAndFilterAsSingleArguments) {
-    const FileFilter filter{"Project; rm -rf ~", {"json", "qv"}};
-    const auto open = dialog_arguments(false, "Open $(whoami)", filter, "ignored");
-    const std::vector<std::string> expected_open{"--file-selection", "--title=Open $(whoami)",
-                                                 "--file-filter=Project; rm -rf ~ | *.json *.qv"};
-    EXPECT_EQ(open, expected_open);
-    const auto save = dialog_arguments(true, "Save", FileFilter{"SVG", {"svg"}}, "My drawing.svg");
-    const std::vector<std::string> expected_save{"--file-selection",
-                                                 "--title=Save",
-                                                 "--save",
-                                                 "--confirm-overwrite",
-                                                 "--filename=My drawing.svg",
-                                                 "--file-filter=SVG | *.svg"};
-    EXPECT_EQ(save, expected_save);
-    EXPECT_EQ(dialog_arguments(false, "Open", FileFilter{}, "").size(), 2u);
-}
-
 TEST(ServicesTest, SystemServices) {
     SystemServices system;
     Services services = system.services();

@@ -19,16 +19,14 @@ std::optional<std::filesystem::path> FakeFileDialogs::next() {
     return answer;
 }
 
-std::optional<std::filesystem::path> FakeFileDialogs::pick_open(const std::string& title,
-                                                                const FileFilter& filter) {
-    requests_.push_back({false, title, filter, {}});
+std::optional<std::filesystem::path> FakeFileDialogs::pick_open(const FileFilter& filter) {
+    requests_.push_back({false, filter, {}});
     return next();
 }
 
-std::optional<std::filesystem::path> FakeFileDialogs::pick_save(const std::string& title,
-                                                                const FileFilter& filter,
+std::optional<std::filesystem::path> FakeFileDialogs::pick_save(const FileFilter& filter,
                                                                 const std::string& default_name) {
-    requests_.push_back({true, title, filter, default_name});
+    requests_.push_back({true, filter, default_name});
     return next();
 }
 

@@ -38,13 +38,11 @@ class FakeFileDialogs final : public FileDialogs {
 public:
     struct Request {
         bool save = false;
-        std::string title;
         FileFilter filter;
         std::string default_name;
     };
-    std::optional<std::filesystem::path> pick_open(const std::string& title,
-                                                   const FileFilter& filter) override;
-    std::optional<std::filesystem::path> pick_save(const std::string& title, const FileFilter& filter,
+    std::optional<std::filesystem::path> pick_open(const FileFilter& filter) override;
+    std::optional<std::filesystem::path> pick_save(const FileFilter& filter,
                                                    const std::string& default_name) override;
 
     // The next answers, in order; none stands for a cancelled dialog. An empty queue cancels.
