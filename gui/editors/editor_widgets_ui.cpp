@@ -44,7 +44,10 @@ bool text_field(std::string_view label, std::string_view id, std::string& text, 
 }
 
 bool check_box(std::string_view label, bool& value, std::string_view tooltip) {
+    // A border keeps the empty box visible on the light window fill.
+    ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 1.0f);
     const bool changed = ImGui::Checkbox(std::string(label).c_str(), &value);
+    ImGui::PopStyleVar();
     record(visible_label(label), WidgetKind::SegmentButton, true, value, tooltip);
     tooltip_on_hover(tooltip);
     return changed;

@@ -79,8 +79,6 @@ void form(SectionEditor& editor, const DisplayUnits& units) {
 }
 
 void shape_area(SectionEditor& editor, const DisplayUnits& units) {
-    ImGui::BeginGroup();
-    ImGui::Dummy({kShapeAreaWidth, 0.0f});
     form(editor, units);
     // A built-up section's parts are composed by the section builder, which takes this place.
     if (editor.kind != ShapeKind::Generic && editor.kind != ShapeKind::BuiltUp) {
@@ -89,23 +87,29 @@ void shape_area(SectionEditor& editor, const DisplayUnits& units) {
                 editor.pick(*entry, units.section_dimension);
         }
     }
-    ImGui::EndGroup();
 }
 
 void preview_area(SectionEditor& editor, const DisplayUnits& units) {
-    ImGui::BeginGroup();
     editor.auto_name(units.section_dimension);
     const Section section = editor.to_section(SectionId{0});
     viewport::canvas::paint_section_preview(section, units, editor.display_color, kPreviewSize);
     if (const auto readout = properties_readout(section, units)) ImGui::TextUnformatted(readout->c_str());
-    ImGui::EndGroup();
 }
 
 EditorOutcome<SectionId> body(SectionEditor& editor, Model& model, SectionColors& colors, const DisplayUnits& units,
                               Messages& messages) {
-    shape_area(editor, units);
-    ImGui::SameLine();
-    preview_area(editor, units);
+    // The two areas side by side: fixed columns keep the headers and lists of the shape area
+    // from running under the preview.
+    if (ImGui::BeginTable("section_content", 2, ImGuiTableFlags_SizingFixedFit)) {
+        ImGui::TableSetupColumn("shape", ImGuiTableColumnFlags_WidthFixed, kShapeAreaWidth);
+        ImGui::TableSetupColumn("preview", ImGuiTableColumnFlags_WidthFixed, kPreviewSize.x);
+        ImGui::TableNextRow();
+        ImGui::TableNextColumn();
+        shape_area(editor, units);
+        ImGui::TableNextColumn();
+        preview_area(editor, units);
+        ImGui::EndTable();
+    }
     const std::vector<std::string> problems = editor.validate();
     problem_list(problems);
     const FooterResult footer = editor_footer(problems.empty());
