@@ -14,8 +14,8 @@ constexpr std::array<std::string_view, 5> kMaterialFamilyIds = {
     "material-family-aluminium", "material-family-masonry"};
 
 constexpr std::array<std::string_view, 10> kProfileFamilyIds = {
-    "profile-family-ipe",         "profile-family-hea", "profile-family-heb", "profile-family-ipn",
-    "profile-family-upe",         "profile-family-chs", "profile-family-shs", "profile-family-rhs",
+    "profile-family-ipe",         "profile-family-hea",          "profile-family-heb", "profile-family-ipn",
+    "profile-family-upe",         "profile-family-chs",          "profile-family-shs", "profile-family-rhs",
     "profile-family-equal-angle", "profile-family-unequal-angle"};
 
 template <std::size_t N>
@@ -61,9 +61,9 @@ std::vector<SectionRow> section_rows(const CatalogueFilter& filter, const Displa
     const auto family = family_of<ProfileFamily>(filter.family, kProfileFamilyIds.size());
     for (const CatalogEntry& entry : sections::catalogue(family, filter.search)) {
         const Section section{entry.shape, std::string(entry.name), SectionId{0}, false};
-        std::string tooltip = "A " + units::format_significant_with_unit(units.area, 4, section.area()) +
-                              " · I " +
-                              units::format_significant_with_unit(units.inertia, 4, section.bending_inertia());
+        std::string tooltip =
+            "A " + units::format_significant_with_unit(units.area, 4, section.area()) + " · I " +
+            units::format_significant_with_unit(units.inertia, 4, section.bending_inertia());
         rows.push_back({entry, std::move(tooltip)});
     }
     return rows;

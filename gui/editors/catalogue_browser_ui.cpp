@@ -11,8 +11,8 @@ namespace qv::gui::catalogue_browser {
 namespace {
 
 // The family combo box and the search field in one row.
-void filter_row(std::string_view combo_id, std::string_view search_id, const std::vector<FamilyChoice>& choices,
-                CatalogueFilter& filter, float search_width) {
+void filter_row(std::string_view combo_id, std::string_view search_id,
+                const std::vector<FamilyChoice>& choices, CatalogueFilter& filter, float search_width) {
     std::vector<std::string> labels;
     std::optional<std::size_t> selected;
     for (std::size_t i = 0; i < choices.size(); ++i) {
@@ -31,7 +31,8 @@ void filter_row(std::string_view combo_id, std::string_view search_id, const std
 }  // namespace
 
 std::optional<MaterialPreset> material_catalogue(CatalogueFilter& filter, StressUnit stress) {
-    filter_row("material_catalog_family", "material_catalog_search", material_family_choices(), filter, 140.0f);
+    filter_row("material_catalog_family", "material_catalog_search", material_family_choices(), filter,
+               140.0f);
     std::optional<MaterialPreset> picked;
     const std::vector<MaterialRow> rows = material_rows(filter, stress);
     ImGui::BeginChild("material_catalog_list", {0.0f, 150.0f}, false);

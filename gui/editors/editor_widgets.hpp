@@ -15,7 +15,8 @@ namespace qv::gui::editors {
 
 // An editor window: centred when it first appears, not collapsible or resizable, no close
 // button; `window_id` keeps it one window while its title changes.
-void editor_window(const std::string& title, std::string_view window_id, const std::function<void()>& content);
+void editor_window(const std::string& title, std::string_view window_id,
+                   const std::function<void()>& content);
 
 // A single-line text field; true when the text changed. Recorded under `label` (an entry field).
 bool text_field(std::string_view label, std::string_view id, std::string& text, float width = 0.0f,

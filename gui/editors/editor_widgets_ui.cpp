@@ -14,8 +14,14 @@ namespace {
 
 void record(std::string_view label, WidgetKind kind, bool enabled = true, bool selected = false,
             std::string_view tooltip = {}) {
-    record_widget({std::string(label), kind, last_item_rect(), enabled, selected, Color::transparent(),
-                   {0.0f, Color::transparent()}, std::string(tooltip)});
+    record_widget({std::string(label),
+                   kind,
+                   last_item_rect(),
+                   enabled,
+                   selected,
+                   Color::transparent(),
+                   {0.0f, Color::transparent()},
+                   std::string(tooltip)});
 }
 
 void tooltip_on_hover(std::string_view tooltip) {
@@ -29,7 +35,8 @@ void tooltip_on_hover(std::string_view tooltip) {
 
 }  // namespace
 
-void editor_window(const std::string& title, std::string_view window_id, const std::function<void()>& content) {
+void editor_window(const std::string& title, std::string_view window_id,
+                   const std::function<void()>& content) {
     layout::option_window(title + "###" + std::string(window_id), nullptr, content);
 }
 
@@ -37,8 +44,9 @@ bool text_field(std::string_view label, std::string_view id, std::string& text, 
                 std::string_view hint) {
     if (width > 0.0f) ImGui::SetNextItemWidth(width);
     const std::string imgui_id = "##" + std::string(id);
-    const bool changed = hint.empty() ? ImGui::InputText(imgui_id.c_str(), &text)
-                                      : ImGui::InputTextWithHint(imgui_id.c_str(), std::string(hint).c_str(), &text);
+    const bool changed = hint.empty()
+                             ? ImGui::InputText(imgui_id.c_str(), &text)
+                             : ImGui::InputTextWithHint(imgui_id.c_str(), std::string(hint).c_str(), &text);
     record(label, WidgetKind::QuantityField);
     return changed;
 }

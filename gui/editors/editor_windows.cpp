@@ -10,8 +10,8 @@ void open_material_editor(EditorWindows& windows, const Model& model, std::optio
     }
 }
 
-void open_section_editor(EditorWindows& windows, const Model& model, const SectionColors& colors, LengthUnit unit,
-                         std::optional<SectionId> id) {
+void open_section_editor(EditorWindows& windows, const Model& model, const SectionColors& colors,
+                         LengthUnit unit, std::optional<SectionId> id) {
     if (!id) {
         windows.section = SectionEditor::new_default(unit);
     } else if (const auto section = model.section_by_id(*id)) {
@@ -62,7 +62,9 @@ void take_profile_request(EditorWindows& windows, const Model& model, const Sect
     const ProfileEditorRequest request = std::exchange(windows.profile->request, ProfileEditorRequest{});
     switch (request.kind) {
         case ProfileEditorRequest::Kind::None: break;
-        case ProfileEditorRequest::Kind::NewMaterial: open_material_editor(windows, model, std::nullopt); break;
+        case ProfileEditorRequest::Kind::NewMaterial:
+            open_material_editor(windows, model, std::nullopt);
+            break;
         case ProfileEditorRequest::Kind::NewSection:
             open_section_editor(windows, model, colors, units.section_dimension, std::nullopt);
             break;

@@ -22,8 +22,8 @@ namespace editors {
 // the id (nothing happens when the model has no such object), or on a new one when none is given.
 // A section editor takes the section's colour from the colour map.
 void open_material_editor(EditorWindows& windows, const Model& model, std::optional<MaterialId> id);
-void open_section_editor(EditorWindows& windows, const Model& model, const SectionColors& colors, LengthUnit unit,
-                         std::optional<SectionId> id);
+void open_section_editor(EditorWindows& windows, const Model& model, const SectionColors& colors,
+                         LengthUnit unit, std::optional<SectionId> id);
 void open_profile_editor(EditorWindows& windows, const Model& model, const SectionColors& colors,
                          std::optional<MemberProfileId> id);
 

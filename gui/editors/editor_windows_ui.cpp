@@ -6,8 +6,8 @@
 
 namespace qv::gui::editors {
 
-void show_editor_windows(EditorWindows& windows, Model& model, SectionColors& colors, const DisplayUnits& units,
-                         Messages& messages) {
+void show_editor_windows(EditorWindows& windows, Model& model, SectionColors& colors,
+                         const DisplayUnits& units, Messages& messages) {
     if (windows.material) {
         const bool was_new = windows.material->mode.is_new();
         const EditorOutcome<MaterialId> outcome = show(*windows.material, model, units.stress, messages);

@@ -42,7 +42,8 @@ Material MaterialEditor::to_material(MaterialId id) const {
 std::vector<std::string> MaterialEditor::validate() const {
     std::vector<std::string> problems;
     if (names::trim(name).empty()) problems.push_back(i18n::tr("dialog-name-required"));
-    if (!(std::isfinite(young_modulus) && young_modulus > 0.0)) problems.push_back(i18n::tr("material-problem-e"));
+    if (!(std::isfinite(young_modulus) && young_modulus > 0.0))
+        problems.push_back(i18n::tr("material-problem-e"));
     if (!(std::isfinite(poisson_ratio) && poisson_ratio > -1.0 && poisson_ratio < 0.5))
         problems.push_back(i18n::tr("material-problem-nu"));
     if (!(std::isfinite(density) && density >= 0.0)) problems.push_back(i18n::tr("material-problem-density"));
@@ -68,14 +69,16 @@ EditorOutcome<MaterialId> MaterialEditor::apply(Model& model, Messages& messages
     std::expected<void, ModelError> stored;
     if (mode.is_new()) {
         stored = model.add_material(material);
-    } else if (!(baseline && *baseline == material)) {
-        if (auto replaced = model.replace_material(material); !replaced) stored = std::unexpected(replaced.error());
+    } else if (!(baseline && *baseline == material && model.material_by_id(id))) {
+        if (auto replaced = model.replace_material(material); !replaced)
+            stored = std::unexpected(replaced.error());
     }
     if (!stored) {
         messages.add(Severity::Error, "material-not-saved", {{"error", to_string(stored.error())}});
         return EditorOutcome<MaterialId>::open();
     }
-    messages.add(Severity::Info, "material-saved", {{"id", std::to_string(id.value)}, {"name", material.name}});
+    messages.add(Severity::Info, "material-saved",
+                 {{"id", std::to_string(id.value)}, {"name", material.name}});
     return EditorOutcome<MaterialId>::saved(id);
 }
 

@@ -18,7 +18,8 @@ void fields(MaterialEditor& editor, StressUnit stress) {
         text_field(i18n::tr("dialog-name"), "material_name", editor.name, kFieldWidth);
         layout::grid_label(i18n::tr("material-young-modulus"));
         ImGui::SetNextItemWidth(kFieldWidth);
-        unit_field::quantity_field("material_young_modulus", editor.young_modulus, young_modulus_format(stress));
+        unit_field::quantity_field("material_young_modulus", editor.young_modulus,
+                                   young_modulus_format(stress));
         layout::grid_label(i18n::tr("material-poisson-ratio"));
         ImGui::SetNextItemWidth(kFieldWidth);
         unit_field::quantity_field("material_poisson_ratio", editor.poisson_ratio, poisson_ratio_format());
@@ -57,9 +58,10 @@ EditorOutcome<MaterialId> body(MaterialEditor& editor, Model& model, StressUnit 
 }  // namespace
 
 EditorOutcome<MaterialId> show(MaterialEditor& editor, Model& model, StressUnit stress, Messages& messages) {
-    const std::string title = editor.mode.is_new()
-                                  ? i18n::tr("material-new-title")
-                                  : i18n::tr_args("material-title", {{"id", std::to_string(editor.mode.id.value)}});
+    const std::string title =
+        editor.mode.is_new()
+            ? i18n::tr("material-new-title")
+            : i18n::tr_args("material-title", {{"id", std::to_string(editor.mode.id.value)}});
     EditorOutcome<MaterialId> outcome = EditorOutcome<MaterialId>::open();
     editor_window(title, "material_editor", [&] { outcome = body(editor, model, stress, messages); });
     return outcome;

@@ -79,7 +79,7 @@ bool ProfileEditor::apply(Model& model, SectionColors& colors, Messages& message
     std::expected<void, ModelError> stored;
     if (mode.is_new()) {
         stored = model.add_member_profile(profile);
-    } else if (!(baseline && *baseline == profile)) {
+    } else if (!(baseline && *baseline == profile && model.member_profile_by_id(id))) {
         if (auto replaced = model.replace_member_profile(profile); !replaced)
             stored = std::unexpected(replaced.error());
     }
@@ -99,8 +99,8 @@ bool ProfileEditor::is_orphan(const Model& model) const {
     return !mode.is_new() && !model.member_profile_by_id(mode.id);
 }
 
-std::optional<SectionStiffness> section_properties_for_editor(const Section& section, const Material& material,
-                                                              const Model& model) {
+std::optional<SectionStiffness> section_properties_for_editor(const Section& section,
+                                                              const Material& material, const Model& model) {
     auto stiffness = section.effective_stiffness(material, model);
     if (!stiffness) return std::nullopt;
     return *stiffness;
@@ -119,9 +119,9 @@ std::optional<std::string> stiffness_readout(const ProfileEditor& editor, const 
     const std::string shear = figures->shear_stiffness
                                   ? number(*figures->shear_stiffness / force) + " " + symbol
                                   : std::string("\u2014");
-    return "EA = " + number(figures->axial_stiffness / force) + " " + symbol + "   EI = " +
-           number(figures->bending_stiffness / force) + " " + symbol + "·m²\nGA_s = " + shear + "   ρA = " +
-           number(figures->mass_per_length) + " kg/m";
+    return "EA = " + number(figures->axial_stiffness / force) + " " + symbol +
+           "   EI = " + number(figures->bending_stiffness / force) + " " + symbol + "·m²\nGA_s = " + shear +
+           "   ρA = " + number(figures->mass_per_length) + " kg/m";
 }
 
 }  // namespace qv::gui::editors

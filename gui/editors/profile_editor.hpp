@@ -33,7 +33,7 @@ struct ProfileEditor {
     std::optional<SectionId> section;    // may name a section that is gone
     std::optional<MaterialId> material;  // may name a material that is gone
     ProfileEditorRequest request;
-    std::string name;  // as typed; trimmed when stored
+    std::string name;                       // as typed; trimmed when stored
     std::optional<MemberProfile> baseline;  // Edit mode: the profile as opened
     std::optional<Rgb> display_color;       // the chosen section's colour
     bool name_edited = false;
@@ -62,8 +62,8 @@ struct ProfileEditor {
 
 // EA, EI, GA_s and ρA of the section with the base material; a built-up section takes its parts'
 // own materials from the model. None when a part's material is gone.
-std::optional<SectionStiffness> section_properties_for_editor(const Section& section, const Material& material,
-                                                              const Model& model);
+std::optional<SectionStiffness> section_properties_for_editor(const Section& section,
+                                                              const Material& material, const Model& model);
 
 // The two readout lines "EA = … kN   EI = … kN·m²" and "GA_s = …   ρA = … kg/m", 4 significant
 // digits; none unless the section and the material exist and the section is valid.

@@ -16,7 +16,8 @@ constexpr float kComboWidth = 220.0f;
 // A combo box over the model's objects in ascending id, shown by name; "missing" when the choice
 // is none or gone. The clicked object's id, or none.
 template <class Id, class Object>
-std::optional<Id> object_combo(std::string_view id, const std::map<Id, Object>& objects, std::optional<Id> chosen) {
+std::optional<Id> object_combo(std::string_view id, const std::map<Id, Object>& objects,
+                               std::optional<Id> chosen) {
     std::vector<std::string> names;
     std::vector<Id> ids;
     std::optional<std::size_t> selected;
@@ -41,7 +42,8 @@ bool secondary(const std::string& caption) {
 void fields(ProfileEditor& editor, const Model& model, const SectionColors& colors) {
     layout::grid("profile_fields", [&] {
         layout::grid_label(i18n::tr("dialog-name"));
-        if (text_field(i18n::tr("dialog-name"), "profile_name", editor.name, kComboWidth)) editor.name_edited = true;
+        if (text_field(i18n::tr("dialog-name"), "profile_name", editor.name, kComboWidth))
+            editor.name_edited = true;
         if (editor.name_edited && secondary(i18n::tr("section-auto-name"))) editor.name_edited = false;
 
         layout::grid_label(i18n::tr("inspector-section"));
@@ -60,7 +62,8 @@ void fields(ProfileEditor& editor, const Model& model, const SectionColors& colo
         if (const auto id = object_combo("profile_material", model.materials(), editor.material))
             editor.material = *id;
         ImGui::PushID("new_material");
-        if (secondary(i18n::tr("profile-new-material"))) editor.request = {ProfileEditorRequest::Kind::NewMaterial, {}};
+        if (secondary(i18n::tr("profile-new-material")))
+            editor.request = {ProfileEditorRequest::Kind::NewMaterial, {}};
         ImGui::PopID();
 
         layout::grid_label(i18n::tr("profile-default-theory"));
@@ -81,7 +84,8 @@ bool body(ProfileEditor& editor, Model& model, SectionColors& colors, const Disp
           Messages& messages) {
     fields(editor, model, colors);
     editor.auto_name(model);
-    if (const auto readout = stiffness_readout(editor, model, units)) ImGui::TextUnformatted(readout->c_str());
+    if (const auto readout = stiffness_readout(editor, model, units))
+        ImGui::TextUnformatted(readout->c_str());
     const std::vector<std::string> problems = editor.validate(model);
     problem_list(problems);
     const FooterResult footer = editor_footer(problems.empty());
@@ -93,9 +97,9 @@ bool body(ProfileEditor& editor, Model& model, SectionColors& colors, const Disp
 
 bool show(ProfileEditor& editor, Model& model, SectionColors& colors, const DisplayUnits& units,
           Messages& messages) {
-    const std::string title = editor.mode.is_new()
-                                  ? i18n::tr("profile-new-title")
-                                  : i18n::tr_args("profile-title", {{"id", std::to_string(editor.mode.id.value)}});
+    const std::string title =
+        editor.mode.is_new() ? i18n::tr("profile-new-title")
+                             : i18n::tr_args("profile-title", {{"id", std::to_string(editor.mode.id.value)}});
     bool open = true;
     editor_window(title, "profile_editor", [&] { open = body(editor, model, colors, units, messages); });
     return open;

@@ -63,8 +63,8 @@ ShapeKind shape_kind_of(const SectionShape& shape) {
 ShapeLabels section_name_words() {
     ShapeLabels words;
     constexpr std::array<std::string_view, ShapeLabels::Count> ids = {
-        "name-rect", "name-round",  "name-generic", "name-taper",    "name-girder",    "name-top",
-        "name-bottom", "name-web",  "name-pipe",    "name-built-up", "name-minor-axis"};
+        "name-rect",   "name-round", "name-generic", "name-taper",    "name-girder",    "name-top",
+        "name-bottom", "name-web",   "name-pipe",    "name-built-up", "name-minor-axis"};
     for (std::size_t i = 0; i < ids.size(); ++i) words.texts[i] = i18n::tr(ids[i]);
     return words;
 }
@@ -168,11 +168,13 @@ SectionShape SectionEditor::shape_from_fields(ShapeKind of_kind) const {
             return shape::TaperedI{height,      flange_width, web_thickness, flange_thickness,
                                    root_radius, toe_radius,   flange_slope};
         case ShapeKind::AsymmetricI:
-            return shape::AsymmetricI{height,           flange_width,        flange_thickness, bottom_flange_width,
-                                      bottom_flange_thickness, web_thickness};
+            return shape::AsymmetricI{
+                height,       flange_width, flange_thickness, bottom_flange_width, bottom_flange_thickness,
+                web_thickness};
         case ShapeKind::Channel:
             return shape::Channel{height, flange_width, web_thickness, flange_thickness, root_radius};
-        case ShapeKind::TSection: return shape::TSection{height, flange_width, web_thickness, flange_thickness};
+        case ShapeKind::TSection:
+            return shape::TSection{height, flange_width, web_thickness, flange_thickness};
         case ShapeKind::Angle: return shape::Angle{height, width, thickness, root_radius};
         case ShapeKind::HollowRectangular: return shape::HollowRectangular{width, height, thickness};
         case ShapeKind::HollowCircular: return shape::HollowCircular{diameter, thickness};
@@ -206,7 +208,8 @@ std::vector<std::string> SectionEditor::validate() const {
                 problems.push_back(i18n::tr("section-problem-rect"));
             break;
         case ShapeKind::Circular:
-            if (!positive(diameter) || !valid_shape(shape)) problems.push_back(i18n::tr("section-problem-circle"));
+            if (!positive(diameter) || !valid_shape(shape))
+                problems.push_back(i18n::tr("section-problem-circle"));
             break;
         case ShapeKind::Generic:
             if (!positive(area)) problems.push_back(i18n::tr("section-problem-generic-area"));
@@ -231,7 +234,8 @@ std::vector<std::string> SectionEditor::validate() const {
                     part_problem = true;
                 }
             }
-            if (!part_problem && !valid_shape(shape)) problems.push_back(i18n::tr("section-problem-built-up"));
+            if (!part_problem && !valid_shape(shape))
+                problems.push_back(i18n::tr("section-problem-built-up"));
             break;
         }
         default:
@@ -248,8 +252,9 @@ EditorOutcome<SectionId> SectionEditor::apply(Model& model, SectionColors& color
     std::expected<void, ModelError> stored;
     if (mode.is_new()) {
         stored = model.add_section(section);
-    } else if (!(baseline && *baseline == section)) {
-        if (auto replaced = model.replace_section(section); !replaced) stored = std::unexpected(replaced.error());
+    } else if (!(baseline && *baseline == section && model.section_by_id(id))) {
+        if (auto replaced = model.replace_section(section); !replaced)
+            stored = std::unexpected(replaced.error());
     }
     if (!stored) {
         messages.add(Severity::Error, "section-not-saved", {{"error", to_string(stored.error())}});
@@ -263,11 +268,14 @@ EditorOutcome<SectionId> SectionEditor::apply(Model& model, SectionColors& color
     return EditorOutcome<SectionId>::saved(id);
 }
 
-bool SectionEditor::is_orphan(const Model& model) const { return !mode.is_new() && !model.section_by_id(mode.id); }
+bool SectionEditor::is_orphan(const Model& model) const {
+    return !mode.is_new() && !model.section_by_id(mode.id);
+}
 
 std::vector<DimensionRow> dimension_rows(ShapeKind kind) {
     using E = SectionEditor;
-    const auto row = [](std::string_view label, double E::*field, std::string_view tooltip = {}, bool slope = false) {
+    const auto row = [](std::string_view label, double E::*field, std::string_view tooltip = {},
+                        bool slope = false) {
         return DimensionRow{label, field, tooltip, slope};
     };
     const DimensionRow height = row("section-height", &E::height);
@@ -284,7 +292,8 @@ std::vector<DimensionRow> dimension_rows(ShapeKind kind) {
             return {height,
                     flange_width,
                     web,
-                    row("section-flange-thickness", &E::flange_thickness, "section-tapered-flange-thickness-hint"),
+                    row("section-flange-thickness", &E::flange_thickness,
+                        "section-tapered-flange-thickness-hint"),
                     root,
                     row("section-toe-radius", &E::toe_radius),
                     row("section-flange-slope", &E::flange_slope, {}, true)};
@@ -333,8 +342,9 @@ unit_field::FieldFormat slope_format() {
 std::optional<std::string> properties_readout(const Section& section, const DisplayUnits& units) {
     if (section.validate()) return std::nullopt;
     const std::optional<double> shear = section.shear_area();
-    return "A = " + units::format_significant_with_unit(units.area, 4, section.area()) + "   I = " +
-           units::format_significant_with_unit(units.inertia, 4, section.bending_inertia()) + "   A_s = " +
+    return "A = " + units::format_significant_with_unit(units.area, 4, section.area()) +
+           "   I = " + units::format_significant_with_unit(units.inertia, 4, section.bending_inertia()) +
+           "   A_s = " +
            (shear ? units::format_significant_with_unit(units.area, 4, *shear) : std::string("\u2014"));
 }
 

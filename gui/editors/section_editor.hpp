@@ -66,24 +66,24 @@ struct SectionEditor {
     std::optional<MaterialId> composite_base;
     // Edit mode: the section as this editor stores it unchanged; an equal Apply writes nothing.
     std::optional<Section> baseline;
-    std::string name;  // as typed; trimmed when stored
+    std::string name;                // as typed; trimmed when stored
     std::vector<SectionPart> parts;  // of a built-up section, offsets in m
     catalogue_browser::CatalogueFilter catalogue;
-    double width = 0.2;                    // m: rectangle, rectangular hollow, angle (horizontal leg)
-    double height = 0.3;                   // m: every kind with a height (angle: vertical leg)
-    double diameter = 0.1;                 // m: circle, circular hollow
-    double area = 0.0;                     // m², generic
-    double inertia = 0.0;                  // m⁴, generic
-    double flange_width = 0.15;            // m; top flange of the plate girder
-    double web_thickness = 0.0071;         // m
-    double flange_thickness = 0.0107;      // m; top flange of the plate girder
-    double bottom_flange_width = 0.15;     // m
+    double width = 0.2;                       // m: rectangle, rectangular hollow, angle (horizontal leg)
+    double height = 0.3;                      // m: every kind with a height (angle: vertical leg)
+    double diameter = 0.1;                    // m: circle, circular hollow
+    double area = 0.0;                        // m², generic
+    double inertia = 0.0;                     // m⁴, generic
+    double flange_width = 0.15;               // m; top flange of the plate girder
+    double web_thickness = 0.0071;            // m
+    double flange_thickness = 0.0107;         // m; top flange of the plate girder
+    double bottom_flange_width = 0.15;        // m
     double bottom_flange_thickness = 0.0107;  // m
-    double root_radius = 0.015;            // m
-    double toe_radius = 0.004;             // m
-    double flange_slope = 0.14;            // gradient; shown in percent
-    double thickness = 0.008;              // m: walls, angle legs
-    std::optional<Rgb> display_color;      // the section's entry of the colour map
+    double root_radius = 0.015;               // m
+    double toe_radius = 0.004;                // m
+    double flange_slope = 0.14;               // gradient; shown in percent
+    double thickness = 0.008;                 // m: walls, angle legs
+    std::optional<Rgb> display_color;         // the section's entry of the colour map
     bool rotated_90 = false;
     bool name_edited = false;  // typed; while false the name follows the shape
     ShapeKind kind = ShapeKind::Rectangular;

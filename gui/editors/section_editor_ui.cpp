@@ -82,8 +82,10 @@ void shape_area(SectionEditor& editor, const DisplayUnits& units) {
     form(editor, units);
     // A built-up section's parts are composed by the section builder, which takes this place.
     if (editor.kind != ShapeKind::Generic && editor.kind != ShapeKind::BuiltUp) {
-        if (collapsing(i18n::tr("section-profile-catalog"), "section_profile_catalog", editor.mode.is_new())) {
-            if (const auto entry = catalogue_browser::section_catalogue("section_catalog", editor.catalogue, units))
+        if (collapsing(i18n::tr("section-profile-catalog"), "section_profile_catalog",
+                       editor.mode.is_new())) {
+            if (const auto entry =
+                    catalogue_browser::section_catalogue("section_catalog", editor.catalogue, units))
                 editor.pick(*entry, units.section_dimension);
         }
     }
@@ -96,8 +98,8 @@ void preview_area(SectionEditor& editor, const DisplayUnits& units) {
     if (const auto readout = properties_readout(section, units)) ImGui::TextUnformatted(readout->c_str());
 }
 
-EditorOutcome<SectionId> body(SectionEditor& editor, Model& model, SectionColors& colors, const DisplayUnits& units,
-                              Messages& messages) {
+EditorOutcome<SectionId> body(SectionEditor& editor, Model& model, SectionColors& colors,
+                              const DisplayUnits& units, Messages& messages) {
     // The two areas side by side: fixed columns keep the headers and lists of the shape area
     // from running under the preview.
     if (ImGui::BeginTable("section_content", 2, ImGuiTableFlags_SizingFixedFit)) {
@@ -141,11 +143,11 @@ void color_row(std::optional<Rgb>& color, std::string_view id) {
         color.reset();
 }
 
-EditorOutcome<SectionId> show(SectionEditor& editor, Model& model, SectionColors& colors, const DisplayUnits& units,
-                              Messages& messages) {
-    const std::string title = editor.mode.is_new()
-                                  ? i18n::tr("section-new-title")
-                                  : i18n::tr_args("section-title", {{"id", std::to_string(editor.mode.id.value)}});
+EditorOutcome<SectionId> show(SectionEditor& editor, Model& model, SectionColors& colors,
+                              const DisplayUnits& units, Messages& messages) {
+    const std::string title =
+        editor.mode.is_new() ? i18n::tr("section-new-title")
+                             : i18n::tr_args("section-title", {{"id", std::to_string(editor.mode.id.value)}});
     EditorOutcome<SectionId> outcome = EditorOutcome<SectionId>::open();
     editor_window(title, "section_editor", [&] { outcome = body(editor, model, colors, units, messages); });
     return outcome;
