@@ -79,7 +79,8 @@ TEST_F(Browser, FamilyChoicesStartWithAllFamilies) {
     const std::vector<FamilyChoice> sections = section_family_choices();
     ASSERT_EQ(sections.size(), 11u);
     EXPECT_EQ(sections[0], (FamilyChoice{kAllFamilies, "All families"}));
-    EXPECT_EQ(sections[4], (FamilyChoice{static_cast<std::uint8_t>(ProfileFamily::Ipn), "IPN (tapered flanges)"}));
+    EXPECT_EQ(sections[4],
+              (FamilyChoice{static_cast<std::uint8_t>(ProfileFamily::Ipn), "IPN (tapered flanges)"}));
     EXPECT_EQ(sections[10].label, "Angle, unequal legs");
     const std::vector<FamilyChoice> materials = material_family_choices();
     ASSERT_EQ(materials.size(), 6u);

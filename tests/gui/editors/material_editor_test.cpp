@@ -26,8 +26,10 @@ TEST_F(MaterialEditorTest, ANewMaterialStartsAsStructuralSteelShownInTheStressUn
     EXPECT_EQ(editor.name, "Structural steel");
     EXPECT_EQ(editor.description, "Idealized linear elastic. No design checks.");
     EXPECT_TRUE(editor.validate().empty());
-    EXPECT_EQ(unit_field::display_text(editor.young_modulus, young_modulus_format(StressUnit::MPa)), "210000 MPa");
-    EXPECT_EQ(unit_field::display_text(editor.young_modulus, young_modulus_format(StressUnit::GPa)), "210 GPa");
+    EXPECT_EQ(unit_field::display_text(editor.young_modulus, young_modulus_format(StressUnit::MPa)),
+              "210000 MPa");
+    EXPECT_EQ(unit_field::display_text(editor.young_modulus, young_modulus_format(StressUnit::GPa)),
+              "210 GPa");
     EXPECT_EQ(unit_field::display_text(editor.thermal_expansion, thermal_expansion_format()), "12 µm/(m·K)");
     EXPECT_EQ(unit_field::display_text(editor.density, density_format()), "7850 kg/m³");
 

@@ -47,10 +47,10 @@ TEST_F(SectionEditorTest, KindsMapToShapesByKindNotByNumber) {
         shape::HollowCircular{0.1143, 0.004},
         shape::BuiltUp{{SectionPart{std::nullopt, shape::Rectangular{0.2, 0.02}, std::nullopt}}},
     };
-    const ShapeKind kinds[] = {ShapeKind::Rectangular,       ShapeKind::Circular,       ShapeKind::Generic,
-                               ShapeKind::IProfile,          ShapeKind::TaperedI,       ShapeKind::AsymmetricI,
-                               ShapeKind::Channel,           ShapeKind::TSection,       ShapeKind::Angle,
-                               ShapeKind::HollowRectangular, ShapeKind::HollowCircular, ShapeKind::BuiltUp};
+    const ShapeKind kinds[] = {
+        ShapeKind::Rectangular, ShapeKind::Circular,          ShapeKind::Generic,        ShapeKind::IProfile,
+        ShapeKind::TaperedI,    ShapeKind::AsymmetricI,       ShapeKind::Channel,        ShapeKind::TSection,
+        ShapeKind::Angle,       ShapeKind::HollowRectangular, ShapeKind::HollowCircular, ShapeKind::BuiltUp};
     EXPECT_EQ(static_cast<int>(ShapeKind::Channel), 6);
     EXPECT_EQ(static_cast<int>(ShapeKind::AsymmetricI), 5);
     for (std::size_t i = 0; i < std::size(shapes); ++i) {
@@ -189,29 +189,31 @@ TEST_F(SectionEditorTest, ProblemsByKind) {
         {"diameter NaN", ShapeKind::Circular, [](SectionEditor& e) { e.diameter = kNaN; }, V{circle}},
         {"generic I 0", ShapeKind::Generic, [](SectionEditor& e) { e.inertia = 0.0; }, V{}},
         {"generic A 0", ShapeKind::Generic, [](SectionEditor& e) { e.area = 0.0; }, V{area}},
-        {"generic both",
-         ShapeKind::Generic,
+        {"generic both", ShapeKind::Generic,
          [](SectionEditor& e) {
              e.area = -1.0;
              e.inertia = -1e-9;
          },
          V{area, inertia}},
         {"I defaults", ShapeKind::IProfile, [](SectionEditor&) {}, V{}},
-        {"flanges overlap", ShapeKind::IProfile, [](SectionEditor& e) { e.flange_thickness = 0.2; }, V{profile}},
-        {"wall too thick", ShapeKind::HollowCircular, [](SectionEditor& e) { e.thickness = 0.06; }, V{profile}},
+        {"flanges overlap", ShapeKind::IProfile, [](SectionEditor& e) { e.flange_thickness = 0.2; },
+         V{profile}},
+        {"wall too thick", ShapeKind::HollowCircular, [](SectionEditor& e) { e.thickness = 0.06; },
+         V{profile}},
         {"angle leg 0", ShapeKind::Angle, [](SectionEditor& e) { e.width = 0.0; }, V{profile}},
-        {"no parts", ShapeKind::BuiltUp, [](SectionEditor&) {}, V{"a built-up section needs at least one part"}},
-        {"bad parts",
-         ShapeKind::BuiltUp,
+        {"no parts", ShapeKind::BuiltUp, [](SectionEditor&) {},
+         V{"a built-up section needs at least one part"}},
+        {"bad parts", ShapeKind::BuiltUp,
          [](SectionEditor& e) {
              e.parts = {SectionPart{std::nullopt, shape::Rectangular{0.2, 0.02}, std::nullopt},
                         SectionPart{std::nullopt, shape::Rectangular{0.0, 0.02}, std::nullopt, kNaN}};
          },
          V{"part 2 has an offset that is not a finite number",
            "part 2 has dimensions that do not describe a valid shape"}},
-        {"good parts",
-         ShapeKind::BuiltUp,
-         [](SectionEditor& e) { e.parts = {SectionPart{std::nullopt, shape::Rectangular{0.2, 0.02}, std::nullopt}}; },
+        {"good parts", ShapeKind::BuiltUp,
+         [](SectionEditor& e) {
+             e.parts = {SectionPart{std::nullopt, shape::Rectangular{0.2, 0.02}, std::nullopt}};
+         },
          V{}},
     };
     for (const auto& c : cases) {
@@ -268,7 +270,8 @@ TEST_F(SectionEditorTest, ApplyStoresTheSectionAndItsColour) {
 
 TEST_F(SectionEditorTest, TheReadoutShowsAreaInertiaAndShearArea) {
     const DisplayUnits units;  // cm², cm⁴
-    EXPECT_EQ(properties_readout(test::rectangle(0, ""), units), "A = 600 cm²   I = 45000 cm⁴   A_s = 500 cm²");
+    EXPECT_EQ(properties_readout(test::rectangle(0, ""), units),
+              "A = 600 cm²   I = 45000 cm⁴   A_s = 500 cm²");
     Section turned = test::rectangle(0, "");
     turned.rotated_90 = true;
     EXPECT_EQ(properties_readout(turned, units), "A = 600 cm²   I = 20000 cm⁴   A_s = 500 cm²");
