@@ -14,11 +14,12 @@ namespace qv::gui::editors {
 namespace {
 
 constexpr float kFieldWidth = 170.0f;
-constexpr float kShapeAreaWidth = 400.0f;
+// Wide enough for the name field with its Auto-name button beside the longest label.
+constexpr float kShapeAreaWidth = 470.0f;
 constexpr Vec2 kPreviewSize{340.0f, 250.0f};
 
 void name_row(SectionEditor& editor) {
-    if (text_field(i18n::tr("dialog-name"), "section_name", editor.name, 220.0f)) editor.name_edited = true;
+    if (text_field(i18n::tr("dialog-name"), "section_name", editor.name, 200.0f)) editor.name_edited = true;
     if (editor.name_edited) {
         ImGui::SameLine();
         ButtonOptions button;

@@ -1,8 +1,8 @@
 // The member profile editor's choices, name, checks, readout and Apply, and what the host hands
 // between the editors.
 
-#include "gui/editors/editor_windows.hpp"
 #include "gui/editors/profile_editor.hpp"
+#include "gui/editors/editor_windows.hpp"
 
 #include "editor_fixtures.hpp"
 
@@ -74,7 +74,8 @@ TEST_F(ProfileEditorTest, TheNameFollowsTheChoicesUntilTyped) {
     EXPECT_EQ(editor.validate(model)[0], "a name is required");
 
     // An opened profile keeps its name whatever is chosen.
-    ProfileEditor opened = ProfileEditor::from_profile({MemberProfileId{4}, "Beam", SectionId{3}, MaterialId{2}}, colors);
+    ProfileEditor opened =
+        ProfileEditor::from_profile({MemberProfileId{4}, "Beam", SectionId{3}, MaterialId{2}}, colors);
     opened.choose_section(SectionId{5}, colors);
     opened.auto_name(model);
     EXPECT_EQ(opened.name, "Beam");
@@ -117,9 +118,11 @@ TEST_F(ProfileEditorTest, ABuiltUpSectionTakesItsPartsMaterials) {
     const auto figures = section_properties_for_editor(stack, model.materials().at(MaterialId{2}), model);
     ASSERT_TRUE(figures);
     EXPECT_DOUBLE_EQ(figures->axial_stiffness, 10e9 * 0.06);
-    const Section orphan{shape::BuiltUp{{SectionPart{MaterialId{40}, shape::Rectangular{0.2, 0.3}, std::nullopt}}},
-                         "Orphan", SectionId{0}, false};
-    EXPECT_EQ(section_properties_for_editor(orphan, model.materials().at(MaterialId{2}), model), std::nullopt);
+    const Section orphan{
+        shape::BuiltUp{{SectionPart{MaterialId{40}, shape::Rectangular{0.2, 0.3}, std::nullopt}}}, "Orphan",
+        SectionId{0}, false};
+    EXPECT_EQ(section_properties_for_editor(orphan, model.materials().at(MaterialId{2}), model),
+              std::nullopt);
 }
 
 TEST_F(ProfileEditorTest, ApplyRewritesTheMembersOfTheProfileInOneRevision) {
@@ -128,7 +131,8 @@ TEST_F(ProfileEditorTest, ApplyRewritesTheMembersOfTheProfileInOneRevision) {
     fresh.theory = BeamTheory::Timoshenko;
     ASSERT_TRUE(fresh.apply(model, colors, messages));
     EXPECT_EQ(model.member_profiles().at(MemberProfileId{1}),
-              (MemberProfile{MemberProfileId{1}, "IPE 300 · S355", SectionId{3}, MaterialId{2}, BeamTheory::Timoshenko}));
+              (MemberProfile{MemberProfileId{1}, "IPE 300 · S355", SectionId{3}, MaterialId{2},
+                             BeamTheory::Timoshenko}));
     EXPECT_EQ(last(messages), (Message{"Member profile 1 \"IPE 300 · S355\" saved.", Severity::Info}));
 
     // Members 1 and 2 use the profile (with other section and material, Timoshenko on member 2).
@@ -138,7 +142,8 @@ TEST_F(ProfileEditorTest, ApplyRewritesTheMembersOfTheProfileInOneRevision) {
         if (id == 2) m.theory = BeamTheory::Timoshenko;
         ASSERT_TRUE(model.replace_member(m));
     }
-    ProfileEditor opened = ProfileEditor::from_profile(model.member_profiles().at(MemberProfileId{1}), colors);
+    ProfileEditor opened =
+        ProfileEditor::from_profile(model.member_profiles().at(MemberProfileId{1}), colors);
     const std::uint64_t revision = model.revision();
     ASSERT_TRUE(opened.apply(model, colors, messages));  // unchanged
     EXPECT_EQ(model.revision(), revision);
@@ -159,7 +164,8 @@ TEST_F(ProfileEditorTest, TheColourRowWritesTheSectionsEntryOnApplyOnly) {
     fill();
     colors[SectionId{3}] = Rgb{1, 2, 3};
     check(model.add_member_profile({MemberProfileId{1}, "P", SectionId{3}, MaterialId{2}}));
-    ProfileEditor editor = ProfileEditor::from_profile(model.member_profiles().at(MemberProfileId{1}), colors);
+    ProfileEditor editor =
+        ProfileEditor::from_profile(model.member_profiles().at(MemberProfileId{1}), colors);
     editor.display_color.reset();  // unticked
     const std::uint64_t revision = model.revision();
     ASSERT_TRUE(editor.apply(model, colors, messages));
@@ -173,7 +179,8 @@ TEST_F(ProfileEditorTest, TheColourRowWritesTheSectionsEntryOnApplyOnly) {
     ASSERT_TRUE(model.remove_member_profile(MemberProfileId{1}));
     editor.display_color = Rgb{7, 7, 7};
     EXPECT_FALSE(editor.apply(model, colors, messages));
-    EXPECT_EQ(last(messages), (Message{"Member profile not saved: member profile 1 does not exist.", Severity::Error}));
+    EXPECT_EQ(last(messages),
+              (Message{"Member profile not saved: member profile 1 does not exist.", Severity::Error}));
     EXPECT_EQ(colors.at(SectionId{3}), (Rgb{0x5a, 0x78, 0xa0}));
 }
 
