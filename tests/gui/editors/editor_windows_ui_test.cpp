@@ -28,7 +28,9 @@ struct EditorWindowsUi : test::EditorTest {
     EditorWindowsUi() {
         ui.set_ui([this] { show_editor_windows(windows, model, colors, units, messages); });
     }
-    void type(std::string_view field, std::string_view text) { ASSERT_TRUE(ui.enter_text(field, text)) << field; }
+    void type(std::string_view field, std::string_view text) {
+        ASSERT_TRUE(ui.enter_text(field, text)) << field;
+    }
     bool apply() { return ui.click(apply_caption()); }
 };
 
@@ -141,7 +143,7 @@ TEST_F(EditorWindowsUi, AProfileAsksForANewSectionAndGetsIt) {
     ui.run_frames(3);
     EXPECT_EQ(windows.profile->name, "S355");
     EXPECT_FALSE(ui.widget(apply_caption()).enabled);  // no section yet
-    ASSERT_TRUE(ui.click("New…"));  // the section's, drawn first
+    ASSERT_TRUE(ui.click("New…"));                     // the section's, drawn first
     ASSERT_TRUE(windows.section);
     EXPECT_TRUE(windows.section->mode.is_new());
     EXPECT_FALSE(windows.material);
