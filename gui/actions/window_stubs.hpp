@@ -4,7 +4,6 @@
 
 #include "core/model/ids.hpp"
 #include "core/model/model.hpp"
-#include "gui/shell/editor_windows.hpp"
 
 #include <optional>
 
@@ -13,8 +12,7 @@ namespace qv::gui {
 // Replaced by the truss generator window.
 struct TrussWindowState {};
 
-// An editor open on one object. Replaced by the editor windows of materials, cross-sections,
-// member profiles and load combinations.
+// An editor open on one object. Replaced by the load combination editor.
 template <class IdT, auto Lookup>
 struct EditorStandIn {
     EditorStandIn(IdT object_id) : id(object_id) {}
@@ -22,12 +20,6 @@ struct EditorStandIn {
     bool is_orphan(const Model& model) const { return !(model.*Lookup)(id); }
 };
 
-using MaterialEditorStandIn = EditorStandIn<MaterialId, &Model::material_by_id>;
-using SectionEditorStandIn = EditorStandIn<SectionId, &Model::section_by_id>;
-using ProfileEditorStandIn = EditorStandIn<MemberProfileId, &Model::member_profile_by_id>;
 using CombinationEditorStandIn = EditorStandIn<LoadCombinationId, &Model::load_combination_by_id>;
-
-using EditorWindows = EditorWindowsOf<MaterialEditorStandIn, SectionEditorStandIn, ProfileEditorStandIn,
-                                      CombinationEditorStandIn>;
 
 }  // namespace qv::gui

@@ -13,6 +13,7 @@
 #include "gui/app/export_options.hpp"
 #include "gui/app/settings.hpp"
 #include "gui/canvas/view_state.hpp"
+#include "gui/editors/editor_windows.hpp"
 #include "gui/platform/services.hpp"
 #include "gui/results/results_tab.hpp"
 #include "gui/tools/tool_state.hpp"

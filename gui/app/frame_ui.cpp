@@ -3,6 +3,7 @@
 #include "gui/app/app.hpp"
 #include "gui/app/central_view.hpp"
 #include "gui/app/frame.hpp"
+#include "gui/editors/editor_windows_ui.hpp"
 #include "gui/panels/project_tree_panel.hpp"
 #include "gui/shell/theme_ui.hpp"
 
@@ -137,8 +138,10 @@ void run_frame(AppState& state, WindowControl& window, bool desktop_prefers_dark
     state.prune_missing_references();
     const bool dark = state.applied_appearance && state.applied_appearance->dark;
     panels(state, window, now, menu, dark, dt);
-    // The editor windows show here once they exist; deletions they or the panels made leave no
-    // stale reference for the rest of the frame.
+    editors::show_editor_windows(state.windows.editors, state.model(), state.document.project.section_colors,
+                                 state.document.project.display_units, state.messages);
+    // Deletions the panels made and what the editors changed leave no stale reference for the
+    // rest of the frame.
     state.prune_missing_references();
     member_window(state);
     record_history(state, now);

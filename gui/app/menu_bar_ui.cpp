@@ -1,6 +1,6 @@
 // The provisional menu bar (File: New, Export SVG…, Export report…, Quit; Geometry: Split…, Merge,
-// Reverse; Analysis: Analysis settings…; View: 3D view, Fit, Zoom in and out, Display units…,
-// Settings…),
+// Reverse, new and existing materials, sections and member profiles; Analysis: Analysis
+// settings…; View: 3D view, Fit, Zoom in and out, Display units…, Settings…),
 // replaced by the menus of the document actions.
 
 #include "gui/app/app.hpp"
@@ -29,6 +29,52 @@ bool item(const char* id, const char* window_id, const char* shortcut = nullptr,
     const bool clicked = ImGui::MenuItem((label + "###" + window_id).c_str(), shortcut, false, enabled);
     record_widget({.label = label, .kind = WidgetKind::Button, .rect = last_item_rect(), .enabled = enabled});
     return clicked;
+}
+
+// One entry per object of a list, shown by its id and name; the clicked object's id.
+template <class Id, class Object>
+std::optional<Id> object_items(const char* heading_id, const std::map<Id, Object>& objects) {
+    std::optional<Id> clicked;
+    if (objects.empty()) return clicked;
+    if (menu(heading_id, heading_id)) {
+        for (const auto& [id, object] : objects) {
+            const std::string label = std::to_string(id.value) + "  " + object.name;
+            if (ImGui::MenuItem((label + "###" + std::to_string(id.value)).c_str())) clicked = id;
+            record_widget({label,
+                           WidgetKind::Button,
+                           last_item_rect(),
+                           true,
+                           false,
+                           Color::transparent(),
+                           {0.0f, Color::transparent()},
+                           {}});
+        }
+        ImGui::EndMenu();
+    }
+    return clicked;
+}
+
+// New material, section and member profile, and an Edit submenu of the existing ones, until the
+// project tree is the one place that opens the editors.
+void editor_items(AppState& state) {
+    Project& project = state.document.project;
+    EditorWindows& editors = state.windows.editors;
+    const LengthUnit unit = project.display_units.section_dimension;
+    if (item("tree-add-material", "menu_new_material"))
+        editors::open_material_editor(editors, project.model, std::nullopt);
+    if (item("tree-add-section", "menu_new_section"))
+        editors::open_section_editor(editors, project.model, project.section_colors, unit, std::nullopt);
+    if (item("tree-add-member-profile", "menu_new_profile"))
+        editors::open_profile_editor(editors, project.model, project.section_colors, std::nullopt);
+    if (menu("tree-edit", "menu_edit_objects")) {
+        if (const auto id = object_items("tree-materials", project.model.materials()))
+            editors::open_material_editor(editors, project.model, id);
+        if (const auto id = object_items("tree-sections", project.model.sections()))
+            editors::open_section_editor(editors, project.model, project.section_colors, unit, id);
+        if (const auto id = object_items("tree-member-profiles", project.model.member_profiles()))
+            editors::open_profile_editor(editors, project.model, project.section_colors, id);
+        ImGui::EndMenu();
+    }
 }
 
 }  // namespace
@@ -72,6 +118,8 @@ float draw_menu_bar(AppState& state, WindowControl& window) {
         if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
             ImGui::SetTooltip(
                 "%s", i18n::tr(any ? "menu-geometry-reverse-hint" : "menu-geometry-split-disabled").c_str());
+        ImGui::Separator();
+        editor_items(state);
         ImGui::EndMenu();
     }
     if (menu("menu-analysis", "menu_analysis")) {

@@ -121,7 +121,7 @@ TEST_F(AppStateProject, ReplacingTheProjectResetsWhatDependsOnIt) {
     state.history.record(state.model(), 0.0);
     state.selection.insert(SelectionItem::node(NodeId{1}));
     state.pending_pick = PendingPick::PasteTarget;
-    state.windows.editors.material = MaterialId{1};
+    state.windows.editors.material = editors::MaterialEditor::new_default();
     state.tools.tool = Tool{ToolKind::Member, MemberStart{NodeId{1}}};
     state.tools.nodal_load.fy = 5.0;
     state.stage = WorkflowStage::Loads;
@@ -229,7 +229,8 @@ TEST_F(AppStateProject, PruningForgetsDeletedObjects) {
     state.document.project.section_colors[SectionId{9}] = Rgb{1, 2, 3};
     state.document.project.joint_through[NodeId{2}] = MemberId{1};  // starts or ends at node 2
     state.document.project.joint_through[NodeId{1}] = MemberId{2};  // does not touch node 1
-    state.windows.editors.section = SectionId{9};
+    state.windows.editors.section =
+        editors::SectionEditor::from_section(Section{shape::Circular{0.1}, "S", SectionId{9}, false});
     state.tools.member_material = MaterialId{5};
     state.prune_missing_references();
     EXPECT_EQ(state.selection.items, (std::set<SelectionItem>{SelectionItem::member(MemberId{2})}));

@@ -247,6 +247,34 @@ TEST_F(AppFrames, MenusOpenTheWindows) {
     EXPECT_TRUE(state.windows.split_window_open);
 }
 
+TEST_F(AppFrames, TheTreeAndTheMenuOpenTheEditorsWhoseApplyIsOneUndoStep) {
+    start(frame_project());
+    ASSERT_TRUE(ui.click(with_icon(Icon::Plus, "Add section…")));
+    ASSERT_TRUE(state.windows.editors.section);
+    EXPECT_TRUE(state.blocking_window_open());
+    ui.run_frames(2);
+    const std::size_t sections = state.model().sections().size();
+    const std::size_t steps = state.history.undo_entries.size();
+    ASSERT_TRUE(ui.click(with_icon(Icon::Check, "Apply")));
+    EXPECT_FALSE(state.windows.editors.section);
+    EXPECT_EQ(state.model().sections().size(), sections + 1);
+    EXPECT_EQ(state.history.undo_entries.size(), steps + 1);
+
+    // The menu's Edit submenu lists the materials; Escape closes the editor unsaved.
+    ASSERT_TRUE(ui.click("Geometry"));
+    ASSERT_TRUE(ui.click("Edit"));
+    const Material& first = state.model().materials().begin()->second;
+    ASSERT_TRUE(ui.click("Materials"));
+    ASSERT_TRUE(ui.click(std::to_string(first.id.value) + "  " + first.name));
+    ASSERT_TRUE(state.windows.editors.material);
+    EXPECT_EQ(state.windows.editors.material->mode, editors::EditorMode<MaterialId>::edit(first.id));
+    ui.tap_key(Key::Escape);
+    EXPECT_FALSE(state.windows.editors.any_open());
+    ASSERT_TRUE(ui.click("Geometry"));
+    ASSERT_TRUE(ui.click("Add profile…"));
+    EXPECT_TRUE(state.windows.editors.profile);
+}
+
 TEST_F(AppFrames, QuitFromTheMenuClosesACleanDocumentAndAsksForADirtyOne) {
     start();
     ASSERT_TRUE(ui.click("File"));

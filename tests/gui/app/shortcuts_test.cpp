@@ -133,8 +133,8 @@ TEST_F(ShortcutCommands, NewOnADirtyDocumentBlocksTheRestOfTheFrame) {
 
 TEST_F(ShortcutCommands, EscapeClosesBlockingWindowsOneAtATimeInOrder) {
     WindowsState& w = state.windows;
-    w.editors.material = MaterialId{1};
-    w.editors.section = SectionId{1};
+    w.editors.material = editors::MaterialEditor::new_default();
+    w.editors.section = editors::SectionEditor::new_default(LengthUnit::Mm);
     w.export_report_window.emplace();
     w.export_svg_window.emplace();
     w.truss_window.emplace();
