@@ -12,6 +12,7 @@
 #include "gui/actions/window_stubs.hpp"
 #include "gui/app/settings.hpp"
 #include "gui/canvas/view_state.hpp"
+#include "gui/panels/inspector/inspector_state.hpp"
 #include "gui/results/results_tab.hpp"
 #include "gui/tools/tool_state.hpp"
 #include "gui/view3d/frame.hpp"
@@ -112,6 +113,7 @@ struct AppState {
     std::optional<AppliedAppearance> applied_appearance;
     bool close_confirmed = false;
     PanelsState panels;
+    InspectorState inspector;
     WindowsState windows;
     viewport3d::View3dCache view3d_cache;  // the 3D view's scenes, kept while their inputs stay
 

@@ -105,9 +105,11 @@ void perform_bar_request(AppState& state, std::optional<BarRequest> toolbar, std
         case BarRequest::Solve: state.run_analysis(); break;
         case BarRequest::Undo:
             report_history_step(state.messages, false, state.history.undo(state.model(), time));
+            state.inspector.notice.reset();
             break;
         case BarRequest::Redo:
             report_history_step(state.messages, true, state.history.redo(state.model(), time));
+            state.inspector.notice.reset();
             break;
     }
 }

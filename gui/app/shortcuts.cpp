@@ -129,9 +129,11 @@ void run_command(AppState& state, const Command& command, WindowControl& window,
         case C::Toggle3d: state.view.view_3d = !state.view.view_3d; break;
         case C::Undo:
             report_history_step(state.messages, false, state.history.undo(state.model(), time));
+            state.inspector.notice.reset();
             break;
         case C::Redo:
             report_history_step(state.messages, true, state.history.redo(state.model(), time));
+            state.inspector.notice.reset();
             break;
         case C::Copy: state.copy_selection(); break;
         case C::Paste: run_paste(state); break;
