@@ -68,20 +68,19 @@ void draw_error_window(AppState& state) {
 }
 
 void draw_split_window(AppState& state) {
-    const std::vector<MemberId> members = reshape::selected_members(state.selection);
+    const std::vector<MemberId> members = tools::reshape::selected_members(state.selection);
+    if (members.empty()) {
+        state.windows.split_window_open = false;
+        return;
+    }
     bool open = true;
     bool done = false;
     layout::option_window(i18n::tr("split-title") + "###split_members", &open, [&] {
-        // The split form of the editing tools replaces this parts count and button.
-        int& parts = widget_memory().get_or<int>("quillvane_split_count", {}, 2);
-        ImGui::TextUnformatted(i18n::tr("split-parts").c_str());
-        ImGui::SameLine();
-        ImGui::SetNextItemWidth(120.0f);
-        ImGui::InputInt("##split_parts", &parts);
-        ImGui::SameLine();
-        if (widgets::primary_button(i18n::tr("split-button")).clicked) {
-            reshape::split_selected(state.model(), state.selection, members,
-                                    parts < 0 ? 0u : static_cast<std::uint32_t>(parts), state.messages);
+        const tools::reshape::SplitRow row = tools::reshape::split_count_field(
+            state.model(), members, state.document.project.display_units.length);
+        if (row.split_pressed) {
+            tools::reshape::split_selected(state.model(), state.selection, members, row.parts,
+                                           state.messages);
             done = true;
         }
         ImGui::Spacing();

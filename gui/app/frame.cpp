@@ -104,10 +104,12 @@ void perform_bar_request(AppState& state, std::optional<BarRequest> toolbar, std
         case BarRequest::Results: state.set_workflow_stage(static_cast<WorkflowStage>(*request)); break;
         case BarRequest::Solve: state.run_analysis(); break;
         case BarRequest::Undo:
+            state.tools.load_drag.reset();  // the dragged load's snapshot belongs to the undone model
             report_history_step(state.messages, false, state.history.undo(state.model(), time));
             state.inspector.notice.reset();
             break;
         case BarRequest::Redo:
+            state.tools.load_drag.reset();
             report_history_step(state.messages, true, state.history.redo(state.model(), time));
             state.inspector.notice.reset();
             break;
@@ -205,8 +207,8 @@ void after_paste_offset_row(AppState& state, qv::Vec2 before) {
 }
 
 void run_split(AppState& state, std::uint32_t parts) {
-    const std::vector<MemberId> members = reshape::selected_members(state.selection);
-    reshape::split_selected(state.model(), state.selection, members, parts, state.messages);
+    const std::vector<MemberId> members = tools::reshape::selected_members(state.selection);
+    tools::reshape::split_selected(state.model(), state.selection, members, parts, state.messages);
 }
 
 }  // namespace qv::gui

@@ -46,7 +46,7 @@ float draw_menu_bar(AppState& state, WindowControl& window) {
         ImGui::EndMenu();
     }
     if (menu("menu-geometry", "menu_geometry")) {
-        const bool any = !reshape::selected_members(state.selection).empty();
+        const bool any = !tools::reshape::selected_members(state.selection).empty();
         if (item("menu-geometry-split", "menu_geometry_split", nullptr, any))
             state.windows.split_window_open = true;
         if (!any && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))

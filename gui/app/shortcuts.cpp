@@ -1,6 +1,7 @@
 #include "gui/app/shortcuts.hpp"
 
 #include "gui/app/app_state.hpp"
+#include "gui/tools/edit_commands.hpp"
 
 #include <array>
 #include <limits>
@@ -74,7 +75,7 @@ void run_cancel(AppState& state) {
         state.pending_pick.reset();
     } else if (state.view.picking_grid_origin) {
         state.view.picking_grid_origin = false;
-    } else if (!tool_state::finish_load_drag(state.tools, state.model())) {
+    } else {
         tool_state::cancel_pending(state.tools, state.selection);
     }
 }
@@ -128,10 +129,12 @@ void run_command(AppState& state, const Command& command, WindowControl& window,
         case C::ToggleGrid: state.view.show_grid = !state.view.show_grid; break;
         case C::Toggle3d: state.view.view_3d = !state.view.view_3d; break;
         case C::Undo:
+            state.tools.load_drag.reset();  // the dragged load's snapshot belongs to the undone model
             report_history_step(state.messages, false, state.history.undo(state.model(), time));
             state.inspector.notice.reset();
             break;
         case C::Redo:
+            state.tools.load_drag.reset();
             report_history_step(state.messages, true, state.history.redo(state.model(), time));
             state.inspector.notice.reset();
             break;

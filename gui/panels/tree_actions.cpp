@@ -1,5 +1,7 @@
 #include "gui/panels/tree_actions.hpp"
 
+#include "gui/tools/edit_commands.hpp"
+
 namespace qv::gui::panels::tree {
 
 std::optional<qv::Vec2> focus_point(const Model& model, SelectionItem item) {

@@ -4,6 +4,7 @@
 
 #include "core/model/ids.hpp"
 #include "gui/app/settings.hpp"
+#include "gui/tools/tool_kind.hpp"
 
 #include <cstdint>
 #include <string>
@@ -14,9 +15,6 @@ struct MemberProfile;
 }  // namespace qv
 
 namespace qv::gui {
-
-// The editing tools, by value.
-enum class ToolKind : std::uint8_t { Select, Node, Member, Support, NodalLoad, MemberLoad };
 
 // "Select", "Node", "Member", "Support", "Nodal load", "Member load".
 std::string tool_label(ToolKind tool);

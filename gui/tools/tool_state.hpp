@@ -1,11 +1,12 @@
 #pragma once
-// The editing state the tools share: the active tool, the workflow stage, the tool options and
-// the selection of nodes and members. The editing tools build their behaviour on these types;
-// the shell owns one of each in its state.
+// The editing state the tools share: the active tool, the tool options, the load drag in
+// progress and the selection of nodes and members with its focused member load. The shell owns
+// one of each in its state; only the UI thread touches them.
 
 #include "core/model/entities.hpp"
 #include "core/model/ids.hpp"
 #include "core/model/model.hpp"
+#include "gui/tools/tool_kind.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -15,18 +16,6 @@
 namespace qv::gui {
 
 class Messages;
-
-// The six tools in toolbar order.
-enum class ToolKind : std::uint8_t {
-    Select = 0,
-    Node = 1,
-    Member = 2,
-    Support = 3,
-    NodalLoad = 4,
-    MemberLoad = 5
-};
-
-enum class WorkflowStage : std::uint8_t { Geometry = 0, Supports = 1, Loads = 2, Results = 3 };
 
 // The first end of a member being drawn: a node, or a clicked point (m) that snapped to none.
 using MemberStart = std::variant<NodeId, qv::Vec2>;
@@ -38,6 +27,7 @@ struct Tool {
 
     // The tool of a kind, a Member without a start.
     static Tool of(ToolKind kind) { return Tool{kind, std::nullopt}; }
+    static Tool member_from(MemberStart start) { return Tool{ToolKind::Member, start}; }
     friend bool operator==(const Tool&, const Tool&) = default;
 };
 
@@ -52,6 +42,8 @@ struct SelectionItem {
     friend auto operator<=>(const SelectionItem&, const SelectionItem&) = default;
 };
 
+// The selected nodes and members and the member load picked on the canvas. Replacing or
+// emptying the items clears the focus; adding or removing single items leaves it.
 struct Selection {
     std::optional<MemberLoadId> focused_member_load;
     std::set<SelectionItem> items;
@@ -60,6 +52,10 @@ struct Selection {
     void insert(SelectionItem item) { items.insert(item); }
     // Whether the item was present.
     bool remove(SelectionItem item) { return items.erase(item) > 0; }
+    // Removes the item when present, else inserts it; the focus stays.
+    void toggle(SelectionItem item) {
+        if (!remove(item)) insert(item);
+    }
     void clear() {
         items.clear();
         focused_member_load.reset();
@@ -68,8 +64,15 @@ struct Selection {
         clear();
         if (item) items.insert(*item);
     }
+    // Exactly the load's member, with the load focused.
+    void focus_member_load(MemberId member, MemberLoadId load) {
+        select_only(SelectionItem::member(member));
+        focused_member_load = load;
+    }
+    bool has_nodes_or_members() const { return !items.empty(); }
 };
 
+// The support tool's template.
 enum class SupportPresetKind : std::uint8_t { Fixed, Pinned, RollerX, RollerY, Custom, Remove };
 
 struct SupportPreset {
@@ -85,9 +88,24 @@ struct NodalLoadTemplate {
     friend bool operator==(const NodalLoadTemplate&, const NodalLoadTemplate&) = default;
 };
 
-// A load glyph being dragged on the canvas: the load as it will be written back.
+// The part of a load glyph grabbed at the start of a drag; the values follow the canvas's hit
+// kinds.
+enum class LoadHandle : std::uint8_t {
+    NodalArrow = 0,
+    PointMarker = 1,
+    StartHandle = 2,
+    EndHandle = 3,
+    Body = 4
+};
+
+// A load glyph drag in progress. Every move is computed from the snapshot taken at the start and
+// the station grabbed then, so moving back and forth does not drift.
 struct LoadDrag {
-    std::variant<NodalLoad, MemberLoad> load;
+    LoadHandle handle = LoadHandle::NodalArrow;
+    std::variant<NodalLoadId, MemberLoadId> load;
+    std::variant<NodalLoad, MemberLoad> snapshot;
+    double grab_station = 0.0;  // m along the member; 0 for nodal loads or without a pointer
+    friend bool operator==(const LoadDrag&, const LoadDrag&) = default;
 };
 
 struct ToolState {
@@ -114,29 +132,21 @@ namespace tool_state {
 // chosen material, section and load case (the profile and a Point start stay).
 void prune_missing(ToolState& tools, const Model& model);
 
-// When a load drag is pending, writes the dragged load back (replacing the load with its id)
-// and returns true; otherwise false and nothing changes.
-bool finish_load_drag(ToolState& tools, Model& model);
-
 // The Esc step: a Member tool with a start loses it; any other tool but Select becomes Select;
 // with Select the selection and its focus are cleared.
 void cancel_pending(ToolState& tools, Selection& selection);
 
-// What replacing the project does: the tool keeps its kind without a member start, every other
-// option but the load drag returns to its default.
+// What replacing the project does to the tools: the tool keeps its kind without a member start,
+// every option returns to its default and a load drag ends (it belonged to the old model).
 void reset_for_new_project(ToolState& tools);
 
 }  // namespace tool_state
 
 namespace selection {
 
-// Removes items of deleted nodes and members and a focus on a deleted member load.
+// The per-frame pruning: removes items of deleted nodes and members and a focus on a deleted
+// member load.
 void prune_missing(Selection& selection, const Model& model);
-
-// Deletes the selected members and then the selected nodes with their supports and loads, and
-// reports the deletion ("tool-deleted"). A first version, replaced by the edit commands of the
-// editing tools.
-void delete_selected(Selection& selection, Model& model, ToolState& tools, Messages& messages);
 
 }  // namespace selection
 }  // namespace qv::gui

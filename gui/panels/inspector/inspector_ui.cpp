@@ -8,6 +8,7 @@
 #include "gui/panels/load_cases_panel.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/widgets.hpp"
+#include "gui/tools/reshape.hpp"
 
 #include <imgui.h>
 
@@ -31,10 +32,7 @@ void colored_wrapped(const std::string& text, Color color) {
 // The rename and move of the Coordinates rows; only a move writes the notice.
 void apply_coordinate_edits(InspectorInputs& in, NodeId node, const CoordinateEdits& edits) {
     if (edits.label_changed) rename_node(in.model, node, edits.label);
-    if (!edits.position_changed) return;
-    in.state.notice.reset();
-    // The move checks come with the editing tools' refusals.
-    (void)edits;
+    if (edits.position_changed) report_move(in.state, node, move_node(in.model, node, edits.x, edits.y));
 }
 
 void node_section(InspectorInputs& in, NodeId id) {
@@ -68,6 +66,14 @@ void node_section(InspectorInputs& in, NodeId id) {
     }
 }
 
+// The split count row for `members`; a confirmed count splits them.
+void split_row(InspectorInputs& in, const std::vector<MemberId>& members) {
+    const tools::reshape::SplitRow row =
+        tools::reshape::split_count_field(in.model, members, in.units.length);
+    if (row.split_pressed)
+        tools::reshape::split_selected(in.model, in.selection, members, row.parts, in.messages);
+}
+
 void member_host(InspectorInputs& in, MemberId id) {
     const auto found = in.model.member_by_id(id);
     if (!found) return;
@@ -94,9 +100,11 @@ void member_host(InspectorInputs& in, MemberId id) {
         }
     }
     commit_member(in.model, copy);
-    // The split field, the member loads and the internal forces come with the editing tools, the
-    // load editor and the member forces.
-    if (object_section(sections[1], id.value)) ImGui::Dummy({0.0f, 6.0f});
+    if (object_section(sections[1], id.value)) {
+        ImGui::Dummy({0.0f, 6.0f});
+        split_row(in, std::vector<MemberId>{id});
+    }
+    // The member loads and the internal forces come with the load editor and the member forces.
     object_section(sections[2], id.value);
     object_section(sections[3], id.value);
 }
@@ -119,7 +127,14 @@ bool show(InspectorInputs& in, const std::vector<SelectionItem>& selected) {
         return false;
     }
     if (selected.size() > 1) {
-        // The bulk edits and the split of several members come with the bulk edits.
+        // The bulk edits of the selected nodes and members come here with the bulk edits.
+        std::vector<MemberId> members;
+        for (const SelectionItem& item : selected)
+            if (item.kind == SelectionItem::Kind::Member) members.push_back(MemberId{item.id});
+        if (!members.empty()) {
+            ImGui::Dummy({0.0f, 6.0f});
+            split_row(in, members);
+        }
         return false;
     }
     const SelectionItem item = selected.front();

@@ -1,10 +1,13 @@
 #include "gui/panels/inspector/node_section.hpp"
 
+#include "core/model/member_geometry.hpp"
 #include "core/model/names.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/panels/support_label.hpp"
 
 #include <fmt/format.h>
+
+#include <cmath>
 
 namespace qv::gui::panels::inspector {
 
@@ -32,6 +35,48 @@ void rename_node(Model& model, NodeId id, std::string_view text) {
     renamed.label = label_from_text(text);
     if (renamed == **found) return;
     (void)model.replace_node(std::move(renamed));
+}
+
+std::expected<void, tools::EditRefusal> move_node(Model& model, NodeId id, double x, double y) {
+    using tools::EditRefusal;
+    if (!std::isfinite(x) || !std::isfinite(y)) return std::unexpected(EditRefusal::position_non_finite());
+    const auto found = model.node_by_id(id);
+    if (!found) return std::unexpected(EditRefusal::rejected(found.error()));
+    Node moved = **found;
+    moved.x = x;
+    moved.y = y;
+    const Vec2 target{x, y};
+    for (const auto& [other_id, other] : model.nodes()) {
+        const double d = geometry::distance(Vec2{other.x, other.y}, target);
+        if (!(d <= tools::kNodeReuseDistance)) continue;
+        if (other_id != id) return std::unexpected(EditRefusal::coincident(other_id));
+        break;
+    }
+    for (const MemberId member_id : model.members_at_node(id)) {
+        const auto member = model.member_by_id(member_id);
+        if (!member) return std::unexpected(EditRefusal::rejected(member.error()));
+        const NodeId far_id = (*member)->start_node == id ? (*member)->end_node : (*member)->start_node;
+        const auto far = model.node_by_id(far_id);
+        if (!far) return std::unexpected(EditRefusal::rejected(far.error()));
+        const double length = geometry::distance(Vec2{(*far)->x, (*far)->y}, target);
+        if (!std::isfinite(length)) return std::unexpected(EditRefusal::position_non_finite());
+        if (!(length > tools::kMinMemberLength)) return std::unexpected(EditRefusal::zero_length());
+    }
+    if (moved.x == (*found)->x && moved.y == (*found)->y) return {};
+    if (auto replaced = model.replace_node(std::move(moved)); !replaced)
+        return std::unexpected(EditRefusal::rejected(replaced.error()));
+    return {};
+}
+
+void report_move(InspectorState& state, NodeId id, const std::expected<void, tools::EditRefusal>& outcome) {
+    if (outcome) {
+        state.notice.reset();
+        return;
+    }
+    state.notice = InspectorNotice{
+        SelectionItem::node(id),
+        i18n::tr_args("inspector-not-moved",
+                      {{"error", without_trailing_stops(tools::edit_refusal_text(outcome.error()))}})};
 }
 
 bool shows_joint_row(const Model& model, NodeId node) { return model.members_at_node(node).size() >= 2; }

@@ -4,6 +4,9 @@
 
 #include "core/model/model.hpp"
 #include "gui/panels/inspector/inspector.hpp"
+#include "gui/tools/edit_commands.hpp"
+
+#include <expected>
 
 #include <map>
 #include <optional>
@@ -31,6 +34,14 @@ std::optional<std::string> label_from_text(std::string_view text);
 // The rename after a label change: the node with the trimmed label, unless that is the node as
 // stored. Silent: a missing node or a failed replace changes nothing.
 void rename_node(Model& model, NodeId id, std::string_view text);
+
+// The move after a position change, x and y in m. Refused: a non-finite position; another node
+// within 1e-9 m (the first in ascending id decides, so a match with the node itself lets the move
+// go on); a member at the node that would be 1e-6 m long or shorter, or whose other end is not
+// finite away; a lookup or replace failure. The same position makes no edit.
+std::expected<void, tools::EditRefusal> move_node(Model& model, NodeId id, double x, double y);
+// A refusal sets the notice on the node (`inspector-not-moved`); any other outcome clears it.
+void report_move(InspectorState& state, NodeId id, const std::expected<void, tools::EditRefusal>& outcome);
 
 // The 3D joint row: drawn only where at least two members meet.
 bool shows_joint_row(const Model& model, NodeId node);

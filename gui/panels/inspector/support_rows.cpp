@@ -1,6 +1,7 @@
 #include "gui/panels/inspector/support_rows.hpp"
 
 #include "gui/i18n/i18n.hpp"
+#include "gui/tools/edit_commands.hpp"
 
 #include <fmt/format.h>
 
@@ -120,10 +121,8 @@ std::size_t commit_support(Model& model, NodeId node, Support copy) {
     if (copy.uy) copy.ky = 0.0;
     if (copy.rz) copy.krz = 0.0;
     const std::optional<Support> next = copy.is_effective() ? std::optional<Support>(copy) : std::nullopt;
-    (void)model;
-    (void)node;
-    (void)next;
-    return 0;  // SUPPORT COMMIT: tools::apply_support_to_nodes(model, {node}, next)
+    const NodeId nodes[] = {node};
+    return tools::apply_support_to_nodes(model, nodes, next);
 }
 
 bool shows_settlement(const Model& model, NodeId node, std::optional<LoadCaseId> load_case) {

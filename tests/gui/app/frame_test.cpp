@@ -221,7 +221,7 @@ TEST_F(TitleStep, TheHistoryStepMergesWhileALoadIsDragged) {
         node.x = x;
         ASSERT_TRUE(state.model().replace_node(node));
     };
-    state.tools.load_drag = LoadDrag{NodalLoad{}};
+    state.tools.load_drag = LoadDrag{};
     move(1.0);
     record_history(state, 0.1);  // an addition is never merged into
     move(2.0);

@@ -269,7 +269,7 @@ TEST_F(AppFrames, SplitWindowSplitsTheSelectedMembers) {
     state.selection.insert(SelectionItem::member(MemberId{1}));
     state.windows.split_window_open = true;
     ui.run_frames(2);
-    ASSERT_TRUE(ui.click("Split"));
+    ASSERT_TRUE(ui.click(with_icon(Icon::Scissors, "Split")));
     EXPECT_FALSE(state.windows.split_window_open);
     EXPECT_EQ(state.model().members().size(), 3u);
     EXPECT_EQ(state.messages.entries().back().text, "Split 1 member into 2 parts.");

@@ -197,14 +197,15 @@ TEST_F(ShortcutCommands, EscapeWithoutWindowsStepsBackInTheTwoDView) {
     EXPECT_TRUE(state.selection.items.empty());
 }
 
-TEST_F(ShortcutCommands, EscapeFinishesALoadDragBeforeTheToolStepsBack) {
+TEST_F(ShortcutCommands, EscapeDuringALoadDragStepsTheToolBackAndLeavesTheDragToThePointer) {
+    // The drag changes the model live and ends with the pointer; Esc is the tool's step.
     NodalLoad load;
     load.id = NodalLoadId{1};
-    state.tools.load_drag = LoadDrag{load};
+    state.tools.load_drag = LoadDrag{LoadHandle::NodalArrow, load.id, load, 0.0};
     state.tools.tool = Tool::of(ToolKind::Node);
     run({{C::Cancel}});
-    EXPECT_FALSE(state.tools.load_drag);
-    EXPECT_EQ(state.tools.tool.kind, ToolKind::Node);
+    EXPECT_TRUE(state.tools.load_drag);
+    EXPECT_EQ(state.tools.tool.kind, ToolKind::Select);
 }
 
 TEST_F(ShortcutCommands, EscapeInThreeDClearsTheSelection) {
