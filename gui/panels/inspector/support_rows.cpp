@@ -1,6 +1,8 @@
 #include "gui/panels/inspector/support_rows.hpp"
 
+#include "core/model/names.hpp"
 #include "gui/i18n/i18n.hpp"
+#include "gui/shell/unit_field.hpp"
 #include "gui/tools/edit_commands.hpp"
 
 #include <fmt/format.h>
@@ -96,6 +98,27 @@ std::string_view spring_name(SpringAxis axis) {
         case SpringAxis::Rz: return "krz";
     }
     return "kx";
+}
+
+unit_field::FieldFormat spring_field_format(const DisplayUnits& units, SpringAxis axis) {
+    unit_field::FieldFormat format;
+    format.factor = 1.0 / spring_factor(units, axis);
+    format.label = spring_suffix(units, axis).substr(1);
+    format.significant = true;
+    format.digits = 6;
+    format.speed = 10.0;
+    const std::string own = unit_field::normalize_unit_label(format.label);
+    format.parse = [own](std::string_view typed) -> std::optional<double> {
+        const std::string_view text = names::trim(typed);
+        const std::size_t split = unit_field::unit_split(text);
+        const std::string_view number = text.substr(0, split);
+        const std::string_view unit = text.substr(split);
+        if (!unit.empty() && unit_field::normalize_unit_label(unit) != own) return std::nullopt;
+        const auto value = unit_field::parse_number(names::trim(number));
+        if (!value || *value < 0.0) return std::nullopt;
+        return value;
+    };
+    return format;
 }
 
 bool spring_enabled(const Support& support, SpringAxis axis) {

@@ -6,6 +6,7 @@
 
 #include "core/model/model.hpp"
 #include "core/units/display_units.hpp"
+#include "gui/shell/unit_field.hpp"
 
 #include <array>
 #include <cstdint>
@@ -51,6 +52,9 @@ double spring_factor(const DisplayUnits& units, SpringAxis axis);
 // " kN/m", " kN·m/rad", …
 std::string spring_suffix(const DisplayUnits& units, SpringAxis axis);
 std::string_view spring_name(SpringAxis axis);
+// The spring field: the shown value without fixed decimals, the suffix, drag speed 10; typed text
+// is a number of at least 0, optionally followed by the field's own unit.
+unit_field::FieldFormat spring_field_format(const DisplayUnits& units, SpringAxis axis);
 // The spring field is enabled while its degree of freedom is not restrained.
 bool spring_enabled(const Support& support, SpringAxis axis);
 double& spring_value(Support& support, SpringAxis axis);

@@ -86,26 +86,6 @@ bool angle_rows(const Model& model, NodeId node, double& angle) {
     return changed;
 }
 
-unit_field::FieldFormat spring_format(const DisplayUnits& units, SpringAxis axis) {
-    unit_field::FieldFormat format;
-    format.factor = 1.0 / spring_factor(units, axis);
-    format.label = spring_suffix(units, axis).substr(1);
-    format.significant = true;
-    format.digits = 6;
-    format.speed = 10.0;
-    const std::string own = unit_field::normalize_unit_label(format.label);
-    format.parse = [own](std::string_view text) -> std::optional<double> {
-        const std::size_t split = unit_field::unit_split(text);
-        const std::string_view number = text.substr(0, split);
-        const std::string_view unit = text.substr(split);
-        if (!unit.empty() && unit_field::normalize_unit_label(unit) != own) return std::nullopt;
-        const auto value = unit_field::parse_number(number);
-        if (!value || *value < 0.0) return std::nullopt;
-        return value;
-    };
-    return format;
-}
-
 }  // namespace
 
 void support_grid(NodeId node, Support& copy, bool& changed, const Model& model) {
@@ -129,7 +109,8 @@ void springs_and_settlement(bool& springs_changed, NodeId node, Support& copy, M
             ImGui::SetNextItemWidth(-FLT_MIN);
             ImGui::BeginDisabled(!spring_enabled(copy, axis));
             const bool changed =
-                unit_field::quantity_field(spring_name(axis), edited, spring_format(units, axis)).changed;
+                unit_field::quantity_field(spring_name(axis), edited, spring_field_format(units, axis))
+                    .changed;
             ImGui::EndDisabled();
             // The field keeps 0 … the largest finite number.
             if (changed && std::isfinite(edited)) {

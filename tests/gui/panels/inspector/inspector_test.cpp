@@ -426,6 +426,16 @@ TEST(SpringFields, FactorsSuffixesAndEnabling) {
     EXPECT_EQ(spring_suffix(units, SpringAxis::X), " kN/mm");
     EXPECT_EQ(spring_suffix(units, SpringAxis::Rz), " kN\u00b7m/rad");
     EXPECT_EQ(5000.0 * spring_factor(units, SpringAxis::Rz), 5.0);
+    const unit_field::FieldFormat kx = spring_field_format(units, SpringAxis::X);
+    EXPECT_EQ(unit_field::display_text(2.0e6, kx), "2 kN/mm");
+    EXPECT_EQ(unit_field::display_text(0.0, spring_field_format(units, SpringAxis::Rz)), "0 kN\u00b7m/rad");
+    struct Typed {
+        const char* text;
+        std::optional<double> shown;
+    };
+    const Typed typed[] = {{"3", 3.0},           {"3 kN/mm", 3.0},      {"3 kN/m", std::nullopt},
+                           {"-1", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt}};
+    for (const Typed& t : typed) EXPECT_EQ(kx.parse(t.text), t.shown) << t.text;
     Support s;
     s.uy = true;
     EXPECT_TRUE(spring_enabled(s, SpringAxis::X));
