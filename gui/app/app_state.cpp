@@ -79,6 +79,7 @@ void AppState::replace_project(Document next) {
     validation = ValidationCache{};
     results_tab_state = results_tab::ResultsTabState{};
     selection.clear();
+    inspector.notice.reset();
     pending_pick.reset();
     windows.editors.close_all();
     tool_state::reset_for_new_project(tools);

@@ -15,6 +15,7 @@
 #include "gui/canvas/view_state.hpp"
 #include "gui/editors/editor_windows.hpp"
 #include "gui/platform/services.hpp"
+#include "gui/panels/inspector/inspector_state.hpp"
 #include "gui/results/results_tab.hpp"
 #include "gui/tools/tool_state.hpp"
 #include "gui/view3d/frame.hpp"
@@ -116,6 +117,7 @@ struct AppState {
     std::optional<AppliedAppearance> applied_appearance;
     bool close_confirmed = false;
     PanelsState panels;
+    InspectorState inspector;
     WindowsState windows;
     viewport3d::View3dCache view3d_cache;  // the 3D view's scenes, kept while their inputs stay
     // The native file dialogs, owned by the application (tests install fakes); none: every

@@ -106,10 +106,12 @@ void perform_bar_request(AppState& state, std::optional<BarRequest> toolbar, std
         case BarRequest::Undo:
             state.tools.load_drag.reset();  // the dragged load's snapshot belongs to the undone model
             report_history_step(state.messages, false, state.history.undo(state.model(), time));
+            state.inspector.notice.reset();
             break;
         case BarRequest::Redo:
             state.tools.load_drag.reset();
             report_history_step(state.messages, true, state.history.redo(state.model(), time));
+            state.inspector.notice.reset();
             break;
     }
 }

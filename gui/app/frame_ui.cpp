@@ -4,6 +4,7 @@
 #include "gui/app/central_view.hpp"
 #include "gui/app/frame.hpp"
 #include "gui/editors/editor_windows_ui.hpp"
+#include "gui/panels/inspector/inspector_panel.hpp"
 #include "gui/panels/project_tree_panel.hpp"
 #include "gui/shell/theme_ui.hpp"
 
@@ -87,7 +88,6 @@ void panels(AppState& state, WindowControl& window, double now, float menu_heigh
                          [&] { draw_bottom_panel_body(state, dark); });
         p.bottom_height = size.y;
     }
-    // The inspector comes with the side panels.
     if (p.tree_shown > 0.0f) {
         const ImVec2 size =
             panel_window("project_tree", layout.tree, kPanelFlags, {kMinSideWidth, layout.tree.height()},
@@ -95,10 +95,12 @@ void panels(AppState& state, WindowControl& window, double now, float menu_heigh
         if (p.tree_shown >= 1.0f) p.tree_width = size.x;
     }
     if (p.inspector_shown > 0.0f) {
-        const ImVec2 size = panel_window("inspector", layout.inspector, kPanelFlags,
-                                         {kMinSideWidth, layout.inspector.height()},
-                                         {FLT_MAX, layout.inspector.height()}, [] {});
+        bool solve = false;
+        const ImVec2 size = panel_window(
+            "inspector", layout.inspector, kPanelFlags, {kMinSideWidth, layout.inspector.height()},
+            {FLT_MAX, layout.inspector.height()}, [&] { solve = draw_inspector(state); });
         if (p.inspector_shown >= 1.0f) p.inspector_width = size.x;
+        perform_inspector_request(state, solve);
     }
     const std::uint64_t revision = state.model().revision();
     panel_window("central_area", layout.central, kBarFlags, {}, {}, [&] {

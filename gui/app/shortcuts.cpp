@@ -131,10 +131,12 @@ void run_command(AppState& state, const Command& command, WindowControl& window,
         case C::Undo:
             state.tools.load_drag.reset();  // the dragged load's snapshot belongs to the undone model
             report_history_step(state.messages, false, state.history.undo(state.model(), time));
+            state.inspector.notice.reset();
             break;
         case C::Redo:
             state.tools.load_drag.reset();
             report_history_step(state.messages, true, state.history.redo(state.model(), time));
+            state.inspector.notice.reset();
             break;
         case C::Copy: state.copy_selection(); break;
         case C::Paste: run_paste(state); break;

@@ -23,13 +23,6 @@ struct TextEntry {
 
 constexpr std::string_view entry_key = "quillvane_quantity_entry";
 
-double round_to_decimals(double value, unsigned decimals) {
-    if (decimals > 15) return value;
-    const double scale = std::pow(10.0, static_cast<double>(decimals));
-    const double rounded = std::round(value * scale) / scale;
-    return std::isfinite(rounded) ? rounded : value;
-}
-
 }  // namespace
 
 Response quantity_field(std::string_view id, double& value_si, const FieldFormat& format) {
@@ -86,8 +79,9 @@ Response quantity_field(std::string_view id, double& value_si, const FieldFormat
             const bool dragging =
                 held && ImGui::IsMouseDragging(ImGuiMouseButton_Left, io.MouseDragThreshold);
             if (dragging && io.MouseDelta.x != 0.0f) {
-                double next = shown + static_cast<double>(io.MouseDelta.x) * format.speed;
-                if (!format.significant) next = round_to_decimals(next, format.digits);
+                // Not rounded to the shown decimals (the toolkit's NoRoundToFormat): a value
+                // between two shown steps keeps its offset instead of snapping onto one.
+                const double next = shown + static_cast<double>(io.MouseDelta.x) * format.speed;
                 if (std::isfinite(next) && next != shown) {
                     value_si = next * format.factor;
                     response.changed = true;
@@ -118,10 +112,11 @@ Response quantity_field(std::string_view id, double& value_si, const FieldFormat
     }
     if (response.changed) ImGui::MarkItemEdited(imgui_id);
     ImGui::PopID();
+    const bool enabled = (GImGui->CurrentItemFlags & ImGuiItemFlags_Disabled) == 0;
     record_widget({id_text,
                    WidgetKind::QuantityField,
                    response.rect,
-                   true,
+                   enabled,
                    entry.editing,
                    Color::transparent(),
                    {0.0f, Color::transparent()},

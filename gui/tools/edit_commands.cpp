@@ -66,6 +66,8 @@ std::string edit_refusal_text(const EditRefusal& refusal) {
         case EditRefusal::Kind::DuplicateMember:
             return i18n::tr_args("tool-error-duplicate-member", {{"id", to_string(refusal.member)}});
         case EditRefusal::Kind::ModelRejected: return to_string(refusal.error);
+        case EditRefusal::Kind::Coincident:
+            return i18n::tr_args("tool-error-coincident", {{"id", to_string(refusal.node)}});
     }
     return to_string(refusal.error);
 }

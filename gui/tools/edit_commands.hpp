@@ -29,15 +29,23 @@ inline constexpr double kMinMemberLength = 1e-6;
 
 // Why a node or member edit was refused.
 struct EditRefusal {
-    enum class Kind : std::uint8_t { PositionNonFinite, ZeroLength, DuplicateMember, ModelRejected };
+    enum class Kind : std::uint8_t {
+        PositionNonFinite,
+        ZeroLength,
+        DuplicateMember,
+        ModelRejected,
+        Coincident
+    };
     Kind kind = Kind::PositionNonFinite;
     MemberId member;   // DuplicateMember: the member that already joins the two nodes
     ModelError error;  // ModelRejected
+    NodeId node;       // Coincident: the other node already at the position
 
-    static EditRefusal position_non_finite() { return {Kind::PositionNonFinite, {}, {}}; }
-    static EditRefusal zero_length() { return {Kind::ZeroLength, {}, {}}; }
-    static EditRefusal duplicate(MemberId m) { return {Kind::DuplicateMember, m, {}}; }
-    static EditRefusal rejected(const ModelError& e) { return {Kind::ModelRejected, {}, e}; }
+    static EditRefusal position_non_finite() { return {Kind::PositionNonFinite, {}, {}, {}}; }
+    static EditRefusal zero_length() { return {Kind::ZeroLength, {}, {}, {}}; }
+    static EditRefusal duplicate(MemberId m) { return {Kind::DuplicateMember, m, {}, {}}; }
+    static EditRefusal rejected(const ModelError& e) { return {Kind::ModelRejected, {}, e, {}}; }
+    static EditRefusal coincident(NodeId n) { return {Kind::Coincident, {}, {}, n}; }
     friend bool operator==(const EditRefusal&, const EditRefusal&) = default;
 };
 

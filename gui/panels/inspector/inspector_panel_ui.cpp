@@ -1,0 +1,38 @@
+#include "gui/panels/inspector/inspector_panel.hpp"
+
+#include "gui/actions/result_source.hpp"
+#include "gui/app/app_state.hpp"
+#include "gui/panels/inspector/inspector_ui.hpp"
+#include "gui/shell/theme_ui.hpp"
+#include "gui/view3d/panel.hpp"
+
+namespace qv::gui {
+
+bool draw_inspector(AppState& state) {
+    Project& project = state.document.project;
+    const Model& model = project.model;
+    const bool allow_stale =
+        state.auto_solver.allow_stale(state.settings.auto_solve, state.analysis, model.revision());
+    const analysis::CaseResults* case_results = results::current_case_results(
+        state.analysis, model, state.tools.load_case, state.view.results_view, allow_stale);
+    std::optional<double> auto_scale;
+    if (case_results) auto_scale = viewport3d::automatic_deformation_scale(*case_results, model);
+    panels::inspector::InspectorInputs inputs{project.model,
+                                              project.display_units,
+                                              state.selection,
+                                              state.tools,
+                                              state.messages,
+                                              state.inspector,
+                                              state.view.results_view,
+                                              state.view.grid_origin,
+                                              project.joint_through,
+                                              state.stage,
+                                              state.results_status(),
+                                              allow_stale,
+                                              case_results,
+                                              auto_scale,
+                                              theme::is_dark()};
+    return panels::inspector::scroll_area(inputs);
+}
+
+}  // namespace qv::gui

@@ -1,0 +1,109 @@
+#include "gui/i18n/i18n.hpp"
+#include "gui/panels/inspector/member_section.hpp"
+#include "gui/panels/inspector/sections_ui.hpp"
+#include "gui/shell/context_ui.hpp"
+#include "gui/shell/unit_field.hpp"
+
+#include <imgui.h>
+
+#include <string>
+
+namespace qv::gui::panels::inspector {
+
+namespace {
+
+constexpr float kBoxWidth = 150.0f;
+
+template <class Id>
+bool choice_list(const std::vector<Choice<Id>>& choices, Id& value) {
+    bool picked = false;
+    for (std::size_t k = 0; k < choices.size(); ++k) {
+        if (choice_line(choices[k].text, choices[k].selected, k)) {
+            value = choices[k].value;
+            picked = true;
+        }
+    }
+    return picked;
+}
+
+void theory_choice(BeamTheory& theory) {
+    struct Entry {
+        BeamTheory theory;
+        const char* text;
+        const char* hint;
+    };
+    constexpr Entry entries[] = {
+        {BeamTheory::EulerBernoulli, "inspector-euler-bernoulli", "inspector-euler-bernoulli-hint"},
+        {BeamTheory::Timoshenko, "inspector-timoshenko", "inspector-timoshenko-hint"},
+    };
+    bool first = true;
+    for (const Entry& entry : entries) {
+        if (!first) ImGui::SameLine();
+        first = false;
+        const std::string text = i18n::tr(entry.text);
+        const std::string label = text + "##theory";
+        const ImVec2 size = ImGui::CalcTextSize(text.c_str());
+        const bool selected = theory == entry.theory;
+        if (ImGui::Selectable(label.c_str(), selected, 0, size)) theory = entry.theory;
+        record_widget({text,
+                       WidgetKind::SegmentButton,
+                       last_item_rect(),
+                       true,
+                       selected,
+                       Color::transparent(),
+                       {0.0f, {}},
+                       {}});
+        hover_text(i18n::tr(entry.hint));
+    }
+}
+
+}  // namespace
+
+bool end_connections_rows(const Model&, Member&) { return false; }
+
+void member_section(const Model& model, const DisplayUnits& units, Member& copy) {
+    const std::string id = std::to_string(copy.id.value);
+
+    // Label: rebuilt from the stored label every frame, so blanks at either end vanish at once.
+    const std::string label_hint = i18n::tr("inspector-label-hint");
+    row_label(i18n::tr("inspector-label"), label_hint);
+    std::string buffer = copy.label.value_or(std::string());
+    if (text_field("member_label", buffer, member_label_hint(copy.id), kBoxWidth, i18n::tr("inspector-label"),
+                   label_hint))
+        copy.label = label_from_text(buffer);
+
+    row_label(i18n::tr("inspector-profile"));
+    std::optional<MemberProfileId> profile = copy.profile_id;
+    if (begin_choice_box("member_profile_" + id, profile_box_text(model, copy), kBoxWidth)) {
+        const bool picked = choice_list(profile_choices(model, copy), profile);
+        end_choice_box();
+        if (picked) choose_profile(copy, profile, model);
+    }
+
+    end_connections_rows(model, copy);
+
+    if (shows_theory_rows(model, copy)) {
+        row_label(i18n::tr("inspector-theory"));
+        theory_choice(copy.theory);
+        const std::string bow_hint = i18n::tr("inspector-bow-hint");
+        row_label(i18n::tr("inspector-bow"), bow_hint);
+        ImGui::SetNextItemWidth(kBoxWidth);
+        unit_field::unit_drag_value("bow", copy.bow_imperfection, units.displacement, 1);
+        hover_text(bow_hint);
+    }
+
+    row_label(i18n::tr("inspector-material"));
+    if (begin_choice_box("member_material_" + id, material_box_text(model, copy), kBoxWidth)) {
+        choice_list(material_choices(model, copy), copy.material_id);
+        end_choice_box();
+    }
+    row_label(i18n::tr("inspector-section"));
+    if (begin_choice_box("member_section_" + id, section_box_text(model, copy), kBoxWidth)) {
+        choice_list(section_choices(model, copy), copy.section_id);
+        end_choice_box();
+    }
+
+    keep_profile_consistent(copy, model);
+}
+
+}  // namespace qv::gui::panels::inspector
