@@ -2,8 +2,12 @@
 
 #include "gui/app/app.hpp"
 #include "gui/app/frame.hpp"
+#include "gui/app/highlights_step.hpp"
+#include "gui/i18n/i18n.hpp"
 #include "gui/panels/project_tree_panel.hpp"
+#include "gui/shell/icons.hpp"
 #include "gui/shell/theme_ui.hpp"
+#include "gui/shell/widgets.hpp"
 
 #include <imgui.h>
 
@@ -62,6 +66,16 @@ void keyboard_shortcuts(AppState& state, WindowControl& window, double now) {
     run_shortcut_commands(state, commands, window, now);
 }
 
+// TEMPORARY, until the inspector hosts the Highlights card: the card alone in the inspector.
+void temporary_highlights_card(AppState& state) {
+    bool open = false;
+    if (highlighted_result(state)) {
+        const std::string title = icons::with_icon(Icon::Sparkles, i18n::tr("highlights-title"));
+        open = widgets::section_frame("inspector_highlights", title, [&] { draw_highlights_body(state); });
+    }
+    state.highlight_deck.active = open;
+}
+
 // The panels around the central area, then the central area.
 void panels(AppState& state, WindowControl& window, double now, float menu_height, bool dark, float dt) {
     PanelsState& p = state.panels;
@@ -93,9 +107,9 @@ void panels(AppState& state, WindowControl& window, double now, float menu_heigh
         if (p.tree_shown >= 1.0f) p.tree_width = size.x;
     }
     if (p.inspector_shown > 0.0f) {
-        const ImVec2 size = panel_window("inspector", layout.inspector, kPanelFlags,
-                                         {kMinSideWidth, layout.inspector.height()},
-                                         {FLT_MAX, layout.inspector.height()}, [] {});
+        const ImVec2 size = panel_window(
+            "inspector", layout.inspector, kPanelFlags, {kMinSideWidth, layout.inspector.height()},
+            {FLT_MAX, layout.inspector.height()}, [&] { temporary_highlights_card(state); });
         if (p.inspector_shown >= 1.0f) p.inspector_width = size.x;
     }
     const std::uint64_t revision = state.model().revision();

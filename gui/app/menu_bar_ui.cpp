@@ -3,6 +3,7 @@
 // replaced by the menus of the document actions.
 
 #include "gui/app/app.hpp"
+#include "gui/app/highlights_step.hpp"
 #include "gui/canvas/canvas_frame.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"
@@ -102,6 +103,7 @@ void draw_central_area(AppState& state, WindowControl& window) {
                                         &project.section_colors, places_points};
     const canvas::CanvasResponse response =
         canvas::show(state.view, model, state.selection, hover_mode, context);
+    paint_result_callouts(state, response, window);
     window.set_cursor(response.cursor);
 }
 
