@@ -3,6 +3,7 @@
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/fonts.hpp"
 #include "gui/shell/icons.hpp"
+#include "gui/shell/theme.hpp"
 #include "gui/shell/theme_ui.hpp"
 
 #include <imgui.h>
@@ -49,7 +50,7 @@ bool check_box(const std::string& label, const char* id, bool& value, ImVec4 col
 
 // A text that acts as a link: the accent colour, underlined while hovered.
 bool link(const std::string& label, const std::string& hint) {
-    const ImVec4 colour = ImGui::GetStyleColorVec4(ImGuiCol_ButtonActive);
+    const ImVec4 colour = to_imvec4(UiPalette::for_ui().accent);
     ImGui::PushStyleColor(ImGuiCol_Text, colour);
     text(label);
     ImGui::PopStyleColor();
