@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 namespace qv::gui::result_highlights {
@@ -13,6 +14,9 @@ namespace {
 
 constexpr double kNegligible = 1e-9;
 constexpr std::uint32_t kDeflectionParts = 32;
+
+// The reference force and moment of the result, computed only when a caption needs them.
+using ScalesOf = std::function<ResultScales()>;
 
 Highlight negligible() { return {std::nullopt, "\u2248 0", i18n::tr("highlights-negligible"), 0.0}; }
 
@@ -57,7 +61,7 @@ const PiecewisePolynomial& curve(HighlightKind kind, const analysis::MemberDiagr
 }
 
 Highlight internal_force(HighlightKind kind, const analysis::CaseResults& result, const Model& model,
-                         const DisplayUnits& units) {
+                         const DisplayUnits& units, const ScalesOf& scales_of) {
     std::optional<std::pair<MemberId, PolynomialPoint>> best;
     for (const auto& [id, diagrams] : result.member_diagrams) {
         const PiecewisePolynomial& p = curve(kind, diagrams);
@@ -67,7 +71,7 @@ Highlight internal_force(HighlightKind kind, const analysis::CaseResults& result
         }
     }
     if (!best) return negligible();
-    const ResultScales scales = result_extremes(result);
+    const ResultScales scales = scales_of();
     const double reference = kind == HighlightKind::Moment ? scales.moment : scales.force;
     const double value = best->second.value;
     if (!(std::fabs(value) > kNegligible * reference)) return negligible();
@@ -82,7 +86,8 @@ Highlight internal_force(HighlightKind kind, const analysis::CaseResults& result
     return h;
 }
 
-Highlight reaction(const analysis::CaseResults& result, const Model& model, const DisplayUnits& units) {
+Highlight reaction(const analysis::CaseResults& result, const Model& model, const DisplayUnits& units,
+                   const ScalesOf& scales_of) {
     std::optional<NodeId> at;
     double best = 0.0;
     for (const auto& [node, r] : result.support_reactions) {
@@ -94,7 +99,7 @@ Highlight reaction(const analysis::CaseResults& result, const Model& model, cons
         best = m;
         at = node;
     }
-    if (!at || !(best > kNegligible * result_extremes(result).force)) return negligible();
+    if (!at || !(best > kNegligible * scales_of().force)) return negligible();
     Highlight h;
     h.value = best;
     h.value_text = units::format_fixed(units.force, 2, best);
@@ -114,6 +119,15 @@ std::string source_name(const analysis::AnalysisTarget& target, const Model& mod
     }
     const auto found = model.load_combination_by_id(LoadCombinationId{target.id});
     return found ? (*found)->name : std::string();
+}
+
+Highlight caption_with(HighlightKind kind, const analysis::CaseResults& result, const Model& model,
+                       const DisplayUnits& units, const ScalesOf& scales_of) {
+    switch (kind) {
+        case HighlightKind::Deflection: return deflection(result, model, units);
+        case HighlightKind::Reaction: return reaction(result, model, units, scales_of);
+        default: return internal_force(kind, result, model, units, scales_of);
+    }
 }
 
 }  // namespace
@@ -155,11 +169,7 @@ void show_on_canvas(HighlightKind kind, ResultsViewSettings& view) {
 
 Highlight caption(HighlightKind kind, const analysis::CaseResults& result, const Model& model,
                   const DisplayUnits& units) {
-    switch (kind) {
-        case HighlightKind::Deflection: return deflection(result, model, units);
-        case HighlightKind::Reaction: return reaction(result, model, units);
-        default: return internal_force(kind, result, model, units);
-    }
+    return caption_with(kind, result, model, units, [&] { return result_extremes(result); });
 }
 
 const Highlight& CaptionCache::caption(HighlightKind kind, const analysis::CaseResults& result,
@@ -167,6 +177,7 @@ const Highlight& CaptionCache::caption(HighlightKind kind, const analysis::CaseR
     const auto scope = std::tuple{model.revision(), units, i18n::localizer().language()};
     if (scope_ != scope) {
         entries_.clear();
+        scales_.clear();
         scope_ = scope;
     }
     const Key key{&result, static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(result.target.kind),
@@ -174,7 +185,14 @@ const Highlight& CaptionCache::caption(HighlightKind kind, const analysis::CaseR
     auto found = entries_.find(key);
     if (found == entries_.end()) {
         ++builds_;
-        found = entries_.emplace(key, result_highlights::caption(kind, result, model, units)).first;
+        const auto scales_of = [&] {
+            const ScalesKey at{&result, static_cast<std::uint8_t>(result.target.kind), result.target.id,
+                               result.model_revision};
+            auto known = scales_.find(at);
+            if (known == scales_.end()) known = scales_.emplace(at, result_extremes(result)).first;
+            return known->second;
+        };
+        found = entries_.emplace(key, caption_with(kind, result, model, units, scales_of)).first;
     }
     return found->second;
 }

@@ -9,6 +9,7 @@
 #include "core/units/display_units.hpp"
 #include "gui/canvas/view_state.hpp"
 #include "gui/i18n/language.hpp"
+#include "gui/results/result_extremes.hpp"
 #include "gui/shell/painter.hpp"
 #include "io/project.hpp"
 
@@ -69,8 +70,10 @@ public:
 private:
     using Key =
         std::tuple<const analysis::CaseResults*, std::uint8_t, std::uint8_t, std::uint64_t, std::uint64_t>;
+    using ScalesKey = std::tuple<const analysis::CaseResults*, std::uint8_t, std::uint64_t, std::uint64_t>;
     std::optional<std::tuple<std::uint64_t, DisplayUnits, i18n::Language>> scope_;
     std::map<Key, Highlight> entries_;
+    std::map<ScalesKey, ResultScales> scales_;  // the reference force and moment of each result
     std::size_t builds_ = 0;
 };
 
