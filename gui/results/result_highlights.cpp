@@ -4,10 +4,12 @@
 #include "gui/i18n/i18n.hpp"
 #include "gui/results/result_extremes.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <vector>
 
 namespace qv::gui::result_highlights {
 namespace {
@@ -32,80 +34,87 @@ void member_location(Highlight& h, MemberId member, double x, const Model& model
                         ends->start.y + t * (ends->end.y - ends->start.y)};
 }
 
-Highlight deflection(const analysis::CaseResults& result, const Model& model, const DisplayUnits& units) {
-    std::optional<std::pair<MemberId, double>> at;
-    double best = 0.0;
-    for (const auto& [id, line] : result.member_deflections) {
-        for (const analysis::DeflectionStation& s : line.sample(kDeflectionParts)) {
-            const double m =
-                std::sqrt(s.displacement.x * s.displacement.x + s.displacement.y * s.displacement.y);
-            if (!std::isfinite(m)) continue;
-            if (!at || m > best) {
-                best = m;
-                at = {id, s.x};
-            }
-        }
-    }
-    if (!at || !(best > 0.0)) return negligible();
-    Highlight h;
-    h.value = best;
-    h.value_text = units::format_fixed(units.displacement, 3, best);
-    member_location(h, at->first, at->second, model, units);
-    return h;
-}
-
 const PiecewisePolynomial& curve(HighlightKind kind, const analysis::MemberDiagrams& d) {
     if (kind == HighlightKind::Moment) return d.moment;
     if (kind == HighlightKind::Shear) return d.shear;
     return d.axial;
 }
 
-Highlight internal_force(HighlightKind kind, const analysis::CaseResults& result, const Model& model,
-                         const DisplayUnits& units, const ScalesOf& scales_of) {
-    std::optional<std::pair<MemberId, PolynomialPoint>> best;
+// Deflection: the largest finite magnitude of 33 stations per member, the first one on a tie.
+Peak deflection_peak(const analysis::CaseResults& result) {
+    Peak peak;
+    for (const auto& [id, line] : result.member_deflections) {
+        for (const analysis::DeflectionStation& s : line.sample(kDeflectionParts)) {
+            const double m =
+                std::sqrt(s.displacement.x * s.displacement.x + s.displacement.y * s.displacement.y);
+            if (!std::isfinite(m)) continue;
+            if (!peak.found || m > peak.value) peak = {true, m, id.value, s.x};
+        }
+    }
+    return peak;
+}
+
+// Moment, shear, axial: the finite extreme of largest |value|, minimum before maximum, the
+// earlier member on a tie.
+Peak internal_force_peak(HighlightKind kind, const analysis::CaseResults& result) {
+    Peak peak;
     for (const auto& [id, diagrams] : result.member_diagrams) {
         const PiecewisePolynomial& p = curve(kind, diagrams);
         for (const PolynomialPoint e : {p.minimum(), p.maximum()}) {
             if (!std::isfinite(e.value)) continue;
-            if (!best || std::fabs(e.value) > std::fabs(best->second.value)) best = {id, e};
+            if (!peak.found || std::fabs(e.value) > std::fabs(peak.value))
+                peak = {true, e.value, id.value, e.x};
         }
     }
-    if (!best) return negligible();
-    const ResultScales scales = scales_of();
-    const double reference = kind == HighlightKind::Moment ? scales.moment : scales.force;
-    const double value = best->second.value;
-    if (!(std::fabs(value) > kNegligible * reference)) return negligible();
-    Highlight h;
-    h.value = value;
-    h.value_text = kind == HighlightKind::Moment ? units::format_fixed(units.moment, 2, value)
-                                                 : units::format_fixed(units.force, 2, value);
-    member_location(h, best->first, best->second.x, model, units);
-    if (kind == HighlightKind::Axial)
-        h.location_text +=
-            " \u00b7 " + i18n::tr(value > 0.0 ? "highlights-tension" : "highlights-compression");
-    return h;
+    return peak;
 }
 
-Highlight reaction(const analysis::CaseResults& result, const Model& model, const DisplayUnits& units,
-                   const ScalesOf& scales_of) {
-    std::optional<NodeId> at;
-    double best = 0.0;
+// Reaction: the largest finite √(Fx² + Fy²), the last node on a tie.
+Peak reaction_peak(const analysis::CaseResults& result) {
+    Peak peak;
     for (const auto& [node, r] : result.support_reactions) {
         const double fx = r.fx.value_or(0.0);
         const double fy = r.fy.value_or(0.0);
         const double m = std::sqrt(fx * fx + fy * fy);
         if (!std::isfinite(m)) continue;
-        if (at && m < best) continue;
-        best = m;
-        at = node;
+        if (peak.found && m < peak.value) continue;
+        peak = {true, m, node.value, 0.0};
     }
-    if (!at || !(best > kNegligible * scales_of().force)) return negligible();
+    return peak;
+}
+
+Highlight finish(HighlightKind kind, const Peak& peak, const Model& model, const DisplayUnits& units,
+                 const ScalesOf& scales_of) {
+    if (!peak.found) return negligible();
     Highlight h;
-    h.value = best;
-    h.value_text = units::format_fixed(units.force, 2, best);
-    h.location_text = i18n::tr_args("highlights-at-node", {{"node", model.node_display_name(*at)}});
-    if (const auto node = model.node_by_id(*at)) h.anchor = qv::Vec2{(*node)->x, (*node)->y};
-    return h;
+    h.value = peak.value;
+    switch (kind) {
+        case HighlightKind::Deflection:
+            if (!(peak.value > 0.0)) return negligible();
+            h.value_text = units::format_fixed(units.displacement, 3, peak.value);
+            member_location(h, MemberId{peak.object}, peak.x, model, units);
+            return h;
+        case HighlightKind::Reaction: {
+            if (!(peak.value > kNegligible * scales_of().force)) return negligible();
+            h.value_text = units::format_fixed(units.force, 2, peak.value);
+            const NodeId node{peak.object};
+            h.location_text = i18n::tr_args("highlights-at-node", {{"node", model.node_display_name(node)}});
+            if (const auto found = model.node_by_id(node)) h.anchor = qv::Vec2{(*found)->x, (*found)->y};
+            return h;
+        }
+        default: {
+            const ResultScales scales = scales_of();
+            const double reference = kind == HighlightKind::Moment ? scales.moment : scales.force;
+            if (!(std::fabs(peak.value) > kNegligible * reference)) return negligible();
+            h.value_text = kind == HighlightKind::Moment ? units::format_fixed(units.moment, 2, peak.value)
+                                                         : units::format_fixed(units.force, 2, peak.value);
+            member_location(h, MemberId{peak.object}, peak.x, model, units);
+            if (kind == HighlightKind::Axial)
+                h.location_text +=
+                    " \u00b7 " + i18n::tr(peak.value > 0.0 ? "highlights-tension" : "highlights-compression");
+            return h;
+        }
+    }
 }
 
 bool same_target(const analysis::AnalysisTarget& a, const analysis::AnalysisTarget& b) {
@@ -119,15 +128,6 @@ std::string source_name(const analysis::AnalysisTarget& target, const Model& mod
     }
     const auto found = model.load_combination_by_id(LoadCombinationId{target.id});
     return found ? (*found)->name : std::string();
-}
-
-Highlight caption_with(HighlightKind kind, const analysis::CaseResults& result, const Model& model,
-                       const DisplayUnits& units, const ScalesOf& scales_of) {
-    switch (kind) {
-        case HighlightKind::Deflection: return deflection(result, model, units);
-        case HighlightKind::Reaction: return reaction(result, model, units, scales_of);
-        default: return internal_force(kind, result, model, units, scales_of);
-    }
 }
 
 }  // namespace
@@ -167,47 +167,85 @@ void show_on_canvas(HighlightKind kind, ResultsViewSettings& view) {
     }
 }
 
+Peak peak(HighlightKind kind, const analysis::CaseResults& result) {
+    switch (kind) {
+        case HighlightKind::Deflection: return deflection_peak(result);
+        case HighlightKind::Reaction: return reaction_peak(result);
+        default: return internal_force_peak(kind, result);
+    }
+}
+
 Highlight caption(HighlightKind kind, const analysis::CaseResults& result, const Model& model,
                   const DisplayUnits& units) {
-    return caption_with(kind, result, model, units, [&] { return result_extremes(result); });
+    return finish(kind, peak(kind, result), model, units, [&] { return result_extremes(result); });
+}
+
+void CaptionCache::enter_scope(const Model& model, const DisplayUnits& units) {
+    const auto scope = std::tuple{model.revision(), units, i18n::localizer().language()};
+    if (scope_ == scope) return;
+    entries_.clear();
+    peaks_.clear();
+    scales_.clear();
+    scope_ = scope;
+}
+
+CaptionCache::ResultKey CaptionCache::key_of(const analysis::CaseResults& result) {
+    return {&result, static_cast<std::uint8_t>(result.target.kind), result.target.id, result.model_revision};
+}
+
+const Peak& CaptionCache::peak(HighlightKind kind, const analysis::CaseResults& result, const Model& model,
+                               const DisplayUnits& units) {
+    enter_scope(model, units);
+    const auto key = std::tuple_cat(key_of(result), std::tuple{static_cast<std::uint8_t>(kind)});
+    auto found = peaks_.find(key);
+    if (found == peaks_.end()) found = peaks_.emplace(key, result_highlights::peak(kind, result)).first;
+    return found->second;
 }
 
 const Highlight& CaptionCache::caption(HighlightKind kind, const analysis::CaseResults& result,
                                        const Model& model, const DisplayUnits& units) {
-    const auto scope = std::tuple{model.revision(), units, i18n::localizer().language()};
-    if (scope_ != scope) {
-        entries_.clear();
-        scales_.clear();
-        scope_ = scope;
-    }
-    const Key key{&result, static_cast<std::uint8_t>(kind), static_cast<std::uint8_t>(result.target.kind),
-                  result.target.id, result.model_revision};
+    const Peak& found_peak = peak(kind, result, model, units);
+    const auto key = std::tuple_cat(key_of(result), std::tuple{static_cast<std::uint8_t>(kind)});
     auto found = entries_.find(key);
     if (found == entries_.end()) {
         ++builds_;
         const auto scales_of = [&] {
-            const ScalesKey at{&result, static_cast<std::uint8_t>(result.target.kind), result.target.id,
-                               result.model_revision};
-            auto known = scales_.find(at);
-            if (known == scales_.end()) known = scales_.emplace(at, result_extremes(result)).first;
+            auto known = scales_.find(key_of(result));
+            if (known == scales_.end())
+                known = scales_.emplace(key_of(result), result_extremes(result)).first;
             return known->second;
         };
-        found = entries_.emplace(key, caption_with(kind, result, model, units, scales_of)).first;
+        found = entries_.emplace(key, finish(kind, found_peak, model, units, scales_of)).first;
     }
     return found->second;
 }
 
 std::optional<Governing> governing(HighlightKind kind, const analysis::AnalysisResults& results,
                                    const Model& model, const DisplayUnits& units, CaptionCache& cache) {
-    std::optional<Governing> best;
+    // Every caption keeps its peak's |value| unless it is negligible, so the peaks order the
+    // candidates (the later one first on a tie) and the first placed caption governs; only the
+    // captions tried need their negligible test.
+    struct Candidate {
+        double magnitude;
+        std::size_t order;
+        const analysis::CaseResults* result;
+    };
+    std::vector<Candidate> candidates;
     const auto consider = [&](const analysis::CaseResults& result) {
-        const Highlight& h = cache.caption(kind, result, model, units);
-        if (!h.anchor || !std::isfinite(h.value)) return;
-        if (!best || std::fabs(h.value) >= std::fabs(best->caption.value)) best = Governing{result.target, h};
+        const Peak& p = cache.peak(kind, result, model, units);
+        if (p.found && std::isfinite(p.value))
+            candidates.push_back({std::fabs(p.value), candidates.size(), &result});
     };
     for (const auto& [id, result] : results.load_cases) consider(result);
     for (const auto& [id, result] : results.combinations) consider(result);
-    return best;
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return a.magnitude != b.magnitude ? a.magnitude > b.magnitude : a.order > b.order;
+    });
+    for (const Candidate& c : candidates) {
+        const Highlight& h = cache.caption(kind, *c.result, model, units);
+        if (h.anchor && std::isfinite(h.value)) return Governing{c.result->target, h};
+    }
+    return std::nullopt;
 }
 
 BodyView body_view(const analysis::CaseResults& displayed, const Model& model, const DisplayUnits& units,

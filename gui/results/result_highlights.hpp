@@ -57,23 +57,40 @@ struct Highlight {
 Highlight caption(HighlightKind kind, const analysis::CaseResults& result, const Model& model,
                   const DisplayUnits& units);
 
+// Where the largest value of a kind lies in a result, before the negligible test: the value
+// (signed for Moment, Shear and Axial), the member or node id and the position along the member.
+struct Peak {
+    bool found = false;
+    double value = 0.0;
+    std::uint64_t object = 0;
+    double x = 0.0;
+    friend bool operator==(const Peak&, const Peak&) = default;
+};
+Peak peak(HighlightKind kind, const analysis::CaseResults& result);
+
 // Captions kept between frames: each is built once for its result record (address, target and
-// revision), kind, model revision, display units and language. The owner clears it when a new
-// document replaces the model.
+// revision), kind, model revision, display units and language; so are the peaks and the
+// reference magnitudes they rest on. The owner clears it when a new document replaces the model.
 class CaptionCache {
 public:
     const Highlight& caption(HighlightKind kind, const analysis::CaseResults& result, const Model& model,
                              const DisplayUnits& units);
-    std::size_t builds() const { return builds_; }
+    const Peak& peak(HighlightKind kind, const analysis::CaseResults& result, const Model& model,
+                     const DisplayUnits& units);
+    std::size_t builds() const { return builds_; }  // captions built
     void clear() { *this = CaptionCache{}; }
 
 private:
+    using ResultKey = std::tuple<const analysis::CaseResults*, std::uint8_t, std::uint64_t, std::uint64_t>;
     using Key =
-        std::tuple<const analysis::CaseResults*, std::uint8_t, std::uint8_t, std::uint64_t, std::uint64_t>;
-    using ScalesKey = std::tuple<const analysis::CaseResults*, std::uint8_t, std::uint64_t, std::uint64_t>;
+        std::tuple<const analysis::CaseResults*, std::uint8_t, std::uint64_t, std::uint64_t, std::uint8_t>;
+    static ResultKey key_of(const analysis::CaseResults& result);
+    void enter_scope(const Model& model, const DisplayUnits& units);
+
     std::optional<std::tuple<std::uint64_t, DisplayUnits, i18n::Language>> scope_;
     std::map<Key, Highlight> entries_;
-    std::map<ScalesKey, ResultScales> scales_;  // the reference force and moment of each result
+    std::map<Key, Peak> peaks_;
+    std::map<ResultKey, ResultScales> scales_;  // the reference force and moment of each result
     std::size_t builds_ = 0;
 };
 

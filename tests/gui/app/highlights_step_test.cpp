@@ -47,6 +47,28 @@ TEST_F(HighlightsStep, OnlyTheCurrentStaticResultOfTheResultsStage) {
     EXPECT_EQ(highlighted_result(state), nullptr);
 }
 
+TEST_F(HighlightsStep, TheGoverningSearchEqualsOneOverEveryFreshCaption) {
+    const analysis::AnalysisResults& all = state.analysis.done()->results;
+    const DisplayUnits& units = state.document.project.display_units;
+    for (const HighlightKind kind : rh::kKinds) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        std::optional<rh::Governing> expected;
+        const auto consider = [&](const analysis::CaseResults& r) {
+            const rh::Highlight h = rh::caption(kind, r, state.model(), units);
+            if (h.anchor && (!expected || std::fabs(h.value) >= std::fabs(expected->caption.value)))
+                expected = rh::Governing{r.target, h};
+        };
+        for (const auto& [id, r] : all.load_cases) consider(r);
+        for (const auto& [id, r] : all.combinations) consider(r);
+        rh::CaptionCache cache;
+        const auto found = rh::governing(kind, all, state.model(), units, cache);
+        ASSERT_EQ(found.has_value(), expected.has_value());
+        if (!found) continue;
+        EXPECT_EQ(found->target, expected->target);
+        EXPECT_EQ(found->caption, expected->caption);
+    }
+}
+
 TEST_F(HighlightsStep, ShowItSwitchesTheShownResult) {
     state.view.results_view.combination = LoadCombinationId{1};
     show_highlight_target(state, analysis::AnalysisTarget::load_case(LoadCaseId{2}));

@@ -203,6 +203,15 @@ TEST_F(Governing, OnlyPlacedFiniteCaptionsTakePartAndOneResultHasNoLine) {
     ASSERT_TRUE(g);
     EXPECT_EQ(g->target, AnalysisTarget::load_case(LoadCaseId{1}));
 
+    // A larger moment that is negligible against its own result's huge reference is left out.
+    CaseResults dwarfed = with_moment(AnalysisTarget::load_case(LoadCaseId{2}), 90e3);
+    dwarfed.support_reactions[NodeId{1}].mz = 1e15;
+    all.load_cases[LoadCaseId{2}] = dwarfed;
+    cache.clear();
+    ASSERT_TRUE(governing(HighlightKind::Moment, all, model, units, cache));
+    EXPECT_EQ(governing(HighlightKind::Moment, all, model, units, cache)->target,
+              AnalysisTarget::load_case(LoadCaseId{1}));
+
     // A deleted load case: the source is empty.
     all.load_cases.clear();
     cache.clear();
