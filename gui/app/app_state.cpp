@@ -78,6 +78,7 @@ void AppState::replace_project(Document next) {
     view.results_view.buckling_mode.reset();
     validation = ValidationCache{};
     results_tab_state = results_tab::ResultsTabState{};
+    highlight_captions.clear();
     selection.clear();
     inspector.notice.reset();
     pending_pick.reset();

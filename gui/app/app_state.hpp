@@ -16,6 +16,8 @@
 #include "gui/editors/editor_windows.hpp"
 #include "gui/platform/services.hpp"
 #include "gui/panels/inspector/inspector_state.hpp"
+#include "gui/results/diagnostics_tab.hpp"
+#include "gui/results/result_highlights.hpp"
 #include "gui/results/results_tab.hpp"
 #include "gui/tools/tool_state.hpp"
 #include "gui/view3d/frame.hpp"
@@ -45,8 +47,7 @@ struct PanelsState {
     bool inspector_open = true;
     bool bottom_open = true;
     BottomTab bottom_tab = BottomTab::Messages;
-    bool diagnostics_show_errors = true;  // the two filter switches of the Diagnostics tab
-    bool diagnostics_show_warnings = true;
+    DiagnosticsFilter diagnostics_filter;
     MemberWindowState member_window;
     // Sizes in points, kept while a panel is hidden; the shown fractions animate side panels.
     float bottom_height = 200.0f;
@@ -102,6 +103,8 @@ struct AppState {
     AnalysisState analysis;
     ValidationCache validation;
     results_tab::ResultsTabState results_tab_state;
+    result_highlights::HighlightDeck highlight_deck;
+    result_highlights::CaptionCache highlight_captions;  // cleared with every new document
     Document document{Project("Untitled")};
     Messages messages;
     std::string window_title;

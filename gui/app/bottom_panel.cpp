@@ -19,12 +19,6 @@ std::string join_icon(const std::string& glyph, const std::string& text) {
     return glyph.empty() ? text : glyph + "  " + text;
 }
 
-std::optional<qv::Vec2> node_point(const Model& model, NodeId id) {
-    const auto node = model.node_by_id(id);
-    if (!node) return std::nullopt;
-    return qv::Vec2{(*node)->x, (*node)->y};
-}
-
 }  // namespace
 
 Color error_colour(bool dark) { return dark ? Color::hex(0xf87171) : Color::hex(0xb91c1c); }
@@ -59,38 +53,8 @@ MessageRow message_row(const Message& message, const std::array<std::string, 3>&
     return {};
 }
 
-std::optional<RowTarget> diagnostic_row_target(const Model& model, const EntityRef& entity) {
-    switch (entity.kind) {
-        case EntityKind::Node:
-        case EntityKind::Support:
-            if (const auto p = node_point(model, NodeId{entity.id}))
-                return RowTarget{SelectionItem::node(NodeId{entity.id}), *p};
-            return std::nullopt;
-        case EntityKind::NodalLoad: {
-            const auto load = model.nodal_load_by_id(NodalLoadId{entity.id});
-            if (!load) return std::nullopt;
-            return diagnostic_row_target(model, EntityRef::of((*load)->node_id));
-        }
-        case EntityKind::Member: {
-            const auto member = model.member_by_id(MemberId{entity.id});
-            if (!member) return std::nullopt;
-            const auto a = node_point(model, (*member)->start_node);
-            const auto b = node_point(model, (*member)->end_node);
-            if (!a || !b) return std::nullopt;
-            return RowTarget{SelectionItem::member((*member)->id),
-                             {(a->x + b->x) / 2.0, (a->y + b->y) / 2.0}};
-        }
-        case EntityKind::MemberLoad: {
-            const auto load = model.member_load_by_id(MemberLoadId{entity.id});
-            if (!load) return std::nullopt;
-            return diagnostic_row_target(model, EntityRef::of((*load)->member_id));
-        }
-        default: return std::nullopt;
-    }
-}
-
 void focus_diagnostic(AppState& state, const EntityRef& entity) {
-    const auto target = diagnostic_row_target(state.model(), entity);
+    const auto target = diagnostics::row_target(state.model(), entity.kind, entity.id);
     if (!target) return;
     state.selection.select_only(target->item);
     if (state.view.view_3d) {

@@ -48,14 +48,6 @@ MessageRow message_row(const Message& message, const std::array<std::string, 3>&
 Color error_colour(bool dark);
 Color warning_colour(bool dark);
 
-// A diagnostic row's object as a selection target and a focus point. Replaced by the
-// Diagnostics tab's own row target.
-struct RowTarget {
-    SelectionItem item;
-    qv::Vec2 point;
-};
-std::optional<RowTarget> diagnostic_row_target(const Model& model, const EntityRef& entity);
-
 // A click on a diagnostic row: the selection becomes its target and the active view is asked
 // to show the point (in 3D only when both coordinates are finite).
 void focus_diagnostic(AppState& state, const EntityRef& entity);

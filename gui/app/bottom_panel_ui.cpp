@@ -1,6 +1,7 @@
 #include "gui/app/app.hpp"
 #include "gui/app/bottom_panel.hpp"
 #include "gui/results/app_slots.hpp"
+#include "gui/results/diagnostics_tab_ui.hpp"
 #include "gui/results/results_tab_ui.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/icons.hpp"
@@ -74,26 +75,6 @@ void messages_tab(AppState& state, bool dark) {
     if (at_bottom) ImGui::SetScrollHereY(1.0f);
 }
 
-// A first Diagnostics list, replaced by the Diagnostics tab: the model's findings, a click
-// selects and shows the object.
-void diagnostics_tab(AppState& state) {
-    const std::vector<Diagnostic>& findings = state.validation.refresh(state.model());
-    std::optional<EntityRef> clicked;
-    ImGuiListClipper clipper;
-    clipper.Begin(static_cast<int>(findings.size()));
-    while (clipper.Step()) {
-        for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i) {
-            const Diagnostic& finding = findings[static_cast<std::size_t>(i)];
-            ImGui::PushID(i);
-            if (ImGui::Selectable(display(finding).c_str()) && finding.entity) clicked = finding.entity;
-            ImGui::PopID();
-        }
-    }
-    clipper.End();
-    // After the list: focusing may not touch the findings while they are drawn.
-    if (clicked) focus_diagnostic(state, *clicked);
-}
-
 // The Results tab; it answers whether Run analysis was clicked.
 bool results_tab(AppState& state, bool dark) {
     results_view::BucklingModeChoice mode = results_tab::mode_choice(state.view.results_view.buckling_mode);
@@ -123,7 +104,9 @@ void draw_bottom_panel_body(AppState& state, bool dark) {
             break;
         case BottomTab::Diagnostics:
             if (ImGui::BeginChild("diagnostics_body", {0, 0}, false, ImGuiWindowFlags_HorizontalScrollbar))
-                diagnostics_tab(state);
+                if (const auto clicked = diagnostics::tab(state.analysis, state.model(), state.validation,
+                                                          state.panels.diagnostics_filter, dark))
+                    focus_diagnostic(state, *clicked);
             ImGui::EndChild();
             break;
     }

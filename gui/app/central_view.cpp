@@ -1,6 +1,5 @@
 #include "gui/app/central_view.hpp"
 
-#include "gui/app/central_view_stubs.hpp"
 #include "gui/canvas/hit_test.hpp"
 #include "gui/canvas/member_probe.hpp"
 #include "gui/canvas/pick_banner.hpp"
@@ -140,9 +139,6 @@ void run_tools_and_results(AppState& state, const canvas::CanvasResponse& respon
         state.analysis, state.model(), state.tools.load_case, state.view.results_view, stale_allowed(state));
     if (!results) return;
     canvas::paint_member_probe(response, *results, state.model(), project.display_units);
-    const std::set<HighlightKind> none;
-    result_highlights::paint_pinned(response, *results, state.model(), project.display_units,
-                                    state.view.show_callouts ? project.pinned_results : none);
 }
 
 }  // namespace qv::gui::central

@@ -3,6 +3,7 @@
 
 #include "gui/app/app.hpp"
 #include "gui/app/central_view.hpp"
+#include "gui/app/highlights_step.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/view3d/panel.hpp"
@@ -66,6 +67,7 @@ std::optional<MemberId> central_view(AppState& state, WindowControl& window) {
         if (const auto member = canvas_context_menu(state, response)) open = member;
     }
     central::run_tools_and_results(state, response);
+    paint_result_callouts(state, response, window);
     if (state.tools.load_drag) window.set_cursor(CursorShape::ClosedHand);  // a load glyph is held
     return open;
 }

@@ -101,6 +101,8 @@ void panels(AppState& state, WindowControl& window, double now, float menu_heigh
             {FLT_MAX, layout.inspector.height()}, [&] { solve = draw_inspector(state); });
         if (p.inspector_shown >= 1.0f) p.inspector_width = size.x;
         perform_inspector_request(state, solve);
+    } else {
+        state.highlight_deck.active = false;
     }
     const std::uint64_t revision = state.model().revision();
     panel_window("central_area", layout.central, kBarFlags, {}, {}, [&] {

@@ -1,10 +1,11 @@
 // The provisional menu bar (File: New, Export SVG…, Export report…, Quit; Geometry: Split…, Merge,
 // Reverse, new and existing materials, sections and member profiles; Analysis: Analysis
-// settings…; View: 3D view, Fit, Zoom in and out, Display units…, Settings…),
+// settings…; View: 3D view, Result callouts, Fit, Zoom in and out, Display units…, Settings…),
 // replaced by the menus of the document actions.
 
 #include "gui/app/app.hpp"
 #include "gui/app/exports.hpp"
+#include "gui/app/highlights_step.hpp"
 #include "gui/canvas/canvas_frame.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"
@@ -130,6 +131,10 @@ float draw_menu_bar(AppState& state, WindowControl& window) {
     if (menu("menu-view", "menu_view")) {
         if (ImGui::MenuItem((i18n::tr("menu-view-3d") + "###menu_view_3d").c_str(), "V", state.view.view_3d))
             state.view.view_3d = !state.view.view_3d;
+        if (ImGui::MenuItem((i18n::tr("menu-view-callouts") + "###menu_view_callouts").c_str(), nullptr,
+                            state.view.show_callouts))
+            state.view.show_callouts = !state.view.show_callouts;
+        if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", i18n::tr("menu-view-callouts-hint").c_str());
         if (item("menu-view-fit", "menu_view_fit", "Home")) viewport3d::request_view_fit(state.view);
         if (item("menu-view-zoom-in", "menu_view_zoom_in"))
             viewport3d::request_view_zoom(state.view, viewport3d::kZoomInStep);

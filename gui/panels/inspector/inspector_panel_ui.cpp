@@ -2,6 +2,7 @@
 
 #include "gui/actions/result_source.hpp"
 #include "gui/app/app_state.hpp"
+#include "gui/app/highlights_step.hpp"
 #include "gui/panels/inspector/inspector_ui.hpp"
 #include "gui/shell/theme_ui.hpp"
 #include "gui/view3d/panel.hpp"
@@ -32,7 +33,11 @@ bool draw_inspector(AppState& state) {
                                               case_results,
                                               auto_scale,
                                               theme::is_dark()};
-    return panels::inspector::scroll_area(inputs);
+    inputs.highlights_body = [&] { draw_highlights_body(state); };
+    const bool solve = panels::inspector::scroll_area(inputs);
+    state.highlight_deck.active =
+        state.stage == WorkflowStage::Results && state.inspector.highlights_open && highlighted_result(state);
+    return solve;
 }
 
 }  // namespace qv::gui

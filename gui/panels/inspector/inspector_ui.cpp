@@ -116,7 +116,9 @@ auto card(Card which, const LoadCase* load_case, F&& body) {
 
 }  // namespace
 
-void highlights_card_body(InspectorInputs&) {}
+void highlights_card_body(InspectorInputs& in) {
+    if (in.highlights_body) in.highlights_body();
+}
 
 bool show(InspectorInputs& in, const std::vector<SelectionItem>& selected) {
     bool solve = false;

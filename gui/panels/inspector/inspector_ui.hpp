@@ -13,6 +13,7 @@
 #include "gui/tools/tool_state.hpp"
 
 #include <map>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,7 @@ struct InspectorInputs {
     const analysis::CaseResults* case_results = nullptr;  // the case results on display
     std::optional<double> auto_scale;                     // their automatic deformation scale
     bool dark = false;
+    std::function<void()> highlights_body{};  // the Highlights card's content, when there is one
 };
 
 // The vertical scroll area around `cards`; the Solve request of the frame.
