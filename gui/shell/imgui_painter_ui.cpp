@@ -6,6 +6,7 @@
 #include <imgui_internal.h>
 
 #include <cmath>
+#include <span>
 
 namespace qv::gui {
 namespace {
@@ -13,6 +14,74 @@ namespace {
 ImVec2 im(Vec2 p) { return {p.x, p.y}; }
 
 bool visible(Stroke stroke) { return stroke.width > 0.0f && stroke.color.a > 0; }
+
+// The widest row of the toolkit's baked line texture: 63 opaque texels between two clear ones.
+constexpr int kWidestBakedLine = IM_DRAWLIST_TEX_LINES_WIDTH_MAX;
+
+// An anti-aliased segment of any width drawn from the widest baked line row: two quads with a
+// constant colour, each reading one edge of the row (1 texel per px) and its opaque middle, so
+// coverage falls from 1 at (width − 1) / 2 to 0 at (width + 1) / 2 from the centre line, as the
+// toolkit's own polygon fringe does, at a third of its triangles and without per-vertex alpha.
+// The toolkit draws whole widths from the texture itself; false when the texture is not there.
+bool textured_segment(ImDrawList* list, ImVec2 a, ImVec2 b, ImU32 color, float width) {
+    if (!(width > 1.0f) || !(width <= 2.0f * (kWidestBakedLine - 1))) return false;
+    if (std::abs(width - std::round(width)) <= 1e-5f) return false;
+    if ((list->Flags & ImDrawListFlags_AntiAliasedLines) == 0 ||
+        (list->Flags & ImDrawListFlags_AntiAliasedLinesUseTex) == 0 || list->_FringeScale != 1.0f)
+        return false;
+    const ImDrawListSharedData* data = list->_Data;
+    if (!data || !data->Font || !data->TexUvLines || !data->Font->ContainerAtlas) return false;
+    const ImFontAtlas* atlas = data->Font->ContainerAtlas;
+    if ((atlas->Flags & ImFontAtlasFlags_NoBakedLines) != 0) return false;
+    // Segments start and end at pixel centres, as the toolkit's own lines.
+    a = ImVec2(a.x + 0.5f, a.y + 0.5f);
+    b = ImVec2(b.x + 0.5f, b.y + 0.5f);
+    float dx = b.x - a.x;
+    float dy = b.y - a.y;
+    const float d2 = dx * dx + dy * dy;
+    if (!(d2 > 0.0f) || !std::isfinite(d2)) return true;  // nothing to draw
+    const float inv = 1.0f / std::sqrt(d2);
+    dx *= inv;
+    dy *= inv;
+    const float half = width * 0.5f + 1.0f;
+    const ImVec2 n(dy * half, -dx * half);
+    const ImVec4 row = data->TexUvLines[kWidestBakedLine];
+    const float du = half * atlas->TexUvScale.x;
+    const float v = row.y;
+    const ImVec2 outer_left(row.x, v);
+    const ImVec2 inner_left(row.x + du, v);
+    const ImVec2 inner_right(row.z - du, v);
+    const ImVec2 outer_right(row.z, v);
+    list->PrimReserve(12, 8);
+    auto quad = [&](ImVec2 p0, ImVec2 uv0, ImVec2 p1, ImVec2 uv1, ImVec2 q1, ImVec2 q0) {
+        const auto base = static_cast<ImDrawIdx>(list->_VtxCurrentIdx);
+        list->PrimWriteVtx(p0, uv0, color);
+        list->PrimWriteVtx(p1, uv1, color);
+        list->PrimWriteVtx(q1, uv1, color);
+        list->PrimWriteVtx(q0, uv0, color);
+        for (const int k : {0, 1, 2, 0, 2, 3}) list->PrimWriteIdx(static_cast<ImDrawIdx>(base + k));
+    };
+    quad(ImVec2(a.x + n.x, a.y + n.y), outer_left, a, inner_left, b, ImVec2(b.x + n.x, b.y + n.y));
+    quad(ImVec2(a.x - n.x, a.y - n.y), outer_right, a, inner_right, b, ImVec2(b.x - n.x, b.y - n.y));
+    return true;
+}
+
+void segment(ImDrawList* list, Vec2 a, Vec2 b, ImU32 color, float width) {
+    if (!textured_segment(list, im(a), im(b), color, width)) list->AddLine(im(a), im(b), color, width);
+}
+
+// Whether an open polyline runs straight on, each point beyond the last in one direction.
+bool runs_straight(std::span<const Vec2> points) {
+    const Vec2 d = points.back() - points.front();
+    const float length2 = d.x * d.x + d.y * d.y;
+    if (!(length2 > 0.0f) || !std::isfinite(length2)) return false;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const Vec2 s = points[i] - points[i - 1];
+        if (!(s.x * d.x + s.y * d.y > 0.0f)) return false;
+        if (std::abs(s.x * d.y - s.y * d.x) > 1e-6f * length2) return false;
+    }
+    return true;
+}
 
 float wrap_or_zero(float wrap_width) {
     return std::isfinite(wrap_width) && wrap_width > 0.0f ? wrap_width : 0.0f;
@@ -37,18 +106,22 @@ ImGuiPainter::~ImGuiPainter() {
 }
 
 void ImGuiPainter::line(Vec2 a, Vec2 b, Stroke stroke) {
-    if (visible(stroke)) list_->AddLine(im(a), im(b), to_imgui_color(stroke.color), stroke.width);
+    if (visible(stroke)) segment(list_, a, b, to_imgui_color(stroke.color), stroke.width);
 }
 
 void ImGuiPainter::dashed_polyline(std::span<const Vec2> points, Stroke stroke, float dash, float gap) {
     if (!visible(stroke)) return;
     const unsigned int color = to_imgui_color(stroke.color);
-    for (const auto& [a, b] : dash_segments(points, dash, gap))
-        list_->AddLine(im(a), im(b), color, stroke.width);
+    for (const auto& [a, b] : dash_segments(points, dash, gap)) segment(list_, a, b, color, stroke.width);
 }
 
 void ImGuiPainter::polyline(std::span<const Vec2> points, Stroke stroke, bool closed) {
     if (!visible(stroke) || points.size() < 2) return;
+    // A straight open run is one segment: the toolkit's joins there add nothing.
+    if (!closed && runs_straight(points)) {
+        segment(list_, points.front(), points.back(), to_imgui_color(stroke.color), stroke.width);
+        return;
+    }
     std::vector<ImVec2> path;
     path.reserve(points.size());
     for (Vec2 p : points) path.push_back(im(p));

@@ -1,0 +1,132 @@
+// Anti-aliased segments through the ImGui painter: the coverage the baked line texture gives
+// across a segment is the toolkit's own fringe profile, 1 inside (width − 1) / 2 of the centre
+// line falling to 0 at (width + 1) / 2, for whole and fractional widths in any direction; a
+// straight polyline draws what one segment draws.
+
+#include "support/harness.hpp"
+
+#include "gui/shell/imgui_painter.hpp"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace qv::gui::testing {
+namespace {
+
+struct Triangle {
+    ImDrawVert v[3];
+};
+
+// The triangles a draw call added to the list.
+template <class Draw>
+std::vector<Triangle> triangles_of(UiHarness& ui, Draw&& draw) {
+    std::vector<Triangle> out;
+    ui.frame([&] {
+        ImGui::SetNextWindowPos({0, 0});
+        ImGui::SetNextWindowSize({400, 400});
+        ImGui::Begin("lines", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
+        ImDrawList* list = ImGui::GetWindowDrawList();
+        ImGuiPainter painter(list, {{0, 0}, {400, 400}});
+        const int v0 = list->VtxBuffer.Size;
+        const int i0 = list->IdxBuffer.Size;
+        const int base = static_cast<int>(list->_VtxCurrentIdx);
+        draw(painter);
+        for (int i = i0; i + 2 < list->IdxBuffer.Size; i += 3) {
+            Triangle t;
+            for (int k = 0; k < 3; ++k) t.v[k] = list->VtxBuffer[v0 + list->IdxBuffer[i + k] - base];
+            out.push_back(t);
+        }
+        ImGui::End();
+    });
+    return out;
+}
+
+// Texture alpha at a uv, sampled bilinearly as the renderer does.
+float sample_alpha(ImVec2 uv) {
+    ImGuiIO& io = ImGui::GetIO();
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    const float x = uv.x * static_cast<float>(w) - 0.5f;
+    const float y = uv.y * static_cast<float>(h) - 0.5f;
+    const int x0 = static_cast<int>(std::floor(x));
+    const int y0 = static_cast<int>(std::floor(y));
+    const float fx = x - static_cast<float>(x0);
+    const float fy = y - static_cast<float>(y0);
+    auto texel = [&](int i, int j) {
+        i = std::clamp(i, 0, w - 1);
+        j = std::clamp(j, 0, h - 1);
+        return static_cast<float>(pixels[(j * w + i) * 4 + 3]) / 255.0f;
+    };
+    return (texel(x0, y0) * (1 - fx) + texel(x0 + 1, y0) * fx) * (1 - fy) +
+           (texel(x0, y0 + 1) * (1 - fx) + texel(x0 + 1, y0 + 1) * fx) * fy;
+}
+
+// Coverage at a screen point: texture alpha times vertex alpha of the triangle holding it.
+std::optional<float> coverage_at(const std::vector<Triangle>& tris, ImVec2 p) {
+    for (const Triangle& t : tris) {
+        const ImVec2 a = t.v[0].pos, b = t.v[1].pos, c = t.v[2].pos;
+        const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        if (std::abs(area) < 1e-9f) continue;
+        const float w0 = ((b.x - p.x) * (c.y - p.y) - (b.y - p.y) * (c.x - p.x)) / area;
+        const float w1 = ((c.x - p.x) * (a.y - p.y) - (c.y - p.y) * (a.x - p.x)) / area;
+        const float w2 = 1.0f - w0 - w1;
+        if (w0 < -1e-5f || w1 < -1e-5f || w2 < -1e-5f) continue;
+        const ImVec2 uv(w0 * t.v[0].uv.x + w1 * t.v[1].uv.x + w2 * t.v[2].uv.x,
+                        w0 * t.v[0].uv.y + w1 * t.v[1].uv.y + w2 * t.v[2].uv.y);
+        auto alpha = [](ImU32 col) { return static_cast<float>((col >> IM_COL32_A_SHIFT) & 0xFF) / 255.0f; };
+        const float vertex_alpha = w0 * alpha(t.v[0].col) + w1 * alpha(t.v[1].col) + w2 * alpha(t.v[2].col);
+        return sample_alpha(uv) * vertex_alpha;
+    }
+    return std::nullopt;
+}
+
+TEST(ImGuiPainterLine, CoverageFollowsTheFringeProfile) {
+    UiHarness ui;
+    const Color color = Color::rgb(20, 40, 200);
+    for (const float width : {1.0f, 1.25f, 1.5f, 1.75f, 2.0f, 2.5f, 2.75f, 3.5f, 7.3f}) {
+        for (const float angle : {0.0f, 0.5f, 1.5707964f, 2.2f}) {
+            const Vec2 a{200.0f, 200.0f};
+            const Vec2 dir{std::cos(angle), std::sin(angle)};
+            const Vec2 b = a + dir * 60.0f;
+            const auto tris = triangles_of(ui, [&](Painter& p) { p.line(a, b, Stroke{width, color}); });
+            ASSERT_FALSE(tris.empty()) << width;
+            // Across the middle of the segment; the toolkit's lines run through pixel centres.
+            const Vec2 mid = (a + b) * 0.5f + Vec2{0.5f, 0.5f};
+            const Vec2 normal{-dir.y, dir.x};
+            for (float d = -(width + 3.0f) * 0.5f; d <= (width + 3.0f) * 0.5f; d += 0.125f) {
+                const Vec2 p = mid + normal * d;
+                const float expected = std::clamp((width + 1.0f) * 0.5f - std::abs(d), 0.0f, 1.0f);
+                const float got = coverage_at(tris, ImVec2(p.x, p.y)).value_or(0.0f);
+                EXPECT_NEAR(got, expected, 0.02f) << "width " << width << " angle " << angle << " d " << d;
+            }
+        }
+    }
+}
+
+TEST(ImGuiPainterLine, StraightPolylineDrawsOneSegment) {
+    UiHarness ui;
+    const Stroke stroke{1.5f, Color::rgb(200, 30, 60)};
+    const std::vector<Vec2> straight{{10, 10}, {30, 20}, {70, 40}};
+    const std::vector<Vec2> bent{{10, 10}, {30, 20}, {70, 20}};
+    const auto line =
+        triangles_of(ui, [&](Painter& p) { p.line(straight.front(), straight.back(), stroke); });
+    const auto run = triangles_of(ui, [&](Painter& p) { p.polyline(straight, stroke); });
+    ASSERT_EQ(run.size(), line.size());
+    for (std::size_t i = 0; i < run.size(); ++i)
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(run[i].v[k].pos.x, line[i].v[k].pos.x);
+            EXPECT_EQ(run[i].v[k].pos.y, line[i].v[k].pos.y);
+        }
+    // A bend keeps the toolkit's join: it covers the corner point the two segments meet at.
+    const auto joined = triangles_of(ui, [&](Painter& p) { p.polyline(bent, stroke); });
+    EXPECT_TRUE(coverage_at(joined, ImVec2(30.5f, 20.5f)).has_value());
+}
+
+}  // namespace
+}  // namespace qv::gui::testing
