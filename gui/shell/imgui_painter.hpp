@@ -7,6 +7,7 @@
 #include <vector>
 
 struct ImDrawList;
+struct ImFontAtlas;
 
 namespace qv::gui {
 
@@ -36,7 +37,21 @@ public:
 private:
     ImDrawList* list_;
     std::vector<Rect> clips_;
+    // The baked node dots of the atlas, when it has them: the top-left uv and the uv size of a texel.
+    bool dots_ = false;
+    float dots_u_ = 0.0f, dots_v_ = 0.0f, texel_u_ = 0.0f, texel_v_ = 0.0f;
 };
+
+// The radius of the dots the painter draws from the atlas: the canvas's node dots.
+inline constexpr float kBakedDotRadius = 3.5f;
+
+// Pre-drawn anti-aliased dots of kBakedDotRadius, one per sixteenth of a pixel of the centre's
+// position in x and y, so that a node dot is one textured quad instead of a fringed polygon of
+// 34 triangles. `reserve_baked_dots` asks for their place before the atlas is built;
+// `bake_dots` writes them after the build (the toolkit's own polygon, rasterised with its
+// fringe), before the texture is handed to the renderer. Needs the current toolkit context.
+void reserve_baked_dots(ImFontAtlas& atlas);
+void bake_dots(ImFontAtlas& atlas);
 
 // The toolkit's packed colour of a premultiplied colour.
 unsigned int to_imgui_color(Color color);

@@ -5,6 +5,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -23,7 +24,7 @@ constexpr int kWidestBakedLine = IM_DRAWLIST_TEX_LINES_WIDTH_MAX;
 // coverage falls from 1 at (width − 1) / 2 to 0 at (width + 1) / 2 from the centre line, as the
 // toolkit's own polygon fringe does, at a third of its triangles and without per-vertex alpha.
 // The toolkit draws whole widths from the texture itself; false when the texture is not there.
-bool textured_segment(ImDrawList* list, ImVec2 a, ImVec2 b, ImU32 color, float width) {
+bool textured_segment(ImDrawList* list, ImVec2 a, ImVec2 b, ImU32 color, float width, bool centres) {
     if (!(width > 1.0f) || !(width <= 2.0f * (kWidestBakedLine - 1))) return false;
     if (std::abs(width - std::round(width)) <= 1e-5f) return false;
     if ((list->Flags & ImDrawListFlags_AntiAliasedLines) == 0 ||
@@ -33,9 +34,11 @@ bool textured_segment(ImDrawList* list, ImVec2 a, ImVec2 b, ImU32 color, float w
     if (!data || !data->Font || !data->TexUvLines || !data->Font->ContainerAtlas) return false;
     const ImFontAtlas* atlas = data->Font->ContainerAtlas;
     if ((atlas->Flags & ImFontAtlasFlags_NoBakedLines) != 0) return false;
-    // Segments start and end at pixel centres, as the toolkit's own lines.
-    a = ImVec2(a.x + 0.5f, a.y + 0.5f);
-    b = ImVec2(b.x + 0.5f, b.y + 0.5f);
+    // Lines start and end at pixel centres, as the toolkit's own lines; paths do not.
+    if (centres) {
+        a = ImVec2(a.x + 0.5f, a.y + 0.5f);
+        b = ImVec2(b.x + 0.5f, b.y + 0.5f);
+    }
     float dx = b.x - a.x;
     float dy = b.y - a.y;
     const float d2 = dx * dx + dy * dy;
@@ -66,8 +69,16 @@ bool textured_segment(ImDrawList* list, ImVec2 a, ImVec2 b, ImU32 color, float w
     return true;
 }
 
+// A line as the toolkit's AddLine draws it (through pixel centres).
 void segment(ImDrawList* list, Vec2 a, Vec2 b, ImU32 color, float width) {
-    if (!textured_segment(list, im(a), im(b), color, width)) list->AddLine(im(a), im(b), color, width);
+    if (!textured_segment(list, im(a), im(b), color, width, true)) list->AddLine(im(a), im(b), color, width);
+}
+
+// A two-point path as the toolkit's AddPolyline draws it.
+void path_segment(ImDrawList* list, Vec2 a, Vec2 b, ImU32 color, float width) {
+    if (textured_segment(list, im(a), im(b), color, width, false)) return;
+    const ImVec2 points[2] = {im(a), im(b)};
+    list->AddPolyline(points, 2, color, ImDrawFlags_None, width);
 }
 
 // Whether an open polyline runs straight on, each point beyond the last in one direction.
@@ -83,11 +94,95 @@ bool runs_straight(std::span<const Vec2> points) {
     return true;
 }
 
+// Baked dots: kPhases × kPhases tiles of kTile × kTile texels; the dot of tile (k, l) is centred at
+// (kCenter + k / kPhases, kCenter + l / kPhases) from the tile's corner. The block is one texel
+// wider and taller than the tiles, an odd size no other rectangle of the atlas has; its last
+// column's first texel marks that the dots were drawn.
+constexpr int kPhases = 16;
+constexpr int kTile = 12;
+constexpr int kCenter = 5;
+constexpr int kDotsWidth = kPhases * kTile + 1;
+constexpr int kDotsHeight = kPhases * kTile + 3;
+
+const ImFontAtlasCustomRect* dots_rect(const ImFontAtlas& atlas) {
+    for (const ImFontAtlasCustomRect& r : atlas.CustomRects)
+        if (r.Width == kDotsWidth && r.Height == kDotsHeight && r.Font == nullptr) return &r;
+    return nullptr;
+}
+
+// The atlas's alpha at a texel: the 8-bit alpha buffer, else the alpha of the RGBA one.
+unsigned char* atlas_alpha(ImFontAtlas& atlas, int x, int y) {
+    if (atlas.TexPixelsAlpha8) return &atlas.TexPixelsAlpha8[y * atlas.TexWidth + x];
+    if (atlas.TexPixelsRGBA32)
+        return reinterpret_cast<unsigned char*>(&atlas.TexPixelsRGBA32[y * atlas.TexWidth + x]) + 3;
+    return nullptr;
+}
+
 float wrap_or_zero(float wrap_width) {
     return std::isfinite(wrap_width) && wrap_width > 0.0f ? wrap_width : 0.0f;
 }
 
 }  // namespace
+
+void reserve_baked_dots(ImFontAtlas& atlas) {
+    if (!dots_rect(atlas)) atlas.AddCustomRectRegular(kDotsWidth, kDotsHeight);
+}
+
+void bake_dots(ImFontAtlas& atlas) {
+    const ImFontAtlasCustomRect* r = dots_rect(atlas);
+    if (!r || !r->IsPacked() || !atlas_alpha(atlas, 0, 0)) return;
+    // The toolkit's own filled circle, as the frame's style tessellates it.
+    ImDrawListSharedData data;
+    data.SetCircleTessellationMaxError(ImGui::GetStyle().CircleTessellationMaxError);
+    data.TexUvWhitePixel = atlas.TexUvWhitePixel;
+    ImDrawList list(&data);
+    for (int l = 0; l < kPhases; ++l) {
+        for (int k = 0; k < kPhases; ++k) {
+            list._ResetForNewFrame();
+            list.Flags = ImDrawListFlags_AntiAliasedFill;
+            list.PushClipRectFullScreen();
+            list.PushTextureID(atlas.TexID);
+            const ImVec2 center(static_cast<float>(kCenter) + static_cast<float>(k) / kPhases,
+                                static_cast<float>(kCenter) + static_cast<float>(l) / kPhases);
+            list.AddCircleFilled(center, kBakedDotRadius, IM_COL32_WHITE);
+            // Coverage at each texel centre: the vertex alpha interpolated over the triangle that
+            // holds it.
+            for (int j = 0; j < kTile; ++j) {
+                for (int i = 0; i < kTile; ++i) {
+                    const float px = static_cast<float>(i) + 0.5f;
+                    const float py = static_cast<float>(j) + 0.5f;
+                    float alpha = 0.0f;
+                    for (int t = 0; t + 2 < list.IdxBuffer.Size; t += 3) {
+                        const ImDrawVert& a = list.VtxBuffer[list.IdxBuffer[t]];
+                        const ImDrawVert& b = list.VtxBuffer[list.IdxBuffer[t + 1]];
+                        const ImDrawVert& c = list.VtxBuffer[list.IdxBuffer[t + 2]];
+                        const float area = (b.pos.x - a.pos.x) * (c.pos.y - a.pos.y) -
+                                           (b.pos.y - a.pos.y) * (c.pos.x - a.pos.x);
+                        if (std::abs(area) < 1e-12f) continue;
+                        const float w0 =
+                            ((b.pos.x - px) * (c.pos.y - py) - (b.pos.y - py) * (c.pos.x - px)) / area;
+                        const float w1 =
+                            ((c.pos.x - px) * (a.pos.y - py) - (c.pos.y - py) * (a.pos.x - px)) / area;
+                        const float w2 = 1.0f - w0 - w1;
+                        if (w0 < 0.0f || w1 < 0.0f || w2 < 0.0f) continue;
+                        auto a_of = [](const ImDrawVert& v) {
+                            return static_cast<float>((v.col >> IM_COL32_A_SHIFT) & 0xFF) / 255.0f;
+                        };
+                        alpha = w0 * a_of(a) + w1 * a_of(b) + w2 * a_of(c);
+                        break;
+                    }
+                    *atlas_alpha(atlas, r->X + k * kTile + i, r->Y + l * kTile + j) =
+                        static_cast<unsigned char>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
+                }
+            }
+        }
+    }
+    // The spare column and rows stay clear, but for the mark.
+    for (int j = 0; j < kDotsHeight; ++j)
+        for (int i = 0; i < kDotsWidth; ++i)
+            if (i >= kPhases * kTile || j >= kPhases * kTile) *atlas_alpha(atlas, r->X + i, r->Y + j) = 0;
+    *atlas_alpha(atlas, r->X + kPhases * kTile, r->Y) = 255;
+}
 
 unsigned int to_imgui_color(Color color) {
     const Color::Unmultiplied c = color.unmultiplied();
@@ -99,6 +194,22 @@ ImGuiPainter::ImGuiPainter(ImDrawList* list, Rect clip) : list_(list) {
     const ImVec2 min = list_->GetClipRectMin();
     const ImVec2 max = list_->GetClipRectMax();
     clips_.push_back({{min.x, min.y}, {max.x, max.y}});
+    // Dots come from the atlas only where it holds them, drawn, and the list fills anti-aliased.
+    const ImDrawListSharedData* data = list_->_Data;
+    if (data && data->Font && data->Font->ContainerAtlas &&
+        (list_->Flags & ImDrawListFlags_AntiAliasedFill)) {
+        ImFontAtlas& atlas = *data->Font->ContainerAtlas;
+        const ImFontAtlasCustomRect* r = dots_rect(atlas);
+        const unsigned char* mark =
+            r && r->IsPacked() ? atlas_alpha(atlas, r->X + kPhases * kTile, r->Y) : nullptr;
+        if (mark && *mark == 255) {
+            dots_ = true;
+            dots_u_ = static_cast<float>(r->X) * atlas.TexUvScale.x;
+            dots_v_ = static_cast<float>(r->Y) * atlas.TexUvScale.y;
+            texel_u_ = atlas.TexUvScale.x;
+            texel_v_ = atlas.TexUvScale.y;
+        }
+    }
 }
 
 ImGuiPainter::~ImGuiPainter() {
@@ -119,7 +230,7 @@ void ImGuiPainter::polyline(std::span<const Vec2> points, Stroke stroke, bool cl
     if (!visible(stroke) || points.size() < 2) return;
     // A straight open run is one segment: the toolkit's joins there add nothing.
     if (!closed && runs_straight(points)) {
-        segment(list_, points.front(), points.back(), to_imgui_color(stroke.color), stroke.width);
+        path_segment(list_, points.front(), points.back(), to_imgui_color(stroke.color), stroke.width);
         return;
     }
     std::vector<ImVec2> path;
@@ -130,7 +241,26 @@ void ImGuiPainter::polyline(std::span<const Vec2> points, Stroke stroke, bool cl
 }
 
 void ImGuiPainter::circle_filled(Vec2 center, float radius, Color fill) {
-    if (fill.a > 0 && radius > 0.0f) list_->AddCircleFilled(im(center), radius, to_imgui_color(fill));
+    if (fill.a == 0 || !(radius > 0.0f)) return;
+    // A node dot: the tile drawn for the nearest sixteenth of a pixel, laid on whole pixels so
+    // that every pixel centre reads one texel's centre.
+    if (dots_ && radius == kBakedDotRadius && std::abs(center.x) < 1e6f && std::abs(center.y) < 1e6f) {
+        const float fx = std::floor(center.x);
+        const float fy = std::floor(center.y);
+        int k = static_cast<int>(std::lround((center.x - fx) * kPhases));
+        int l = static_cast<int>(std::lround((center.y - fy) * kPhases));
+        const float x0 = fx - kCenter + static_cast<float>(k / kPhases);
+        const float y0 = fy - kCenter + static_cast<float>(l / kPhases);
+        k %= kPhases;
+        l %= kPhases;
+        const ImVec2 uv0(dots_u_ + static_cast<float>(k * kTile) * texel_u_,
+                         dots_v_ + static_cast<float>(l * kTile) * texel_v_);
+        const ImVec2 uv1(uv0.x + kTile * texel_u_, uv0.y + kTile * texel_v_);
+        list_->PrimReserve(6, 4);
+        list_->PrimRectUV(ImVec2(x0, y0), ImVec2(x0 + kTile, y0 + kTile), uv0, uv1, to_imgui_color(fill));
+        return;
+    }
+    list_->AddCircleFilled(im(center), radius, to_imgui_color(fill));
 }
 
 void ImGuiPainter::circle_stroke(Vec2 center, float radius, Stroke stroke) {

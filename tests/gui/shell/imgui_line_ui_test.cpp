@@ -1,7 +1,7 @@
 // Anti-aliased segments through the ImGui painter: the coverage the baked line texture gives
 // across a segment is the toolkit's own fringe profile, 1 inside (width − 1) / 2 of the centre
-// line falling to 0 at (width + 1) / 2, for whole and fractional widths in any direction; a
-// straight polyline draws what one segment draws.
+// line falling to 0 at (width + 1) / 2, for whole and fractional widths in any direction, around
+// a line through pixel centres and around a straight path through its points.
 
 #include "support/harness.hpp"
 
@@ -109,23 +109,31 @@ TEST(ImGuiPainterLine, CoverageFollowsTheFringeProfile) {
     }
 }
 
-TEST(ImGuiPainterLine, StraightPolylineDrawsOneSegment) {
+TEST(ImGuiPainterLine, StraightPolylineKeepsThePathProfile) {
+    // Paths run through their points, lines through pixel centres (half a pixel on): a straight
+    // polyline drawn as one segment keeps the path's place.
     UiHarness ui;
-    const Stroke stroke{1.5f, Color::rgb(200, 30, 60)};
-    const std::vector<Vec2> straight{{10, 10}, {30, 20}, {70, 40}};
-    const std::vector<Vec2> bent{{10, 10}, {30, 20}, {70, 20}};
-    const auto line =
-        triangles_of(ui, [&](Painter& p) { p.line(straight.front(), straight.back(), stroke); });
-    const auto run = triangles_of(ui, [&](Painter& p) { p.polyline(straight, stroke); });
-    ASSERT_EQ(run.size(), line.size());
-    for (std::size_t i = 0; i < run.size(); ++i)
-        for (int k = 0; k < 3; ++k) {
-            EXPECT_EQ(run[i].v[k].pos.x, line[i].v[k].pos.x);
-            EXPECT_EQ(run[i].v[k].pos.y, line[i].v[k].pos.y);
+    for (const float width : {1.5f, 2.0f, 2.5f}) {
+        const Stroke stroke{width, Color::rgb(200, 30, 60)};
+        const std::vector<Vec2> straight{{10, 10}, {30, 20}, {70, 40}};
+        const auto run = triangles_of(ui, [&](Painter& p) { p.polyline(straight, stroke); });
+        const Vec2 dir = Vec2{60, 30} * (1.0f / std::hypot(60.0f, 30.0f));
+        const Vec2 normal{-dir.y, dir.x};
+        for (const Vec2 at : {Vec2{20, 15}, Vec2{50, 30}}) {
+            for (float d = -(width + 3.0f) * 0.5f; d <= (width + 3.0f) * 0.5f; d += 0.25f) {
+                const Vec2 p = at + normal * d;
+                const float expected = std::clamp((width + 1.0f) * 0.5f - std::abs(d), 0.0f, 1.0f);
+                EXPECT_NEAR(coverage_at(run, ImVec2(p.x, p.y)).value_or(0.0f), expected, 0.02f)
+                    << "width " << width << " d " << d;
+            }
         }
+    }
     // A bend keeps the toolkit's join: it covers the corner point the two segments meet at.
-    const auto joined = triangles_of(ui, [&](Painter& p) { p.polyline(bent, stroke); });
-    EXPECT_TRUE(coverage_at(joined, ImVec2(30.5f, 20.5f)).has_value());
+    const std::vector<Vec2> bent{{10, 10}, {30, 20}, {70, 20}};
+    const auto joined = triangles_of(ui, [&](Painter& p) {
+        p.polyline(bent, Stroke{1.5f, Color::rgb(9, 9, 9)});
+    });
+    EXPECT_TRUE(coverage_at(joined, ImVec2(30.0f, 20.0f)).has_value());
 }
 
 }  // namespace
