@@ -35,23 +35,28 @@ public:
     Rect clip_rect() const override;
 
 private:
+    // A filled label box from the baked pieces; false when it cannot be.
+    bool baked_box(Rect rect, unsigned int color);
+
     ImDrawList* list_;
     std::vector<Rect> clips_;
-    // The baked node dots of the atlas, when it has them: the top-left uv and the uv size of a texel.
-    bool dots_ = false;
-    float dots_u_ = 0.0f, dots_v_ = 0.0f, texel_u_ = 0.0f, texel_v_ = 0.0f;
+    // The baked shapes of the atlas, when it has them: the block's top-left uv and a texel's size.
+    bool shapes_ = false;
+    float shapes_u_ = 0.0f, shapes_v_ = 0.0f, texel_u_ = 0.0f, texel_v_ = 0.0f;
 };
 
-// The radius of the dots the painter draws from the atlas: the canvas's node dots.
+// The shapes the painter draws from the atlas: the canvas's node dots and the filled label boxes.
 inline constexpr float kBakedDotRadius = 3.5f;
+inline constexpr float kBakedBoxRounding = 2.0f;
 
-// Pre-drawn anti-aliased dots of kBakedDotRadius, one per sixteenth of a pixel of the centre's
-// position in x and y, so that a node dot is one textured quad instead of a fringed polygon of
-// 34 triangles. `reserve_baked_dots` asks for their place before the atlas is built;
-// `bake_dots` writes them after the build (the toolkit's own polygon, rasterised with its
-// fringe), before the texture is handed to the renderer. Needs the current toolkit context.
-void reserve_baked_dots(ImFontAtlas& atlas);
-void bake_dots(ImFontAtlas& atlas);
+// Pre-drawn anti-aliased dots of kBakedDotRadius and pieces of boxes rounded by
+// kBakedBoxRounding, drawn once per sixteenth of a pixel of where they lie, so that a node dot is
+// one textured quad instead of a fringed polygon of 34 triangles and a label box nine quads
+// instead of 34 triangles. `reserve_baked_shapes` asks for their place before the atlas is built;
+// `bake_shapes` writes them after the build (the toolkit's own polygons, rasterised with their
+// fringes), before the texture is handed to the renderer. Needs the current toolkit context.
+void reserve_baked_shapes(ImFontAtlas& atlas);
+void bake_shapes(ImFontAtlas& atlas);
 
 // The toolkit's packed colour of a premultiplied colour.
 unsigned int to_imgui_color(Color color);

@@ -94,19 +94,33 @@ bool runs_straight(std::span<const Vec2> points) {
     return true;
 }
 
-// Baked dots: kPhases × kPhases tiles of kTile × kTile texels; the dot of tile (k, l) is centred at
-// (kCenter + k / kPhases, kCenter + l / kPhases) from the tile's corner. The block is one texel
-// wider and taller than the tiles, an odd size no other rectangle of the atlas has; its last
-// column's first texel marks that the dots were drawn.
+// Baked shapes, one block of the atlas. Every shape is drawn once per sixteenth of a pixel of
+// where it lies (its phase), so that a tile laid on whole pixels reads, at each pixel centre, the
+// coverage the toolkit's own fringed polygon has there, within half a sixteenth of a pixel.
+//   Dots: kPhases × kPhases tiles of kDotTile texels from (0, 0); the dot of tile (k, l) is
+//   centred at (kDotCenter + k / kPhases, kDotCenter + l / kPhases) from its tile's corner.
+//   Label boxes (corner radius kBakedBoxRounding) in nine pieces: four corner tiles of kCornerTile
+//   texels per phase pair from (0, kBoxY), the corner of tile (k, l) kCornerAt + (k, l) / kPhases
+//   in from the tile's outer side; and per phase of one side a strip across an edge,
+//   kCornerTile texels long: top and bottom strips as columns from (0, kStripY) and
+//   (kPhases, kStripY), left and right ones as rows from (0, kStripY + kCornerTile) and
+//   (kCornerTile, kStripY + kCornerTile).
+// The block is of an odd size no other rectangle of the atlas has; the texel at (kMarkX, 0)
+// marks that the shapes were drawn.
 constexpr int kPhases = 16;
-constexpr int kTile = 12;
-constexpr int kCenter = 5;
-constexpr int kDotsWidth = kPhases * kTile + 1;
-constexpr int kDotsHeight = kPhases * kTile + 3;
+constexpr int kDotTile = 12;
+constexpr int kDotCenter = 5;
+constexpr int kCornerTile = 5;
+constexpr int kCornerAt = 1;  // the tile starts a pixel before the box's own first pixel
+constexpr int kBoxY = kPhases * kDotTile;
+constexpr int kStripY = kBoxY + kPhases * kCornerTile;
+constexpr int kMarkX = 4 * kPhases * kCornerTile;
+constexpr int kShapesWidth = kMarkX + 1;
+constexpr int kShapesHeight = kStripY + kCornerTile + kPhases + 2;
 
-const ImFontAtlasCustomRect* dots_rect(const ImFontAtlas& atlas) {
+const ImFontAtlasCustomRect* shapes_rect(const ImFontAtlas& atlas) {
     for (const ImFontAtlasCustomRect& r : atlas.CustomRects)
-        if (r.Width == kDotsWidth && r.Height == kDotsHeight && r.Font == nullptr) return &r;
+        if (r.Width == kShapesWidth && r.Height == kShapesHeight && r.Font == nullptr) return &r;
     return nullptr;
 }
 
@@ -118,70 +132,125 @@ unsigned char* atlas_alpha(ImFontAtlas& atlas, int x, int y) {
     return nullptr;
 }
 
+// The coverage of the list's triangles at a point: the vertex alpha interpolated over the
+// triangle that holds it, 0 outside all.
+float coverage(const ImDrawList& list, float px, float py) {
+    auto alpha_of = [](const ImDrawVert& v) {
+        return static_cast<float>((v.col >> IM_COL32_A_SHIFT) & 0xFF) / 255.0f;
+    };
+    for (int t = 0; t + 2 < list.IdxBuffer.Size; t += 3) {
+        const ImDrawVert& a = list.VtxBuffer[list.IdxBuffer[t]];
+        const ImDrawVert& b = list.VtxBuffer[list.IdxBuffer[t + 1]];
+        const ImDrawVert& c = list.VtxBuffer[list.IdxBuffer[t + 2]];
+        const float area =
+            (b.pos.x - a.pos.x) * (c.pos.y - a.pos.y) - (b.pos.y - a.pos.y) * (c.pos.x - a.pos.x);
+        if (std::abs(area) < 1e-12f) continue;
+        const float w0 = ((b.pos.x - px) * (c.pos.y - py) - (b.pos.y - py) * (c.pos.x - px)) / area;
+        const float w1 = ((c.pos.x - px) * (a.pos.y - py) - (c.pos.y - py) * (a.pos.x - px)) / area;
+        const float w2 = 1.0f - w0 - w1;
+        if (w0 < 0.0f || w1 < 0.0f || w2 < 0.0f) continue;
+        return std::clamp(w0 * alpha_of(a) + w1 * alpha_of(b) + w2 * alpha_of(c), 0.0f, 1.0f);
+    }
+    return 0.0f;
+}
+
+// A value's whole pixel and phase: v ≈ base + phase / kPhases.
+struct Phased {
+    int base;
+    int phase;
+};
+Phased phased(float v) {
+    const float f = std::floor(v);
+    const int k = static_cast<int>(std::lround((v - f) * kPhases));
+    return {static_cast<int>(f) + k / kPhases, k % kPhases};
+}
+
 float wrap_or_zero(float wrap_width) {
     return std::isfinite(wrap_width) && wrap_width > 0.0f ? wrap_width : 0.0f;
 }
 
 }  // namespace
 
-void reserve_baked_dots(ImFontAtlas& atlas) {
-    if (!dots_rect(atlas)) atlas.AddCustomRectRegular(kDotsWidth, kDotsHeight);
+void reserve_baked_shapes(ImFontAtlas& atlas) {
+    if (!shapes_rect(atlas)) atlas.AddCustomRectRegular(kShapesWidth, kShapesHeight);
 }
 
-void bake_dots(ImFontAtlas& atlas) {
-    const ImFontAtlasCustomRect* r = dots_rect(atlas);
+void bake_shapes(ImFontAtlas& atlas) {
+    const ImFontAtlasCustomRect* r = shapes_rect(atlas);
     if (!r || !r->IsPacked() || !atlas_alpha(atlas, 0, 0)) return;
-    // The toolkit's own filled circle, as the frame's style tessellates it.
+    for (int j = 0; j < kShapesHeight; ++j)
+        for (int i = 0; i < kShapesWidth; ++i) *atlas_alpha(atlas, r->X + i, r->Y + j) = 0;
+    auto put = [&](int x, int y, float alpha) {
+        *atlas_alpha(atlas, r->X + x, r->Y + y) = static_cast<unsigned char>(std::lround(alpha * 255.0f));
+    };
+    // The toolkit's own shapes, as the frame's style tessellates them.
     ImDrawListSharedData data;
     data.SetCircleTessellationMaxError(ImGui::GetStyle().CircleTessellationMaxError);
     data.TexUvWhitePixel = atlas.TexUvWhitePixel;
     ImDrawList list(&data);
+    auto fresh = [&] {
+        list._ResetForNewFrame();
+        list.Flags = ImDrawListFlags_AntiAliasedFill;
+        list.PushClipRectFullScreen();
+        list.PushTextureID(atlas.TexID);
+    };
+    auto f = [](int whole, int phase) {
+        return static_cast<float>(whole) + static_cast<float>(phase) / kPhases;
+    };
     for (int l = 0; l < kPhases; ++l) {
         for (int k = 0; k < kPhases; ++k) {
-            list._ResetForNewFrame();
-            list.Flags = ImDrawListFlags_AntiAliasedFill;
-            list.PushClipRectFullScreen();
-            list.PushTextureID(atlas.TexID);
-            const ImVec2 center(static_cast<float>(kCenter) + static_cast<float>(k) / kPhases,
-                                static_cast<float>(kCenter) + static_cast<float>(l) / kPhases);
-            list.AddCircleFilled(center, kBakedDotRadius, IM_COL32_WHITE);
-            // Coverage at each texel centre: the vertex alpha interpolated over the triangle that
-            // holds it.
-            for (int j = 0; j < kTile; ++j) {
-                for (int i = 0; i < kTile; ++i) {
-                    const float px = static_cast<float>(i) + 0.5f;
-                    const float py = static_cast<float>(j) + 0.5f;
-                    float alpha = 0.0f;
-                    for (int t = 0; t + 2 < list.IdxBuffer.Size; t += 3) {
-                        const ImDrawVert& a = list.VtxBuffer[list.IdxBuffer[t]];
-                        const ImDrawVert& b = list.VtxBuffer[list.IdxBuffer[t + 1]];
-                        const ImDrawVert& c = list.VtxBuffer[list.IdxBuffer[t + 2]];
-                        const float area = (b.pos.x - a.pos.x) * (c.pos.y - a.pos.y) -
-                                           (b.pos.y - a.pos.y) * (c.pos.x - a.pos.x);
-                        if (std::abs(area) < 1e-12f) continue;
-                        const float w0 =
-                            ((b.pos.x - px) * (c.pos.y - py) - (b.pos.y - py) * (c.pos.x - px)) / area;
-                        const float w1 =
-                            ((c.pos.x - px) * (a.pos.y - py) - (c.pos.y - py) * (a.pos.x - px)) / area;
-                        const float w2 = 1.0f - w0 - w1;
-                        if (w0 < 0.0f || w1 < 0.0f || w2 < 0.0f) continue;
-                        auto a_of = [](const ImDrawVert& v) {
-                            return static_cast<float>((v.col >> IM_COL32_A_SHIFT) & 0xFF) / 255.0f;
-                        };
-                        alpha = w0 * a_of(a) + w1 * a_of(b) + w2 * a_of(c);
-                        break;
-                    }
-                    *atlas_alpha(atlas, r->X + k * kTile + i, r->Y + l * kTile + j) =
-                        static_cast<unsigned char>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
-                }
-            }
+            fresh();
+            list.AddCircleFilled(ImVec2(f(kDotCenter, k), f(kDotCenter, l)), kBakedDotRadius, IM_COL32_WHITE);
+            for (int j = 0; j < kDotTile; ++j)
+                for (int i = 0; i < kDotTile; ++i)
+                    put(k * kDotTile + i, l * kDotTile + j,
+                        coverage(list, static_cast<float>(i) + 0.5f, static_cast<float>(j) + 0.5f));
         }
     }
-    // The spare column and rows stay clear, but for the mark.
-    for (int j = 0; j < kDotsHeight; ++j)
-        for (int i = 0; i < kDotsWidth; ++i)
-            if (i >= kPhases * kTile || j >= kPhases * kTile) *atlas_alpha(atlas, r->X + i, r->Y + j) = 0;
-    *atlas_alpha(atlas, r->X + kPhases * kTile, r->Y) = 255;
+    // Label boxes: a box from (20, 20) to (60, 60) with the phased side moved; tiles are read at
+    // its corners and the middle of its edges. Corner c: 0 top left, 1 top right, 2 bottom right,
+    // 3 bottom left; k is the phase of the box's x side at that corner, l of its y side.
+    constexpr int lo = 20;
+    constexpr int hi = 60;
+    auto box = [&](float x0, float y0, float x1, float y1) {
+        fresh();
+        list.AddRectFilled(ImVec2(x0, y0), ImVec2(x1, y1), IM_COL32_WHITE, kBakedBoxRounding);
+    };
+    auto read = [&](int px, int py) {
+        return coverage(list, static_cast<float>(px) + 0.5f, static_cast<float>(py) + 0.5f);
+    };
+    for (int l = 0; l < kPhases; ++l) {
+        for (int k = 0; k < kPhases; ++k) {
+            for (int c = 0; c < 4; ++c) {
+                const bool right = c == 1 || c == 2;
+                const bool bottom = c >= 2;
+                box(right ? lo : f(lo, k), bottom ? lo : f(lo, l), right ? f(hi, k) : hi,
+                    bottom ? f(hi, l) : hi);
+                // The tile's first pixel: a pixel before the box's first one, or the box's last
+                // whole pixel less three.
+                const int x0 = right ? hi - (kCornerTile - 2) : lo - kCornerAt;
+                const int y0 = bottom ? hi - (kCornerTile - 2) : lo - kCornerAt;
+                for (int j = 0; j < kCornerTile; ++j)
+                    for (int i = 0; i < kCornerTile; ++i)
+                        put(c * kPhases * kCornerTile + k * kCornerTile + i, kBoxY + l * kCornerTile + j,
+                            read(x0 + i, y0 + j));
+            }
+        }
+        // Strips across the edges at the middle of the box, for phase l of that side.
+        constexpr int mid = (lo + hi) / 2;
+        box(lo, f(lo, l), hi, hi);
+        for (int j = 0; j < kCornerTile; ++j) put(l, kStripY + j, read(mid, lo - kCornerAt + j));
+        box(lo, lo, hi, f(hi, l));
+        for (int j = 0; j < kCornerTile; ++j)
+            put(kPhases + l, kStripY + j, read(mid, hi - (kCornerTile - 2) + j));
+        box(f(lo, l), lo, hi, hi);
+        for (int i = 0; i < kCornerTile; ++i)
+            put(i, kStripY + kCornerTile + l, read(lo - kCornerAt + i, mid));
+        box(lo, lo, f(hi, l), hi);
+        for (int i = 0; i < kCornerTile; ++i)
+            put(kCornerTile + i, kStripY + kCornerTile + l, read(hi - (kCornerTile - 2) + i, mid));
+    }
+    *atlas_alpha(atlas, r->X + kMarkX, r->Y) = 255;
 }
 
 unsigned int to_imgui_color(Color color) {
@@ -199,13 +268,12 @@ ImGuiPainter::ImGuiPainter(ImDrawList* list, Rect clip) : list_(list) {
     if (data && data->Font && data->Font->ContainerAtlas &&
         (list_->Flags & ImDrawListFlags_AntiAliasedFill)) {
         ImFontAtlas& atlas = *data->Font->ContainerAtlas;
-        const ImFontAtlasCustomRect* r = dots_rect(atlas);
-        const unsigned char* mark =
-            r && r->IsPacked() ? atlas_alpha(atlas, r->X + kPhases * kTile, r->Y) : nullptr;
+        const ImFontAtlasCustomRect* r = shapes_rect(atlas);
+        const unsigned char* mark = r && r->IsPacked() ? atlas_alpha(atlas, r->X + kMarkX, r->Y) : nullptr;
         if (mark && *mark == 255) {
-            dots_ = true;
-            dots_u_ = static_cast<float>(r->X) * atlas.TexUvScale.x;
-            dots_v_ = static_cast<float>(r->Y) * atlas.TexUvScale.y;
+            shapes_ = true;
+            shapes_u_ = static_cast<float>(r->X) * atlas.TexUvScale.x;
+            shapes_v_ = static_cast<float>(r->Y) * atlas.TexUvScale.y;
             texel_u_ = atlas.TexUvScale.x;
             texel_v_ = atlas.TexUvScale.y;
         }
@@ -244,20 +312,21 @@ void ImGuiPainter::circle_filled(Vec2 center, float radius, Color fill) {
     if (fill.a == 0 || !(radius > 0.0f)) return;
     // A node dot: the tile drawn for the nearest sixteenth of a pixel, laid on whole pixels so
     // that every pixel centre reads one texel's centre.
-    if (dots_ && radius == kBakedDotRadius && std::abs(center.x) < 1e6f && std::abs(center.y) < 1e6f) {
+    if (shapes_ && radius == kBakedDotRadius && std::abs(center.x) < 1e6f && std::abs(center.y) < 1e6f) {
         const float fx = std::floor(center.x);
         const float fy = std::floor(center.y);
         int k = static_cast<int>(std::lround((center.x - fx) * kPhases));
         int l = static_cast<int>(std::lround((center.y - fy) * kPhases));
-        const float x0 = fx - kCenter + static_cast<float>(k / kPhases);
-        const float y0 = fy - kCenter + static_cast<float>(l / kPhases);
+        const float x0 = fx - kDotCenter + static_cast<float>(k / kPhases);
+        const float y0 = fy - kDotCenter + static_cast<float>(l / kPhases);
         k %= kPhases;
         l %= kPhases;
-        const ImVec2 uv0(dots_u_ + static_cast<float>(k * kTile) * texel_u_,
-                         dots_v_ + static_cast<float>(l * kTile) * texel_v_);
-        const ImVec2 uv1(uv0.x + kTile * texel_u_, uv0.y + kTile * texel_v_);
+        const ImVec2 uv0(shapes_u_ + static_cast<float>(k * kDotTile) * texel_u_,
+                         shapes_v_ + static_cast<float>(l * kDotTile) * texel_v_);
+        const ImVec2 uv1(uv0.x + kDotTile * texel_u_, uv0.y + kDotTile * texel_v_);
         list_->PrimReserve(6, 4);
-        list_->PrimRectUV(ImVec2(x0, y0), ImVec2(x0 + kTile, y0 + kTile), uv0, uv1, to_imgui_color(fill));
+        list_->PrimRectUV(ImVec2(x0, y0), ImVec2(x0 + kDotTile, y0 + kDotTile), uv0, uv1,
+                          to_imgui_color(fill));
         return;
     }
     list_->AddCircleFilled(im(center), radius, to_imgui_color(fill));
@@ -268,8 +337,59 @@ void ImGuiPainter::circle_stroke(Vec2 center, float radius, Stroke stroke) {
         list_->AddCircle(im(center), radius, to_imgui_color(stroke.color), 0, stroke.width);
 }
 
+bool ImGuiPainter::baked_box(Rect rect, unsigned int color) {
+    if (!shapes_) return false;
+    for (const float v : {rect.min.x, rect.min.y, rect.max.x, rect.max.y})
+        if (!(std::abs(v) < 1e6f)) return false;
+    const Phased x0 = phased(rect.min.x), x1 = phased(rect.max.x);
+    const Phased y0 = phased(rect.min.y), y1 = phased(rect.max.y);
+    // Pixel columns and rows of the pieces: the corner tiles, and between them the edges and the
+    // inside. Boxes too small for whole corner tiles keep the toolkit's shape.
+    const int left = x0.base - kCornerAt, right = x1.base - (kCornerTile - 2);
+    const int top = y0.base - kCornerAt, bottom = y1.base - (kCornerTile - 2);
+    if (right < left + kCornerTile || bottom < top + kCornerTile) return false;
+    auto uv = [&](int tx, int ty) {
+        return ImVec2(shapes_u_ + static_cast<float>(tx) * texel_u_,
+                      shapes_v_ + static_cast<float>(ty) * texel_v_);
+    };
+    auto piece = [&](int px0, int py0, int px1, int py1, ImVec2 uv0, ImVec2 uv1) {
+        if (px1 <= px0 || py1 <= py0) return;
+        list_->PrimReserve(6, 4);
+        list_->PrimRectUV(ImVec2(static_cast<float>(px0), static_cast<float>(py0)),
+                          ImVec2(static_cast<float>(px1), static_cast<float>(py1)), uv0, uv1, color);
+    };
+    constexpr int t = kCornerTile;
+    const int corners[4][4] = {{left, top, x0.phase, y0.phase},
+                               {right, top, x1.phase, y0.phase},
+                               {right, bottom, x1.phase, y1.phase},
+                               {left, bottom, x0.phase, y1.phase}};
+    for (int c = 0; c < 4; ++c) {
+        const int tx = c * kPhases * t + corners[c][2] * t;
+        const int ty = kBoxY + corners[c][3] * t;
+        piece(corners[c][0], corners[c][1], corners[c][0] + t, corners[c][1] + t, uv(tx, ty),
+              uv(tx + t, ty + t));
+    }
+    // Edge strips: one texel across, read at that texel's centre all along the strip.
+    auto column = [&](int tx, int px0, int py0, int px1, int py1) {
+        const float u = shapes_u_ + (static_cast<float>(tx) + 0.5f) * texel_u_;
+        piece(px0, py0, px1, py1, ImVec2(u, uv(0, kStripY).y), ImVec2(u, uv(0, kStripY + t).y));
+    };
+    auto row = [&](int tx, int ty, int px0, int py0, int px1, int py1) {
+        const float v = shapes_v_ + (static_cast<float>(ty) + 0.5f) * texel_v_;
+        piece(px0, py0, px1, py1, ImVec2(uv(tx, 0).x, v), ImVec2(uv(tx + t, 0).x, v));
+    };
+    column(y0.phase, left + t, top, right, top + t);
+    column(kPhases + y1.phase, left + t, bottom, right, bottom + t);
+    row(0, kStripY + t + x0.phase, left, top + t, left + t, bottom);
+    row(t, kStripY + t + x1.phase, right, top + t, right + t, bottom);
+    const ImVec2 white = list_->_Data->TexUvWhitePixel;
+    piece(left + t, top + t, right, bottom, white, white);
+    return true;
+}
+
 void ImGuiPainter::rect(Rect rect, float corner_radius, Color fill, Stroke stroke) {
-    if (fill.a > 0) list_->AddRectFilled(im(rect.min), im(rect.max), to_imgui_color(fill), corner_radius);
+    if (fill.a > 0 && !(corner_radius == kBakedBoxRounding && baked_box(rect, to_imgui_color(fill))))
+        list_->AddRectFilled(im(rect.min), im(rect.max), to_imgui_color(fill), corner_radius);
     if (visible(stroke))
         list_->AddRect(im(rect.min), im(rect.max), to_imgui_color(stroke.color), corner_radius, 0,
                        stroke.width);

@@ -137,9 +137,9 @@ void install_fonts() {
                                        icon_ranges);
         if (size == fonts::body_size) io.FontDefault = font;
     }
-    reserve_baked_dots(*io.Fonts);
+    reserve_baked_shapes(*io.Fonts);
     io.Fonts->Build();
-    bake_dots(*io.Fonts);
+    bake_shapes(*io.Fonts);
 }
 
 ImFont* font_for_size(float pixels) {

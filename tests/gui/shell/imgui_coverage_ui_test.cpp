@@ -2,8 +2,8 @@
 // to the toolkit's own shapes. Segments: the baked line texture gives the toolkit's fringe
 // profile, 1 inside (width − 1) / 2 of the centre line falling to 0 at (width + 1) / 2, for whole
 // and fractional widths in any direction, around a line through pixel centres and around a
-// straight path through its points. Node dots: the baked tile covers every pixel as the
-// toolkit's fringed polygon does, wherever the centre lies within a pixel.
+// straight path through its points. Node dots and label boxes: the baked pieces cover every pixel
+// as the toolkit's fringed polygon does, wherever the shape lies within a pixel.
 
 #include "support/harness.hpp"
 
@@ -174,6 +174,40 @@ TEST(ImGuiPainterDot, BakedDotCoversAsTheToolkitsCircle) {
         p.circle_filled({50, 50}, 5.0f, Color::rgb(1, 2, 3));
     });
     EXPECT_GT(other.size(), 2u);
+}
+
+TEST(ImGuiPainterBox, BakedLabelBoxCoversAsTheToolkitsBox) {
+    UiHarness ui;
+    for (const Rect box :
+         {Rect{{100.0f, 100.0f}, {140.0f, 114.0f}}, Rect{{100.5f, 100.25f}, {131.3f, 113.7f}},
+          Rect{{37.97f, 151.03f}, {46.02f, 159.99f}}, Rect{{250.61f, 12.34f}, {330.09f, 26.66f}},
+          Rect{{10.0f, 10.0f}, {18.0f, 18.0f}}}) {
+        const auto baked = triangles_of(ui, [&](Painter& p) {
+            p.rect(box, kBakedBoxRounding, Color::rgb(255, 255, 255), Stroke{0.0f, Color::transparent()});
+        });
+        ASSERT_LE(baked.size(), 18u) << "nine quads at most";
+        const auto own = triangles_of(ui, [&](Painter&) {
+            ImGui::GetWindowDrawList()->AddRectFilled(ImVec2(box.min.x, box.min.y),
+                                                      ImVec2(box.max.x, box.max.y), IM_COL32_WHITE,
+                                                      kBakedBoxRounding);
+        });
+        for (float y = std::floor(box.min.y) - 2.0f; y <= box.max.y + 2.0f; y += 1.0f) {
+            for (float x = std::floor(box.min.x) - 2.0f; x <= box.max.x + 2.0f; x += 1.0f) {
+                const ImVec2 p(x + 0.5f, y + 0.5f);
+                EXPECT_NEAR(coverage_at(baked, p).value_or(0.0f), coverage_at(own, p).value_or(0.0f),
+                            1.4143f / 32.0f + 2.0f / 255.0f)
+                    << "box " << box.min.x << ", " << box.min.y << " pixel " << x << ", " << y;
+            }
+        }
+    }
+    // Too small for whole corner pieces, or another rounding: the toolkit's box.
+    for (const auto& [box, rounding] : {std::pair{Rect{{10.0f, 10.0f}, {15.0f, 30.0f}}, kBakedBoxRounding},
+                                        std::pair{Rect{{10.0f, 10.0f}, {50.0f, 30.0f}}, 4.0f}}) {
+        const auto tris = triangles_of(ui, [&](Painter& p) {
+            p.rect(box, rounding, Color::rgb(1, 2, 3), Stroke{0.0f, Color::transparent()});
+        });
+        EXPECT_GT(tris.size(), 18u);
+    }
 }
 
 }  // namespace
