@@ -45,9 +45,13 @@ struct Window {
         ImGui_ImplGlfw_InitForOpenGL(window, false);
         ImGui_ImplOpenGL3_Init("#version 130");
         theme::install_fonts();
-        std::fprintf(stderr, "OpenGL %s, %s; vertex offsets %s\n", glGetString(GL_VERSION),
+        unsigned char* pixels = nullptr;
+        int atlas_w = 0, atlas_h = 0;
+        ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &atlas_w, &atlas_h);
+        std::fprintf(stderr, "OpenGL %s, %s; vertex offsets %s; atlas %d × %d\n", glGetString(GL_VERSION),
                      glGetString(GL_RENDERER),
-                     (ImGui::GetIO().BackendFlags & ImGuiBackendFlags_RendererHasVtxOffset) ? "on" : "off");
+                     (ImGui::GetIO().BackendFlags & ImGuiBackendFlags_RendererHasVtxOffset) ? "on" : "off",
+                     atlas_w, atlas_h);
         theme::apply_appearance(Appearance{});
     }
     ~Window() {

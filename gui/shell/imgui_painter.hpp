@@ -45,14 +45,15 @@ private:
     float shapes_u_ = 0.0f, shapes_v_ = 0.0f, texel_u_ = 0.0f, texel_v_ = 0.0f;
 };
 
-// The shapes the painter draws from the atlas: the canvas's node dots and the filled label boxes.
+// The shapes the painter draws from the atlas: the canvas's node dots, the filled label boxes and
+// the arrowheads of the canvas's arrows along the screen axes.
 inline constexpr float kBakedDotRadius = 3.5f;
 inline constexpr float kBakedBoxRounding = 2.0f;
 
 // Pre-drawn anti-aliased dots of kBakedDotRadius and pieces of boxes rounded by
 // kBakedBoxRounding, drawn once per sixteenth of a pixel of where they lie, so that a node dot is
-// one textured quad instead of a fringed polygon of 34 triangles and a label box nine quads
-// instead of 34 triangles. `reserve_baked_shapes` asks for their place before the atlas is built;
+// one textured quad instead of a fringed polygon of 34 triangles, a label box nine quads instead
+// of 34 triangles and an axis arrowhead one quad instead of 7 triangles. `reserve_baked_shapes` asks for their place before the atlas is built;
 // `bake_shapes` writes them after the build (the toolkit's own polygons, rasterised with their
 // fringes), before the texture is handed to the renderer. Needs the current toolkit context.
 void reserve_baked_shapes(ImFontAtlas& atlas);

@@ -105,6 +105,9 @@ bool runs_straight(std::span<const Vec2> points) {
 //   kCornerTile texels long: top and bottom strips as columns from (0, kStripY) and
 //   (kPhases, kStripY), left and right ones as rows from (0, kStripY + kCornerTile) and
 //   (kCornerTile, kStripY + kCornerTile).
+//   Arrowheads (below) along the four screen axes: per direction q, kPhases × kPhases tiles of
+//   kHeadTile texels from (q × kPhases × kHeadTile, kHeadY), the head's middle (tip − 4u) of tile
+//   (k, l) at (kHeadCenter + k / kPhases, kHeadCenter + l / kPhases) from the tile's corner.
 // The block is of an odd size no other rectangle of the atlas has; the texel at (kMarkX, 0)
 // marks that the shapes were drawn.
 constexpr int kPhases = 16;
@@ -114,9 +117,17 @@ constexpr int kCornerTile = 5;
 constexpr int kCornerAt = 1;  // the tile starts a pixel before the box's own first pixel
 constexpr int kBoxY = kPhases * kDotTile;
 constexpr int kStripY = kBoxY + kPhases * kCornerTile;
-constexpr int kMarkX = 4 * kPhases * kCornerTile;
+constexpr int kHeadTile = 13;
+constexpr int kHeadCenter = 6;
+constexpr int kHeadY = kStripY + kCornerTile + kPhases;
+constexpr int kMarkX = 4 * kPhases * kHeadTile;
 constexpr int kShapesWidth = kMarkX + 1;
-constexpr int kShapesHeight = kStripY + kCornerTile + kPhases + 2;
+constexpr int kShapesHeight = kHeadY + kPhases * kHeadTile + 2;
+
+// Arrowheads pointing along the four screen axes: the head at tip t with direction u is the
+// triangle t, t − 8u + 4n, t − 8u − 4n with n = (−u.y, u.x), as the canvas's arrows draw it.
+constexpr Vec2 kHeadDirections[4] = {{0.0f, 1.0f}, {0.0f, -1.0f}, {1.0f, 0.0f}, {-1.0f, 0.0f}};
+Vec2 head_normal(Vec2 u) { return {-u.y, u.x}; }
 
 const ImFontAtlasCustomRect* shapes_rect(const ImFontAtlas& atlas) {
     for (const ImFontAtlasCustomRect& r : atlas.CustomRects)
@@ -249,6 +260,22 @@ void bake_shapes(ImFontAtlas& atlas) {
         box(lo, lo, f(hi, l), hi);
         for (int i = 0; i < kCornerTile; ++i)
             put(kCornerTile + i, kStripY + kCornerTile + l, read(hi - (kCornerTile - 2) + i, mid));
+    }
+    for (int q = 0; q < 4; ++q) {
+        const Vec2 u = kHeadDirections[q];
+        const Vec2 n = head_normal(u);
+        for (int l = 0; l < kPhases; ++l) {
+            for (int k = 0; k < kPhases; ++k) {
+                fresh();
+                const Vec2 tip = Vec2{f(kHeadCenter, k), f(kHeadCenter, l)} + u * 4.0f;
+                list.AddTriangleFilled(im(tip), im(tip - u * 8.0f + n * 4.0f), im(tip - u * 8.0f - n * 4.0f),
+                                       IM_COL32_WHITE);
+                for (int j = 0; j < kHeadTile; ++j)
+                    for (int i = 0; i < kHeadTile; ++i)
+                        put(q * kPhases * kHeadTile + k * kHeadTile + i, kHeadY + l * kHeadTile + j,
+                            coverage(list, static_cast<float>(i) + 0.5f, static_cast<float>(j) + 0.5f));
+            }
+        }
     }
     *atlas_alpha(atlas, r->X + kMarkX, r->Y) = 255;
 }
@@ -408,7 +435,32 @@ void ImGuiPainter::convex_polygon(std::span<const Vec2> points, Color fill, Stro
 }
 
 void ImGuiPainter::triangle_filled(Vec2 a, Vec2 b, Vec2 c, Color fill) {
-    if (fill.a > 0) list_->AddTriangleFilled(im(a), im(b), im(c), to_imgui_color(fill));
+    if (fill.a == 0) return;
+    // An arrowhead along a screen axis: the tile drawn for the nearest sixteenth of a pixel.
+    if (shapes_ && std::abs(a.x) < 1e6f && std::abs(a.y) < 1e6f) {
+        auto close = [](Vec2 p, Vec2 q) {
+            return std::abs(p.x - q.x) <= 1e-3f && std::abs(p.y - q.y) <= 1e-3f;
+        };
+        for (int q = 0; q < 4; ++q) {
+            const Vec2 u = kHeadDirections[q];
+            const Vec2 n = head_normal(u);
+            if (!close(b - a, u * -8.0f + n * 4.0f) || !close(c - a, u * -8.0f - n * 4.0f)) continue;
+            const Vec2 middle = a - u * 4.0f;
+            const Phased x = phased(middle.x);
+            const Phased y = phased(middle.y);
+            const ImVec2 p0(static_cast<float>(x.base - kHeadCenter),
+                            static_cast<float>(y.base - kHeadCenter));
+            const ImVec2 uv0(
+                shapes_u_ + static_cast<float>(q * kPhases * kHeadTile + x.phase * kHeadTile) * texel_u_,
+                shapes_v_ + static_cast<float>(kHeadY + y.phase * kHeadTile) * texel_v_);
+            list_->PrimReserve(6, 4);
+            list_->PrimRectUV(p0, ImVec2(p0.x + kHeadTile, p0.y + kHeadTile), uv0,
+                              ImVec2(uv0.x + kHeadTile * texel_u_, uv0.y + kHeadTile * texel_v_),
+                              to_imgui_color(fill));
+            return;
+        }
+    }
+    list_->AddTriangleFilled(im(a), im(b), im(c), to_imgui_color(fill));
 }
 
 void ImGuiPainter::mesh(std::span<const MeshVertex> vertices, std::span<const std::uint16_t> indices) {

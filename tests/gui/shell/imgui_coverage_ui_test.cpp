@@ -2,8 +2,8 @@
 // to the toolkit's own shapes. Segments: the baked line texture gives the toolkit's fringe
 // profile, 1 inside (width − 1) / 2 of the centre line falling to 0 at (width + 1) / 2, for whole
 // and fractional widths in any direction, around a line through pixel centres and around a
-// straight path through its points. Node dots and label boxes: the baked pieces cover every pixel
-// as the toolkit's fringed polygon does, wherever the shape lies within a pixel.
+// straight path through its points. Node dots, label boxes and axis arrowheads: the baked pieces
+// cover every pixel as the toolkit's fringed polygon does, wherever the shape lies within a pixel.
 
 #include "support/harness.hpp"
 
@@ -208,6 +208,40 @@ TEST(ImGuiPainterBox, BakedLabelBoxCoversAsTheToolkitsBox) {
         });
         EXPECT_GT(tris.size(), 18u);
     }
+}
+
+TEST(ImGuiPainterArrowhead, BakedHeadCoversAsTheToolkitsTriangle) {
+    UiHarness ui;
+    for (const Vec2 u : {Vec2{0.0f, 1.0f}, Vec2{0.0f, -1.0f}, Vec2{1.0f, 0.0f}, Vec2{-1.0f, 0.0f}}) {
+        const Vec2 n{-u.y, u.x};
+        for (const Vec2 tip :
+             {Vec2{100.0f, 100.0f}, Vec2{100.5f, 100.25f}, Vec2{37.97f, 151.03f}, Vec2{250.61f, 12.34f}}) {
+            const Vec2 b = tip - u * 8.0f + n * 4.0f;
+            const Vec2 c = tip - u * 8.0f - n * 4.0f;
+            const auto baked = triangles_of(
+                ui, [&](Painter& p) { p.triangle_filled(tip, b, c, Color::rgb(255, 255, 255)); });
+            ASSERT_EQ(baked.size(), 2u) << "one quad per head";
+            const auto own = triangles_of(ui, [&](Painter&) {
+                ImGui::GetWindowDrawList()->AddTriangleFilled(ImVec2(tip.x, tip.y), ImVec2(b.x, b.y),
+                                                              ImVec2(c.x, c.y), IM_COL32_WHITE);
+            });
+            for (int j = -12; j <= 12; ++j) {
+                for (int i = -12; i <= 12; ++i) {
+                    const ImVec2 p(std::floor(tip.x) + static_cast<float>(i) + 0.5f,
+                                   std::floor(tip.y) + static_cast<float>(j) + 0.5f);
+                    EXPECT_NEAR(coverage_at(baked, p).value_or(0.0f), coverage_at(own, p).value_or(0.0f),
+                                1.4143f / 32.0f + 2.0f / 255.0f)
+                        << "direction " << u.x << ", " << u.y << " tip " << tip.x << ", " << tip.y
+                        << " pixel " << i << ", " << j;
+                }
+            }
+        }
+    }
+    // Other triangles keep the toolkit's shape.
+    const auto slanted = triangles_of(ui, [&](Painter& p) {
+        p.triangle_filled({50, 50}, {44, 42}, {38, 56}, Color::rgb(1, 2, 3));
+    });
+    EXPECT_GT(slanted.size(), 2u);
 }
 
 }  // namespace
