@@ -16,84 +16,6 @@ ImVec2 im(Vec2 p) { return {p.x, p.y}; }
 
 bool visible(Stroke stroke) { return stroke.width > 0.0f && stroke.color.a > 0; }
 
-// The widest row of the toolkit's baked line texture: 63 opaque texels between two clear ones.
-constexpr int kWidestBakedLine = IM_DRAWLIST_TEX_LINES_WIDTH_MAX;
-
-// An anti-aliased segment of any width drawn from the widest baked line row: two quads with a
-// constant colour, each reading one edge of the row (1 texel per px) and its opaque middle, so
-// coverage falls from 1 at (width − 1) / 2 to 0 at (width + 1) / 2 from the centre line, as the
-// toolkit's own polygon fringe does, at a third of its triangles and without per-vertex alpha.
-// The toolkit draws whole widths from the texture itself; false when the texture is not there.
-bool textured_segment(ImDrawList* list, ImVec2 a, ImVec2 b, ImU32 color, float width, bool centres) {
-    if (!(width > 1.0f) || !(width <= 2.0f * (kWidestBakedLine - 1))) return false;
-    if (std::abs(width - std::round(width)) <= 1e-5f) return false;
-    if ((list->Flags & ImDrawListFlags_AntiAliasedLines) == 0 ||
-        (list->Flags & ImDrawListFlags_AntiAliasedLinesUseTex) == 0 || list->_FringeScale != 1.0f)
-        return false;
-    const ImDrawListSharedData* data = list->_Data;
-    if (!data || !data->Font || !data->TexUvLines || !data->Font->ContainerAtlas) return false;
-    const ImFontAtlas* atlas = data->Font->ContainerAtlas;
-    if ((atlas->Flags & ImFontAtlasFlags_NoBakedLines) != 0) return false;
-    // Lines start and end at pixel centres, as the toolkit's own lines; paths do not.
-    if (centres) {
-        a = ImVec2(a.x + 0.5f, a.y + 0.5f);
-        b = ImVec2(b.x + 0.5f, b.y + 0.5f);
-    }
-    float dx = b.x - a.x;
-    float dy = b.y - a.y;
-    const float d2 = dx * dx + dy * dy;
-    if (!(d2 > 0.0f) || !std::isfinite(d2)) return true;  // nothing to draw
-    const float inv = 1.0f / std::sqrt(d2);
-    dx *= inv;
-    dy *= inv;
-    const float half = width * 0.5f + 1.0f;
-    const ImVec2 n(dy * half, -dx * half);
-    const ImVec4 row = data->TexUvLines[kWidestBakedLine];
-    const float du = half * atlas->TexUvScale.x;
-    const float v = row.y;
-    const ImVec2 outer_left(row.x, v);
-    const ImVec2 inner_left(row.x + du, v);
-    const ImVec2 inner_right(row.z - du, v);
-    const ImVec2 outer_right(row.z, v);
-    list->PrimReserve(12, 8);
-    auto quad = [&](ImVec2 p0, ImVec2 uv0, ImVec2 p1, ImVec2 uv1, ImVec2 q1, ImVec2 q0) {
-        const auto base = static_cast<ImDrawIdx>(list->_VtxCurrentIdx);
-        list->PrimWriteVtx(p0, uv0, color);
-        list->PrimWriteVtx(p1, uv1, color);
-        list->PrimWriteVtx(q1, uv1, color);
-        list->PrimWriteVtx(q0, uv0, color);
-        for (const int k : {0, 1, 2, 0, 2, 3}) list->PrimWriteIdx(static_cast<ImDrawIdx>(base + k));
-    };
-    quad(ImVec2(a.x + n.x, a.y + n.y), outer_left, a, inner_left, b, ImVec2(b.x + n.x, b.y + n.y));
-    quad(ImVec2(a.x - n.x, a.y - n.y), outer_right, a, inner_right, b, ImVec2(b.x - n.x, b.y - n.y));
-    return true;
-}
-
-// A line as the toolkit's AddLine draws it (through pixel centres).
-void segment(ImDrawList* list, Vec2 a, Vec2 b, ImU32 color, float width) {
-    if (!textured_segment(list, im(a), im(b), color, width, true)) list->AddLine(im(a), im(b), color, width);
-}
-
-// A two-point path as the toolkit's AddPolyline draws it.
-void path_segment(ImDrawList* list, Vec2 a, Vec2 b, ImU32 color, float width) {
-    if (textured_segment(list, im(a), im(b), color, width, false)) return;
-    const ImVec2 points[2] = {im(a), im(b)};
-    list->AddPolyline(points, 2, color, ImDrawFlags_None, width);
-}
-
-// Whether an open polyline runs straight on, each point beyond the last in one direction.
-bool runs_straight(std::span<const Vec2> points) {
-    const Vec2 d = points.back() - points.front();
-    const float length2 = d.x * d.x + d.y * d.y;
-    if (!(length2 > 0.0f) || !std::isfinite(length2)) return false;
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const Vec2 s = points[i] - points[i - 1];
-        if (!(s.x * d.x + s.y * d.y > 0.0f)) return false;
-        if (std::abs(s.x * d.y - s.y * d.x) > 1e-6f * length2) return false;
-    }
-    return true;
-}
-
 // Baked shapes, one block of the atlas. Every shape is drawn once per sixteenth of a pixel of
 // where it lies (its phase), so that a tile laid on whole pixels reads, at each pixel centre, the
 // coverage the toolkit's own fringed polygon has there, within half a sixteenth of a pixel.
@@ -105,6 +27,10 @@ bool runs_straight(std::span<const Vec2> points) {
 //   kCornerTile texels long: top and bottom strips as columns from (0, kStripY) and
 //   (kPhases, kStripY), left and right ones as rows from (0, kStripY + kCornerTile) and
 //   (kCornerTile, kStripY + kCornerTile).
+//   Segments along the screen axes, for each width w of kBakedLineWidths and phase p of the
+//   centre line: the coverage across as a column of kLineStrip texels at
+//   (kLineX + w × kPhases + p, 0) and as a row at (kLineX, kLineStrip + w × kPhases + p), the
+//   centre line at kLineCenter + p / kPhases.
 //   Arrowheads (below) along the four screen axes: per direction q, kPhases × kPhases tiles of
 //   kHeadTile texels from (q × kPhases × kHeadTile, kHeadY), the head's middle (tip − 4u) of tile
 //   (k, l) at (kHeadCenter + k / kPhases, kHeadCenter + l / kPhases) from the tile's corner.
@@ -117,6 +43,10 @@ constexpr int kCornerTile = 5;
 constexpr int kCornerAt = 1;  // the tile starts a pixel before the box's own first pixel
 constexpr int kBoxY = kPhases * kDotTile;
 constexpr int kStripY = kBoxY + kPhases * kCornerTile;
+constexpr int kLineX = kPhases * kDotTile;
+constexpr int kLineStrip = 8;
+constexpr int kLineCenter = 4;
+constexpr float kBakedLineWidths[] = {1.25f, 1.5f, 1.6f, 1.75f, 2.5f, 2.75f, 3.5f};
 constexpr int kHeadTile = 13;
 constexpr int kHeadCenter = 6;
 constexpr int kHeadY = kStripY + kCornerTile + kPhases;
@@ -174,6 +104,110 @@ Phased phased(float v) {
     const float f = std::floor(v);
     const int k = static_cast<int>(std::lround((v - f) * kPhases));
     return {static_cast<int>(f) + k / kPhases, k % kPhases};
+}
+
+// The widest row of the toolkit's baked line texture: 63 opaque texels between two clear ones.
+constexpr int kWidestBakedLine = IM_DRAWLIST_TEX_LINES_WIDTH_MAX;
+
+// An anti-aliased segment of any width drawn from the widest baked line row: two quads with a
+// constant colour, each reading one edge of the row (1 texel per px) and its opaque middle, so
+// coverage falls from 1 at (width − 1) / 2 to 0 at (width + 1) / 2 from the centre line, as the
+// toolkit's own polygon fringe does, at a third of its triangles and without per-vertex alpha.
+// The toolkit draws whole widths from the texture itself; false when the texture is not there.
+bool textured_segment(ImDrawList* list, ImVec2 a, ImVec2 b, ImU32 color, float width, bool centres,
+                      const BakedBlockUv* baked) {
+    if (!(width > 1.0f) || !(width <= 2.0f * (kWidestBakedLine - 1))) return false;
+    if (std::abs(width - std::round(width)) <= 1e-5f) return false;
+    if ((list->Flags & ImDrawListFlags_AntiAliasedLines) == 0 ||
+        (list->Flags & ImDrawListFlags_AntiAliasedLinesUseTex) == 0 || list->_FringeScale != 1.0f)
+        return false;
+    const ImDrawListSharedData* data = list->_Data;
+    if (!data || !data->Font || !data->TexUvLines || !data->Font->ContainerAtlas) return false;
+    const ImFontAtlas* atlas = data->Font->ContainerAtlas;
+    if ((atlas->Flags & ImFontAtlasFlags_NoBakedLines) != 0) return false;
+    // Lines start and end at pixel centres, as the toolkit's own lines; paths do not.
+    if (centres) {
+        a = ImVec2(a.x + 0.5f, a.y + 0.5f);
+        b = ImVec2(b.x + 0.5f, b.y + 0.5f);
+    }
+    float dx = b.x - a.x;
+    float dy = b.y - a.y;
+    const float d2 = dx * dx + dy * dy;
+    if (!(d2 > 0.0f) || !std::isfinite(d2)) return true;  // nothing to draw
+    // Along a screen axis, a width with a baked profile: one quad over whole pixels across.
+    const auto* known = std::find(std::begin(kBakedLineWidths), std::end(kBakedLineWidths), width);
+    if (baked && known != std::end(kBakedLineWidths) && (dx == 0.0f || dy == 0.0f) && std::abs(a.x) < 1e6f &&
+        std::abs(a.y) < 1e6f && std::abs(b.x) < 1e6f && std::abs(b.y) < 1e6f) {
+        const int w = static_cast<int>(known - std::begin(kBakedLineWidths));
+        list->PrimReserve(6, 4);
+        if (dy == 0.0f) {
+            const Phased c = phased(a.y);
+            const float u =
+                baked->u + (static_cast<float>(kLineX + w * kPhases + c.phase) + 0.5f) * baked->du;
+            const auto y0 = static_cast<float>(c.base - kLineCenter);
+            list->PrimRectUV(ImVec2(std::min(a.x, b.x), y0), ImVec2(std::max(a.x, b.x), y0 + kLineStrip),
+                             ImVec2(u, baked->v), ImVec2(u, baked->v + kLineStrip * baked->dv), color);
+        } else {
+            const Phased c = phased(a.x);
+            const float v =
+                baked->v + (static_cast<float>(kLineStrip + w * kPhases + c.phase) + 0.5f) * baked->dv;
+            const auto x0 = static_cast<float>(c.base - kLineCenter);
+            const float u0 = baked->u + static_cast<float>(kLineX) * baked->du;
+            list->PrimRectUV(ImVec2(x0, std::min(a.y, b.y)), ImVec2(x0 + kLineStrip, std::max(a.y, b.y)),
+                             ImVec2(u0, v), ImVec2(u0 + kLineStrip * baked->du, v), color);
+        }
+        return true;
+    }
+    const float inv = 1.0f / std::sqrt(d2);
+    dx *= inv;
+    dy *= inv;
+    const float half = width * 0.5f + 1.0f;
+    const ImVec2 n(dy * half, -dx * half);
+    const ImVec4 row = data->TexUvLines[kWidestBakedLine];
+    const float du = half * atlas->TexUvScale.x;
+    const float v = row.y;
+    const ImVec2 outer_left(row.x, v);
+    const ImVec2 inner_left(row.x + du, v);
+    const ImVec2 inner_right(row.z - du, v);
+    const ImVec2 outer_right(row.z, v);
+    list->PrimReserve(12, 8);
+    auto quad = [&](ImVec2 p0, ImVec2 uv0, ImVec2 p1, ImVec2 uv1, ImVec2 q1, ImVec2 q0) {
+        const auto base = static_cast<ImDrawIdx>(list->_VtxCurrentIdx);
+        list->PrimWriteVtx(p0, uv0, color);
+        list->PrimWriteVtx(p1, uv1, color);
+        list->PrimWriteVtx(q1, uv1, color);
+        list->PrimWriteVtx(q0, uv0, color);
+        for (const int k : {0, 1, 2, 0, 2, 3}) list->PrimWriteIdx(static_cast<ImDrawIdx>(base + k));
+    };
+    quad(ImVec2(a.x + n.x, a.y + n.y), outer_left, a, inner_left, b, ImVec2(b.x + n.x, b.y + n.y));
+    quad(ImVec2(a.x - n.x, a.y - n.y), outer_right, a, inner_right, b, ImVec2(b.x - n.x, b.y - n.y));
+    return true;
+}
+
+// A line as the toolkit's AddLine draws it (through pixel centres).
+void segment(ImDrawList* list, Vec2 a, Vec2 b, ImU32 color, float width, const BakedBlockUv* baked) {
+    if (!textured_segment(list, im(a), im(b), color, width, true, baked))
+        list->AddLine(im(a), im(b), color, width);
+}
+
+// A two-point path as the toolkit's AddPolyline draws it.
+void path_segment(ImDrawList* list, Vec2 a, Vec2 b, ImU32 color, float width, const BakedBlockUv* baked) {
+    if (textured_segment(list, im(a), im(b), color, width, false, baked)) return;
+    const ImVec2 points[2] = {im(a), im(b)};
+    list->AddPolyline(points, 2, color, ImDrawFlags_None, width);
+}
+
+// Whether an open polyline runs straight on, each point beyond the last in one direction.
+bool runs_straight(std::span<const Vec2> points) {
+    const Vec2 d = points.back() - points.front();
+    const float length2 = d.x * d.x + d.y * d.y;
+    if (!(length2 > 0.0f) || !std::isfinite(length2)) return false;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const Vec2 s = points[i] - points[i - 1];
+        if (!(s.x * d.x + s.y * d.y > 0.0f)) return false;
+        if (std::abs(s.x * d.y - s.y * d.x) > 1e-6f * length2) return false;
+    }
+    return true;
 }
 
 float wrap_or_zero(float wrap_width) {
@@ -261,6 +295,18 @@ void bake_shapes(ImFontAtlas& atlas) {
         for (int i = 0; i < kCornerTile; ++i)
             put(kCornerTile + i, kStripY + kCornerTile + l, read(hi - (kCornerTile - 2) + i, mid));
     }
+    for (int w = 0; w < static_cast<int>(std::size(kBakedLineWidths)); ++w) {
+        const float reach = (kBakedLineWidths[w] + 1.0f) * 0.5f;
+        for (int p = 0; p < kPhases; ++p) {
+            for (int j = 0; j < kLineStrip; ++j) {
+                // The toolkit's fringe: 1 within (width − 1) / 2 of the centre line, 0 at (width + 1) / 2.
+                const float alpha = std::clamp(
+                    reach - std::abs(static_cast<float>(j) + 0.5f - f(kLineCenter, p)), 0.0f, 1.0f);
+                put(kLineX + w * kPhases + p, j, alpha);
+                put(kLineX + j, kLineStrip + w * kPhases + p, alpha);
+            }
+        }
+    }
     for (int q = 0; q < 4; ++q) {
         const Vec2 u = kHeadDirections[q];
         const Vec2 n = head_normal(u);
@@ -303,6 +349,7 @@ ImGuiPainter::ImGuiPainter(ImDrawList* list, Rect clip) : list_(list) {
             shapes_v_ = static_cast<float>(r->Y) * atlas.TexUvScale.y;
             texel_u_ = atlas.TexUvScale.x;
             texel_v_ = atlas.TexUvScale.y;
+            block_ = BakedBlockUv{shapes_u_, shapes_v_, texel_u_, texel_v_};
         }
     }
 }
@@ -312,20 +359,22 @@ ImGuiPainter::~ImGuiPainter() {
 }
 
 void ImGuiPainter::line(Vec2 a, Vec2 b, Stroke stroke) {
-    if (visible(stroke)) segment(list_, a, b, to_imgui_color(stroke.color), stroke.width);
+    if (visible(stroke)) segment(list_, a, b, to_imgui_color(stroke.color), stroke.width, baked());
 }
 
 void ImGuiPainter::dashed_polyline(std::span<const Vec2> points, Stroke stroke, float dash, float gap) {
     if (!visible(stroke)) return;
     const unsigned int color = to_imgui_color(stroke.color);
-    for (const auto& [a, b] : dash_segments(points, dash, gap)) segment(list_, a, b, color, stroke.width);
+    for (const auto& [a, b] : dash_segments(points, dash, gap))
+        segment(list_, a, b, color, stroke.width, baked());
 }
 
 void ImGuiPainter::polyline(std::span<const Vec2> points, Stroke stroke, bool closed) {
     if (!visible(stroke) || points.size() < 2) return;
     // A straight open run is one segment: the toolkit's joins there add nothing.
     if (!closed && runs_straight(points)) {
-        path_segment(list_, points.front(), points.back(), to_imgui_color(stroke.color), stroke.width);
+        path_segment(list_, points.front(), points.back(), to_imgui_color(stroke.color), stroke.width,
+                     baked());
         return;
     }
     std::vector<ImVec2> path;

@@ -91,21 +91,42 @@ std::optional<float> coverage_at(const std::vector<Triangle>& tris, ImVec2 p) {
 TEST(ImGuiPainterLine, CoverageFollowsTheFringeProfile) {
     UiHarness ui;
     const Color color = Color::rgb(20, 40, 200);
-    for (const float width : {1.0f, 1.25f, 1.5f, 1.75f, 2.0f, 2.5f, 2.75f, 3.5f, 7.3f}) {
+    for (const float width : {1.0f, 1.25f, 1.5f, 1.6f, 1.75f, 2.0f, 2.5f, 2.75f, 3.5f, 7.3f}) {
         for (const float angle : {0.0f, 0.5f, 1.5707964f, 2.2f}) {
-            const Vec2 a{200.0f, 200.0f};
-            const Vec2 dir{std::cos(angle), std::sin(angle)};
-            const Vec2 b = a + dir * 60.0f;
-            const auto tris = triangles_of(ui, [&](Painter& p) { p.line(a, b, Stroke{width, color}); });
-            ASSERT_FALSE(tris.empty()) << width;
-            // Across the middle of the segment; the toolkit's lines run through pixel centres.
-            const Vec2 mid = (a + b) * 0.5f + Vec2{0.5f, 0.5f};
-            const Vec2 normal{-dir.y, dir.x};
-            for (float d = -(width + 3.0f) * 0.5f; d <= (width + 3.0f) * 0.5f; d += 0.125f) {
-                const Vec2 p = mid + normal * d;
-                const float expected = std::clamp((width + 1.0f) * 0.5f - std::abs(d), 0.0f, 1.0f);
-                const float got = coverage_at(tris, ImVec2(p.x, p.y)).value_or(0.0f);
-                EXPECT_NEAR(got, expected, 0.02f) << "width " << width << " angle " << angle << " d " << d;
+            for (const Vec2 a : {Vec2{200.0f, 200.0f}, Vec2{200.3f, 200.7f}, Vec2{199.55f, 200.1f}}) {
+                const bool axis = angle == 0.0f || angle == 1.5707964f;
+                const Vec2 dir = angle == 0.0f ? Vec2{1.0f, 0.0f}
+                                 : axis        ? Vec2{0.0f, 1.0f}
+                                               : Vec2{std::cos(angle), std::sin(angle)};
+                const Vec2 b = a + dir * 60.0f;
+                const auto tris = triangles_of(ui, [&](Painter& p) { p.line(a, b, Stroke{width, color}); });
+                ASSERT_FALSE(tris.empty()) << width;
+                // Across the middle of the segment; the toolkit's lines run through pixel centres.
+                const Vec2 mid = (a + b) * 0.5f + Vec2{0.5f, 0.5f};
+                const Vec2 normal{-dir.y, dir.x};
+                auto expected_at = [&](Vec2 p) {
+                    const float d = (p.x - mid.x) * normal.x + (p.y - mid.y) * normal.y;
+                    return std::clamp((width + 1.0f) * 0.5f - std::abs(d), 0.0f, 1.0f);
+                };
+                if (axis) {
+                    // Read at the pixel centres of a row across: the renderer reads nothing else, and a
+                    // baked profile stands within half a sixteenth of a pixel of the centre line.
+                    for (int k = -4; k <= 4; ++k) {
+                        const Vec2 p = dir.x != 0.0f
+                                           ? Vec2{std::floor(mid.x) + 0.5f, std::floor(mid.y) + 0.5f + k}
+                                           : Vec2{std::floor(mid.x) + 0.5f + k, std::floor(mid.y) + 0.5f};
+                        EXPECT_NEAR(coverage_at(tris, ImVec2(p.x, p.y)).value_or(0.0f), expected_at(p),
+                                    1.0f / 32.0f + 2.0f / 255.0f)
+                            << "width " << width << " angle " << angle << " at " << a.x << ", " << a.y
+                            << " k " << k;
+                    }
+                    continue;
+                }
+                for (float d = -(width + 3.0f) * 0.5f; d <= (width + 3.0f) * 0.5f; d += 0.125f) {
+                    const Vec2 p = mid + normal * d;
+                    EXPECT_NEAR(coverage_at(tris, ImVec2(p.x, p.y)).value_or(0.0f), expected_at(p), 0.02f)
+                        << "width " << width << " angle " << angle << " d " << d;
+                }
             }
         }
     }
@@ -129,6 +150,17 @@ TEST(ImGuiPainterLine, StraightPolylineKeepsThePathProfile) {
                     << "width " << width << " d " << d;
             }
         }
+    }
+    // Along an axis too, read at pixel centres.
+    const std::vector<Vec2> level{{10.0f, 20.3f}, {40.0f, 20.3f}, {70.0f, 20.3f}};
+    const auto row = triangles_of(ui, [&](Painter& p) {
+        p.polyline(level, Stroke{1.5f, Color::rgb(9, 9, 9)});
+    });
+    for (int k = 16; k <= 24; ++k) {
+        const float y = static_cast<float>(k) + 0.5f;
+        EXPECT_NEAR(coverage_at(row, ImVec2(50.5f, y)).value_or(0.0f),
+                    std::clamp(1.25f - std::abs(y - 20.3f), 0.0f, 1.0f), 1.0f / 32.0f + 2.0f / 255.0f)
+            << "row " << k;
     }
     // A bend keeps the toolkit's join: it covers the corner point the two segments meet at.
     const std::vector<Vec2> bent{{10, 10}, {30, 20}, {70, 20}};
