@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <span>
 
 namespace qv::gui {
@@ -28,9 +29,9 @@ bool visible(Stroke stroke) { return stroke.width > 0.0f && stroke.color.a > 0; 
 //   (kPhases, kStripY), left and right ones as rows from (0, kStripY + kCornerTile) and
 //   (kCornerTile, kStripY + kCornerTile).
 //   Segments along the screen axes, for each width w of kBakedLineWidths and phase p of the
-//   centre line: the coverage across as a column of kLineStrip texels at
-//   (kLineX + w × kPhases + p, 0) and as a row at (kLineX, kLineStrip + w × kPhases + p), the
-//   centre line at kLineCenter + p / kPhases.
+//   centre line (kLinePhases of a pixel, as these are cheap): the coverage across as a column of
+//   kLineStrip texels at (kLineX + w × kLinePhases + p, 0), the centre line at
+//   kLineCenter + p / kLinePhases; vertical segments read the column turned.
 //   Arrowheads (below) along the four screen axes: per direction q, kPhases × kPhases tiles of
 //   kHeadTile texels from (q × kPhases × kHeadTile, kHeadY), the head's middle (tip − 4u) of tile
 //   (k, l) at (kHeadCenter + k / kPhases, kHeadCenter + l / kPhases) from the tile's corner.
@@ -46,12 +47,15 @@ constexpr int kStripY = kBoxY + kPhases * kCornerTile;
 constexpr int kLineX = kPhases * kDotTile;
 constexpr int kLineStrip = 8;
 constexpr int kLineCenter = 4;
+constexpr int kLinePhases = 64;
 constexpr float kBakedLineWidths[] = {1.25f, 1.5f, 1.6f, 1.75f, 2.5f, 2.75f, 3.5f};
 constexpr int kHeadTile = 13;
 constexpr int kHeadCenter = 6;
 constexpr int kHeadY = kStripY + kCornerTile + kPhases;
 constexpr int kMarkX = 4 * kPhases * kHeadTile;
 constexpr int kShapesWidth = kMarkX + 1;
+static_assert(kLineX + static_cast<int>(std::size(kBakedLineWidths)) * kLinePhases <= kMarkX &&
+              kLineStrip <= kBoxY);
 constexpr int kShapesHeight = kHeadY + kPhases * kHeadTile + 2;
 
 // Arrowheads pointing along the four screen axes: the head at tip t with direction u is the
@@ -100,10 +104,10 @@ struct Phased {
     int base;
     int phase;
 };
-Phased phased(float v) {
+Phased phased(float v, int phases = kPhases) {
     const float f = std::floor(v);
-    const int k = static_cast<int>(std::lround((v - f) * kPhases));
-    return {static_cast<int>(f) + k / kPhases, k % kPhases};
+    const int k = static_cast<int>(std::lround((v - f) * static_cast<float>(phases)));
+    return {static_cast<int>(f) + k / phases, k % phases};
 }
 
 // The widest row of the toolkit's baked line texture: 63 opaque texels between two clear ones.
@@ -139,23 +143,29 @@ bool textured_segment(ImDrawList* list, ImVec2 a, ImVec2 b, ImU32 color, float w
     if (baked && known != std::end(kBakedLineWidths) && (dx == 0.0f || dy == 0.0f) && std::abs(a.x) < 1e6f &&
         std::abs(a.y) < 1e6f && std::abs(b.x) < 1e6f && std::abs(b.y) < 1e6f) {
         const int w = static_cast<int>(known - std::begin(kBakedLineWidths));
+        const Phased c = phased(dy == 0.0f ? a.y : a.x, kLinePhases);
+        const float u =
+            baked->u + (static_cast<float>(kLineX + w * kLinePhases + c.phase) + 0.5f) * baked->du;
+        const float v0 = baked->v;
+        const float v1 = baked->v + kLineStrip * baked->dv;
+        const auto across0 = static_cast<float>(c.base - kLineCenter);
+        const float across1 = across0 + kLineStrip;
         list->PrimReserve(6, 4);
+        const auto base = static_cast<ImDrawIdx>(list->_VtxCurrentIdx);
         if (dy == 0.0f) {
-            const Phased c = phased(a.y);
-            const float u =
-                baked->u + (static_cast<float>(kLineX + w * kPhases + c.phase) + 0.5f) * baked->du;
-            const auto y0 = static_cast<float>(c.base - kLineCenter);
-            list->PrimRectUV(ImVec2(std::min(a.x, b.x), y0), ImVec2(std::max(a.x, b.x), y0 + kLineStrip),
-                             ImVec2(u, baked->v), ImVec2(u, baked->v + kLineStrip * baked->dv), color);
+            const float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
+            list->PrimWriteVtx(ImVec2(x0, across0), ImVec2(u, v0), color);
+            list->PrimWriteVtx(ImVec2(x1, across0), ImVec2(u, v0), color);
+            list->PrimWriteVtx(ImVec2(x1, across1), ImVec2(u, v1), color);
+            list->PrimWriteVtx(ImVec2(x0, across1), ImVec2(u, v1), color);
         } else {
-            const Phased c = phased(a.x);
-            const float v =
-                baked->v + (static_cast<float>(kLineStrip + w * kPhases + c.phase) + 0.5f) * baked->dv;
-            const auto x0 = static_cast<float>(c.base - kLineCenter);
-            const float u0 = baked->u + static_cast<float>(kLineX) * baked->du;
-            list->PrimRectUV(ImVec2(x0, std::min(a.y, b.y)), ImVec2(x0 + kLineStrip, std::max(a.y, b.y)),
-                             ImVec2(u0, v), ImVec2(u0 + kLineStrip * baked->du, v), color);
+            const float y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+            list->PrimWriteVtx(ImVec2(across0, y0), ImVec2(u, v0), color);
+            list->PrimWriteVtx(ImVec2(across1, y0), ImVec2(u, v1), color);
+            list->PrimWriteVtx(ImVec2(across1, y1), ImVec2(u, v1), color);
+            list->PrimWriteVtx(ImVec2(across0, y1), ImVec2(u, v0), color);
         }
+        for (const int k : {0, 1, 2, 0, 2, 3}) list->PrimWriteIdx(static_cast<ImDrawIdx>(base + k));
         return true;
     }
     const float inv = 1.0f / std::sqrt(d2);
@@ -297,13 +307,13 @@ void bake_shapes(ImFontAtlas& atlas) {
     }
     for (int w = 0; w < static_cast<int>(std::size(kBakedLineWidths)); ++w) {
         const float reach = (kBakedLineWidths[w] + 1.0f) * 0.5f;
-        for (int p = 0; p < kPhases; ++p) {
+        for (int p = 0; p < kLinePhases; ++p) {
+            const float centre = static_cast<float>(kLineCenter) + static_cast<float>(p) / kLinePhases;
             for (int j = 0; j < kLineStrip; ++j) {
                 // The toolkit's fringe: 1 within (width − 1) / 2 of the centre line, 0 at (width + 1) / 2.
-                const float alpha = std::clamp(
-                    reach - std::abs(static_cast<float>(j) + 0.5f - f(kLineCenter, p)), 0.0f, 1.0f);
-                put(kLineX + w * kPhases + p, j, alpha);
-                put(kLineX + j, kLineStrip + w * kPhases + p, alpha);
+                const float alpha =
+                    std::clamp(reach - std::abs(static_cast<float>(j) + 0.5f - centre), 0.0f, 1.0f);
+                put(kLineX + w * kLinePhases + p, j, alpha);
             }
         }
     }

@@ -110,13 +110,13 @@ TEST(ImGuiPainterLine, CoverageFollowsTheFringeProfile) {
                 };
                 if (axis) {
                     // Read at the pixel centres of a row across: the renderer reads nothing else, and a
-                    // baked profile stands within half a sixteenth of a pixel of the centre line.
+                    // baked profile stands within 1/128 of a pixel of the centre line.
                     for (int k = -4; k <= 4; ++k) {
                         const Vec2 p = dir.x != 0.0f
                                            ? Vec2{std::floor(mid.x) + 0.5f, std::floor(mid.y) + 0.5f + k}
                                            : Vec2{std::floor(mid.x) + 0.5f + k, std::floor(mid.y) + 0.5f};
                         EXPECT_NEAR(coverage_at(tris, ImVec2(p.x, p.y)).value_or(0.0f), expected_at(p),
-                                    1.0f / 32.0f + 2.0f / 255.0f)
+                                    1.0f / 128.0f + 2.0f / 255.0f)
                             << "width " << width << " angle " << angle << " at " << a.x << ", " << a.y
                             << " k " << k;
                     }
@@ -159,7 +159,7 @@ TEST(ImGuiPainterLine, StraightPolylineKeepsThePathProfile) {
     for (int k = 16; k <= 24; ++k) {
         const float y = static_cast<float>(k) + 0.5f;
         EXPECT_NEAR(coverage_at(row, ImVec2(50.5f, y)).value_or(0.0f),
-                    std::clamp(1.25f - std::abs(y - 20.3f), 0.0f, 1.0f), 1.0f / 32.0f + 2.0f / 255.0f)
+                    std::clamp(1.25f - std::abs(y - 20.3f), 0.0f, 1.0f), 1.0f / 128.0f + 2.0f / 255.0f)
             << "row " << k;
     }
     // A bend keeps the toolkit's join: it covers the corner point the two segments meet at.
