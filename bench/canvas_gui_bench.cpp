@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -46,9 +47,13 @@ struct Window {
         ImGui_ImplGlfw_InitForOpenGL(window, false);
         ImGui_ImplOpenGL3_Init("#version 130");
         theme::install_fonts();
-        std::fprintf(stderr, "OpenGL %s, %s; vertex offsets %s\n", glGetString(GL_VERSION),
+        unsigned char* pixels = nullptr;
+        int atlas_w = 0, atlas_h = 0;
+        ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &atlas_w, &atlas_h);
+        std::fprintf(stderr, "OpenGL %s, %s; vertex offsets %s; atlas %d × %d\n", glGetString(GL_VERSION),
                      glGetString(GL_RENDERER),
-                     (ImGui::GetIO().BackendFlags & ImGuiBackendFlags_RendererHasVtxOffset) ? "on" : "off");
+                     (ImGui::GetIO().BackendFlags & ImGuiBackendFlags_RendererHasVtxOffset) ? "on" : "off",
+                     atlas_w, atlas_h);
         theme::apply_appearance(Appearance{});
     }
     ~Window() {
@@ -60,8 +65,31 @@ struct Window {
     }
 };
 
-void frame(Window& w, ViewState& view, const Model& model, const Selection& selection,
-           const viewport::canvas::CanvasContext& context) {
+// One hidden window and toolkit context for every benchmark of the run.
+Window& window() {
+    static Window w;
+    return w;
+}
+
+// Wall time of a frame's stages, in ms, and the size of its draw data.
+struct Stages {
+    double canvas = 0.0;  // the canvas's own work and building the draw list
+    double render = 0.0;  // the toolkit closing the frame
+    double gl = 0.0;      // handing the draw data to OpenGL and waiting for it to be drawn
+    int vertices = 0;
+    int indices = 0;
+};
+
+double ms_since(std::chrono::steady_clock::time_point& t) {
+    const auto now = std::chrono::steady_clock::now();
+    const double ms = std::chrono::duration<double, std::milli>(now - t).count();
+    t = now;
+    return ms;
+}
+
+void frame(Window&, ViewState& view, const Model& model, const Selection& selection,
+           const viewport::canvas::CanvasContext& context, Stages& stages) {
+    auto t = std::chrono::steady_clock::now();
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
     ImGuiIO& io = ImGui::GetIO();
@@ -76,29 +104,79 @@ void frame(Window& w, ViewState& view, const Model& model, const Selection& sele
     benchmark::DoNotOptimize(viewport::canvas::show(view, model, selection, 0, context));
     ImGui::End();
     ImGui::PopStyleVar();
+    stages.canvas += ms_since(t);
     ImGui::Render();
+    stages.render += ms_since(t);
     glViewport(0, 0, 1400, 900);
     glClear(GL_COLOR_BUFFER_BIT);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     glFinish();
+    stages.gl += ms_since(t);
+    stages.vertices = ImGui::GetDrawData()->TotalVtxCount;
+    stages.indices = ImGui::GetDrawData()->TotalIdxCount;
 }
 
-// Argument 1: loads shown (the figure of record); 0: loads hidden.
+void report(benchmark::State& state, const Stages& stages) {
+    const auto n = static_cast<double>(state.iterations());
+    if (n > 0) {
+        state.counters["canvas_ms"] = stages.canvas / n;
+        state.counters["render_ms"] = stages.render / n;
+        state.counters["gl_ms"] = stages.gl / n;
+    }
+    state.counters["vertices"] = stages.vertices;
+    state.counters["indices"] = stages.indices;
+}
+
+// Argument 1: loads shown (1, the figure of record) or hidden (0). Argument 2: the zoom over the
+// fitted view (1: the whole frame; 8: a few bays, as one works on it).
 void BM_CanvasFramePortal100(benchmark::State& state) {
-    static Window w;
+    Window& w = window();
     const Model model = bench::portal(100, 1);
     const Project project;
     const Selection selection;
     ViewState view;  // fits the model in the first frame
-    view.show_loads = state.range(0) != 0;
-    const viewport::canvas::CanvasContext context{&project.display_units, &model.load_cases().begin()->second,
-                                                  NodalLoadDisplay::Resultant, &project.section_colors,
-                                                  false};
-    for (int i = 0; i < 3; ++i) frame(w, view, model, selection, context);  // fit and warm up
-    for (auto _ : state) frame(w, view, model, selection, context);
+    const viewport::canvas::CanvasContext context{
+        &project.display_units, state.range(0) != 0 ? &model.load_cases().begin()->second : nullptr,
+        NodalLoadDisplay::Resultant, &project.section_colors, false};
+    Stages warm_up;
+    for (int i = 0; i < 3; ++i) frame(w, view, model, selection, context, warm_up);  // fit and warm up
+    view.zoom *= static_cast<double>(state.range(1));
+    frame(w, view, model, selection, context, warm_up);
+    Stages stages;
+    for (auto _ : state) frame(w, view, model, selection, context, stages);
+    report(state, stages);
     state.counters["members"] = static_cast<double>(model.members().size());
 }
-BENCHMARK(BM_CanvasFramePortal100)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CanvasFramePortal100)
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Args({1, 8})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// The floor under every canvas frame: an empty model (background, grid, axes, the hint card and
+// the caption line).
+void BM_CanvasFrameEmpty(benchmark::State& state) {
+    Window& w = window();
+    const Model model;
+    const Project project;
+    const Selection selection;
+    ViewState view;
+    const viewport::canvas::CanvasContext context{
+        &project.display_units, nullptr, NodalLoadDisplay::Resultant, &project.section_colors, false};
+    Stages warm_up;
+    for (int i = 0; i < 3; ++i) frame(w, view, model, selection, context, warm_up);
+    Stages stages;
+    for (auto _ : state) frame(w, view, model, selection, context, stages);
+    report(state, stages);
+}
+BENCHMARK(BM_CanvasFrameEmpty)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // The same frame's own work alone: input, hit tests and building every shape and text, painted
 // on a painter that keeps nothing.

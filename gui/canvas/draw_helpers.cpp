@@ -131,6 +131,45 @@ bool LabelSpacing::try_insert(Vec2 p) {
     return true;
 }
 
+void SegmentBatch::add(Painter& painter, Vec2 a, Vec2 b, Stroke stroke) {
+    if (!empty() && !(stroke == stroke_)) flush(painter);
+    stroke_ = stroke;
+    if (a.y == b.y && a.x != b.x)
+        axis_.push_back({0, a.y, std::min(a.x, b.x), std::max(a.x, b.x)});
+    else if (a.x == b.x && a.y != b.y)
+        axis_.push_back({1, a.x, std::min(a.y, b.y), std::max(a.y, b.y)});
+    else
+        other_.emplace_back(a, b);
+}
+
+void SegmentBatch::flush(Painter& painter) {
+    std::sort(axis_.begin(), axis_.end(), [](const Piece& p, const Piece& q) {
+        if (p.axis != q.axis) return p.axis < q.axis;
+        if (p.line != q.line) return p.line < q.line;
+        if (p.from != q.from) return p.from < q.from;
+        return p.to < q.to;
+    });
+    auto draw = [&](const Piece& p) {
+        if (p.axis == 0)
+            painter.line({p.from, p.line}, {p.to, p.line}, stroke_);
+        else
+            painter.line({p.line, p.from}, {p.line, p.to}, stroke_);
+    };
+    std::size_t i = 0;
+    while (i < axis_.size()) {
+        Piece run = axis_[i++];
+        // Only pieces that start exactly where the run ends join it; overlapping ones are drawn
+        // on their own, as they were queued.
+        while (i < axis_.size() && axis_[i].axis == run.axis && axis_[i].line == run.line &&
+               axis_[i].from == run.to)
+            run.to = axis_[i++].to;
+        draw(run);
+    }
+    for (const auto& [a, b] : other_) painter.line(a, b, stroke_);
+    axis_.clear();
+    other_.clear();
+}
+
 void LabelSpacing::clear() {
     std::fill(slots_.begin(), slots_.end(), Slot{});
     used_ = 0;

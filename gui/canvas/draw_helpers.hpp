@@ -70,6 +70,32 @@ private:
     std::size_t used_ = 0;
 };
 
+// Straight strokes of one frame queued and drawn together. Horizontal and vertical segments of
+// the queued stroke that continue one another end to end on one line are drawn as one segment:
+// the anti-aliased pieces meet with flat ends and no overlap, so the picture is the same, while a
+// big model's members shrink from tens of thousands of segments to a few hundred. Everything
+// queued has one stroke (a segment of another stroke draws the queue first), so the order among
+// them does not change the picture; other segments are drawn as they are. Reused, it keeps its
+// storage.
+class SegmentBatch {
+public:
+    void add(Painter& painter, Vec2 a, Vec2 b, Stroke stroke);
+    // Draws and empties the queue.
+    void flush(Painter& painter);
+    bool empty() const { return axis_.empty() && other_.empty(); }
+
+private:
+    struct Piece {
+        std::uint8_t axis = 0;  // 0 horizontal, 1 vertical
+        float line = 0.0f;      // y of a horizontal, x of a vertical piece
+        float from = 0.0f;
+        float to = 0.0f;
+    };
+    std::vector<Piece> axis_;
+    std::vector<std::pair<Vec2, Vec2>> other_;
+    Stroke stroke_;
+};
+
 // A float cell or count index: floor, saturated to the 32-bit range; NaN gives 0.
 std::int32_t saturating_floor_i32(double value);
 

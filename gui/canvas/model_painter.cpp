@@ -93,6 +93,7 @@ void paint_axes(Painter& painter, const CanvasTransform& view, const CanvasPalet
 std::size_t paint_members(Painter& painter, const ModelPaintInput& in, const NodePoints& points) {
     std::size_t undrawn = 0;
     const Rect cull = grown(in.view.rect, 4.0f);
+    SegmentBatch batch;
     for (const auto& [id, member] : in.model.members()) {
         const auto a = points.drawable(member.start_node);
         const auto b = points.drawable(member.end_node);
@@ -111,22 +112,31 @@ std::size_t paint_members(Painter& painter, const ModelPaintInput& in, const Nod
                 color = Color::rgb(it->second.r, it->second.g, it->second.b);
         }
         float width = truss_style ? 1.75f : 2.5f;
-        if (const auto h =
-                highlight(in.palette, selected_member(in.selection, id), in.hover.is_member(id.value))) {
+        const auto h = highlight(in.palette, selected_member(in.selection, id), in.hover.is_member(id.value));
+        if (h) {
             color = *h;
             width += 1.0f;
         }
-        painter.line(*a, *b, Stroke{width, color});
         const Vec2 d = *b - *a;
-        if (d.x * d.x + d.y * d.y < 32.0f * 32.0f) continue;
         EndReleases releases = member.releases;
         if (member.member_type == MemberType::Truss2d) {
             releases = EndReleases{};
             releases.start.moment = true;
             releases.end.moment = true;
         }
-        release_markers(painter, releases, *a, *b, color, in.palette.background);
+        const bool markers =
+            d.x * d.x + d.y * d.y >= 32.0f * 32.0f && (releases.is_pinned_pinned() || releases.any());
+        // Plain members wait in the batch; a highlighted one or one with markers is drawn in its
+        // place after those before it.
+        if (!markers && !h) {
+            batch.add(painter, *a, *b, Stroke{width, color});
+            continue;
+        }
+        batch.flush(painter);
+        painter.line(*a, *b, Stroke{width, color});
+        if (markers) release_markers(painter, releases, *a, *b, color, in.palette.background);
     }
+    batch.flush(painter);
     return undrawn;
 }
 

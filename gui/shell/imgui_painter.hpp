@@ -7,8 +7,14 @@
 #include <vector>
 
 struct ImDrawList;
+struct ImFontAtlas;
 
 namespace qv::gui {
+
+// Where the painter's baked shapes lie in the atlas: the block's top-left uv and a texel's size.
+struct BakedBlockUv {
+    float u = 0.0f, v = 0.0f, du = 0.0f, dv = 0.0f;
+};
 
 class ImGuiPainter final : public Painter {
 public:
@@ -34,9 +40,34 @@ public:
     Rect clip_rect() const override;
 
 private:
+    // A filled label box from the baked pieces; false when it cannot be.
+    bool baked_box(Rect rect, unsigned int color);
+    // The baked shapes' place, when the atlas holds them.
+    const BakedBlockUv* baked() const { return shapes_ ? &block_ : nullptr; }
+
     ImDrawList* list_;
     std::vector<Rect> clips_;
+    // The baked shapes of the atlas, when it has them: the block's top-left uv and a texel's size.
+    bool shapes_ = false;
+    float shapes_u_ = 0.0f, shapes_v_ = 0.0f, texel_u_ = 0.0f, texel_v_ = 0.0f;
+    BakedBlockUv block_;
 };
+
+// The shapes the painter draws from the atlas: the canvas's node dots, the filled label boxes,
+// the arrowheads of the canvas's arrows along the screen axes and horizontal and vertical
+// segments of the canvas's fractional widths.
+inline constexpr float kBakedDotRadius = 3.5f;
+inline constexpr float kBakedBoxRounding = 2.0f;
+
+// Pre-drawn anti-aliased dots of kBakedDotRadius and pieces of boxes rounded by
+// kBakedBoxRounding, drawn once per sixteenth of a pixel of where they lie, so that a node dot is
+// one textured quad instead of a fringed polygon of 34 triangles, a label box nine quads instead
+// of 34 triangles, an axis arrowhead one quad instead of 7 triangles and an axis segment one quad
+// instead of two. `reserve_baked_shapes` asks for their place before the atlas is built;
+// `bake_shapes` writes them after the build (the toolkit's own polygons, rasterised with their
+// fringes), before the texture is handed to the renderer. Needs the current toolkit context.
+void reserve_baked_shapes(ImFontAtlas& atlas);
+void bake_shapes(ImFontAtlas& atlas);
 
 // The toolkit's packed colour of a premultiplied colour.
 unsigned int to_imgui_color(Color color);

@@ -5,7 +5,10 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <span>
 
 namespace qv::gui {
 namespace {
@@ -14,11 +17,324 @@ ImVec2 im(Vec2 p) { return {p.x, p.y}; }
 
 bool visible(Stroke stroke) { return stroke.width > 0.0f && stroke.color.a > 0; }
 
+// Baked shapes, one block of the atlas. Every shape is drawn once per sixteenth of a pixel of
+// where it lies (its phase), so that a tile laid on whole pixels reads, at each pixel centre, the
+// coverage the toolkit's own fringed polygon has there, within half a sixteenth of a pixel.
+//   Dots: kPhases × kPhases tiles of kDotTile texels from (0, 0); the dot of tile (k, l) is
+//   centred at (kDotCenter + k / kPhases, kDotCenter + l / kPhases) from its tile's corner.
+//   Label boxes (corner radius kBakedBoxRounding) in nine pieces: four corner tiles of kCornerTile
+//   texels per phase pair from (0, kBoxY), the corner of tile (k, l) kCornerAt + (k, l) / kPhases
+//   in from the tile's outer side; and per phase of one side a strip across an edge,
+//   kCornerTile texels long: top and bottom strips as columns from (0, kStripY) and
+//   (kPhases, kStripY), left and right ones as rows from (0, kStripY + kCornerTile) and
+//   (kCornerTile, kStripY + kCornerTile).
+//   Segments along the screen axes, for each width w of kBakedLineWidths and phase p of the
+//   centre line (kLinePhases of a pixel, as these are cheap): the coverage across as a column of
+//   kLineStrip texels at (kLineX + w × kLinePhases + p, 0), the centre line at
+//   kLineCenter + p / kLinePhases; vertical segments read the column turned.
+//   Arrowheads (below) along the four screen axes: per direction q, kPhases × kPhases tiles of
+//   kHeadTile texels from (q × kPhases × kHeadTile, kHeadY), the head's middle (tip − 4u) of tile
+//   (k, l) at (kHeadCenter + k / kPhases, kHeadCenter + l / kPhases) from the tile's corner.
+// The block is of an odd size no other rectangle of the atlas has; the texel at (kMarkX, 0)
+// marks that the shapes were drawn.
+constexpr int kPhases = 16;
+constexpr int kDotTile = 12;
+constexpr int kDotCenter = 5;
+constexpr int kCornerTile = 5;
+constexpr int kCornerAt = 1;  // the tile starts a pixel before the box's own first pixel
+constexpr int kBoxY = kPhases * kDotTile;
+constexpr int kStripY = kBoxY + kPhases * kCornerTile;
+constexpr int kLineX = kPhases * kDotTile;
+constexpr int kLineStrip = 8;
+constexpr int kLineCenter = 4;
+constexpr int kLinePhases = 64;
+constexpr float kBakedLineWidths[] = {1.25f, 1.5f, 1.6f, 1.75f, 2.5f, 2.75f, 3.5f};
+constexpr int kHeadTile = 13;
+constexpr int kHeadCenter = 6;
+constexpr int kHeadY = kStripY + kCornerTile + kPhases;
+constexpr int kMarkX = 4 * kPhases * kHeadTile;
+constexpr int kShapesWidth = kMarkX + 1;
+static_assert(kLineX + static_cast<int>(std::size(kBakedLineWidths)) * kLinePhases <= kMarkX &&
+              kLineStrip <= kBoxY);
+constexpr int kShapesHeight = kHeadY + kPhases * kHeadTile + 2;
+
+// Arrowheads pointing along the four screen axes: the head at tip t with direction u is the
+// triangle t, t − 8u + 4n, t − 8u − 4n with n = (−u.y, u.x), as the canvas's arrows draw it.
+constexpr Vec2 kHeadDirections[4] = {{0.0f, 1.0f}, {0.0f, -1.0f}, {1.0f, 0.0f}, {-1.0f, 0.0f}};
+Vec2 head_normal(Vec2 u) { return {-u.y, u.x}; }
+
+const ImFontAtlasCustomRect* shapes_rect(const ImFontAtlas& atlas) {
+    for (const ImFontAtlasCustomRect& r : atlas.CustomRects)
+        if (r.Width == kShapesWidth && r.Height == kShapesHeight && r.Font == nullptr) return &r;
+    return nullptr;
+}
+
+// The atlas's alpha at a texel: the 8-bit alpha buffer, else the alpha of the RGBA one.
+unsigned char* atlas_alpha(ImFontAtlas& atlas, int x, int y) {
+    if (atlas.TexPixelsAlpha8) return &atlas.TexPixelsAlpha8[y * atlas.TexWidth + x];
+    if (atlas.TexPixelsRGBA32)
+        return reinterpret_cast<unsigned char*>(&atlas.TexPixelsRGBA32[y * atlas.TexWidth + x]) + 3;
+    return nullptr;
+}
+
+// The coverage of the list's triangles at a point: the vertex alpha interpolated over the
+// triangle that holds it, 0 outside all.
+float coverage(const ImDrawList& list, float px, float py) {
+    auto alpha_of = [](const ImDrawVert& v) {
+        return static_cast<float>((v.col >> IM_COL32_A_SHIFT) & 0xFF) / 255.0f;
+    };
+    for (int t = 0; t + 2 < list.IdxBuffer.Size; t += 3) {
+        const ImDrawVert& a = list.VtxBuffer[list.IdxBuffer[t]];
+        const ImDrawVert& b = list.VtxBuffer[list.IdxBuffer[t + 1]];
+        const ImDrawVert& c = list.VtxBuffer[list.IdxBuffer[t + 2]];
+        const float area =
+            (b.pos.x - a.pos.x) * (c.pos.y - a.pos.y) - (b.pos.y - a.pos.y) * (c.pos.x - a.pos.x);
+        if (std::abs(area) < 1e-12f) continue;
+        const float w0 = ((b.pos.x - px) * (c.pos.y - py) - (b.pos.y - py) * (c.pos.x - px)) / area;
+        const float w1 = ((c.pos.x - px) * (a.pos.y - py) - (c.pos.y - py) * (a.pos.x - px)) / area;
+        const float w2 = 1.0f - w0 - w1;
+        if (w0 < 0.0f || w1 < 0.0f || w2 < 0.0f) continue;
+        return std::clamp(w0 * alpha_of(a) + w1 * alpha_of(b) + w2 * alpha_of(c), 0.0f, 1.0f);
+    }
+    return 0.0f;
+}
+
+// A value's whole pixel and phase: v ≈ base + phase / kPhases.
+struct Phased {
+    int base;
+    int phase;
+};
+Phased phased(float v, int phases = kPhases) {
+    const float f = std::floor(v);
+    const int k = static_cast<int>(std::lround((v - f) * static_cast<float>(phases)));
+    return {static_cast<int>(f) + k / phases, k % phases};
+}
+
+// The widest row of the toolkit's baked line texture: 63 opaque texels between two clear ones.
+constexpr int kWidestBakedLine = IM_DRAWLIST_TEX_LINES_WIDTH_MAX;
+
+// An anti-aliased segment of any width drawn from the widest baked line row: two quads with a
+// constant colour, each reading one edge of the row (1 texel per px) and its opaque middle, so
+// coverage falls from 1 at (width − 1) / 2 to 0 at (width + 1) / 2 from the centre line, as the
+// toolkit's own polygon fringe does, at a third of its triangles and without per-vertex alpha.
+// The toolkit draws whole widths from the texture itself; false when the texture is not there.
+bool textured_segment(ImDrawList* list, ImVec2 a, ImVec2 b, ImU32 color, float width, bool centres,
+                      const BakedBlockUv* baked) {
+    if (!(width > 1.0f) || !(width <= 2.0f * (kWidestBakedLine - 1))) return false;
+    if (std::abs(width - std::round(width)) <= 1e-5f) return false;
+    if ((list->Flags & ImDrawListFlags_AntiAliasedLines) == 0 ||
+        (list->Flags & ImDrawListFlags_AntiAliasedLinesUseTex) == 0 || list->_FringeScale != 1.0f)
+        return false;
+    const ImDrawListSharedData* data = list->_Data;
+    if (!data || !data->Font || !data->TexUvLines || !data->Font->ContainerAtlas) return false;
+    const ImFontAtlas* atlas = data->Font->ContainerAtlas;
+    if ((atlas->Flags & ImFontAtlasFlags_NoBakedLines) != 0) return false;
+    // Lines start and end at pixel centres, as the toolkit's own lines; paths do not.
+    if (centres) {
+        a = ImVec2(a.x + 0.5f, a.y + 0.5f);
+        b = ImVec2(b.x + 0.5f, b.y + 0.5f);
+    }
+    float dx = b.x - a.x;
+    float dy = b.y - a.y;
+    const float d2 = dx * dx + dy * dy;
+    if (!(d2 > 0.0f) || !std::isfinite(d2)) return true;  // nothing to draw
+    // Along a screen axis, a width with a baked profile: one quad over whole pixels across.
+    const auto* known = std::find(std::begin(kBakedLineWidths), std::end(kBakedLineWidths), width);
+    if (baked && known != std::end(kBakedLineWidths) && (dx == 0.0f || dy == 0.0f) && std::abs(a.x) < 1e6f &&
+        std::abs(a.y) < 1e6f && std::abs(b.x) < 1e6f && std::abs(b.y) < 1e6f) {
+        const int w = static_cast<int>(known - std::begin(kBakedLineWidths));
+        const Phased c = phased(dy == 0.0f ? a.y : a.x, kLinePhases);
+        const float u =
+            baked->u + (static_cast<float>(kLineX + w * kLinePhases + c.phase) + 0.5f) * baked->du;
+        const float v0 = baked->v;
+        const float v1 = baked->v + kLineStrip * baked->dv;
+        const auto across0 = static_cast<float>(c.base - kLineCenter);
+        const float across1 = across0 + kLineStrip;
+        list->PrimReserve(6, 4);
+        const auto base = static_cast<ImDrawIdx>(list->_VtxCurrentIdx);
+        if (dy == 0.0f) {
+            const float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
+            list->PrimWriteVtx(ImVec2(x0, across0), ImVec2(u, v0), color);
+            list->PrimWriteVtx(ImVec2(x1, across0), ImVec2(u, v0), color);
+            list->PrimWriteVtx(ImVec2(x1, across1), ImVec2(u, v1), color);
+            list->PrimWriteVtx(ImVec2(x0, across1), ImVec2(u, v1), color);
+        } else {
+            const float y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+            list->PrimWriteVtx(ImVec2(across0, y0), ImVec2(u, v0), color);
+            list->PrimWriteVtx(ImVec2(across1, y0), ImVec2(u, v1), color);
+            list->PrimWriteVtx(ImVec2(across1, y1), ImVec2(u, v1), color);
+            list->PrimWriteVtx(ImVec2(across0, y1), ImVec2(u, v0), color);
+        }
+        for (const int k : {0, 1, 2, 0, 2, 3}) list->PrimWriteIdx(static_cast<ImDrawIdx>(base + k));
+        return true;
+    }
+    const float inv = 1.0f / std::sqrt(d2);
+    dx *= inv;
+    dy *= inv;
+    const float half = width * 0.5f + 1.0f;
+    const ImVec2 n(dy * half, -dx * half);
+    const ImVec4 row = data->TexUvLines[kWidestBakedLine];
+    const float du = half * atlas->TexUvScale.x;
+    const float v = row.y;
+    const ImVec2 outer_left(row.x, v);
+    const ImVec2 inner_left(row.x + du, v);
+    const ImVec2 inner_right(row.z - du, v);
+    const ImVec2 outer_right(row.z, v);
+    list->PrimReserve(12, 8);
+    auto quad = [&](ImVec2 p0, ImVec2 uv0, ImVec2 p1, ImVec2 uv1, ImVec2 q1, ImVec2 q0) {
+        const auto base = static_cast<ImDrawIdx>(list->_VtxCurrentIdx);
+        list->PrimWriteVtx(p0, uv0, color);
+        list->PrimWriteVtx(p1, uv1, color);
+        list->PrimWriteVtx(q1, uv1, color);
+        list->PrimWriteVtx(q0, uv0, color);
+        for (const int k : {0, 1, 2, 0, 2, 3}) list->PrimWriteIdx(static_cast<ImDrawIdx>(base + k));
+    };
+    quad(ImVec2(a.x + n.x, a.y + n.y), outer_left, a, inner_left, b, ImVec2(b.x + n.x, b.y + n.y));
+    quad(ImVec2(a.x - n.x, a.y - n.y), outer_right, a, inner_right, b, ImVec2(b.x - n.x, b.y - n.y));
+    return true;
+}
+
+// A line as the toolkit's AddLine draws it (through pixel centres).
+void segment(ImDrawList* list, Vec2 a, Vec2 b, ImU32 color, float width, const BakedBlockUv* baked) {
+    if (!textured_segment(list, im(a), im(b), color, width, true, baked))
+        list->AddLine(im(a), im(b), color, width);
+}
+
+// A two-point path as the toolkit's AddPolyline draws it.
+void path_segment(ImDrawList* list, Vec2 a, Vec2 b, ImU32 color, float width, const BakedBlockUv* baked) {
+    if (textured_segment(list, im(a), im(b), color, width, false, baked)) return;
+    const ImVec2 points[2] = {im(a), im(b)};
+    list->AddPolyline(points, 2, color, ImDrawFlags_None, width);
+}
+
+// Whether an open polyline runs straight on, each point beyond the last in one direction.
+bool runs_straight(std::span<const Vec2> points) {
+    const Vec2 d = points.back() - points.front();
+    const float length2 = d.x * d.x + d.y * d.y;
+    if (!(length2 > 0.0f) || !std::isfinite(length2)) return false;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const Vec2 s = points[i] - points[i - 1];
+        if (!(s.x * d.x + s.y * d.y > 0.0f)) return false;
+        if (std::abs(s.x * d.y - s.y * d.x) > 1e-6f * length2) return false;
+    }
+    return true;
+}
+
 float wrap_or_zero(float wrap_width) {
     return std::isfinite(wrap_width) && wrap_width > 0.0f ? wrap_width : 0.0f;
 }
 
 }  // namespace
+
+void reserve_baked_shapes(ImFontAtlas& atlas) {
+    if (!shapes_rect(atlas)) atlas.AddCustomRectRegular(kShapesWidth, kShapesHeight);
+}
+
+void bake_shapes(ImFontAtlas& atlas) {
+    const ImFontAtlasCustomRect* r = shapes_rect(atlas);
+    if (!r || !r->IsPacked() || !atlas_alpha(atlas, 0, 0)) return;
+    for (int j = 0; j < kShapesHeight; ++j)
+        for (int i = 0; i < kShapesWidth; ++i) *atlas_alpha(atlas, r->X + i, r->Y + j) = 0;
+    auto put = [&](int x, int y, float alpha) {
+        *atlas_alpha(atlas, r->X + x, r->Y + y) = static_cast<unsigned char>(std::lround(alpha * 255.0f));
+    };
+    // The toolkit's own shapes, as the frame's style tessellates them.
+    ImDrawListSharedData data;
+    data.SetCircleTessellationMaxError(ImGui::GetStyle().CircleTessellationMaxError);
+    data.TexUvWhitePixel = atlas.TexUvWhitePixel;
+    ImDrawList list(&data);
+    auto fresh = [&] {
+        list._ResetForNewFrame();
+        list.Flags = ImDrawListFlags_AntiAliasedFill;
+        list.PushClipRectFullScreen();
+        list.PushTextureID(atlas.TexID);
+    };
+    auto f = [](int whole, int phase) {
+        return static_cast<float>(whole) + static_cast<float>(phase) / kPhases;
+    };
+    for (int l = 0; l < kPhases; ++l) {
+        for (int k = 0; k < kPhases; ++k) {
+            fresh();
+            list.AddCircleFilled(ImVec2(f(kDotCenter, k), f(kDotCenter, l)), kBakedDotRadius, IM_COL32_WHITE);
+            for (int j = 0; j < kDotTile; ++j)
+                for (int i = 0; i < kDotTile; ++i)
+                    put(k * kDotTile + i, l * kDotTile + j,
+                        coverage(list, static_cast<float>(i) + 0.5f, static_cast<float>(j) + 0.5f));
+        }
+    }
+    // Label boxes: a box from (20, 20) to (60, 60) with the phased side moved; tiles are read at
+    // its corners and the middle of its edges. Corner c: 0 top left, 1 top right, 2 bottom right,
+    // 3 bottom left; k is the phase of the box's x side at that corner, l of its y side.
+    constexpr int lo = 20;
+    constexpr int hi = 60;
+    auto box = [&](float x0, float y0, float x1, float y1) {
+        fresh();
+        list.AddRectFilled(ImVec2(x0, y0), ImVec2(x1, y1), IM_COL32_WHITE, kBakedBoxRounding);
+    };
+    auto read = [&](int px, int py) {
+        return coverage(list, static_cast<float>(px) + 0.5f, static_cast<float>(py) + 0.5f);
+    };
+    for (int l = 0; l < kPhases; ++l) {
+        for (int k = 0; k < kPhases; ++k) {
+            for (int c = 0; c < 4; ++c) {
+                const bool right = c == 1 || c == 2;
+                const bool bottom = c >= 2;
+                box(right ? lo : f(lo, k), bottom ? lo : f(lo, l), right ? f(hi, k) : hi,
+                    bottom ? f(hi, l) : hi);
+                // The tile's first pixel: a pixel before the box's first one, or the box's last
+                // whole pixel less three.
+                const int x0 = right ? hi - (kCornerTile - 2) : lo - kCornerAt;
+                const int y0 = bottom ? hi - (kCornerTile - 2) : lo - kCornerAt;
+                for (int j = 0; j < kCornerTile; ++j)
+                    for (int i = 0; i < kCornerTile; ++i)
+                        put(c * kPhases * kCornerTile + k * kCornerTile + i, kBoxY + l * kCornerTile + j,
+                            read(x0 + i, y0 + j));
+            }
+        }
+        // Strips across the edges at the middle of the box, for phase l of that side.
+        constexpr int mid = (lo + hi) / 2;
+        box(lo, f(lo, l), hi, hi);
+        for (int j = 0; j < kCornerTile; ++j) put(l, kStripY + j, read(mid, lo - kCornerAt + j));
+        box(lo, lo, hi, f(hi, l));
+        for (int j = 0; j < kCornerTile; ++j)
+            put(kPhases + l, kStripY + j, read(mid, hi - (kCornerTile - 2) + j));
+        box(f(lo, l), lo, hi, hi);
+        for (int i = 0; i < kCornerTile; ++i)
+            put(i, kStripY + kCornerTile + l, read(lo - kCornerAt + i, mid));
+        box(lo, lo, f(hi, l), hi);
+        for (int i = 0; i < kCornerTile; ++i)
+            put(kCornerTile + i, kStripY + kCornerTile + l, read(hi - (kCornerTile - 2) + i, mid));
+    }
+    for (int w = 0; w < static_cast<int>(std::size(kBakedLineWidths)); ++w) {
+        const float reach = (kBakedLineWidths[w] + 1.0f) * 0.5f;
+        for (int p = 0; p < kLinePhases; ++p) {
+            const float centre = static_cast<float>(kLineCenter) + static_cast<float>(p) / kLinePhases;
+            for (int j = 0; j < kLineStrip; ++j) {
+                // The toolkit's fringe: 1 within (width − 1) / 2 of the centre line, 0 at (width + 1) / 2.
+                const float alpha =
+                    std::clamp(reach - std::abs(static_cast<float>(j) + 0.5f - centre), 0.0f, 1.0f);
+                put(kLineX + w * kLinePhases + p, j, alpha);
+            }
+        }
+    }
+    for (int q = 0; q < 4; ++q) {
+        const Vec2 u = kHeadDirections[q];
+        const Vec2 n = head_normal(u);
+        for (int l = 0; l < kPhases; ++l) {
+            for (int k = 0; k < kPhases; ++k) {
+                fresh();
+                const Vec2 tip = Vec2{f(kHeadCenter, k), f(kHeadCenter, l)} + u * 4.0f;
+                list.AddTriangleFilled(im(tip), im(tip - u * 8.0f + n * 4.0f), im(tip - u * 8.0f - n * 4.0f),
+                                       IM_COL32_WHITE);
+                for (int j = 0; j < kHeadTile; ++j)
+                    for (int i = 0; i < kHeadTile; ++i)
+                        put(q * kPhases * kHeadTile + k * kHeadTile + i, kHeadY + l * kHeadTile + j,
+                            coverage(list, static_cast<float>(i) + 0.5f, static_cast<float>(j) + 0.5f));
+            }
+        }
+    }
+    *atlas_alpha(atlas, r->X + kMarkX, r->Y) = 255;
+}
 
 unsigned int to_imgui_color(Color color) {
     const Color::Unmultiplied c = color.unmultiplied();
@@ -30,6 +346,22 @@ ImGuiPainter::ImGuiPainter(ImDrawList* list, Rect clip) : list_(list) {
     const ImVec2 min = list_->GetClipRectMin();
     const ImVec2 max = list_->GetClipRectMax();
     clips_.push_back({{min.x, min.y}, {max.x, max.y}});
+    // Dots come from the atlas only where it holds them, drawn, and the list fills anti-aliased.
+    const ImDrawListSharedData* data = list_->_Data;
+    if (data && data->Font && data->Font->ContainerAtlas &&
+        (list_->Flags & ImDrawListFlags_AntiAliasedFill)) {
+        ImFontAtlas& atlas = *data->Font->ContainerAtlas;
+        const ImFontAtlasCustomRect* r = shapes_rect(atlas);
+        const unsigned char* mark = r && r->IsPacked() ? atlas_alpha(atlas, r->X + kMarkX, r->Y) : nullptr;
+        if (mark && *mark == 255) {
+            shapes_ = true;
+            shapes_u_ = static_cast<float>(r->X) * atlas.TexUvScale.x;
+            shapes_v_ = static_cast<float>(r->Y) * atlas.TexUvScale.y;
+            texel_u_ = atlas.TexUvScale.x;
+            texel_v_ = atlas.TexUvScale.y;
+            block_ = BakedBlockUv{shapes_u_, shapes_v_, texel_u_, texel_v_};
+        }
+    }
 }
 
 ImGuiPainter::~ImGuiPainter() {
@@ -37,18 +369,24 @@ ImGuiPainter::~ImGuiPainter() {
 }
 
 void ImGuiPainter::line(Vec2 a, Vec2 b, Stroke stroke) {
-    if (visible(stroke)) list_->AddLine(im(a), im(b), to_imgui_color(stroke.color), stroke.width);
+    if (visible(stroke)) segment(list_, a, b, to_imgui_color(stroke.color), stroke.width, baked());
 }
 
 void ImGuiPainter::dashed_polyline(std::span<const Vec2> points, Stroke stroke, float dash, float gap) {
     if (!visible(stroke)) return;
     const unsigned int color = to_imgui_color(stroke.color);
     for (const auto& [a, b] : dash_segments(points, dash, gap))
-        list_->AddLine(im(a), im(b), color, stroke.width);
+        segment(list_, a, b, color, stroke.width, baked());
 }
 
 void ImGuiPainter::polyline(std::span<const Vec2> points, Stroke stroke, bool closed) {
     if (!visible(stroke) || points.size() < 2) return;
+    // A straight open run is one segment: the toolkit's joins there add nothing.
+    if (!closed && runs_straight(points)) {
+        path_segment(list_, points.front(), points.back(), to_imgui_color(stroke.color), stroke.width,
+                     baked());
+        return;
+    }
     std::vector<ImVec2> path;
     path.reserve(points.size());
     for (Vec2 p : points) path.push_back(im(p));
@@ -57,7 +395,27 @@ void ImGuiPainter::polyline(std::span<const Vec2> points, Stroke stroke, bool cl
 }
 
 void ImGuiPainter::circle_filled(Vec2 center, float radius, Color fill) {
-    if (fill.a > 0 && radius > 0.0f) list_->AddCircleFilled(im(center), radius, to_imgui_color(fill));
+    if (fill.a == 0 || !(radius > 0.0f)) return;
+    // A node dot: the tile drawn for the nearest sixteenth of a pixel, laid on whole pixels so
+    // that every pixel centre reads one texel's centre.
+    if (shapes_ && radius == kBakedDotRadius && std::abs(center.x) < 1e6f && std::abs(center.y) < 1e6f) {
+        const float fx = std::floor(center.x);
+        const float fy = std::floor(center.y);
+        int k = static_cast<int>(std::lround((center.x - fx) * kPhases));
+        int l = static_cast<int>(std::lround((center.y - fy) * kPhases));
+        const float x0 = fx - kDotCenter + static_cast<float>(k / kPhases);
+        const float y0 = fy - kDotCenter + static_cast<float>(l / kPhases);
+        k %= kPhases;
+        l %= kPhases;
+        const ImVec2 uv0(shapes_u_ + static_cast<float>(k * kDotTile) * texel_u_,
+                         shapes_v_ + static_cast<float>(l * kDotTile) * texel_v_);
+        const ImVec2 uv1(uv0.x + kDotTile * texel_u_, uv0.y + kDotTile * texel_v_);
+        list_->PrimReserve(6, 4);
+        list_->PrimRectUV(ImVec2(x0, y0), ImVec2(x0 + kDotTile, y0 + kDotTile), uv0, uv1,
+                          to_imgui_color(fill));
+        return;
+    }
+    list_->AddCircleFilled(im(center), radius, to_imgui_color(fill));
 }
 
 void ImGuiPainter::circle_stroke(Vec2 center, float radius, Stroke stroke) {
@@ -65,8 +423,59 @@ void ImGuiPainter::circle_stroke(Vec2 center, float radius, Stroke stroke) {
         list_->AddCircle(im(center), radius, to_imgui_color(stroke.color), 0, stroke.width);
 }
 
+bool ImGuiPainter::baked_box(Rect rect, unsigned int color) {
+    if (!shapes_) return false;
+    for (const float v : {rect.min.x, rect.min.y, rect.max.x, rect.max.y})
+        if (!(std::abs(v) < 1e6f)) return false;
+    const Phased x0 = phased(rect.min.x), x1 = phased(rect.max.x);
+    const Phased y0 = phased(rect.min.y), y1 = phased(rect.max.y);
+    // Pixel columns and rows of the pieces: the corner tiles, and between them the edges and the
+    // inside. Boxes too small for whole corner tiles keep the toolkit's shape.
+    const int left = x0.base - kCornerAt, right = x1.base - (kCornerTile - 2);
+    const int top = y0.base - kCornerAt, bottom = y1.base - (kCornerTile - 2);
+    if (right < left + kCornerTile || bottom < top + kCornerTile) return false;
+    auto uv = [&](int tx, int ty) {
+        return ImVec2(shapes_u_ + static_cast<float>(tx) * texel_u_,
+                      shapes_v_ + static_cast<float>(ty) * texel_v_);
+    };
+    auto piece = [&](int px0, int py0, int px1, int py1, ImVec2 uv0, ImVec2 uv1) {
+        if (px1 <= px0 || py1 <= py0) return;
+        list_->PrimReserve(6, 4);
+        list_->PrimRectUV(ImVec2(static_cast<float>(px0), static_cast<float>(py0)),
+                          ImVec2(static_cast<float>(px1), static_cast<float>(py1)), uv0, uv1, color);
+    };
+    constexpr int t = kCornerTile;
+    const int corners[4][4] = {{left, top, x0.phase, y0.phase},
+                               {right, top, x1.phase, y0.phase},
+                               {right, bottom, x1.phase, y1.phase},
+                               {left, bottom, x0.phase, y1.phase}};
+    for (int c = 0; c < 4; ++c) {
+        const int tx = c * kPhases * t + corners[c][2] * t;
+        const int ty = kBoxY + corners[c][3] * t;
+        piece(corners[c][0], corners[c][1], corners[c][0] + t, corners[c][1] + t, uv(tx, ty),
+              uv(tx + t, ty + t));
+    }
+    // Edge strips: one texel across, read at that texel's centre all along the strip.
+    auto column = [&](int tx, int px0, int py0, int px1, int py1) {
+        const float u = shapes_u_ + (static_cast<float>(tx) + 0.5f) * texel_u_;
+        piece(px0, py0, px1, py1, ImVec2(u, uv(0, kStripY).y), ImVec2(u, uv(0, kStripY + t).y));
+    };
+    auto row = [&](int tx, int ty, int px0, int py0, int px1, int py1) {
+        const float v = shapes_v_ + (static_cast<float>(ty) + 0.5f) * texel_v_;
+        piece(px0, py0, px1, py1, ImVec2(uv(tx, 0).x, v), ImVec2(uv(tx + t, 0).x, v));
+    };
+    column(y0.phase, left + t, top, right, top + t);
+    column(kPhases + y1.phase, left + t, bottom, right, bottom + t);
+    row(0, kStripY + t + x0.phase, left, top + t, left + t, bottom);
+    row(t, kStripY + t + x1.phase, right, top + t, right + t, bottom);
+    const ImVec2 white = list_->_Data->TexUvWhitePixel;
+    piece(left + t, top + t, right, bottom, white, white);
+    return true;
+}
+
 void ImGuiPainter::rect(Rect rect, float corner_radius, Color fill, Stroke stroke) {
-    if (fill.a > 0) list_->AddRectFilled(im(rect.min), im(rect.max), to_imgui_color(fill), corner_radius);
+    if (fill.a > 0 && !(corner_radius == kBakedBoxRounding && baked_box(rect, to_imgui_color(fill))))
+        list_->AddRectFilled(im(rect.min), im(rect.max), to_imgui_color(fill), corner_radius);
     if (visible(stroke))
         list_->AddRect(im(rect.min), im(rect.max), to_imgui_color(stroke.color), corner_radius, 0,
                        stroke.width);
@@ -85,7 +494,32 @@ void ImGuiPainter::convex_polygon(std::span<const Vec2> points, Color fill, Stro
 }
 
 void ImGuiPainter::triangle_filled(Vec2 a, Vec2 b, Vec2 c, Color fill) {
-    if (fill.a > 0) list_->AddTriangleFilled(im(a), im(b), im(c), to_imgui_color(fill));
+    if (fill.a == 0) return;
+    // An arrowhead along a screen axis: the tile drawn for the nearest sixteenth of a pixel.
+    if (shapes_ && std::abs(a.x) < 1e6f && std::abs(a.y) < 1e6f) {
+        auto close = [](Vec2 p, Vec2 q) {
+            return std::abs(p.x - q.x) <= 1e-3f && std::abs(p.y - q.y) <= 1e-3f;
+        };
+        for (int q = 0; q < 4; ++q) {
+            const Vec2 u = kHeadDirections[q];
+            const Vec2 n = head_normal(u);
+            if (!close(b - a, u * -8.0f + n * 4.0f) || !close(c - a, u * -8.0f - n * 4.0f)) continue;
+            const Vec2 middle = a - u * 4.0f;
+            const Phased x = phased(middle.x);
+            const Phased y = phased(middle.y);
+            const ImVec2 p0(static_cast<float>(x.base - kHeadCenter),
+                            static_cast<float>(y.base - kHeadCenter));
+            const ImVec2 uv0(
+                shapes_u_ + static_cast<float>(q * kPhases * kHeadTile + x.phase * kHeadTile) * texel_u_,
+                shapes_v_ + static_cast<float>(kHeadY + y.phase * kHeadTile) * texel_v_);
+            list_->PrimReserve(6, 4);
+            list_->PrimRectUV(p0, ImVec2(p0.x + kHeadTile, p0.y + kHeadTile), uv0,
+                              ImVec2(uv0.x + kHeadTile * texel_u_, uv0.y + kHeadTile * texel_v_),
+                              to_imgui_color(fill));
+            return;
+        }
+    }
+    list_->AddTriangleFilled(im(a), im(b), im(c), to_imgui_color(fill));
 }
 
 void ImGuiPainter::mesh(std::span<const MeshVertex> vertices, std::span<const std::uint16_t> indices) {

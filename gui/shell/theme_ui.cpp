@@ -3,6 +3,7 @@
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/fonts.hpp"
 #include "gui/shell/icons.hpp"
+#include "gui/shell/imgui_painter.hpp"
 
 #include <imgui.h>
 
@@ -136,7 +137,9 @@ void install_fonts() {
                                        icon_ranges);
         if (size == fonts::body_size) io.FontDefault = font;
     }
+    reserve_baked_shapes(*io.Fonts);
     io.Fonts->Build();
+    bake_shapes(*io.Fonts);
 }
 
 ImFont* font_for_size(float pixels) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 namespace qv::gui::viewport::canvas {
 namespace {
@@ -102,6 +103,53 @@ TEST(LabelSpacing, RefusesCloseAnchors) {
     EXPECT_EQ(saturating_floor_i32(1e300), std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(saturating_floor_i32(-1e300), std::numeric_limits<std::int32_t>::min());
     EXPECT_EQ(saturating_floor_i32(-0.5), -1);
+}
+
+TEST(DrawHelpers, SegmentBatchJoinsPiecesEndToEnd) {
+    const Stroke thin{1.5f, Color::hex(0x2563eb)};
+    const Stroke thick{2.5f, Color::hex(0x2563eb)};
+    struct Piece {
+        Vec2 a, b;
+        Stroke stroke;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Piece> pieces;
+        std::vector<paint::Line> expected;  // in drawing order
+    };
+    const std::vector<Case> cases{
+        {"a row in any order and direction",
+         {{{20, 5}, {10, 5}, thin}, {{0, 5}, {10, 5}, thin}, {{20, 5}, {30, 5}, thin}},
+         {{{0, 5}, {30, 5}, thin}}},
+        {"a column", {{{3, 0}, {3, 4}, thin}, {{3, 4}, {3, 9}, thin}}, {{{3, 0}, {3, 9}, thin}}},
+        {"a gap or an overlap stays apart",
+         {{{0, 5}, {10, 5}, thin}, {{11, 5}, {20, 5}, thin}, {{15, 5}, {25, 5}, thin}},
+         {{{0, 5}, {10, 5}, thin}, {{11, 5}, {20, 5}, thin}, {{15, 5}, {25, 5}, thin}}},
+        {"rows on other lines stay apart",
+         {{{0, 5}, {10, 5}, thin}, {{10, 6}, {20, 6}, thin}},
+         {{{0, 5}, {10, 5}, thin}, {{10, 6}, {20, 6}, thin}}},
+        {"slanted pieces are drawn as they are",
+         {{{0, 0}, {10, 10}, thin}, {{10, 10}, {20, 20}, thin}},
+         {{{0, 0}, {10, 10}, thin}, {{10, 10}, {20, 20}, thin}}},
+        {"another stroke draws what waits first",
+         {{{0, 5}, {10, 5}, thin}, {{10, 5}, {20, 5}, thick}, {{20, 5}, {30, 5}, thick}},
+         {{{0, 5}, {10, 5}, thin}, {{10, 5}, {30, 5}, thick}}},
+        {"a point is kept as it is", {{{4, 4}, {4, 4}, thin}}, {{{4, 4}, {4, 4}, thin}}},
+    };
+    SegmentBatch batch;  // reused across the cases, as a frame reuses it
+    for (const Case& c : cases) {
+        RecordingPainter painter;
+        for (const Piece& p : c.pieces) batch.add(painter, p.a, p.b, p.stroke);
+        batch.flush(painter);
+        EXPECT_TRUE(batch.empty()) << c.name;
+        const auto lines = painter.calls_of<paint::Line>();
+        ASSERT_EQ(lines.size(), c.expected.size()) << c.name;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].a, c.expected[i].a) << c.name << " " << i;
+            EXPECT_EQ(lines[i].b, c.expected[i].b) << c.name << " " << i;
+            EXPECT_EQ(lines[i].stroke, c.expected[i].stroke) << c.name << " " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include "canvas_test_util.hpp"
 #include "model_fixture.hpp"
+#include "tests/support/portal_frame.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace qv::gui::viewport::canvas {
@@ -71,6 +74,58 @@ TEST(ModelPainter, MemberStyleAndHighlight) {
         EXPECT_TRUE(near(lines[0].b, {120.0f, 100.0f}));
         EXPECT_EQ(lines[0].stroke, (Stroke{c.width, c.color}));
         EXPECT_TRUE(p.painter.calls_of<paint::RoundedRect>().empty());
+    }
+}
+
+// A frame's plain members are drawn as runs: the portal's beams of a floor and its columns come
+// out as one segment per row and per column line, covering every member once and nothing else.
+// A hovered member is drawn on its own in its place, the rest of its row around it.
+TEST(ModelPainter, MembersOfOneLineDrawnAsRuns) {
+    const Model model = qv::testing::portal(4, 1);
+    const CanvasTransform view{{12.0, 6.0}, 10.0, Rect{{0.0f, 0.0f}, {400.0f, 300.0f}}};
+    const NodePoints points(model, view);
+    auto covered = [](const std::vector<paint::Line>& lines, Vec2 p) {
+        int n = 0;
+        for (const auto& l : lines) {
+            const bool on_row = l.a.y == l.b.y && p.y == l.a.y && p.x > std::min(l.a.x, l.b.x) &&
+                                p.x < std::max(l.a.x, l.b.x);
+            const bool on_column = l.a.x == l.b.x && p.x == l.a.x && p.y > std::min(l.a.y, l.b.y) &&
+                                   p.y < std::max(l.a.y, l.b.y);
+            if (on_row || on_column) ++n;
+        }
+        return n;
+    };
+    auto length = [](const paint::Line& l) { return std::hypot(l.b.x - l.a.x, l.b.y - l.a.y); };
+    for (const std::uint64_t hovered : {0u, 7u}) {  // member 7: the second beam of floor 1
+        const Hover hover = hovered ? Hover{HoverKind::Member, hovered} : Hover{};
+        RecordingPainter painter;
+        const ModelPaintInput in{model, view, palette, {}, hover, nullptr, false, false};
+        EXPECT_EQ(paint_members(painter, in, points), 0u);
+        const auto lines = painter.calls_of<paint::Line>();
+        float drawn = 0.0f;
+        float members = 0.0f;
+        for (const auto& l : lines) drawn += length(l);
+        for (const auto& [id, m] : model.members()) {
+            const Vec2 a = *points.drawable(m.start_node);
+            const Vec2 b = *points.drawable(m.end_node);
+            members += std::hypot(b.x - a.x, b.y - a.y);
+            EXPECT_EQ(covered(lines, (a + b) * 0.5f), 1) << "member " << id.value;
+        }
+        EXPECT_FLOAT_EQ(drawn, members);
+        if (!hovered) {
+            EXPECT_EQ(lines.size(), 4u + 5u);  // four floors of beams, five column lines
+            for (const auto& l : lines) EXPECT_EQ(l.stroke, (Stroke{2.5f, palette.frames}));
+        } else {
+            // What comes before the hovered beam in id order (floor 1's columns and first beam)
+            // is drawn before it; floor 1's row and the column lines split there.
+            EXPECT_EQ(lines.size(), (5u + 1u) + 1u + (1u + 3u + 5u));
+            const auto at = std::find_if(lines.begin(), lines.end(),
+                                         [](const paint::Line& l) { return l.stroke.width == 3.5f; });
+            ASSERT_NE(at, lines.end());
+            EXPECT_EQ(at->stroke.color, palette.hover);
+            EXPECT_EQ(std::count_if(lines.begin(), at, [](const paint::Line& l) { return l.a.y == l.b.y; }),
+                      1);
+        }
     }
 }
 

@@ -1,0 +1,280 @@
+// What the ImGui painter's cheaper shapes cover, sampled from the atlas as the renderer does, next
+// to the toolkit's own shapes. Segments: the baked line texture gives the toolkit's fringe
+// profile, 1 inside (width − 1) / 2 of the centre line falling to 0 at (width + 1) / 2, for whole
+// and fractional widths in any direction, around a line through pixel centres and around a
+// straight path through its points. Node dots, label boxes and axis arrowheads: the baked pieces
+// cover every pixel as the toolkit's fringed polygon does, wherever the shape lies within a pixel.
+
+#include "support/harness.hpp"
+
+#include "gui/shell/imgui_painter.hpp"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace qv::gui::testing {
+namespace {
+
+struct Triangle {
+    ImDrawVert v[3];
+};
+
+// The triangles a draw call added to the list.
+template <class Draw>
+std::vector<Triangle> triangles_of(UiHarness& ui, Draw&& draw) {
+    std::vector<Triangle> out;
+    ui.frame([&] {
+        ImGui::SetNextWindowPos({0, 0});
+        ImGui::SetNextWindowSize({400, 400});
+        ImGui::Begin("lines", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
+        ImDrawList* list = ImGui::GetWindowDrawList();
+        ImGuiPainter painter(list, {{0, 0}, {400, 400}});
+        const int v0 = list->VtxBuffer.Size;
+        const int i0 = list->IdxBuffer.Size;
+        const int base = static_cast<int>(list->_VtxCurrentIdx);
+        draw(painter);
+        for (int i = i0; i + 2 < list->IdxBuffer.Size; i += 3) {
+            Triangle t;
+            for (int k = 0; k < 3; ++k) t.v[k] = list->VtxBuffer[v0 + list->IdxBuffer[i + k] - base];
+            out.push_back(t);
+        }
+        ImGui::End();
+    });
+    return out;
+}
+
+// Texture alpha at a uv, sampled bilinearly as the renderer does.
+float sample_alpha(ImVec2 uv) {
+    ImGuiIO& io = ImGui::GetIO();
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    const float x = uv.x * static_cast<float>(w) - 0.5f;
+    const float y = uv.y * static_cast<float>(h) - 0.5f;
+    const int x0 = static_cast<int>(std::floor(x));
+    const int y0 = static_cast<int>(std::floor(y));
+    const float fx = x - static_cast<float>(x0);
+    const float fy = y - static_cast<float>(y0);
+    auto texel = [&](int i, int j) {
+        i = std::clamp(i, 0, w - 1);
+        j = std::clamp(j, 0, h - 1);
+        return static_cast<float>(pixels[(j * w + i) * 4 + 3]) / 255.0f;
+    };
+    return (texel(x0, y0) * (1 - fx) + texel(x0 + 1, y0) * fx) * (1 - fy) +
+           (texel(x0, y0 + 1) * (1 - fx) + texel(x0 + 1, y0 + 1) * fx) * fy;
+}
+
+// Coverage at a screen point: texture alpha times vertex alpha of the triangle holding it.
+std::optional<float> coverage_at(const std::vector<Triangle>& tris, ImVec2 p) {
+    for (const Triangle& t : tris) {
+        const ImVec2 a = t.v[0].pos, b = t.v[1].pos, c = t.v[2].pos;
+        const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        if (std::abs(area) < 1e-9f) continue;
+        const float w0 = ((b.x - p.x) * (c.y - p.y) - (b.y - p.y) * (c.x - p.x)) / area;
+        const float w1 = ((c.x - p.x) * (a.y - p.y) - (c.y - p.y) * (a.x - p.x)) / area;
+        const float w2 = 1.0f - w0 - w1;
+        if (w0 < -1e-5f || w1 < -1e-5f || w2 < -1e-5f) continue;
+        const ImVec2 uv(w0 * t.v[0].uv.x + w1 * t.v[1].uv.x + w2 * t.v[2].uv.x,
+                        w0 * t.v[0].uv.y + w1 * t.v[1].uv.y + w2 * t.v[2].uv.y);
+        auto alpha = [](ImU32 col) { return static_cast<float>((col >> IM_COL32_A_SHIFT) & 0xFF) / 255.0f; };
+        const float vertex_alpha = w0 * alpha(t.v[0].col) + w1 * alpha(t.v[1].col) + w2 * alpha(t.v[2].col);
+        return sample_alpha(uv) * vertex_alpha;
+    }
+    return std::nullopt;
+}
+
+TEST(ImGuiPainterLine, CoverageFollowsTheFringeProfile) {
+    UiHarness ui;
+    const Color color = Color::rgb(20, 40, 200);
+    for (const float width : {1.0f, 1.25f, 1.5f, 1.6f, 1.75f, 2.0f, 2.5f, 2.75f, 3.5f, 7.3f}) {
+        for (const float angle : {0.0f, 0.5f, 1.5707964f, 2.2f}) {
+            for (const Vec2 a : {Vec2{200.0f, 200.0f}, Vec2{200.3f, 200.7f}, Vec2{199.55f, 200.1f}}) {
+                const bool axis = angle == 0.0f || angle == 1.5707964f;
+                const Vec2 dir = angle == 0.0f ? Vec2{1.0f, 0.0f}
+                                 : axis        ? Vec2{0.0f, 1.0f}
+                                               : Vec2{std::cos(angle), std::sin(angle)};
+                const Vec2 b = a + dir * 60.0f;
+                const auto tris = triangles_of(ui, [&](Painter& p) { p.line(a, b, Stroke{width, color}); });
+                ASSERT_FALSE(tris.empty()) << width;
+                // Across the middle of the segment; the toolkit's lines run through pixel centres.
+                const Vec2 mid = (a + b) * 0.5f + Vec2{0.5f, 0.5f};
+                const Vec2 normal{-dir.y, dir.x};
+                auto expected_at = [&](Vec2 p) {
+                    const float d = (p.x - mid.x) * normal.x + (p.y - mid.y) * normal.y;
+                    return std::clamp((width + 1.0f) * 0.5f - std::abs(d), 0.0f, 1.0f);
+                };
+                if (axis) {
+                    // Read at the pixel centres of a row across: the renderer reads nothing else, and a
+                    // baked profile stands within 1/128 of a pixel of the centre line.
+                    for (int k = -4; k <= 4; ++k) {
+                        const Vec2 p = dir.x != 0.0f
+                                           ? Vec2{std::floor(mid.x) + 0.5f, std::floor(mid.y) + 0.5f + k}
+                                           : Vec2{std::floor(mid.x) + 0.5f + k, std::floor(mid.y) + 0.5f};
+                        EXPECT_NEAR(coverage_at(tris, ImVec2(p.x, p.y)).value_or(0.0f), expected_at(p),
+                                    1.0f / 128.0f + 2.0f / 255.0f)
+                            << "width " << width << " angle " << angle << " at " << a.x << ", " << a.y
+                            << " k " << k;
+                    }
+                    continue;
+                }
+                for (float d = -(width + 3.0f) * 0.5f; d <= (width + 3.0f) * 0.5f; d += 0.125f) {
+                    const Vec2 p = mid + normal * d;
+                    EXPECT_NEAR(coverage_at(tris, ImVec2(p.x, p.y)).value_or(0.0f), expected_at(p), 0.02f)
+                        << "width " << width << " angle " << angle << " d " << d;
+                }
+            }
+        }
+    }
+}
+
+TEST(ImGuiPainterLine, StraightPolylineKeepsThePathProfile) {
+    // Paths run through their points, lines through pixel centres (half a pixel on): a straight
+    // polyline drawn as one segment keeps the path's place.
+    UiHarness ui;
+    for (const float width : {1.5f, 2.0f, 2.5f}) {
+        const Stroke stroke{width, Color::rgb(200, 30, 60)};
+        const std::vector<Vec2> straight{{10, 10}, {30, 20}, {70, 40}};
+        const auto run = triangles_of(ui, [&](Painter& p) { p.polyline(straight, stroke); });
+        const Vec2 dir = Vec2{60, 30} * (1.0f / std::hypot(60.0f, 30.0f));
+        const Vec2 normal{-dir.y, dir.x};
+        for (const Vec2 at : {Vec2{20, 15}, Vec2{50, 30}}) {
+            for (float d = -(width + 3.0f) * 0.5f; d <= (width + 3.0f) * 0.5f; d += 0.25f) {
+                const Vec2 p = at + normal * d;
+                const float expected = std::clamp((width + 1.0f) * 0.5f - std::abs(d), 0.0f, 1.0f);
+                EXPECT_NEAR(coverage_at(run, ImVec2(p.x, p.y)).value_or(0.0f), expected, 0.02f)
+                    << "width " << width << " d " << d;
+            }
+        }
+    }
+    // Along an axis too, read at pixel centres.
+    const std::vector<Vec2> level{{10.0f, 20.3f}, {40.0f, 20.3f}, {70.0f, 20.3f}};
+    const auto row = triangles_of(ui, [&](Painter& p) {
+        p.polyline(level, Stroke{1.5f, Color::rgb(9, 9, 9)});
+    });
+    for (int k = 16; k <= 24; ++k) {
+        const float y = static_cast<float>(k) + 0.5f;
+        EXPECT_NEAR(coverage_at(row, ImVec2(50.5f, y)).value_or(0.0f),
+                    std::clamp(1.25f - std::abs(y - 20.3f), 0.0f, 1.0f), 1.0f / 128.0f + 2.0f / 255.0f)
+            << "row " << k;
+    }
+    // A bend keeps the toolkit's join: it covers the corner point the two segments meet at.
+    const std::vector<Vec2> bent{{10, 10}, {30, 20}, {70, 20}};
+    const auto joined = triangles_of(ui, [&](Painter& p) {
+        p.polyline(bent, Stroke{1.5f, Color::rgb(9, 9, 9)});
+    });
+    EXPECT_TRUE(coverage_at(joined, ImVec2(30.0f, 20.0f)).has_value());
+}
+
+TEST(ImGuiPainterDot, BakedDotCoversAsTheToolkitsCircle) {
+    UiHarness ui;
+    const ImU32 white = IM_COL32_WHITE;
+    float worst = 0.0f;
+    for (const Vec2 center : {Vec2{100.0f, 100.0f}, Vec2{100.5f, 100.5f}, Vec2{100.03f, 100.97f},
+                              Vec2{100.2188f, 100.7813f}, Vec2{37.99f, 151.49f}, Vec2{250.61f, 12.34f}}) {
+        const auto baked = triangles_of(
+            ui, [&](Painter& p) { p.circle_filled(center, kBakedDotRadius, Color::rgb(255, 255, 255)); });
+        ASSERT_EQ(baked.size(), 2u) << "one quad per dot";
+        const auto own = triangles_of(ui, [&](Painter& p) {
+            // The toolkit's circle on the same list, past the painter.
+            (void)p;
+            ImGui::GetWindowDrawList()->AddCircleFilled(ImVec2(center.x, center.y), kBakedDotRadius, white);
+        });
+        ASSERT_GT(own.size(), 2u);
+        for (int j = -6; j <= 6; ++j) {
+            for (int i = -6; i <= 6; ++i) {
+                const ImVec2 p(std::floor(center.x) + static_cast<float>(i) + 0.5f,
+                               std::floor(center.y) + static_cast<float>(j) + 0.5f);
+                const float expected = coverage_at(own, p).value_or(0.0f);
+                const float got = coverage_at(baked, p).value_or(0.0f);
+                worst = std::max(worst, std::abs(got - expected));
+                // The tile's centre lies within half a sixteenth of a pixel in x and in y, which
+                // moves a fringe's coverage (1 per px across it) by at most √2 / 32; the texels
+                // hold 8 bits.
+                EXPECT_NEAR(got, expected, 1.4143f / 32.0f + 2.0f / 255.0f)
+                    << "centre " << center.x << ", " << center.y << " pixel " << i << ", " << j;
+            }
+        }
+    }
+    EXPECT_GT(worst, 0.0f);  // the two really are different shapes on the list
+    // Other radii keep the toolkit's circle.
+    const auto other = triangles_of(ui, [&](Painter& p) {
+        p.circle_filled({50, 50}, 5.0f, Color::rgb(1, 2, 3));
+    });
+    EXPECT_GT(other.size(), 2u);
+}
+
+TEST(ImGuiPainterBox, BakedLabelBoxCoversAsTheToolkitsBox) {
+    UiHarness ui;
+    for (const Rect box :
+         {Rect{{100.0f, 100.0f}, {140.0f, 114.0f}}, Rect{{100.5f, 100.25f}, {131.3f, 113.7f}},
+          Rect{{37.97f, 151.03f}, {46.02f, 159.99f}}, Rect{{250.61f, 12.34f}, {330.09f, 26.66f}},
+          Rect{{10.0f, 10.0f}, {18.0f, 18.0f}}}) {
+        const auto baked = triangles_of(ui, [&](Painter& p) {
+            p.rect(box, kBakedBoxRounding, Color::rgb(255, 255, 255), Stroke{0.0f, Color::transparent()});
+        });
+        ASSERT_LE(baked.size(), 18u) << "nine quads at most";
+        const auto own = triangles_of(ui, [&](Painter&) {
+            ImGui::GetWindowDrawList()->AddRectFilled(ImVec2(box.min.x, box.min.y),
+                                                      ImVec2(box.max.x, box.max.y), IM_COL32_WHITE,
+                                                      kBakedBoxRounding);
+        });
+        for (float y = std::floor(box.min.y) - 2.0f; y <= box.max.y + 2.0f; y += 1.0f) {
+            for (float x = std::floor(box.min.x) - 2.0f; x <= box.max.x + 2.0f; x += 1.0f) {
+                const ImVec2 p(x + 0.5f, y + 0.5f);
+                EXPECT_NEAR(coverage_at(baked, p).value_or(0.0f), coverage_at(own, p).value_or(0.0f),
+                            1.4143f / 32.0f + 2.0f / 255.0f)
+                    << "box " << box.min.x << ", " << box.min.y << " pixel " << x << ", " << y;
+            }
+        }
+    }
+    // Too small for whole corner pieces, or another rounding: the toolkit's box.
+    for (const auto& [box, rounding] : {std::pair{Rect{{10.0f, 10.0f}, {15.0f, 30.0f}}, kBakedBoxRounding},
+                                        std::pair{Rect{{10.0f, 10.0f}, {50.0f, 30.0f}}, 4.0f}}) {
+        const auto tris = triangles_of(ui, [&](Painter& p) {
+            p.rect(box, rounding, Color::rgb(1, 2, 3), Stroke{0.0f, Color::transparent()});
+        });
+        EXPECT_GT(tris.size(), 18u);
+    }
+}
+
+TEST(ImGuiPainterArrowhead, BakedHeadCoversAsTheToolkitsTriangle) {
+    UiHarness ui;
+    for (const Vec2 u : {Vec2{0.0f, 1.0f}, Vec2{0.0f, -1.0f}, Vec2{1.0f, 0.0f}, Vec2{-1.0f, 0.0f}}) {
+        const Vec2 n{-u.y, u.x};
+        for (const Vec2 tip :
+             {Vec2{100.0f, 100.0f}, Vec2{100.5f, 100.25f}, Vec2{37.97f, 151.03f}, Vec2{250.61f, 12.34f}}) {
+            const Vec2 b = tip - u * 8.0f + n * 4.0f;
+            const Vec2 c = tip - u * 8.0f - n * 4.0f;
+            const auto baked = triangles_of(
+                ui, [&](Painter& p) { p.triangle_filled(tip, b, c, Color::rgb(255, 255, 255)); });
+            ASSERT_EQ(baked.size(), 2u) << "one quad per head";
+            const auto own = triangles_of(ui, [&](Painter&) {
+                ImGui::GetWindowDrawList()->AddTriangleFilled(ImVec2(tip.x, tip.y), ImVec2(b.x, b.y),
+                                                              ImVec2(c.x, c.y), IM_COL32_WHITE);
+            });
+            for (int j = -12; j <= 12; ++j) {
+                for (int i = -12; i <= 12; ++i) {
+                    const ImVec2 p(std::floor(tip.x) + static_cast<float>(i) + 0.5f,
+                                   std::floor(tip.y) + static_cast<float>(j) + 0.5f);
+                    EXPECT_NEAR(coverage_at(baked, p).value_or(0.0f), coverage_at(own, p).value_or(0.0f),
+                                1.4143f / 32.0f + 2.0f / 255.0f)
+                        << "direction " << u.x << ", " << u.y << " tip " << tip.x << ", " << tip.y
+                        << " pixel " << i << ", " << j;
+                }
+            }
+        }
+    }
+    // Other triangles keep the toolkit's shape.
+    const auto slanted = triangles_of(ui, [&](Painter& p) {
+        p.triangle_filled({50, 50}, {44, 42}, {38, 56}, Color::rgb(1, 2, 3));
+    });
+    EXPECT_GT(slanted.size(), 2u);
+}
+
+}  // namespace
+}  // namespace qv::gui::testing
