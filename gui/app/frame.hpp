@@ -100,8 +100,8 @@ void apply_unsaved_choice(AppState& state, UnsavedChoice choice, WindowControl& 
 // The history step: the merge flag follows a load drag, then the change is recorded.
 void record_history(AppState& state, double time);
 
-// The recovery copy step. The document actions supply the recovery copy; until then an
-// untitled or clean document only forgets the state.
+// The recovery copy step, after the history step: writes, pauses or deletes the copy as due and
+// asks for the repaint that meets the next deadline.
 void recovery_copy_step(AppState& state, double time, WindowControl& window);
 
 // Sends the title when it differs from the last one sent.

@@ -1,7 +1,8 @@
-// The provisional menu bar (File: New, Quit; Geometry: Split…; Analysis: Analysis settings…;
+// The provisional menu bar (File: New, Open, Open example, Save, Save as, Quit; Geometry: Split…; Analysis: Analysis settings…;
 // View: 3D view, Fit, Zoom in and out),
 // replaced by the menus of the document actions.
 
+#include "gui/actions/copy_paste.hpp"
 #include "gui/app/app.hpp"
 #include "gui/canvas/canvas_frame.hpp"
 #include "gui/i18n/i18n.hpp"
@@ -28,6 +29,14 @@ bool item(const char* id, const char* window_id, const char* shortcut = nullptr,
     return clicked;
 }
 
+// With unsaved changes the action waits for the unsaved-changes window.
+void ask_or_run(AppState& state, PendingAction action, WindowControl& window) {
+    if (state.is_dirty())
+        state.windows.pending_action = action;
+    else
+        state.run_file_command(action, window);
+}
+
 }  // namespace
 
 float draw_menu_bar(AppState& state, WindowControl& window) {
@@ -36,13 +45,15 @@ float draw_menu_bar(AppState& state, WindowControl& window) {
     height = ImGui::GetWindowSize().y;
     if (menu("menu-file", "menu_file")) {
         if (item("menu-file-new", "menu_file_new", "Ctrl+N")) state.new_project();
+        if (item("menu-file-open", "menu_file_open", "Ctrl+O"))
+            ask_or_run(state, PendingAction::Open, window);
+        if (item("menu-file-example", "menu_file_example"))
+            ask_or_run(state, PendingAction::OpenExample, window);
+        if (item("menu-file-save", "menu_file_save", "Ctrl+S")) state.save_project(ImGui::GetTime());
+        if (item("menu-file-save-as", "menu_file_save_as", "Ctrl+Shift+S"))
+            state.save_project_as(ImGui::GetTime());
         ImGui::Separator();
-        if (item("menu-file-quit", "menu_file_quit")) {
-            if (state.is_dirty())
-                state.windows.pending_action = PendingAction::Quit;
-            else
-                state.run_file_command(PendingAction::Quit, window);
-        }
+        if (item("menu-file-quit", "menu_file_quit")) ask_or_run(state, PendingAction::Quit, window);
         ImGui::EndMenu();
     }
     if (menu("menu-geometry", "menu_geometry")) {
@@ -74,6 +85,7 @@ float draw_menu_bar(AppState& state, WindowControl& window) {
 
 void draw_central_area(AppState& state, WindowControl& window) {
     if (state.view.view_3d) {
+        state.pending_pick.reset();  // picks belong to the 2D canvas
         draw_view3d_panel(state);
         return;
     }
@@ -103,6 +115,14 @@ void draw_central_area(AppState& state, WindowControl& window) {
     const canvas::CanvasResponse response =
         canvas::show(state.view, model, state.selection, hover_mode, context);
     window.set_cursor(response.cursor);
+    if (state.pending_pick && response.primary_clicked) {
+        std::optional<qv::Vec2> clicked;
+        if (response.snap)
+            clicked = response.snap->point;
+        else if (state.view.pointer_world)
+            clicked = *state.view.pointer_world;
+        copy_paste::complete_pick(state, false, clicked);
+    }
 }
 
 }  // namespace qv::gui

@@ -3,7 +3,6 @@
 #include "gui/app/app_state.hpp"
 
 #include <array>
-#include <limits>
 
 namespace qv::gui {
 namespace {
@@ -79,17 +78,6 @@ void run_cancel(AppState& state) {
     }
 }
 
-void run_paste(AppState& state) {
-    if (!state.clipboard) return;
-    if (!state.view.view_3d) {
-        state.pending_pick = PendingPick::PasteTarget;
-        return;
-    }
-    const std::uint32_t n = state.paste_count;
-    const double k = n == std::numeric_limits<std::uint32_t>::max() ? static_cast<double>(n) : n + 1.0;
-    state.paste_clipboard({k * state.paste_offset.x, k * state.paste_offset.y});
-}
-
 void run_command(AppState& state, const Command& command, WindowControl& window, double time) {
     switch (command.command) {
         case C::New: state.new_project(); break;
@@ -134,7 +122,7 @@ void run_command(AppState& state, const Command& command, WindowControl& window,
             report_history_step(state.messages, true, state.history.redo(state.model(), time));
             break;
         case C::Copy: state.copy_selection(); break;
-        case C::Paste: run_paste(state); break;
+        case C::Paste: state.begin_paste(); break;
     }
 }
 
