@@ -28,7 +28,8 @@ Id mapped(const std::map<Id, Id>& map, Id id) {
 // The first member joining the two nodes in either direction, lowest id first.
 std::optional<MemberId> member_between(const Model& model, NodeId a, NodeId b) {
     for (const auto& [id, member] : model.members()) {
-        if ((member.start_node == a && member.end_node == b) || (member.start_node == b && member.end_node == a))
+        if ((member.start_node == a && member.end_node == b) ||
+            (member.start_node == b && member.end_node == a))
             return id;
     }
     return std::nullopt;
@@ -153,7 +154,8 @@ std::expected<PasteOutcome, PasteError> paste_into_model(const CopySet& copy, Mo
     for (auto it = copy.support_displacements.begin(); it != copy.support_displacements.end();) {
         const LoadCaseId case_id = std::get<0>(*it);
         auto group_end = it;
-        while (group_end != copy.support_displacements.end() && std::get<0>(*group_end) == case_id) ++group_end;
+        while (group_end != copy.support_displacements.end() && std::get<0>(*group_end) == case_id)
+            ++group_end;
         const auto found = model.load_case_by_id(case_id);
         if (!found) {
             outcome.skipped_loads += static_cast<std::uint64_t>(group_end - it);
@@ -161,7 +163,8 @@ std::expected<PasteOutcome, PasteError> paste_into_model(const CopySet& copy, Mo
             LoadCase changed = **found;
             for (auto entry = it; entry != group_end; ++entry)
                 changed.support_displacements[mapped(node_map, std::get<1>(*entry))] = std::get<2>(*entry);
-            if (auto done = model.replace_load_case(std::move(changed)); !done) return model_error(done.error());
+            if (auto done = model.replace_load_case(std::move(changed)); !done)
+                return model_error(done.error());
         }
         it = group_end;
     }
@@ -224,7 +227,8 @@ void copy_selection(AppState& state) {
 void finish_copy(AppState& state, CopySet copy) {
     const std::size_t nodes = copy.nodes.size();
     const std::size_t members = copy.members.size();
-    state.system_clipboard_text = i18n::tr_args("edit-clipboard-text", {{"nodes", nodes}, {"members", members}});
+    state.system_clipboard_text =
+        i18n::tr_args("edit-clipboard-text", {{"nodes", nodes}, {"members", members}});
     state.messages.add(Severity::Info, "edit-copied", {{"nodes", nodes}, {"members", members}});
     state.clipboard = std::move(copy);
     state.paste_count = 0;
@@ -246,7 +250,8 @@ void paste_clipboard(AppState& state, qv::Vec2 offset) {
         if (pasted.error().kind == PasteError::Kind::NonFinite) {
             state.messages.add(Severity::Error, "edit-paste-non-finite");
         } else {
-            state.messages.add(Severity::Error, "edit-paste-failed", {{"error", without_trailing_stops(to_string(*pasted.error().error))}});
+            state.messages.add(Severity::Error, "edit-paste-failed",
+                               {{"error", without_trailing_stops(to_string(*pasted.error().error))}});
         }
         return;
     }

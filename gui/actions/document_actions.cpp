@@ -26,7 +26,8 @@ Document untitled() { return Document(Project("Untitled")); }
 void open_example(AppState& state) {
     auto loaded = io::load_project_text(example_project_text());
     if (!loaded) {
-        state.messages.add(Severity::Error, "file-example-failed", {{"error", io::to_string(loaded.error())}});
+        state.messages.add(Severity::Error, "file-example-failed",
+                           {{"error", io::to_string(loaded.error())}});
         return;
     }
     replace_project(state, Document(std::move(*loaded)));
@@ -51,8 +52,8 @@ void run_file_command(AppState& state, PendingAction action, WindowControl& wind
             state.messages.add(Severity::Info, "file-new-project");
             break;
         case PendingAction::Open:
-            if (auto path = open_file_dialog(state.services.dialogs, i18n::tr("file-filter-name"),
-                                             kProjectExtension))
+            if (auto path =
+                    open_file_dialog(state.services.dialogs, i18n::tr("file-filter-name"), kProjectExtension))
                 open_project_path(state, *path);
             break;
         case PendingAction::OpenExample: open_example(state); break;
@@ -83,8 +84,7 @@ void open_project_path(AppState& state, const std::filesystem::path& path) {
     if (findings.empty()) state.messages.add(Severity::Info, "file-validation-clean");
     replace_project(state, std::move(document));
 
-    const std::filesystem::path copy =
-        recovery_path(path, state.services.temp_directory, state.services.pid);
+    const std::filesystem::path copy = recovery_path(path, state.services.temp_directory, state.services.pid);
     if (something_exists_at(copy)) {
         state.messages.add(Severity::Warning, "file-recovery-exists", {{"path", io::path_text(copy)}});
         state.panels.bottom_tab = BottomTab::Messages;
@@ -124,8 +124,8 @@ bool save_project(AppState& state, double time) {
 
 bool save_project_as(AppState& state, double time) {
     const std::string name = default_save_name(state.document.project.name);
-    const auto chosen = file_dialog_pick_save(state.services.dialogs, i18n::tr("file-filter-name"),
-                                              kProjectExtension, name);
+    const auto chosen =
+        file_dialog_pick_save(state.services.dialogs, i18n::tr("file-filter-name"), kProjectExtension, name);
     if (!chosen) return false;
     return write_project(state, *chosen, time);
 }

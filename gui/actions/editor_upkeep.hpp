@@ -93,8 +93,8 @@ void show_editor_windows(Host& editors, Shows& shows, const Model& model,
                 case ProfileRequest::Kind::NewSection: editors.section.emplace(shows.new_section()); break;
                 case ProfileRequest::Kind::EditSection:
                     if (const auto section = model.section_by_id(request->section))
-                        editors.section.emplace(
-                            shows.edit_section(**section, section_color_of(section_colors, request->section)));
+                        editors.section.emplace(shows.edit_section(
+                            **section, section_color_of(section_colors, request->section)));
                     break;
             }
         }

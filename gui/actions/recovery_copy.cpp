@@ -19,8 +19,8 @@ bool something_exists_at(const std::filesystem::path& path) {
     return !error && status.type() != std::filesystem::file_type::not_found;
 }
 
-std::optional<double> autosave_step(AutosaveState& autosave, const Document& document, bool dirty,
-                                    double now, const DocumentServices& services, Messages& messages) {
+std::optional<double> autosave_step(AutosaveState& autosave, const Document& document, bool dirty, double now,
+                                    const DocumentServices& services, Messages& messages) {
     if (!autosave.enabled || !dirty) {
         clear_autosave(autosave);
         return std::nullopt;
@@ -58,8 +58,8 @@ std::optional<double> autosave_step(AutosaveState& autosave, const Document& doc
 
     autosave.paused_path.reset();
     if (auto saved = io::save_project(path, document.to_project(), kRecoveryCopyMode); !saved) {
-        messages.warning(
-            i18n::tr_args("file-autosave-failed", {{"error", without_trailing_stops(io::to_string(saved.error()))}}));
+        messages.warning(i18n::tr_args("file-autosave-failed",
+                                       {{"error", without_trailing_stops(io::to_string(saved.error()))}}));
         return wait();
     }
     autosave.written_path = path;

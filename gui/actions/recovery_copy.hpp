@@ -22,8 +22,8 @@ inline constexpr double kMinAutosaveWait = 0.05;  // s
 // The per-frame step, after the history step; `now` is the frame's input time. Writes, pauses
 // or deletes as due and returns the delay after which a frame must run to meet the deadline
 // (none when nothing is waiting).
-std::optional<double> autosave_step(AutosaveState& autosave, const Document& document, bool dirty,
-                                    double now, const DocumentServices& services, Messages& messages);
+std::optional<double> autosave_step(AutosaveState& autosave, const Document& document, bool dirty, double now,
+                                    const DocumentServices& services, Messages& messages);
 
 // Whether anything exists at the path (its file information can be read; a dangling link
 // counts).

@@ -10,7 +10,8 @@ void ProfileEditorStandIn::auto_name(const Model& model) {
     std::string section_name;
     std::string material_name;
     if (chosen_section) {
-        if (const auto section = model.section_by_id(*chosen_section)) section_name = names::trim((*section)->name);
+        if (const auto section = model.section_by_id(*chosen_section))
+            section_name = names::trim((*section)->name);
     }
     if (chosen_material) {
         if (const auto material = model.material_by_id(*chosen_material))
