@@ -20,9 +20,9 @@ namespace qv::gui {
 namespace {
 
 using ::testing::ElementsAre;
+using testing::FakeWindow;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
-using testing::FakeWindow;
 using testing::texts;
 
 // Answers from a queue (none: cancelled) and records what was asked.
@@ -71,7 +71,7 @@ TEST(FileDialogRules, TheExtensionIsAppendedOnlyWithoutOne) {
         const char* chosen;
         const char* written;
     } cases[] = {
-        {"/d/model", "/d/model.json"}, {"/d/model.bak", "/d/model.bak"},   {"/d/model.", "/d/model."},
+        {"/d/model", "/d/model.json"},   {"/d/model.bak", "/d/model.bak"},  {"/d/model.", "/d/model."},
         {"/d/.model", "/d/.model.json"}, {"/d.x/model", "/d.x/model.json"}, {"/d/a.b.c", "/d/a.b.c"},
     };
     for (const auto& c : cases)
@@ -83,8 +83,12 @@ TEST(FileDialogRules, TheProposedSaveNameStaysAFileName) {
         const char* name;
         const char* proposed;
     } cases[] = {
-        {"Hall", "Hall.json"},          {"  Hall  ", "Hall.json"}, {"../../etc/passwd", ".._.._etc_passwd.json"},
-        {"a/b\\c", "a_b_c.json"},       {"", "Untitled.json"},     {"   ", "Untitled.json"},
+        {"Hall", "Hall.json"},
+        {"  Hall  ", "Hall.json"},
+        {"../../etc/passwd", ".._.._etc_passwd.json"},
+        {"a/b\\c", "a_b_c.json"},
+        {"", "Untitled.json"},
+        {"   ", "Untitled.json"},
         {"Hala Łódź", "Hala Łódź.json"},
     };
     for (const auto& c : cases) EXPECT_EQ(document_actions::default_save_name(c.name), c.proposed) << c.name;
@@ -205,7 +209,8 @@ TEST_F(DocumentActions, ARecoveryCopyBesideTheFileIsReportedNeverOpened) {
     state.open_project_path(path);
     EXPECT_EQ(state.document.project.name, "Frame");
     EXPECT_EQ(state.messages.entries().back(),
-              (Message{"A recovery copy from an earlier session exists: " + (dir() / "frame.autosave.json").string() +
+              (Message{"A recovery copy from an earlier session exists: " +
+                           (dir() / "frame.autosave.json").string() +
                            ". Open it to recover unsaved work; it is never loaded automatically.",
                        Severity::Warning}));
     EXPECT_EQ(state.panels.bottom_tab, BottomTab::Messages);
@@ -214,12 +219,15 @@ TEST_F(DocumentActions, ARecoveryCopyBesideTheFileIsReportedNeverOpened) {
 
 // Also: a model with validation errors is installed all the same, each problem logged with its code.
 TEST_F(DocumentActions, AFileWithoutNodesReportsZeroInThePluralForm) {
-    const auto path = write("empty.json", R"({"format_version": 1, "project": {"name": "E"}, "units": {"length": "m", "section_dimension": "mm", "force": "kN", "moment": "kN·m", "distributed_load": "kN/m", "stress": "MPa", "displacement": "mm", "rotation": "mrad"},
+    const auto path = write(
+        "empty.json",
+        R"({"format_version": 1, "project": {"name": "E"}, "units": {"length": "m", "section_dimension": "mm", "force": "kN", "moment": "kN·m", "distributed_load": "kN/m", "stress": "MPa", "displacement": "mm", "rotation": "mrad"},
       "materials": [], "sections": [], "nodes": [], "members": [], "supports": [], "load_cases": [],
       "nodal_loads": []})");
     AppState state = make();
     state.open_project_path(path);
-    EXPECT_THAT(texts(state.messages), ::testing::Contains("Opened " + path.string() + " (0 nodes, 0 members)."));
+    EXPECT_THAT(texts(state.messages),
+                ::testing::Contains("Opened " + path.string() + " (0 nodes, 0 members)."));
     EXPECT_EQ(state.messages.entries().back().severity, Severity::Error);
     EXPECT_THAT(state.messages.entries().back().text, StartsWith("FEM007: "));
     EXPECT_EQ(state.document.project.name, "E");
@@ -258,10 +266,11 @@ TEST_F(DocumentActions, TheExampleOpensWithoutAPathAndCleanAndSaveAsksForAPath) 
     AppState state = make();
     state.open_project_path(frame_project());
     state.run_file_command(PendingAction::OpenExample, window);
-    EXPECT_EQ(state.messages.entries().back(),
-              (Message{"Opened the example project “Industrial hall with annex”. It is not saved anywhere until "
-                       "you save it.",
-                       Severity::Info}));
+    EXPECT_EQ(
+        state.messages.entries().back(),
+        (Message{"Opened the example project “Industrial hall with annex”. It is not saved anywhere until "
+                 "you save it.",
+                 Severity::Info}));
     EXPECT_FALSE(state.document.path);
     EXPECT_FALSE(state.is_dirty());
     EXPECT_EQ(state.model().nodes().size(), 8u);
@@ -411,7 +420,8 @@ TEST_F(DocumentActions, ReopeningTheFileWhileAReplyOfAnEqualRevisionIsInFlightIn
     });
     bool enabled = true;
     const auto poll = [&](double now) {
-        state.auto_solver.update(enabled, state.model(), state.analysis, state.messages, window, repaint, now);
+        state.auto_solver.update(enabled, state.model(), state.analysis, state.messages, window, repaint,
+                                 now);
     };
     poll(0.0);
     const std::uint64_t revision = state.model().revision();
