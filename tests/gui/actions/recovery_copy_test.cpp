@@ -16,8 +16,8 @@ namespace qv::gui {
 namespace {
 
 using ::testing::EndsWith;
-using ::testing::StartsWith;
 using testing::FakeWindow;
+using ::testing::StartsWith;
 
 std::string read(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -59,7 +59,9 @@ protected:
         record_history(*state, now);
         recovery_copy_step(*state, now, window);
     }
-    std::filesystem::path untitled_copy() const { return dir() / "tmp" / "quillvane-untitled-4242.autosave.json"; }
+    std::filesystem::path untitled_copy() const {
+        return dir() / "tmp" / "quillvane-untitled-4242.autosave.json";
+    }
     std::vector<Message> warnings() const {
         std::vector<Message> out;
         for (const Message& m : state->messages.entries())
@@ -113,7 +115,9 @@ TEST_F(RecoveryCopy, FurtherChangesWaitAFullIntervalAndTheRepaintNeverGoesBelowI
 TEST_F(RecoveryCopy, NameAndColourChangesCountAsChanges) {
     const std::function<void(Project&)> changes[] = {
         [](Project& p) { p.name = "Renamed"; },
-        [](Project& p) { p.section_colors[SectionId{1}] = Rgb{1, 2, 3}; },
+        [](Project& p) {
+            p.section_colors[SectionId{1}] = Rgb{1, 2, 3};
+        },
         [](Project& p) { p.pinned_results.insert(HighlightKind::Moment); },
     };
     for (const auto& change : changes) {
@@ -198,9 +202,10 @@ TEST_F(RecoveryCopy, AnotherRunsCopyPausesOnceAndIsNeverTouched) {
     frame(60.0);
     frame(120.0);
     ASSERT_EQ(warnings().size(), 1u);
-    EXPECT_EQ(warnings()[0].text, "Autosave paused: " + untitled_copy().string() +
-                                      " is a recovery copy from an earlier session. Open or delete it to resume "
-                                      "autosave.");
+    EXPECT_EQ(warnings()[0].text,
+              "Autosave paused: " + untitled_copy().string() +
+                  " is a recovery copy from an earlier session. Open or delete it to resume "
+                  "autosave.");
     EXPECT_EQ(read(untitled_copy()), "theirs");
     EXPECT_THAT(window.repaints, ::testing::ElementsAre(60.0));  // checked again at the next deadline
 
