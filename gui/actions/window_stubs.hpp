@@ -58,6 +58,17 @@ struct ProfileEditorStandIn : EditorStandIn<MemberProfileId, &Model::member_prof
 };
 using CombinationEditorStandIn = EditorStandIn<LoadCombinationId, &Model::load_combination_by_id>;
 
+// One frame of the stand-in editors: they draw nothing and stay open.
+struct EditorStandInShows {
+    EditorShown<MaterialId> material(MaterialEditorStandIn&) { return {}; }
+    EditorShown<SectionId> section(SectionEditorStandIn&) { return {}; }
+    bool profile(ProfileEditorStandIn&) { return true; }
+    bool combination(CombinationEditorStandIn&) { return true; }
+    MaterialEditorStandIn new_material() { return {}; }
+    SectionEditorStandIn new_section() { return {}; }
+    SectionEditorStandIn edit_section(const Section& section, std::optional<Rgb>) { return {section.id}; }
+};
+
 using EditorWindows = EditorWindowsOf<MaterialEditorStandIn, SectionEditorStandIn, ProfileEditorStandIn,
                                       CombinationEditorStandIn>;
 

@@ -172,6 +172,11 @@ void apply_unsaved_choice(AppState& state, UnsavedChoice choice, WindowControl& 
     }
 }
 
+void editor_windows_step(AppState& state) {
+    EditorStandInShows shows;
+    show_editor_windows(state.windows.editors, shows, state.model(), state.document.project.section_colors);
+}
+
 void record_history(AppState& state, double time) {
     state.history.force_merge = state.tools.load_drag.has_value();
     state.history.record(state.model(), time);

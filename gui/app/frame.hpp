@@ -97,6 +97,9 @@ enum class UnsavedChoice : std::uint8_t { Save = 0, Discard = 1, Cancel = 2 };
 // the action only after a successful save, Discard at once, Cancel drops it.
 void apply_unsaved_choice(AppState& state, UnsavedChoice choice, WindowControl& window, double time);
 
+// The editor windows, after the panels, in their fixed order with their hand-overs.
+void editor_windows_step(AppState& state);
+
 // The history step: the merge flag follows a load drag, then the change is recorded.
 void record_history(AppState& state, double time);
 

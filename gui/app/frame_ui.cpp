@@ -143,8 +143,8 @@ void run_frame(AppState& state, WindowControl& window, bool desktop_prefers_dark
     const bool dark = state.applied_appearance && state.applied_appearance->dark;
     panels(state, window, now, menu, dark, dt);
     put_clipboard_text(state);
-    // The editor windows show here once they exist; deletions they or the panels made leave no
-    // stale reference for the rest of the frame.
+    editor_windows_step(state);
+    // Deletions the editors or the panels made leave no stale reference for the rest of the frame.
     state.prune_missing_references();
     member_window(state);
     record_history(state, now);

@@ -44,10 +44,24 @@ TEST(CollectCopySet, WhatASelectionCopies) {
         std::size_t nodes, members, supports, displacements, nodal_loads, member_loads;
         qv::Vec2 base;
     } cases[] = {
-        {"one member: its nodes and everything on them", select({SelectionItem::member(MemberId{1})}), 2, 1, 1, 1,
-         1, 1, {0.0, 0.0}},
+        {"one member: its nodes and everything on them",
+         select({SelectionItem::member(MemberId{1})}),
+         2,
+         1,
+         1,
+         1,
+         1,
+         1,
+         {0.0, 0.0}},
         {"two nodes: the member between them too",
-         select({SelectionItem::node(NodeId{1}), SelectionItem::node(NodeId{2})}), 2, 1, 1, 1, 1, 1, {0.0, 0.0}},
+         select({SelectionItem::node(NodeId{1}), SelectionItem::node(NodeId{2})}),
+         2,
+         1,
+         1,
+         1,
+         1,
+         1,
+         {0.0, 0.0}},
         {"the tip alone", select({SelectionItem::node(NodeId{2})}), 1, 0, 0, 0, 1, 0, {0.0, 3.0}},
     };
     for (const auto& c : cases) {
@@ -75,25 +89,57 @@ TEST(PasteIntoModel, JoinsAddsAndSkips) {
         std::size_t added_nodes, added_members, skipped_members, skipped_loads;
         std::size_t nodes, members, supports, nodal_loads, member_loads, displacements;
     } cases[] = {
-        {"onto itself: everything joins, the loads come again", {0.0, 0.0}, nullptr, 0, 0, 0, 0, 2, 1, 1, 2, 2, 1},
+        {"onto itself: everything joins, the loads come again",
+         {0.0, 0.0},
+         nullptr,
+         0,
+         0,
+         0,
+         0,
+         2,
+         1,
+         1,
+         2,
+         2,
+         1},
         {"beside it", {5.0, 0.0}, nullptr, 2, 1, 0, 0, 4, 2, 2, 2, 2, 2},
         {"stacked: the base joins the tip", {0.0, 3.0}, nullptr, 1, 1, 0, 0, 3, 2, 2, 2, 2, 2},
         {"within the join distance", {0.5e-6, 0.0}, nullptr, 0, 0, 0, 0, 2, 1, 1, 2, 2, 1},
         {"just outside it", {2e-6, 0.0}, nullptr, 2, 1, 0, 0, 4, 2, 2, 2, 2, 2},
-        {"material deleted: member and its load skipped", {5.0, 0.0},
+        {"material deleted: member and its load skipped",
+         {5.0, 0.0},
          [](Model& m) {
              ASSERT_TRUE(m.remove_member_load(MemberLoadId{1}));
              ASSERT_TRUE(m.remove_member(MemberId{1}));
              ASSERT_TRUE(m.remove_material(MaterialId{1}));
          },
-         2, 0, 1, 1, 4, 0, 2, 2, 0, 2},
-        {"load case deleted: its loads and settlements skipped", {5.0, 0.0},
+         2,
+         0,
+         1,
+         1,
+         4,
+         0,
+         2,
+         2,
+         0,
+         2},
+        {"load case deleted: its loads and settlements skipped",
+         {5.0, 0.0},
          [](Model& m) {
              ASSERT_TRUE(m.remove_nodal_load(NodalLoadId{1}));
              ASSERT_TRUE(m.remove_member_load(MemberLoadId{1}));
              ASSERT_TRUE(m.remove_load_case(LoadCaseId{1}));
          },
-         2, 1, 0, 3, 4, 2, 2, 0, 0, 0},
+         2,
+         1,
+         0,
+         3,
+         4,
+         2,
+         2,
+         0,
+         0,
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,7 +160,8 @@ TEST(PasteIntoModel, JoinsAddsAndSkips) {
         EXPECT_EQ(model.nodal_loads().size(), c.nodal_loads);
         EXPECT_EQ(model.member_loads().size(), c.member_loads);
         std::size_t displacements = 0;
-        for (const auto& [id, load_case] : model.load_cases()) displacements += load_case.support_displacements.size();
+        for (const auto& [id, load_case] : model.load_cases())
+            displacements += load_case.support_displacements.size();
         EXPECT_EQ(displacements, c.displacements);
         EXPECT_GE(model.revision(), revision);
     }
@@ -196,7 +243,8 @@ TEST(PasteMessages, CountsAndSkipNotes) {
         {{}, "Pasted 0 nodes and 0 members."},
         {{{NodeId{3}}, {MemberId{2}}, 0, 0}, "Pasted 1 node and 1 member."},
         {{{NodeId{3}, NodeId{4}}, {}, 1, 1},
-         "Pasted 2 nodes and 0 members. (1 member skipped: material or section deleted) 1 load of deleted load "
+         "Pasted 2 nodes and 0 members. (1 member skipped: material or section deleted) 1 load of deleted "
+         "load "
          "cases was not pasted."},
         {{{}, {}, 0, 3}, "Pasted 0 nodes and 0 members. 3 loads of deleted load cases were not pasted."},
     };
@@ -239,8 +287,9 @@ TEST_F(CopyPasteCommands, InTheThreeDViewRepeatedPastesStepFurtherAndOneUndoTake
     }
     EXPECT_EQ(s.paste_count, 3u);
     EXPECT_EQ(s.messages.entries().back().text, "Pasted 2 nodes and 1 member.");
-    EXPECT_EQ(s.selection.items, (std::set<SelectionItem>{SelectionItem::node(NodeId{7}), SelectionItem::node(NodeId{8}),
-                                                          SelectionItem::member(MemberId{4})}));
+    EXPECT_EQ(s.selection.items,
+              (std::set<SelectionItem>{SelectionItem::node(NodeId{7}), SelectionItem::node(NodeId{8}),
+                                       SelectionItem::member(MemberId{4})}));
 
     s.history.record(s.model(), 10.0);
     const std::size_t nodes = s.model().nodes().size();
