@@ -97,7 +97,9 @@ void run_command(AppState& state, const Command& command, WindowControl& window,
             }
             break;
         case C::Stage:
-            if (command.argument <= 3) state.set_workflow_stage(static_cast<WorkflowStage>(command.argument));
+            if (command.argument > 3) break;
+            state.pending_pick.reset();
+            state.set_workflow_stage(static_cast<WorkflowStage>(command.argument));
             break;
         case C::Tool:
             if (command.argument <= 5) run_tool_command(state, static_cast<ToolKind>(command.argument));

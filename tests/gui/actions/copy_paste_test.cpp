@@ -1,6 +1,7 @@
 #include "gui/actions/copy_paste.hpp"
 
 #include "gui/app/app_fixture.hpp"
+#include "gui/app/shortcuts.hpp"
 #include "test_models.hpp"
 
 #include <gmock/gmock.h>
@@ -332,6 +333,18 @@ TEST_F(CopyPasteCommands, InTheTwoDViewCopyAndPasteWaitForTheirPoints) {
     const Node& pasted = s.model().nodes().rbegin()->second;
     EXPECT_EQ(pasted.x, 3.0);
     EXPECT_EQ(pasted.y, 3.0);
+}
+
+TEST_F(CopyPasteCommands, AStageKeyDropsAPendingPick) {
+    AppState& s = *state;
+    s.selection.insert(SelectionItem::node(NodeId{2}));
+    s.copy_selection();
+    ASSERT_TRUE(s.pending_pick);
+    testing::FakeWindow window;
+    const Command stage_key{ShortcutCommand::Stage, 1};
+    run_shortcut_commands(s, std::span(&stage_key, 1), window, 0.0);
+    EXPECT_FALSE(s.pending_pick);
+    EXPECT_EQ(s.stage, WorkflowStage::Supports);
 }
 
 TEST_F(CopyPasteCommands, ARefusedPasteKeepsTheSelectionAndTheCount) {

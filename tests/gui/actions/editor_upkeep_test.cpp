@@ -105,13 +105,13 @@ TEST_F(EditorUpkeep, ASavedMaterialOrSectionIsHandedToTheProfileEditor) {
         std::string name_after;
         std::optional<Rgb> color_after;
     } cases[] = {
-        {"a new material is taken and names the profile", true, true, 2, false, MaterialId{2}, SectionId{1}, "R2 · C30",
-         std::nullopt},
+        {"a new material is taken and names the profile", true, true, 2, false, MaterialId{2}, SectionId{1},
+         "R2 · C30", std::nullopt},
         {"a typed name stays", true, true, 2, true, MaterialId{2}, SectionId{1}, "typed", std::nullopt},
         {"an edited material the profile does not use changes nothing", true, false, 2, false, MaterialId{1},
          SectionId{1}, "R · Structural steel", std::nullopt},
-        {"a new section is taken with its colour", false, true, 2, false, MaterialId{1}, SectionId{2}, "Q · Structural steel",
-         Rgb{9, 8, 7}},
+        {"a new section is taken with its colour", false, true, 2, false, MaterialId{1}, SectionId{2},
+         "Q · Structural steel", Rgb{9, 8, 7}},
         {"an edited section the profile does not use changes nothing", false, false, 2, false, MaterialId{1},
          SectionId{1}, "R · Structural steel", std::nullopt},
         {"the profile's own edited section renames it", false, false, 1, false, MaterialId{1}, SectionId{1},
@@ -130,7 +130,8 @@ TEST_F(EditorUpkeep, ASavedMaterialOrSectionIsHandedToTheProfileEditor) {
             profile.name_typed = true;
         }
         if (c.material) {
-            editors.material = c.was_new ? MaterialEditorStandIn{} : MaterialEditorStandIn{MaterialId{c.saved}};
+            editors.material =
+                c.was_new ? MaterialEditorStandIn{} : MaterialEditorStandIn{MaterialId{c.saved}};
             shows.material_answer = EditorShown<MaterialId>::saved_as(MaterialId{c.saved});
         } else {
             editors.section = c.was_new ? SectionEditorStandIn{} : SectionEditorStandIn{SectionId{c.saved}};

@@ -25,7 +25,9 @@ TEST(ProjectMaps, JointEntriesGoWhenTheirMemberNoLongerFits) {
         std::function<void(Model&)> edit;
         std::map<NodeId, MemberId> kept;
     } cases[] = {
-        {"nothing changed", [](Model&) {}, {{NodeId{1}, MemberId{1}}, {NodeId{2}, MemberId{1}}, {NodeId{3}, MemberId{2}}}},
+        {"nothing changed",
+         [](Model&) {},
+         {{NodeId{1}, MemberId{1}}, {NodeId{2}, MemberId{1}}, {NodeId{3}, MemberId{2}}}},
         {"member deleted: every entry naming it",
          [](Model& m) { ASSERT_TRUE(m.remove_member(MemberId{1})); },
          {{NodeId{3}, MemberId{2}}}},
@@ -47,7 +49,8 @@ TEST(ProjectMaps, JointEntriesGoWhenTheirMemberNoLongerFits) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Model model = two_members();
-        std::map<NodeId, MemberId> joints{{NodeId{1}, MemberId{1}}, {NodeId{2}, MemberId{1}}, {NodeId{3}, MemberId{2}}};
+        std::map<NodeId, MemberId> joints{
+            {NodeId{1}, MemberId{1}}, {NodeId{2}, MemberId{1}}, {NodeId{3}, MemberId{2}}};
         c.edit(model);
         prune_joint_through(joints, model);
         EXPECT_EQ(joints, c.kept);
