@@ -196,10 +196,14 @@ std::expected<PasteOutcome, PasteError> paste_into_model(const CopySet& copy, Mo
 std::string pasted_message(const PasteOutcome& outcome) {
     std::string text = i18n::tr_args(
         "edit-pasted", {{"nodes", outcome.added_nodes.size()}, {"members", outcome.added_members.size()}});
-    if (outcome.skipped_members != 0)
-        text += " " + i18n::tr_args("edit-paste-skipped-members", {{"count", outcome.skipped_members}});
-    if (outcome.skipped_loads != 0)
-        text += " " + i18n::tr_args("edit-paste-skipped-loads", {{"count", outcome.skipped_loads}});
+    if (outcome.skipped_members != 0) {
+        text += ' ';
+        text += i18n::tr_args("edit-paste-skipped-members", {{"count", outcome.skipped_members}});
+    }
+    if (outcome.skipped_loads != 0) {
+        text += ' ';
+        text += i18n::tr_args("edit-paste-skipped-loads", {{"count", outcome.skipped_loads}});
+    }
     return text;
 }
 
