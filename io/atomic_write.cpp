@@ -75,7 +75,8 @@ std::uint64_t peek_attempt_counter() { return g_attempt_counter.load(); }
 
 std::expected<void, AtomicWriteFailure> write_file_atomically(const std::filesystem::path& path,
                                                               std::string_view bytes,
-                                                              const TemporaryNames& names) {
+                                                              const TemporaryNames& names,
+                                                              std::uint32_t new_file_mode) {
     using Step = AtomicWriteFailure::Step;
     const std::filesystem::path file_name = path.filename();
     if (names_no_file(file_name))
@@ -85,7 +86,7 @@ std::expected<void, AtomicWriteFailure> write_file_atomically(const std::filesys
     // The temporary file is created no more open than the file it replaces, so its content is
     // never exposed while it is written.
     const std::optional<mode_t> old_mode = mode_of_existing(path);
-    const mode_t create_mode = old_mode ? *old_mode : 0666;
+    const mode_t create_mode = old_mode ? *old_mode : static_cast<mode_t>(new_file_mode & 0777);
 
     std::filesystem::path tmp;
     int fd = -1;
@@ -130,14 +131,14 @@ std::expected<void, AtomicWriteFailure> write_file_atomically(const std::filesys
     return {};
 }
 
-std::expected<void, IoError> write_file_atomically(const std::filesystem::path& path,
-                                                   std::string_view bytes) {
+std::expected<void, IoError> write_file_atomically(const std::filesystem::path& path, std::string_view bytes,
+                                                   std::uint32_t new_file_mode) {
     const std::string file_name = path.filename().native();
     const long pid = static_cast<long>(::getpid());
     const TemporaryNames names{
         detail::kMaxNameAttempts,
         [&](int) { return detail::temporary_name(file_name, pid, g_attempt_counter.fetch_add(1)); }};
-    auto written = write_file_atomically(path, bytes, names);
+    auto written = write_file_atomically(path, bytes, names, new_file_mode);
     if (!written) return std::unexpected(std::move(written.error().error));
     return {};
 }

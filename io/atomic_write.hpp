@@ -15,14 +15,15 @@ namespace qv::io {
 
 // Writes `bytes` to a new temporary file ".{name}.{pid}-{counter}.tmp" in the target's
 // directory (created exclusively, at most 64 names tried, never more open than the file it
-// replaces), gives it the permission bits of the file it replaces (a new target gets 0666 less
-// the creation mask), flushes it to the device,
+// replaces), gives it the permission bits of the file it replaces (a new target gets
+// `new_file_mode` less the creation mask, 0600 for a private file), flushes it to the device,
 // renames it over `path` and flushes the directory (a directory that cannot be flushed is
 // ignored). On failure the old file is untouched and the temporary file removed.
 // Errors: "path does not name a file" for a path without a last component (empty, a root, "."
 // or ".."), the last name-exists error after 64 taken names, "failed to write whole buffer"
 // when a write takes nothing, otherwise the system's error.
-std::expected<void, IoError> write_file_atomically(const std::filesystem::path& path, std::string_view bytes);
+std::expected<void, IoError> write_file_atomically(const std::filesystem::path& path, std::string_view bytes,
+                                                   std::uint32_t new_file_mode = 0666);
 
 // The temporary names a write tries in turn, for files that have their own naming.
 struct TemporaryNames {
@@ -46,7 +47,8 @@ struct AtomicWriteFailure {
 // The same write with the caller's temporary names.
 std::expected<void, AtomicWriteFailure> write_file_atomically(const std::filesystem::path& path,
                                                               std::string_view bytes,
-                                                              const TemporaryNames& names);
+                                                              const TemporaryNames& names,
+                                                              std::uint32_t new_file_mode = 0666);
 
 namespace detail {
 // The temporary name for a target file name, a process id and a counter value.

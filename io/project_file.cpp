@@ -53,11 +53,11 @@ std::expected<std::string, ProjectFileError> project_to_json(const Project& proj
     return text;
 }
 
-std::expected<void, ProjectFileError> save_project(const std::filesystem::path& path,
-                                                   const Project& project) {
+std::expected<void, ProjectFileError> save_project(const std::filesystem::path& path, const Project& project,
+                                                   std::uint32_t new_file_mode) {
     auto text = project_to_json(project);
     if (!text) return std::unexpected(std::move(text.error()));
-    if (auto written = write_file_atomically(path, *text); !written)
+    if (auto written = write_file_atomically(path, *text, new_file_mode); !written)
         return std::unexpected(ProjectFileError(ProjectFileError::Write{path, std::move(written.error())}));
     return {};
 }

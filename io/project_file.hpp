@@ -32,7 +32,9 @@ std::expected<Project, ProjectFileError> parse_project(std::string_view text);
 std::expected<std::string, ProjectFileError> project_to_json(const Project& project);
 
 // project_to_json, then an atomic replace of the file (Write on failure). A failed save leaves the
-// file at the path as it was; a conversion error touches nothing on disk.
-std::expected<void, ProjectFileError> save_project(const std::filesystem::path& path, const Project& project);
+// file at the path as it was; a conversion error touches nothing on disk. A new file is created
+// with `new_file_mode` less the creation mask; a replaced one keeps its permission bits.
+std::expected<void, ProjectFileError> save_project(const std::filesystem::path& path, const Project& project,
+                                                   std::uint32_t new_file_mode = 0666);
 
 }  // namespace qv::io

@@ -1,7 +1,6 @@
 #pragma once
 // State of the document actions kept in the application state: the recovery copy, the internal
-// clipboard and the copy and paste picks. First versions; the document actions replace them
-// with their full behaviour.
+// clipboard and the copy and paste picks.
 
 #include "core/model/entities.hpp"
 #include "core/units/display_units.hpp"
@@ -13,48 +12,72 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace qv::gui {
 
-// What the last recovery copy contained.
-struct AutosaveSnapshot {
+class FileDialogs;
+
+// What the last recovery copy contained. The model is compared through its revision only.
+struct DocumentSnapshot {
+    std::uint64_t revision = 0;
     std::string name;
     std::optional<std::string> description;
     std::optional<std::string> author;
-    std::set<HighlightKind> pinned_results;
     DisplayUnits display_units;
-    std::uint64_t revision = 0;
-    friend bool operator==(const AutosaveSnapshot&, const AutosaveSnapshot&) = default;
+    std::map<SectionId, Rgb> section_colors;
+    std::map<NodeId, MemberId> joint_through;
+    std::set<HighlightKind> pinned_results;
+    friend bool operator==(const DocumentSnapshot&, const DocumentSnapshot&) = default;
 };
+
+DocumentSnapshot snapshot_of(const Project& project);
 
 struct AutosaveState {
     bool enabled = true;
     double interval = 60.0;  // s
     std::optional<double> deadline;
-    std::optional<AutosaveSnapshot> last_snapshot;
-    std::optional<std::filesystem::path> recovery_path;  // written by this run
-    std::optional<std::filesystem::path> paused_path;    // another run's copy, reported
+    std::optional<DocumentSnapshot> last_snapshot;
+    std::optional<std::filesystem::path> written_path;  // the copy this run wrote
+    std::optional<std::filesystem::path> paused_path;   // another run's copy, reported
 };
 
-// "{stem}.autosave.json" beside the project, or "quillvane-untitled-{pid}.autosave.json" in the
-// system temporary directory for an untitled project.
-std::filesystem::path recovery_path(const std::optional<std::filesystem::path>& project_path,
-                                    std::uint64_t pid);
+// What the document actions take from the system: the file dialogs (none: every dialog counts
+// as cancelled), and the directory and process id that name an untitled project's recovery copy.
+struct DocumentServices {
+    FileDialogs* dialogs = nullptr;
+    std::filesystem::path temp_directory = "/tmp";
+    std::uint64_t pid = 0;
+};
 
-// Deletes the recovery copy written by this run, if any, and forgets the autosave state
-// (deadline, snapshot, paths); the switch and the interval stay.
+// "{stem}.autosave.json" beside the project file ("project" as the stem when the path has no
+// file name), or "quillvane-untitled-{pid}.autosave.json" in `temp_directory` without a path.
+std::filesystem::path recovery_path(const std::optional<std::filesystem::path>& project_path,
+                                    const std::filesystem::path& temp_directory, std::uint64_t pid);
+
+// Deletes the recovery copy written by this run, if any (a failure is ignored), and forgets
+// the deadline, the snapshot and both paths; the switch and the interval stay.
 void clear_autosave(AutosaveState& autosave);
 
-// Nodes and members copied inside the program.
-struct ClipboardCopy {
+// The content of the internal clipboard; every list in ascending id order of its source.
+struct CopySet {
     std::vector<Node> nodes;
     std::vector<Member> members;
-    std::map<NodeId, Support> supports;  // of the copied nodes
-    qv::Vec2 base;                       // m
+    std::vector<std::pair<NodeId, Support>> supports;
+    std::vector<std::tuple<LoadCaseId, NodeId, SupportDisplacement>> support_displacements;
+    std::vector<NodalLoad> nodal_loads;
+    std::vector<MemberLoad> member_loads;
+    qv::Vec2 base_point;  // m: the point a paste target pick puts under the pointer
 };
 
-// Waiting for the base point of a copy or the target point of a paste.
-enum class PendingPick : std::uint8_t { CopyBase, PasteTarget };
+// A copy waiting for its base point, and a paste waiting for its target point.
+struct CopyBasePick {
+    CopySet copy;
+};
+struct PasteTargetPick {};
+using PendingPick = std::variant<CopyBasePick, PasteTargetPick>;
 
 }  // namespace qv::gui

@@ -52,19 +52,4 @@ std::string proposed_file_name(std::string_view text, std::string_view fallback,
     return stem;
 }
 
-std::filesystem::path with_default_extension(std::filesystem::path path, std::string_view extension) {
-    if (path.has_filename() && !path.has_extension()) path += "." + std::string(extension);
-    return path;
-}
-
-std::optional<std::filesystem::path> file_dialog_pick_save_path(FileDialogs* dialogs,
-                                                                const std::string& filter_name,
-                                                                const std::string& extension,
-                                                                const std::string& default_name) {
-    if (!dialogs) return std::nullopt;
-    auto path = dialogs->pick_save(FileFilter{filter_name, {extension}}, default_name);
-    if (!path) return std::nullopt;
-    return with_default_extension(std::move(*path), extension);
-}
-
 }  // namespace qv::gui

@@ -1,19 +1,15 @@
 #include "gui/app/app_state.hpp"
 
 #include "analysis/run.hpp"
+#include "gui/actions/copy_paste.hpp"
+#include "gui/actions/document_actions.hpp"
+#include "gui/actions/project_maps.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/platform/window.hpp"
-#include "io/project_file.hpp"
+
+#include <unistd.h>
 
 namespace qv::gui {
-namespace {
-
-Severity severity_of(const Diagnostic& diagnostic) {
-    return diagnostic.severity == DiagnosticSeverity::Error ? Severity::Error : Severity::Warning;
-}
-
-}  // namespace
-
 AppState AppState::create(const StartOptions& options) {
     // Messages of the settings file are formatted before the language is chosen: in English.
     i18n::set_language(i18n::Language::En);
@@ -24,6 +20,8 @@ AppState AppState::create(const StartOptions& options) {
     state.view = ViewState{};
     state.settings_path = options.settings_path;
     state.system_language = options.system_language;
+    state.services = options.services;
+    if (state.services.pid == 0) state.services.pid = static_cast<std::uint64_t>(::getpid());
 
     settings::LoadedSettings loaded = settings::load_settings_from(options.settings_path);
     state.settings = loaded.settings;
@@ -52,41 +50,10 @@ bool AppState::blocking_window_open() const {
 std::string AppState::title() const { return qv::window_title(document, is_dirty()); }
 
 void AppState::open_project_path(const std::filesystem::path& path) {
-    auto loaded = io::load_project(path);
-    if (!loaded) {
-        std::string text = i18n::tr_args(
-            "file-open-failed", {{"path", io::path_text(path)}, {"error", io::to_string(loaded.error())}});
-        messages.error(text);
-        windows.error_text = std::move(text);
-        return;
-    }
-    replace_project(Document(std::move(*loaded), path));
-    messages.info(i18n::tr_args("file-opened", {{"path", io::path_text(path)},
-                                                {"nodes", model().nodes().size()},
-                                                {"members", model().members().size()}}));
-    const std::vector<Diagnostic>& findings = validation.refresh(model());
-    if (findings.empty()) messages.info(i18n::tr("file-validation-clean"));
-    for (const Diagnostic& finding : findings) messages.push(log_text(finding), severity_of(finding));
+    document_actions::open_project_path(*this, path);
 }
 
-void AppState::replace_project(Document next) {
-    document = std::move(next);
-    history = EditHistory(model());
-    auto_solver.forget_document();
-    analysis = AnalysisNotRun{};
-    buckling = BucklingEmpty{};
-    view.results_view.buckling_mode.reset();
-    validation = ValidationCache{};
-    results_tab_state = results_tab::ResultsTabState{};
-    highlight_captions.clear();
-    selection.clear();
-    inspector.notice.reset();
-    pending_pick.reset();
-    windows.editors.close_all();
-    tool_state::reset_for_new_project(tools);
-    stage = WorkflowStage::Geometry;
-    reset_view_for_new_project(view);
-}
+void AppState::replace_project(Document next) { document_actions::replace_project(*this, std::move(next)); }
 
 void AppState::new_project() {
     if (is_dirty()) {
@@ -98,25 +65,16 @@ void AppState::new_project() {
 }
 
 void AppState::run_file_command(PendingAction action, WindowControl& window) {
-    switch (action) {
-        case PendingAction::New:
-            replace_project(Document(Project("Untitled")));
-            messages.info(i18n::tr("file-new-project"));
-            break;
-        case PendingAction::Open:
-        case PendingAction::OpenExample:
-            // The file dialog and the built-in example come with the document actions.
-            break;
-        case PendingAction::Quit:
-            close_confirmed = true;
-            window.request_close();
-            break;
-    }
+    document_actions::run_file_command(*this, action, window);
 }
 
-bool AppState::save_project(double /*time*/) { return false; }
+bool AppState::save_project(double time) { return document_actions::save_project(*this, time); }
 
-bool AppState::save_project_as(double /*time*/) { return false; }
+bool AppState::save_project_as(double time) { return document_actions::save_project_as(*this, time); }
+
+bool AppState::write_project(const std::filesystem::path& path, double time) {
+    return document_actions::write_project(*this, path, time);
+}
 
 void AppState::run_analysis() { gui::run_analysis(model(), analysis, messages, panels.bottom_tab); }
 
@@ -151,29 +109,21 @@ ResultsStatus AppState::set_workflow_stage(WorkflowStage next) {
     return results_status();
 }
 
-void AppState::copy_selection() {
-    // The internal clipboard comes with the document actions' copy and paste.
-}
+void AppState::copy_selection() { copy_paste::copy_selection(*this); }
 
-void AppState::finish_copy(qv::Vec2 /*base*/) {
-    // The internal clipboard comes with the document actions' copy and paste.
-}
+void AppState::finish_copy(CopySet copy) { copy_paste::finish_copy(*this, std::move(copy)); }
 
-void AppState::paste_clipboard(qv::Vec2 /*offset*/) {
-    // The internal clipboard comes with the document actions' copy and paste.
-}
+void AppState::begin_paste() { copy_paste::begin_paste(*this); }
+
+void AppState::paste_clipboard(qv::Vec2 offset) { copy_paste::paste_clipboard(*this, offset); }
 
 void AppState::prune_missing_references() {
     const Model& m = model();
     selection::prune_missing(selection, m);
     tool_state::prune_missing(tools, m);
     windows.editors.close_orphans(m);
-    std::erase_if(document.project.section_colors,
-                  [&](const auto& entry) { return !m.section_by_id(entry.first); });
-    std::erase_if(document.project.joint_through, [&](const auto& entry) {
-        const auto member = m.member_by_id(entry.second);
-        return !member || ((*member)->start_node != entry.first && (*member)->end_node != entry.first);
-    });
+    prune_section_colors(document.project.section_colors, m);
+    prune_joint_through(document.project.joint_through, m);
 }
 
 void save_settings_now(AppState& state) {

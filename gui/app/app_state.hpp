@@ -85,6 +85,7 @@ struct StartOptions {
     std::optional<std::filesystem::path> project_path;  // raw command-line text
     std::optional<std::filesystem::path> settings_path;
     i18n::Language system_language = i18n::Language::En;
+    DocumentServices services;  // file dialogs, temporary directory and process id
 };
 
 struct AppState {
@@ -108,9 +109,11 @@ struct AppState {
     Document document{Project("Untitled")};
     Messages messages;
     std::string window_title;
-    std::optional<ClipboardCopy> clipboard;
+    std::optional<CopySet> clipboard;
     std::optional<PendingPick> pending_pick;
     std::optional<SelectionItem> context_target;  // the canvas context menu's object
+    std::optional<std::string> system_clipboard_text;  // put on the system clipboard by the frame
+    DocumentServices services;
     AppSettings settings;
     AppSettings saved_settings;
     std::optional<std::filesystem::path> settings_path;
@@ -123,9 +126,6 @@ struct AppState {
     InspectorState inspector;
     WindowsState windows;
     viewport3d::View3dCache view3d_cache;  // the 3D view's scenes, kept while their inputs stay
-    // The native file dialogs, owned by the application (tests install fakes); none: every
-    // dialog counts as cancelled.
-    FileDialogs* file_dialogs = nullptr;
 
     Model& model() { return document.project.model; }
     const Model& model() const { return document.project.model; }
@@ -139,21 +139,22 @@ struct AppState {
     // The title for the document and its unsaved-changes state.
     std::string title() const;
 
-    // ----- Document actions (first versions; the document actions complete them) -------------
+    // ----- Document actions -------------------------------------------------------------------
 
-    // Reads the project file, installs it and reports "file-opened" with the validation
-    // findings, or "file-open-failed" with the error window.
+    // Reads the project file, reports "file-opened" with the validation findings and installs
+    // it, then reports a recovery copy left beside it; or "file-open-failed" with the error
+    // window, the open document unchanged.
     void open_project_path(const std::filesystem::path& path);
-    // Installs a new document; resets history, results, selection, picks and editor windows.
+    // Installs a new document and resets everything that belonged to the old one.
     void replace_project(Document document);
     // New with unsaved changes becomes the pending action; otherwise an untitled project.
     void new_project();
     // New, Open, Open example or Quit without asking about unsaved changes.
     void run_file_command(PendingAction action, WindowControl& window);
-    // True only when the file was written. A stand-in that writes nothing: replaced by the
-    // document actions' save.
+    // Save (Save as without a path) and Save as; true only when the file was written.
     bool save_project(double time);
     bool save_project_as(double time);
+    bool write_project(const std::filesystem::path& path, double time);
     // The Solve action: every active load case and every combination.
     void run_analysis();
     // Elastic buckling of the result source.
@@ -161,12 +162,13 @@ struct AppState {
     // Switches the stage with its effect on the tool; entering Results runs the analysis when
     // the results are missing or stale and no blocking window is open.
     ResultsStatus set_workflow_stage(WorkflowStage next);
-    // Copy and paste stand-ins, replaced by the document actions' copy and paste.
+    // Copy and paste through the internal clipboard.
     void copy_selection();
-    // Ends a copy pick with its base point (m).
-    void finish_copy(qv::Vec2 base);
+    void finish_copy(CopySet copy);
+    void begin_paste();
     void paste_clipboard(qv::Vec2 offset);
-    // Forgets references to objects the model no longer has.
+    // Forgets references to objects the model no longer has: selection, tool options, editors of
+    // deleted objects and the project's section colours and joint-through members.
     void prune_missing_references();
 };
 

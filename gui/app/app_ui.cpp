@@ -2,6 +2,7 @@
 
 #include "gui/platform/desktop_theme.hpp"
 #include "gui/platform/logging.hpp"
+#include "gui/platform/services.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/theme_ui.hpp"
 #include "gui/shell/ui_recorder_log.hpp"
@@ -13,9 +14,7 @@ namespace {
 
 class QuillvaneApp final : public Application {
 public:
-    explicit QuillvaneApp(const StartOptions& options) : state_(create_state(options)) {
-        state_.file_dialogs = &dialogs_;
-    }
+    explicit QuillvaneApp(StartOptions options) : state_(create_state(with_services(std::move(options)))) {}
 
     void frame(WindowControl& window) override {
         const bool log_ui = ui_log_->should_log(spdlog::level::debug);
@@ -40,9 +39,14 @@ private:
         theme::install_fonts();
         return AppState::create(options);
     }
+    StartOptions with_services(StartOptions options) {
+        const Services services = system_.services();
+        options.services = DocumentServices{&services.dialogs, services.temp_directory, services.pid};
+        return options;
+    }
 
+    SystemServices system_;  // before the state, which keeps its dialogs
     platform::DesktopTheme desktop_;
-    DesktopFileDialogs dialogs_;
     AppState state_;
     // The recorded widgets go to the log for scripted runs while "quillvane::ui" logs debug lines.
     std::shared_ptr<spdlog::logger> ui_log_ = logging::get("quillvane::ui");
@@ -53,7 +57,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Application> make_application(StartOptions options) {
-    return std::make_unique<QuillvaneApp>(options);
+    return std::make_unique<QuillvaneApp>(std::move(options));
 }
 
 }  // namespace qv::gui

@@ -1,5 +1,6 @@
 #include "gui/app/central_view.hpp"
 
+#include "gui/actions/copy_paste.hpp"
 #include "gui/canvas/hit_test.hpp"
 #include "gui/canvas/member_probe.hpp"
 #include "gui/canvas/pick_banner.hpp"
@@ -71,36 +72,24 @@ void enter_3d(AppState& state) {
 bool run_pick(AppState& state, const canvas::CanvasResponse& response) {
     if (!state.pending_pick) return false;
     if (response.secondary_clicked) {
-        state.pending_pick.reset();
+        copy_paste::complete_pick(state, true, std::nullopt);
         return true;
     }
-    const bool paste = *state.pending_pick == PendingPick::PasteTarget;
+    const bool paste = std::holds_alternative<PasteTargetPick>(*state.pending_pick);
     canvas::paint_pick_banner(response, i18n::tr(paste ? "edit-paste-pick-target" : "edit-copy-pick-base"));
-    if (response.snap) {
-        const WorldPoint point = response.snap->point;
-        if (paste && state.clipboard && !(state.clipboard->nodes.empty() && state.clipboard->members.empty()))
-            canvas::paint_paste_preview(response, *state.clipboard, point);
-        if (response.painter)
-            canvas::paint_snap_marker(*response.painter, response.transform(), response.palette,
-                                      *response.snap);
-        if (response.primary_clicked && std::isfinite(point.x) && std::isfinite(point.y)) {
-            if (paste) {
-                if (state.clipboard) {
-                    const qv::Vec2 offset{point.x - state.clipboard->base.x,
-                                          point.y - state.clipboard->base.y};
-                    if (std::isfinite(offset.x) && std::isfinite(offset.y)) {
-                        state.pending_pick.reset();
-                        state.paste_clipboard(offset);
-                    }
-                } else {
-                    state.pending_pick.reset();
-                }
-            } else {
-                state.pending_pick.reset();
-                state.finish_copy(point);
-            }
-        }
-    }
+    if (!response.snap) return true;
+    const WorldPoint point = response.snap->point;
+    // A target that would move the copy by a non-finite offset shows no ghost and keeps waiting.
+    const bool usable = std::isfinite(point.x) && std::isfinite(point.y) &&
+                        (!paste || !state.clipboard ||
+                         (std::isfinite(point.x - state.clipboard->base_point.x) &&
+                          std::isfinite(point.y - state.clipboard->base_point.y)));
+    if (!usable) return true;
+    if (paste && state.clipboard && !(state.clipboard->nodes.empty() && state.clipboard->members.empty()))
+        canvas::paint_paste_preview(response, *state.clipboard, point);
+    if (response.painter)
+        canvas::paint_snap_marker(*response.painter, response.transform(), response.palette, *response.snap);
+    if (response.primary_clicked) copy_paste::complete_pick(state, false, qv::Vec2{point.x, point.y});
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "gui/app/frame.hpp"
 
+#include "gui/actions/recovery_copy.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/platform/window.hpp"
 #include "gui/tools/reshape.hpp"
@@ -180,8 +181,10 @@ void record_history(AppState& state, double time) {
     state.history.record(state.model(), time);
 }
 
-void recovery_copy_step(AppState& state, double /*time*/, WindowControl& /*window*/) {
-    if (!state.is_dirty() || !state.autosave.enabled) clear_autosave(state.autosave);
+void recovery_copy_step(AppState& state, double time, WindowControl& window) {
+    const std::optional<double> wait =
+        autosave_step(state.autosave, state.document, state.is_dirty(), time, state.services, state.messages);
+    if (wait) window.repaint_after(*wait);
 }
 
 void update_title(AppState& state, WindowControl& window) {

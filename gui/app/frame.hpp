@@ -97,11 +97,13 @@ enum class UnsavedChoice : std::uint8_t { Save = 0, Discard = 1, Cancel = 2 };
 // the action only after a successful save, Discard at once, Cancel drops it.
 void apply_unsaved_choice(AppState& state, UnsavedChoice choice, WindowControl& window, double time);
 
+
+
 // The history step: the merge flag follows a load drag, then the change is recorded.
 void record_history(AppState& state, double time);
 
-// The recovery copy step. The document actions supply the recovery copy; until then an
-// untitled or clean document only forgets the state.
+// The recovery copy step, after the history step: writes, pauses or deletes the copy as due and
+// asks for the repaint that meets the next deadline.
 void recovery_copy_step(AppState& state, double time, WindowControl& window);
 
 // Sends the title when it differs from the last one sent.

@@ -128,6 +128,13 @@ void member_window(AppState& state) {
     if (window.member && !state.model().member_by_id(*window.member)) window.member.reset();
 }
 
+// A copy's informational line goes to the system clipboard; the copied objects stay inside.
+void put_clipboard_text(AppState& state) {
+    if (!state.system_clipboard_text) return;
+    ImGui::SetClipboardText(state.system_clipboard_text->c_str());
+    state.system_clipboard_text.reset();
+}
+
 }  // namespace
 
 void run_frame(AppState& state, WindowControl& window, bool desktop_prefers_dark) {
@@ -142,6 +149,7 @@ void run_frame(AppState& state, WindowControl& window, bool desktop_prefers_dark
     state.prune_missing_references();
     const bool dark = state.applied_appearance && state.applied_appearance->dark;
     panels(state, window, now, menu, dark, dt);
+    put_clipboard_text(state);
     editors::show_editor_windows(state.windows.editors, state.model(), state.document.project.section_colors,
                                  state.document.project.display_units, state.messages);
     // Deletions the panels made and what the editors changed leave no stale reference for the

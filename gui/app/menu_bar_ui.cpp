@@ -1,8 +1,10 @@
-// The provisional menu bar (File: New, Export SVG…, Export report…, Quit; Geometry: Split…, Merge,
-// Reverse, new and existing materials, sections and member profiles; Analysis: Analysis
-// settings…; View: 3D view, Result callouts, Fit, Zoom in and out, Display units…, Settings…),
+// The provisional menu bar (File: New, Open, Open example, Save, Save as, Export SVG…, Export
+// report…, Quit; Geometry: Split…, Merge, Reverse, new and existing materials, sections and member
+// profiles; Analysis: Analysis settings…; View: 3D view, Result callouts, Fit, Zoom in and out,
+// Display units…, Settings…),
 // replaced by the menus of the document actions.
 
+#include "gui/actions/copy_paste.hpp"
 #include "gui/app/app.hpp"
 #include "gui/app/exports.hpp"
 #include "gui/app/highlights_step.hpp"
@@ -78,6 +80,14 @@ void editor_items(AppState& state) {
     }
 }
 
+// With unsaved changes the action waits for the unsaved-changes window.
+void ask_or_run(AppState& state, PendingAction action, WindowControl& window) {
+    if (state.is_dirty())
+        state.windows.pending_action = action;
+    else
+        state.run_file_command(action, window);
+}
+
 }  // namespace
 
 float draw_menu_bar(AppState& state, WindowControl& window) {
@@ -86,18 +96,20 @@ float draw_menu_bar(AppState& state, WindowControl& window) {
     height = ImGui::GetWindowSize().y;
     if (menu("menu-file", "menu_file")) {
         if (item("menu-file-new", "menu_file_new", "Ctrl+N")) state.new_project();
+        if (item("menu-file-open", "menu_file_open", "Ctrl+O"))
+            ask_or_run(state, PendingAction::Open, window);
+        if (item("menu-file-example", "menu_file_example"))
+            ask_or_run(state, PendingAction::OpenExample, window);
+        if (item("menu-file-save", "menu_file_save", "Ctrl+S")) state.save_project(ImGui::GetTime());
+        if (item("menu-file-save-as", "menu_file_save_as", "Ctrl+Shift+S"))
+            state.save_project_as(ImGui::GetTime());
         ImGui::Separator();
         if (item("menu-file-export-svg", "menu_file_export_svg"))
             state.windows.export_svg_window = exports::open_svg_dialog(state);
         if (item("menu-file-export-report", "menu_file_export_report"))
             state.windows.export_report_window = ReportExportDialog{};
         ImGui::Separator();
-        if (item("menu-file-quit", "menu_file_quit")) {
-            if (state.is_dirty())
-                state.windows.pending_action = PendingAction::Quit;
-            else
-                state.run_file_command(PendingAction::Quit, window);
-        }
+        if (item("menu-file-quit", "menu_file_quit")) ask_or_run(state, PendingAction::Quit, window);
         ImGui::EndMenu();
     }
     if (menu("menu-geometry", "menu_geometry")) {

@@ -4,7 +4,6 @@
 #include "gui/tools/edit_commands.hpp"
 
 #include <array>
-#include <limits>
 
 namespace qv::gui {
 namespace {
@@ -80,17 +79,6 @@ void run_cancel(AppState& state) {
     }
 }
 
-void run_paste(AppState& state) {
-    if (!state.clipboard) return;
-    if (!state.view.view_3d) {
-        state.pending_pick = PendingPick::PasteTarget;
-        return;
-    }
-    const std::uint32_t n = state.paste_count;
-    const double k = n == std::numeric_limits<std::uint32_t>::max() ? static_cast<double>(n) : n + 1.0;
-    state.paste_clipboard({k * state.paste_offset.x, k * state.paste_offset.y});
-}
-
 void run_command(AppState& state, const Command& command, WindowControl& window, double time) {
     switch (command.command) {
         case C::New: state.new_project(); break;
@@ -110,7 +98,9 @@ void run_command(AppState& state, const Command& command, WindowControl& window,
             }
             break;
         case C::Stage:
-            if (command.argument <= 3) state.set_workflow_stage(static_cast<WorkflowStage>(command.argument));
+            if (command.argument > 3) break;
+            state.pending_pick.reset();
+            state.set_workflow_stage(static_cast<WorkflowStage>(command.argument));
             break;
         case C::Tool:
             if (command.argument <= 5) run_tool_command(state, static_cast<ToolKind>(command.argument));
@@ -139,7 +129,7 @@ void run_command(AppState& state, const Command& command, WindowControl& window,
             state.inspector.notice.reset();
             break;
         case C::Copy: state.copy_selection(); break;
-        case C::Paste: run_paste(state); break;
+        case C::Paste: state.begin_paste(); break;
     }
 }
 

@@ -20,9 +20,9 @@ void paint_pick_banner(const CanvasResponse& response, std::string_view text) {
     painter.text(corner, text, TextStyle{kSize, color, {0, 0}});
 }
 
-void paint_paste_preview(const CanvasResponse& response, const ClipboardCopy& clipboard, WorldPoint target) {
+void paint_paste_preview(const CanvasResponse& response, const CopySet& clipboard, WorldPoint target) {
     if (!response.painter) return;
-    const qv::Vec2 d{target.x - clipboard.base.x, target.y - clipboard.base.y};
+    const qv::Vec2 d{target.x - clipboard.base_point.x, target.y - clipboard.base_point.y};
     if (!std::isfinite(d.x) || !std::isfinite(d.y)) return;
     Painter& painter = *response.painter;
     const CanvasTransform view = response.transform();

@@ -13,6 +13,6 @@ void paint_pick_banner(const CanvasResponse& response, std::string_view text);
 
 // The clipboard shifted so that its base point lies at `target` (m); nothing for a non-finite
 // offset.
-void paint_paste_preview(const CanvasResponse& response, const ClipboardCopy& clipboard, WorldPoint target);
+void paint_paste_preview(const CanvasResponse& response, const CopySet& clipboard, WorldPoint target);
 
 }  // namespace qv::gui::viewport::canvas

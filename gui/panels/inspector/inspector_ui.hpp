@@ -12,8 +12,8 @@
 #include "gui/panels/inspector/inspector.hpp"
 #include "gui/tools/tool_state.hpp"
 
-#include <map>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 

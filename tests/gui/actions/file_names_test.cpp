@@ -1,5 +1,8 @@
 #include "gui/actions/file_names.hpp"
 
+#include "gui/actions/file_dialogs.hpp"
+#include "gui/platform/services.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -87,14 +90,14 @@ public:
 
 TEST(SavePath, AsksWithOneFilterAndTheDefaultName) {
     OneAnswerDialogs dialogs(std::filesystem::path("/tmp/out"));
-    EXPECT_EQ(file_dialog_pick_save_path(&dialogs, "Word document", "docx", "drawing.docx"),
+    EXPECT_EQ(file_dialog_pick_save(&dialogs, "Word document", "docx", "drawing.docx"),
               std::filesystem::path("/tmp/out.docx"));
     EXPECT_EQ(dialogs.filter_.name, "Word document");
     EXPECT_EQ(dialogs.filter_.extensions, std::vector<std::string>{"docx"});
     EXPECT_EQ(dialogs.name_, "drawing.docx");
     OneAnswerDialogs cancelled(std::nullopt);
-    EXPECT_EQ(file_dialog_pick_save_path(&cancelled, "SVG drawing", "svg", "a.svg"), std::nullopt);
-    EXPECT_EQ(file_dialog_pick_save_path(nullptr, "SVG drawing", "svg", "a.svg"), std::nullopt);
+    EXPECT_EQ(file_dialog_pick_save(&cancelled, "SVG drawing", "svg", "a.svg"), std::nullopt);
+    EXPECT_EQ(file_dialog_pick_save(nullptr, "SVG drawing", "svg", "a.svg"), std::nullopt);
 }
 
 }  // namespace

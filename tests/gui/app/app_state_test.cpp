@@ -120,7 +120,7 @@ TEST_F(AppStateProject, ReplacingTheProjectResetsWhatDependsOnIt) {
     testing::edit_model(state);
     state.history.record(state.model(), 0.0);
     state.selection.insert(SelectionItem::node(NodeId{1}));
-    state.pending_pick = PendingPick::PasteTarget;
+    state.pending_pick = PasteTargetPick{};
     state.windows.editors.material = editors::MaterialEditor::new_default();
     state.tools.tool = Tool{ToolKind::Member, MemberStart{NodeId{1}}};
     state.tools.nodal_load.fy = 5.0;

@@ -74,7 +74,7 @@ protected:
 };
 
 TEST_F(CentralView, TheThreeDViewEndsPicksAndAMemberStartAndWritesALoadDragBack) {
-    state.pending_pick = PendingPick::PasteTarget;
+    state.pending_pick = PasteTargetPick{};
     state.view.picking_grid_origin = true;
     state.tools.tool = Tool{ToolKind::Member, MemberStart{NodeId{1}}};
     NodalLoad load;
@@ -99,14 +99,14 @@ TEST_F(CentralView, TheThreeDViewEndsPicksAndAMemberStartAndWritesALoadDragBack)
 TEST_F(CentralView, PicksShowTheirBannerAndEndOnlyAtAFinitePoint) {
     EXPECT_FALSE(central::run_pick(state, response));
 
-    state.pending_pick = PendingPick::CopyBase;
+    state.pending_pick = CopyBasePick{};
     EXPECT_TRUE(central::run_pick(state, response));
     EXPECT_EQ(painter->texts(), std::vector<std::string>{"Click insertion point for copy (Esc to cancel)"});
     EXPECT_TRUE(state.pending_pick);
 
     // A paste waits for a finite point; a non-finite one leaves it waiting.
-    state.pending_pick = PendingPick::PasteTarget;
-    state.clipboard = ClipboardCopy{};
+    state.pending_pick = PasteTargetPick{};
+    state.clipboard = CopySet{};
     state.clipboard->nodes.push_back(state.model().nodes().at(NodeId{1}));
     response.primary_clicked = true;
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -120,7 +120,7 @@ TEST_F(CentralView, PicksShowTheirBannerAndEndOnlyAtAFinitePoint) {
     EXPECT_FALSE(state.pending_pick);
 
     // A secondary click cancels and nothing is painted.
-    state.pending_pick = PendingPick::PasteTarget;
+    state.pending_pick = PasteTargetPick{};
     response.primary_clicked = false;
     response.secondary_clicked = true;
     painter->clear();

@@ -63,7 +63,7 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         state = AppState::create(options());
-        state.file_dialogs = &dialogs;
+        state.services.dialogs = &dialogs;
     }
     void use_model(Model model, std::string name = "Hall: 2/3") {
         Project project(std::move(name));

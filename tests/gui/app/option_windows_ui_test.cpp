@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         state = AppState::create(options());
-        state.file_dialogs = &fakes.dialogs;
+        state.services.dialogs = &fakes.dialogs;
         Project project("Hall");
         project.model = cantilever();
         state.replace_project(Document(std::move(project)));

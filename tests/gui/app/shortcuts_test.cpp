@@ -180,7 +180,7 @@ TEST_F(ShortcutCommands, EscapeWithoutWindowsStepsBackInTheTwoDView) {
     state.selection.insert(SelectionItem::node(NodeId{1}));
     state.tools.tool = Tool{ToolKind::Member, MemberStart{NodeId{1}}};
     state.view.picking_grid_origin = true;
-    state.pending_pick = PendingPick::CopyBase;
+    state.pending_pick = CopyBasePick{};
 
     run({{C::Cancel}});
     EXPECT_FALSE(state.pending_pick);
@@ -231,7 +231,7 @@ TEST_F(ShortcutCommands, ToolShortcutsSetTheStage) {
     for (const auto& c : cases) {
         state.stage = WorkflowStage::Supports;
         state.view.show_loads = false;
-        state.pending_pick = PendingPick::PasteTarget;
+        state.pending_pick = PasteTargetPick{};
         state.tools.tool = Tool{ToolKind::Member, MemberStart{qv::Vec2{1, 1}}};
         run({tool(c.kind)});
         EXPECT_EQ(state.tools.tool, Tool::of(c.kind));
@@ -288,9 +288,9 @@ TEST_F(ShortcutCommands, UndoAndRedoReport) {
 TEST_F(ShortcutCommands, PasteWaitsForATargetOnlyWithAClipboard) {
     run({{C::Paste}});
     EXPECT_FALSE(state.pending_pick);
-    state.clipboard = ClipboardCopy{};
+    state.clipboard = CopySet{};
     run({{C::Paste}});
-    EXPECT_EQ(state.pending_pick, PendingPick::PasteTarget);
+    EXPECT_TRUE(state.pending_pick && std::holds_alternative<PasteTargetPick>(*state.pending_pick));
 }
 
 }  // namespace

@@ -215,8 +215,8 @@ TEST_F(PickBanner, CentredOnTheCanvasAndTheGhostAtTheTarget) {
     EXPECT_EQ(pill.stroke, (Stroke{1.0f, preview_color(response.palette)}));
 
     response.rect = Rect{{0.0f, 0.0f}, {200.0f, 200.0f}};
-    ClipboardCopy clip;
-    clip.base = {1.0, 1.0};
+    CopySet clip;
+    clip.base_point = {1.0, 1.0};
     Node a;
     a.id = NodeId{1};
     a.x = 1.0;
@@ -233,7 +233,7 @@ TEST_F(PickBanner, CentredOnTheCanvasAndTheGhostAtTheTarget) {
     clip.members = {m, orphan};
     Support pin;
     pin.ux = pin.uy = true;
-    clip.supports[NodeId{1}] = pin;
+    clip.supports.emplace_back(NodeId{1}, pin);
     painter->clear();
     paint_paste_preview(response, clip, {0.0, 0.0});
     const auto lines = painter->calls_of<paint::Line>();

@@ -40,6 +40,23 @@ TEST(AtomicWriteTest, CreatesANewFileWithTheDefaultMode) {
     EXPECT_EQ(dir.entries(), (std::set<std::string>{"hall.json"}));
 }
 
+TEST(AtomicWriteTest, ANewFileModeAppliesToNewFilesOnly) {
+    // Without a creation mask the requested mode is what the file gets.
+    const mode_t saved_mask = ::umask(0);
+    TempDir dir;
+    const auto fresh = dir / "copy.autosave.json";
+    EXPECT_TRUE(write_file_atomically(fresh, "{}\n", 0600));
+    EXPECT_TRUE(write_file_atomically(dir / "default.json", "{}\n"));
+    const auto replaced = dir / "shared.json";
+    write_file(replaced, "old");
+    ASSERT_EQ(::chmod(replaced.c_str(), 0644), 0);
+    EXPECT_TRUE(write_file_atomically(replaced, "new", 0600));
+    ::umask(saved_mask);
+    EXPECT_EQ(mode_of(fresh), 0600u);
+    EXPECT_EQ(mode_of(dir / "default.json"), 0666u);
+    EXPECT_EQ(mode_of(replaced), 0644u);
+}
+
 TEST(AtomicWriteTest, ReplacingKeepsTheModeOfTheReplacedFile) {
     for (mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0644}, mode_t{0604}, mode_t{0400}, mode_t{0666}}) {
         TempDir dir;

@@ -1,0 +1,254 @@
+#include "gui/actions/recovery_copy.hpp"
+
+#include "gui/app/app_fixture.hpp"
+#include "gui/app/frame.hpp"
+#include "io/project_file.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <sys/stat.h>
+
+namespace qv::gui {
+namespace {
+
+using ::testing::EndsWith;
+using testing::FakeWindow;
+using ::testing::StartsWith;
+
+std::string read(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(RecoveryPath, BesideTheProjectOrInTheTemporaryDirectory) {
+    const struct {
+        std::optional<std::filesystem::path> project;
+        std::filesystem::path copy;
+    } cases[] = {
+        {"/work/a/hall.json", "/work/a/hall.autosave.json"},
+        {"/work/a/hall", "/work/a/hall.autosave.json"},
+        {"/work/a/hall.v2.json", "/work/a/hall.v2.autosave.json"},
+        {"/work/a/.hall", "/work/a/.hall.autosave.json"},
+        {"/work/a/", "/work/a/project.autosave.json"},
+        {"hall.json", "hall.autosave.json"},
+        {std::filesystem::path(std::string("/w/h\xff.json")), "/w/h\xEF\xBF\xBD.autosave.json"},
+        {std::nullopt, "/tmp/t/quillvane-untitled-4242.autosave.json"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(recovery_path(c.project, "/tmp/t", 4242), c.copy) << c.project.value_or("(untitled)");
+}
+
+class RecoveryCopy : public testing::AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        std::filesystem::create_directories(dir() / "tmp");
+        StartOptions o = options();
+        o.services = DocumentServices{nullptr, dir() / "tmp", 4242};
+        state.emplace(AppState::create(o));
+    }
+    // One frame's history and recovery-copy steps at input time `now`.
+    void frame(double now) {
+        window.repaints.clear();
+        record_history(*state, now);
+        recovery_copy_step(*state, now, window);
+    }
+    std::filesystem::path untitled_copy() const {
+        return dir() / "tmp" / "quillvane-untitled-4242.autosave.json";
+    }
+    std::vector<Message> warnings() const {
+        std::vector<Message> out;
+        for (const Message& m : state->messages.entries())
+            if (m.severity == Severity::Warning) out.push_back(m);
+        return out;
+    }
+
+    std::optional<AppState> state;
+    FakeWindow window;
+};
+
+TEST_F(RecoveryCopy, WrittenOneIntervalAfterTheFirstChangeWithADelayedRepaint) {
+    testing::edit_model(*state);
+    frame(0.0);
+    EXPECT_THAT(window.repaints, ::testing::ElementsAre(60.0));
+    frame(59.0);
+    EXPECT_FALSE(std::filesystem::exists(untitled_copy()));
+    EXPECT_THAT(window.repaints, ::testing::ElementsAre(1.0));
+    frame(60.0);
+    ASSERT_TRUE(std::filesystem::exists(untitled_copy()));
+    EXPECT_TRUE(window.repaints.empty());
+    struct stat st {};
+    ASSERT_EQ(::stat(untitled_copy().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    auto copy = io::load_project(untitled_copy());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->model.nodes().size(), 1u);
+
+    // Unchanged: not written again (a removed copy stays removed).
+    std::filesystem::remove(untitled_copy());
+    frame(200.0);
+    EXPECT_FALSE(std::filesystem::exists(untitled_copy()));
+    EXPECT_TRUE(window.repaints.empty());
+}
+
+TEST_F(RecoveryCopy, FurtherChangesWaitAFullIntervalAndTheRepaintNeverGoesBelowItsFloor) {
+    testing::edit_model(*state);
+    frame(0.0);
+    frame(60.0);
+    testing::edit_model(*state);
+    frame(70.0);
+    frame(75.0);  // edits inside the interval do not move the deadline
+    testing::edit_model(*state);
+    frame(129.99);
+    EXPECT_THAT(window.repaints, ::testing::ElementsAre(kMinAutosaveWait));
+    EXPECT_EQ(io::load_project(untitled_copy())->model.nodes().size(), 1u);
+    frame(130.0);
+    EXPECT_EQ(io::load_project(untitled_copy())->model.nodes().size(), 3u);
+}
+
+TEST_F(RecoveryCopy, NameAndColourChangesCountAsChanges) {
+    const std::function<void(Project&)> changes[] = {
+        [](Project& p) { p.name = "Renamed"; },
+        [](Project& p) {
+            p.section_colors[SectionId{1}] = Rgb{1, 2, 3};
+        },
+        [](Project& p) { p.pinned_results.insert(HighlightKind::Moment); },
+    };
+    for (const auto& change : changes) {
+        Section section;
+        section.id = SectionId{1};
+        section.shape = shape::Rectangular{0.1, 0.2};
+        ASSERT_TRUE(state->model().add_section(section));  // a colour is written with its section
+        frame(0.0);
+        frame(60.0);
+        const std::string before = read(untitled_copy());
+        change(state->document.project);
+        frame(61.0);
+        frame(121.0);
+        EXPECT_NE(read(untitled_copy()), before);
+        state->replace_project(Document(Project("Untitled")));
+    }
+}
+
+TEST_F(RecoveryCopy, DeletedWhenNoLongerNeeded) {
+    const struct {
+        const char* name;
+        std::function<void(AppState&)> end;
+        bool then_frame;
+    } cases[] = {
+        {"undo to the saved state", [](AppState& s) { s.history.undo(s.model(), 61.0); }, true},
+        {"autosave off", [](AppState& s) { s.autosave.enabled = false; }, true},
+        {"a new document", [](AppState& s) { s.replace_project(Document(Project("Untitled"))); }, true},
+        {"exit", [](AppState& s) { clear_autosave(s.autosave); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        testing::edit_model(*state);
+        frame(0.0);
+        frame(60.0);
+        ASSERT_TRUE(std::filesystem::exists(untitled_copy()));
+        c.end(*state);
+        if (c.then_frame) {
+            frame(62.0);
+            EXPECT_TRUE(window.repaints.empty());
+        }
+        EXPECT_FALSE(std::filesystem::exists(untitled_copy()));
+    }
+}
+
+TEST_F(RecoveryCopy, AFailedUndoKeepsTheCopy) {
+    testing::edit_model(*state);
+    frame(0.0);
+    frame(60.0);
+    // A step that cannot be undone: it would remove a node that a member uses.
+    Model& m = state->model();
+    Material steel = Material::structural_steel(MaterialId{1});
+    ASSERT_TRUE(m.add_material(steel));
+    Section section;
+    section.id = SectionId{1};
+    section.shape = shape::Rectangular{0.1, 0.2};
+    ASSERT_TRUE(m.add_section(section));
+    testing::edit_model(*state);
+    frame(61.0);
+    Member member;
+    member.id = MemberId{1};
+    member.start_node = NodeId{1};
+    member.end_node = NodeId{2};
+    member.material_id = steel.id;
+    member.section_id = section.id;
+    HistoryEntry bad;
+    bad.changes.push_back({{EntityKind::Node, 1}, std::nullopt, EntitySnapshot{**m.node_by_id(NodeId{1})}});
+    ASSERT_TRUE(m.add_member(member));
+    state->history.snapshot = model_clone(m);
+    state->history.undo_entries.emplace_back(bad, 61.5);
+    const auto outcome = state->history.undo(m, 62.0);
+    ASSERT_TRUE(outcome && !*outcome);
+    frame(63.0);
+    EXPECT_TRUE(state->is_dirty());
+    EXPECT_TRUE(std::filesystem::exists(untitled_copy()));
+}
+
+TEST_F(RecoveryCopy, AnotherRunsCopyPausesOnceAndIsNeverTouched) {
+    std::ofstream(untitled_copy()) << "theirs";
+    testing::edit_model(*state);
+    frame(0.0);
+    frame(60.0);
+    frame(120.0);
+    ASSERT_EQ(warnings().size(), 1u);
+    EXPECT_EQ(warnings()[0].text,
+              "Autosave paused: " + untitled_copy().string() +
+                  " is a recovery copy from an earlier session. Open or delete it to resume "
+                  "autosave.");
+    EXPECT_EQ(read(untitled_copy()), "theirs");
+    EXPECT_THAT(window.repaints, ::testing::ElementsAre(60.0));  // checked again at the next deadline
+
+    state->replace_project(Document(Project("Untitled")));  // never deletes what it did not write
+    EXPECT_EQ(read(untitled_copy()), "theirs");
+    std::filesystem::remove(untitled_copy());
+    testing::edit_model(*state);
+    frame(200.0);
+    frame(260.0);
+    EXPECT_TRUE(io::load_project(untitled_copy()));
+}
+
+TEST_F(RecoveryCopy, AFailingWriteWarnsAtEachDeadline) {
+    // A directory below a regular file cannot be created, also not by the superuser.
+    write("plain", "x");
+    state->document.path = dir() / "plain" / "p.json";
+    testing::edit_model(*state);
+    frame(0.0);
+    frame(60.0);
+    frame(90.0);
+    frame(120.0);
+    const auto logged = warnings();
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_THAT(logged[0].text, StartsWith("Autosave failed: "));
+    EXPECT_THAT(logged[0].text, EndsWith(". Save the project to keep your changes."));
+    EXPECT_THAT(logged[0].text, ::testing::Not(::testing::HasSubstr("..")));
+    EXPECT_THAT(window.repaints, ::testing::ElementsAre(60.0));
+}
+
+TEST_F(RecoveryCopy, ACopyUnderAnotherPathIsReplacedByTheNewOne) {
+    testing::edit_model(*state);
+    frame(0.0);
+    frame(60.0);
+    ASSERT_TRUE(std::filesystem::exists(untitled_copy()));
+    // The document now belongs to a file (as after a failed save that kept the path, or a
+    // rename) while it stays dirty.
+    state->document.path = dir() / "hall.json";
+    testing::edit_model(*state);
+    frame(61.0);
+    frame(121.0);
+    EXPECT_FALSE(std::filesystem::exists(untitled_copy()));
+    EXPECT_TRUE(std::filesystem::exists(dir() / "hall.autosave.json"));
+}
+
+}  // namespace
+}  // namespace qv::gui
