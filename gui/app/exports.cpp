@@ -49,12 +49,13 @@ void report_write(AppState& state, const std::filesystem::path& path,
 }  // namespace
 
 std::optional<svg::DiagramKind> results_view_diagram(const ResultsViewSettings& view) {
-    switch (view.diagram_kind) {
-        case 1: return svg::DiagramKind::AxialForce;
-        case 2: return svg::DiagramKind::ShearForce;
-        case 3: return svg::DiagramKind::BendingMoment;
-        default: return std::nullopt;
+    if (!view.diagram_kind) return std::nullopt;
+    switch (*view.diagram_kind) {
+        case DiagramKind::N: return svg::DiagramKind::AxialForce;
+        case DiagramKind::V: return svg::DiagramKind::ShearForce;
+        case DiagramKind::M: return svg::DiagramKind::BendingMoment;
     }
+    return std::nullopt;
 }
 
 SvgFacts svg_facts(const AppState& state) {

@@ -30,10 +30,10 @@ inline constexpr std::array<HighlightKind, kKindCount> kKinds = {
     HighlightKind::Reaction};
 
 // The values of `ResultsViewSettings::diagram_kind`.
-inline constexpr std::uint8_t kDiagramNone = 0;
-inline constexpr std::uint8_t kDiagramAxial = 1;
-inline constexpr std::uint8_t kDiagramShear = 2;
-inline constexpr std::uint8_t kDiagramMoment = 3;
+inline constexpr std::optional<DiagramKind> kDiagramNone = std::nullopt;
+inline constexpr std::optional<DiagramKind> kDiagramAxial = DiagramKind::N;
+inline constexpr std::optional<DiagramKind> kDiagramShear = DiagramKind::V;
+inline constexpr std::optional<DiagramKind> kDiagramMoment = DiagramKind::M;
 
 // "highlights-deflection", … : the title id of a kind.
 const char* title_id(HighlightKind kind);

@@ -40,7 +40,7 @@ std::vector<SourceChoice> source_list(const ResultsViewSettings& view, const Mod
     return choices;
 }
 
-bool shows_diagram_size(const ResultsViewSettings& view) { return view.diagram_kind != 0; }
+bool shows_diagram_size(const ResultsViewSettings& view) { return view.diagram_kind.has_value(); }
 
 void set_automatic(ResultsViewSettings& view, bool automatic, std::optional<double> auto_scale) {
     if (automatic)

@@ -79,7 +79,7 @@ protected:
 TEST_F(Exports, TheSvgWindowOpensWithTheViewsChoices) {
     state.view.show_loads = false;
     state.view.results_view.show_deformed = false;
-    state.view.results_view.diagram_kind = 3;
+    state.view.results_view.diagram_kind = DiagramKind::M;
     const SvgExportDialog dialog = exports::open_svg_dialog(state);
     EXPECT_EQ(dialog.page_width, 1200.0);
     EXPECT_EQ(dialog.page_height, 850.0);

@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(OptionWindows, SvgWithoutResultsDisablesTheResultRows) {
-    state.view.results_view.diagram_kind = 3;
+    state.view.results_view.diagram_kind = DiagramKind::M;
     state.windows.export_svg_window = exports::open_svg_dialog(state);
     ui.run_frames(2);
     EXPECT_FALSE(widget("Deformed shape").enabled);

@@ -239,7 +239,7 @@ TEST(HighlightDeckNavigation, PreviousNextAndTheCanvasDisplay) {
         bool next;
         std::size_t to;
         bool deformed, reactions;
-        std::uint8_t diagram;
+        std::optional<DiagramKind> diagram;
     } cases[] = {
         {0, false, 4, false, true, kDiagramNone},  // previous from Deflection: Reaction
         {4, true, 0, true, false, kDiagramNone},   // next from Reaction: Deflection
@@ -252,7 +252,7 @@ TEST(HighlightDeckNavigation, PreviousNextAndTheCanvasDisplay) {
         ResultsViewSettings view;
         view.show_deformed = !c.deformed;
         view.show_reactions = !c.reactions;
-        view.diagram_kind = 9;
+        view.diagram_kind = DiagramKind::N;  // replaced by every move
         const BodyView body = body_view(r, model, {}, nullptr, deck, pinned, cache);
         EXPECT_EQ(deck.index, c.index % 5);
         BodyClicks clicks;

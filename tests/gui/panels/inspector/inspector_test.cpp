@@ -218,7 +218,7 @@ TEST_F(InspectorModel, ResultSourceRepairTextsAndList) {
     EXPECT_EQ(view.combination, std::nullopt);
 
     EXPECT_FALSE(results_view::shows_diagram_size(view));
-    view.diagram_kind = 3;
+    view.diagram_kind = DiagramKind::M;
     EXPECT_TRUE(results_view::shows_diagram_size(view));
 }
 
