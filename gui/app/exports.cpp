@@ -1,6 +1,7 @@
 #include "gui/app/exports.hpp"
 
 #include "analysis/runnable_sets.hpp"
+#include "gui/actions/file_dialogs.hpp"
 #include "gui/actions/file_names.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "io/errors.hpp"
