@@ -36,7 +36,8 @@ std::optional<std::size_t> combo(std::string_view id, const std::string& shown,
 // A selectable text line, never drawn as selected; true when clicked. Recorded under `text`.
 bool list_row(const std::string& text, std::string_view id, bool strong, std::string_view tooltip = {});
 
-// A collapsing header that starts open or closed; its state is then the toolkit's.
+// A collapsing header shown open or closed as `initially_open` says until the user first toggles
+// it; from then on the toolkit keeps its state under `id`.
 bool collapsing(const std::string& title, std::string_view id, bool initially_open);
 
 // The problem lines, each a bullet and the text in the problem red of the theme.

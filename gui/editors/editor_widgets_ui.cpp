@@ -105,8 +105,13 @@ bool list_row(const std::string& text, std::string_view id, bool strong, std::st
 }
 
 bool collapsing(const std::string& title, std::string_view id, bool initially_open) {
-    ImGui::SetNextItemOpen(initially_open, ImGuiCond_Once);
+    // Until the user toggles the header, every editor starts it in its own initial state; after
+    // that the toolkit keeps what the user chose.
+    ImGuiStorage* storage = ImGui::GetStateStorage();
+    const ImGuiID toggled_key = ImGui::GetID((std::string(id) + "_toggled").c_str());
+    if (!storage->GetBool(toggled_key)) ImGui::SetNextItemOpen(initially_open, ImGuiCond_Always);
     const bool open = ImGui::CollapsingHeader((title + "###" + std::string(id)).c_str());
+    if (ImGui::IsItemToggledOpen()) storage->SetBool(toggled_key, true);
     record(title, WidgetKind::Section, true, open);
     return open;
 }

@@ -105,6 +105,33 @@ TEST_F(EditorWindowsUi, AnUnchangedMaterialAppliesWithoutARevision) {
     EXPECT_FALSE(windows.material);
 }
 
+TEST_F(EditorWindowsUi, TheCatalogueStartsOpenForANewObjectUntilTheUserToggles) {
+    check(model.add_material(test::material(1, "S235")));
+    windows.material = MaterialEditor::new_default();
+    ui.run_frames(2);
+    EXPECT_TRUE(ui.widget("Material catalog").selected);
+    windows.material = MaterialEditor::from_material(model.materials().at(MaterialId{1}));
+    ui.run_frames(2);
+    EXPECT_FALSE(ui.widget("Material catalog").selected);
+    EXPECT_EQ(ui.find("Search…"), nullptr);
+    ASSERT_TRUE(ui.click("Material catalog"));
+    ui.frame();
+    EXPECT_TRUE(ui.widget("Material catalog").selected);
+    // A pick fills the fields; the editor's filter stays as typed.
+    type("Search…", "c30");
+    ASSERT_TRUE(ui.click("C30"));
+    EXPECT_EQ(windows.material->name, "C30");
+    EXPECT_EQ(windows.material->mode, EditorMode<MaterialId>::edit(MaterialId{1}));
+    EXPECT_EQ(windows.material->catalogue.search, "c30");
+    ui.frame();
+    EXPECT_NE(ui.find("C30/37"), nullptr);
+    // Once toggled, the state is the user's whatever the mode.
+    ASSERT_TRUE(ui.click("Material catalog"));
+    windows.material = MaterialEditor::new_default();
+    ui.run_frames(2);
+    EXPECT_FALSE(ui.widget("Material catalog").selected);
+}
+
 TEST_F(EditorWindowsUi, ASectionPickedFromTheCatalogue) {
     windows.section = SectionEditor::new_default(units.section_dimension);
     ui.run_frames(3);
