@@ -4,6 +4,7 @@
 #include "support/harness.hpp"
 
 #include "gui/panels/inspector/inspector_ui.hpp"
+#include "gui/panels/inspector/sections_ui.hpp"
 #include "gui/shell/icons.hpp"
 
 #include "../panel_fixtures.hpp"
@@ -324,6 +325,27 @@ TEST_F(InspectorUi, MemberRows) {
     const std::uint64_t revision = model.revision();
     ui.run_frames(3);
     EXPECT_EQ(model.revision(), revision);
+}
+
+TEST(RestraintToggles, EachClickFlipsItsFlagAndSetsChanged) {
+    UiHarness ui;
+    bool ux = true, uy = false, rz = false, changed = false;
+    ui.set_ui(gui::testing::in_window([&] { panels::restraint_toggles(ux, uy, rz, changed); }));
+    ui.run_frames(2);
+    EXPECT_TRUE(ui.widget("Ux").selected);
+    EXPECT_FALSE(ui.widget("Uy").selected);
+    EXPECT_FALSE(changed);  // no click: nothing changes
+    ASSERT_TRUE(ui.click("Ux"));
+    EXPECT_FALSE(ux);
+    EXPECT_TRUE(changed);
+    changed = false;
+    ASSERT_TRUE(ui.click("Rz"));
+    EXPECT_TRUE(rz);
+    EXPECT_TRUE(changed);
+    EXPECT_FALSE(uy);
+    changed = true;  // stays as the caller left it without a click
+    ui.run_frames(2);
+    EXPECT_TRUE(changed);
 }
 
 }  // namespace
