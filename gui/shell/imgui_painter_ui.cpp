@@ -369,10 +369,11 @@ ImGuiPainter::ImGuiPainter(ImDrawList* list, Rect clip) : list_(list) {
     const ImVec2 min = list_->GetClipRectMin();
     const ImVec2 max = list_->GetClipRectMax();
     clips_.push_back({{min.x, min.y}, {max.x, max.y}});
-    // Dots come from the atlas only where it holds them, drawn, and the list fills anti-aliased.
+    // Baked shapes come from the atlas only where it holds them, drawn, and the list fills
+    // anti-aliased with the toolkit's one-pixel fringe.
     const ImDrawListSharedData* data = list_->_Data;
     if (data && data->Font && data->Font->ContainerAtlas &&
-        (list_->Flags & ImDrawListFlags_AntiAliasedFill)) {
+        (list_->Flags & ImDrawListFlags_AntiAliasedFill) && list_->_FringeScale == 1.0f) {
         ImFontAtlas& atlas = *data->Font->ContainerAtlas;
         const ImFontAtlasCustomRect* r = shapes_rect(atlas);
         const unsigned char* mark = r && r->IsPacked() ? atlas_alpha(atlas, r->X + kMarkX, r->Y) : nullptr;
