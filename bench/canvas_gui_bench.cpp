@@ -1,6 +1,9 @@
 // One 2D canvas frame of the 100 × 100 portal frame (20,100 members, its loads and the labels on),
 // fitted to a 1400 × 900 canvas, painted and rendered through the OpenGL backend of the toolkit
-// in a hidden window. Needs a display: `make bench` runs it under xvfb-run.
+// in a hidden window. Needs a display: `make bench` runs it under xvfb-run (and the tests once,
+// the same way). Besides the time, each frame reports its stages (canvas_ms: the canvas's own work
+// and building the draw list; render_ms: closing the toolkit frame; gl_ms: OpenGL drawing it, to
+// glFinish) and the size of its draw data. The process time includes the renderer's threads.
 
 #include "bench/portal_model.hpp"
 #include "gui/actions/messages.hpp"

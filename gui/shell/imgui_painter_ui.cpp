@@ -63,6 +63,23 @@ constexpr int kShapesHeight = kHeadY + kPhases * kHeadTile + 2;
 constexpr Vec2 kHeadDirections[4] = {{0.0f, 1.0f}, {0.0f, -1.0f}, {1.0f, 0.0f}, {-1.0f, 0.0f}};
 Vec2 head_normal(Vec2 u) { return {-u.y, u.x}; }
 
+// How far a triangle's corner moves out when both its edges move out by one: along the bisector,
+// by 1 / sin of half the corner's angle.
+Vec2 head_miter(Vec2 prev, Vec2 p, Vec2 next) {
+    auto unit = [](Vec2 d) {
+        const float l = std::hypot(d.x, d.y);
+        return Vec2{d.x / l, d.y / l};
+    };
+    const Vec2 e1 = unit(p - prev);
+    const Vec2 e2 = unit(next - p);
+    // Outward normals of the two edges, whichever way the corners turn.
+    const float turn = e1.x * e2.y - e1.y * e2.x;
+    const Vec2 n1 = turn > 0.0f ? Vec2{e1.y, -e1.x} : Vec2{-e1.y, e1.x};
+    const Vec2 n2 = turn > 0.0f ? Vec2{e2.y, -e2.x} : Vec2{-e2.y, e2.x};
+    const float k = 1.0f + n1.x * n2.x + n1.y * n2.y;
+    return (n1 + n2) * (1.0f / k);
+}
+
 const ImFontAtlasCustomRect* shapes_rect(const ImFontAtlas& atlas) {
     for (const ImFontAtlasCustomRect& r : atlas.CustomRects)
         if (r.Width == kShapesWidth && r.Height == kShapesHeight && r.Font == nullptr) return &r;
@@ -146,10 +163,16 @@ bool textured_segment(ImDrawList* list, ImVec2 a, ImVec2 b, ImU32 color, float w
         const Phased c = phased(dy == 0.0f ? a.y : a.x, kLinePhases);
         const float u =
             baked->u + (static_cast<float>(kLineX + w * kLinePhases + c.phase) + 0.5f) * baked->du;
-        const float v0 = baked->v;
-        const float v1 = baked->v + kLineStrip * baked->dv;
-        const auto across0 = static_cast<float>(c.base - kLineCenter);
-        const float across1 = across0 + kLineStrip;
+        // Only the texels the fringe can reach from a centre line within its pixel.
+        const float reach = (width + 1.0f) * 0.5f;
+        const int lo =
+            std::max(0, static_cast<int>(std::floor(static_cast<float>(kLineCenter) - 0.5f - reach)));
+        const int hi =
+            std::min(kLineStrip, static_cast<int>(std::ceil(static_cast<float>(kLineCenter) + 1.5f + reach)));
+        const float v0 = baked->v + static_cast<float>(lo) * baked->dv;
+        const float v1 = baked->v + static_cast<float>(hi) * baked->dv;
+        const auto across0 = static_cast<float>(c.base - kLineCenter + lo);
+        const auto across1 = static_cast<float>(c.base - kLineCenter + hi);
         list->PrimReserve(6, 4);
         const auto base = static_cast<ImDrawIdx>(list->_VtxCurrentIdx);
         if (dy == 0.0f) {
@@ -346,10 +369,11 @@ ImGuiPainter::ImGuiPainter(ImDrawList* list, Rect clip) : list_(list) {
     const ImVec2 min = list_->GetClipRectMin();
     const ImVec2 max = list_->GetClipRectMax();
     clips_.push_back({{min.x, min.y}, {max.x, max.y}});
-    // Dots come from the atlas only where it holds them, drawn, and the list fills anti-aliased.
+    // Baked shapes come from the atlas only where it holds them, drawn, and the list fills
+    // anti-aliased with the toolkit's one-pixel fringe.
     const ImDrawListSharedData* data = list_->_Data;
     if (data && data->Font && data->Font->ContainerAtlas &&
-        (list_->Flags & ImDrawListFlags_AntiAliasedFill)) {
+        (list_->Flags & ImDrawListFlags_AntiAliasedFill) && list_->_FringeScale == 1.0f) {
         ImFontAtlas& atlas = *data->Font->ContainerAtlas;
         const ImFontAtlasCustomRect* r = shapes_rect(atlas);
         const unsigned char* mark = r && r->IsPacked() ? atlas_alpha(atlas, r->X + kMarkX, r->Y) : nullptr;
@@ -407,12 +431,14 @@ void ImGuiPainter::circle_filled(Vec2 center, float radius, Color fill) {
         const float y0 = fy - kDotCenter + static_cast<float>(l / kPhases);
         k %= kPhases;
         l %= kPhases;
-        const ImVec2 uv0(shapes_u_ + static_cast<float>(k * kDotTile) * texel_u_,
-                         shapes_v_ + static_cast<float>(l * kDotTile) * texel_v_);
-        const ImVec2 uv1(uv0.x + kDotTile * texel_u_, uv0.y + kDotTile * texel_v_);
+        // Only the texels the dot can reach: radius and fringe from a centre within a pixel.
+        constexpr int lo = kDotCenter - 4;
+        constexpr int hi = kDotCenter + 5;
+        const ImVec2 uv0(shapes_u_ + static_cast<float>(k * kDotTile + lo) * texel_u_,
+                         shapes_v_ + static_cast<float>(l * kDotTile + lo) * texel_v_);
+        const ImVec2 uv1(uv0.x + (hi - lo) * texel_u_, uv0.y + (hi - lo) * texel_v_);
         list_->PrimReserve(6, 4);
-        list_->PrimRectUV(ImVec2(x0, y0), ImVec2(x0 + kDotTile, y0 + kDotTile), uv0, uv1,
-                          to_imgui_color(fill));
+        list_->PrimRectUV(ImVec2(x0 + lo, y0 + lo), ImVec2(x0 + hi, y0 + hi), uv0, uv1, to_imgui_color(fill));
         return;
     }
     list_->AddCircleFilled(im(center), radius, to_imgui_color(fill));
@@ -512,10 +538,20 @@ void ImGuiPainter::triangle_filled(Vec2 a, Vec2 b, Vec2 c, Color fill) {
             const ImVec2 uv0(
                 shapes_u_ + static_cast<float>(q * kPhases * kHeadTile + x.phase * kHeadTile) * texel_u_,
                 shapes_v_ + static_cast<float>(kHeadY + y.phase * kHeadTile) * texel_v_);
-            list_->PrimReserve(6, 4);
-            list_->PrimRectUV(p0, ImVec2(p0.x + kHeadTile, p0.y + kHeadTile), uv0,
-                              ImVec2(uv0.x + kHeadTile * texel_u_, uv0.y + kHeadTile * texel_v_),
-                              to_imgui_color(fill));
+            // One triangle over the head grown by its fringe (half a pixel, mitred at the corners)
+            // and the phase's slack; the tile is read where it lies.
+            const Vec2 corners[3] = {a, b, c};
+            list_->PrimReserve(3, 3);
+            const auto base = static_cast<ImDrawIdx>(list_->_VtxCurrentIdx);
+            const unsigned int color = to_imgui_color(fill);
+            for (int i = 0; i < 3; ++i) {
+                const Vec2 grown =
+                    corners[i] + head_miter(corners[(i + 2) % 3], corners[i], corners[(i + 1) % 3]) * 0.6f;
+                list_->PrimWriteVtx(
+                    im(grown),
+                    ImVec2(uv0.x + (grown.x - p0.x) * texel_u_, uv0.y + (grown.y - p0.y) * texel_v_), color);
+                list_->PrimWriteIdx(static_cast<ImDrawIdx>(base + i));
+            }
             return;
         }
     }

@@ -252,7 +252,7 @@ TEST(ImGuiPainterArrowhead, BakedHeadCoversAsTheToolkitsTriangle) {
             const Vec2 c = tip - u * 8.0f - n * 4.0f;
             const auto baked = triangles_of(
                 ui, [&](Painter& p) { p.triangle_filled(tip, b, c, Color::rgb(255, 255, 255)); });
-            ASSERT_EQ(baked.size(), 2u) << "one quad per head";
+            ASSERT_EQ(baked.size(), 1u) << "one triangle per head";
             const auto own = triangles_of(ui, [&](Painter&) {
                 ImGui::GetWindowDrawList()->AddTriangleFilled(ImVec2(tip.x, tip.y), ImVec2(b.x, b.y),
                                                               ImVec2(c.x, c.y), IM_COL32_WHITE);
