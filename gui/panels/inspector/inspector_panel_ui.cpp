@@ -3,9 +3,9 @@
 #include "gui/actions/result_source.hpp"
 #include "gui/app/app_state.hpp"
 #include "gui/app/highlights_step.hpp"
+#include "gui/canvas/results_overlay.hpp"
 #include "gui/panels/inspector/inspector_ui.hpp"
 #include "gui/shell/theme_ui.hpp"
-#include "gui/view3d/panel.hpp"
 
 namespace qv::gui {
 
@@ -17,7 +17,7 @@ bool draw_inspector(AppState& state) {
     const analysis::CaseResults* case_results = results::current_case_results(
         state.analysis, model, state.tools.load_case, state.view.results_view, allow_stale);
     std::optional<double> auto_scale;
-    if (case_results) auto_scale = viewport3d::automatic_deformation_scale(*case_results, model);
+    if (case_results) auto_scale = viewport::canvas::auto_deformation_scale(*case_results);
     panels::inspector::InspectorInputs inputs{project.model,
                                               project.display_units,
                                               state.selection,
