@@ -303,14 +303,14 @@ TEST_F(DocumentActions, InstallingADocumentResetsWhatBelongedToTheOldOne) {
     state.pending_pick = PasteTargetPick{};
     state.paste_count = 3;
     state.windows.export_svg_window.emplace();
-    state.windows.editors.material = MaterialId{1};
+    state.windows.editors.material = editors::MaterialEditor::new_default();
     state.windows.editors.combination = LoadCombinationId{1};
     state.selection.insert(SelectionItem::member(MemberId{1}));
     state.selection.focused_member_load = MemberLoadId{1};
     state.panels.member_window.member = MemberId{1};
     state.tools.tool = Tool{ToolKind::Member, MemberStart{NodeId{1}}};
     state.tools.load_case = LoadCaseId{1};
-    state.tools.load_drag = LoadDrag{NodalLoad{}};
+    state.tools.load_drag = LoadDrag{LoadHandle::NodalArrow, NodalLoadId{1}, NodalLoad{}};
     state.stage = WorkflowStage::Results;
     state.analysis = AnalysisDone{{}, m.revision()};
     state.buckling = BucklingDone{{}, m.revision()};
@@ -319,7 +319,7 @@ TEST_F(DocumentActions, InstallingADocumentResetsWhatBelongedToTheOldOne) {
     state.view.results_view.buckling_mode = 2;
     state.view.results_view.diagram_size = 3.0;
     state.view.results_view.show_deformed = false;
-    state.view.results_view.diagram_kind = 2;
+    state.view.results_view.diagram_kind = DiagramKind::V;
     state.view.picking_grid_origin = true;
     state.view.grid_origin = {1.0, 2.0};
     state.view.fit_pending = false;
@@ -352,7 +352,7 @@ TEST_F(DocumentActions, InstallingADocumentResetsWhatBelongedToTheOldOne) {
     EXPECT_EQ(state.view.results_view.diagram_size, 1.0);
     EXPECT_TRUE(state.view.results_view.show_deformed);
     EXPECT_TRUE(state.view.results_view.show_reactions);
-    EXPECT_EQ(state.view.results_view.diagram_kind, 0);
+    EXPECT_FALSE(state.view.results_view.diagram_kind);
     EXPECT_FALSE(state.view.picking_grid_origin);
     EXPECT_EQ(state.view.grid_origin, (qv::Vec2{0.0, 0.0}));
     EXPECT_TRUE(state.view.fit_pending);

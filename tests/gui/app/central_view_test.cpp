@@ -87,7 +87,7 @@ TEST_F(CentralView, TheThreeDViewEndsPicksAndAMemberStartAndWritesALoadDragBack)
     ASSERT_TRUE(state.model().add_load_case(lc));
     ASSERT_TRUE(state.model().add_nodal_load(load));
     load.fx = 5.0;
-    state.tools.load_drag = LoadDrag{load};
+    state.tools.load_drag = LoadDrag{LoadHandle::NodalArrow, load.id, load};
     central::enter_3d(state);
     EXPECT_FALSE(state.pending_pick);
     EXPECT_FALSE(state.view.picking_grid_origin);

@@ -251,7 +251,7 @@ TEST_F(PickBanner, CentredOnTheCanvasAndTheGhostAtTheTarget) {
     painter->clear();
     const double huge = std::numeric_limits<double>::max();
     paint_paste_preview(response, clip, {huge, 0.0});
-    clip.base = {-huge, 0.0};
+    clip.base_point = {-huge, 0.0};
     paint_paste_preview(response, clip, {huge, 0.0});
     EXPECT_TRUE(painter->calls().empty());
 }
