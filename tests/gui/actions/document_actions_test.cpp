@@ -296,7 +296,10 @@ TEST_F(DocumentActions, InstallingADocumentResetsWhatBelongedToTheOldOne) {
     AppState state = make();
     state.open_project_path(frame_project());
     Model& m = state.model();
-    ASSERT_TRUE(m.add_load_case(LoadCase{LoadCaseId{1}, "G"}));
+    LoadCase g;
+    g.id = LoadCaseId{1};
+    g.name = "G";
+    ASSERT_TRUE(m.add_load_case(g));
     state.history.record(m, 0.0);
 
     state.clipboard = CopySet{};

@@ -85,9 +85,10 @@ TEST_F(CentralView, TheThreeDViewEndsPicksAndAMemberStartAndWritesALoadDragBack)
     lc.id = LoadCaseId{1};
     lc.name = "G";
     ASSERT_TRUE(state.model().add_load_case(lc));
+    const NodalLoad snapshot = load;
+    load.fx = 5.0;  // where the live drag has put it
     ASSERT_TRUE(state.model().add_nodal_load(load));
-    load.fx = 5.0;
-    state.tools.load_drag = LoadDrag{LoadHandle::NodalArrow, load.id, load};
+    state.tools.load_drag = LoadDrag{LoadHandle::NodalArrow, load.id, snapshot};
     central::enter_3d(state);
     EXPECT_FALSE(state.pending_pick);
     EXPECT_FALSE(state.view.picking_grid_origin);

@@ -5,6 +5,7 @@
 #include "support/harness.hpp"
 
 #include "gui/app/app.hpp"
+#include "gui/app/frame.hpp"
 #include "gui/shell/icons.hpp"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@ protected:
 
 TEST_F(InspectorFrames, SolveIsDroppedWhileABlockingWindowIsOpen) {
     start();
+    state.settings.auto_solve = false;  // only the button solves
     LoadCase dead;
     dead.id = LoadCaseId{1};
     dead.name = "Dead";
@@ -37,8 +39,9 @@ TEST_F(InspectorFrames, SolveIsDroppedWhileABlockingWindowIsOpen) {
     state.stage = WorkflowStage::Results;
     ui.run_frames(2);
     const std::string solve = icons::with_icon(Icon::Play, "Solve");
-    state.windows.settings_window_open = true;  // not drawn over the inspector in this tree
-    ASSERT_TRUE(ui.click(solve));
+    // The modal window covers the button, so its request is made as the frame makes it.
+    state.windows.settings_window_open = true;
+    perform_inspector_request(state, true);
     EXPECT_EQ(state.results_status(), AnalysisStatus::None);
     state.windows.settings_window_open = false;
     ASSERT_TRUE(ui.click(solve));

@@ -256,7 +256,9 @@ TEST_F(InspectorUi, SupportRowsCommitOnce) {
     // Springs: disabled on restrained directions; kx = 2.0e6 N/m in kN and mm.
     units.length = LengthUnit::Mm;
     ui.run_frames(2);
-    if (!shown("kx")) ASSERT_TRUE(ui.click("Springs & settlement"));
+    if (!shown("kx")) {
+        ASSERT_TRUE(ui.click("Springs & settlement"));
+    }
     EXPECT_FALSE(ui.widget("kx").enabled);
     EXPECT_FALSE(ui.widget("ky").enabled);
     EXPECT_TRUE(ui.widget("krz").enabled);
