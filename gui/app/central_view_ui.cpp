@@ -25,7 +25,10 @@ std::optional<MemberId> canvas_context_menu(AppState& state, const canvas::Canva
             const std::string label = i18n::tr("context-member-window");
             if (ImGui::MenuItem((label + "###context_member_window").c_str()))
                 open = MemberId{state.context_target->id};
-            record_widget({.label = label, .kind = WidgetKind::Button, .rect = last_item_rect()});
+            RecordedWidget widget;
+            widget.label = label;
+            widget.rect = last_item_rect();
+            record_widget(std::move(widget));
         }
         ImGui::EndPopup();
     }

@@ -2,6 +2,10 @@
 // by side in the light and the dark theme. Not the product; pages for what the product cannot
 // reach yet are added here.
 
+#include "analysis/buckling.hpp"
+#include "analysis/run.hpp"
+#include "gui/canvas/canvas_frame.hpp"
+#include "gui/canvas/member_probe.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/platform/window.hpp"
 #include "gui/shell/context_ui.hpp"
@@ -12,18 +16,51 @@
 #include "gui/shell/theme_ui.hpp"
 #include "gui/shell/unit_field.hpp"
 #include "gui/shell/widgets.hpp"
+#include "io/project_file.hpp"
 
 #include <imgui.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace qv::gui {
 namespace {
 
+// The canvas fixture, solved once: its first load case and the buckling modes of that case.
+struct ResultsScene {
+    std::optional<Project> project;
+    std::optional<analysis::AnalysisResults> results;
+    std::optional<buckling::BucklingResults> buckling;
+    std::string problem;  // why something is missing
+
+    ResultsScene() {
+        auto loaded = io::load_project(QV_GALLERY_FIXTURE);
+        if (!loaded) {
+            problem = "fixture not loaded";
+            return;
+        }
+        project = std::move(*loaded);
+        const Model& model = project->model;
+        std::vector<LoadCaseId> cases;
+        for (const auto& [id, lc] : model.load_cases()) cases.push_back(id);
+        if (auto run = analysis::run(model, cases, {}))
+            results = std::move(*run);
+        else
+            problem = run.error().display();
+        if (!cases.empty()) {
+            if (auto modes = buckling::run(model, analysis::AnalysisTarget::load_case(cases.front()), 3))
+                buckling = std::move(*modes);
+        }
+    }
+};
+
 // What the widgets of one theme's pane edit.
 struct PaneState {
+    ResultsScene* scene = nullptr;
+    ViewState results_view;
+    ViewState buckling_view;
     std::size_t page = 0;
     int tab = 0;
     bool grid = true;
@@ -152,6 +189,52 @@ void painter_page(PaneState&) {
     painter.pop_clip();
 }
 
+// A canvas in a child window of the given height with a displayed result.
+viewport::canvas::CanvasResponse result_canvas(const char* id, float height, ViewState& view,
+                                               const Project& project,
+                                               const results::DisplayedResult& shown) {
+    namespace canvas = viewport::canvas;
+    ImGui::BeginChild(id, {0.0f, height}, true);
+    const canvas::CanvasContext context{&project.display_units,  nullptr, NodalLoadDisplay::Resultant,
+                                        &project.section_colors, false,   &shown};
+    canvas::CanvasResponse response = canvas::show(view, project.model, Selection{}, 0, context);
+    ImGui::EndChild();
+    return response;
+}
+
+// The solved fixture: the M diagram, the deformed shape, the reactions and a probe at the
+// middle of member 2, then the first buckling mode.
+void results_page(PaneState& s) {
+    if (!s.scene || !s.scene->project || !s.scene->results) {
+        ImGui::TextUnformatted(s.scene ? s.scene->problem.c_str() : "no scene");
+        return;
+    }
+    const Project& project = *s.scene->project;
+    const Model& model = project.model;
+    const analysis::CaseResults& result = s.scene->results->load_cases.begin()->second;
+    ResultsViewSettings settings;
+    settings.diagram_kind = DiagramKind::M;
+    const results::DisplayedResult shown = results::ShowResult{settings, &result, &project.display_units};
+    viewport::canvas::CanvasResponse response =
+        result_canvas("results_canvas", 460.0f, s.results_view, project, shown);
+    // The probe as if the pointer rested over the middle of member 2.
+    if (const auto ends = model.member_end_points(MemberId{2})) {
+        const CanvasTransform view = response.transform();
+        const Vec2 a = view.to_screen(ends->start);
+        const Vec2 b = view.to_screen(ends->end);
+        response.hover = {viewport::canvas::HoverKind::Member, 2};
+        response.pointer_pos = Vec2{(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f - 6.0f};
+        response.primary_down = false;
+        viewport::canvas::paint_member_probe(response, result, model, project.display_units);
+    }
+    if (s.scene->buckling) {
+        const results::DisplayedResult mode = results::BucklingModeResult{&*s.scene->buckling, 0};
+        result_canvas("buckling_canvas", 0.0f, s.buckling_view, project, mode);
+    } else {
+        ImGui::TextUnformatted("no buckling modes");
+    }
+}
+
 // One page of the gallery; later work adds pages for what the program cannot show yet.
 struct Page {
     const char* name;
@@ -161,6 +244,7 @@ struct Page {
 constexpr Page pages[] = {
     {"Shell widgets", shell_page},
     {"Painter", painter_page},
+    {"Results", results_page},
 };
 
 void pane(const char* title, bool dark, Vec2 pos, Vec2 size, PaneState& s) {
@@ -184,6 +268,7 @@ class Gallery final : public Application {
 public:
     explicit Gallery(std::size_t page) {
         if (page < std::size(pages)) light_.page = dark_.page = page;
+        light_.scene = dark_.scene = scene_.get();
         theme::install_fonts();
         theme::apply_appearance(Appearance{});
     }
@@ -200,6 +285,7 @@ public:
     std::string window_title() const override { return "Quillvane widget gallery"; }
 
 private:
+    std::unique_ptr<ResultsScene> scene_ = std::make_unique<ResultsScene>();
     PaneState light_;
     PaneState dark_;
 };

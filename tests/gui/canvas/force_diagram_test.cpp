@@ -1,0 +1,143 @@
+#include "gui/canvas/force_diagram.hpp"
+
+#include "../results/fixtures.hpp"
+#include "canvas_test_util.hpp"
+#include "gui/shell/recording_painter.hpp"
+#include "results_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv::gui::viewport::canvas {
+namespace {
+
+using gui::testing::add_member_result;
+using gui::testing::beam_view;
+using gui::testing::constant;
+using gui::testing::deflection;
+
+struct Triangle {
+    Vec2 a, b, c;
+    Color color;
+};
+
+// The fill triangles of every mesh call.
+std::vector<Triangle> fill_triangles(const RecordingPainter& painter) {
+    std::vector<Triangle> out;
+    for (const paint::Mesh& mesh : painter.calls_of<paint::Mesh>())
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            const MeshVertex& a = mesh.vertices[mesh.indices[i]];
+            out.push_back({a.pos, mesh.vertices[mesh.indices[i + 1]].pos,
+                           mesh.vertices[mesh.indices[i + 2]].pos, a.color});
+        }
+    return out;
+}
+
+class ForceDiagram : public ::testing::Test {
+protected:
+    bool paint(const analysis::CaseResults& r, DiagramKind kind, float size = 1.0f,
+               const ResultCopy* previous = nullptr, double t = 1.0) {
+        painter.clear();
+        const ResultCopy copy = ResultCopy::of(r);
+        const ResultOverlayContext context{
+            &painter, &model, beam_view(), palette, &units, copy.scales.force, copy.scales.moment};
+        return paint_force_diagram(context, copy, kind, previous, size, t);
+    }
+    Model model;
+    DisplayUnits units;
+    CanvasPalette palette = CanvasPalette::base(false);
+    RecordingPainter painter;
+};
+
+TEST_F(ForceDiagram, UniformLoadSagsAwayFromLocalYWithTheMidSpanLabelOnly) {
+    Model beam;
+    results_fixtures::add_steel(beam);
+    results_fixtures::add_node(beam, 1, 0.0, 0.0);
+    results_fixtures::add_node(beam, 2, 4.0, 0.0);
+    results_fixtures::add_member(beam, 1, 1, 2);
+    Support pin;
+    pin.ux = pin.uy = true;
+    beam.set_support(NodeId{1}, pin);
+    Support roller;
+    roller.uy = true;
+    beam.set_support(NodeId{2}, roller);
+    results_fixtures::add_case(beam, 1, "Q");
+    results_fixtures::add_uniform(beam, 1, 1, -10000.0);
+    const analysis::CaseResults r = results_fixtures::solve(beam).load_cases.at(LoadCaseId{1});
+
+    ASSERT_TRUE(paint(r, DiagramKind::M));
+    // The outline runs from the axis start through the curve to the axis end; qL²/8 lies 50 px
+    // below the axis (the local +y side is up).
+    const auto lines = painter.calls_of<paint::Polyline>();
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines[0].points.size(), 33u + 2u);
+    EXPECT_TRUE(gui::testing::near(lines[0].points.front(), {20.0f, 100.0f}));
+    EXPECT_TRUE(gui::testing::near(lines[0].points.back(), {180.0f, 100.0f}));
+    EXPECT_TRUE(gui::testing::near(lines[0].points[17], {100.0f, 150.0f}, 1e-2f));
+    EXPECT_EQ(lines[0].stroke, (Stroke{1.5f, palette.diagram}));
+    EXPECT_EQ(painter.texts(), std::vector<std::string>{"20.00 kN·m"});
+    const auto label = painter.calls_of<paint::Text>()[0];
+    EXPECT_TRUE(gui::testing::near(label.anchor, {100.0f, 159.0f}, 1e-2f));
+
+    // A size of 2 doubles the height.
+    ASSERT_TRUE(paint(r, DiagramKind::M, 2.0f));
+    EXPECT_TRUE(
+        gui::testing::near(painter.calls_of<paint::Polyline>()[0].points[17], {100.0f, 200.0f}, 1e-2f));
+
+    // The axial force is zero everywhere: nothing is drawn.
+    EXPECT_FALSE(paint(r, DiagramKind::N));
+    EXPECT_TRUE(painter.calls().empty());
+}
+
+TEST_F(ForceDiagram, SignChangesSplitAtTheZeroCrossing) {
+    // V(x) = 1.3 − x on a 4 m member sampled in 0.125 m parts: the crossing at 1.3 lies inside
+    // the part 1.25 … 1.375.
+    analysis::CaseResults r;
+    add_member_result(r, 1, deflection({0.0, 0.0}, {1.0, 0.0}, 4.0),
+                      PiecewisePolynomial::single_segment({1.3, -1.0}, 4.0));
+    units.force = ForceUnit::N;
+    ASSERT_TRUE(paint(r, DiagramKind::V));
+    const std::vector<Triangle> tris = fill_triangles(painter);
+    const Color positive = diagram_fill(palette.diagram_positive);
+    const Color negative = diagram_fill(palette.diagram_negative);
+    // 32 pieces: 31 quads (two triangles each) and one split piece (two triangles).
+    ASSERT_EQ(tris.size(), 31u * 2u + 2u);
+    const float zero_x = 20.0f + 40.0f * 1.3f;
+    int at_zero = 0;
+    for (const Triangle& t : tris) {
+        EXPECT_TRUE(t.color == positive || t.color == negative);
+        for (const Vec2 p : {t.a, t.b, t.c})
+            if (std::abs(p.x - zero_x) < 1e-3f && std::abs(p.y - 100.0f) < 1e-3f) ++at_zero;
+    }
+    EXPECT_EQ(at_zero, 2);  // one corner of each part of the split piece
+    // Left of the crossing positive values (drawn up), right of it negative ones.
+    for (const Triangle& t : tris) {
+        const float mid = (t.a.x + t.b.x + t.c.x) / 3.0f;
+        EXPECT_EQ(t.color, mid < zero_x ? positive : negative) << mid;
+    }
+    // Labels: both ends (1.3 and −2.7); no interior extreme of a straight line.
+    EXPECT_EQ(painter.texts(), (std::vector<std::string>{"1.30 N", "-2.70 N"}));
+}
+
+TEST_F(ForceDiagram, FillsAreThirtyFivePercentAndBlendsFollowThePrevious) {
+    EXPECT_EQ(diagram_fill(Color::premultiplied(200, 100, 0, 255)), Color::premultiplied(70, 35, 0, 89));
+    analysis::CaseResults now;
+    add_member_result(now, 1, deflection({0.0, 0.0}, {1.0, 0.0}, 4.0), constant(2000.0, 4.0));
+    analysis::CaseResults before;
+    add_member_result(before, 1, deflection({0.0, 0.0}, {1.0, 0.0}, 4.0), constant(1000.0, 4.0));
+    const ResultCopy previous = ResultCopy::of(before);
+    struct Case {
+        double t;
+        float y;
+    };
+    // Scales blend from 50/1000 to 50/2000 px per N and values from 1000 to 2000 N.
+    for (const Case c : {Case{1.0, 50.0f}, Case{0.0, 50.0f}, Case{0.5, 100.0f - 1500.0f * 0.0375f}}) {
+        ASSERT_TRUE(paint(now, DiagramKind::N, 1.0f, &previous, c.t));
+        EXPECT_NEAR(painter.calls_of<paint::Polyline>()[0].points[1].y, c.y, 1e-3f) << c.t;
+    }
+}
+
+}  // namespace
+}  // namespace qv::gui::viewport::canvas

@@ -1,0 +1,273 @@
+#include "gui/canvas/results_overlay.hpp"
+
+#include "../results/fixtures.hpp"
+#include "canvas_test_util.hpp"
+#include "gui/shell/recording_painter.hpp"
+#include "results_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace qv::gui::viewport::canvas {
+namespace {
+
+using gui::testing::add_member_result;
+using gui::testing::beam_view;
+using gui::testing::constant;
+using gui::testing::deflection;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// A 10 m member moving by `d` (m) along its own axis.
+analysis::CaseResults moving(double d) {
+    analysis::CaseResults r;
+    add_member_result(r, 1, deflection({0.0, 0.0}, {1.0, 0.0}, 10.0, d, 0.0), constant(0.0, 10.0));
+    return r;
+}
+
+TEST(AutoDeformationScale, RoundsDownToOneTwoOrFive) {
+    struct Case {
+        double displacement;
+        std::optional<double> scale;
+    };
+    for (const Case c : {Case{0.004, 200.0}, Case{0.003, 200.0}, Case{0.0015, 500.0}, Case{0.08, 10.0},
+                         Case{0.0, std::nullopt}, Case{kNaN, std::nullopt}}) {
+        const analysis::CaseResults r = moving(c.displacement);
+        EXPECT_EQ(auto_deformation_scale(r), c.scale) << c.displacement;
+        // The copy's cached values equal a fresh computation.
+        const ResultCopy copy = ResultCopy::of(r);
+        EXPECT_EQ(copy.auto_scale, c.scale);
+        EXPECT_EQ(copy.max_displacement, max_displacement(r));
+    }
+    // No member deflection with a finite end point: no scale.
+    analysis::CaseResults broken;
+    add_member_result(broken, 1, deflection({kNaN, 0.0}, {1.0, 0.0}, 10.0, 0.01), constant(0.0, 10.0));
+    EXPECT_FALSE(member_extent(broken));
+    EXPECT_FALSE(auto_deformation_scale(broken));
+    EXPECT_FALSE(auto_deformation_scale(analysis::CaseResults{}));
+}
+
+TEST(ResultCopy, CachedValuesEqualAFreshBuildOfASolvedModel) {
+    const Model model = results_fixtures::two_support_beam();
+    const analysis::AnalysisResults solved = results_fixtures::solve(model);
+    const analysis::CaseResults& r = solved.load_cases.at(LoadCaseId{1});
+    const ResultCopy copy = ResultCopy::of(r);
+    const ResultScales fresh = result_extremes(r);
+    EXPECT_EQ(copy.scales.force, fresh.force);
+    EXPECT_EQ(copy.scales.moment, fresh.moment);
+    EXPECT_EQ(copy.auto_scale, auto_deformation_scale(r));
+    EXPECT_EQ(copy.max_displacement, max_displacement(r));
+    EXPECT_DOUBLE_EQ(copy.diagram_max[2], 20000.0);  // PL/4
+    std::size_t k = 0;
+    for (const auto& [id, d] : r.member_deflections) {
+        for (const analysis::DeflectionStation& s : d.sample(kDeflectionParts)) {
+            EXPECT_EQ(copy.displacements[k].x, s.displacement.x);
+            EXPECT_EQ(copy.displacements[k].y, s.displacement.y);
+            ++k;
+        }
+    }
+    EXPECT_EQ(k, copy.displacements.size());
+}
+
+TEST(ResultExtremes, ReferenceMagnitudesSkipNonFiniteValues) {
+    analysis::CaseResults r;
+    add_member_result(r, 1, deflection({0.0, 0.0}, {1.0, 0.0}, 4.0), constant(-3.0, 4.0));
+    add_member_result(r, 2, deflection({kNaN, 0.0}, {1.0, 0.0}, 4.0), constant(kNaN, 4.0));
+    r.support_reactions[NodeId{1}] = {5.0, kNaN, 7.0};
+    // F = 5, M = 7 (reaction) against 3 (diagrams); L = 4.
+    const ResultScales s = result_extremes(r);
+    EXPECT_DOUBLE_EQ(s.force, 5.0);
+    EXPECT_DOUBLE_EQ(s.moment, 20.0);
+}
+
+TEST(ResultTransition, BlendsOnlyANewRevisionOfTheSameTarget) {
+    analysis::CaseResults a = moving(0.001);
+    a.target = analysis::AnalysisTarget::load_case(LoadCaseId{1});
+    a.model_revision = 1;
+    analysis::CaseResults b = a;
+    b.model_revision = 2;
+    analysis::CaseResults other = a;
+    other.target = analysis::AnalysisTarget::combination(LoadCombinationId{1});
+
+    ResultTransition transition;
+    EXPECT_FALSE(result_overlay_transition(transition, a, 10.0).previous);
+    EXPECT_EQ(transition.current->results.model_revision, 1u);
+    // The same revision again changes nothing.
+    EXPECT_FALSE(result_overlay_transition(transition, a, 10.01).previous);
+
+    struct Step {
+        double now;
+        bool blending;
+        double t;
+    };
+    EXPECT_TRUE(result_overlay_transition(transition, b, 20.0).previous);
+    for (const Step s : {Step{20.06, true, 0.875}, Step{20.0, true, 0.0}, Step{20.12, false, 1.0}}) {
+        const TransitionBlend blend = result_overlay_transition(transition, b, s.now);
+        EXPECT_EQ(blend.previous != nullptr, s.blending) << s.now;
+        if (s.blending) {
+            EXPECT_NEAR(blend.t, s.t, 1e-12) << s.now;
+        }
+    }
+    // The blend ended for good: the previous copy was dropped at u ≥ 1.
+    EXPECT_FALSE(transition.previous);
+    EXPECT_FALSE(result_overlay_transition(transition, b, 20.05).previous);
+
+    // Another target replaces the copy at once.
+    analysis::CaseResults c = b;
+    c.model_revision = 3;
+    EXPECT_TRUE(result_overlay_transition(transition, c, 30.0).previous);
+    EXPECT_FALSE(result_overlay_transition(transition, other, 30.01).previous);
+    EXPECT_FALSE(transition.previous);
+    EXPECT_TRUE(transition.current->results.target == other.target);
+}
+
+class OverlayCaption : public ::testing::Test {
+protected:
+    OverlayCaption() {
+        result = moving(0.0);
+        result.target = analysis::AnalysisTarget::load_case(LoadCaseId{3});
+        view.show_deformed = false;
+        view.show_reactions = false;
+    }
+    OverlayOutcome paint(const results::DisplayedResult& shown) {
+        painter.clear();
+        return paint_results_overlay(painter, model, beam_view(), CanvasPalette::base(false), 0.0, shown,
+                                     transition);
+    }
+    Model model;
+    analysis::CaseResults result;
+    ResultsViewSettings view;
+    DisplayUnits units;
+    ResultTransition transition;
+    RecordingPainter painter;
+};
+
+TEST_F(OverlayCaption, EveryVariantHasItsCaption) {
+    struct Case {
+        results::DisplayedResult shown;
+        std::optional<std::string> caption;
+    };
+    const buckling::BucklingResults no_modes;
+    const Case cases[] = {
+        {results::NoResults{}, std::nullopt},
+        {results::StaleResult{}, "Results are out of date: run the analysis again (F5)."},
+        {results::FailedResult{}, "Analysis failed: no results (see Diagnostics)."},
+        {results::MissingResult{true, 2}, "No results for load combination 2."},
+        {results::MissingResult{false, 3}, "No results for load case 3 (inactive when analysed?)."},
+        {results::BucklingStaleResult{}, "Buckling modes are out of date: the model changed"},
+        {results::BucklingModeResult{&no_modes, 0}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        transition.current = ResultCopy::of(result);
+        const OverlayOutcome out = paint(c.shown);
+        EXPECT_EQ(out.caption, c.caption);
+        EXPECT_FALSE(out.animating);
+        // Every non-result display clears both copies.
+        EXPECT_FALSE(transition.current);
+        EXPECT_TRUE(painter.calls().empty());
+    }
+}
+
+TEST_F(OverlayCaption, ResultPiecesJoinInTheirOrder) {
+    struct Case {
+        std::optional<DiagramKind> kind;
+        bool deformed;
+        double displacement;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {std::nullopt, false, 0.0, "Results: load case 3"},
+        {DiagramKind::M, false, 0.0, "Results: load case 3, M ≈ 0 everywhere"},
+        {std::nullopt, true, 0.0, "Results: load case 3, no displacement to show"},
+        {DiagramKind::V, true, 0.004, "Results: load case 3, V ≈ 0 everywhere, deformation scale ×200"},
+    };
+    std::uint64_t revision = 0;
+    for (const Case& c : cases) {
+        result = moving(c.displacement);
+        result.target = analysis::AnalysisTarget::load_case(LoadCaseId{3});
+        result.model_revision = ++revision;  // the overlay keeps its copy for the same revision
+        view.diagram_kind = c.kind;
+        view.show_deformed = c.deformed;
+        EXPECT_EQ(paint(results::ShowResult{view, &result, &units}).caption, c.caption);
+    }
+    view.diagram_kind.reset();
+    view.manual_deformation_scale = 2.5;
+    EXPECT_EQ(paint(results::ShowResult{view, &result, &units}).caption,
+              "Results: load case 3, deformation scale ×2.5");
+    result.target = analysis::AnalysisTarget::combination(LoadCombinationId{2});
+    view.show_deformed = false;
+    EXPECT_EQ(paint(results::ShowResult{view, &result, &units}).caption, "Results: load combination 2");
+}
+
+TEST_F(OverlayCaption, ANewRevisionAnimatesUntilTheBlendEnds) {
+    view.show_deformed = true;
+    result = moving(0.004);
+    result.model_revision = 1;
+    EXPECT_FALSE(paint_results_overlay(painter, model, beam_view(), CanvasPalette::base(false), 1.0,
+                                       results::ShowResult{view, &result, &units}, transition)
+                     .animating);
+    result.model_revision = 2;
+    EXPECT_TRUE(paint_results_overlay(painter, model, beam_view(), CanvasPalette::base(false), 2.0,
+                                      results::ShowResult{view, &result, &units}, transition)
+                    .animating);
+    EXPECT_FALSE(paint_results_overlay(painter, model, beam_view(), CanvasPalette::base(false), 2.2,
+                                       results::ShowResult{view, &result, &units}, transition)
+                     .animating);
+}
+
+class DeformedShape : public ::testing::Test {
+protected:
+    void paint(const ResultCopy& copy, const ResultCopy* previous, double scale, double t) {
+        painter.clear();
+        const DisplayUnits units;
+        const ResultOverlayContext context{&painter, &model, beam_view(), CanvasPalette::base(false),
+                                           &units,   1.0,    1.0};
+        paint_deformed_shape(context, copy, true, previous, scale, scale, t);
+    }
+    Model model;
+    RecordingPainter painter;
+};
+
+TEST_F(DeformedShape, TwentyFiveStationsWithEndDotsAndBlendedDisplacements) {
+    analysis::CaseResults now;
+    add_member_result(now, 1, deflection({0.0, 0.0}, {1.0, 0.0}, 4.0, 0.0, 0.5), constant(0.0, 4.0));
+    analysis::CaseResults before;
+    add_member_result(before, 1, deflection({0.0, 0.0}, {1.0, 0.0}, 4.0, 0.0, -0.5), constant(0.0, 4.0));
+    const ResultCopy current = ResultCopy::of(now);
+    const ResultCopy previous = ResultCopy::of(before);
+    struct Case {
+        const ResultCopy* previous;
+        double t;
+        float y;  // screen y of the shape
+    };
+    for (const Case c :
+         {Case{nullptr, 1.0, 60.0f}, Case{&previous, 0.5, 100.0f}, Case{&previous, 0.0, 140.0f}}) {
+        paint(current, c.previous, 2.0, c.t);
+        const auto lines = painter.calls_of<paint::Polyline>();
+        ASSERT_EQ(lines.size(), 1u);
+        ASSERT_EQ(lines[0].points.size(), 25u);
+        EXPECT_TRUE(gui::testing::near(lines[0].points.front(), {20.0f, c.y}));
+        EXPECT_TRUE(gui::testing::near(lines[0].points.back(), {180.0f, c.y}));
+        EXPECT_EQ(lines[0].stroke.width, 2.0f);
+        const auto dots = painter.calls_of<paint::Circle>();
+        ASSERT_EQ(dots.size(), 2u);
+        EXPECT_EQ(dots[0].radius, 2.5f);
+    }
+    // A previous member of another length is not blended.
+    analysis::CaseResults longer;
+    add_member_result(longer, 1, deflection({0.0, 0.0}, {1.0, 0.0}, 4.5, 0.0, -0.5), constant(0.0, 4.5));
+    const ResultCopy other = ResultCopy::of(longer);
+    paint(current, &other, 2.0, 0.0);
+    EXPECT_TRUE(gui::testing::near(painter.calls_of<paint::Polyline>()[0].points[0], {20.0f, 60.0f}));
+    // NaN displacements leave their stations out; a member off the canvas is not drawn.
+    analysis::CaseResults odd;
+    add_member_result(odd, 1, deflection({0.0, 0.0}, {1.0, 0.0}, 4.0, 0.0, kNaN), constant(0.0, 4.0));
+    add_member_result(odd, 2, deflection({100.0, 0.0}, {1.0, 0.0}, 4.0), constant(0.0, 4.0));
+    paint(ResultCopy::of(odd), nullptr, 2.0, 1.0);
+    EXPECT_TRUE(painter.calls().empty());
+}
+
+}  // namespace
+}  // namespace qv::gui::viewport::canvas
