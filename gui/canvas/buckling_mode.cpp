@@ -10,9 +10,9 @@
 
 namespace qv::gui::viewport::canvas {
 
-std::optional<std::string> paint_buckling_mode(Painter& painter, const Model& model, const CanvasTransform& view,
-                                               const CanvasPalette& palette, const buckling::BucklingResults& results,
-                                               std::uint32_t mode) {
+std::optional<std::string> paint_buckling_mode(Painter& painter, const Model& model,
+                                               const CanvasTransform& view, const CanvasPalette& palette,
+                                               const buckling::BucklingResults& results, std::uint32_t mode) {
     if (mode >= results.modes.size()) return std::nullopt;
     const buckling::BucklingMode& shape = results.modes[mode];
     double amplitude = 0.08;
@@ -25,8 +25,8 @@ std::optional<std::string> paint_buckling_mode(Painter& painter, const Model& mo
     for (const auto& [id, d] : shape.member_deflections) {
         points.clear();
         for (const analysis::DeflectionStation& s : d.sample(kDeflectionParts)) {
-            const Vec2 p = view.to_screen(
-                {s.point.x + scale * s.displacement.x, s.point.y + scale * s.displacement.y});
+            const Vec2 p =
+                view.to_screen({s.point.x + scale * s.displacement.x, s.point.y + scale * s.displacement.y});
             if (is_drawable(p)) points.push_back(p);
         }
         if (points.size() > 1) painter.dashed_polyline(points, stroke, 8.0f, 4.0f);

@@ -13,8 +13,8 @@
 namespace qv::gui::viewport::canvas {
 
 // None (and nothing drawn) when `mode` is not below the number of modes.
-std::optional<std::string> paint_buckling_mode(Painter& painter, const Model& model, const CanvasTransform& view,
-                                               const CanvasPalette& palette, const buckling::BucklingResults& results,
-                                               std::uint32_t mode);
+std::optional<std::string> paint_buckling_mode(Painter& painter, const Model& model,
+                                               const CanvasTransform& view, const CanvasPalette& palette,
+                                               const buckling::BucklingResults& results, std::uint32_t mode);
 
 }  // namespace qv::gui::viewport::canvas

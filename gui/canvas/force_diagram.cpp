@@ -25,7 +25,11 @@ constexpr std::size_t kMeshVertices = 60000;
 
 class FillMesh {
 public:
-    explicit FillMesh(Painter& painter) : painter_(painter) {}
+    FillMesh(Painter& painter, std::vector<MeshVertex>& vertices, std::vector<std::uint16_t>& indices)
+        : painter_(painter), vertices_(vertices), indices_(indices) {
+        vertices_.clear();
+        indices_.clear();
+    }
     ~FillMesh() { flush(); }
     void polygon(std::span<const Vec2> points, Color color) {
         if (points.size() < 3) return;
@@ -46,8 +50,8 @@ public:
 
 private:
     Painter& painter_;
-    std::vector<MeshVertex> vertices_;
-    std::vector<std::uint16_t> indices_;
+    std::vector<MeshVertex>& vertices_;
+    std::vector<std::uint16_t>& indices_;
 };
 
 // Parts per polynomial segment: 32, fewer on a member only a few pixels long.
@@ -99,31 +103,33 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
     const DisplayUnits& du = *context.units;
     // Anything drawn for a member stays within this distance of its axis (the largest value, blended,
     // and the label beyond it).
-    const float reach = static_cast<float>(std::fabs(scale) * std::max(a_max, previous ? previous->diagram_max[k] : 0.0)) + 60.0f;
+    const float reach =
+        static_cast<float>(std::fabs(scale) * std::max(a_max, previous ? previous->diagram_max[k] : 0.0)) +
+        60.0f;
 
     LabelSpacing spacing(48.0f, 22.4f);
-    FillMesh fills(painter);
-    std::vector<PolynomialPoint> samples;
-    std::vector<Vec2> line;
+    OverlayScratch own;
+    OverlayScratch& scratch = context.scratch ? *context.scratch : own;
+    FillMesh fills(painter, scratch.vertices, scratch.indices);
+    std::vector<PolynomialPoint>& samples = scratch.samples;
     std::vector<Label> labels;
-    struct Outline {
-        std::size_t begin, end;
-    };
-    std::vector<Vec2> outline_points;
-    std::vector<Outline> outlines;
+    std::vector<Vec2>& outline_points = scratch.outline;
+    auto& outlines = scratch.outlines;
+    outline_points.clear();
+    outlines.clear();
 
-    std::size_t index = 0;
-    for (const auto& [id, diagrams] : copy.results.member_diagrams) {
-        const ResultCopy::Extremes& extremes = copy.extremes[k][index++];
-        const auto found = copy.results.member_deflections.find(id);
-        if (found == copy.results.member_deflections.end()) continue;
-        const analysis::MemberDeflection& d = found->second;
+    const ScreenMap to_screen = ScreenMap::of(view);
+    for (const ResultCopy::Member& member : copy.drawn_members) {
+        const MemberId id = member.id;
+        const analysis::MemberDiagrams& diagrams = *member.diagrams;
+        const ResultCopy::Extremes& extremes = copy.extremes[k][member.diagram_index];
+        const analysis::MemberDeflection& d = *member.deflection;
         const PiecewisePolynomial& curve = curve_of(diagrams, kind);
         const double length = d.length;
         const double sin_t = d.direction.y;
         const double cos_t = d.direction.x;
         auto axis = [&](double x) {
-            return view.to_screen({d.start.x + x * d.direction.x, d.start.y + x * d.direction.y});
+            return to_screen({d.start.x + x * d.direction.x, d.start.y + x * d.direction.y});
         };
         // The screen point of a diagram value v at x: the axis point moved by v × scale along
         // (−sin θ, −cos θ) on the screen.
@@ -134,7 +140,7 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
         };
         const Vec2 a0 = axis(0.0);
         const Vec2 a1 = axis(length);
-        if (!is_drawable(a0) || !is_drawable(a1)) continue;
+        if (!finite_point(a0) || !finite_point(a1)) continue;
         if (std::max(a0.x, a1.x) < rect.min.x - reach || std::min(a0.x, a1.x) > rect.max.x + reach ||
             std::max(a0.y, a1.y) < rect.min.y - reach || std::min(a0.y, a1.y) > rect.max.y + reach)
             continue;
@@ -143,9 +149,10 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
         samples.clear();
         for (const PolynomialSegment& s : curve.segments) {
             for (std::size_t j = 0; j <= parts; ++j) {
-                const double x = j == parts ? s.end
-                                            : s.start + (s.end - s.start) *
-                                                            (static_cast<double>(j) / static_cast<double>(parts));
+                const double x =
+                    j == parts
+                        ? s.end
+                        : s.start + (s.end - s.start) * (static_cast<double>(j) / static_cast<double>(parts));
                 samples.push_back({x, s.value(x)});
             }
         }
@@ -183,13 +190,11 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
             outline_points.push_back(a0);
             for (const PolynomialPoint& p : samples) outline_points.push_back(map(p.x, p.value));
             outline_points.push_back(a1);
-            outlines.push_back({begin, outline_points.size()});
+            outlines.emplace_back(begin, outline_points.size());
         }
 
-        const PolynomialPoint candidates[4] = {{0.0, curve.start_value()},
-                                               {length, curve.end_value()},
-                                               extremes.max,
-                                               extremes.min};
+        const PolynomialPoint candidates[4] = {
+            {0.0, curve.start_value()}, {length, curve.end_value()}, extremes.max, extremes.min};
         for (int c = 0; c < 4; ++c) {
             const PolynomialPoint p = candidates[c];
             if (c >= 2 && !(p.x > 1e-6 * length && p.x < 0.999999 * length)) continue;
@@ -197,15 +202,16 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
             const double o = p.value * scale;
             const double reach_o = o + 9.0 * (o > 0.0 ? 1.0 : o < 0.0 ? -1.0 : 0.0);
             const Vec2 a = axis(p.x);
-            const Vec2 anchor{static_cast<float>(a.x - reach_o * sin_t), static_cast<float>(a.y - reach_o * cos_t)};
+            const Vec2 anchor{static_cast<float>(a.x - reach_o * sin_t),
+                              static_cast<float>(a.y - reach_o * cos_t)};
             if (!rect.contains(anchor)) continue;
             if (!spacing.try_insert(anchor)) continue;
             labels.push_back({anchor, p.value});
         }
     }
     fills.flush();
-    for (const Outline& o : outlines)
-        painter.polyline(std::span<const Vec2>(outline_points.data() + o.begin, o.end - o.begin), outline);
+    for (const auto& [begin, end] : outlines)
+        painter.polyline(std::span<const Vec2>(outline_points.data() + begin, end - begin), outline);
     for (const Label& l : labels) {
         const std::string text = kind == DiagramKind::M ? units::format_fixed(du.moment, 2, l.value)
                                                         : units::format_fixed(du.force, 2, l.value);

@@ -8,8 +8,8 @@
 
 namespace qv::gui::viewport::canvas {
 
-void paint_member_probe(const CanvasResponse& response, const analysis::CaseResults& results, const Model& model,
-                        const DisplayUnits& units) {
+void paint_member_probe(const CanvasResponse& response, const analysis::CaseResults& results,
+                        const Model& model, const DisplayUnits& units) {
     if (response.hover.kind != HoverKind::Member || !response.pointer_pos || !response.painter) return;
     const Vec2 pointer = *response.pointer_pos;
     if (!response.rect.contains(pointer) || response.primary_down) return;
@@ -37,7 +37,8 @@ void paint_member_probe(const CanvasResponse& response, const analysis::CaseResu
     const CanvasPalette& palette = response.palette;
     Painter& painter = *response.painter;
     painter.circle_filled(view.to_screen(foot), 3.5f, palette.hover);
-    std::string text = model.member_display_name(id) + "   x = " + units::format_fixed(units.length, 3, value->x);
+    std::string text =
+        model.member_display_name(id) + "   x = " + units::format_fixed(units.length, 3, value->x);
     text += "\nN  " + units::format_fixed(units.force, 2, value->n);
     text += "\nV  " + units::format_fixed(units.force, 2, value->v_force);
     text += "\nM  " + units::format_fixed(units.moment, 2, value->m);
@@ -49,7 +50,8 @@ void paint_member_probe(const CanvasResponse& response, const analysis::CaseResu
     Vec2 corner = pointer + Vec2{16.0f, 16.0f};
     if (corner.x + box.x > response.rect.max.x) corner.x = pointer.x - 16.0f - box.x;
     if (corner.y + box.y > response.rect.max.y) corner.y = pointer.y - 16.0f - box.y;
-    painter.rect(Rect::from_min_size(corner, box), 4.0f, palette.label_background, Stroke{1.0f, palette.hover});
+    painter.rect(Rect::from_min_size(corner, box), 4.0f, palette.label_background,
+                 Stroke{1.0f, palette.hover});
     painter.text(corner + Vec2{7.0f, 5.0f}, text, TextStyle{kSize, palette.caption, {0, 0}});
 }
 

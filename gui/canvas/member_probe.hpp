@@ -14,7 +14,7 @@ namespace qv::gui::viewport::canvas {
 
 // Paints nothing unless a member is hovered with the pointer on the canvas, no primary drag runs
 // and the member has a diagram in `results`.
-void paint_member_probe(const CanvasResponse& response, const analysis::CaseResults& results, const Model& model,
-                        const DisplayUnits& units);
+void paint_member_probe(const CanvasResponse& response, const analysis::CaseResults& results,
+                        const Model& model, const DisplayUnits& units);
 
 }  // namespace qv::gui::viewport::canvas

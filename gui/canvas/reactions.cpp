@@ -56,14 +56,16 @@ void paint_component(const ResultOverlayContext& context, const CanvasPen& pen, 
     const Vec2 du = far - near;
     const float ul = std::hypot(du.x, du.y);
     const Vec2 u = ul > 0.0f ? Vec2{du.x / ul, du.y / ul} : Vec2{};
-    paint_label_box(pen, label_align(u), units::format_fixed(context.units->force, 2, std::fabs(c)), far + u * 3.0f);
+    paint_label_box(pen, label_align(u), units::format_fixed(context.units->force, 2, std::fabs(c)),
+                    far + u * 3.0f);
 }
 
 }  // namespace
 
 void paint_reactions(const ResultOverlayContext& context, const analysis::CaseResults& results) {
     const Model& model = *context.model;
-    const Rect grown{context.view.rect.min - Vec2{100.0f, 100.0f}, context.view.rect.max + Vec2{100.0f, 100.0f}};
+    const Rect grown{context.view.rect.min - Vec2{100.0f, 100.0f},
+                     context.view.rect.max + Vec2{100.0f, 100.0f}};
     std::vector<Placed> placed;
     for (const auto& [node_id, reaction] : results.support_reactions) {
         const auto node = model.node_by_id(node_id);
@@ -89,7 +91,8 @@ void paint_reactions(const ResultOverlayContext& context, const analysis::CaseRe
             const Vec2 f = context.view.to_screen({(*far)->x, (*far)->y});
             const Vec2 v = f - ends[i]->r;
             const float len = std::hypot(v.x, v.y);
-            if (is_drawable(f) && len > 0.5f && std::isfinite(len)) ends[i]->member_directions.push_back({v.x / len, v.y / len});
+            if (is_drawable(f) && len > 0.5f && std::isfinite(len))
+                ends[i]->member_directions.push_back({v.x / len, v.y / len});
         }
     }
 

@@ -8,7 +8,9 @@
 namespace qv::gui {
 namespace {
 
-ResultCopy::Extremes extremes_of(const PiecewisePolynomial& curve) { return {curve.maximum(), curve.minimum()}; }
+ResultCopy::Extremes extremes_of(const PiecewisePolynomial& curve) {
+    return {curve.maximum(), curve.minimum()};
+}
 
 }  // namespace
 
@@ -29,8 +31,19 @@ ResultCopy ResultCopy::of(const analysis::CaseResults& results) {
         }
     }
     copy.max_displacement = largest;
+    copy.deflections.reserve(results.member_deflections.size());
+    for (const auto& [id, deflection] : copy.results.member_deflections)
+        copy.deflections.emplace_back(id, &deflection);
     if (copy.has_extent) copy.auto_scale = viewport::canvas::deformation_scale_for(copy.extent, largest);
     for (auto& list : copy.extremes) list.reserve(results.member_diagrams.size());
+    auto deflection = copy.results.member_deflections.begin();
+    std::size_t index = 0;
+    for (const auto& [id, d] : copy.results.member_diagrams) {
+        while (deflection != copy.results.member_deflections.end() && deflection->first < id) ++deflection;
+        if (deflection != copy.results.member_deflections.end() && deflection->first == id)
+            copy.drawn_members.push_back({id, &d, &deflection->second, index});
+        ++index;
+    }
     for (const auto& [id, d] : results.member_diagrams) {
         const PiecewisePolynomial* curves[3] = {&d.axial, &d.shear, &d.moment};
         for (std::size_t k = 0; k < 3; ++k) {

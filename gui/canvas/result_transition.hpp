@@ -4,10 +4,12 @@
 
 #include "analysis/results.hpp"
 #include "gui/results/result_extremes.hpp"
+#include "gui/shell/painter.hpp"
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace qv::gui {
@@ -21,12 +23,12 @@ inline constexpr std::size_t kDeflectionStations = kDeflectionParts + 1;
 // An owned copy of one result and what is derived from it once.
 struct ResultCopy {
     analysis::CaseResults results;
-    ResultScales scales;                    // result_extremes
-    double extent = 0.0;                    // m, larger side of the member end points' box
-    bool has_extent = false;                // some member deflection has finite end points
-    double max_displacement = 0.0;          // m
-    std::optional<double> auto_scale;       // the automatic deformation scale
-    std::array<double, 3> diagram_max{};    // largest finite |extreme| per diagram kind
+    ResultScales scales;                  // result_extremes
+    double extent = 0.0;                  // m, larger side of the member end points' box
+    bool has_extent = false;              // some member deflection has finite end points
+    double max_displacement = 0.0;        // m
+    std::optional<double> auto_scale;     // the automatic deformation scale
+    std::array<double, 3> diagram_max{};  // largest finite |extreme| per diagram kind
     // Per diagram kind, the maximum and minimum of each member diagram, in ascending member id.
     struct Extremes {
         PolynomialPoint max;
@@ -35,8 +37,34 @@ struct ResultCopy {
     std::array<std::vector<Extremes>, 3> extremes;
     // kDeflectionStations global displacements per member deflection, in ascending member id.
     std::vector<qv::Vec2> displacements;
+    // The member diagrams that have a deflection record, with both, in ascending member id (they
+    // point into `results`, whose map nodes stay put when the copy moves).
+    struct Member {
+        MemberId id;
+        const analysis::MemberDiagrams* diagrams;
+        const analysis::MemberDeflection* deflection;
+        std::size_t diagram_index;  // into `extremes`
+    };
+    std::vector<Member> drawn_members;
+    std::vector<std::pair<MemberId, const analysis::MemberDeflection*>> deflections;  // ascending id
 
     static ResultCopy of(const analysis::CaseResults& results);
+
+    ResultCopy() = default;
+    ResultCopy(ResultCopy&&) = default;
+    ResultCopy& operator=(ResultCopy&&) = default;
+    ResultCopy(const ResultCopy&) = delete;
+    ResultCopy& operator=(const ResultCopy&) = delete;
+};
+
+// Buffers the overlay painters reuse from frame to frame.
+struct OverlayScratch {
+    std::vector<gui::Vec2> points;
+    std::vector<gui::Vec2> outline;
+    std::vector<std::pair<std::size_t, std::size_t>> outlines;
+    std::vector<PolynomialPoint> samples;
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint16_t> indices;
 };
 
 // The blend between two results of the same load case or combination; both copies start empty.
@@ -44,6 +72,7 @@ struct ResultTransition {
     std::optional<ResultCopy> current;
     std::optional<ResultCopy> previous;
     double started_at = 0.0;  // s, the toolkit's input clock
+    OverlayScratch scratch;
 };
 
 }  // namespace qv::gui

@@ -7,6 +7,7 @@
 #include "gui/i18n/i18n.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -129,13 +130,15 @@ void paint_deformed_shape(const ResultOverlayContext& context, const ResultCopy&
     if (previous) previous_scale = manual ? manual_value : previous->auto_scale;
     const bool blending = previous && previous_scale;
     const Rect rect = context.view.rect;
-    std::vector<Vec2> points;
-    std::vector<Vec2> drawn;
-    points.reserve(kDeflectionStations);
-    std::size_t k = 0;
-    for (const auto& [id, d] : copy.results.member_deflections) {
+    const ScreenMap to_screen = ScreenMap::of(context.view);
+    OverlayScratch own;
+    std::vector<Vec2>& points = (context.scratch ? *context.scratch : own).points;
+    std::array<Vec2, kDeflectionStations> all{};
+    std::array<bool, kDeflectionStations> done{};
+    for (std::size_t k = 0; k < copy.deflections.size(); ++k) {
+        const auto [id, deflection] = copy.deflections[k];
+        const analysis::MemberDeflection& d = *deflection;
         const qv::Vec2* disp = copy.displacements.data() + k * kDeflectionStations;
-        ++k;
         const analysis::MemberDeflection* before = nullptr;
         if (blending) {
             const auto found = previous->results.member_deflections.find(id);
@@ -143,12 +146,10 @@ void paint_deformed_shape(const ResultOverlayContext& context, const ResultCopy&
                 std::fabs(found->second.length - d.length) < 1e-9)
                 before = &found->second;
         }
-        points.clear();
-        float min_x = std::numeric_limits<float>::infinity(), max_x = -min_x, min_y = min_x, max_y = -min_x;
-        for (std::uint32_t i = 0; i < kDeflectionStations; ++i) {
-            const double x = i == kDeflectionParts
-                                 ? d.length
-                                 : (static_cast<double>(i) * d.length) / static_cast<double>(kDeflectionParts);
+        auto station = [&](std::uint32_t i) {
+            const double x = i == kDeflectionParts ? d.length
+                                                   : (static_cast<double>(i) * d.length) /
+                                                         static_cast<double>(kDeflectionParts);
             qv::Vec2 dv{scale * disp[i].x, scale * disp[i].y};
             if (before) {
                 const qv::Vec2 pg = before->global_displacement_at(x);
@@ -156,29 +157,42 @@ void paint_deformed_shape(const ResultOverlayContext& context, const ResultCopy&
                 if (std::isfinite(p.x) && std::isfinite(dv.x)) dv.x = p.x + t * (dv.x - p.x);
                 if (std::isfinite(p.y) && std::isfinite(dv.y)) dv.y = p.y + t * (dv.y - p.y);
             }
-            const Vec2 s = context.view.to_screen({d.start.x + x * d.direction.x + dv.x,
-                                                   d.start.y + x * d.direction.y + dv.y});
-            if (!is_drawable(s)) continue;
-            points.push_back(s);
+            return to_screen({d.start.x + x * d.direction.x + dv.x, d.start.y + x * d.direction.y + dv.y});
+        };
+        // Five stations first: they bound the shape well enough to cull it and to choose how many
+        // of the others a short drawn shape needs.
+        done.fill(false);
+        float min_x = std::numeric_limits<float>::infinity(), max_x = -min_x, min_y = min_x, max_y = -min_x;
+        bool all_finite = true;
+        for (std::uint32_t i = 0; i < kDeflectionStations; i += 6) {
+            all[i] = station(i);
+            done[i] = true;
+            const Vec2 s = all[i];
+            if (!finite_point(s)) {
+                all_finite = false;
+                continue;
+            }
             min_x = std::min(min_x, s.x);
             max_x = std::max(max_x, s.x);
             min_y = std::min(min_y, s.y);
             max_y = std::max(max_y, s.y);
         }
-        if (points.empty()) continue;
-        // Off the canvas (with the end dots' radius): nothing of it would show.
-        if (max_x < rect.min.x - 3.0f || min_x > rect.max.x + 3.0f || max_y < rect.min.y - 3.0f ||
-            min_y > rect.max.y + 3.0f)
+        constexpr float kMargin = 40.0f;  // the shape between the five stations stays this close
+        if (all_finite && (max_x < rect.min.x - kMargin || min_x > rect.max.x + kMargin ||
+                           max_y < rect.min.y - kMargin || min_y > rect.max.y + kMargin))
             continue;
-        const std::size_t stride = station_stride(std::max(max_x - min_x, max_y - min_y));
-        const std::span<const Vec2> line = [&]() -> std::span<const Vec2> {
-            if (stride == 1 || points.size() != kDeflectionStations) return points;
-            drawn.clear();
-            for (std::size_t i = 0; i < points.size(); i += stride) drawn.push_back(points[i]);
-            if (drawn.back() != points.back()) drawn.push_back(points.back());
-            return drawn;
-        }();
-        painter.polyline(line, stroke);
+        const std::size_t stride =
+            all_finite ? station_stride(std::max(max_x - min_x, max_y - min_y)) : std::size_t{1};
+        points.clear();
+        for (std::uint32_t i = 0; i < kDeflectionStations; i += static_cast<std::uint32_t>(stride)) {
+            if (!done[i]) all[i] = station(i);
+            if (finite_point(all[i])) points.push_back(all[i]);
+        }
+        if (stride != 1 && finite_point(all[kDeflectionParts]) &&
+            (points.empty() || points.back() != all[kDeflectionParts]))
+            points.push_back(all[kDeflectionParts]);
+        if (points.empty()) continue;
+        painter.polyline(points, stroke);
         painter.circle_filled(points.front(), 2.5f, color);
         painter.circle_filled(points.back(), 2.5f, color);
     }
@@ -198,8 +212,9 @@ OverlayOutcome paint_results_overlay(Painter& painter, const Model& model, const
     } else if (std::holds_alternative<results::FailedResult>(shown)) {
         out.caption = i18n::tr("canvas-results-failed");
     } else if (const auto* missing = std::get_if<results::MissingResult>(&shown)) {
-        out.caption = i18n::tr_args(missing->is_combination ? "canvas-results-missing" : "canvas-results-missing-case",
-                                    {{"source", source_text(missing->is_combination, missing->id)}});
+        out.caption =
+            i18n::tr_args(missing->is_combination ? "canvas-results-missing" : "canvas-results-missing-case",
+                          {{"source", source_text(missing->is_combination, missing->id)}});
     } else if (std::holds_alternative<results::BucklingStaleResult>(shown)) {
         out.caption = i18n::tr("canvas-buckling-stale");
     } else if (const auto* mode = std::get_if<results::BucklingModeResult>(&shown)) {
@@ -217,24 +232,28 @@ OverlayOutcome paint_results_overlay(Painter& painter, const Model& model, const
                                        palette,
                                        result->units ? result->units : &fallback_units,
                                        copy.scales.force,
-                                       copy.scales.moment};
-    std::string caption = i18n::tr_args("canvas-results-source", {{"source", target_text(copy.results.target)}});
+                                       copy.scales.moment,
+                                       &transition.scratch};
+    std::string caption =
+        i18n::tr_args("canvas-results-source", {{"source", target_text(copy.results.target)}});
     const ResultsViewSettings& settings = result->view;
     if (settings.diagram_kind) {
         const char* letter = kind_letter(*settings.diagram_kind);
         const bool drawn = paint_force_diagram(context, copy, *settings.diagram_kind, blend.previous,
                                                static_cast<float>(settings.diagram_size), blend.t);
         caption += ", ";
-        caption += i18n::tr_args(drawn ? "canvas-results-diagram" : "canvas-results-diagram-zero", {{"kind", letter}});
+        caption += i18n::tr_args(drawn ? "canvas-results-diagram" : "canvas-results-diagram-zero",
+                                 {{"kind", letter}});
     }
     if (settings.show_deformed) {
         const bool manual = settings.manual_deformation_scale.has_value();
         const std::optional<double> scale = manual ? settings.manual_deformation_scale : copy.auto_scale;
         caption += ", ";
         if (scale) {
-            paint_deformed_shape(context, copy, manual, blend.previous, *scale, settings.manual_deformation_scale,
-                                 blend.t);
-            caption += i18n::tr_args("canvas-results-deformation", {{"scale", format_caption_number(*scale)}});
+            paint_deformed_shape(context, copy, manual, blend.previous, *scale,
+                                 settings.manual_deformation_scale, blend.t);
+            caption +=
+                i18n::tr_args("canvas-results-deformation", {{"scale", format_caption_number(*scale)}});
         } else {
             caption += i18n::tr("canvas-results-no-displacement");
         }

@@ -11,6 +11,7 @@
 #include "gui/canvas/view_state.hpp"
 #include "gui/shell/theme.hpp"
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,6 +21,21 @@ namespace qv::gui::viewport::canvas {
 // A blend runs this long (s).
 inline constexpr double kResultBlendSeconds = 0.12;
 
+// The view's world-to-screen mapping with the same arithmetic as CanvasTransform::to_screen,
+// inline for the painters that map every station of every member.
+struct ScreenMap {
+    double cx = 0.0, cy = 0.0, zoom = 1.0, vx = 0.0, vy = 0.0;
+    static ScreenMap of(const CanvasTransform& view) {
+        const Vec2 c = view.rect.center();
+        return {static_cast<double>(c.x), static_cast<double>(c.y), view.zoom, view.center.x, view.center.y};
+    }
+    Vec2 operator()(qv::Vec2 w) const {
+        return {static_cast<float>(cx + zoom * (w.x - vx)), static_cast<float>(cy - zoom * (w.y - vy))};
+    }
+};
+
+inline bool finite_point(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
 // What the overlay painters share in one frame.
 struct ResultOverlayContext {
     Painter* painter = nullptr;
@@ -27,8 +43,9 @@ struct ResultOverlayContext {
     CanvasTransform view;  // centre, zoom and canvas rect
     CanvasPalette palette{};
     const DisplayUnits* units = nullptr;
-    double force_ref = 0.0;   // N
-    double moment_ref = 0.0;  // N·m
+    double force_ref = 0.0;             // N
+    double moment_ref = 0.0;            // N·m
+    OverlayScratch* scratch = nullptr;  // reused buffers; none: the painters use their own
 };
 
 struct OverlayOutcome {
@@ -64,7 +81,8 @@ std::optional<double> deformation_scale_for(double extent, double max_displaceme
 // The deformed shape of `results` at `scale`; while `previous` is set, blended from its shape at
 // its own scale (the manual value, or its automatic scale) by t.
 void paint_deformed_shape(const ResultOverlayContext& context, const ResultCopy& results, bool manual,
-                          const ResultCopy* previous, double scale, std::optional<double> manual_value, double t);
+                          const ResultCopy* previous, double scale, std::optional<double> manual_value,
+                          double t);
 
 // The caption text of a result's own target ("load case 3", "load combination 2").
 std::string target_text(const analysis::AnalysisTarget& target);

@@ -36,7 +36,8 @@ std::optional<NodeId> target_node(const CanvasResponse& response) {
 }
 
 void snap_marker(const CanvasResponse& response) {
-    if (response.snap) paint_snap_marker(*response.painter, response.transform(), response.palette, *response.snap);
+    if (response.snap)
+        paint_snap_marker(*response.painter, response.transform(), response.palette, *response.snap);
 }
 
 void paint_member_rubber_band(const ToolState& tools, const CanvasResponse& response, const Model& model,
@@ -87,7 +88,8 @@ void paint_support_preview(const ToolState& tools, const CanvasResponse& respons
             paint_shapes(painter, shapes);
             if (glyph && glyph->kind == SupportGlyph::Kind::Generic) {
                 if (const auto text = support_restraints_label(*glyph))
-                    painter.text(*s + Vec2{10.0f, 7.0f}, *text, TextStyle{.size = 10.0f, .color = color, .align = {0, 0}});
+                    painter.text(*s + Vec2{10.0f, 7.0f}, *text,
+                                 TextStyle{.size = 10.0f, .color = color, .align = {0, 0}});
             }
         } else if (model.support_at(*node)) {
             const Stroke stroke{2.5f, color};
@@ -136,9 +138,11 @@ void paint_member_load_preview(const ToolState& tools, const CanvasResponse& res
     std::optional<double> station;
     auto at_pointer = [&](double own) {
         if (response.pointer_pos) {
-            const double tolerance = response.snap_grid_step && !response.alt_held ? 8.0 / response.zoom : 0.0;
-            if (const auto found = tools::member_station_at_pointer(model, member, response.snap_grid_step,
-                                                                    view.to_world(*response.pointer_pos), tolerance)) {
+            const double tolerance =
+                response.snap_grid_step && !response.alt_held ? 8.0 / response.zoom : 0.0;
+            if (const auto found =
+                    tools::member_station_at_pointer(model, member, response.snap_grid_step,
+                                                     view.to_world(*response.pointer_pos), tolerance)) {
                 station = std::clamp(found->station, 0.0, *length);
                 return *station;
             }
@@ -177,16 +181,18 @@ void paint_member_load_preview(const ToolState& tools, const CanvasResponse& res
             }
         }
     }
-    const CanvasPen pen{response.painter.get(), preview_color(response.palette), response.palette.label_background};
+    const CanvasPen pen{response.painter.get(), preview_color(response.palette),
+                        response.palette.label_background};
     member_loads::paint_member_load(pen, model, view, load, k, units);
     if (station) {
         const auto ends = model.member_end_points(member);
         if (ends && *length > 0.0) {
             const double f = *station / *length;
-            const Vec2 s = view.to_screen(
-                {ends->start.x + f * (ends->end.x - ends->start.x), ends->start.y + f * (ends->end.y - ends->start.y)});
+            const Vec2 s = view.to_screen({ends->start.x + f * (ends->end.x - ends->start.x),
+                                           ends->start.y + f * (ends->end.y - ends->start.y)});
             if (is_drawable(s))
-                paint_label_box(pen, {0, 0}, "x = " + units::format_fixed(units.length, 2, *station), s + Vec2{10.0f, 10.0f});
+                paint_label_box(pen, {0, 0}, "x = " + units::format_fixed(units.length, 2, *station),
+                                s + Vec2{10.0f, 10.0f});
         }
     }
 }
@@ -231,12 +237,14 @@ void paint_tool_frame(ToolKind tool, const CanvasResponse& response) {
     inner.min = inner.min + Vec2{5.0f, 5.0f};
     inner.max = inner.max - Vec2{5.0f, 5.0f};
     if (inner.is_empty()) return;
-    const Color frame = Color::premultiplied(times(color->r, 0.75), times(color->g, 0.75), times(color->b, 0.75), 191);
+    const Color frame =
+        Color::premultiplied(times(color->r, 0.75), times(color->g, 0.75), times(color->b, 0.75), 191);
     painter.rect(inner, 4.0f, Color::transparent(), Stroke{2.0f, frame});
     const std::string text = tool_label(tool) + "  (Esc)";
     const Vec2 size = painter.measure_text(text, kLabelTextSize, 0.0f);
     const Vec2 corner{inner.max.x - 8.0f - size.x, inner.min.y + 8.0f};
-    const Color chip = Color::premultiplied(times(color->r, 0.85), times(color->g, 0.85), times(color->b, 0.85), 217);
+    const Color chip =
+        Color::premultiplied(times(color->r, 0.85), times(color->g, 0.85), times(color->b, 0.85), 217);
     painter.rect(Rect{corner - Vec2{7.0f, 3.0f}, corner + size + Vec2{7.0f, 3.0f}}, 4.0f, chip,
                  Stroke{0.0f, Color::transparent()});
     painter.text(corner, text, TextStyle{kLabelTextSize, Color::rgb(255, 255, 255), {0, 0}});
@@ -249,11 +257,13 @@ void paint_tool_preview(const ToolState& tools, const CanvasResponse& response, 
     if (tool == ToolKind::Select) {
         if (response.drag_box && !response.drag_box->ended) {
             const Vec2 a = response.drag_box->start, b = response.drag_box->end;
-            const Rect box{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+            const Rect box{{std::min(a.x, b.x), std::min(a.y, b.y)},
+                           {std::max(a.x, b.x), std::max(a.y, b.y)}};
             const Color h = response.palette.hover;
             const double f = 30.0 / 255.0;
-            response.painter->rect(box, 0.0f, Color::premultiplied(times(h.r, f), times(h.g, f), times(h.b, f), times(h.a, f)),
-                                   Stroke{1.0f, h});
+            response.painter->rect(
+                box, 0.0f, Color::premultiplied(times(h.r, f), times(h.g, f), times(h.b, f), times(h.a, f)),
+                Stroke{1.0f, h});
         }
         return;
     }
@@ -262,7 +272,9 @@ void paint_tool_preview(const ToolState& tools, const CanvasResponse& response, 
         case ToolKind::Node: snap_marker(response); break;
         case ToolKind::Member: paint_member_rubber_band(tools, response, model, units); break;
         case ToolKind::Support: paint_support_preview(tools, response, model); break;
-        case ToolKind::NodalLoad: paint_nodal_load_preview(tools, response, model, units, nodal_load_display); break;
+        case ToolKind::NodalLoad:
+            paint_nodal_load_preview(tools, response, model, units, nodal_load_display);
+            break;
         case ToolKind::MemberLoad: paint_member_load_preview(tools, response, model, units); break;
         case ToolKind::Select: break;
     }

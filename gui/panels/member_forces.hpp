@@ -9,10 +9,10 @@
 namespace qv::gui::panels::member_forces {
 
 struct MemberStationResult {
-    double x = 0.0;        // m, within [0, length]
-    double n = 0.0;        // N; NaN where the diagram has no segment at x
-    double v_force = 0.0;  // N; likewise
-    double m = 0.0;        // N·m; likewise
+    double x = 0.0;           // m, within [0, length]
+    double n = 0.0;           // N; NaN where the diagram has no segment at x
+    double v_force = 0.0;     // N; likewise
+    double m = 0.0;           // N·m; likewise
     std::optional<double> u;  // m, member axes; with a deflection record
     std::optional<double> v;  // m, likewise
 };

@@ -73,7 +73,7 @@ protected:
     canvas::CanvasResponse response;
 };
 
-TEST_F(CentralView, TheThreeDViewEndsPicksAndAMemberStartAndWritesALoadDragBack) {
+TEST_F(CentralView, TheThreeDViewEndsPicksAMemberStartAndALoadDrag) {
     state.pending_pick = PasteTargetPick{};
     state.view.picking_grid_origin = true;
     state.tools.tool = Tool{ToolKind::Member, MemberStart{NodeId{1}}};
@@ -85,16 +85,17 @@ TEST_F(CentralView, TheThreeDViewEndsPicksAndAMemberStartAndWritesALoadDragBack)
     lc.id = LoadCaseId{1};
     lc.name = "G";
     ASSERT_TRUE(state.model().add_load_case(lc));
-    const NodalLoad snapshot = load;
-    load.fx = 5.0;  // where the live drag has put it
     ASSERT_TRUE(state.model().add_nodal_load(load));
-    state.tools.load_drag = LoadDrag{LoadHandle::NodalArrow, load.id, snapshot};
+    // The drag has moved the load live; ending it writes nothing more.
+    NodalLoad snapshot = load;
+    snapshot.fx = 5.0;
+    state.tools.load_drag = LoadDrag{LoadHandle::NodalArrow, load.id, snapshot, 0.0};
     central::enter_3d(state);
     EXPECT_FALSE(state.pending_pick);
     EXPECT_FALSE(state.view.picking_grid_origin);
     EXPECT_EQ(state.tools.tool, Tool::of(ToolKind::Member));
     EXPECT_FALSE(state.tools.load_drag);
-    EXPECT_EQ(state.model().nodal_loads().at(NodalLoadId{1}).fx, 5.0);
+    EXPECT_EQ(state.model().nodal_loads().at(NodalLoadId{1}), load);
 }
 
 TEST_F(CentralView, PicksShowTheirBannerAndEndOnlyAtAFinitePoint) {

@@ -1,0 +1,171 @@
+// One 2D canvas frame of the solved 100 × 100 portal frame (20,100 members) with its results
+// shown: the M diagram, the deformed shape and the reactions, fitted to a 1400 × 900 canvas and
+// rendered through the OpenGL backend of the toolkit in a hidden window. Needs a display: `make
+// bench` runs it under xvfb-run.
+
+#include "analysis/run.hpp"
+#include "bench/portal_model.hpp"
+#include "gui/canvas/canvas_frame.hpp"
+#include "gui/shell/theme_ui.hpp"
+
+#include <GLFW/glfw3.h>
+#include <backends/imgui_impl_glfw.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <benchmark/benchmark.h>
+#include <imgui.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using namespace qv;
+using namespace qv::gui;
+using qv::gui::Vec2;
+
+struct Window {
+    GLFWwindow* window = nullptr;
+    Window() {
+        if (!glfwInit()) {
+            std::fprintf(stderr, "no display for the canvas benchmark\n");
+            std::exit(1);
+        }
+        glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+        window = glfwCreateWindow(1400, 900, "results canvas bench", nullptr, nullptr);
+        if (!window) {
+            std::fprintf(stderr, "no OpenGL window for the canvas benchmark\n");
+            std::exit(1);
+        }
+        glfwMakeContextCurrent(window);
+        glfwSwapInterval(0);
+        ImGui::CreateContext();
+        ImGui::GetIO().IniFilename = nullptr;
+        ImGui_ImplGlfw_InitForOpenGL(window, false);
+        ImGui_ImplOpenGL3_Init("#version 130");
+        theme::install_fonts();
+        theme::apply_appearance(Appearance{});
+    }
+    ~Window() {
+        ImGui_ImplOpenGL3_Shutdown();
+        ImGui_ImplGlfw_Shutdown();
+        ImGui::DestroyContext();
+        glfwDestroyWindow(window);
+        glfwTerminate();
+    }
+};
+
+void frame(ViewState& view, const Model& model, const viewport::canvas::CanvasContext& context) {
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplGlfw_NewFrame();
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(1400.0f, 900.0f);
+    io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
+    ImGui::NewFrame();
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImVec2(1400, 900));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    ImGui::Begin("canvas", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
+    benchmark::DoNotOptimize(viewport::canvas::show(view, model, Selection{}, 0, context));
+    ImGui::End();
+    ImGui::PopStyleVar();
+    ImGui::Render();
+    glViewport(0, 0, 1400, 900);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    glFinish();
+}
+
+// The figure of record: current results with the M diagram, the deformed shape and reactions.
+void BM_ResultsCanvasFramePortal100(benchmark::State& state) {
+    static Window w;
+    const Model model = bench::portal(100, 1);
+    const std::vector<LoadCaseId> cases{model.load_cases().begin()->first};
+    const auto solved = analysis::run(model, cases, {});
+    if (!solved) {
+        state.SkipWithError("the portal frame did not solve");
+        return;
+    }
+    const Project project;
+    ViewState view;  // fits the model in the first frame
+    view.show_loads = false;
+    ResultsViewSettings settings;
+    settings.diagram_kind = DiagramKind::M;
+    const results::DisplayedResult shown =
+        results::ShowResult{settings, &solved->load_cases.begin()->second, &project.display_units};
+    const viewport::canvas::CanvasContext context{&project.display_units, nullptr, NodalLoadDisplay::Resultant,
+                                                  &project.section_colors, false, &shown};
+    for (int i = 0; i < 3; ++i) frame(view, model, context);  // fit, copy the result and warm up
+    for (auto _ : state) frame(view, model, context);
+    state.counters["members"] = static_cast<double>(model.members().size());
+}
+BENCHMARK(BM_ResultsCanvasFramePortal100)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The overlay's own work: the same frame on a painter that keeps nothing, with the results
+// (argument 1) and without (0).
+class NullPainter final : public Painter {
+public:
+    void line(Vec2, Vec2, Stroke) override { ++calls; }
+    void dashed_polyline(std::span<const Vec2>, Stroke, float, float) override { ++calls; }
+    void polyline(std::span<const Vec2>, Stroke, bool) override { ++calls; }
+    void circle_filled(Vec2, float, Color) override { ++calls; }
+    void circle_stroke(Vec2, float, Stroke) override { ++calls; }
+    void rect(Rect, float, Color, Stroke) override { ++calls; }
+    void convex_polygon(std::span<const Vec2>, Color, Stroke) override { ++calls; }
+    void triangle_filled(Vec2, Vec2, Vec2, Color) override { ++calls; }
+    void mesh(std::span<const MeshVertex>, std::span<const std::uint16_t>) override { ++calls; }
+    Vec2 measure_text(std::string_view text, float size, float) override {
+        return {static_cast<float>(text.size()) * size * 0.5f, size};
+    }
+    Rect text(Vec2 anchor, std::string_view, const TextStyle&) override {
+        ++calls;
+        return {anchor, anchor};
+    }
+    void push_clip(Rect) override {}
+    void pop_clip() override {}
+    Rect clip_rect() const override { return {{0, 0}, {1400, 900}}; }
+    std::size_t calls = 0;
+};
+
+void BM_ResultsCanvasComputePortal100(benchmark::State& state) {
+    const Model model = bench::portal(100, 1);
+    const std::vector<LoadCaseId> cases{model.load_cases().begin()->first};
+    const auto solved = analysis::run(model, cases, {});
+    if (!solved) {
+        state.SkipWithError("the portal frame did not solve");
+        return;
+    }
+    const Project project;
+    ViewState view;
+    view.show_loads = false;
+    ResultsViewSettings settings;
+    settings.diagram_kind = DiagramKind::M;
+    const results::DisplayedResult shown =
+        state.range(0) != 0
+            ? results::DisplayedResult{results::ShowResult{settings, &solved->load_cases.begin()->second,
+                                                           &project.display_units}}
+            : results::DisplayedResult{results::NoResults{}};
+    const viewport::canvas::CanvasContext context{&project.display_units, nullptr, NodalLoadDisplay::Resultant,
+                                                  &project.section_colors, false, &shown};
+    viewport::canvas::CanvasInput input;
+    input.rect = {{0, 0}, {1400, 900}};
+    std::size_t calls = 0;
+    for (int i = 0; i < 2; ++i) {
+        auto painter = std::make_shared<NullPainter>();
+        viewport::canvas::run_canvas_frame(painter, view, model, Selection{}, 0, context, input);
+    }
+    for (auto _ : state) {
+        auto painter = std::make_shared<NullPainter>();
+        benchmark::DoNotOptimize(viewport::canvas::run_canvas_frame(painter, view, model, Selection{}, 0, context, input));
+        calls = painter->calls;
+    }
+    state.counters["paint_calls"] = static_cast<double>(calls);
+}
+BENCHMARK(BM_ResultsCanvasComputePortal100)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
