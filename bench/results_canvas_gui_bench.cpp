@@ -96,8 +96,8 @@ void BM_ResultsCanvasFramePortal100(benchmark::State& state) {
     settings.diagram_kind = DiagramKind::M;
     const results::DisplayedResult shown =
         results::ShowResult{settings, &solved->load_cases.begin()->second, &project.display_units};
-    const viewport::canvas::CanvasContext context{&project.display_units, nullptr, NodalLoadDisplay::Resultant,
-                                                  &project.section_colors, false, &shown};
+    const viewport::canvas::CanvasContext context{
+        &project.display_units, nullptr, NodalLoadDisplay::Resultant, &project.section_colors, false, &shown};
     for (int i = 0; i < 3; ++i) frame(view, model, context);  // fit, copy the result and warm up
     for (auto _ : state) frame(view, model, context);
     state.counters["members"] = static_cast<double>(model.members().size());
@@ -144,12 +144,11 @@ void BM_ResultsCanvasComputePortal100(benchmark::State& state) {
     ResultsViewSettings settings;
     settings.diagram_kind = DiagramKind::M;
     const results::DisplayedResult shown =
-        state.range(0) != 0
-            ? results::DisplayedResult{results::ShowResult{settings, &solved->load_cases.begin()->second,
-                                                           &project.display_units}}
-            : results::DisplayedResult{results::NoResults{}};
-    const viewport::canvas::CanvasContext context{&project.display_units, nullptr, NodalLoadDisplay::Resultant,
-                                                  &project.section_colors, false, &shown};
+        state.range(0) != 0 ? results::DisplayedResult{results::ShowResult{
+                                  settings, &solved->load_cases.begin()->second, &project.display_units}}
+                            : results::DisplayedResult{results::NoResults{}};
+    const viewport::canvas::CanvasContext context{
+        &project.display_units, nullptr, NodalLoadDisplay::Resultant, &project.section_colors, false, &shown};
     viewport::canvas::CanvasInput input;
     input.rect = {{0, 0}, {1400, 900}};
     std::size_t calls = 0;
@@ -159,7 +158,8 @@ void BM_ResultsCanvasComputePortal100(benchmark::State& state) {
     }
     for (auto _ : state) {
         auto painter = std::make_shared<NullPainter>();
-        benchmark::DoNotOptimize(viewport::canvas::run_canvas_frame(painter, view, model, Selection{}, 0, context, input));
+        benchmark::DoNotOptimize(
+            viewport::canvas::run_canvas_frame(painter, view, model, Selection{}, 0, context, input));
         calls = painter->calls;
     }
     state.counters["paint_calls"] = static_cast<double>(calls);
