@@ -14,8 +14,8 @@
 #include "gui/app/settings.hpp"
 #include "gui/canvas/view_state.hpp"
 #include "gui/editors/editor_windows.hpp"
-#include "gui/platform/services.hpp"
 #include "gui/panels/inspector/inspector_state.hpp"
+#include "gui/platform/services.hpp"
 #include "gui/results/diagnostics_tab.hpp"
 #include "gui/results/result_highlights.hpp"
 #include "gui/results/results_tab.hpp"
@@ -111,7 +111,7 @@ struct AppState {
     std::string window_title;
     std::optional<CopySet> clipboard;
     std::optional<PendingPick> pending_pick;
-    std::optional<SelectionItem> context_target;  // the canvas context menu's object
+    std::optional<SelectionItem> context_target;       // the canvas context menu's object
     std::optional<std::string> system_clipboard_text;  // put on the system clipboard by the frame
     DocumentServices services;
     AppSettings settings;

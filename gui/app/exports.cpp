@@ -164,7 +164,7 @@ std::optional<std::string> write_export_file(const std::filesystem::path& path, 
 ExportStep export_svg(AppState& state, const SvgExportDialog& dialog, const SvgFacts& facts) {
     const Project& project = state.document.project;
     const auto path = file_dialog_pick_save(state.services.dialogs, i18n::tr("export-filter-name"), "svg",
-                                                 proposed_file_name(project.name, "drawing", "svg"));
+                                            proposed_file_name(project.name, "drawing", "svg"));
     if (!path) return ExportStep::Cancelled;
     const DrawingSource source = drawing_source(state.model(), drawn_source(state, facts), dialog.loads);
     const svg::DrawingOptions options =
@@ -184,7 +184,7 @@ ExportStep export_svg(AppState& state, const SvgExportDialog& dialog, const SvgF
 ExportStep export_report(AppState& state, const ReportExportDialog& dialog, const SolveAction& solve) {
     const Project& project = state.document.project;
     const auto path = file_dialog_pick_save(state.services.dialogs, i18n::tr("report-filter-name"), "docx",
-                                                 proposed_file_name(project.name, "drawing", "docx"));
+                                            proposed_file_name(project.name, "drawing", "docx"));
     if (!path) return ExportStep::Cancelled;
     const analysis::RunnableSets sets = analysis::runnable_sets(state.model());
     if (!report_facts(state).results_current && !sets.empty()) {

@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(CentralViewFrames, TheThreeDViewDropsPicksAndAMemberStart) {
-    state->pending_pick = PendingPick::CopyBase;
+    state->pending_pick = CopyBasePick{};
     state->tools.tool = Tool{ToolKind::Member, MemberStart{NodeId{1}}};
     ui.frame();
     EXPECT_TRUE(state->pending_pick);
