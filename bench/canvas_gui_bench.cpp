@@ -5,6 +5,7 @@
 // and building the draw list; render_ms: closing the toolkit frame; gl_ms: OpenGL drawing it, to
 // glFinish) and the size of its draw data. The process time includes the renderer's threads.
 
+#include "bench/null_painter.hpp"
 #include "bench/portal_model.hpp"
 #include "gui/actions/messages.hpp"
 #include "gui/canvas/canvas_frame.hpp"
@@ -183,29 +184,7 @@ BENCHMARK(BM_CanvasFrameEmpty)
 
 // The same frame's own work alone: input, hit tests and building every shape and text, painted
 // on a painter that keeps nothing.
-class NullPainter final : public Painter {
-public:
-    void line(Vec2, Vec2, Stroke) override { ++calls; }
-    void dashed_polyline(std::span<const Vec2>, Stroke, float, float) override { ++calls; }
-    void polyline(std::span<const Vec2>, Stroke, bool) override { ++calls; }
-    void circle_filled(Vec2, float, Color) override { ++calls; }
-    void circle_stroke(Vec2, float, Stroke) override { ++calls; }
-    void rect(Rect, float, Color, Stroke) override { ++calls; }
-    void convex_polygon(std::span<const Vec2>, Color, Stroke) override { ++calls; }
-    void triangle_filled(Vec2, Vec2, Vec2, Color) override { ++calls; }
-    void mesh(std::span<const MeshVertex>, std::span<const std::uint16_t>) override { ++calls; }
-    Vec2 measure_text(std::string_view text, float size, float) override {
-        return {static_cast<float>(text.size()) * size * 0.5f, size};
-    }
-    Rect text(Vec2 anchor, std::string_view, const TextStyle&) override {
-        ++calls;
-        return {anchor, anchor};
-    }
-    void push_clip(Rect) override {}
-    void pop_clip() override {}
-    Rect clip_rect() const override { return {{0, 0}, {1400, 900}}; }
-    std::size_t calls = 0;
-};
+using bench::NullPainter;
 
 void BM_CanvasComputePortal100(benchmark::State& state) {
     const Model model = bench::portal(100, 1);

@@ -4,6 +4,7 @@
 // bench` runs it under xvfb-run.
 
 #include "analysis/run.hpp"
+#include "bench/null_painter.hpp"
 #include "bench/portal_model.hpp"
 #include "gui/canvas/canvas_frame.hpp"
 #include "gui/shell/theme_ui.hpp"
@@ -106,29 +107,7 @@ BENCHMARK(BM_ResultsCanvasFramePortal100)->Unit(benchmark::kMillisecond)->MinTim
 
 // The overlay's own work: the same frame on a painter that keeps nothing, with the results
 // (argument 1) and without (0).
-class NullPainter final : public Painter {
-public:
-    void line(Vec2, Vec2, Stroke) override { ++calls; }
-    void dashed_polyline(std::span<const Vec2>, Stroke, float, float) override { ++calls; }
-    void polyline(std::span<const Vec2>, Stroke, bool) override { ++calls; }
-    void circle_filled(Vec2, float, Color) override { ++calls; }
-    void circle_stroke(Vec2, float, Stroke) override { ++calls; }
-    void rect(Rect, float, Color, Stroke) override { ++calls; }
-    void convex_polygon(std::span<const Vec2>, Color, Stroke) override { ++calls; }
-    void triangle_filled(Vec2, Vec2, Vec2, Color) override { ++calls; }
-    void mesh(std::span<const MeshVertex>, std::span<const std::uint16_t>) override { ++calls; }
-    Vec2 measure_text(std::string_view text, float size, float) override {
-        return {static_cast<float>(text.size()) * size * 0.5f, size};
-    }
-    Rect text(Vec2 anchor, std::string_view, const TextStyle&) override {
-        ++calls;
-        return {anchor, anchor};
-    }
-    void push_clip(Rect) override {}
-    void pop_clip() override {}
-    Rect clip_rect() const override { return {{0, 0}, {1400, 900}}; }
-    std::size_t calls = 0;
-};
+using bench::NullPainter;
 
 void BM_ResultsCanvasComputePortal100(benchmark::State& state) {
     const Model model = bench::portal(100, 1);
