@@ -5,6 +5,7 @@
 #include "gui/app/app.hpp"
 #include "gui/app/option_controls.hpp"
 #include "gui/i18n/i18n.hpp"
+#include "gui/results/button_preview_ui.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/imgui_painter.hpp"
 #include "gui/shell/text_helpers.hpp"
@@ -236,9 +237,7 @@ void buttons_tab(ThemeColors& colors, bool dark) {
             if (ImGui::SliderFloat("##dimming", &percent, 0.0f, 100.0f, "%.0f %%"))
                 colors.secondary_dimming = percent / 100.0f;
             grid_label(i18n::tr("settings-preview"));
-            widgets::tone_button(ButtonTone::Primary, true, i18n::tr("settings-preview-primary"));
-            ImGui::SameLine();
-            widgets::tone_button(ButtonTone::Secondary, true, i18n::tr("settings-preview-secondary"));
+            settings::button_preview();
             ImGui::EndTable();
         }
     });
