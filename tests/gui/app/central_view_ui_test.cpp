@@ -63,8 +63,10 @@ TEST_F(CentralViewFrames, TheThreeDViewDropsPicksAndAMemberStart) {
 
 TEST_F(CentralViewFrames, ADoubleClickOpensTheMemberWindowOnlyWithSelect) {
     const Vec2 beam = screen_of({2.0, 3.0});  // the middle of member 2
-    state->tools.tool = Tool::of(ToolKind::Node);
+    const std::uint64_t revision = state->model().revision();
+    state->tools.tool = Tool::of(ToolKind::Support);  // a tool whose clicks off a node change nothing
     double_click_at(beam);
+    ASSERT_EQ(state->model().revision(), revision);
     EXPECT_FALSE(state->panels.member_window.member);
     ui.run_frames(40);  // past the double-click time: the next clicks count afresh
     state->tools.tool = Tool::of(ToolKind::Select);
