@@ -14,7 +14,7 @@
 #include "gui/app/settings.hpp"
 #include "gui/canvas/view_state.hpp"
 #include "gui/editors/editor_windows.hpp"
-#include "gui/panels/inspector/inspector_state.hpp"
+#include "gui/panels/details/details_state.hpp"
 #include "gui/platform/services.hpp"
 #include "gui/results/diagnostics_tab.hpp"
 #include "gui/results/result_highlights.hpp"

@@ -4,7 +4,7 @@
 #include "gui/app/central_view.hpp"
 #include "gui/app/frame.hpp"
 #include "gui/editors/editor_windows_ui.hpp"
-#include "gui/panels/inspector/inspector_panel.hpp"
+#include "gui/panels/details/details_panel.hpp"
 #include "gui/panels/project_tree_panel.hpp"
 #include "gui/shell/theme_ui.hpp"
 

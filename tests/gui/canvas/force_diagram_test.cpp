@@ -92,8 +92,8 @@ TEST_F(ForceDiagram, UniformLoadSagsAwayFromLocalYWithTheMidSpanLabelOnly) {
 }
 
 TEST_F(ForceDiagram, SignChangesSplitAtTheZeroCrossing) {
-    // V(x) = 1.3 − x on a 4 m member sampled in 0.125 m parts: the crossing at 1.3 lies inside
-    // the part 1.25 … 1.375.
+    // V(x) = 1.3 − x on a 4 m member sampled every 0.125 m: the crossing at 1.3 lies inside
+    // the interval 1.25 … 1.375.
     analysis::CaseResults r;
     add_member_result(r, 1, deflection({0.0, 0.0}, {1.0, 0.0}, 4.0),
                       PiecewisePolynomial::single_segment({1.3, -1.0}, 4.0));

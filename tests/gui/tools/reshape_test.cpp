@@ -112,7 +112,7 @@ ModelBuilder line() {
 }
 
 TEST(Merge, TheLowerIdSurvivesWhateverTheOrderAlongTheLine) {
-    for (const auto order : {std::vector<std::uint64_t>{4, 7, 9}, std::vector<std::uint64_t>{4, 9, 7}}) {
+    for (const auto& order : {std::vector<std::uint64_t>{4, 7, 9}, std::vector<std::uint64_t>{4, 9, 7}}) {
         Model model = ModelBuilder()
                           .node(1, 0, 0)
                           .node(2, 1, 0)

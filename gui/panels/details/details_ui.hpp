@@ -9,7 +9,7 @@
 #include "gui/actions/analysis_state.hpp"
 #include "gui/actions/messages.hpp"
 #include "gui/canvas/view_state.hpp"
-#include "gui/panels/inspector/inspector.hpp"
+#include "gui/panels/details/details.hpp"
 #include "gui/tools/tool_state.hpp"
 
 #include <functional>

@@ -6,7 +6,7 @@
 
 #include "core/model/model.hpp"
 #include "gui/actions/analysis_state.hpp"
-#include "gui/panels/inspector/inspector_state.hpp"
+#include "gui/panels/details/details_state.hpp"
 #include "gui/shell/color.hpp"
 #include "gui/shell/icons.hpp"
 #include "gui/tools/tool_state.hpp"

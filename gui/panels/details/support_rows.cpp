@@ -1,4 +1,4 @@
-#include "gui/panels/inspector/support_rows.hpp"
+#include "gui/panels/details/support_rows.hpp"
 
 #include "core/model/names.hpp"
 #include "gui/i18n/i18n.hpp"

@@ -1,11 +1,11 @@
 // The inspector's view models: cards by stage, the notice, section defaults, the Results view
 // status, the results view controls' settings, and the node, support and member edits.
 
-#include "gui/panels/inspector/inspector.hpp"
-#include "gui/panels/inspector/member_section.hpp"
-#include "gui/panels/inspector/node_section.hpp"
-#include "gui/panels/inspector/results_view.hpp"
-#include "gui/panels/inspector/support_rows.hpp"
+#include "gui/panels/details/details.hpp"
+#include "gui/panels/details/member_section.hpp"
+#include "gui/panels/details/node_section.hpp"
+#include "gui/panels/details/results_view.hpp"
+#include "gui/panels/details/support_rows.hpp"
 #include "gui/panels/load_cases.hpp"
 
 #include "../panel_fixtures.hpp"

@@ -1,4 +1,4 @@
-#include "gui/panels/inspector/results_view.hpp"
+#include "gui/panels/details/results_view.hpp"
 
 #include "gui/canvas/caption.hpp"
 #include "gui/i18n/i18n.hpp"

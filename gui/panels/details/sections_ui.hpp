@@ -6,8 +6,8 @@
 #include "core/model/model.hpp"
 #include "core/units/display_units.hpp"
 #include "gui/canvas/view_state.hpp"
-#include "gui/panels/inspector/inspector.hpp"
-#include "gui/panels/inspector/node_section.hpp"
+#include "gui/panels/details/details.hpp"
+#include "gui/panels/details/node_section.hpp"
 
 #include <cstdint>
 #include <map>

@@ -3,8 +3,8 @@
 
 #include "support/harness.hpp"
 
-#include "gui/panels/inspector/inspector_ui.hpp"
-#include "gui/panels/inspector/sections_ui.hpp"
+#include "gui/panels/details/details_ui.hpp"
+#include "gui/panels/details/sections_ui.hpp"
 #include "gui/shell/icons.hpp"
 
 #include "../panel_fixtures.hpp"

@@ -1,4 +1,4 @@
-#include "gui/panels/inspector/sections_ui.hpp"
+#include "gui/panels/details/sections_ui.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/theme_ui.hpp"
 #include "gui/shell/widgets.hpp"

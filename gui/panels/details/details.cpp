@@ -1,4 +1,4 @@
-#include "gui/panels/inspector/inspector.hpp"
+#include "gui/panels/details/details.hpp"
 
 #include "gui/i18n/i18n.hpp"
 

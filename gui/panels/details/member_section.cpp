@@ -1,4 +1,4 @@
-#include "gui/panels/inspector/member_section.hpp"
+#include "gui/panels/details/member_section.hpp"
 
 #include "gui/i18n/i18n.hpp"
 #include "gui/panels/end_badges.hpp"

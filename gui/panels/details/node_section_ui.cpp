@@ -1,6 +1,6 @@
 #include "gui/i18n/i18n.hpp"
-#include "gui/panels/inspector/node_section.hpp"
-#include "gui/panels/inspector/sections_ui.hpp"
+#include "gui/panels/details/node_section.hpp"
+#include "gui/panels/details/sections_ui.hpp"
 #include "gui/shell/unit_field.hpp"
 #include "gui/shell/widgets.hpp"
 

@@ -1,10 +1,10 @@
-#include "gui/panels/inspector/inspector_panel.hpp"
+#include "gui/panels/details/details_panel.hpp"
 
 #include "gui/actions/result_source.hpp"
 #include "gui/app/app_state.hpp"
 #include "gui/app/highlights_step.hpp"
 #include "gui/canvas/results_overlay.hpp"
-#include "gui/panels/inspector/inspector_ui.hpp"
+#include "gui/panels/details/details_ui.hpp"
 #include "gui/shell/theme_ui.hpp"
 
 namespace qv::gui {

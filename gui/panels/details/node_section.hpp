@@ -3,7 +3,7 @@
 // 3D joint row's choice. Every edit is one model mutation in the frame of the change.
 
 #include "core/model/model.hpp"
-#include "gui/panels/inspector/inspector.hpp"
+#include "gui/panels/details/details.hpp"
 #include "gui/tools/edit_commands.hpp"
 
 #include <expected>

@@ -3,7 +3,7 @@
 // four members meet, with its support rows open in the Supports stage, and one member in the
 // Geometry stage.
 #include "bench/portal_model.hpp"
-#include "gui/panels/inspector/inspector_ui.hpp"
+#include "gui/panels/details/details_ui.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/theme_ui.hpp"
 

@@ -1,9 +1,9 @@
-#include "gui/panels/inspector/inspector_ui.hpp"
+#include "gui/panels/details/details_ui.hpp"
 
 #include "gui/i18n/i18n.hpp"
-#include "gui/panels/inspector/member_section.hpp"
-#include "gui/panels/inspector/sections_ui.hpp"
-#include "gui/panels/inspector/support_rows.hpp"
+#include "gui/panels/details/member_section.hpp"
+#include "gui/panels/details/sections_ui.hpp"
+#include "gui/panels/details/support_rows.hpp"
 #include "gui/panels/load_cases.hpp"
 #include "gui/panels/load_cases_panel.hpp"
 #include "gui/shell/context_ui.hpp"

@@ -1,4 +1,4 @@
-#include "gui/panels/inspector/node_section.hpp"
+#include "gui/panels/details/node_section.hpp"
 
 #include "core/model/member_geometry.hpp"
 #include "core/model/names.hpp"

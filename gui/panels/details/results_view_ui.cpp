@@ -1,6 +1,6 @@
 #include "gui/i18n/i18n.hpp"
-#include "gui/panels/inspector/results_view.hpp"
-#include "gui/panels/inspector/sections_ui.hpp"
+#include "gui/panels/details/results_view.hpp"
+#include "gui/panels/details/sections_ui.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/unit_field.hpp"
 
