@@ -3,6 +3,7 @@
 #include "core/units/format.hpp"
 #include "gui/canvas/results_overlay.hpp"
 #include "gui/i18n/i18n.hpp"
+#include "report/svg/results.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,7 @@ std::optional<std::string> paint_buckling_mode(Painter& painter, const Model& mo
     double amplitude = 0.08;
     if (const std::optional<BoundingBox> box = model.bounding_box())
         amplitude = 0.08 * std::max(std::max(box->max.x - box->min.x, box->max.y - box->min.y), 1e-6);
-    const double largest = max_displacement(shape.member_deflections);
+    const double largest = svg::largest_displacement(shape.member_deflections, 0.0);
     const double scale = largest > 0.0 ? amplitude / largest : amplitude;
     const Stroke stroke{2.0f, palette.deformed};
     std::vector<Vec2> points;

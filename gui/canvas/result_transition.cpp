@@ -1,6 +1,7 @@
 #include "gui/canvas/result_transition.hpp"
 
 #include "gui/canvas/results_overlay.hpp"
+#include "report/svg/results.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +35,7 @@ ResultCopy ResultCopy::of(const analysis::CaseResults& results) {
     copy.deflections.reserve(results.member_deflections.size());
     for (const auto& [id, deflection] : copy.results.member_deflections)
         copy.deflections.emplace_back(id, &deflection);
-    if (copy.has_extent) copy.auto_scale = viewport::canvas::deformation_scale_for(copy.extent, largest);
+    if (copy.has_extent) copy.auto_scale = svg::automatic_deformation_scale(copy.extent, largest);
     for (auto& list : copy.extremes) list.reserve(results.member_diagrams.size());
     auto deflection = copy.results.member_deflections.begin();
     std::size_t index = 0;

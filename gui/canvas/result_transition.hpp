@@ -73,6 +73,14 @@ struct ResultTransition {
     std::optional<ResultCopy> previous;
     double started_at = 0.0;  // s, the toolkit's input clock
     OverlayScratch scratch;
+    // The automatic scale last asked of a result that was not the current copy's (by the 3D view
+    // or the side panel), kept while its target and revision stay.
+    struct ScaleMemo {
+        analysis::AnalysisTarget target;
+        std::uint64_t revision = 0;
+        std::optional<double> scale;
+    };
+    std::optional<ScaleMemo> scale_memo;
 };
 
 }  // namespace qv::gui

@@ -1,5 +1,7 @@
 #include "gui/canvas/results_overlay.hpp"
 
+#include "report/svg/results.hpp"
+
 #include "gui/canvas/buckling_mode.hpp"
 #include "gui/canvas/caption.hpp"
 #include "gui/canvas/force_diagram.hpp"
@@ -67,35 +69,28 @@ std::optional<double> member_extent(const analysis::CaseResults& results) {
     return std::max(max_x - min_x, max_y - min_y);
 }
 
-double max_displacement(const std::map<MemberId, analysis::MemberDeflection>& deflections) {
-    double largest = 0.0;
-    for (const auto& [id, d] : deflections) {
-        for (const analysis::DeflectionStation& s : d.sample(kDeflectionParts)) {
-            const double length = std::hypot(s.displacement.x, s.displacement.y);
-            if (std::isfinite(length)) largest = std::max(largest, length);
-        }
-    }
-    return largest;
-}
-
 double max_displacement(const analysis::CaseResults& results) {
-    return max_displacement(results.member_deflections);
-}
-
-std::optional<double> deformation_scale_for(double extent, double max_disp) {
-    const double s = 0.08 * extent / max_disp;
-    if (!std::isfinite(s) || !(s > 0.0)) return std::nullopt;
-    const double m = std::pow(10.0, std::floor(std::log10(s)));
-    const double r = s / m;
-    const double scale = m * (r < 2.0 ? 1.0 : r < 5.0 ? 2.0 : 5.0);
-    if (!std::isfinite(scale) || !(scale > 0.0)) return std::nullopt;
-    return scale;
+    return svg::largest_displacement(results.member_deflections, 0.0);
 }
 
 std::optional<double> auto_deformation_scale(const analysis::CaseResults& results) {
     const std::optional<double> extent = member_extent(results);
     if (!extent) return std::nullopt;
-    return deformation_scale_for(*extent, max_displacement(results));
+    return svg::automatic_deformation_scale(*extent, max_displacement(results));
+}
+
+std::optional<double> known_auto_scale(ResultTransition& transition, const analysis::CaseResults& results) {
+    const auto same = [&](const analysis::AnalysisTarget& target, std::uint64_t revision) {
+        return target == results.target && revision == results.model_revision;
+    };
+    if (const auto& copy = transition.current;
+        copy && same(copy->results.target, copy->results.model_revision))
+        return copy->auto_scale;
+    auto& memo = transition.scale_memo;
+    if (!memo || !same(memo->target, memo->revision))
+        memo = ResultTransition::ScaleMemo{results.target, results.model_revision,
+                                           auto_deformation_scale(results)};
+    return memo->scale;
 }
 
 TransitionBlend result_overlay_transition(ResultTransition& transition, const analysis::CaseResults& results,

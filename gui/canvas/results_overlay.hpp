@@ -71,12 +71,13 @@ TransitionBlend result_overlay_transition(ResultTransition& transition, const an
 // none without a finite point.
 std::optional<double> member_extent(const analysis::CaseResults& results);
 // The largest finite |global displacement| over 25 stations per member; 0 without one.
-double max_displacement(const std::map<MemberId, analysis::MemberDeflection>& deflections);
 double max_displacement(const analysis::CaseResults& results);
 // 0.08 × extent / max displacement, rounded down to 1, 2 or 5 × 10^k; none unless positive and
-// finite.
+// finite (the drawings' rule).
 std::optional<double> auto_deformation_scale(const analysis::CaseResults& results);
-std::optional<double> deformation_scale_for(double extent, double max_displacement);
+// auto_deformation_scale of `results` without sampling it in every frame: the current copy's
+// when it holds the same target and revision, else computed once and kept in the transition.
+std::optional<double> known_auto_scale(ResultTransition& transition, const analysis::CaseResults& results);
 
 // The deformed shape of `results` at `scale`; while `previous` is set, blended from its shape at
 // its own scale (the manual value, or its automatic scale) by t.

@@ -10,7 +10,7 @@
 namespace qv::viewport3d {
 
 DisplayedResult3d displayed_result_3d(const gui::results::DisplayedResult& shown,
-                                      const gui::ResultTransition* canvas_copy) {
+                                      gui::ResultTransition* canvas_copy) {
     namespace results = gui::results;
     using Kind = DisplayedResult3d::Kind;
     DisplayedResult3d out;
@@ -20,10 +20,8 @@ DisplayedResult3d displayed_result_3d(const gui::results::DisplayedResult& shown
         out.result = result->results;
         if (result->view.manual_deformation_scale) {
             out.scale = result->view.manual_deformation_scale;
-        } else if (canvas_copy && canvas_copy->current &&
-                   canvas_copy->current->results.target == result->results->target &&
-                   canvas_copy->current->results.model_revision == result->results->model_revision) {
-            out.scale = canvas_copy->current->auto_scale;
+        } else if (canvas_copy) {
+            out.scale = gui::viewport::canvas::known_auto_scale(*canvas_copy, *result->results);
         } else {
             out.scale = gui::viewport::canvas::auto_deformation_scale(*result->results);
         }

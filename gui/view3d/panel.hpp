@@ -21,9 +21,9 @@ namespace qv::viewport3d {
 
 // The displayed result of the central view as the 3D view shows it. The scale is the manual
 // factor, else the canvas's automatic one (taken from the canvas's copy of the same result when
-// it holds one).
+// it holds one, else computed once per result revision and kept there).
 DisplayedResult3d displayed_result_3d(const gui::results::DisplayedResult& shown,
-                                      const gui::ResultTransition* canvas_copy = nullptr);
+                                      gui::ResultTransition* canvas_copy = nullptr);
 
 // The View menu's zoom in (1.25) and zoom out (0.8): a pending factor of the 3D view while it is
 // on, else of the 2D canvas; a factor already pending is multiplied.

@@ -81,7 +81,9 @@ std::optional<double> automatic_deformation_scale(double extent, double largest)
     const double k = std::floor(std::log10(s0));
     const double power = std::pow(10.0, k);
     const double m = s0 / power;
-    return (m < 2.0 ? 1.0 : m < 5.0 ? 2.0 : 5.0) * power;
+    const double scale = (m < 2.0 ? 1.0 : m < 5.0 ? 2.0 : 5.0) * power;
+    if (!(std::isfinite(scale) && scale > 0.0)) return std::nullopt;  // 10^k below the doubles
+    return scale;
 }
 
 std::string deformation_scale_text(double scale) {

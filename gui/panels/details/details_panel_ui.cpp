@@ -17,7 +17,8 @@ bool draw_inspector(AppState& state) {
     const analysis::CaseResults* case_results = results::current_case_results(
         state.analysis, model, state.tools.load_case, state.view.results_view, allow_stale);
     std::optional<double> auto_scale;
-    if (case_results) auto_scale = viewport::canvas::auto_deformation_scale(*case_results);
+    if (case_results)
+        auto_scale = viewport::canvas::known_auto_scale(state.view.result_transition, *case_results);
     panels::inspector::InspectorInputs inputs{project.model,
                                               project.display_units,
                                               state.selection,

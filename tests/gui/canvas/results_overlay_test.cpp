@@ -49,6 +49,32 @@ TEST(AutoDeformationScale, RoundsDownToOneTwoOrFive) {
     EXPECT_FALSE(auto_deformation_scale(analysis::CaseResults{}));
 }
 
+TEST(AutoDeformationScale, KnownScaleEqualsAFreshComputationPerTargetAndRevision) {
+    ResultTransition transition;
+    analysis::CaseResults a = moving(0.004);  // 200
+    a.model_revision = 1;
+    EXPECT_EQ(known_auto_scale(transition, a), auto_deformation_scale(a));
+    ASSERT_TRUE(transition.scale_memo);
+
+    // The same target and revision: the kept value, even where a fresh one would differ.
+    transition.scale_memo->scale = 7.0;
+    EXPECT_EQ(known_auto_scale(transition, a), 7.0);
+
+    // Another revision or another target: computed afresh.
+    analysis::CaseResults b = moving(0.0015);  // 500
+    b.model_revision = 2;
+    EXPECT_EQ(known_auto_scale(transition, b), auto_deformation_scale(b));
+    b.target = analysis::AnalysisTarget::combination(LoadCombinationId{1});
+    b.model_revision = 1;
+    transition.scale_memo->scale = 7.0;
+    EXPECT_EQ(known_auto_scale(transition, b), 500.0);
+
+    // The canvas's current copy of the same result answers without the memo.
+    transition.current = ResultCopy::of(a);
+    transition.current->auto_scale = 3.0;
+    EXPECT_EQ(known_auto_scale(transition, a), 3.0);
+}
+
 TEST(ResultCopy, CachedValuesEqualAFreshBuildOfASolvedModel) {
     const Model model = results_fixtures::two_support_beam();
     const analysis::AnalysisResults solved = results_fixtures::solve(model);
