@@ -1,6 +1,5 @@
 #include "gui/actions/document_actions.hpp"
 
-#include "core/validation/validate.hpp"
 #include "gui/actions/file_dialogs.hpp"
 #include "gui/actions/file_names.hpp"
 #include "gui/actions/recovery_copy.hpp"
@@ -73,16 +72,16 @@ void open_project_path(AppState& state, const std::filesystem::path& path) {
         state.windows.error_text = std::move(text);
         return;
     }
-    Document document(std::move(*loaded), path);
-    const Model& model = document.project.model;
+    replace_project(state, Document(std::move(*loaded), path));
+    const Model& model = state.model();
     state.messages.add(Severity::Info, "file-opened",
                        {{"path", io::path_text(path)},
                         {"nodes", model.nodes().size()},
                         {"members", model.members().size()}});
-    const std::vector<Diagnostic> findings = validation::validate_model(model);
+    // The findings fill the validation cache, which the Diagnostics tab reads in the next frame.
+    const std::vector<Diagnostic>& findings = state.validation.refresh(model);
     for (const Diagnostic& finding : findings) state.messages.push(log_text(finding), severity_of(finding));
     if (findings.empty()) state.messages.add(Severity::Info, "file-validation-clean");
-    replace_project(state, std::move(document));
 
     const std::filesystem::path copy = recovery_path(path, state.services.temp_directory, state.services.pid);
     if (something_exists_at(copy)) {
