@@ -280,11 +280,15 @@ void complete_pick(AppState& state, bool cancelled, std::optional<qv::Vec2> clic
         finish_copy(state, std::move(copy));
         return;
     }
-    state.pending_pick.reset();
-    if (state.clipboard) {
-        const qv::Vec2 base_point = state.clipboard->base_point;
-        paste_clipboard(state, {clicked->x - base_point.x, clicked->y - base_point.y});
+    if (!state.clipboard) {
+        state.pending_pick.reset();
+        return;
     }
+    const qv::Vec2 base_point = state.clipboard->base_point;
+    const qv::Vec2 offset{clicked->x - base_point.x, clicked->y - base_point.y};
+    if (!finite(offset)) return;  // a target that overflows the offset: still waiting
+    state.pending_pick.reset();
+    paste_clipboard(state, offset);
 }
 
 }  // namespace copy_paste

@@ -61,7 +61,7 @@ void begin_paste(AppState& state);
 // Pastes the clipboard moved by `offset` and reports the outcome.
 void paste_clipboard(AppState& state, qv::Vec2 offset);
 // The central view's end of a pending pick: a cancel drops it; a click at a finite point
-// completes it.
+// completes it, unless it would move a paste by a non-finite offset (the pick keeps waiting).
 void complete_pick(AppState& state, bool cancelled, std::optional<qv::Vec2> clicked);
 
 }  // namespace copy_paste

@@ -79,16 +79,11 @@ bool run_pick(AppState& state, const canvas::CanvasResponse& response) {
     canvas::paint_pick_banner(response, i18n::tr(paste ? "edit-paste-pick-target" : "edit-copy-pick-base"));
     if (!response.snap) return true;
     const WorldPoint point = response.snap->point;
-    // A target that would move the copy by a non-finite offset shows no ghost and keeps waiting.
-    const bool usable = std::isfinite(point.x) && std::isfinite(point.y) &&
-                        (!paste || !state.clipboard ||
-                         (std::isfinite(point.x - state.clipboard->base_point.x) &&
-                          std::isfinite(point.y - state.clipboard->base_point.y)));
-    if (!usable) return true;
     if (paste && state.clipboard && !(state.clipboard->nodes.empty() && state.clipboard->members.empty()))
-        canvas::paint_paste_preview(response, *state.clipboard, point);
-    if (response.painter)
+        canvas::paint_paste_preview(response, *state.clipboard, point);  // none for a non-finite offset
+    if (response.painter && std::isfinite(point.x) && std::isfinite(point.y))
         canvas::paint_snap_marker(*response.painter, response.transform(), response.palette, *response.snap);
+    // A non-finite target, or one that would move the copy by a non-finite offset, keeps waiting.
     if (response.primary_clicked) copy_paste::complete_pick(state, false, qv::Vec2{point.x, point.y});
     return true;
 }

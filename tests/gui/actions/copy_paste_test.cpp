@@ -328,6 +328,13 @@ TEST_F(CopyPasteCommands, InTheTwoDViewCopyAndPasteWaitForTheirPoints) {
     EXPECT_FALSE(s.pending_pick);
     const std::size_t nodes = s.model().nodes().size();
     s.begin_paste();
+    const double huge = std::numeric_limits<double>::max();
+    const qv::Vec2 base = s.clipboard->base_point;
+    s.clipboard->base_point = {-huge, 0.0};
+    copy_paste::complete_pick(s, false, qv::Vec2{huge, 0.0});  // the offset overflows: still waiting
+    EXPECT_TRUE(s.pending_pick);
+    EXPECT_EQ(s.model().nodes().size(), nodes);
+    s.clipboard->base_point = base;
     copy_paste::complete_pick(s, false, qv::Vec2{4.0, 1.0});  // the copied tip lands 3 m right
     EXPECT_EQ(s.model().nodes().size(), nodes + 1);
     const Node& pasted = s.model().nodes().rbegin()->second;
