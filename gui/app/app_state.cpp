@@ -68,6 +68,13 @@ void AppState::run_file_command(PendingAction action, WindowControl& window) {
     document_actions::run_file_command(*this, action, window);
 }
 
+void AppState::request_file_command(PendingAction action, WindowControl& window) {
+    if (is_dirty())
+        windows.pending_action = action;
+    else
+        run_file_command(action, window);
+}
+
 bool AppState::save_project(double time) { return document_actions::save_project(*this, time); }
 
 bool AppState::save_project_as(double time) { return document_actions::save_project_as(*this, time); }

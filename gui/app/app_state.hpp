@@ -151,6 +151,8 @@ struct AppState {
     void new_project();
     // New, Open, Open example or Quit without asking about unsaved changes.
     void run_file_command(PendingAction action, WindowControl& window);
+    // The same, but with unsaved changes the action waits for the unsaved-changes window.
+    void request_file_command(PendingAction action, WindowControl& window);
     // Save (Save as without a path) and Save as; true only when the file was written.
     bool save_project(double time);
     bool save_project_as(double time);

@@ -80,14 +80,6 @@ void editor_items(AppState& state) {
     }
 }
 
-// With unsaved changes the action waits for the unsaved-changes window.
-void ask_or_run(AppState& state, PendingAction action, WindowControl& window) {
-    if (state.is_dirty())
-        state.windows.pending_action = action;
-    else
-        state.run_file_command(action, window);
-}
-
 }  // namespace
 
 float draw_menu_bar(AppState& state, WindowControl& window) {
@@ -97,9 +89,9 @@ float draw_menu_bar(AppState& state, WindowControl& window) {
     if (menu("menu-file", "menu_file")) {
         if (item("menu-file-new", "menu_file_new", "Ctrl+N")) state.new_project();
         if (item("menu-file-open", "menu_file_open", "Ctrl+O"))
-            ask_or_run(state, PendingAction::Open, window);
+            state.request_file_command(PendingAction::Open, window);
         if (item("menu-file-example", "menu_file_example"))
-            ask_or_run(state, PendingAction::OpenExample, window);
+            state.request_file_command(PendingAction::OpenExample, window);
         if (item("menu-file-save", "menu_file_save", "Ctrl+S")) state.save_project(ImGui::GetTime());
         if (item("menu-file-save-as", "menu_file_save_as", "Ctrl+Shift+S"))
             state.save_project_as(ImGui::GetTime());
@@ -109,7 +101,7 @@ float draw_menu_bar(AppState& state, WindowControl& window) {
         if (item("menu-file-export-report", "menu_file_export_report"))
             state.windows.export_report_window = ReportExportDialog{};
         ImGui::Separator();
-        if (item("menu-file-quit", "menu_file_quit")) ask_or_run(state, PendingAction::Quit, window);
+        if (item("menu-file-quit", "menu_file_quit")) state.request_file_command(PendingAction::Quit, window);
         ImGui::EndMenu();
     }
     if (menu("menu-geometry", "menu_geometry")) {

@@ -82,12 +82,7 @@ void run_cancel(AppState& state) {
 void run_command(AppState& state, const Command& command, WindowControl& window, double time) {
     switch (command.command) {
         case C::New: state.new_project(); break;
-        case C::Open:
-            if (state.is_dirty())
-                state.windows.pending_action = PendingAction::Open;
-            else
-                state.run_file_command(PendingAction::Open, window);
-            break;
+        case C::Open: state.request_file_command(PendingAction::Open, window); break;
         case C::Save: state.save_project(time); break;
         case C::SaveAs: state.save_project_as(time); break;
         case C::Solve:
