@@ -16,7 +16,8 @@ void force_mode_buttons(ForceInputMode current, ForceInputMode& chosen) {
     for (const ForceInputMode mode : {ForceInputMode::Components, ForceInputMode::Polar}) {
         if (mode == ForceInputMode::Polar) ImGui::SameLine();
         const std::string caption = force_input_mode::caption(mode) + "##force_mode";
-        if (widgets::segment_button(current == mode, caption, force_input_mode::hint(mode)).clicked) chosen = mode;
+        if (widgets::segment_button(current == mode, caption, force_input_mode::hint(mode)).clicked)
+            chosen = mode;
     }
 }
 

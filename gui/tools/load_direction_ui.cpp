@@ -38,8 +38,10 @@ bool direction_row(LoadDirection& direction, bool highlight) {
     for (std::size_t k = 0; k < load_direction::kAll.size(); ++k) {
         const LoadDirection d = load_direction::kAll[k];
         if (k > 0) ImGui::SameLine(0.0f, 2.0f);
-        const std::string caption = icons::glyph_text(load_direction::icon(d)) + "##direction" + std::to_string(k);
-        if (widgets::segment_button(highlight && d == direction, caption, load_direction::tooltip(d)).clicked) {
+        const std::string caption =
+            icons::glyph_text(load_direction::icon(d)) + "##direction" + std::to_string(k);
+        if (widgets::segment_button(highlight && d == direction, caption, load_direction::tooltip(d))
+                .clicked) {
             direction = d;
             clicked = true;
         }

@@ -26,8 +26,8 @@ struct Vector {
 
 struct VectorEditorFixture : ::testing::Test {
     UiHarness ui;
-    Vector a;  // key "a", N/m
-    Vector b;  // key "b", N
+    Vector a;                // key "a", N/m
+    Vector b;                // key "b", N
     bool a_changed = false;  // any frame reported a change of a
     bool show_b = false;
 

@@ -29,7 +29,7 @@ TEST(LoadDirections, SingleVectorReadsAsItsAxis) {
         bool inclined;
     };
     const Case cases[] = {
-        {0.0, -5.0, D::Up, D::Down, false},  {0.0, 5.0, D::Down, D::Up, false},
+        {0.0, -5.0, D::Up, D::Down, false},   {0.0, 5.0, D::Down, D::Up, false},
         {5.0, 0.0, D::Down, D::Right, false}, {-5.0, 0.0, D::Down, D::Left, false},
         {0.0, 0.0, D::Left, D::Left, false},  {3.0, 4.0, D::Up, D::Up, true},
         {-0.0, -2.0, D::Up, D::Down, false},
@@ -68,21 +68,17 @@ TEST(LoadDirections, PairsReadAlongTheirDominantEnd) {
         double start, end;
     };
     const Case cases[] = {
-        {0, -2, 0, -5, D::Up, false, D::Down, 2, 5},
-        {0, 3, 0, -5, D::Up, false, D::Down, -3, 5},
+        {0, -2, 0, -5, D::Up, false, D::Down, 2, 5},  {0, 3, 0, -5, D::Up, false, D::Down, -3, 5},
         {0, 5, 0, -5, D::Up, false, D::Down, -5, 5},  // a tie: the end value decides
-        {0, -5, 0, 5, D::Down, false, D::Up, -5, 5},
-        {0, 6, 0, 2, D::Down, false, D::Up, 6, 2},
-        {2, 0, 4, 0, D::Down, false, D::Right, 2, 4},
-        {-2, 0, 1, 0, D::Down, false, D::Left, 2, -1},
+        {0, -5, 0, 5, D::Down, false, D::Up, -5, 5},  {0, 6, 0, 2, D::Down, false, D::Up, 6, 2},
+        {2, 0, 4, 0, D::Down, false, D::Right, 2, 4}, {-2, 0, 1, 0, D::Down, false, D::Left, 2, -1},
         {0, 0, 0, 0, D::Left, false, D::Left, 0, 0},  // all zero keeps the remembered direction
-        {1, 0, 0, 2, D::Down, true, D::Down, 0, 0},
-        {1, 1, 1, 1, D::Up, true, D::Up, 0, 0},
+        {1, 0, 0, 2, D::Down, true, D::Down, 0, 0},   {1, 1, 1, 1, D::Up, true, D::Up, 0, 0},
     };
     for (const Case& c : cases) {
         const PairView v = pair_view(c.x1, c.y1, c.x2, c.y2, c.remembered);
-        const std::string at = std::to_string(c.x1) + "," + std::to_string(c.y1) + "," + std::to_string(c.x2) +
-                               "," + std::to_string(c.y2);
+        const std::string at = std::to_string(c.x1) + "," + std::to_string(c.y1) + "," +
+                               std::to_string(c.x2) + "," + std::to_string(c.y2);
         EXPECT_EQ(v.mixed, c.mixed) << at;
         if (c.mixed) continue;
         EXPECT_EQ(v.direction, c.direction) << at;

@@ -30,9 +30,11 @@ struct DirectionFixture : ::testing::Test {
     bool show = true;
 
     DirectionFixture() {
-        ui.set_ui(in_window([this] {
-            direction_buttons_twin("nodal", {"Fx", "Fy"}, "F", x, y, ForceUnit::N, show);
-        }, {900.0f, 200.0f}));
+        ui.set_ui(in_window(
+            [this] {
+                direction_buttons_twin("nodal", {"Fx", "Fy"}, "F", x, y, ForceUnit::N, show);
+            },
+            {900.0f, 200.0f}));
         ui.run_frames(2);
     }
     bool highlighted(const char* tooltip) const { return ui.widget(tooltip).selected; }
@@ -136,10 +138,13 @@ TEST_F(DirectionFixture, WithoutDirectionsOnlyTheComponents) {
 TEST(DirectionKeys, EachKeyKeepsItsOwnDirection) {
     UiHarness ui;
     double udl_x = 0.0, udl_y = 0.0, force_x = 0.0, force_y = 0.0;
-    ui.set_ui(in_window([&] {
-        direction_buttons("member_udl", {"qx", "qy"}, "q", udl_x, udl_y, DistributedLoadUnit::KNPerM, true);
-        direction_buttons_twin("member_force", {"Fx", "Fy"}, "F", force_x, force_y, ForceUnit::KN, true);
-    }, {900.0f, 200.0f}));
+    ui.set_ui(in_window(
+        [&] {
+            direction_buttons("member_udl", {"qx", "qy"}, "q", udl_x, udl_y, DistributedLoadUnit::KNPerM,
+                              true);
+            direction_buttons_twin("member_force", {"Fx", "Fy"}, "F", force_x, force_y, ForceUnit::KN, true);
+        },
+        {900.0f, 200.0f}));
     ui.run_frames(2);
     ASSERT_TRUE(ui.click(kUp));  // the first Up: the distributed load's
     ASSERT_TRUE(ui.enter_text("q", "2"));
@@ -157,9 +162,11 @@ struct PairFixture : ::testing::Test {
     bool show = true;
 
     PairFixture() {
-        ui.set_ui(in_window([this] {
-            direction_pair_buttons("member_varying", x1, y1, x2, y2, DistributedLoadUnit::NPerM, show);
-        }, {900.0f, 200.0f}));
+        ui.set_ui(in_window(
+            [this] {
+                direction_pair_buttons("member_varying", x1, y1, x2, y2, DistributedLoadUnit::NPerM, show);
+            },
+            {900.0f, 200.0f}));
         ui.run_frames(2);
     }
 };
@@ -202,7 +209,8 @@ TEST_F(PairFixture, MixedPairsShowOnlyTheYIntensities) {
     EXPECT_EQ(y1, 3.0);
     EXPECT_EQ(x1, 1.0);  // kept though not shown
     // Nothing is stored while the pair is mixed.
-    EXPECT_FALSE(shell_context(ui.context()).memory.find<LoadDirection>(kDirectionPairMemoryId, "member_varying"));
+    EXPECT_FALSE(
+        shell_context(ui.context()).memory.find<LoadDirection>(kDirectionPairMemoryId, "member_varying"));
 }
 
 }  // namespace
