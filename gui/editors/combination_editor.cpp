@@ -98,7 +98,8 @@ bool CombinationEditor::apply(Model& model, Messages& messages) const {
         messages.add(Severity::Error, "combination-not-saved", {{"error", to_string(stored.error())}});
         return false;
     }
-    messages.add(Severity::Info, "combination-saved", {{"id", id_text(id.value)}, {"name", combination.name}});
+    messages.add(Severity::Info, "combination-saved",
+                 {{"id", id_text(id.value)}, {"name", combination.name}});
     return true;
 }
 
@@ -114,7 +115,8 @@ CombinationEditor default_combination_name(const Model& model) {
 }
 
 std::string case_entry_text(const Model& model, LoadCaseId id) {
-    if (const auto load_case = model.load_case_by_id(id)) return id_text(id.value) + "  " + (*load_case)->name;
+    if (const auto load_case = model.load_case_by_id(id))
+        return id_text(id.value) + "  " + (*load_case)->name;
     return i18n::tr_args("combination-case-missing-entry", {{"case", id_text(id.value)}});
 }
 

@@ -83,7 +83,8 @@ bool body(CombinationEditor& editor, Model& model, const DisplayUnits& units, Me
     if (const auto removed = factor_table(editor, model)) editor.remove_term(*removed);
     ButtonOptions add;
     add.text = icons::with_icon(Icon::Plus, i18n::tr("combination-add-case"));
-    if (widgets::themed_button(ButtonTone::Secondary, editor.next_unused_case(model).has_value(), add).clicked)
+    if (widgets::themed_button(ButtonTone::Secondary, editor.next_unused_case(model).has_value(), add)
+            .clicked)
         editor.add_case(model);
     const std::vector<std::string> problems = editor.validate(model);
     problem_list(problems);
@@ -107,7 +108,8 @@ bool show(CombinationEditor& editor, Model& model, const DisplayUnits& units, Me
             ? i18n::tr("combination-new-title")
             : i18n::tr_args("combination-title", {{"id", std::to_string(editor.mode.id.value)}});
     bool open = true;
-    editor_window(title, "combination_editor", [&] { open = body(editor, model, units, messages); }, kMinWidth);
+    editor_window(
+        title, "combination_editor", [&] { open = body(editor, model, units, messages); }, kMinWidth);
     return open;
 }
 

@@ -46,9 +46,9 @@ std::string part_line(const SectionPart& part, std::size_t index, const Model& m
         part.label ? *part.label
                    : sections::designation(part.shape, sections::dimension_unit(unit), section_name_words());
     const double factor = DisplayUnit::factor(unit);
-    std::string line = std::to_string(index + 1) + ". " + text +
-                       " · dx " + units::format_significant(part.offset_x / factor, 4) +
-                       " · dy " + units::format_significant(part.offset_y / factor, 4) + " " +
+    std::string line = std::to_string(index + 1) + ". " + text + " · dx " +
+                       units::format_significant(part.offset_x / factor, 4) + " · dy " +
+                       units::format_significant(part.offset_y / factor, 4) + " " +
                        std::string(DisplayUnit::label(unit));
     if (part.material_id) {
         if (const auto material = model.material_by_id(*part.material_id)) line += " · " + (*material)->name;
@@ -153,8 +153,8 @@ std::optional<std::string> composite_readout(const Section& section, const Mater
             ? units::format_significant_with_unit(units.section_dimension, 4, *stiffness->centroid_height)
             : std::string("\u2014");
     return "EA = " + number(stiffness->axial_stiffness / force) + " " + symbol +
-           "   EI = " + number(stiffness->bending_stiffness / force) + " " + symbol + "·m²\nρA = " +
-           number(stiffness->mass_per_length) + " kg/m   y_E = " + y_e;
+           "   EI = " + number(stiffness->bending_stiffness / force) + " " + symbol +
+           "·m²\nρA = " + number(stiffness->mass_per_length) + " kg/m   y_E = " + y_e;
 }
 
 }  // namespace qv::gui::editors

@@ -54,8 +54,8 @@ inline constexpr std::array<PartActionButton, 10> kPartActions = {{
 
 // The part shape combo box's order: the ten plain kinds.
 inline constexpr std::array<ShapeKind, 10> kPartShapeChoices = {
-    ShapeKind::Rectangular, ShapeKind::Circular, ShapeKind::IProfile,          ShapeKind::TaperedI,
-    ShapeKind::AsymmetricI, ShapeKind::Channel,  ShapeKind::TSection,          ShapeKind::Angle,
+    ShapeKind::Rectangular,       ShapeKind::Circular,       ShapeKind::IProfile, ShapeKind::TaperedI,
+    ShapeKind::AsymmetricI,       ShapeKind::Channel,        ShapeKind::TSection, ShapeKind::Angle,
     ShapeKind::HollowRectangular, ShapeKind::HollowCircular,
 };
 

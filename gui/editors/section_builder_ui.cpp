@@ -53,8 +53,8 @@ void placement_buttons(SectionEditor& editor) {
     std::optional<PartAction> clicked;
     bool first = true;
     for (const PartActionButton& button : kPartActions) {
-        if (wrapping_button(ButtonTone::Secondary, true, icons::with_icon(button.icon, i18n::tr(button.label_id)),
-                            first, right))
+        if (wrapping_button(ButtonTone::Secondary, true,
+                            icons::with_icon(button.icon, i18n::tr(button.label_id)), first, right))
             clicked = button.action;
         first = false;
     }
@@ -139,14 +139,15 @@ void part_draft(SectionEditor& editor, const DisplayUnits& units) {
         labels.push_back(i18n::tr(shape_kind_label_id(kPartShapeChoices[i])));
         if (kPartShapeChoices[i] == editor.part_kind) selected = i;
     }
-    if (const auto clicked = combo("section_part_shape", i18n::tr(shape_kind_label_id(editor.part_kind)), labels,
-                                   selected, 260.0f))
+    if (const auto clicked = combo("section_part_shape", i18n::tr(shape_kind_label_id(editor.part_kind)),
+                                   labels, selected, 260.0f))
         editor.part_kind = kPartShapeChoices[*clicked];
-    layout::grid("section_part_draft", [&] { dimension_rows_of(editor, editor.part_kind, units.section_dimension); });
+    layout::grid("section_part_draft",
+                 [&] { dimension_rows_of(editor, editor.part_kind, units.section_dimension); });
     const bool valid = draft_valid(editor);
     const float right = right_edge();
-    if (wrapping_button(ButtonTone::Primary, valid, icons::with_icon(Icon::Plus, i18n::tr("section-add-part")), true,
-                        right))
+    if (wrapping_button(ButtonTone::Primary, valid,
+                        icons::with_icon(Icon::Plus, i18n::tr("section-add-part")), true, right))
         add_draft_part(editor);
     if (wrapping_button(ButtonTone::Secondary, valid && selected_part_index(editor).has_value(),
                         i18n::tr("section-apply-to-part"), false, right))
@@ -161,7 +162,8 @@ void parts_panel(SectionEditor& editor, const Model& model, const DisplayUnits& 
     part_list(editor, model, units.section_dimension);
     if (selected_part_index(editor)) {
         placement_buttons(editor);
-        if (const auto index = selected_part_index(editor)) part_fields(editor, *index, model, units.section_dimension);
+        if (const auto index = selected_part_index(editor))
+            part_fields(editor, *index, model, units.section_dimension);
     }
     ImGui::Separator();
     if (draft_header(editor.parts.empty())) part_draft(editor, units);

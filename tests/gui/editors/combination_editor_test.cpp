@@ -101,22 +101,36 @@ TEST_F(CombinationEditorTest, Problems) {
          V{"a name is required", "add at least one load case"}},
         {"sway 0.5 rad", [](CombinationEditor& e) { e.sway_imperfection = 0.5; }, V{sway}},
         {"sway -0.5 rad", [](CombinationEditor& e) { e.sway_imperfection = -0.5; }, V{sway}},
-        {"sway 30 degrees", [](CombinationEditor& e) { e.sway_imperfection = std::numbers::pi / 6.0; }, V{sway}},
+        {"sway 30 degrees", [](CombinationEditor& e) { e.sway_imperfection = std::numbers::pi / 6.0; },
+         V{sway}},
         {"sway NaN", [](CombinationEditor& e) { e.sway_imperfection = kNaN; }, V{sway}},
         {"sway -infinity", [](CombinationEditor& e) { e.sway_imperfection = -kInf; }, V{sway}},
         {"sway 0.4999 rad", [](CombinationEditor& e) { e.sway_imperfection = 0.4999; }, V{}},
         {"sway 1/200", [](CombinationEditor& e) { e.sway_imperfection = 1.0 / 200.0; }, V{}},
-        {"factors 0 and negative", [](CombinationEditor& e) { e.factors = {term(1, 0.0), term(2, -1.5)}; },
+        {"factors 0 and negative",
+         [](CombinationEditor& e) {
+             e.factors = {term(1, 0.0), term(2, -1.5)};
+         },
          V{}},
-        {"case twice", [](CombinationEditor& e) { e.factors = {term(1, 1.0), term(1, 2.0)}; },
+        {"case twice",
+         [](CombinationEditor& e) {
+             e.factors = {term(1, 1.0), term(1, 2.0)};
+         },
          V{"load case 1 is listed more than once"}},
         {"case three times",
-         [](CombinationEditor& e) { e.factors = {term(1, 1.0), term(2, 1.0), term(1, 2.0), term(1, 3.0)}; },
+         [](CombinationEditor& e) {
+             e.factors = {term(1, 1.0), term(2, 1.0), term(1, 2.0), term(1, 3.0)};
+         },
          V{"load case 1 is listed more than once"}},
-        {"missing case", [](CombinationEditor& e) { e.factors = {term(1, 1.0), term(7, 1.0)}; },
+        {"missing case",
+         [](CombinationEditor& e) {
+             e.factors = {term(1, 1.0), term(7, 1.0)};
+         },
          V{"load case 7 does not exist"}},
         {"infinite factor of case 3",
-         [](CombinationEditor& e) { e.factors = {term(1, 1.35), term(3, kInf)}; },
+         [](CombinationEditor& e) {
+             e.factors = {term(1, 1.35), term(3, kInf)};
+         },
          V{"the factor of load case 3 is not a finite number"}},
         {"everything at once, in order",
          [](CombinationEditor& e) {
@@ -203,7 +217,8 @@ TEST_F(CombinationEditorTest, ARefusedAddOrReplaceKeepsTheWindowOpen) {
     Model model = with_cases({1});
     // Deleted while the editor was open.
     check(model.add_load_combination(combination(2, "ULS", {term(1, 1.0)})));
-    const CombinationEditor editor = CombinationEditor::from_combination(model.load_combinations().at(LoadCombinationId{2}));
+    const CombinationEditor editor =
+        CombinationEditor::from_combination(model.load_combinations().at(LoadCombinationId{2}));
     EXPECT_FALSE(editor.is_orphan(model));
     ASSERT_TRUE(model.remove_load_combination(LoadCombinationId{2}));
     EXPECT_TRUE(editor.is_orphan(model));
@@ -222,8 +237,8 @@ TEST_F(CombinationEditorTest, ARefusedAddOrReplaceKeepsTheWindowOpen) {
     EXPECT_FALSE(fresh.is_orphan(model));
     EXPECT_FALSE(fresh.apply(model, messages));
     EXPECT_EQ(last(messages).severity, Severity::Error);
-    EXPECT_EQ(last(messages).text, "Load combination not saved: load combination " + std::to_string(kLargest) +
-                                       " already exists.");
+    EXPECT_EQ(last(messages).text, "Load combination not saved: load combination " +
+                                       std::to_string(kLargest) + " already exists.");
     EXPECT_EQ(model.load_combinations().size(), 1u);
 }
 
@@ -232,12 +247,14 @@ TEST_F(CombinationEditorTest, CaseAndFieldTexts) {
     check(model.add_load_case(load_case(2, "Live")));
     EXPECT_EQ(case_entry_text(model, LoadCaseId{2}), "2  Live");
     EXPECT_EQ(case_entry_text(model, LoadCaseId{7}), "7 (missing)");
-    EXPECT_EQ(case_list(model), (std::vector<CaseChoice>{{LoadCaseId{1}, "1  Case 1"}, {LoadCaseId{2}, "2  Live"}}));
+    EXPECT_EQ(case_list(model),
+              (std::vector<CaseChoice>{{LoadCaseId{1}, "1  Case 1"}, {LoadCaseId{2}, "2  Live"}}));
 
     const struct {
         double factor;
         const char* text;
-    } factors[] = {{1.35, "1.35"}, {1.5, "1.5"}, {0.0, "0"}, {-1.5, "-1.5"}, {1.23456, "1.2346"}, {-0.00001, "0"}};
+    } factors[] = {{1.35, "1.35"}, {1.5, "1.5"},        {0.0, "0"},
+                   {-1.5, "-1.5"}, {1.23456, "1.2346"}, {-0.00001, "0"}};
     for (const auto& f : factors) EXPECT_EQ(unit_field::display_text(f.factor, factor_format()), f.text);
     EXPECT_EQ(factor_format().parse(" 1.35 "), 1.35);
     EXPECT_EQ(factor_format().parse("1.35 kN"), std::nullopt);

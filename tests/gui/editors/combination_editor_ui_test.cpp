@@ -65,8 +65,7 @@ TEST_F(CombinationEditorUi, TwoCasesWithTheirFactorsStoredOnOk) {
     EXPECT_FALSE(windows.combination);
     const LoadCombination& stored = model.load_combinations().at(LoadCombinationId{5});
     EXPECT_EQ(stored.name, "ULS");
-    EXPECT_EQ(stored.factors,
-              (std::vector<CombinationFactor>{{LoadCaseId{1}, 1.35}, {LoadCaseId{2}, 1.5}}));
+    EXPECT_EQ(stored.factors, (std::vector<CombinationFactor>{{LoadCaseId{1}, 1.35}, {LoadCaseId{2}, 1.5}}));
     EXPECT_DOUBLE_EQ(stored.sway_imperfection, 0.005);
     EXPECT_EQ(last(messages), (Message{"Load combination 5 \"ULS\" saved.", Severity::Info}));
 }
@@ -85,7 +84,7 @@ TEST_F(CombinationEditorUi, ACaseChosenTwiceBlocksOkUntilChangedBack) {
     EXPECT_EQ(editor().validate(model), std::vector<std::string>{"load case 1 is listed more than once"});
     EXPECT_FALSE(ui.widget(ok_caption()).enabled);
     EXPECT_TRUE(ui.widget(add_case()).enabled);  // case 2 is free again
-    ASSERT_TRUE(ui.click(ok_caption()));          // disabled: nothing happens
+    ASSERT_TRUE(ui.click(ok_caption()));         // disabled: nothing happens
     EXPECT_TRUE(windows.combination);
     EXPECT_TRUE(model.load_combinations().empty());
 

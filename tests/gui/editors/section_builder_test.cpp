@@ -76,8 +76,8 @@ TEST_F(SectionBuilderTest, AddedPartsStackOnTopAndPlacementsTouchTheOthers) {
         PartAction action;
         Offsets expected;
     } cases[] = {
-        {PartAction::Top, {0.0, 0.09}},      {PartAction::Bottom, {0.0, -0.07}},
-        {PartAction::Left, {-0.15, 0.010}},  {PartAction::Right, {0.15, 0.010}},
+        {PartAction::Top, {0.0, 0.09}},     {PartAction::Bottom, {0.0, -0.07}},
+        {PartAction::Left, {-0.15, 0.010}}, {PartAction::Right, {0.15, 0.010}},
         {PartAction::Center, {0.0, 3.0}},
     };
     for (const auto& c : cases) {
@@ -195,7 +195,8 @@ TEST_F(SectionBuilderTest, ListLinesLabelsAndMaterials) {
     EXPECT_EQ(part_material_text(part, model), "Member's material");
     part.material_id = MaterialId{2};
     EXPECT_EQ(part_material_text(part, model), "Timber C24");
-    EXPECT_EQ(part_line(part, 0, model, LengthUnit::Mm), "1. Rect 200×20 mm · dx 12.5 · dy -100 mm · Timber C24");
+    EXPECT_EQ(part_line(part, 0, model, LengthUnit::Mm),
+              "1. Rect 200×20 mm · dx 12.5 · dy -100 mm · Timber C24");
     // A material deleted while the window is open: its entity name, and no name in the line.
     part.material_id = MaterialId{7};
     EXPECT_EQ(part_material_text(part, model), "material 7");
