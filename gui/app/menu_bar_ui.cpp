@@ -1,6 +1,6 @@
 // The provisional menu bar (File: New, Open, Open example, Save, Save as, Export SVG…, Export
 // report…, Quit; Geometry: Split…, Merge, Reverse, new and existing materials, sections and member
-// profiles; Analysis: Analysis settings…; View: 3D view, Result callouts, Fit, Zoom in and out,
+// profiles, new and existing load combinations; Analysis: Analysis settings…; View: 3D view, Result callouts, Fit, Zoom in and out,
 // Display units…, Settings…),
 // replaced by the menus of the document actions.
 
@@ -57,8 +57,8 @@ std::optional<Id> object_items(const char* heading_id, const std::map<Id, Object
     return clicked;
 }
 
-// New material, section and member profile, and an Edit submenu of the existing ones, until the
-// project tree is the one place that opens the editors.
+// New material, section, member profile and load combination, and an Edit submenu of the existing
+// ones, until the project tree is the one place that opens the editors.
 void editor_items(AppState& state) {
     Project& project = state.document.project;
     EditorWindows& editors = state.windows.editors;
@@ -69,6 +69,8 @@ void editor_items(AppState& state) {
         editors::open_section_editor(editors, project.model, project.section_colors, unit, std::nullopt);
     if (item("tree-add-member-profile", "menu_new_profile"))
         editors::open_profile_editor(editors, project.model, project.section_colors, std::nullopt);
+    if (item("load-combinations-add", "menu_new_combination"))
+        editors::open_combination_editor(editors, project.model, std::nullopt);
     if (menu("tree-edit", "menu_edit_objects")) {
         if (const auto id = object_items("tree-materials", project.model.materials()))
             editors::open_material_editor(editors, project.model, id);
@@ -76,6 +78,8 @@ void editor_items(AppState& state) {
             editors::open_section_editor(editors, project.model, project.section_colors, unit, id);
         if (const auto id = object_items("tree-member-profiles", project.model.member_profiles()))
             editors::open_profile_editor(editors, project.model, project.section_colors, id);
+        if (const auto id = object_items("load-combinations-title", project.model.load_combinations()))
+            editors::open_combination_editor(editors, project.model, id);
         ImGui::EndMenu();
     }
 }

@@ -14,9 +14,10 @@
 namespace qv::gui::editors {
 
 // An editor window: centred when it first appears, not collapsible or resizable, no close
-// button; `window_id` keeps it one window while its title changes.
-void editor_window(const std::string& title, std::string_view window_id,
-                   const std::function<void()>& content);
+// button, at least `min_width` wide and at most as tall as the screen; `window_id` keeps it one
+// window while its title changes.
+void editor_window(const std::string& title, std::string_view window_id, const std::function<void()>& content,
+                   float min_width = 0.0f);
 
 // A single-line text field; true when the text changed. Recorded under `label` (an entry field).
 bool text_field(std::string_view label, std::string_view id, std::string& text, float width = 0.0f,
@@ -51,5 +52,7 @@ struct FooterResult {
 };
 // Apply (enabled while `apply_enabled`) and Cancel.
 FooterResult editor_footer(bool apply_enabled);
+// The same with another primary caption (OK).
+FooterResult editor_footer(bool apply_enabled, const std::string& primary_caption);
 
 }  // namespace qv::gui::editors

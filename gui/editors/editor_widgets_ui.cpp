@@ -9,6 +9,8 @@
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
+#include <algorithm>
+
 namespace qv::gui::editors {
 namespace {
 
@@ -35,9 +37,20 @@ void tooltip_on_hover(std::string_view tooltip) {
 
 }  // namespace
 
-void editor_window(const std::string& title, std::string_view window_id,
-                   const std::function<void()>& content) {
-    layout::option_window(title + "###" + std::string(window_id), nullptr, content);
+void editor_window(const std::string& title, std::string_view window_id, const std::function<void()>& content,
+                   float min_width) {
+    // Never taller than the screen (the content scrolls), and moved up when it grows past the
+    // bottom edge after it was centred.
+    const ImGuiViewport* viewport = ImGui::GetMainViewport();
+    ImGui::SetNextWindowSizeConstraints({min_width, 0.0f}, viewport->WorkSize);
+    layout::option_window(title + "###" + std::string(window_id), nullptr, [&] {
+        const ImVec2 pos = ImGui::GetWindowPos();
+        const float bottom = viewport->WorkPos.y + viewport->WorkSize.y;
+        const float height = ImGui::GetWindowSize().y;
+        if (pos.y + height > bottom)
+            ImGui::SetWindowPos({pos.x, std::max(viewport->WorkPos.y, bottom - height)});
+        content();
+    });
 }
 
 bool text_field(std::string_view label, std::string_view id, std::string& text, float width,
@@ -128,9 +141,11 @@ void problem_list(const std::vector<std::string>& problems) {
 
 void weak_text(const std::string& text) { ImGui::TextDisabled("%s", text.c_str()); }
 
-FooterResult editor_footer(bool apply_enabled) {
+FooterResult editor_footer(bool apply_enabled) { return editor_footer(apply_enabled, apply_caption()); }
+
+FooterResult editor_footer(bool apply_enabled, const std::string& primary_caption) {
     DialogFooter footer;
-    footer.primary_caption = apply_caption();
+    footer.primary_caption = primary_caption;
     footer.primary_enabled = apply_enabled;
     footer.second_caption = cancel_caption();
     const FooterClicks clicks = widgets::dialog_footer(footer);

@@ -30,6 +30,15 @@ void open_profile_editor(EditorWindows& windows, const Model& model, const Secti
     }
 }
 
+void open_combination_editor(EditorWindows& windows, const Model& model,
+                             std::optional<LoadCombinationId> id) {
+    if (!id) {
+        windows.combination = default_combination_name(model);
+    } else if (const auto combination = model.load_combination_by_id(*id)) {
+        windows.combination = CombinationEditor::from_combination(**combination);
+    }
+}
+
 void after_material_editor(EditorWindows& windows, const EditorOutcome<MaterialId>& outcome, bool was_new,
                            const Model& model) {
     using Kind = EditorOutcome<MaterialId>::Kind;

@@ -5,7 +5,7 @@
 // asks for.
 
 #include "gui/actions/messages.hpp"
-#include "gui/actions/window_stubs.hpp"
+#include "gui/editors/combination_editor.hpp"
 #include "gui/editors/material_editor.hpp"
 #include "gui/editors/profile_editor.hpp"
 #include "gui/editors/section_editor.hpp"
@@ -14,7 +14,7 @@
 namespace qv::gui {
 
 using EditorWindows = EditorWindowsOf<editors::MaterialEditor, editors::SectionEditor, editors::ProfileEditor,
-                                      CombinationEditorStandIn>;
+                                      editors::CombinationEditor>;
 
 namespace editors {
 
@@ -26,6 +26,8 @@ void open_section_editor(EditorWindows& windows, const Model& model, const Secti
                          LengthUnit unit, std::optional<SectionId> id);
 void open_profile_editor(EditorWindows& windows, const Model& model, const SectionColors& colors,
                          std::optional<MemberProfileId> id);
+// A new combination is named after the id it would get now.
+void open_combination_editor(EditorWindows& windows, const Model& model, std::optional<LoadCombinationId> id);
 
 // After the material editor's frame: Saved or Cancelled closes it; a saved new material becomes
 // the open profile editor's material, an edited one counts only when it is that material, and

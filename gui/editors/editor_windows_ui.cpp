@@ -1,5 +1,6 @@
 #include "gui/editors/editor_windows_ui.hpp"
 
+#include "gui/editors/combination_editor_ui.hpp"
 #include "gui/editors/material_editor_ui.hpp"
 #include "gui/editors/profile_editor_ui.hpp"
 #include "gui/editors/section_editor_ui.hpp"
@@ -24,6 +25,8 @@ void show_editor_windows(EditorWindows& windows, Model& model, SectionColors& co
         else
             windows.profile.reset();
     }
+    if (windows.combination && !show(*windows.combination, model, units, messages))
+        windows.combination.reset();
 }
 
 }  // namespace qv::gui::editors

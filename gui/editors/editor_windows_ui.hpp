@@ -5,9 +5,9 @@
 
 namespace qv::gui::editors {
 
-// Shows the open editors in the order material, section, member profile and carries out what
-// each hands to the host: closing, a saved id for a waiting profile editor, a profile editor's
-// request for another editor. The load combination editor has no window yet.
+// Shows the open editors in the order material, section, member profile, load combination and
+// carries out what each hands to the host: closing, a saved id for a waiting profile editor, a
+// profile editor's request for another editor.
 void show_editor_windows(EditorWindows& windows, Model& model, SectionColors& colors,
                          const DisplayUnits& units, Messages& messages);
 

@@ -4,6 +4,7 @@
 #include "gui/editors/catalogue_browser_ui.hpp"
 #include "gui/editors/editor_widgets.hpp"
 #include "gui/editors/profile_editor.hpp"
+#include "gui/editors/section_builder_ui.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/layout.hpp"
 #include "gui/shell/widgets.hpp"
@@ -79,10 +80,11 @@ void form(SectionEditor& editor, const DisplayUnits& units) {
     });
 }
 
-void shape_area(SectionEditor& editor, const DisplayUnits& units) {
+void shape_area(SectionEditor& editor, const Model& model, const DisplayUnits& units) {
     form(editor, units);
-    // A built-up section's parts are composed by the section builder, which takes this place.
-    if (editor.kind != ShapeKind::Generic && editor.kind != ShapeKind::BuiltUp) {
+    if (editor.kind == ShapeKind::BuiltUp) {
+        parts_panel(editor, model, units);
+    } else if (editor.kind != ShapeKind::Generic) {
         if (collapsing(i18n::tr("section-profile-catalog"), "section_profile_catalog",
                        editor.mode.is_new())) {
             if (const auto entry =
@@ -92,11 +94,14 @@ void shape_area(SectionEditor& editor, const DisplayUnits& units) {
     }
 }
 
-void preview_area(SectionEditor& editor, const DisplayUnits& units) {
+void preview_area(SectionEditor& editor, const Model& model, const DisplayUnits& units) {
     editor.auto_name(units.section_dimension);
     const Section section = editor.to_section(SectionId{0});
     viewport::canvas::paint_section_preview(section, units, editor.display_color, kPreviewSize);
-    if (const auto readout = properties_readout(section, units)) ImGui::TextUnformatted(readout->c_str());
+    if (const auto readout = properties_readout(section, units)) {
+        ImGui::TextUnformatted(readout->c_str());
+        composite_readout_area(editor, section, model, units);
+    }
 }
 
 EditorOutcome<SectionId> body(SectionEditor& editor, Model& model, SectionColors& colors,
@@ -108,9 +113,9 @@ EditorOutcome<SectionId> body(SectionEditor& editor, Model& model, SectionColors
         ImGui::TableSetupColumn("preview", ImGuiTableColumnFlags_WidthFixed, kPreviewSize.x);
         ImGui::TableNextRow();
         ImGui::TableNextColumn();
-        shape_area(editor, units);
+        shape_area(editor, model, units);
         ImGui::TableNextColumn();
-        preview_area(editor, units);
+        preview_area(editor, model, units);
         ImGui::EndTable();
     }
     const std::vector<std::string> problems = editor.validate();

@@ -28,7 +28,9 @@ void open_editor(AppState& state, const panels::tree::EditorRequest& request) {
                 request.id ? std::optional(MemberProfileId{*request.id}) : std::nullopt);
             break;
         case Kind::LoadCombination:
-            // The load combination editor comes with its own window.
+            editors::open_combination_editor(
+                windows, project.model,
+                request.id ? std::optional(LoadCombinationId{*request.id}) : std::nullopt);
             break;
     }
 }

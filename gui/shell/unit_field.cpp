@@ -113,12 +113,18 @@ std::optional<double> parse_with_factors(std::string_view text, double field_fac
 
 std::string number_text(double shown, const FieldFormat& format) {
     if (format.significant) return units::format_significant(shown, format.digits);
-    return units::strip_negative_zero(text::fixed(shown, format.digits));
+    std::string number = text::fixed(shown, format.digits);
+    if (format.trim_zeros && number.find('.') != std::string::npos) {
+        while (number.back() == '0') number.pop_back();
+        if (number.back() == '.') number.pop_back();
+    }
+    return units::strip_negative_zero(number);
 }
 
 std::string display_text(double value_si, const FieldFormat& format) {
-    return number_text(value_si / format.factor, format) + (format.blank_before_label ? " " : "") +
-           format.label;
+    const std::string number = number_text(value_si / format.factor, format);
+    if (format.label.empty()) return number;
+    return number + (format.blank_before_label ? " " : "") + format.label;
 }
 
 double property_speed(double shown) {

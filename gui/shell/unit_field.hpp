@@ -53,14 +53,15 @@ struct FieldFormat {
     std::string label;    // unit symbol, shown after a blank
     bool blank_before_label = true;
     bool significant = false;
-    unsigned digits = 3;  // decimals, or significant digits
-    double speed = 0.1;   // display units per point of drag
+    unsigned digits = 3;      // decimals, or significant digits
+    bool trim_zeros = false;  // fixed decimals: at most `digits`, trailing zeros dropped
+    double speed = 0.1;       // display units per point of drag
     std::function<std::optional<double>(std::string_view)> parse;
 };
 
 // The number of a shown value (display units) as the field writes it, without the suffix.
 std::string number_text(double shown, const FieldFormat& format);
-// The whole shown text: number, blank, symbol.
+// The whole shown text: number, blank, symbol (the number alone without a symbol).
 std::string display_text(double value_si, const FieldFormat& format);
 // The drag speed of the section-property fields: max(0.005 × |shown|, 1e-9).
 double property_speed(double shown);

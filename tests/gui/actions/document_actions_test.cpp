@@ -307,7 +307,7 @@ TEST_F(DocumentActions, InstallingADocumentResetsWhatBelongedToTheOldOne) {
     state.paste_count = 3;
     state.windows.export_svg_window.emplace();
     state.windows.editors.material = editors::MaterialEditor::new_default();
-    state.windows.editors.combination = LoadCombinationId{1};
+    state.windows.editors.combination = editors::CombinationEditor{};
     state.selection.insert(SelectionItem::member(MemberId{1}));
     state.selection.focused_member_load = MemberLoadId{1};
     state.panels.member_window.member = MemberId{1};

@@ -166,7 +166,7 @@ TEST_F(AppStateProject, BlockingWindows) {
         [](WindowsState& w) { w.truss_window.emplace(); },
         [](WindowsState& w) { w.export_svg_window.emplace(); },
         [](WindowsState& w) { w.export_report_window.emplace(); },
-        [](WindowsState& w) { w.editors.combination = LoadCombinationId{1}; },
+        [](WindowsState& w) { w.editors.combination = editors::CombinationEditor{}; },
     };
     for (const auto& open : openers) {
         WindowsState windows;

@@ -94,6 +94,13 @@ TEST(UnitFieldTest, MomentRotationAreaAndInertiaFields) {
 }
 
 TEST(UnitFieldTest, DisplayTexts) {
+    // At most the given decimals, trailing zeros dropped.
+    const auto trimmed = [](FieldFormat format) {
+        format.trim_zeros = true;
+        return format;
+    };
+    FieldFormat plain = trimmed(fixed_format(LengthUnit::M, 4));
+    plain.label.clear();
     struct Case {
         double si;
         FieldFormat format;
@@ -108,6 +115,11 @@ TEST(UnitFieldTest, DisplayTexts) {
         {1.25e-6, significant_format(AreaUnit::Cm2, 1.25e-6), "0.0125 cm²"},
         {0.0, significant_format(AreaUnit::Cm2, 0.0), "0 cm²"},
         {3000.0, fixed_format(MomentUnit::KNM, 2), "3.00 kN·m"},
+        {0.25, trimmed(fixed_format(LengthUnit::Mm, 3)), "250 mm"},
+        {0.0125, trimmed(fixed_format(LengthUnit::Mm, 3)), "12.5 mm"},
+        {-1e-7, trimmed(fixed_format(LengthUnit::Mm, 3)), "0 mm"},
+        {1.23456, plain, "1.2346"},  // no unit: no blank either
+        {-1.5, plain, "-1.5"},
     };
     for (const Case& c : cases) EXPECT_EQ(display_text(c.si, c.format), c.text);
 }
