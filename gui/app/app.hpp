@@ -20,8 +20,6 @@ void run_frame(AppState& state, WindowControl& window, bool desktop_prefers_dark
 FrameKeys collect_frame_keys();
 void hide_consumed_keys(const FrameKeys& keys);
 
-// The provisional menu bar; returns its height.
-float draw_menu_bar(AppState& state, WindowControl& window);
 void draw_bottom_panel_body(AppState& state, bool dark);
 void draw_unsaved_changes_window(AppState& state, WindowControl& window, double time);
 void draw_error_window(AppState& state);

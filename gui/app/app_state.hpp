@@ -55,6 +55,7 @@ struct PanelsState {
     float inspector_width = 368.0f;
     float tree_shown = 1.0f;
     float inspector_shown = 1.0f;
+    float toolbar_height = 0.0f;  // the toolbar row's height last frame (taller when it wraps)
 };
 
 // The dialog and option windows.

@@ -1,6 +1,7 @@
 // The toolkit side of the central view: the canvas or the 3D view, the repaint while a results
 // blend runs and the canvas context menu.
 
+#include "gui/actions/menus_ui.hpp"
 #include "gui/app/app.hpp"
 #include "gui/app/central_view.hpp"
 #include "gui/app/highlights_step.hpp"
@@ -15,22 +16,12 @@ namespace {
 
 namespace canvas = viewport::canvas;
 
-// The canvas context menu: for a member target, its member window.
+// The canvas context menu, opened by the secondary click that set the target.
 std::optional<MemberId> canvas_context_menu(AppState& state, const canvas::CanvasResponse& response) {
     std::optional<MemberId> open;
-    if (response.secondary_clicked && state.context_target &&
-        state.context_target->kind == SelectionItem::Kind::Member)
-        ImGui::OpenPopup("canvas_context");
+    if (response.secondary_clicked) ImGui::OpenPopup("canvas_context");
     if (ImGui::BeginPopup("canvas_context")) {
-        if (state.context_target && state.context_target->kind == SelectionItem::Kind::Member) {
-            const std::string label = i18n::tr("context-member-window");
-            if (ImGui::MenuItem((label + "###context_member_window").c_str()))
-                open = MemberId{state.context_target->id};
-            RecordedWidget widget;
-            widget.label = label;
-            widget.rect = last_item_rect();
-            record_widget(std::move(widget));
-        }
+        menus::canvas_context_menu(state, open);
         ImGui::EndPopup();
     }
     return open;

@@ -1,5 +1,9 @@
 // The per-frame update: every step of a frame in its fixed order, top to bottom.
 
+#include "gui/actions/about_ui.hpp"
+#include "gui/actions/menus_ui.hpp"
+#include "gui/actions/status_bar_ui.hpp"
+#include "gui/actions/toolbar_ui.hpp"
 #include "gui/app/app.hpp"
 #include "gui/app/central_view.hpp"
 #include "gui/app/frame.hpp"
@@ -10,6 +14,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cfloat>
 
 namespace qv::gui {
@@ -74,12 +79,25 @@ void panels(AppState& state, WindowControl& window, double now, float menu_heigh
     const Rect screen{{viewport->Pos.x, viewport->Pos.y},
                       {viewport->Pos.x + viewport->Size.x, viewport->Pos.y + viewport->Size.y}};
     const float bar = ImGui::GetFrameHeight() + 2.0f * ImGui::GetStyle().WindowPadding.y;
-    const PanelLayout layout = layout_panels(screen, {menu_height, bar, bar, bar}, p);
+    const PanelLayout layout =
+        layout_panels(screen, {menu_height, std::max(bar, p.toolbar_height), bar, bar}, p);
 
-    // The toolbar, the stage strip and the status bar come with the menus and the tools.
-    bar_window("toolbar", layout.toolbar);
+    std::optional<BarRequest> toolbar_request;
+    panel_window("toolbar", layout.toolbar, kBarFlags, {}, {}, [&] {
+        toolbar::ToolbarContext context{state.history.newest_undo_label(), state.history.newest_redo_label(),
+                                        state.view, state.settings.auto_solve, state.stage};
+        toolbar_request = toolbar::panel(context, dark);
+        // A wrapped row makes the bar taller from the next frame on.
+        p.toolbar_height =
+            ImGui::GetCursorPosY() - ImGui::GetStyle().ItemSpacing.y + ImGui::GetStyle().WindowPadding.y;
+    });
+    // The stage strip comes with the tools.
     bar_window("stage_strip", layout.stage_strip);
-    bar_window("status_bar", layout.status_bar);
+    perform_bar_request(state, toolbar_request, std::nullopt, now);
+    std::optional<StatusRequest> status_request;
+    panel_window("status_bar", layout.status_bar, kBarFlags, {}, {},
+                 [&] { status_request = status_bar::panel(status_bar::status_record(state, now), dark); });
+    if (status_request) perform_status_request(state, *status_request);
 
     if (p.bottom_open) {
         const ImVec2 size =
@@ -145,7 +163,7 @@ void run_frame(AppState& state, WindowControl& window, bool desktop_prefers_dark
     poll_auto_solve(state, window, now);
     handle_close_request(state, window);
     keyboard_shortcuts(state, window, now);
-    const float menu = draw_menu_bar(state, window);
+    const float menu = menus::menu_bar(state, window);
     state.prune_missing_references();
     const bool dark = state.applied_appearance && state.applied_appearance->dark;
     panels(state, window, now, menu, dark, dt);
@@ -166,7 +184,8 @@ void run_frame(AppState& state, WindowControl& window, bool desktop_prefers_dark
     if (state.windows.analysis_settings_window_open) draw_analysis_settings_window(state);
     if (state.windows.units_window_open) draw_units_window(state);
     if (state.windows.split_window_open) draw_split_window(state);
-    // The truss generator and About windows come here.
+    // The truss generator window comes here.
+    if (state.windows.about_open && about::window(window)) state.windows.about_open = false;
     update_title(state, window);
 
     if (panels_animating(state.panels)) window.repaint_after(0.0);

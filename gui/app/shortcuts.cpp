@@ -74,6 +74,8 @@ void run_cancel(AppState& state) {
         state.pending_pick.reset();
     } else if (state.view.picking_grid_origin) {
         state.view.picking_grid_origin = false;
+    } else if (tool_state::cancel_load_drag(state.tools, state.model())) {
+        // the dragged load is back where it was
     } else {
         tool_state::cancel_pending(state.tools, state.selection);
     }

@@ -8,6 +8,7 @@
 #include <expected>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,13 @@ public:
     virtual void set_cursor(CursorShape) {}
     // A repaint request other threads may keep; none when the window offers no wake-up.
     virtual std::shared_ptr<RepaintHandle> repaint_handle() { return nullptr; }
+    // Uploads an RGBA image (row by row, `width` × `height` pixels) as a texture the toolkit can
+    // draw; the texture lives as long as the window. None when the window has no renderer or the
+    // image is empty.
+    virtual std::optional<std::uint64_t> upload_texture(int /*width*/, int /*height*/,
+                                                        const std::vector<std::uint8_t>& /*rgba*/) {
+        return std::nullopt;
+    }
 };
 
 // What the window drives: one frame per repaint (between ImGui::NewFrame and ImGui::Render)

@@ -79,6 +79,28 @@ public:
         if (!repaint_after_ || seconds < *repaint_after_) repaint_after_ = seconds;
     }
 
+    std::optional<std::uint64_t> upload_texture(int width, int height,
+                                                const std::vector<std::uint8_t>& rgba) override {
+        if (width <= 0 || height <= 0 ||
+            rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u)
+            return std::nullopt;
+        GLuint texture = 0;
+        glGenTextures(1, &texture);
+        if (texture == 0) return std::nullopt;
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        textures_.push_back(texture);
+        return texture;
+    }
+    // Textures go before the GL context does.
+    void delete_textures() {
+        if (!textures_.empty()) glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
+        textures_.clear();
+    }
+
 private:
     GLFWwindow* window_;
     std::string title_;
@@ -88,6 +110,7 @@ private:
     std::optional<double> repaint_after_;
     CursorShape cursor_ = CursorShape::Default;
     std::shared_ptr<RepaintHandle> repaint_ = std::make_shared<RepaintHandle>([] { glfwPostEmptyEvent(); });
+    std::vector<GLuint> textures_;
 };
 
 // The canvas's pointer shapes, made once: the crosshair and the pointing hand of the window
@@ -226,6 +249,7 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
     app->on_exit();
     app.reset();
     control.shut_down();
+    control.delete_textures();
     canvas_cursors.reset();
 
     ImGui_ImplOpenGL3_Shutdown();

@@ -295,8 +295,13 @@ void section_frame_end() {
 namespace toolbar {
 
 void icon_button(bool& flag, Icon icon, std::string_view hover_text) {
-    const Response r = widgets::segment_button(flag, icons::glyph_text(icon));
-    if (!hover_text.empty() && r.hovered) ImGui::SetTooltip("%s", std::string(hover_text).c_str());
+    const std::string text = icons::glyph_text(icon);
+    const Response r = widgets::pill(flag, text, {});
+    const UiPalette palette = UiPalette::for_ui();
+    widgets::tooltip(hover_text);
+    widgets::record(text, WidgetKind::SegmentButton, r, true, flag,
+                    flag ? palette.accent_soft : Color::transparent(),
+                    flag ? Stroke{1.0f, palette.accent} : Stroke{0.0f, Color::transparent()}, hover_text);
     if (r.clicked) flag = !flag;
 }
 

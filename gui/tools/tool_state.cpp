@@ -29,6 +29,17 @@ void reset_for_new_project(ToolState& tools) {
     tools = std::move(fresh);
 }
 
+bool cancel_load_drag(ToolState& tools, Model& model) {
+    if (!tools.load_drag) return false;
+    const std::variant<NodalLoad, MemberLoad> snapshot = std::move(tools.load_drag->snapshot);
+    tools.load_drag.reset();
+    if (const auto* nodal = std::get_if<NodalLoad>(&snapshot))
+        (void)model.replace_nodal_load(*nodal);
+    else
+        (void)model.replace_member_load(std::get<MemberLoad>(snapshot));
+    return true;
+}
+
 }  // namespace tool_state
 
 namespace selection {

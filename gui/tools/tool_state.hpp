@@ -136,6 +136,10 @@ void prune_missing(ToolState& tools, const Model& model);
 // with Select the selection and its focus are cleared.
 void cancel_pending(ToolState& tools, Selection& selection);
 
+// Ends a load drag by writing the load back as it was before the drag (the replace's outcome is
+// ignored); true when a drag was pending.
+bool cancel_load_drag(ToolState& tools, Model& model);
+
 // What replacing the project does to the tools: the tool keeps its kind without a member start,
 // every option returns to its default and a load drag ends (it belonged to the old model).
 void reset_for_new_project(ToolState& tools);

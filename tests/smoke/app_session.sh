@@ -20,7 +20,7 @@ fail() { echo "FAIL: $*"; echo "--- log"; cat "$work/log"; exit 1; }
 for d in $(seq 150 199); do [[ -e /tmp/.X$d-lock ]] || break; done
 Xvfb ":$d" -screen 0 1400x900x24 -nolisten tcp >/dev/null 2>&1 & xvfb_pid=$!
 export DISPLAY=":$d" LIBGL_ALWAYS_SOFTWARE=1 NO_COLOR=1 QUILLVANE_CONFIG_DIR="$work/config" TMPDIR="$work"
-export SPDLOG_LEVEL="info,quillvane::frame=trace"
+export SPDLOG_LEVEL="info,quillvane::frame=trace,quillvane::ui=debug"
 unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
@@ -41,6 +41,22 @@ settle() {
   fail "frames never stopped"
 }
 click() { xdotool mousemove "$1" "$2" click 1; sleep 0.5; settle; }
+# The centre of the last widget the UI recorder logged whose label ends with $1.
+widget() {
+  "$python" - "$work/log" "$1" <<"PY"
+import sys
+path, label = sys.argv[1], sys.argv[2]
+found = ""
+for line in open(path, encoding="utf-8", errors="replace"):
+    at = line.find("quillvane::ui: widget ")
+    if at < 0: continue
+    parts = line[at + len("quillvane::ui: widget "):].rstrip("\n").split(" ", 7)
+    if len(parts) == 8 and parts[7].endswith(label):
+        x0, y0, x1, y1 = map(float, parts[3:7])
+        found = "%d %d" % (round((x0 + x1) / 2), round((y0 + y1) / 2))
+print(found)
+PY
+}
 alive() { kill -0 "$app_pid" 2>/dev/null; }
 # The colour of one screen pixel as "srgb(r,g,b)".
 pixel() { xwd -root -silent | convert xwd:- -format "%[pixel:p{$1,$2}]" info:; }
@@ -66,8 +82,10 @@ idle=$(( $(frames) - before ))
 [[ $idle -eq 0 ]] || fail "$idle frames ran in 5 s of idling"
 echo "idle frames over 5 s: $idle"
 
-click 134 10   # Analysis
-click 163 36   # Analysis settings…
+at=$(widget "Analysis"); [[ -n $at ]] || fail "no Analysis menu logged"
+click $at
+at=$(widget "  Analysis settings…"); [[ -n $at ]] || fail "no Analysis settings entry logged"
+click $at
 click 464 349  # Second-order
 t=$(title)
 [[ $t == "*Small frame (frame.json) — Quillvane" ]] || fail "title after the theory change: '$t'"

@@ -16,7 +16,7 @@
 
 namespace qv::gui::testing {
 
-class FakeWindow final : public WindowControl {
+class FakeWindow : public WindowControl {
 public:
     bool close_request = false;
     bool cancelled = false;

@@ -235,19 +235,19 @@ TEST_F(AppFrames, EscapeDropsThePendingAction) {
 TEST_F(AppFrames, MenusOpenTheWindows) {
     start(frame_project());
     ASSERT_TRUE(ui.click("Analysis"));
-    ASSERT_TRUE(ui.click("Analysis settings…"));
+    ASSERT_TRUE(ui.click(with_icon(Icon::Settings, "Analysis settings…")));
     EXPECT_TRUE(state.windows.analysis_settings_window_open);
     ASSERT_TRUE(ui.click("Geometry"));
-    EXPECT_FALSE(ui.widget("Split selected members…").enabled);
+    EXPECT_FALSE(ui.widget(with_icon(Icon::Scissors, "Split selected members…")).enabled);
     state.selection.insert(SelectionItem::member(MemberId{1}));
     ui.frame();
     ui.frame();
     ASSERT_TRUE(ui.click("Geometry"));
-    ASSERT_TRUE(ui.click("Split selected members…"));
+    ASSERT_TRUE(ui.click(with_icon(Icon::Scissors, "Split selected members…")));
     EXPECT_TRUE(state.windows.split_window_open);
 }
 
-TEST_F(AppFrames, TheTreeAndTheMenuOpenTheEditorsWhoseApplyIsOneUndoStep) {
+TEST_F(AppFrames, TheTreeOpensTheEditorsWhoseApplyIsOneUndoStep) {
     start(frame_project());
     ASSERT_TRUE(ui.click(with_icon(Icon::Plus, "Add section…")));
     ASSERT_TRUE(state.windows.editors.section);
@@ -260,25 +260,24 @@ TEST_F(AppFrames, TheTreeAndTheMenuOpenTheEditorsWhoseApplyIsOneUndoStep) {
     EXPECT_EQ(state.model().sections().size(), sections + 1);
     EXPECT_EQ(state.history.undo_entries.size(), steps + 1);
 
-    // The menu's Edit submenu lists the materials; Escape closes the editor unsaved.
-    ASSERT_TRUE(ui.click("Geometry"));
-    ASSERT_TRUE(ui.click("Edit"));
+    // The tree's material row opens that material; Escape closes the editor unsaved.
     const Material& first = state.model().materials().begin()->second;
-    ASSERT_TRUE(ui.click("Materials"));
-    ASSERT_TRUE(ui.click(std::to_string(first.id.value) + "  " + first.name));
+    const RecordedWidget* edit = ui.recorder().find_by_tooltip("Edit");  // the row's edit button
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(ui.click_at(edit->rect.center()));
     ASSERT_TRUE(state.windows.editors.material);
     EXPECT_EQ(state.windows.editors.material->mode, editors::EditorMode<MaterialId>::edit(first.id));
     ui.tap_key(Key::Escape);
     EXPECT_FALSE(state.windows.editors.any_open());
-    ASSERT_TRUE(ui.click("Geometry"));
-    ASSERT_TRUE(ui.click("Add profile…"));
+    if (!ui.find(with_icon(Icon::Plus, "Add profile…"))) ASSERT_TRUE(ui.click("Member profiles (0)"));
+    ASSERT_TRUE(ui.click(with_icon(Icon::Plus, "Add profile…")));
     EXPECT_TRUE(state.windows.editors.profile);
 }
 
 TEST_F(AppFrames, QuitFromTheMenuClosesACleanDocumentAndAsksForADirtyOne) {
     start();
     ASSERT_TRUE(ui.click("File"));
-    ASSERT_TRUE(ui.click("Quit"));
+    ASSERT_TRUE(ui.click(with_icon(Icon::LogOut, "Quit")));
     EXPECT_EQ(window.close_asks, 1);
     EXPECT_TRUE(state.close_confirmed);
 
@@ -288,7 +287,7 @@ TEST_F(AppFrames, QuitFromTheMenuClosesACleanDocumentAndAsksForADirtyOne) {
     testing::edit_model(state);
     ui.frame();
     ASSERT_TRUE(ui.click("File"));
-    ASSERT_TRUE(ui.click("Quit"));
+    ASSERT_TRUE(ui.click(with_icon(Icon::LogOut, "Quit")));
     EXPECT_EQ(window.close_asks, 0);
     EXPECT_EQ(state.windows.pending_action, PendingAction::Quit);
 }

@@ -197,15 +197,31 @@ TEST_F(ShortcutCommands, EscapeWithoutWindowsStepsBackInTheTwoDView) {
     EXPECT_TRUE(state.selection.items.empty());
 }
 
-TEST_F(ShortcutCommands, EscapeDuringALoadDragStepsTheToolBackAndLeavesTheDragToThePointer) {
-    // The drag changes the model live and ends with the pointer; Esc is the tool's step.
+TEST_F(ShortcutCommands, EscapeDuringALoadDragPutsTheLoadBackThenStepsTheToolBack) {
+    LoadCase load_case;
+    load_case.id = LoadCaseId{1};
+    load_case.name = "G";
+    ASSERT_TRUE(state.model().add_load_case(load_case));
     NodalLoad load;
     load.id = NodalLoadId{1};
+    load.load_case_id = load_case.id;
+    load.node_id = NodeId{2};
+    load.fy = -1000.0;
+    ASSERT_TRUE(state.model().add_nodal_load(load));
+    // The drag has moved the load to node 3 already.
     state.tools.load_drag = LoadDrag{LoadHandle::NodalArrow, load.id, load, 0.0};
+    NodalLoad moved = load;
+    moved.node_id = NodeId{3};
+    ASSERT_TRUE(state.model().replace_nodal_load(moved));
     state.tools.tool = Tool::of(ToolKind::Node);
+
     run({{C::Cancel}});
-    EXPECT_TRUE(state.tools.load_drag);
+    EXPECT_FALSE(state.tools.load_drag);
+    EXPECT_EQ(state.model().nodal_loads().at(load.id).node_id, NodeId{2});
+    EXPECT_EQ(state.tools.tool.kind, ToolKind::Node);
+    run({{C::Cancel}});
     EXPECT_EQ(state.tools.tool.kind, ToolKind::Select);
+    EXPECT_EQ(state.model().nodal_loads().at(load.id).node_id, NodeId{2});
 }
 
 TEST_F(ShortcutCommands, EscapeInThreeDClearsTheSelection) {
