@@ -32,7 +32,8 @@ void tooltip(const std::string& value) {
 
 bool small_button(const char* label) {
     const bool clicked = ImGui::SmallButton(label);
-    record_widget({label, WidgetKind::Button, last_item_rect(), true, false, Color::transparent(), {0.0f, {}}, {}});
+    record_widget(
+        {label, WidgetKind::Button, last_item_rect(), true, false, Color::transparent(), {0.0f, {}}, {}});
     return clicked;
 }
 
@@ -44,8 +45,9 @@ void summary_table(const analysis::MemberDiagrams& diagrams, const DisplayUnits&
     const std::string id = "member_internal_summary" + member_key(member);
     ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, ImVec2(3.0f, 1.5f));
     if (ImGui::BeginTable(id.c_str(), 5, ImGuiTableFlags_SizingFixedFit)) {
-        for (const char* header : {"member-forces-col-qty", "member-forces-col-start", "member-forces-col-end",
-                                   "member-forces-col-min", "member-forces-col-max"}) {
+        for (const char* header :
+             {"member-forces-col-qty", "member-forces-col-start", "member-forces-col-end",
+              "member-forces-col-min", "member-forces-col-max"}) {
             ImGui::TableNextColumn();
             text(i18n::tr(header));
         }
@@ -85,10 +87,17 @@ double station_picks(double t, double length_m, LengthUnit unit) {
     const double zero = 0.0;
     std::string format = "%.3f " + std::string(DisplayUnit::label(unit));
     ImGui::SetNextItemWidth(-1.0f);
-    if (ImGui::SliderScalar("##member_station", ImGuiDataType_Double, &x, &zero, &length_display, format.c_str()))
+    if (ImGui::SliderScalar("##member_station", ImGuiDataType_Double, &x, &zero, &length_display,
+                            format.c_str()))
         t = fraction_from_slider(t, x, length_display);
-    record_widget({"member_station", WidgetKind::QuantityField, last_item_rect(), true, ImGui::IsItemActive(),
-                   Color::transparent(), {0.0f, {}}, format});
+    record_widget({"member_station",
+                   WidgetKind::QuantityField,
+                   last_item_rect(),
+                   true,
+                   ImGui::IsItemActive(),
+                   Color::transparent(),
+                   {0.0f, {}},
+                   format});
     return t;
 }
 

@@ -105,7 +105,8 @@ std::string bulk_connections_text(const BulkValue<EndReleases>& value) {
 
 std::string bulk_theory_text(const BulkValue<BeamTheory>& value) {
     if (!value.same) return i18n::tr("inspector-mixed");
-    return i18n::tr(*value.same == BeamTheory::Timoshenko ? "inspector-timoshenko" : "inspector-euler-bernoulli");
+    return i18n::tr(*value.same == BeamTheory::Timoshenko ? "inspector-timoshenko"
+                                                          : "inspector-euler-bernoulli");
 }
 
 std::string bulk_profile_text(const Model& model, const BulkValue<std::optional<MemberProfileId>>& value) {
@@ -133,7 +134,8 @@ std::vector<Choice<EndReleases>> bulk_connection_list(const BulkValue<EndRelease
 
 std::vector<Choice<BeamTheory>> bulk_theory_list(const BulkValue<BeamTheory>& value) {
     return {
-        {i18n::tr("inspector-euler-bernoulli"), BeamTheory::EulerBernoulli, value.same == BeamTheory::EulerBernoulli},
+        {i18n::tr("inspector-euler-bernoulli"), BeamTheory::EulerBernoulli,
+         value.same == BeamTheory::EulerBernoulli},
         {i18n::tr("inspector-timoshenko"), BeamTheory::Timoshenko, value.same == BeamTheory::Timoshenko},
     };
 }
@@ -149,7 +151,8 @@ std::vector<Choice<std::optional<MemberProfileId>>> bulk_profile_list(
 
 std::vector<Choice<MaterialId>> bulk_material_list(const Model& model, const BulkValue<MaterialId>& value) {
     std::vector<Choice<MaterialId>> list;
-    for (const auto& [id, material] : model.materials()) list.push_back({material.name, id, value.same == id});
+    for (const auto& [id, material] : model.materials())
+        list.push_back({material.name, id, value.same == id});
     return list;
 }
 
@@ -189,7 +192,8 @@ std::size_t apply_bulk_member_edits(Model& model, std::span<const MemberId> memb
             }
             m.material_id = profile->material_id;
             m.section_id = profile->section_id;
-            m.theory = m.member_type == MemberType::Truss2d ? BeamTheory::EulerBernoulli : profile->default_theory;
+            m.theory =
+                m.member_type == MemberType::Truss2d ? BeamTheory::EulerBernoulli : profile->default_theory;
             m.profile_id = profile->id;
         });
     }

@@ -86,7 +86,8 @@ struct BulkMemberEdits {
 // a member only when its changed copy differs (one revision each). Steps that read other objects
 // (axial bars, profiles) read a copy of the model taken before their walk. Returns the number of
 // replaces.
-std::size_t apply_bulk_member_edits(Model& model, std::span<const MemberId> members, const BulkMemberEdits& edits);
+std::size_t apply_bulk_member_edits(Model& model, std::span<const MemberId> members,
+                                    const BulkMemberEdits& edits);
 
 // ----- Supports of the selected nodes ------------------------------------------------------------
 

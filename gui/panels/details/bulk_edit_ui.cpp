@@ -18,7 +18,8 @@ constexpr float kBoxWidth = 150.0f;
 
 // A drop-down over `list`; the clicked entry's value, if any.
 template <class T>
-std::optional<T> bulk_box(std::string_view id, const std::string& closed, const std::vector<Choice<T>>& list) {
+std::optional<T> bulk_box(std::string_view id, const std::string& closed,
+                          const std::vector<Choice<T>>& list) {
     std::optional<T> picked;
     if (begin_choice_box(id, closed, kBoxWidth)) {
         for (std::size_t k = 0; k < list.size(); ++k)
@@ -60,7 +61,8 @@ void bulk_member_rows(Model& model, const DisplayUnits& units, std::span<const M
 
         if (common.no_axial_bar) {
             row_label(i18n::tr("inspector-theory"));
-            edits.theory = bulk_box("bulk_theory", bulk_theory_text(common.theory), bulk_theory_list(common.theory));
+            edits.theory =
+                bulk_box("bulk_theory", bulk_theory_text(common.theory), bulk_theory_list(common.theory));
 
             const std::string bow_hint = i18n::tr("inspector-bow-hint");
             row_label(i18n::tr("inspector-bow"), bow_hint);

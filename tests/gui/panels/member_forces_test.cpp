@@ -23,10 +23,14 @@ TEST(MemberForces, SummaryOfADiagram) {
         DiagramSummary want;
     };
     const Case cases[] = {
-        {"constant: both extremes at the first start", pieces({{{5.0}, 0.0, 4.0}}), {0.0, 5.0, 0.0, 5.0, 5.0, 5.0}},
-        {"a tie between segments keeps the first", pieces({{{3.0}, 0.0, 1.0}, {{3.0}, 1.0, 2.0}}),
+        {"constant: both extremes at the first start",
+         pieces({{{5.0}, 0.0, 4.0}}),
+         {0.0, 5.0, 0.0, 5.0, 5.0, 5.0}},
+        {"a tie between segments keeps the first",
+         pieces({{{3.0}, 0.0, 1.0}, {{3.0}, 1.0, 2.0}}),
          {0.0, 3.0, 0.0, 3.0, 3.0, 3.0}},
-        {"a jump: both sides count", pieces({{{10.0}, 0.0, 2.0}, {{-5.0}, 2.0, 4.0}}),
+        {"a jump: both sides count",
+         pieces({{{10.0}, 0.0, 2.0}, {{-5.0}, 2.0, 4.0}}),
          {2.0, -5.0, 0.0, 10.0, 10.0, -5.0}},
         // M = 4x − x²: the maximum at the root of the derivative inside the segment.
         {"a parabola", pieces({{{0.0, 4.0, -1.0}, 0.0, 4.0}}), {0.0, 0.0, 2.0, 4.0, 0.0, 0.0}},
@@ -43,8 +47,8 @@ TEST(MemberForces, SummaryOfADiagram) {
         EXPECT_DOUBLE_EQ(s.end_value, c.want.end_value) << c.name;
     }
     const DiagramSummary empty = diagram_summary(PiecewisePolynomial{});
-    for (const double v : {empty.min_x, empty.min_value, empty.max_x, empty.max_value, empty.start_value,
-                           empty.end_value})
+    for (const double v :
+         {empty.min_x, empty.min_value, empty.max_x, empty.max_value, empty.start_value, empty.end_value})
         EXPECT_TRUE(std::isnan(v));
 }
 
@@ -66,8 +70,10 @@ TEST_F(MemberForcesText, SummaryRowsInDisplayUnits) {
     std::array<SummaryRow, 3> rows = summary_rows(diagrams, units);
     EXPECT_EQ(rows[0], (SummaryRow{"N [kN]", "-12.000", "-12.000", "-12.000", "-12.000", "x = 0.000 m",
                                    "x = 0.000 m"}));
-    EXPECT_EQ(rows[1], (SummaryRow{"V [kN]", "0.000", "0.000", "0.000", "0.000", "x = 0.000 m", "x = 0.000 m"}));
-    EXPECT_EQ(rows[2], (SummaryRow{"M [kN·m]", "0.000", "0.000", "0.000", "4.000", "x = 0.000 m", "x = 2.000 m"}));
+    EXPECT_EQ(rows[1],
+              (SummaryRow{"V [kN]", "0.000", "0.000", "0.000", "0.000", "x = 0.000 m", "x = 0.000 m"}));
+    EXPECT_EQ(rows[2],
+              (SummaryRow{"M [kN·m]", "0.000", "0.000", "0.000", "4.000", "x = 0.000 m", "x = 2.000 m"}));
 
     units.force = ForceUnit::N;
     units.moment = MomentUnit::NM;
@@ -96,12 +102,11 @@ TEST_F(MemberForcesText, StationValuesWithAndWithoutDeflection) {
     station = result_at_station(diagrams, &deflection, 9.0);  // clamped to L
     ASSERT_TRUE(station);
     EXPECT_EQ(station->x, 4.0);
-    EXPECT_EQ(station_rows(*station, units),
-              (std::vector<ValueRow>{{"N(x)", "-12.000 kN"},
-                                     {"V(x)", "0.000 kN"},
-                                     {"M(x)", "0.000 kN·m"},
-                                     {"Deflection v(x)", "-4.000 mm"},
-                                     {"Axial u(x)", "0.500 mm"}}));
+    EXPECT_EQ(station_rows(*station, units), (std::vector<ValueRow>{{"N(x)", "-12.000 kN"},
+                                                                    {"V(x)", "0.000 kN"},
+                                                                    {"M(x)", "0.000 kN·m"},
+                                                                    {"Deflection v(x)", "-4.000 mm"},
+                                                                    {"Axial u(x)", "0.500 mm"}}));
 
     // A diagram without segments gives NaN at every station.
     diagrams.moment = PiecewisePolynomial{};

@@ -69,7 +69,8 @@ TEST_F(BulkEdit, CommonValuesOfTheSelectedMembers) {
         bool no_axial_bar;
     };
     const Case cases[] = {
-        {"all alike", [](BulkEdit&) {}, "rigid–rigid", "Euler–Bernoulli", "None", "S235", "R 200x300", false, true},
+        {"all alike", [](BulkEdit&) {}, "rigid–rigid", "Euler–Bernoulli", "None", "S235", "R 200x300", false,
+         true},
         {"one bow differs",
          [](BulkEdit& t) {
              t.edit(2).bow_imperfection = 0.001;
@@ -228,11 +229,14 @@ TEST_F(BulkEdit, ConnectionChoicesAndSwap) {
     const Case cases[] = {
         {"swap rigid–pinned", MemberType::Frame2d, rp, 1, std::nullopt, true, MemberType::Frame2d, pr, true},
         {"swap pinned–rigid", MemberType::Frame2d, pr, 1, std::nullopt, true, MemberType::Frame2d, rp, true},
-        {"swap symmetric", MemberType::Frame2d, pinned, 1, std::nullopt, true, MemberType::Frame2d, pinned, false},
-        {"swap a truss", MemberType::Truss2d, rigid, 1, std::nullopt, true, MemberType::Truss2d, rigid, false},
+        {"swap symmetric", MemberType::Frame2d, pinned, 1, std::nullopt, true, MemberType::Frame2d, pinned,
+         false},
+        {"swap a truss", MemberType::Truss2d, rigid, 1, std::nullopt, true, MemberType::Truss2d, rigid,
+         false},
         {"pinned–pinned on a truss", MemberType::Truss2d, rigid, 1, pinned, false, MemberType::Truss2d, rigid,
          false},
-        {"rigid–rigid on a truss", MemberType::Truss2d, pinned, 1, rigid, false, MemberType::Frame2d, rigid, true},
+        {"rigid–rigid on a truss", MemberType::Truss2d, pinned, 1, rigid, false, MemberType::Frame2d, rigid,
+         true},
         {"rigid–pinned on a frame", MemberType::Frame2d, rigid, 1, rp, false, MemberType::Frame2d, rp, true},
         {"a pair then swapped", MemberType::Frame2d, rigid, 1, rp, true, MemberType::Frame2d, pr, true},
     };

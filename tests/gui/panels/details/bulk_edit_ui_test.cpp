@@ -42,9 +42,21 @@ protected:
             ImGui::SetNextWindowPos({0, 0});
             ImGui::SetNextWindowSize({420, 780});
             ImGui::Begin("inspector", nullptr, ImGuiWindowFlags_NoDecoration);
-            InspectorInputs in{model,        units,       selection, tools,        messages,
-                               state,        results_view, grid_origin, joints,    WorkflowStage::Geometry,
-                               AnalysisStatus::None, false, nullptr,   std::nullopt, false};
+            InspectorInputs in{model,
+                               units,
+                               selection,
+                               tools,
+                               messages,
+                               state,
+                               results_view,
+                               grid_origin,
+                               joints,
+                               WorkflowStage::Geometry,
+                               AnalysisStatus::None,
+                               false,
+                               nullptr,
+                               std::nullopt,
+                               false};
             scroll_area(in);
             ImGui::End();
         });
@@ -86,7 +98,10 @@ TEST_F(BulkEditUi, RowsBySelection) {
     const SelectionItem m1 = SelectionItem::member(MemberId{1}), m2 = SelectionItem::member(MemberId{2});
     const Case cases[] = {
         {"nodes only", {n1, n2}, {"<mixed>"}, {"Swap ends", "bulk_bow", "S235"}},
-        {"members only", {m1, m2}, {"rigid–rigid", "Swap ends", "bulk_bow", "Euler–Bernoulli", "S235", "None"}, {"<mixed>"}},
+        {"members only",
+         {m1, m2},
+         {"rigid–rigid", "Swap ends", "bulk_bow", "Euler–Bernoulli", "S235", "None"},
+         {"<mixed>"}},
         {"both", {n1, m1, m2}, {"rigid–rigid", "Swap ends", "pinned"}, {}},
         {"a deleted node is skipped", {n1, SelectionItem::node(NodeId{9})}, {"pinned"}, {"Swap ends"}},
     };
