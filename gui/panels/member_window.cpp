@@ -57,11 +57,13 @@ std::size_t member_load_count(const Model& model, MemberId member) {
         model.member_loads(), [&](const auto& entry) { return entry.second.member_id == member; }));
 }
 
-std::string properties_title() { return icons::with_icon(Icon::Pencil, i18n::tr("member-window-properties")); }
+std::string properties_title() {
+    return icons::with_icon(Icon::Pencil, i18n::tr("member-window-properties"));
+}
 
 std::string loads_title(const Model& model, MemberId member) {
     return icons::with_icon(Icon::ArrowDownWideNarrow, fmt::format("{} ({})", i18n::tr("member-window-loads"),
-                                                                    member_load_count(model, member)));
+                                                                   member_load_count(model, member)));
 }
 
 std::string results_title() { return icons::with_icon(Icon::Table, i18n::tr("member-window-results")); }

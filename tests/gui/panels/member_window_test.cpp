@@ -28,10 +28,14 @@ TEST(MemberWindow, FollowsTheSelection) {
         std::vector<Step> steps;
     };
     const Case cases[] = {
-        {"on click opens on one member", std::nullopt, {{{m1}, true, 1}, {{m2}, true, 2}, {{}, true, std::nullopt}}},
+        {"on click opens on one member",
+         std::nullopt,
+         {{{m1}, true, 1}, {{m2}, true, 2}, {{}, true, std::nullopt}}},
         {"without the setting a member opens nothing", std::nullopt, {{{m1}, false, std::nullopt}}},
         {"without the setting an open window switches", 1, {{{m2}, false, 2}}},
-        {"a node or two members leave it alone", 1, {{{n1}, true, 1}, {{m1, m2}, true, 1}, {{n1, m2}, true, 1}}},
+        {"a node or two members leave it alone",
+         1,
+         {{{n1}, true, 1}, {{m1, m2}, true, 1}, {{n1, m2}, true, 1}}},
         // The same selection again changes nothing, even after the window was moved elsewhere.
         {"an unchanged selection is not seen again", std::nullopt, {{{m1}, true, 1}, {{m1}, true, 1}}},
         {"an empty selection closes it", 2, {{{m1}, false, 1}, {{}, false, std::nullopt}}},
@@ -87,7 +91,7 @@ protected:
         check(model.add_member(test::member(7, 1, 2)));  // upwards
         check(model.add_member(test::member(8, 2, 1)));  // downwards
         check(model.add_member(test::member(9, 2, 3)));
-        check(model.add_member(test::member(10, 3, 4)));  // zero length
+        check(model.add_member(test::member(10, 3, 4)));   // zero length
         check(model.add_member(test::member(11, 1, 99)));  // a missing end node
         check(model.add_load_case(test::load_case(1)));
         check(model.add_load_case(test::load_case(2)));
@@ -137,8 +141,10 @@ TEST_F(MemberWindowTexts, GeometryLine) {
 }
 
 TEST_F(MemberWindowTexts, SectionTitlesCountLoadsOfEveryCase) {
-    EXPECT_EQ(loads_title(model, MemberId{9}), icons::with_icon(Icon::ArrowDownWideNarrow, "Member loads (2)"));
-    EXPECT_EQ(loads_title(model, MemberId{8}), icons::with_icon(Icon::ArrowDownWideNarrow, "Member loads (0)"));
+    EXPECT_EQ(loads_title(model, MemberId{9}),
+              icons::with_icon(Icon::ArrowDownWideNarrow, "Member loads (2)"));
+    EXPECT_EQ(loads_title(model, MemberId{8}),
+              icons::with_icon(Icon::ArrowDownWideNarrow, "Member loads (0)"));
     EXPECT_EQ(properties_title(), icons::with_icon(Icon::Pencil, "Structure and properties"));
     EXPECT_EQ(results_title(), icons::with_icon(Icon::Table, "Results"));
 }

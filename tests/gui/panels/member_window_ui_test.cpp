@@ -102,8 +102,8 @@ TEST_F(MemberWindowUi, ClosesOnItsButtonAndWhenTheMemberIsGone) {
     ui.run_frames(2);
     ASSERT_TRUE(window());
     const ImRect close = window()->TitleBarRect();
-    ASSERT_TRUE(ui.click_at({close.Max.x - ImGui::GetStyle().FramePadding.x - ImGui::GetFontSize() * 0.5f,
-                             close.GetCenter().y}));
+    ASSERT_TRUE(ui.click_at(
+        {close.Max.x - ImGui::GetStyle().FramePadding.x - ImGui::GetFontSize() * 0.5f, close.GetCenter().y}));
     EXPECT_FALSE(slot.member);
 
     slot.member = MemberId{7};
