@@ -1,8 +1,10 @@
 // One ImGui frame of the inspector on the 100 × 100 portal frame (10,201 nodes, 20,100 members,
 // 10,100 loads) in a headless ImGui context (the real font atlas, no renderer): a node where
-// four members meet, with its support rows open in the Supports stage, and one member in the
-// Geometry stage.
+// four members meet, with its support rows open in the Supports stage, one member in the
+// Geometry stage, and all members selected (the bulk rows' common values, and one choice
+// applied to every member).
 #include "bench/portal_model.hpp"
+#include "gui/panels/details/bulk_edit.hpp"
 #include "gui/panels/details/details_ui.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/theme_ui.hpp"
@@ -30,7 +32,9 @@ struct InspectorFrame {
     WorkflowStage stage;
     ImGuiContext* context = ImGui::CreateContext();
 
-    InspectorFrame(SelectionItem item, WorkflowStage frame_stage) : stage(frame_stage) {
+    InspectorFrame(SelectionItem item, WorkflowStage frame_stage)
+        : InspectorFrame(std::vector<SelectionItem>{item}, frame_stage) {}
+    InspectorFrame(const std::vector<SelectionItem>& items, WorkflowStage frame_stage) : stage(frame_stage) {
         ImGui::SetCurrentContext(context);
         ImGuiIO& io = ImGui::GetIO();
         io.IniFilename = nullptr;
@@ -41,7 +45,7 @@ struct InspectorFrame {
         int width = 0, height = 0;
         io.Fonts->GetTexDataAsAlpha8(&pixels, &width, &height);
         io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(1)));
-        selection.insert(item);
+        for (const SelectionItem& item : items) selection.insert(item);
         run();
         run();
     }
@@ -105,8 +109,49 @@ void inspector_member_frame(benchmark::State& state) {
     state.counters["vertices"] = static_cast<double>(ImGui::GetDrawData()->TotalVtxCount);
 }
 
+std::vector<SelectionItem> all_members(const Model& model) {
+    std::vector<SelectionItem> items;
+    for (const auto& [id, member] : model.members()) items.push_back(SelectionItem::member(id));
+    return items;
+}
+
+// The idle frame with every member selected: common values from the live model, no copy.
+void inspector_bulk_frame(benchmark::State& state) {
+    const Model probe = qv::bench::portal(100, 1);
+    InspectorFrame frame(all_members(probe), WorkflowStage::Geometry);
+    const std::uint64_t revision = frame.model.revision();
+    for (auto _ : state) frame.run();
+    if (frame.model.revision() != revision) state.SkipWithError("drawing changed the model");
+    state.counters["vertices"] = static_cast<double>(ImGui::GetDrawData()->TotalVtxCount);
+}
+
+// One choice applied to all 20,100 members: the theory (no model copy) and the material (a copy
+// of the model for the profile rule), switching back and forth so that every member changes.
+void bulk_apply_choice(benchmark::State& state) {
+    Model model = qv::bench::portal(100, 1);
+    Material other = **model.material_by_id(MaterialId{1});
+    other.id = MaterialId{2};
+    (void)model.add_material(other);
+    std::vector<MemberId> members;
+    for (const auto& [id, member] : model.members()) members.push_back(id);
+    const bool material = state.range(0) == 1;
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        panels::inspector::BulkMemberEdits edits;
+        if (material)
+            edits.material = MaterialId{flip ? 2u : 1u};
+        else
+            edits.theory = flip ? BeamTheory::Timoshenko : BeamTheory::EulerBernoulli;
+        const std::size_t replaced = panels::inspector::apply_bulk_member_edits(model, members, edits);
+        if (replaced != members.size()) state.SkipWithError("not every member changed");
+    }
+}
+
 }  // namespace
 
+BENCHMARK(inspector_bulk_frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bulk_apply_choice)->Arg(0)->Arg(1)->ArgName("material")->Unit(benchmark::kMillisecond);
 BENCHMARK(inspector_node_frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(inspector_member_frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -15,6 +15,7 @@
 #include "gui/canvas/view_state.hpp"
 #include "gui/editors/editor_windows.hpp"
 #include "gui/panels/details/details_state.hpp"
+#include "gui/panels/member_window_state.hpp"
 #include "gui/platform/services.hpp"
 #include "gui/results/diagnostics_tab.hpp"
 #include "gui/results/result_highlights.hpp"
@@ -34,12 +35,6 @@ namespace qv::gui {
 class WindowControl;
 
 inline constexpr const char* kVersion = "0.1.0";
-
-// The member window: the member shown and the selection it last saw.
-struct MemberWindowState {
-    std::optional<MemberId> member;
-    std::vector<SelectionItem> seen_selection;
-};
 
 // The panels around the central view.
 struct PanelsState {

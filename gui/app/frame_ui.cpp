@@ -9,6 +9,7 @@
 #include "gui/app/frame.hpp"
 #include "gui/editors/editor_windows_ui.hpp"
 #include "gui/panels/details/details_panel.hpp"
+#include "gui/panels/member_window_panel.hpp"
 #include "gui/panels/project_tree_panel.hpp"
 #include "gui/shell/theme_ui.hpp"
 
@@ -130,21 +131,8 @@ void panels(AppState& state, WindowControl& window, double now, float menu_heigh
     if (state.model().revision() != revision) poll_auto_solve(state, window, now);
 }
 
-// The member window follows the selection. Its body comes with the side panels.
-void member_window(AppState& state) {
-    MemberWindowState& window = state.panels.member_window;
-    const std::vector<SelectionItem> selected(state.selection.items.begin(), state.selection.items.end());
-    if (selected != window.seen_selection) {
-        if (selected.empty()) {
-            window.member.reset();
-        } else if (selected.size() == 1 && selected[0].kind == SelectionItem::Kind::Member &&
-                   (state.settings.member_window_on_click || window.member)) {
-            window.member = MemberId{selected[0].id};
-        }
-        window.seen_selection = selected;
-    }
-    if (window.member && !state.model().member_by_id(*window.member)) window.member.reset();
-}
+// The member window follows the selection, then shows its member.
+void member_window(AppState& state) { draw_member_window(state); }
 
 // A copy's informational line goes to the system clipboard; the copied objects stay inside.
 void put_clipboard_text(AppState& state) {

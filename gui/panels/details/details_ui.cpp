@@ -1,11 +1,13 @@
 #include "gui/panels/details/details_ui.hpp"
 
 #include "gui/i18n/i18n.hpp"
+#include "gui/panels/details/bulk_edit_ui.hpp"
 #include "gui/panels/details/member_section.hpp"
 #include "gui/panels/details/sections_ui.hpp"
 #include "gui/panels/details/support_rows.hpp"
 #include "gui/panels/load_cases.hpp"
 #include "gui/panels/load_cases_panel.hpp"
+#include "gui/panels/member_forces_ui.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/widgets.hpp"
 #include "gui/tools/reshape.hpp"
@@ -74,9 +76,10 @@ void split_row(InspectorInputs& in, const std::vector<MemberId>& members) {
         tools::reshape::split_selected(in.model, in.selection, members, row.parts, in.messages);
 }
 
-void member_host(InspectorInputs& in, MemberId id) {
+// The member section; true when its internal forces asked for Solve.
+bool member_host(InspectorInputs& in, MemberId id) {
     const auto found = in.model.member_by_id(id);
-    if (!found) return;
+    if (!found) return false;
     Member copy = **found;
     const MemberHeader header = member_header(in.model, copy, in.units);
     const std::array<SectionHeader, 4> sections =
@@ -104,9 +107,10 @@ void member_host(InspectorInputs& in, MemberId id) {
         ImGui::Dummy({0.0f, 6.0f});
         split_row(in, std::vector<MemberId>{id});
     }
-    // The member loads and the internal forces come with the load editor and the member forces.
+    // The member loads come with the load editor.
     object_section(sections[2], id.value);
-    object_section(sections[3], id.value);
+    if (object_section(sections[3], id.value)) return member_forces::show(in.case_results, in.units, id);
+    return false;
 }
 
 template <class F>
@@ -129,10 +133,15 @@ bool show(InspectorInputs& in, const std::vector<SelectionItem>& selected) {
         return false;
     }
     if (selected.size() > 1) {
-        // The bulk edits of the selected nodes and members come here with the bulk edits.
+        std::vector<NodeId> nodes;
         std::vector<MemberId> members;
-        for (const SelectionItem& item : selected)
-            if (item.kind == SelectionItem::Kind::Member) members.push_back(MemberId{item.id});
+        for (const SelectionItem& item : selected) {
+            if (item.kind == SelectionItem::Kind::Member)
+                members.push_back(MemberId{item.id});
+            else
+                nodes.push_back(NodeId{item.id});
+        }
+        bulk_edit(in.model, in.units, nodes, members);
         if (!members.empty()) {
             ImGui::Dummy({0.0f, 6.0f});
             split_row(in, members);
@@ -144,7 +153,7 @@ bool show(InspectorInputs& in, const std::vector<SelectionItem>& selected) {
     if (item.kind == SelectionItem::Kind::Node)
         node_section(in, NodeId{item.id});
     else
-        member_host(in, MemberId{item.id});
+        solve = member_host(in, MemberId{item.id});
     ImGui::PopID();
     if (const auto notice = notice_for(in.state, selected)) colored_wrapped(*notice, notice_color(in.dark));
     return solve;

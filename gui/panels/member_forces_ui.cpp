@@ -1,0 +1,152 @@
+#include "gui/panels/member_forces_ui.hpp"
+
+#include "gui/i18n/i18n.hpp"
+#include "gui/panels/details/details.hpp"
+#include "gui/shell/context_ui.hpp"
+#include "gui/shell/widgets.hpp"
+
+#include <imgui.h>
+
+#include <string>
+
+namespace qv::gui::panels::member_forces {
+
+namespace {
+
+void dimmed(std::string_view text) {
+    ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+    ImGui::PushTextWrapPos(0.0f);
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    ImGui::PopTextWrapPos();
+    ImGui::PopStyleColor();
+}
+
+void text(std::string_view value) { ImGui::TextUnformatted(value.data(), value.data() + value.size()); }
+
+void tooltip(const std::string& value) {
+    if (!ImGui::IsItemHovered()) return;
+    ImGui::BeginTooltip();
+    text(value);
+    ImGui::EndTooltip();
+}
+
+bool small_button(const char* label) {
+    const bool clicked = ImGui::SmallButton(label);
+    record_widget(
+        {label, WidgetKind::Button, last_item_rect(), true, false, Color::transparent(), {0.0f, {}}, {}});
+    return clicked;
+}
+
+std::string member_key(MemberId member) { return std::to_string(member.value); }
+
+}  // namespace
+
+void summary_table(const analysis::MemberDiagrams& diagrams, const DisplayUnits& units, MemberId member) {
+    const std::string id = "member_internal_summary" + member_key(member);
+    ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, ImVec2(3.0f, 1.5f));
+    if (ImGui::BeginTable(id.c_str(), 5, ImGuiTableFlags_SizingFixedFit)) {
+        for (const char* header :
+             {"member-forces-col-qty", "member-forces-col-start", "member-forces-col-end",
+              "member-forces-col-min", "member-forces-col-max"}) {
+            ImGui::TableNextColumn();
+            text(i18n::tr(header));
+        }
+        for (const SummaryRow& row : summary_rows(diagrams, units)) {
+            ImGui::TableNextRow();
+            ImGui::TableNextColumn();
+            text(row.quantity);
+            ImGui::TableNextColumn();
+            text(row.start);
+            ImGui::TableNextColumn();
+            text(row.end);
+            ImGui::TableNextColumn();
+            text(row.min);
+            tooltip(row.min_at);
+            ImGui::TableNextColumn();
+            text(row.max);
+            tooltip(row.max_at);
+        }
+        ImGui::EndTable();
+    }
+    ImGui::PopStyleVar();
+}
+
+double station_picks(double t, double length_m, LengthUnit unit) {
+    ImGui::AlignTextToFramePadding();
+    text(i18n::tr("member-forces-station"));
+    struct Pick {
+        const char* label;
+        double t;
+    };
+    for (const Pick pick : {Pick{"0", 0.0}, Pick{"L/2", 0.5}, Pick{"L", 1.0}}) {
+        ImGui::SameLine();
+        if (small_button(pick.label)) t = pick.t;
+    }
+    const double length_display = display_length(length_m, unit);
+    double x = t * length_display;
+    const double zero = 0.0;
+    std::string format = "%.3f " + std::string(DisplayUnit::label(unit));
+    ImGui::SetNextItemWidth(-1.0f);
+    if (ImGui::SliderScalar("##member_station", ImGuiDataType_Double, &x, &zero, &length_display,
+                            format.c_str()))
+        t = fraction_from_slider(t, x, length_display);
+    record_widget({"member_station",
+                   WidgetKind::QuantityField,
+                   last_item_rect(),
+                   true,
+                   ImGui::IsItemActive(),
+                   Color::transparent(),
+                   {0.0f, {}},
+                   format});
+    return t;
+}
+
+void value_row(std::string_view name, std::string_view value) {
+    ImGui::TableNextRow();
+    ImGui::TableNextColumn();
+    dimmed(name);
+    ImGui::TableNextColumn();
+    text(value);
+}
+
+void station_values(const MemberStationResult& station, const DisplayUnits& units, MemberId member) {
+    const std::string id = "member_station_values" + member_key(member);
+    ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, ImVec2(5.0f, 1.5f));
+    if (ImGui::BeginTable(id.c_str(), 2, ImGuiTableFlags_SizingFixedFit)) {
+        for (const ValueRow& row : station_rows(station, units)) value_row(row.name, row.value);
+        ImGui::EndTable();
+    }
+    ImGui::PopStyleVar();
+}
+
+bool show(const analysis::CaseResults* results, const DisplayUnits& units, MemberId member) {
+    switch (forces_body(results, member)) {
+        case ForcesBody::NoResults: {
+            dimmed(no_results_text());
+            ButtonOptions solve{inspector::solve_caption()};
+            solve.tooltip = inspector::solve_tooltip();
+            return widgets::themed_button(ButtonTone::Primary, true, solve).clicked;
+        }
+        case ForcesBody::NoDiagram: dimmed(no_results_text()); return false;
+        case ForcesBody::Values: break;
+    }
+    const analysis::MemberDiagrams& diagrams = results->member_diagrams.at(member);
+    const auto deflection = results->member_deflections.find(member);
+    const analysis::MemberDeflection* deflected =
+        deflection == results->member_deflections.end() ? nullptr : &deflection->second;
+
+    summary_table(diagrams, units, member);
+    ImGui::Dummy({0.0f, 6.0f});
+
+    WidgetMemory& memory = widget_memory();
+    const std::string key = member_key(member);
+    double t = station_fraction(memory.load<double>(kStationId, key));
+    t = station_picks(t, diagrams.length, units.length);
+    memory.store(kStationId, key, t);
+
+    if (const auto station = result_at_station(diagrams, deflected, diagrams.length * t))
+        station_values(*station, units, member);
+    return false;
+}
+
+}  // namespace qv::gui::panels::member_forces
