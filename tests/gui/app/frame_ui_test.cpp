@@ -269,7 +269,9 @@ TEST_F(AppFrames, TheTreeOpensTheEditorsWhoseApplyIsOneUndoStep) {
     EXPECT_EQ(state.windows.editors.material->mode, editors::EditorMode<MaterialId>::edit(first.id));
     ui.tap_key(Key::Escape);
     EXPECT_FALSE(state.windows.editors.any_open());
-    if (!ui.find(with_icon(Icon::Plus, "Add profile…"))) ASSERT_TRUE(ui.click("Member profiles (0)"));
+    if (!ui.find(with_icon(Icon::Plus, "Add profile…"))) {
+        ASSERT_TRUE(ui.click("Member profiles (0)"));
+    }
     ASSERT_TRUE(ui.click(with_icon(Icon::Plus, "Add profile…")));
     EXPECT_TRUE(state.windows.editors.profile);
 }
