@@ -168,8 +168,12 @@ void parts_panel(SectionEditor& editor, const Model& model, const DisplayUnits& 
     part_list(editor, model, units.section_dimension);
     if (selected_part_index(editor)) {
         placement_buttons(editor);
-        if (const auto index = selected_part_index(editor))
+        if (const auto index = selected_part_index(editor)) {
+            // Each part's fields keep their own entry state.
+            ImGui::PushID(static_cast<int>(*index));
             part_fields(editor, *index, model, units.section_dimension);
+            ImGui::PopID();
+        }
     }
     ImGui::Separator();
     if (draft_header(editor.parts.empty())) part_draft(editor, units);
