@@ -9,8 +9,6 @@
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
-#include <algorithm>
-
 namespace qv::gui::editors {
 namespace {
 
@@ -39,18 +37,9 @@ void tooltip_on_hover(std::string_view tooltip) {
 
 void editor_window(const std::string& title, std::string_view window_id, const std::function<void()>& content,
                    float min_width) {
-    // Never taller than the screen (the content scrolls), and moved up when it grows past the
-    // bottom edge after it was centred.
-    const ImGuiViewport* viewport = ImGui::GetMainViewport();
-    ImGui::SetNextWindowSizeConstraints({min_width, 0.0f}, viewport->WorkSize);
-    layout::option_window(title + "###" + std::string(window_id), nullptr, [&] {
-        const ImVec2 pos = ImGui::GetWindowPos();
-        const float bottom = viewport->WorkPos.y + viewport->WorkSize.y;
-        const float height = ImGui::GetWindowSize().y;
-        if (pos.y + height > bottom)
-            ImGui::SetWindowPos({pos.x, std::max(viewport->WorkPos.y, bottom - height)});
-        content();
-    });
+    // Never taller than the work area: the content scrolls.
+    ImGui::SetNextWindowSizeConstraints({min_width, 0.0f}, ImGui::GetMainViewport()->WorkSize);
+    layout::option_window(title + "###" + std::string(window_id), nullptr, content);
 }
 
 bool text_field(std::string_view label, std::string_view id, std::string& text, float width,

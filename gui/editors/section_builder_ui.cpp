@@ -9,6 +9,8 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+
 namespace qv::gui::editors {
 namespace {
 
@@ -28,7 +30,11 @@ bool wrapping_button(ButtonTone tone, bool enabled, const std::string& caption, 
 float right_edge() { return ImGui::GetCursorScreenPos().x + ImGui::GetContentRegionAvail().x; }
 
 void part_list(SectionEditor& editor, const Model& model, LengthUnit unit) {
-    ImGui::BeginChild("section_part_list", {0.0f, kListHeight}, false);
+    if (editor.parts.empty()) return;
+    // As tall as the lines, at most kListHeight; then it scrolls.
+    const float lines = static_cast<float>(editor.parts.size()) * ImGui::GetTextLineHeightWithSpacing() +
+                        ImGui::GetStyle().WindowPadding.y;
+    ImGui::BeginChild("section_part_list", {0.0f, std::min(lines, kListHeight)}, false);
     const std::optional<std::size_t> selected = selected_part_index(editor);
     for (std::size_t i = 0; i < editor.parts.size(); ++i) {
         const std::string line = part_line(editor.parts[i], i, model, unit);
@@ -162,8 +168,12 @@ void parts_panel(SectionEditor& editor, const Model& model, const DisplayUnits& 
     part_list(editor, model, units.section_dimension);
     if (selected_part_index(editor)) {
         placement_buttons(editor);
-        if (const auto index = selected_part_index(editor))
+        if (const auto index = selected_part_index(editor)) {
+            // Each part's fields keep their own entry state.
+            ImGui::PushID(static_cast<int>(*index));
             part_fields(editor, *index, model, units.section_dimension);
+            ImGui::PopID();
+        }
     }
     ImGui::Separator();
     if (draft_header(editor.parts.empty())) part_draft(editor, units);

@@ -6,6 +6,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace qv::gui::layout {
@@ -18,9 +19,20 @@ void end_window() { ImGui::End(); }
 
 bool begin_option_window(std::string_view title, bool* open) {
     const ImGuiViewport* viewport = ImGui::GetMainViewport();
-    ImGui::SetNextWindowPos(viewport->GetCenter(), ImGuiCond_Appearing, ImVec2(0.5f, 0.5f));
+    const std::string name(title);
+    // A shown window that grows past the bottom of the work area moves up in the frame that
+    // gives it its new size.
+    ImGuiWindow* shown_before = ImGui::FindWindowByName(name.c_str());
+    if (shown_before != nullptr && shown_before->WasActive) {
+        const ImVec2 size = ImGui::CalcWindowNextAutoFitSize(shown_before);
+        const float bottom = viewport->WorkPos.y + viewport->WorkSize.y;
+        if (shown_before->Pos.y + size.y > bottom)
+            ImGui::SetNextWindowPos({shown_before->Pos.x, std::max(viewport->WorkPos.y, bottom - size.y)});
+    } else {
+        ImGui::SetNextWindowPos(viewport->GetCenter(), ImGuiCond_Appearing, ImVec2(0.5f, 0.5f));
+    }
     ImGui::PushStyleColor(ImGuiCol_WindowBg, ImGui::GetStyleColorVec4(ImGuiCol_PopupBg));
-    const bool shown = ImGui::Begin(std::string(title).c_str(), open,
+    const bool shown = ImGui::Begin(name.c_str(), open,
                                     ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize |
                                         ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings);
     ImGui::PopStyleColor();

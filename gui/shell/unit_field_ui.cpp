@@ -110,7 +110,10 @@ Response quantity_field(std::string_view id, double& value_si, const FieldFormat
         }
         response.rect = {{bb.Min.x, bb.Min.y}, {bb.Max.x, bb.Max.y}};
     }
-    if (response.changed) ImGui::MarkItemEdited(imgui_id);
+    // An entry left by a click on another item commits while that item is already active; the
+    // toolkit's edited mark is only for the active item (or none).
+    if (response.changed && (GImGui->ActiveId == imgui_id || GImGui->ActiveId == 0))
+        ImGui::MarkItemEdited(imgui_id);
     ImGui::PopID();
     const bool enabled = (GImGui->CurrentItemFlags & ImGuiItemFlags_Disabled) == 0;
     record_widget({id_text,

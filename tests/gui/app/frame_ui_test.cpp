@@ -276,6 +276,47 @@ TEST_F(AppFrames, TheTreeOpensTheEditorsWhoseApplyIsOneUndoStep) {
     EXPECT_TRUE(state.windows.editors.profile);
 }
 
+TEST_F(AppFrames, TheTreeAndTheMenuOpenTheCombinationEditor) {
+    start(frame_project());
+    LoadCase dead;
+    dead.id = LoadCaseId{1};
+    dead.name = "Dead";
+    ASSERT_TRUE(state.model().add_load_case(dead));
+    ui.run_frames(2);
+    // The tree scrolls down to its load combinations.
+    ui.move_pointer(ui.widget(with_icon(Icon::Plus, "Add section…")).rect.center());
+    ui.frame();
+    ui.wheel(-20.0f);
+    ui.run_frames(2);
+    ASSERT_TRUE(ui.click(with_icon(Icon::Plus, "Add load combination…")));
+    ASSERT_TRUE(state.windows.editors.combination);
+    EXPECT_EQ(state.windows.editors.combination->name, "Combination 1");
+    EXPECT_TRUE(state.blocking_window_open());
+    ui.run_frames(2);
+    ASSERT_TRUE(ui.click(with_icon(Icon::Plus, "Add case")));
+    ui.frame();  // the new row moves OK down
+    const std::size_t steps = state.history.undo_entries.size();
+    ASSERT_TRUE(ui.click(with_icon(Icon::Check, "OK")));
+    EXPECT_FALSE(state.windows.editors.combination);
+    ASSERT_TRUE(state.model().load_combination_by_id(LoadCombinationId{1}));
+    EXPECT_EQ(state.history.undo_entries.size(), steps + 1);
+
+    // The menu's Edit submenu lists the combinations; deleting one closes its editor.
+    ASSERT_TRUE(ui.click("Geometry"));
+    ASSERT_TRUE(ui.click("Edit"));
+    ASSERT_TRUE(ui.click("Load combinations"));
+    ASSERT_TRUE(ui.click("1  Combination 1"));
+    ASSERT_TRUE(state.windows.editors.combination);
+    EXPECT_EQ(state.windows.editors.combination->mode,
+              editors::EditorMode<LoadCombinationId>::edit(LoadCombinationId{1}));
+    ASSERT_TRUE(state.model().remove_load_combination(LoadCombinationId{1}));
+    ui.frame();
+    EXPECT_FALSE(state.windows.editors.combination);
+    ASSERT_TRUE(ui.click("Geometry"));
+    ASSERT_TRUE(ui.click("Add load combination…"));
+    EXPECT_TRUE(state.windows.editors.combination);
+}
+
 TEST_F(AppFrames, QuitFromTheMenuClosesACleanDocumentAndAsksForADirtyOne) {
     start();
     ASSERT_TRUE(ui.click("File"));

@@ -69,6 +69,31 @@ TEST_F(UnitFieldUiTest, AnEntryLeftUntouchedWritesNothing) {
     EXPECT_FALSE(ui.widget("length").selected);
 }
 
+TEST_F(UnitFieldUiTest, AnEntryLeftByClickingAnotherFieldKeepsWhatWasTyped) {
+    // Leaving by a click on a field drawn before it or after it.
+    const struct {
+        const char* typed_into;
+        const char* clicked;
+    } cases[] = {{"force", "length"}, {"length", "force"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed_into);
+        length = 1.0;
+        force = 1500.0;
+        ASSERT_TRUE(ui.click(c.typed_into));
+        ui.run_frames(2);
+        ui.tap_key(Key::A, {.ctrl = true});
+        ui.type_text("2");
+        ui.frame();
+        ASSERT_TRUE(ui.click(c.clicked));  // no Enter
+        ui.run_frames(2);
+        EXPECT_FALSE(ui.widget(c.typed_into).selected);
+        EXPECT_TRUE(ui.widget(c.clicked).selected);
+        EXPECT_EQ(std::string_view(c.typed_into) == "length" ? length : force / 1000.0, 2.0);
+        ui.tap_key(Key::Escape);
+        ui.frame();
+    }
+}
+
 TEST_F(UnitFieldUiTest, CtrlClickAlsoOpensTheOwnEntryAndEscapeCancels) {
     ui.set_modifiers({.ctrl = true});
     ASSERT_TRUE(ui.click("length"));
