@@ -1,7 +1,10 @@
 // The headless steps the shell runs every frame, on the 100 × 100 portal frame (20,100 members):
 // reference pruning, problem counts over the validation cache, the bottom panel model, the
-// history step and the title. They must leave most of the 8 ms frame to the drawing.
+// history step and the title, then the toolbar, status bar and menu entries. They must leave most of the 8 ms frame to the drawing.
 #include "bench/portal_model.hpp"
+#include "gui/actions/menus.hpp"
+#include "gui/actions/status_bar.hpp"
+#include "gui/actions/toolbar.hpp"
 #include "gui/app/app_state.hpp"
 #include "gui/app/bottom_panel.hpp"
 #include "gui/app/frame.hpp"
@@ -48,6 +51,24 @@ void BM_IdleFrameSteps(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_IdleFrameSteps)->Unit(benchmark::kMicrosecond);
+
+// The toolbar and status bar models of every frame, and the entries of every menu as a frame with
+// a menu open builds them (1,005 selected members for the member items).
+void BM_BarsAndMenuEntries(benchmark::State& bench) {
+    qv::gui::AppState state = big_state();
+    state.view.pointer_world = qv::gui::WorldPoint{1.0, 2.0};
+    for (auto _ : bench) {
+        qv::gui::toolbar::ToolbarContext context{state.history.newest_undo_label(),
+                                                 state.history.newest_redo_label(), state.view,
+                                                 state.settings.auto_solve, state.stage};
+        benchmark::DoNotOptimize(qv::gui::toolbar::toolbar_model(context, false));
+        benchmark::DoNotOptimize(
+            qv::gui::status_bar::status_model(qv::gui::status_bar::status_record(state, 0.0), false));
+        for (const auto& title : qv::gui::menus::menu_titles())
+            benchmark::DoNotOptimize(qv::gui::menus::entries(state, title.menu));
+    }
+}
+BENCHMARK(BM_BarsAndMenuEntries)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

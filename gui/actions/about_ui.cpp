@@ -46,8 +46,10 @@ void version_row() {
 void logo_block(WindowControl& window) {
     const ImGuiStyle& style = ImGui::GetStyle();
     const std::string version = i18n::tr_args("about-version", {{"version", kVersion}});
-    const float name_width = ImGui::CalcTextSize("Quillvane").x * kNameSize / std::max(ImGui::GetFontSize(), 1.0f);
-    const float content = kLogoSize + style.ItemSpacing.x + std::max(name_width, ImGui::CalcTextSize(version.c_str()).x);
+    const float name_width =
+        ImGui::CalcTextSize("Quillvane").x * kNameSize / std::max(ImGui::GetFontSize(), 1.0f);
+    const float content =
+        kLogoSize + style.ItemSpacing.x + std::max(name_width, ImGui::CalcTextSize(version.c_str()).x);
     const float block = std::max(kBlockWidth, content);
     const float start = ImGui::GetCursorPosX();
     ImGui::SetCursorPosX(start + (block - content) * 0.5f);

@@ -59,12 +59,15 @@ std::vector<MenuEntry> canvas_context_items(const AppState& state, bool free) {
 std::vector<MenuEntry> target_items(const AppState& state, bool free) {
     if (!state.context_target) return {};
     if (state.context_target->kind == SelectionItem::Kind::Node)
-        return {entry(ContextAction::DrawMember, "context_draw_member", Icon::Spline, "context-draw-member", free)};
-    return {entry(ContextAction::MemberWindow, "context_member_window", Icon::Pencil, "context-member-window", free)};
+        return {entry(ContextAction::DrawMember, "context_draw_member", Icon::Spline, "context-draw-member",
+                      free)};
+    return {entry(ContextAction::MemberWindow, "context_member_window", Icon::Pencil, "context-member-window",
+                  free)};
 }
 
 MenuEntry add_load_item() {
-    return entry(ContextAction::AddLoad, "context_add_load", Icon::ArrowDownToLine, "member-window-add-load", true);
+    return entry(ContextAction::AddLoad, "context_add_load", Icon::ArrowDownToLine, "member-window-add-load",
+                 true);
 }
 
 std::array<ConnectionChoice, 4> connection_choices() {
@@ -124,7 +127,8 @@ std::size_t apply_profile(Model& model, std::span<const MemberId> members, const
             next.section_id = p.section_id;
             next.material_id = p.material_id;
             next.profile_id = p.id;
-            next.theory = old.member_type == MemberType::Truss2d ? BeamTheory::EulerBernoulli : p.default_theory;
+            next.theory =
+                old.member_type == MemberType::Truss2d ? BeamTheory::EulerBernoulli : p.default_theory;
         } else {
             next.profile_id.reset();
         }

@@ -34,7 +34,8 @@ void member_context_menu(AppState& state, bool free, std::optional<MemberId>& me
     const std::vector<ProfileChoice> profiles = profile_choices(state.model());
     if (!profiles.empty() && submenu("context-assign-profile", "context_profiles")) {
         for (const ProfileChoice& choice : profiles) {
-            const bool clicked = ImGui::MenuItem((choice.label + "###profile" + std::to_string(choice.id.value)).c_str());
+            const bool clicked =
+                ImGui::MenuItem((choice.label + "###profile" + std::to_string(choice.id.value)).c_str());
             record_plain(choice.label);
             if (clicked) choose_profile(state, choice.id);
         }

@@ -30,8 +30,8 @@ constexpr std::uint8_t code(A action) {
 }
 
 template <class A>
-MenuEntry button(A action, const char* widget_id, Icon icon, const char* label_id, std::string_view shortcut = {},
-                 bool enabled = true) {
+MenuEntry button(A action, const char* widget_id, Icon icon, const char* label_id,
+                 std::string_view shortcut = {}, bool enabled = true) {
     MenuEntry e;
     e.action = code(action);
     e.widget_id = widget_id;
@@ -72,7 +72,8 @@ std::vector<MenuEntry> file_menu(const AppState& state) {
         button(A::SaveAs, "menu_file_save_as", Icon::SaveAll, "menu-file-save-as", "Ctrl+Shift+S", free),
         separator(),
         button(A::ExportSvg, "menu_file_export_svg", Icon::ImageDown, "menu-file-export-svg", {}, free),
-        button(A::ExportReport, "menu_file_export_report", Icon::FileText, "menu-file-export-report", {}, free),
+        button(A::ExportReport, "menu_file_export_report", Icon::FileText, "menu-file-export-report", {},
+               free),
         separator(),
         button(A::Quit, "menu_file_quit", Icon::LogOut, "menu-file-quit"),
     };
@@ -98,8 +99,8 @@ std::vector<MenuEntry> edit_menu(const AppState& state) {
     offset.action = code(A::PasteOffset);
     offset.widget_id = "menu_edit_paste_offset";
     offset.text = i18n::tr("menu-edit-paste-offset");
-    MenuEntry autosave = check(A::Autosave, "menu_edit_autosave", Icon::Save, "menu-edit-autosave",
-                               state.autosave.enabled);
+    MenuEntry autosave =
+        check(A::Autosave, "menu_edit_autosave", Icon::Save, "menu-edit-autosave", state.autosave.enabled);
     autosave.text = i18n::tr("menu-edit-autosave");  // a plain check box
     autosave.tooltip = i18n::tr("menu-edit-autosave-hint");
     return {
@@ -122,7 +123,8 @@ std::vector<MenuEntry> geometry_menu(const AppState& state) {
     const bool free = !modal_open(state);
     std::vector<MenuEntry> out = member_geometry_items(state, free);
     out.push_back(separator());
-    out.push_back(button(GeometryAction::Truss, "menu_geometry_truss", Icon::Spline, "menu-geometry-truss", {}, free));
+    out.push_back(
+        button(GeometryAction::Truss, "menu_geometry_truss", Icon::Spline, "menu-geometry-truss", {}, free));
     return out;
 }
 
@@ -134,8 +136,8 @@ std::vector<MenuEntry> analysis_menu(const AppState& state) {
         button(A::Buckling, "menu_analysis_buckling", Icon::Play, "menu-analysis-buckling", {}, free),
         button(A::Settings, "menu_analysis_settings", Icon::Settings, "menu-analysis-settings"),
         separator(),
-        with_tooltip(check(A::AutoSolve, "menu_analysis_auto_solve", Icon::RefreshCw, "menu-analysis-auto-solve",
-                           state.settings.auto_solve),
+        with_tooltip(check(A::AutoSolve, "menu_analysis_auto_solve", Icon::RefreshCw,
+                           "menu-analysis-auto-solve", state.settings.auto_solve),
                      "toolbar-auto-solve"),
     };
 }
@@ -168,16 +170,19 @@ std::vector<MenuEntry> view_menu(const AppState& state) {
         with_tooltip(check(A::Dimensions, "menu_view_dimensions", Icon::Ruler, "menu-view-dimensions",
                            v.show_dimensions),
                      "menu-view-dimensions-hint"),
-        with_tooltip(check(A::Callouts, "menu_view_callouts", Icon::Pin, "menu-view-callouts", v.show_callouts),
-                     "menu-view-callouts-hint"),
+        with_tooltip(
+            check(A::Callouts, "menu_view_callouts", Icon::Pin, "menu-view-callouts", v.show_callouts),
+            "menu-view-callouts-hint"),
         separator(),
         theme_entry(A::ThemeSystem, "menu_view_theme_system", ThemeMode::System, state.settings.theme),
         theme_entry(A::ThemeLight, "menu_view_light", ThemeMode::Light, state.settings.theme),
         theme_entry(A::ThemeDark, "menu_view_dark", ThemeMode::Dark, state.settings.theme),
         separator(),
         check(A::PanelLeft, "menu_view_panel_left", Icon::PanelLeft, "menu-view-panel-left", p.tree_open),
-        check(A::PanelRight, "menu_view_panel_right", Icon::PanelRight, "menu-view-panel-right", p.inspector_open),
-        check(A::PanelBottom, "menu_view_panel_bottom", Icon::PanelBottom, "menu-view-panel-bottom", p.bottom_open),
+        check(A::PanelRight, "menu_view_panel_right", Icon::PanelRight, "menu-view-panel-right",
+              p.inspector_open),
+        check(A::PanelBottom, "menu_view_panel_bottom", Icon::PanelBottom, "menu-view-panel-bottom",
+              p.bottom_open),
     };
 }
 
@@ -193,7 +198,9 @@ std::vector<MenuEntry> settings_menu(const AppState& state) {
     };
 }
 
-std::vector<MenuEntry> help_menu() { return {button(HelpAction::About, "menu_help_about", Icon::Info, "menu-help-about")}; }
+std::vector<MenuEntry> help_menu() {
+    return {button(HelpAction::About, "menu_help_about", Icon::Info, "menu-help-about")};
+}
 
 bool entry_enabled(const AppState& state, MenuId menu, std::uint8_t action) {
     const std::vector<MenuEntry> list = entries(state, menu);
@@ -232,7 +239,9 @@ void choose_geometry(AppState& state, GeometryAction action) {
         case GeometryAction::Merge:
             tools::reshape::merge_selected(state.model(), state.selection, members, state.messages);
             break;
-        case GeometryAction::Reverse: tools::reshape::reverse_selected(state.model(), members, state.messages); break;
+        case GeometryAction::Reverse:
+            tools::reshape::reverse_selected(state.model(), members, state.messages);
+            break;
         case GeometryAction::Truss: state.windows.truss_window = TrussWindowState{}; break;
     }
 }
@@ -329,13 +338,15 @@ std::vector<MenuEntry> entries(const AppState& state, MenuId menu) {
 std::vector<MenuEntry> member_geometry_items(const AppState& state, bool free) {
     const std::size_t n = tools::reshape::selected_members(state.selection).size();
     using A = GeometryAction;
-    MenuEntry split = button(A::Split, "menu_geometry_split", Icon::Scissors, "menu-geometry-split", {}, free && n >= 1);
+    MenuEntry split =
+        button(A::Split, "menu_geometry_split", Icon::Scissors, "menu-geometry-split", {}, free && n >= 1);
     split.disabled_tooltip = i18n::tr("menu-geometry-split-disabled");
-    MenuEntry merge = button(A::Merge, "menu_geometry_merge", Icon::Merge, "menu-geometry-merge", {}, free && n >= 2);
+    MenuEntry merge =
+        button(A::Merge, "menu_geometry_merge", Icon::Merge, "menu-geometry-merge", {}, free && n >= 2);
     merge.tooltip = i18n::tr("menu-geometry-merge-hint");
     merge.disabled_tooltip = i18n::tr("menu-geometry-merge-disabled");
-    MenuEntry reverse =
-        button(A::Reverse, "menu_geometry_reverse", Icon::ArrowLeftRight, "menu-geometry-reverse", {}, free && n >= 1);
+    MenuEntry reverse = button(A::Reverse, "menu_geometry_reverse", Icon::ArrowLeftRight,
+                               "menu-geometry-reverse", {}, free && n >= 1);
     reverse.tooltip = i18n::tr("menu-geometry-reverse-hint");
     reverse.disabled_tooltip = i18n::tr("menu-geometry-split-disabled");
     // With the modal test alone holding, the tooltip explains nothing about the selection.

@@ -18,7 +18,15 @@ class WindowControl;
 
 namespace menus {
 
-enum class MenuId : std::uint8_t { File = 0, Edit = 1, Geometry = 2, Analysis = 3, View = 4, Settings = 5, Help = 6 };
+enum class MenuId : std::uint8_t {
+    File = 0,
+    Edit = 1,
+    Geometry = 2,
+    Analysis = 3,
+    View = 4,
+    Settings = 5,
+    Help = 6
+};
 
 // The title message and the widget id of each menu, in bar order.
 struct MenuTitle {
@@ -29,9 +37,9 @@ struct MenuTitle {
 std::span<const MenuTitle> menu_titles();
 
 enum class EntryKind : std::uint8_t {
-    Button,       // runs its action and closes the menu
-    Check,        // a check box on a boolean; the menu stays open
-    Selectable,   // shown selected when its value is current; closes the menu
+    Button,      // runs its action and closes the menu
+    Check,       // a check box on a boolean; the menu stays open
+    Selectable,  // shown selected when its value is current; closes the menu
     Separator,
     PasteOffset,  // the Edit menu's paste offset row
 };
@@ -42,8 +50,8 @@ struct MenuEntry {
     std::string widget_id;    // stable, untranslated
     std::string text;         // glyph, two blanks, label; a tab and the shortcut when it has one
     bool enabled = true;
-    bool checked = false;  // a check box's value, a selectable's selected state
-    std::string tooltip;   // the hover text while enabled (empty: none)
+    bool checked = false;          // a check box's value, a selectable's selected state
+    std::string tooltip;           // the hover text while enabled (empty: none)
     std::string disabled_tooltip;  // the hover text while disabled (empty: the enabled one)
 };
 

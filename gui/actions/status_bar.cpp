@@ -1,8 +1,8 @@
 #include "gui/actions/status_bar.hpp"
 
 #include "core/units/format.hpp"
-#include "gui/app/app_state.hpp"
 #include "core/units/number_text.hpp"
+#include "gui/app/app_state.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/icons.hpp"
 
@@ -15,7 +15,8 @@ constexpr double kOriginTolerance = 1e-12;  // m
 
 // Three decimals right-aligned in `width` characters, never a signed zero.
 std::string padded(double value, std::size_t width) {
-    std::string text = std::isfinite(value) ? units::strip_negative_zero(text::fixed(value, 3)) : text::plain(value);
+    std::string text =
+        std::isfinite(value) ? units::strip_negative_zero(text::fixed(value, 3)) : text::plain(value);
     if (text.size() < width) text.insert(0, width - text.size(), ' ');
     return text;
 }
@@ -28,8 +29,9 @@ std::string snap_text(const ViewState& view) {
     if (view.last_snap) {
         switch (view.last_snap->kind) {
             case SnapResult::Kind::Node:
-                return icons::with_icon(Icon::CircleDot,
-                                        i18n::tr_args("status-snap-node", {{"id", std::to_string(view.last_snap->node.value)}}));
+                return icons::with_icon(
+                    Icon::CircleDot,
+                    i18n::tr_args("status-snap-node", {{"id", std::to_string(view.last_snap->node.value)}}));
             case SnapResult::Kind::Grid: return icons::with_icon(Icon::Grid3x3, i18n::tr("status-snap-grid"));
             case SnapResult::Kind::Free: break;
         }
@@ -38,7 +40,8 @@ std::string snap_text(const ViewState& view) {
 }
 
 std::string spacing_text(double metres, LengthUnit unit) {
-    return units::format_significant(metres / DisplayUnit::factor(unit), 12) + " " + std::string(DisplayUnit::label(unit));
+    return units::format_significant(metres / DisplayUnit::factor(unit), 12) + " " +
+           std::string(DisplayUnit::label(unit));
 }
 
 Icon tool_icon(ToolKind tool) {
@@ -57,7 +60,8 @@ const char* tool_prompt_id(ToolKind tool, bool member_has_start) {
     switch (tool) {
         case ToolKind::Select: return "status-prompt-select";
         case ToolKind::Node: return "status-prompt-node";
-        case ToolKind::Member: return member_has_start ? "status-prompt-member-end" : "status-prompt-member-start";
+        case ToolKind::Member:
+            return member_has_start ? "status-prompt-member-end" : "status-prompt-member-start";
         case ToolKind::Support: return "status-prompt-support";
         case ToolKind::NodalLoad: return "status-prompt-nodal-load";
         case ToolKind::MemberLoad: return "status-prompt-member-load";
@@ -89,11 +93,11 @@ std::string position_text(const ViewState& view, LengthUnit unit) {
     const WorldPoint p = *view.pointer_world;
     const WorldPoint o = view.grid_origin;
     if (origin_is_zero(o)) {
-        return "X = " + padded(p.x / f, 9) + " " + symbol + "  Y = " + padded(p.y / f, 9) + " " + symbol + "  (" +
-               snap_text(view) + ")";
+        return "X = " + padded(p.x / f, 9) + " " + symbol + "  Y = " + padded(p.y / f, 9) + " " + symbol +
+               "  (" + snap_text(view) + ")";
     }
-    return "X = " + padded(p.x / f, 8) + " " + symbol + "  Y = " + padded(p.y / f, 8) + " " + symbol + "  (Δ " +
-           three((p.x - o.x) / f) + ", " + three((p.y - o.y) / f) + " · " + snap_text(view) + ")";
+    return "X = " + padded(p.x / f, 8) + " " + symbol + "  Y = " + padded(p.y / f, 8) + " " + symbol +
+           "  (Δ " + three((p.x - o.x) / f) + ", " + three((p.y - o.y) / f) + " · " + snap_text(view) + ")";
 }
 
 std::string grid_text(const ViewState& view, LengthUnit unit) {
@@ -110,8 +114,10 @@ std::string grid_text(const ViewState& view, LengthUnit unit) {
 std::string tool_prompt(const StatusRecord& record) {
     const ViewState& view = *record.view;
     if (view.view_3d) return icons::with_icon(Icon::Box, i18n::tr("status-prompt-3d"));
-    if (view.picking_grid_origin) return icons::with_icon(Icon::Grid3x3, i18n::tr("status-prompt-grid-origin"));
-    return icons::with_icon(tool_icon(record.tool), i18n::tr(tool_prompt_id(record.tool, record.member_has_start)));
+    if (view.picking_grid_origin)
+        return icons::with_icon(Icon::Grid3x3, i18n::tr("status-prompt-grid-origin"));
+    return icons::with_icon(tool_icon(record.tool),
+                            i18n::tr(tool_prompt_id(record.tool, record.member_has_start)));
 }
 
 StatusModel status_model(const StatusRecord& record, bool dark) {
@@ -141,7 +147,8 @@ StatusModel status_model(const StatusRecord& record, bool dark) {
         }
     }
     const bool failed = record.analysis == AnalysisStatus::Failed;
-    m.analysis.text = icons::with_icon(icon, i18n::tr_args("status-analysis", {{"status", i18n::tr(state_id)}}));
+    m.analysis.text =
+        icons::with_icon(icon, i18n::tr_args("status-analysis", {{"status", i18n::tr(state_id)}}));
     m.analysis.color = analysis_color(record.analysis, record.solving, dark);
     m.analysis.framed = true;
     m.analysis.hint = i18n::tr(failed ? "status-analysis-hint-diagnostics" : "status-analysis-hint-results");
@@ -158,12 +165,14 @@ StatusModel status_model(const StatusRecord& record, bool dark) {
         m.grid = grid_text(view, record.units.length);
     }
 
-    m.zoom.text = i18n::tr_args("status-zoom", {{"percent", text::fixed(std::isfinite(view.zoom) ? view.zoom : 0.0, 0)}});
+    m.zoom.text = i18n::tr_args("status-zoom",
+                                {{"percent", text::fixed(std::isfinite(view.zoom) ? view.zoom : 0.0, 0)}});
     m.zoom.hint = i18n::tr("status-zoom-hint");
     m.zoom.action = StatusRequest::FitView;
 
-    m.units.text = i18n::tr_args("status-units", {{"force", std::string(DisplayUnit::label(record.units.force))},
-                                                  {"length", std::string(DisplayUnit::label(record.units.length))}});
+    m.units.text =
+        i18n::tr_args("status-units", {{"force", std::string(DisplayUnit::label(record.units.force))},
+                                       {"length", std::string(DisplayUnit::label(record.units.length))}});
     m.units.hint = i18n::tr("status-units-hint");
     m.units.action = StatusRequest::OpenDisplayUnits;
 
@@ -179,7 +188,8 @@ StatusRecord status_record(const AppState& state, double now) {
     r.member_has_start = state.tools.tool.kind == ToolKind::Member && state.tools.tool.start.has_value();
     r.analysis = state.results_status();
     r.second_order = state.model().analysis().order == AnalysisOrder::SecondOrder;
-    r.solving = state.auto_solver.shows_solving(state.settings.auto_solve, state.analysis, state.model().revision(), now);
+    r.solving = state.auto_solver.shows_solving(state.settings.auto_solve, state.analysis,
+                                                state.model().revision(), now);
     return r;
 }
 

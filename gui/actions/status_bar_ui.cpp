@@ -13,6 +13,7 @@ ImU32 to_u32(Color c) { return ImGui::ColorConvertFloat4ToU32(to_imvec4(c)); }
 
 void separator() {
     ImGui::SameLine();
+    ImGui::AlignTextToFramePadding();
     ImGui::TextDisabled("|");
     ImGui::SameLine();
 }
@@ -26,14 +27,16 @@ bool chip(const Chip& chip, const char* id) {
     const ImVec2 min = ImGui::GetItemRectMin();
     const ImVec2 max = ImGui::GetItemRectMax();
     ImDrawList* list = ImGui::GetWindowDrawList();
-    if (hovered && chip.action) list->AddRectFilled(min, max, ImGui::GetColorU32(ImGuiCol_FrameBgHovered), 3.0f);
+    if (hovered && chip.action)
+        list->AddRectFilled(min, max, ImGui::GetColorU32(ImGuiCol_FrameBgHovered), 3.0f);
     if (chip.framed && chip.color) list->AddRect(min, max, to_u32(chip.color->scaled(0.6f)), 3.0f, 0, 1.0f);
     const ImU32 color = chip.color ? to_u32(*chip.color) : ImGui::GetColorU32(ImGuiCol_Text);
     list->AddText({min.x + kChipPadding, min.y + (size.y - text.y) * 0.5f}, color, chip.text.c_str());
     if (hovered && !chip.hint.empty()) ImGui::SetTooltip("%s", chip.hint.c_str());
     record_widget({chip.text, WidgetKind::Button, last_item_rect(), true, false,
                    chip.color.value_or(Color::transparent()),
-                   chip.framed && chip.color ? Stroke{1.0f, chip.color->scaled(0.6f)} : Stroke{0.0f, Color::transparent()},
+                   chip.framed && chip.color ? Stroke{1.0f, chip.color->scaled(0.6f)}
+                                             : Stroke{0.0f, Color::transparent()},
                    chip.hint});
     return clicked && chip.action.has_value();
 }

@@ -31,7 +31,8 @@ Icon stage_icon(WorkflowStage stage) {
 
 Color stage_outline(Color color) { return color.scaled(0.45f); }
 
-std::string history_label(const char* label_id, const char* empty_id, const std::optional<std::string>& label) {
+std::string history_label(const char* label_id, const char* empty_id,
+                          const std::optional<std::string>& label) {
     return label ? i18n::tr_args(label_id, {{"what", *label}}) : i18n::tr(empty_id);
 }
 
@@ -57,10 +58,12 @@ ToolbarModel toolbar_model(const ToolbarContext& context, bool dark) {
     m.view_2d = icons::with_icon(Icon::Square, i18n::tr("toolbar-view-2d"));
     m.view_3d = icons::with_icon(Icon::Box, i18n::tr("toolbar-view-3d"));
     m.view_hint = with_key(i18n::tr("toolbar-view-mode-hint"), "V");
-    m.undo = {Icon::Undo2, context.undo_label.has_value(),
-              with_key(history_label("menu-edit-undo", "menu-edit-undo-empty", context.undo_label), "Ctrl+Z")};
-    m.redo = {Icon::Redo2, context.redo_label.has_value(),
-              with_key(history_label("menu-edit-redo", "menu-edit-redo-empty", context.redo_label), "Ctrl+Y")};
+    m.undo = {
+        Icon::Undo2, context.undo_label.has_value(),
+        with_key(history_label("menu-edit-undo", "menu-edit-undo-empty", context.undo_label), "Ctrl+Z")};
+    m.redo = {
+        Icon::Redo2, context.redo_label.has_value(),
+        with_key(history_label("menu-edit-redo", "menu-edit-redo-empty", context.redo_label), "Ctrl+Y")};
     m.solve = icons::with_icon(Icon::Play, i18n::tr("toolbar-solve"));
     m.solve_hint = with_key(i18n::tr("toolbar-solve-hint"), "F5");
     m.auto_solve_hint = i18n::tr("toolbar-auto-solve");

@@ -45,7 +45,8 @@ Icon stage_icon(WorkflowStage stage);
 Color stage_outline(Color stage_color);
 
 // "Undo { $what }" with the label, else the empty text ("Undo").
-std::string history_label(const char* label_id, const char* empty_id, const std::optional<std::string>& label);
+std::string history_label(const char* label_id, const char* empty_id,
+                          const std::optional<std::string>& label);
 // A tooltip naming its key: the text, a blank and the key in parentheses.
 std::string with_key(std::string_view text, std::string_view key);
 

@@ -33,7 +33,8 @@ private:
 };
 
 float text_button_width(std::string_view text) {
-    return ImGui::CalcTextSize(text.data(), text.data() + text.size()).x + ImGui::GetStyle().FramePadding.x * 2.0f;
+    return ImGui::CalcTextSize(text.data(), text.data() + text.size()).x +
+           ImGui::GetStyle().FramePadding.x * 2.0f;
 }
 
 void vertical_separator(Flow& flow) {
@@ -66,7 +67,8 @@ bool stage_button(const StageButton& stage) {
         glyph_color = theme::contrast_text_color(stage.color);
         name_color = to_u32(glyph_color);
     } else {
-        if (hovered) list->AddRectFilled(min, max, ImGui::GetColorU32(ImGuiCol_ButtonHovered), style.FrameRounding);
+        if (hovered)
+            list->AddRectFilled(min, max, ImGui::GetColorU32(ImGuiCol_ButtonHovered), style.FrameRounding);
         list->AddRect(min, max, to_u32(outline), style.FrameRounding, 0, 1.0f);
     }
     const float y = min.y + style.FramePadding.y;
@@ -74,8 +76,8 @@ bool stage_button(const StageButton& stage) {
     list->AddText({x, y}, to_u32(glyph_color), glyph.c_str());
     list->AddText({x + glyph_size.x, y}, name_color, stage.name.c_str());
     if (hovered) ImGui::SetTooltip("%s", stage.hint.c_str());
-    record_widget({stage.glyph + " " + stage.name, WidgetKind::SegmentButton, last_item_rect(), true, stage.current,
-                   stage.current ? stage.color : Color::transparent(),
+    record_widget({stage.glyph + " " + stage.name, WidgetKind::SegmentButton, last_item_rect(), true,
+                   stage.current, stage.current ? stage.color : Color::transparent(),
                    stage.current ? Stroke{0.0f, Color::transparent()} : Stroke{1.0f, outline}, stage.hint});
     return clicked;
 }
@@ -119,7 +121,8 @@ std::optional<ToolbarAction> body(ToolbarContext& context, bool dark) {
     if (command_button(m.zoom_out.icon, true, m.zoom_out.tooltip))
         viewport3d::request_view_zoom(view, viewport3d::kZoomOutStep);
     flow.before(text_button_width(m.show));
-    if (widgets::themed_button(ButtonTone::Secondary, true, {.text = m.show + "##toolbar_show", .tooltip = m.show_hint})
+    if (widgets::themed_button(ButtonTone::Secondary, true,
+                               {.text = m.show + "##toolbar_show", .tooltip = m.show_hint})
             .clicked)
         ImGui::OpenPopup("toolbar_show_popup");
     if (ImGui::BeginPopup("toolbar_show_popup")) {
@@ -133,7 +136,8 @@ std::optional<ToolbarAction> body(ToolbarContext& context, bool dark) {
 
 bool command_button(Icon icon, bool enabled, std::string_view tooltip) {
     const std::string text = icons::glyph_text(icon) + "##toolbar_" + std::string(icons::lucide_name(icon));
-    return widgets::themed_button(ButtonTone::Secondary, enabled, {.text = text, .tooltip = std::string(tooltip)})
+    return widgets::themed_button(ButtonTone::Secondary, enabled,
+                                  {.text = text, .tooltip = std::string(tooltip)})
         .clicked;
 }
 
@@ -142,14 +146,16 @@ void view_toggles(ViewState& view) {
         const std::string label = icons::with_icon(toggle.icon, i18n::tr(toggle.label_id));
         bool& flag = view.*toggle.flag;
         ImGui::Checkbox((label + "###" + toggle.label_id).c_str(), &flag);
-        record_widget({.label = label, .kind = WidgetKind::Button, .rect = last_item_rect(), .selected = flag});
+        record_widget(
+            {.label = label, .kind = WidgetKind::Button, .rect = last_item_rect(), .selected = flag});
     }
 }
 
 std::optional<ToolbarAction> panel(ToolbarContext& context, bool dark) {
     const ImGuiStyle& style = ImGui::GetStyle();
-    const RowSpacing spacing = row_spacing(ImGui::GetContentRegionAvail().x,
-                                           {style.ItemSpacing.x, {style.FramePadding.x, style.FramePadding.y}});
+    const RowSpacing spacing =
+        row_spacing(ImGui::GetContentRegionAvail().x,
+                    {style.ItemSpacing.x, {style.FramePadding.x, style.FramePadding.y}});
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {spacing.item_spacing_x, style.ItemSpacing.y});
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {spacing.frame_padding.x, spacing.frame_padding.y});
     const std::optional<ToolbarAction> action = body(context, dark);

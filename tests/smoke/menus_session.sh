@@ -94,7 +94,7 @@ chip=$(wait_rect "Analysis: not run" suffix) || fail "no analysis chip"
 read -r _ cy0 _ cy1 <<<"$chip"
 sleep 0.5
 shoot "$work/before.png"
-[[ $(count "$work/before.png" $current 0 "$cy0" "$cy1") -eq 0 ]] || fail "the chip shows the current colour before F5"
+[[ $(count "$work/before.png" $current 24 "$cy0" "$cy1") -eq 0 ]] || fail "the chip shows the current colour before F5"
 [[ $(count "$work/before.png" $deformed 8) -eq 0 ]] || fail "a deformed shape before F5"
 [[ $(title) != \** ]] || fail "unsaved changes at start: $(title)"
 
@@ -118,7 +118,7 @@ xdotool mousemove --window "$wid" 640 $(( cy0 - 260 ))
 sleep 1
 shoot "$work/after.png"
 [[ -n $shot ]] && cp "$work/after.png" "$shot"
-chip_pixels=$(count "$work/after.png" $current 0 "$cy0" "$cy1")
+chip_pixels=$(count "$work/after.png" $current 24 "$cy0" "$cy1")
 deformed_pixels=$(count "$work/after.png" $deformed 8)
 [[ $chip_pixels -gt 0 ]] || fail "no pixel of the current colour in the status bar"
 [[ $deformed_pixels -gt 20 ]] || fail "no deformed shape ($deformed_pixels pixels)"

@@ -154,15 +154,12 @@ TEST(GridOrigin, ResetIsOfferedBeyond1e12AndForAnOriginThatIsNotFinite) {
         WorldPoint origin;
         bool enabled;
     } cases[] = {
-        {{0.0, 0.0}, false},
-        {{1e-13, 0.0}, false},
-        {{0.0, -1e-12}, false},
-        {{0.001, 0.0}, true},
-        {{0.0, -2e-12}, true},
-        {{std::numeric_limits<double>::quiet_NaN(), 0.0}, true},
+        {{0.0, 0.0}, false},  {{1e-13, 0.0}, false}, {{0.0, -1e-12}, false},
+        {{0.001, 0.0}, true}, {{0.0, -2e-12}, true}, {{std::numeric_limits<double>::quiet_NaN(), 0.0}, true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(toolbar::grid_origin_reset_enabled(c.origin), c.enabled) << c.origin.x << ", " << c.origin.y;
+        EXPECT_EQ(toolbar::grid_origin_reset_enabled(c.origin), c.enabled)
+            << c.origin.x << ", " << c.origin.y;
 }
 
 TEST(GridOrigin, CoordinatesInTheDisplayUnitAndTypedValuesInMetres) {

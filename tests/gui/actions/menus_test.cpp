@@ -57,8 +57,10 @@ TEST_F(Menus, TheBarHoldsSevenMenusInOrder) {
 }
 
 TEST_F(Menus, EntryTextsCarryTheGlyphTheLabelAndATabbedShortcut) {
-    EXPECT_EQ(menus::menu_label(Icon::FilePlus, "menu-file-new", "Ctrl+N"), icon_text(Icon::FilePlus, "New") + "\tCtrl+N");
-    EXPECT_EQ(menus::menu_label(Icon::Sparkles, "menu-file-example", ""), icon_text(Icon::Sparkles, "Open example project"));
+    EXPECT_EQ(menus::menu_label(Icon::FilePlus, "menu-file-new", "Ctrl+N"),
+              icon_text(Icon::FilePlus, "New") + "\tCtrl+N");
+    EXPECT_EQ(menus::menu_label(Icon::Sparkles, "menu-file-example", ""),
+              icon_text(Icon::Sparkles, "Open example project"));
     const std::vector<MenuEntry> file = of(MenuId::File);
     std::vector<std::string> texts;
     for (const MenuEntry& e : file) texts.push_back(e.kind == EntryKind::Separator ? "-" : e.text);
@@ -92,12 +94,14 @@ TEST_F(Menus, UndoAndRedoNameTheirStep) {
     ASSERT_TRUE(state.model().add_node(node));
     record_history(state, 1.0);
     edit = of(MenuId::Edit);
-    EXPECT_EQ(entry_of(edit, menus::EditAction::Undo).text, icon_text(Icon::Undo2, "Undo add node 3") + "\tCtrl+Z");
+    EXPECT_EQ(entry_of(edit, menus::EditAction::Undo).text,
+              icon_text(Icon::Undo2, "Undo add node 3") + "\tCtrl+Z");
     EXPECT_TRUE(entry_of(edit, menus::EditAction::Undo).enabled);
     choose(MenuId::Edit, menus::EditAction::Undo, 2.0);
     EXPECT_TRUE(state.model().nodes().empty());
     edit = of(MenuId::Edit);
-    EXPECT_EQ(entry_of(edit, menus::EditAction::Redo).text, icon_text(Icon::Redo2, "Redo add node 3") + "\tCtrl+Y");
+    EXPECT_EQ(entry_of(edit, menus::EditAction::Redo).text,
+              icon_text(Icon::Redo2, "Redo add node 3") + "\tCtrl+Y");
     choose(MenuId::Edit, menus::EditAction::Redo, 3.0);
     EXPECT_EQ(state.model().nodes().size(), 1u);
 }
@@ -132,7 +136,8 @@ TEST_F(Menus, ModalWindowsGreyTheDocumentEntriesAndLeaveTheRest) {
         const bool free = !c.modal;
         for (const MenuEntry& e : of(MenuId::File)) {
             if (e.kind == EntryKind::Separator) continue;
-            EXPECT_EQ(e.enabled, e.action == static_cast<std::uint8_t>(menus::FileAction::Quit) || free) << e.text;
+            EXPECT_EQ(e.enabled, e.action == static_cast<std::uint8_t>(menus::FileAction::Quit) || free)
+                << e.text;
         }
         const std::vector<MenuEntry> edit = of(MenuId::Edit);
         for (const auto a : {menus::EditAction::Copy, menus::EditAction::Paste})

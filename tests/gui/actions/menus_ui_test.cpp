@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace qv::gui::testing {
 namespace {
 
@@ -39,7 +42,9 @@ protected:
         ui.set_ui([this] { run_frame(*state, window, false); });
         ui.run_frames(3);
     }
-    Vec2 centre(const RecordedWidget& w) const { return {(w.rect.min.x + w.rect.max.x) / 2, (w.rect.min.y + w.rect.max.y) / 2}; }
+    Vec2 centre(const RecordedWidget& w) const {
+        return {(w.rect.min.x + w.rect.max.x) / 2, (w.rect.min.y + w.rect.max.y) / 2};
+    }
     // The screen point of a model point, from two pointer positions over the canvas.
     Vec2 screen_of(WorldPoint w) {
         const Vec2 p1{600.0f, 400.0f}, p2{700.0f, 450.0f};
@@ -77,10 +82,14 @@ TEST_F(MenuFrames, WithTheAboutWindowOpenTheFileMenuIsGreyedButQuit) {
         std::string label;
         bool enabled;
     } cases[] = {
-        {icon_text(Icon::FilePlus, "New"), false},       {icon_text(Icon::Sparkles, "Open example project"), false},
-        {icon_text(Icon::FolderOpen, "Open…"), false},   {icon_text(Icon::Save, "Save"), false},
-        {icon_text(Icon::SaveAll, "Save As…"), false},   {icon_text(Icon::ImageDown, "Export SVG…"), false},
-        {icon_text(Icon::FileText, "Export report (DOCX)…"), false}, {icon_text(Icon::LogOut, "Quit"), true},
+        {icon_text(Icon::FilePlus, "New"), false},
+        {icon_text(Icon::Sparkles, "Open example project"), false},
+        {icon_text(Icon::FolderOpen, "Open…"), false},
+        {icon_text(Icon::Save, "Save"), false},
+        {icon_text(Icon::SaveAll, "Save As…"), false},
+        {icon_text(Icon::ImageDown, "Export SVG…"), false},
+        {icon_text(Icon::FileText, "Export report (DOCX)…"), false},
+        {icon_text(Icon::LogOut, "Quit"), true},
     };
     for (const auto& c : cases) EXPECT_EQ(ui.widget(c.label).enabled, c.enabled) << c.label;
     // A greyed entry does nothing when clicked.
@@ -167,6 +176,24 @@ TEST_F(MenuFrames, ToolbarActionsRunAndAreDroppedWhileModal) {
     EXPECT_EQ(state->model().nodes().size(), nodes);
 }
 
+TEST_F(MenuFrames, TheToolbarsAutoSolveSwitchReachesTheFileWithTheNextSave) {
+    save_settings_now(*state);  // the file holds auto-solve off
+    const auto file_says_on = [this] {
+        std::ifstream in(dir() / "settings.json");
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return text.find("\"auto_solve\": true") != std::string::npos;
+    };
+    ASSERT_FALSE(file_says_on());
+    const RecordedWidget* toggle = ui.recorder().find_by_tooltip(i18n::tr("toolbar-auto-solve"));
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_FALSE(toggle->selected);
+    ASSERT_TRUE(ui.click_at(toggle->rect.center()));
+    EXPECT_TRUE(state->settings.auto_solve);
+    EXPECT_FALSE(file_says_on());  // the toolbar does not write the file
+    save_settings_now(*state);     // as the exit hook does
+    EXPECT_TRUE(file_says_on());
+}
+
 TEST_F(MenuFrames, ZoomAndFitFromTheToolbarAndTheShowPopup) {
     state->view.view_3d = true;
     state->view.fit_pending = false;
@@ -204,8 +231,8 @@ protected:
     }
     void toolbar(float width) {
         show(width, [this] {
-            toolbar::ToolbarContext context{std::nullopt, std::nullopt, state->view, state->settings.auto_solve,
-                                            WorkflowStage::Geometry};
+            toolbar::ToolbarContext context{std::nullopt, std::nullopt, state->view,
+                                            state->settings.auto_solve, WorkflowStage::Geometry};
             toolbar::panel(context, false);
         });
     }

@@ -85,8 +85,9 @@ TEST_F(Toolbar, TheShowPopupHoldsSixToggles) {
     const auto list = view_toggle_list();
     std::vector<std::string> ids;
     for (const ViewToggle& t : list) ids.push_back(t.label_id);
-    EXPECT_EQ(ids, (std::vector<std::string>{"menu-view-grid", "menu-view-node-labels", "menu-view-member-labels",
-                                             "menu-view-dimensions", "menu-view-callouts", "toolbar-show-loads"}));
+    EXPECT_EQ(ids,
+              (std::vector<std::string>{"menu-view-grid", "menu-view-node-labels", "menu-view-member-labels",
+                                        "menu-view-dimensions", "menu-view-callouts", "toolbar-show-loads"}));
     EXPECT_EQ(list[5].flag, &ViewState::show_loads);
 }
 
