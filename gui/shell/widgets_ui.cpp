@@ -139,13 +139,16 @@ Response pill(bool selected, const std::string& label, Vec2 size) {
 
 }  // namespace
 
-Response segment_button(bool selected, std::string_view label) {
+Response segment_button(bool selected, std::string_view label) { return segment_button(selected, label, {}); }
+
+Response segment_button(bool selected, std::string_view label, std::string_view hover_text) {
     const std::string text(label);
     const Response r = pill(selected, text, {});
+    tooltip(hover_text);
     const UiPalette palette = UiPalette::for_ui();
     record(text, WidgetKind::SegmentButton, r, true, selected,
            selected ? palette.accent_soft : Color::transparent(),
-           selected ? Stroke{1.0f, palette.accent} : Stroke{0.0f, Color::transparent()}, {});
+           selected ? Stroke{1.0f, palette.accent} : Stroke{0.0f, Color::transparent()}, hover_text);
     return r;
 }
 
