@@ -84,6 +84,17 @@ EndReleases effective_releases(const Member& member) {
     return member.releases;
 }
 
+bool take_block_releases(const Model& model, Member& copy, const EndReleases& flags) {
+    if (flags == effective_releases(copy)) return false;
+    copy.member_type = MemberType::Frame2d;
+    copy.releases = flags;
+    if (model.is_axial_bar(copy)) {
+        copy.theory = BeamTheory::EulerBernoulli;
+        copy.bow_imperfection = 0.0;
+    }
+    return true;
+}
+
 std::string badge_text(const EndReleases& releases) { return pair_badges(releases.start, releases.end); }
 
 std::optional<std::string> mechanism_reason(const EndReleases& releases) {

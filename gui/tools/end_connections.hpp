@@ -68,6 +68,11 @@ EndReleases swap_ends(const EndReleases& releases);
 // The flags a member acts with: a truss member is pinned at both ends whatever it stores.
 EndReleases effective_releases(const Member& member);
 
+// What the member rows do with the flags the block returns: when they differ from the member's
+// effective releases, the copy becomes a frame member with exactly these flags, and an axial bar
+// (on the model's sections) also gets Euler–Bernoulli and no bow. Returns whether the copy changed.
+bool take_block_releases(const Model& model, Member& copy, const EndReleases& flags);
+
 // The start badge, "–" and the end badge ("pin–rigid", "N+M–rigid").
 std::string badge_text(const EndReleases& releases);
 

@@ -72,7 +72,9 @@ bool block(std::string_view key, EndReleases& flags, std::string_view start_capt
         row({});
         const std::string text = mechanism_text(*why);
         ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(mechanism_color(theme::is_dark())));
+        ImGui::PushTextWrapPos(0.0f);  // wraps at the cell's edge in a narrow panel
         ImGui::TextUnformatted(text.c_str());
+        ImGui::PopTextWrapPos();
         ImGui::PopStyleColor();
     }
     ImGui::PopID();

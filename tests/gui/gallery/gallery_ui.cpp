@@ -4,6 +4,8 @@
 
 #include "analysis/buckling.hpp"
 #include "analysis/run.hpp"
+#include "core/units/number_text.hpp"
+#include "gui/actions/messages.hpp"
 #include "gui/canvas/canvas_frame.hpp"
 #include "gui/canvas/member_probe.hpp"
 #include "gui/canvas/section_preview.hpp"
@@ -17,6 +19,11 @@
 #include "gui/shell/theme_ui.hpp"
 #include "gui/shell/unit_field.hpp"
 #include "gui/shell/widgets.hpp"
+#include "gui/tools/end_connections_ui.hpp"
+#include "gui/tools/force_input_ui.hpp"
+#include "gui/tools/load_direction_ui.hpp"
+#include "gui/tools/member_load_form_ui.hpp"
+#include "gui/tools/tool_panel_ui.hpp"
 #include "io/project_file.hpp"
 
 #include <imgui.h>
@@ -57,6 +64,47 @@ struct ResultsScene {
     }
 };
 
+struct Vector2 {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+// What the load input and end connection pages edit.
+struct ToolsPageState {
+    Vector2 components{0.0, -10000.0};
+    Vector2 polar{3000.0, 4000.0};
+    Vector2 nodal{0.0, -10000.0};
+    Vector2 udl{0.0, -5000.0};
+    Vector2 varying_start{0.0, -2000.0};
+    Vector2 varying_end{0.0, -6000.0};
+    std::vector<MemberLoadKind> kinds{member_load::Uniform{0.0, -5000.0},
+                                      member_load::PartialUniform{1.0, 3.0, 0.0, -4000.0},
+                                      member_load::LinearlyVarying{0.0, 4.0, 0.0, -2000.0, 0.0, -6000.0},
+                                      member_load::ConcentratedForce{2.0, 1000.0, -8000.0},
+                                      member_load::ConcentratedMoment{2.0, 5000.0},
+                                      member_load::Thermal{20.0, -5.0}};
+    EndReleases member_releases{{.axial = true, .shear = false, .moment = false},
+                                {.axial = true, .shear = false, .moment = true}};
+    ToolState tools;
+    Model model;
+    Selection selection;
+    Messages messages;
+
+    ToolsPageState() {
+        tools.tool = Tool::of(ToolKind::Member);
+        tools.member_releases.end.moment = true;
+        Material steel;
+        steel.id = MaterialId{1};
+        steel.name = "S235";
+        (void)model.add_material(steel);
+        Section rect;
+        rect.id = SectionId{1};
+        rect.name = "R 200×300";
+        rect.shape = shape::Rectangular{0.2, 0.3};
+        (void)model.add_section(rect);
+    }
+};
+
 // What the widgets of one theme's pane edit.
 struct PaneState {
     ResultsScene* scene = nullptr;
@@ -70,6 +118,8 @@ struct PaneState {
     double force = 12500.0;
     double moment = 3000.0;
     double inertia = 8.36e-5;
+    const char* name = "";
+    ToolsPageState tools;
 };
 
 void support_picture(Painter& painter, Rect rect, Color color) {
@@ -282,6 +332,86 @@ void section_page(PaneState&) {
     }
 }
 
+// Prints a vector to standard output when a widget changed it (for scripted runs).
+void report(const PaneState& s, const char* what, Vector2 before, Vector2 after) {
+    if (before.x == after.x && before.y == after.y) return;
+    std::printf("%s: %s x = %s N, y = %s N\n", s.name, what, text::plain(after.x).c_str(),
+                text::plain(after.y).c_str());
+    std::fflush(stdout);
+}
+
+// The force input widgets, the direction buttons and the member load form of each kind.
+void load_input_page(PaneState& s) {
+    ToolsPageState& t = s.tools;
+    const DisplayUnits units;
+    tools::force_input_mode_toggle();
+    ImGui::SameLine();
+    ImGui::TextUnformatted("the mode of the member load forms below");
+    WidgetMemory& memory = widget_memory();
+    const ForceInputMode chosen = force_input_mode::load(memory);
+    if (ImGui::BeginTable("load_input", 2, ImGuiTableFlags_SizingStretchSame)) {
+        ImGui::TableNextColumn();
+        const Vector2 before_c = t.components;
+        const Vector2 before_p = t.polar;
+        force_input_mode::store(memory, ForceInputMode::Components);
+        ImGui::TextUnformatted("Vector editor, Fx, Fy");
+        layout::grid("components_editor", [&] {
+            load_forms::vector_editor("gallery_components", {"Fx", "Fy"}, "F", t.components.x, t.components.y,
+                                      units.force);
+        });
+        force_input_mode::store(memory, ForceInputMode::Polar);
+        ImGui::TextUnformatted("Vector editor, F, α");
+        layout::grid("polar_editor", [&] {
+            load_forms::vector_editor("gallery_polar", {"Fx", "Fy"}, "F", t.polar.x, t.polar.y, units.force);
+        });
+        force_input_mode::store(memory, chosen);
+        report(s, "components editor", before_c, t.components);
+        report(s, "polar editor", before_p, t.polar);
+
+        ImGui::Separator();
+        ImGui::TextUnformatted("Direction buttons");
+        const Vector2 before_n = t.nodal;
+        load_forms::direction_buttons_twin("nodal", {"Fx", "Fy"}, "F", t.nodal.x, t.nodal.y, units.force,
+                                           true);
+        report(s, "nodal force", before_n, t.nodal);
+        load_forms::direction_buttons("member_udl", {"qx", "qy"}, "q", t.udl.x, t.udl.y,
+                                      units.distributed_load, true);
+        load_forms::direction_pair_buttons("member_varying", t.varying_start.x, t.varying_start.y,
+                                           t.varying_end.x, t.varying_end.y, units.distributed_load, true);
+
+        ImGui::TableNextColumn();
+        const char* kind_names[] = {"member-load-uniform", "member-load-partial", "member-load-linear",
+                                    "member-load-force",   "member-load-moment",  "member-load-thermal"};
+        for (std::size_t k = 0; k < t.kinds.size(); ++k) {
+            const std::size_t kind_index = t.kinds[k].index();
+            const std::size_t name = kind_index == 4 ? 5 : kind_index == 5 ? 4 : kind_index;
+            ImGui::TextUnformatted(i18n::tr(kind_names[name]).c_str());
+            const std::string key = "gallery_" + std::to_string(k);
+            const LoadCoordinateSystem axes =
+                k % 2 == 0 ? LoadCoordinateSystem::Local : LoadCoordinateSystem::Global;
+            layout::grid(load_forms::member_load_grid_id(key), [&] {
+                load_forms::member_load_form(t.kinds[k], load_forms::suffixes_for(axes), key, units);
+            });
+        }
+        ImGui::EndTable();
+    }
+}
+
+// The member tool's panel and an inspector's end-connections block with a mechanism.
+void connections_page(PaneState& s) {
+    ToolsPageState& t = s.tools;
+    if (ImGui::BeginTable("connections", 2, ImGuiTableFlags_SizingStretchSame)) {
+        ImGui::TableNextColumn();
+        tools::tool_panel(t.tools, t.model, t.selection, DisplayUnits{}, t.messages);
+        ImGui::TableNextColumn();
+        ImGui::TextUnformatted(panels::end_releases::badge_text(t.member_releases).c_str());
+        layout::grid("member_connections", [&] {
+            panels::end_releases::show_for_member(MemberId{7}, t.member_releases, "N1", "N2");
+        });
+        ImGui::EndTable();
+    }
+}
+
 // One page of the gallery; later work adds pages for what the program cannot show yet.
 struct Page {
     const char* name;
@@ -289,10 +419,9 @@ struct Page {
 };
 
 constexpr Page pages[] = {
-    {"Shell widgets", shell_page},
-    {"Painter", painter_page},
-    {"Results", results_page},
-    {"Section previews", section_page},
+    {"Shell widgets", shell_page},   {"Painter", painter_page},
+    {"Results", results_page},       {"Section previews", section_page},
+    {"Load input", load_input_page}, {"End connections", connections_page},
 };
 
 void pane(const char* title, bool dark, Vec2 pos, Vec2 size, PaneState& s) {
@@ -317,6 +446,8 @@ public:
     explicit Gallery(std::size_t page) {
         if (page < std::size(pages)) light_.page = dark_.page = page;
         light_.scene = dark_.scene = scene_.get();
+        light_.name = "light";
+        dark_.name = "dark";
         theme::install_fonts();
         theme::apply_appearance(Appearance{});
     }

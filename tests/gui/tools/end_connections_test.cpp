@@ -271,5 +271,27 @@ TEST(EndConnectionsBulk, AnUntouchedNaNBowIsNoChange) {
     EXPECT_EQ(model.revision(), revision);
 }
 
+TEST(EndConnectionsBulk, BlockReleasesOnAMemberCopy) {
+    const Model model = bulk_model();
+    const EndReleases pinned = pair_flags(ConnectionPair::PinnedPinned);
+    // The truss member's effective flags come back unchanged: no edit.
+    Member truss = **model.member_by_id(MemberId{7});
+    EXPECT_FALSE(take_block_releases(model, truss, pinned));
+    EXPECT_EQ(truss.member_type, MemberType::Truss2d);
+    // Other flags make it a frame member with exactly those.
+    const EndReleases pin_rigid = pair_flags(ConnectionPair::PinnedRigid);
+    EXPECT_TRUE(take_block_releases(model, truss, pin_rigid));
+    EXPECT_EQ(truss.member_type, MemberType::Frame2d);
+    EXPECT_EQ(truss.releases, pin_rigid);
+    // A section without bending inertia pinned at both ends: Euler–Bernoulli, no bow.
+    Member five = **model.member_by_id(MemberId{5});
+    EXPECT_TRUE(take_block_releases(model, five, pinned));
+    EXPECT_EQ(five.theory, BeamTheory::EulerBernoulli);
+    EXPECT_EQ(five.bow_imperfection, 0.0);
+    Member three = **model.member_by_id(MemberId{3});
+    EXPECT_TRUE(take_block_releases(model, three, pinned));
+    EXPECT_EQ(three.theory, BeamTheory::Timoshenko);
+}
+
 }  // namespace
 }  // namespace qv::gui::panels::end_releases
