@@ -20,6 +20,7 @@ class MemberWindowFrames : public testing::AppTest {
 protected:
     void start() {
         state = AppState::create(options());
+        state.settings.auto_solve = false;  // results only from the Solve action here
         state.open_project_path(frame_project());
         LoadCase dead;
         dead.id = LoadCaseId{1};
