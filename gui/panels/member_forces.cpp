@@ -1,8 +1,8 @@
 #include "gui/panels/member_forces.hpp"
 
 #include "core/units/format.hpp"
-#include "core/units/number_text.hpp"
 #include "gui/i18n/i18n.hpp"
+#include "gui/tools/force_input.hpp"
 
 #include <fmt/format.h>
 
@@ -42,10 +42,6 @@ ForcesBody forces_body(const analysis::CaseResults* results, MemberId member) {
 
 namespace {
 
-std::string number(double factor, double si_value) {
-    return units::strip_negative_zero(text::fixed(si_value / factor, 3));
-}
-
 std::string at_text(LengthUnit unit, double x) {
     return fmt::format("x = {}", units::format_fixed(unit, 3, x));
 }
@@ -60,17 +56,9 @@ SummaryRow summary_row(std::string quantity, const PiecewisePolynomial& diagram,
 
 }  // namespace
 
-std::string force_number(ForceUnit unit, double newtons) {
-    return number(DisplayUnit::factor(unit), newtons);
-}
-
-std::string moment_number(MomentUnit unit, double newton_metres) {
-    return number(DisplayUnit::factor(unit), newton_metres);
-}
-
 std::array<SummaryRow, 3> summary_rows(const analysis::MemberDiagrams& diagrams, const DisplayUnits& units) {
-    const auto force = [&](double v) { return force_number(units.force, v); };
-    const auto moment = [&](double v) { return moment_number(units.moment, v); };
+    const auto force = [&](double v) { return load_forms::force_text(units, v); };
+    const auto moment = [&](double v) { return load_forms::moment_text(units, v); };
     const std::string_view f = DisplayUnit::label(units.force);
     const std::string_view m = DisplayUnit::label(units.moment);
     return {summary_row(fmt::format("N [{}]", f), diagrams.axial, units.length, force),

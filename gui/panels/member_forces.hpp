@@ -57,10 +57,6 @@ struct SummaryRow {
 // N, V and M in that order.
 std::array<SummaryRow, 3> summary_rows(const analysis::MemberDiagrams& diagrams, const DisplayUnits& units);
 
-// The number alone in the display unit with 3 decimals, never "-0.000".
-std::string force_number(ForceUnit unit, double newtons);
-std::string moment_number(MomentUnit unit, double newton_metres);
-
 // The probe station as a fraction of the member length: the remembered value clamped to [0, 1],
 // 0.5 when nothing (or no number) is remembered.
 double station_fraction(std::optional<double> remembered);

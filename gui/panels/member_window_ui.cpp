@@ -3,6 +3,7 @@
 #include "gui/i18n/i18n.hpp"
 #include "gui/panels/details/member_section.hpp"
 #include "gui/panels/details/sections_ui.hpp"
+#include "gui/panels/load_editor_ui.hpp"
 #include "gui/panels/member_forces_ui.hpp"
 #include "gui/panels/member_window.hpp"
 #include "gui/shell/context_ui.hpp"
@@ -89,7 +90,7 @@ void body(const Member& copy, MemberWindowInputs& in) {
     ImGui::Dummy({0.0f, 4.0f});
     widgets::section_frame("member_window_properties", properties_title(), [&] { properties(copy, in); });
     widgets::section_frame("member_window_loads", loads_title(in.model, copy.id), [&] {
-        // The member-load list comes with the load editor.
+        load_editor::member_loads_section(in.model, in.units, in.tools, copy.id, nullptr, in.messages);
     });
     if (in.case_results)
         widgets::section_frame("member_window_results", results_title(),

@@ -4,6 +4,7 @@
 #include "gui/panels/end_badges.hpp"
 #include "gui/panels/support_label.hpp"
 #include "gui/tools/edit_commands.hpp"
+#include "gui/tools/end_connections.hpp"
 
 #include <bit>
 #include <cstdint>
@@ -25,20 +26,6 @@ void fold(BulkValue<T>& common, bool first, const T& value, Eq equal) {
 template <class T>
 void fold(BulkValue<T>& common, bool first, const T& value) {
     fold(common, first, value, [](const T& a, const T& b) { return a == b; });
-}
-
-EndReleases swapped(const EndReleases& releases) { return EndReleases{releases.end, releases.start}; }
-
-// The member with `releases` as a frame member; an axial bar in `snapshot` loses its Timoshenko
-// theory and its bow. Unchanged when the effective releases already are those.
-void set_releases(Member& member, const EndReleases& releases, const Model& snapshot) {
-    if (effective_releases(member) == releases) return;
-    member.member_type = MemberType::Frame2d;
-    member.releases = releases;
-    if (snapshot.is_axial_bar(member)) {
-        member.theory = BeamTheory::EulerBernoulli;
-        member.bow_imperfection = 0.0;
-    }
 }
 
 // One step of the application: each existing member changed by `change`, replaced when it differs.
@@ -86,18 +73,6 @@ BulkMemberCommon common_member_values(const Model& model, std::span<const Member
     return common;
 }
 
-const std::array<ConnectionChoice, 4>& connection_choices() {
-    static constexpr EndRelease kRigid{};
-    static constexpr EndRelease kPin{false, false, true};
-    static const std::array<ConnectionChoice, 4> kChoices = {{
-        {"conn-rigid-rigid", EndReleases{kRigid, kRigid}},
-        {"conn-rigid-pinned", EndReleases{kRigid, kPin}},
-        {"conn-pinned-rigid", EndReleases{kPin, kRigid}},
-        {"conn-pinned-pinned", EndReleases{kPin, kPin}},
-    }};
-    return kChoices;
-}
-
 std::string bulk_connections_text(const BulkValue<EndReleases>& value) {
     if (!value.same) return i18n::tr("inspector-mixed");
     return end_releases::pair_badges(value.same->start, value.same->end);
@@ -127,8 +102,8 @@ std::string bulk_section_text(const Model& model, const BulkValue<SectionId>& va
 
 std::vector<Choice<EndReleases>> bulk_connection_list(const BulkValue<EndReleases>& value) {
     std::vector<Choice<EndReleases>> list;
-    for (const ConnectionChoice& choice : connection_choices())
-        list.push_back({i18n::tr(choice.message_id), choice.flags, value.same == choice.flags});
+    for (const end_releases::PairEntry& pair : end_releases::pair_label())
+        list.push_back({pair.label, pair.flags, value.same == pair.flags});
     return list;
 }
 
@@ -171,31 +146,25 @@ std::size_t apply_bulk_member_edits(Model& model, std::span<const MemberId> memb
     std::size_t replaced = 0;
     if (edits.connections) {
         const Model snapshot = model;
-        replaced += walk(model, members, [&](Member& m) { set_releases(m, *edits.connections, snapshot); });
+        replaced += end_releases::apply_pair(model, members, snapshot, *edits.connections);
     }
     if (edits.swap) {
         const Model snapshot = model;
-        replaced += walk(model, members,
-                         [&](Member& m) { set_releases(m, swapped(effective_releases(m)), snapshot); });
+        for (const MemberId id : members) {
+            const auto found = model.member_by_id(id);
+            if (!found) continue;
+            const EndReleases swapped = end_releases::swap_ends(end_releases::effective_releases(**found));
+            replaced += end_releases::apply_pair(model, std::span(&id, 1), snapshot, swapped);
+        }
     }
     if (edits.bow) replaced += walk(model, members, [&](Member& m) { m.bow_imperfection = *edits.bow; });
     if (edits.theory) replaced += walk(model, members, [&](Member& m) { m.theory = *edits.theory; });
     if (edits.profile) {
         const Model snapshot = model;
-        const MemberProfile* profile = nullptr;
         if (*edits.profile)
-            if (const auto found = snapshot.member_profile_by_id(**edits.profile)) profile = *found;
-        replaced += walk(model, members, [&](Member& m) {
-            if (!profile) {
-                m.profile_id.reset();
-                return;
-            }
-            m.material_id = profile->material_id;
-            m.section_id = profile->section_id;
-            m.theory =
-                m.member_type == MemberType::Truss2d ? BeamTheory::EulerBernoulli : profile->default_theory;
-            m.profile_id = profile->id;
-        });
+            replaced += end_releases::apply_profile(model, members, snapshot, **edits.profile);
+        else
+            replaced += walk(model, members, [](Member& m) { m.profile_id.reset(); });
     }
     // A hand-picked material or section keeps the profile link only while it is the profile's own.
     const auto keep_link = [](Member& m, const Model& snapshot) {

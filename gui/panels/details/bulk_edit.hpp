@@ -42,13 +42,6 @@ struct BulkMemberCommon {
 };
 BulkMemberCommon common_member_values(const Model& model, std::span<const MemberId> members);
 
-// The four both-ends connections offered by the connections box, in their fixed order.
-struct ConnectionChoice {
-    const char* message_id;  // `conn-rigid-rigid`, …
-    EndReleases flags;
-};
-const std::array<ConnectionChoice, 4>& connection_choices();
-
 // Closed texts of the boxes. Connections: the start badge, "–", the end badge, or
 // `inspector-mixed`. Theory: the theory's name or `inspector-mixed`. Profile: `inspector-mixed`,
 // `inspector-no-profile` when no member has one, the profile's name or `inspector-missing`.
@@ -84,8 +77,8 @@ struct BulkMemberEdits {
 // Applies the choices in the fixed order connections, swap, bow, theory, profile, material,
 // section. Each step walks `members` in order, skips ids the model no longer holds and replaces
 // a member only when its changed copy differs (one revision each). Steps that read other objects
-// (axial bars, profiles) read a copy of the model taken before their walk. Returns the number of
-// replaces.
+// (axial bars, profiles) read a copy of the model taken before their walk; the connections and a
+// chosen profile go through the end-connection operations. Returns the number of replaces.
 std::size_t apply_bulk_member_edits(Model& model, std::span<const MemberId> members,
                                     const BulkMemberEdits& edits);
 

@@ -3,11 +3,13 @@
 #include "gui/i18n/i18n.hpp"
 #include "gui/panels/details/bulk_edit.hpp"
 #include "gui/panels/details/sections_ui.hpp"
+#include "gui/shell/layout.hpp"
 #include "gui/shell/unit_field.hpp"
 #include "gui/shell/widgets.hpp"
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <string>
 
 namespace qv::gui::panels::inspector {
@@ -52,11 +54,19 @@ void bulk_member_rows(Model& model, const DisplayUnits& units, std::span<const M
     strong_text(i18n::tr_args("inspector-bulk-members", {{"count", common.count}}));
     if (begin_props_grid("bulk_members", 0)) {
         row_label(i18n::tr("conn-title"));
-        edits.connections = bulk_box("bulk_connections", bulk_connections_text(common.connections),
-                                     bulk_connection_list(common.connections));
-        ImGui::SameLine();
         ButtonOptions swap{i18n::tr("conn-swap")};
         swap.tooltip = i18n::tr("conn-swap-hint");
+        // The box leaves room for Swap ends on the same line.
+        const float box = std::max(
+            80.0f, std::min(kBoxWidth, ImGui::GetContentRegionAvail().x - layout::button_width(swap.text) -
+                                           ImGui::GetStyle().ItemSpacing.x));
+        const std::vector<Choice<EndReleases>> pairs = bulk_connection_list(common.connections);
+        if (begin_choice_box("bulk_connections", bulk_connections_text(common.connections), box)) {
+            for (std::size_t k = 0; k < pairs.size(); ++k)
+                if (choice_line(pairs[k].text, pairs[k].selected, k)) edits.connections = pairs[k].value;
+            end_choice_box();
+        }
+        ImGui::SameLine();
         if (widgets::themed_button(ButtonTone::Secondary, true, swap).clicked) edits.swap = true;
 
         if (common.no_axial_bar) {

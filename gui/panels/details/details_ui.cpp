@@ -7,6 +7,7 @@
 #include "gui/panels/details/support_rows.hpp"
 #include "gui/panels/load_cases.hpp"
 #include "gui/panels/load_cases_panel.hpp"
+#include "gui/panels/load_editor_ui.hpp"
 #include "gui/panels/member_forces_ui.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/widgets.hpp"
@@ -59,8 +60,8 @@ void node_section(InspectorInputs& in, NodeId id) {
         if (object_section(sections[2], id.value))
             springs_and_settlement(springs_changed, id, copy, in.model, in.units, load_case);
         if (support_changed || springs_changed) commit_support(in.model, id, copy);
-        // The nodal loads of the node come with the load editor.
-        object_section(sections[3], id.value);
+        if (object_section(sections[3], id.value))
+            load_editor::nodal_loads_section(in.model, in.units, in.tools.load_case, id, in.messages);
     }
     if (shows_joint_row(in.model, id)) {
         const auto current = joint_choice(in.model, in.joint_through, id);
@@ -107,8 +108,9 @@ bool member_host(InspectorInputs& in, MemberId id) {
         ImGui::Dummy({0.0f, 6.0f});
         split_row(in, std::vector<MemberId>{id});
     }
-    // The member loads come with the load editor.
-    object_section(sections[2], id.value);
+    if (object_section(sections[2], id.value))
+        load_editor::member_loads_section(in.model, in.units, in.tools, id, &in.selection.focused_member_load,
+                                          in.messages);
     if (object_section(sections[3], id.value)) return member_forces::show(in.case_results, in.units, id);
     return false;
 }
