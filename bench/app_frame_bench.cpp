@@ -70,6 +70,26 @@ void BM_BarsAndMenuEntries(benchmark::State& bench) {
 }
 BENCHMARK(BM_BarsAndMenuEntries)->Unit(benchmark::kMicrosecond);
 
+// The idle frame's steps in a frame that moved one node: the validation cache and the history see a new
+// revision.
+void BM_EditFrameSteps(benchmark::State& bench) {
+    qv::gui::AppState state = big_state();
+    NullWindow window;
+    const std::array<std::string, 3> glyphs{"a", "b", "c"};
+    double time = 0.0;
+    for (auto _ : bench) {
+        qv::Node node = state.model().nodes().rbegin()->second;
+        node.x += 0.01;
+        (void)state.document.project.model.replace_node(node);
+        state.prune_missing_references();
+        benchmark::DoNotOptimize(qv::gui::build_bottom_panel(state, glyphs, false));
+        state.prune_missing_references();
+        qv::gui::record_history(state, time += 1.0 / 60.0);
+        qv::gui::update_title(state, window);
+    }
+}
+BENCHMARK(BM_EditFrameSteps)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -47,7 +47,7 @@ void job_model_copy(benchmark::State& state) {
         benchmark::DoNotOptimize(copy);
     }
 }
-BENCHMARK(job_model_copy)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(job_model_copy)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -69,7 +69,7 @@ std::expected<EndPoints, ModelError> Model::member_end_points(MemberId id) const
 
 std::vector<MemberId> Model::members_at_node(NodeId node) const {
     std::vector<MemberId> ids;
-    for (const auto& [id, member] : members_) {
+    for (const auto& [id, member] : members()) {
         if (member.start_node == node || member.end_node == node) {
             ids.push_back(id);
         }
@@ -79,7 +79,7 @@ std::vector<MemberId> Model::members_at_node(NodeId node) const {
 
 std::optional<BoundingBox> Model::bounding_box() const {
     std::optional<BoundingBox> box;
-    for (const auto& [id, node] : nodes_) {
+    for (const auto& [id, node] : nodes()) {
         if (!std::isfinite(node.x) || !std::isfinite(node.y)) {
             return std::nullopt;
         }
@@ -123,8 +123,8 @@ std::expected<SectionStiffness, EntityRef> Model::member_stiffness(const Member&
 }
 
 std::string Model::node_display_name(NodeId id) const {
-    const auto it = nodes_.find(id);
-    if (it != nodes_.end()) {
+    const auto it = nodes().find(id);
+    if (it != nodes().end()) {
         return it->second.display_name();
     }
     Node unknown;
@@ -133,8 +133,8 @@ std::string Model::node_display_name(NodeId id) const {
 }
 
 std::string Model::member_display_name(MemberId id) const {
-    const auto it = members_.find(id);
-    if (it != members_.end()) {
+    const auto it = members().find(id);
+    if (it != members().end()) {
         return it->second.display_name();
     }
     Member unknown;

@@ -7,71 +7,75 @@ namespace qv {
 namespace {
 
 template <class Id, class T>
-Model::Lookup<T> lookup(const std::map<Id, T>& map, EntityKind kind, Id id) {
-    const auto it = map.find(id);
-    if (it == map.end()) {
+Model::Lookup<T> lookup(const SharedMap<Id, T>& map, EntityKind kind, Id id) {
+    const auto& stored = map.get();
+    const auto it = stored.find(id);
+    if (it == stored.end()) {
         return std::unexpected(ModelError::not_found({kind, id.value}));
     }
     return &it->second;
 }
 
 template <class Id, class T>
-Id next_id(const std::map<Id, T>& map) {
-    if (map.empty()) {
+Id next_id(const SharedMap<Id, T>& map) {
+    const auto& stored = map.get();
+    if (stored.empty()) {
         return Id{1};
     }
-    const std::uint64_t largest = map.rbegin()->first.value;
+    const std::uint64_t largest = stored.rbegin()->first.value;
     return largest == std::numeric_limits<std::uint64_t>::max() ? Id{largest} : Id{largest + 1};
 }
 
+// The checks read the shared storage; only an edit that will succeed makes it the model's own.
 template <class Id, class T>
-Model::Edit add(std::map<Id, T>& map, EntityKind kind, T&& object, std::uint64_t& revision) {
+Model::Edit add(SharedMap<Id, T>& map, EntityKind kind, T&& object, std::uint64_t& revision) {
     const Id id = object.id;
     if (!id.valid()) {
         return std::unexpected(ModelError::invalid_id(kind));
     }
-    const auto [it, inserted] = map.try_emplace(id, std::move(object));
-    if (!inserted) {
+    if (map.get().contains(id)) {
         return std::unexpected(ModelError::already_exists({kind, id.value}));
     }
+    map.write().emplace(id, std::move(object));
     ++revision;
     return {};
 }
 
 template <class Id, class T>
-std::expected<T, ModelError> replace(std::map<Id, T>& map, EntityKind kind, T&& object,
+std::expected<T, ModelError> replace(SharedMap<Id, T>& map, EntityKind kind, T&& object,
                                      std::uint64_t& revision) {
-    const auto it = map.find(object.id);
-    if (it == map.end()) {
+    if (!map.get().contains(object.id)) {
         return std::unexpected(ModelError::not_found({kind, object.id.value}));
     }
-    T previous = std::exchange(it->second, std::move(object));
+    T& stored = map.write().find(object.id)->second;
+    T previous = std::exchange(stored, std::move(object));
     ++revision;
     return previous;
 }
 
 // Removes the object after `in_use` (returning the first referrer, if any) found none.
 template <class Id, class T, class InUse>
-std::expected<T, ModelError> remove(std::map<Id, T>& map, EntityKind kind, Id id, std::uint64_t& revision,
+std::expected<T, ModelError> remove(SharedMap<Id, T>& map, EntityKind kind, Id id, std::uint64_t& revision,
                                     InUse&& in_use) {
-    const auto it = map.find(id);
     const EntityRef entity{kind, id.value};
-    if (it == map.end()) {
+    if (!map.get().contains(id)) {
         return std::unexpected(ModelError::not_found(entity));
     }
     if (const std::optional<EntityRef> user = in_use()) {
         return std::unexpected(ModelError::in_use(entity, *user));
     }
+    auto& stored = map.write();
+    const auto it = stored.find(id);
     T removed = std::move(it->second);
-    map.erase(it);
+    stored.erase(it);
     ++revision;
     return removed;
 }
 
 // The first stored object (ascending id) that satisfies the predicate, as a reference.
 template <class Id, class T, class Pred>
-std::optional<EntityRef> first_user(const std::map<Id, T>& map, EntityKind kind, Pred&& pred) {
-    for (const auto& [id, object] : map) {
+std::optional<EntityRef> first_user(const SharedMap<Id, T>& map, EntityKind kind, Pred&& pred) {
+    for (const auto& [id, object] : map.get()) {
         if (pred(object)) {
             return EntityRef{kind, id.value};
         }
@@ -176,9 +180,10 @@ std::expected<MemberProfile, ModelError> Model::replace_member_profile(MemberPro
     const SectionId section = profile.section_id;
     const MaterialId material = profile.material_id;
     auto previous = replace(member_profiles_, EntityKind::MemberProfile, std::move(profile), revision_);
-    if (previous) {
-        for (auto& [member_id, member] : members_) {
-            if (member.profile_id == id) {
+    const auto uses_profile = [&](const Member& member) { return member.profile_id == id; };
+    if (previous && first_user(members_, EntityKind::Member, uses_profile)) {
+        for (auto& [member_id, member] : members_.write()) {
+            if (uses_profile(member)) {
                 member.section_id = section;
                 member.material_id = material;
             }
@@ -208,7 +213,7 @@ std::expected<Node, ModelError> Model::remove_node(NodeId id) {
                                    [&](const Member& m) { return m.start_node == id || m.end_node == id; })) {
             return user;
         }
-        if (supports_.contains(id)) {
+        if (supports_.get().contains(id)) {
             return EntityRef::support(id);
         }
         if (auto user = first_user(nodal_loads_, EntityKind::NodalLoad,
@@ -297,8 +302,9 @@ std::expected<LoadCombination, ModelError> Model::remove_load_combination(LoadCo
 // ----- Supports --------------------------------------------------------------------------------
 
 std::optional<Support> Model::support_at(NodeId node) const {
-    const auto it = supports_.find(node);
-    if (it == supports_.end()) {
+    const auto& stored = supports_.get();
+    const auto it = stored.find(node);
+    if (it == stored.end()) {
         return std::nullopt;
     }
     return it->second;
@@ -306,7 +312,7 @@ std::optional<Support> Model::support_at(NodeId node) const {
 
 std::optional<Support> Model::set_support(NodeId node, const Support& support) {
     std::optional<Support> previous;
-    auto [it, inserted] = supports_.try_emplace(node, support);
+    auto [it, inserted] = supports_.write().try_emplace(node, support);
     if (!inserted) {
         previous = std::exchange(it->second, support);
     }
@@ -315,12 +321,13 @@ std::optional<Support> Model::set_support(NodeId node, const Support& support) {
 }
 
 std::expected<Support, ModelError> Model::remove_support(NodeId node) {
-    const auto it = supports_.find(node);
-    if (it == supports_.end()) {
+    if (!supports_.get().contains(node)) {
         return std::unexpected(ModelError::not_found(EntityRef::support(node)));
     }
+    auto& stored = supports_.write();
+    const auto it = stored.find(node);
     Support removed = it->second;
-    supports_.erase(it);
+    stored.erase(it);
     ++revision_;
     return removed;
 }

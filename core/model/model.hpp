@@ -6,10 +6,12 @@
 //
 // Adding and replacing check no references (validation reports broken ones); removing refuses
 // to leave the references listed at each remove_* dangling and reports the first referrer.
-// Copies are deep, independent values.
+// Copies are independent values. They share each collection's storage until one of them edits
+// it, so a copy costs little and can be handed to another thread while the original is edited.
 
 #include "core/model/entities.hpp"
 #include "core/model/model_error.hpp"
+#include "core/model/shared_map.hpp"
 
 #include <cstdint>
 #include <expected>
@@ -49,18 +51,18 @@ public:
     void set_analysis(const AnalysisSettings& settings);
 
     // Collections, iterated in ascending id.
-    const std::map<NodeId, Node>& nodes() const { return nodes_; }
-    const std::map<MemberId, Member>& members() const { return members_; }
-    const std::map<MaterialId, Material>& materials() const { return materials_; }
-    const std::map<SectionId, Section>& sections() const { return sections_; }
-    const std::map<MemberProfileId, MemberProfile>& member_profiles() const { return member_profiles_; }
+    const std::map<NodeId, Node>& nodes() const { return nodes_.get(); }
+    const std::map<MemberId, Member>& members() const { return members_.get(); }
+    const std::map<MaterialId, Material>& materials() const { return materials_.get(); }
+    const std::map<SectionId, Section>& sections() const { return sections_.get(); }
+    const std::map<MemberProfileId, MemberProfile>& member_profiles() const { return member_profiles_.get(); }
     // Keyed by the id of the node the support stands on.
-    const std::map<NodeId, Support>& supports() const { return supports_; }
-    const std::map<LoadCaseId, LoadCase>& load_cases() const { return load_cases_; }
-    const std::map<NodalLoadId, NodalLoad>& nodal_loads() const { return nodal_loads_; }
-    const std::map<MemberLoadId, MemberLoad>& member_loads() const { return member_loads_; }
+    const std::map<NodeId, Support>& supports() const { return supports_.get(); }
+    const std::map<LoadCaseId, LoadCase>& load_cases() const { return load_cases_.get(); }
+    const std::map<NodalLoadId, NodalLoad>& nodal_loads() const { return nodal_loads_.get(); }
+    const std::map<MemberLoadId, MemberLoad>& member_loads() const { return member_loads_.get(); }
     const std::map<LoadCombinationId, LoadCombination>& load_combinations() const {
-        return load_combinations_;
+        return load_combinations_.get();
     }
 
     // ----- Lookups: the stored object, or NotFound (id 0 is simply not found) ---------------------
@@ -173,16 +175,16 @@ public:
 
 private:
     std::uint64_t revision_ = 0;
-    std::map<NodeId, Node> nodes_;
-    std::map<MemberId, Member> members_;
-    std::map<MaterialId, Material> materials_;
-    std::map<SectionId, Section> sections_;
-    std::map<MemberProfileId, MemberProfile> member_profiles_;
-    std::map<NodeId, Support> supports_;
-    std::map<LoadCaseId, LoadCase> load_cases_;
-    std::map<NodalLoadId, NodalLoad> nodal_loads_;
-    std::map<MemberLoadId, MemberLoad> member_loads_;
-    std::map<LoadCombinationId, LoadCombination> load_combinations_;
+    SharedMap<NodeId, Node> nodes_;
+    SharedMap<MemberId, Member> members_;
+    SharedMap<MaterialId, Material> materials_;
+    SharedMap<SectionId, Section> sections_;
+    SharedMap<MemberProfileId, MemberProfile> member_profiles_;
+    SharedMap<NodeId, Support> supports_;
+    SharedMap<LoadCaseId, LoadCase> load_cases_;
+    SharedMap<NodalLoadId, NodalLoad> nodal_loads_;
+    SharedMap<MemberLoadId, MemberLoad> member_loads_;
+    SharedMap<LoadCombinationId, LoadCombination> load_combinations_;
     AnalysisSettings analysis_;
 };
 

@@ -36,10 +36,12 @@ EntitySnapshot snapshot_of(const MemberLoad& v) { return {v}; }
 EntitySnapshot snapshot_of(const LoadCombination& v) { return {v}; }
 
 // Walks two maps in ascending id; every id only in one of them or whose objects differ in any
-// field gives a change.
+// field gives a change. Model copies share a collection until one of them edits it, so one map
+// seen from both models has no changes.
 template <class Map, class Snap>
 void diff_map(EntityKind kind, const Map& old_map, const Map& new_map, Snap snap,
               std::vector<EntityChange>& out) {
+    if (&old_map == &new_map) return;
     auto a = old_map.begin();
     auto b = new_map.begin();
     while (a != old_map.end() || b != new_map.end()) {
