@@ -9,9 +9,6 @@
 
 namespace qv::gui {
 
-// Replaced by the truss generator window.
-struct TrussWindowState {};
-
 // An editor open on one object. Replaced by the load combination editor.
 template <class IdT, auto Lookup>
 struct EditorStandIn {

@@ -14,6 +14,7 @@
 #include "gui/app/settings.hpp"
 #include "gui/canvas/view_state.hpp"
 #include "gui/editors/editor_windows.hpp"
+#include "gui/editors/truss_window.hpp"
 #include "gui/panels/details/details_state.hpp"
 #include "gui/platform/services.hpp"
 #include "gui/results/diagnostics_tab.hpp"

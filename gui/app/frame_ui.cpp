@@ -4,6 +4,7 @@
 #include "gui/app/central_view.hpp"
 #include "gui/app/frame.hpp"
 #include "gui/editors/editor_windows_ui.hpp"
+#include "gui/editors/truss_window.hpp"
 #include "gui/panels/details/details_panel.hpp"
 #include "gui/panels/project_tree_panel.hpp"
 #include "gui/shell/theme_ui.hpp"
@@ -166,7 +167,9 @@ void run_frame(AppState& state, WindowControl& window, bool desktop_prefers_dark
     if (state.windows.analysis_settings_window_open) draw_analysis_settings_window(state);
     if (state.windows.units_window_open) draw_units_window(state);
     if (state.windows.split_window_open) draw_split_window(state);
-    // The truss generator and About windows come here.
+    editors::truss_window::host(state.windows.truss_window, state.document.project.display_units.length,
+                                state.model(), state.tools, state.selection, state.messages, state.view);
+    // The About window comes here.
     update_title(state, window);
 
     if (panels_animating(state.panels)) window.repaint_after(0.0);

@@ -1,5 +1,5 @@
 // The provisional menu bar (File: New, Open, Open example, Save, Save as, Export SVG…, Export
-// report…, Quit; Geometry: Split…, Merge, Reverse, new and existing materials, sections and member
+// report…, Quit; Geometry: Split…, Merge, Reverse, Generate truss…, new and existing materials, sections and member
 // profiles; Analysis: Analysis settings…; View: 3D view, Result callouts, Fit, Zoom in and out,
 // Display units…, Settings…),
 // replaced by the menus of the document actions.
@@ -123,6 +123,8 @@ float draw_menu_bar(AppState& state, WindowControl& window) {
         if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
             ImGui::SetTooltip(
                 "%s", i18n::tr(any ? "menu-geometry-reverse-hint" : "menu-geometry-split-disabled").c_str());
+        if (item("menu-geometry-truss", "menu_geometry_truss", nullptr, !state.blocking_window_open()))
+            state.windows.truss_window = TrussWindowState{};
         ImGui::Separator();
         editor_items(state);
         ImGui::EndMenu();
