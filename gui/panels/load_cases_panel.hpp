@@ -22,10 +22,11 @@ void list(Model& model, std::optional<LoadCaseId> effective, std::optional<LoadC
 void case_details(Model& model, const DisplayUnits& units, LoadCaseId id);
 
 // One selectable line per case; a click writes `chosen`.
-void case_choices(const Model& model, std::optional<LoadCaseId> highlighted,
-                  std::optional<LoadCaseId>& chosen);
+void case_combo_entries(const Model& model, std::optional<LoadCaseId> highlighted,
+                        std::optional<LoadCaseId>& chosen);
 
-// A drop-down showing the effective case whose popup is `case_choices`.
+// A drop-down showing the effective case whose popup is `case_combo_entries`. The effective case
+// is not written back: `chosen` changes only when the user picks a line.
 void case_combo(std::string_view widget_id, std::optional<LoadCaseId>& chosen, const Model& model);
 
 }  // namespace qv::gui::panels::load_cases

@@ -174,8 +174,8 @@ void case_details(Model& model, const DisplayUnits& units, LoadCaseId id) {
     (void)commit_case_edit(model, stored, edited);
 }
 
-void case_choices(const Model& model, std::optional<LoadCaseId> highlighted,
-                  std::optional<LoadCaseId>& chosen) {
+void case_combo_entries(const Model& model, std::optional<LoadCaseId> highlighted,
+                        std::optional<LoadCaseId>& chosen) {
     for (const CaseChoice& choice : load_cases::case_choices(model, highlighted)) {
         push_id(choice.id.value);
         if (tree::selectable_text(choice.text, choice.selected)) chosen = choice.id;
@@ -190,7 +190,7 @@ void case_combo(std::string_view widget_id, std::optional<LoadCaseId>& chosen, c
     const bool open = ImGui::BeginCombo(id.c_str(), shown.c_str());
     record_widget({shown, WidgetKind::Menu, rect, true, open, Color::transparent(), {0.0f, {}}, {}});
     if (open) {
-        case_choices(model, effective_current_case(model, chosen), chosen);
+        case_combo_entries(model, effective_current_case(model, chosen), chosen);
         ImGui::EndCombo();
     }
 }

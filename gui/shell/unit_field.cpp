@@ -117,7 +117,8 @@ std::string number_text(double shown, const FieldFormat& format) {
 }
 
 std::string display_text(double value_si, const FieldFormat& format) {
-    return number_text(value_si / format.factor, format) + " " + format.label;
+    return number_text(value_si / format.factor, format) + (format.blank_before_label ? " " : "") +
+           format.label;
 }
 
 double property_speed(double shown) {

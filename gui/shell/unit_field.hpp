@@ -51,6 +51,7 @@ std::optional<double> parse_with_unit(std::string_view text, Unit unit) {
 struct FieldFormat {
     double factor = 1.0;  // SI value of one display unit
     std::string label;    // unit symbol, shown after a blank
+    bool blank_before_label = true;
     bool significant = false;
     unsigned digits = 3;  // decimals, or significant digits
     double speed = 0.1;   // display units per point of drag

@@ -142,6 +142,8 @@ Response pill(bool selected, const std::string& label, Vec2 size) {
 
 }  // namespace
 
+Response segment_button(bool selected, std::string_view label) { return segment_button(selected, label, {}); }
+
 Response segment_button(bool selected, std::string_view label, std::string_view hover_text) {
     const std::string text(label);
     const Response r = pill(selected, text, {});

@@ -3,6 +3,7 @@
 #include "gui/panels/details/sections_ui.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/unit_field.hpp"
+#include "gui/tools/end_connections_ui.hpp"
 
 #include <imgui.h>
 
@@ -59,7 +60,13 @@ void theory_choice(BeamTheory& theory) {
 
 }  // namespace
 
-bool end_connections_rows(const Model&, Member&) { return false; }
+bool end_connections_rows(const Model& model, Member& copy) {
+    EndReleases flags = end_releases::effective_releases(copy);
+    if (!end_releases::show_for_member(copy.id, flags, model.node_display_name(copy.start_node),
+                                       model.node_display_name(copy.end_node)))
+        return false;
+    return end_releases::take_block_releases(model, copy, flags);
+}
 
 void member_section(const Model& model, const DisplayUnits& units, Member& copy) {
     const std::string id = std::to_string(copy.id.value);

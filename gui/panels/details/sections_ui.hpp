@@ -77,8 +77,8 @@ void springs_and_settlement(bool& springs_changed, NodeId node, Support& copy, M
 
 // The member rows into the open grid; they change only the copy.
 void member_section(const Model& model, const DisplayUnits& units, Member& copy);
-// The end-connection rows of the member rows. A stand-in until the end-connections block of the
-// editing tools is wired in: it draws nothing and changes nothing.
+// The end-connection rows of the member rows: the end-connections block on the member's effective
+// releases, named by its nodes; a change makes the copy a frame member with the chosen flags.
 bool end_connections_rows(const Model& model, Member& copy);
 
 // ----- Results view controls -------------------------------------------------------------------

@@ -75,7 +75,7 @@ TEST_F(CaseUiFixture, DetailsEditTheCaseInTheSameFrame) {
 }
 
 TEST_F(CaseUiFixture, ChoicesSetTheChosenCase) {
-    body = [this] { case_choices(model, LoadCaseId{4}, chosen); };
+    body = [this] { case_combo_entries(model, LoadCaseId{4}, chosen); };
     ui.run_frames(2);
     const RecordedWidget* dead = ui.find("1  Dead");
     const RecordedWidget* snow_line = ui.find("4  Snow");
@@ -91,12 +91,22 @@ TEST_F(CaseUiFixture, ComboShowsTheEffectiveCase) {
     chosen = LoadCaseId{77};  // stale: the lowest-id case is shown
     body = [this] { case_combo("case", chosen, model); };
     ui.run_frames(2);
+    EXPECT_EQ(chosen, LoadCaseId{77});  // shown, not written back
     ASSERT_TRUE(ui.click("1  Dead"));
+    ui.frame();
+    EXPECT_EQ(chosen, LoadCaseId{77});  // opening the list picks nothing
     ui.frame();
     ASSERT_TRUE(ui.click("4  Snow"));
     EXPECT_EQ(chosen, LoadCaseId{4});
     ui.frame();
     EXPECT_NE(ui.find("4  Snow"), nullptr);
+
+    // Without load cases the closed box reads "none" and the choice stays as it was.
+    Model empty;
+    body = [&] { case_combo("case", chosen, empty); };
+    ui.run_frames(2);
+    EXPECT_NE(ui.find("none"), nullptr);
+    EXPECT_EQ(chosen, LoadCaseId{4});
 }
 
 }  // namespace

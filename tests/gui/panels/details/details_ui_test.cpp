@@ -329,6 +329,31 @@ TEST_F(InspectorUi, MemberRows) {
     EXPECT_EQ(model.revision(), revision);
 }
 
+TEST_F(InspectorUi, MemberEndConnectionRows) {
+    stage = WorkflowStage::Geometry;
+    select(SelectionItem::member(MemberId{1}));
+    EXPECT_TRUE(ui.widget("Rigid\u2013Rigid").selected);
+    ASSERT_TRUE(ui.click("Pinned\u2013Rigid"));
+    const EndRelease hinge{.axial = false, .shear = false, .moment = true};
+    EXPECT_EQ(model.members().at(MemberId{1}).releases, (EndReleases{hinge, EndRelease{}}));
+    ASSERT_TRUE(ui.click("Swap ends"));
+    EXPECT_EQ(model.members().at(MemberId{1}).releases, (EndReleases{EndRelease{}, hinge}));
+
+    // A truss member reads as pinned at both ends; another pair makes it a frame member.
+    Member truss = model.members().at(MemberId{2});
+    truss.member_type = MemberType::Truss2d;
+    check(model.replace_member(truss));
+    select(SelectionItem::member(MemberId{2}));
+    EXPECT_TRUE(ui.widget("Pinned\u2013Pinned").selected);
+    const std::uint64_t revision = model.revision();
+    ui.run_frames(3);
+    EXPECT_EQ(model.revision(), revision);  // shown, not written
+    ASSERT_TRUE(ui.click("Rigid\u2013Rigid"));
+    EXPECT_EQ(model.members().at(MemberId{2}).member_type, MemberType::Frame2d);
+    EXPECT_EQ(model.members().at(MemberId{2}).releases, EndReleases{});
+    EXPECT_EQ(model.revision(), revision + 1);
+}
+
 TEST(RestraintToggles, EachClickFlipsItsFlagAndSetsChanged) {
     UiHarness ui;
     bool ux = true, uy = false, rz = false, changed = false;
