@@ -54,6 +54,7 @@ struct PanelsState {
     float bottom_height = 200.0f;
     float tree_width = 240.0f;
     float inspector_width = 368.0f;
+    float stage_strip_height = 0.0f;  // measured content height of the stage strip
     float tree_shown = 1.0f;
     float inspector_shown = 1.0f;
 };

@@ -8,9 +8,11 @@
 #include "gui/panels/details/details_panel.hpp"
 #include "gui/panels/project_tree_panel.hpp"
 #include "gui/shell/theme_ui.hpp"
+#include "gui/tools/stage_strip.hpp"
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cfloat>
 
 namespace qv::gui {
@@ -75,11 +77,20 @@ void panels(AppState& state, WindowControl& window, double now, float menu_heigh
     const Rect screen{{viewport->Pos.x, viewport->Pos.y},
                       {viewport->Pos.x + viewport->Size.x, viewport->Pos.y + viewport->Size.y}};
     const float bar = ImGui::GetFrameHeight() + 2.0f * ImGui::GetStyle().WindowPadding.y;
-    const PanelLayout layout = layout_panels(screen, {menu_height, bar, bar, bar}, p);
+    const float strip_height = std::max(bar, p.stage_strip_height);
+    const PanelLayout layout = layout_panels(screen, {menu_height, bar, strip_height, bar}, p);
 
-    // The toolbar, the stage strip and the status bar come with the menus and the tools.
+    // The toolbar and the status bar come with the menus.
     bar_window("toolbar", layout.toolbar);
-    bar_window("stage_strip", layout.stage_strip);
+    tools::ToolbarAction strip_action = tools::ToolbarAction::None;
+    panel_window("stage_strip", layout.stage_strip, kBarFlags, {}, {}, [&] {
+        strip_action = tools::stage_tool_strip(state.tools, state.view, state.model(), state.selection,
+                                               state.document.project.display_units, state.messages,
+                                               state.stage, state.results_status());
+        // A strip that wrapped onto further lines gets their height from the next frame on.
+        p.stage_strip_height =
+            ImGui::GetCursorPosY() - ImGui::GetStyle().ItemSpacing.y + ImGui::GetStyle().WindowPadding.y;
+    });
     bar_window("status_bar", layout.status_bar);
 
     if (p.bottom_open) {
@@ -111,6 +122,7 @@ void panels(AppState& state, WindowControl& window, double now, float menu_heigh
     });
     // A canvas edit is submitted in the same frame.
     if (state.model().revision() != revision) poll_auto_solve(state, window, now);
+    perform_bar_request(state, std::nullopt, bar_request_of(strip_action), now);
 }
 
 // The member window follows the selection. Its body comes with the side panels.

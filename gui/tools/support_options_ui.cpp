@@ -19,10 +19,8 @@ constexpr float kAngleFieldWidth = 72.0f;
 constexpr bool kWrap = true;
 
 void preset_buttons(ToolState& tools) {
-    bool first = true;
     for (const SupportPresetKind kind : kPicturePresets) {
-        if (!first) strip::place(kPresetButtonWidth, kWrap);
-        first = false;
+        strip::place(kPresetButtonWidth, kWrap);
         const viewport::canvas::SupportGlyph glyph = support_preset_glyph(kind);
         const std::string id = "support_preset_" + std::to_string(static_cast<int>(kind));
         const auto paint = [glyph](Painter& painter, Rect rect, Color color) {
