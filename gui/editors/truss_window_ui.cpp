@@ -59,8 +59,11 @@ void preview(const tools::truss_gen::TrussGeometry& geometry, bool add_supports)
     const ImVec2 pos = ImGui::GetCursorScreenPos();
     ImGui::Dummy({std::max(width, 1.0f), kPreviewHeight});
     const Rect area = Rect::from_min_size({pos.x, pos.y}, {std::max(width, 1.0f), kPreviewHeight});
-    ImGuiPainter painter(ImGui::GetWindowDrawList(), area);
-    paint_preview(painter, area, geometry, add_supports, current_preview_colors());
+    {
+        // The painter clips to the area until it goes; the summary below lies outside.
+        ImGuiPainter painter(ImGui::GetWindowDrawList(), area);
+        paint_preview(painter, area, geometry, add_supports, current_preview_colors());
+    }
     weak_text(summary_text(geometry));
 }
 
