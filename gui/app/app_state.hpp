@@ -9,11 +9,11 @@
 #include "gui/actions/edit_history.hpp"
 #include "gui/actions/messages.hpp"
 #include "gui/actions/pending_action.hpp"
-#include "gui/actions/window_stubs.hpp"
 #include "gui/app/export_options.hpp"
 #include "gui/app/settings.hpp"
 #include "gui/canvas/view_state.hpp"
 #include "gui/editors/editor_windows.hpp"
+#include "gui/editors/truss_window.hpp"
 #include "gui/panels/details/details_state.hpp"
 #include "gui/panels/member_window_state.hpp"
 #include "gui/platform/services.hpp"
@@ -48,6 +48,7 @@ struct PanelsState {
     float bottom_height = 200.0f;
     float tree_width = 240.0f;
     float inspector_width = 368.0f;
+    float stage_strip_height = 0.0f;  // measured content height of the stage strip
     float tree_shown = 1.0f;
     float inspector_shown = 1.0f;
     float toolbar_height = 0.0f;  // the toolbar row's height last frame (taller when it wraps)

@@ -94,6 +94,11 @@ bool theme_needs_apply(const std::optional<AppliedAppearance>& applied, const Ap
            !same_colors(applied->appearance.dark, now.appearance.dark);
 }
 
+std::optional<BarRequest> bar_request_of(tools::ToolbarAction action) {
+    if (static_cast<std::uint8_t>(action) > static_cast<std::uint8_t>(BarRequest::Redo)) return std::nullopt;
+    return static_cast<BarRequest>(action);
+}
+
 void perform_bar_request(AppState& state, std::optional<BarRequest> toolbar, std::optional<BarRequest> strip,
                          double time) {
     const std::optional<BarRequest> request = toolbar ? toolbar : strip;

@@ -5,6 +5,7 @@
 
 #include "gui/app/app_state.hpp"
 #include "gui/shell/painter.hpp"
+#include "gui/tools/stage_strip.hpp"
 
 #include <optional>
 
@@ -63,6 +64,8 @@ enum class BarRequest : std::uint8_t {
     Undo = 5,
     Redo = 6,
 };
+// A stage strip's or the toolbar's action as a request; none for None.
+std::optional<BarRequest> bar_request_of(tools::ToolbarAction action);
 // The toolbar's request wins over the strip's; both are dropped while a blocking window is open.
 void perform_bar_request(AppState& state, std::optional<BarRequest> toolbar, std::optional<BarRequest> strip,
                          double time);

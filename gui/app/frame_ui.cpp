@@ -8,10 +8,12 @@
 #include "gui/app/central_view.hpp"
 #include "gui/app/frame.hpp"
 #include "gui/editors/editor_windows_ui.hpp"
+#include "gui/editors/truss_window.hpp"
 #include "gui/panels/details/details_panel.hpp"
 #include "gui/panels/member_window_panel.hpp"
 #include "gui/panels/project_tree_panel.hpp"
 #include "gui/shell/theme_ui.hpp"
+#include "gui/tools/stage_strip.hpp"
 
 #include <imgui.h>
 
@@ -80,8 +82,9 @@ void panels(AppState& state, WindowControl& window, double now, float menu_heigh
     const Rect screen{{viewport->Pos.x, viewport->Pos.y},
                       {viewport->Pos.x + viewport->Size.x, viewport->Pos.y + viewport->Size.y}};
     const float bar = ImGui::GetFrameHeight() + 2.0f * ImGui::GetStyle().WindowPadding.y;
+    const float strip_height = std::max(bar, p.stage_strip_height);
     const PanelLayout layout =
-        layout_panels(screen, {menu_height, std::max(bar, p.toolbar_height), bar, bar}, p);
+        layout_panels(screen, {menu_height, std::max(bar, p.toolbar_height), strip_height, bar}, p);
 
     std::optional<BarRequest> toolbar_request;
     panel_window("toolbar", layout.toolbar, kBarFlags, {}, {}, [&] {
@@ -92,8 +95,15 @@ void panels(AppState& state, WindowControl& window, double now, float menu_heigh
         p.toolbar_height =
             ImGui::GetCursorPosY() - ImGui::GetStyle().ItemSpacing.y + ImGui::GetStyle().WindowPadding.y;
     });
-    // The stage strip comes with the tools.
-    bar_window("stage_strip", layout.stage_strip);
+    tools::ToolbarAction strip_action = tools::ToolbarAction::None;
+    panel_window("stage_strip", layout.stage_strip, kBarFlags, {}, {}, [&] {
+        strip_action = tools::stage_tool_strip(state.tools, state.view, state.model(), state.selection,
+                                               state.document.project.display_units, state.messages,
+                                               state.stage, state.results_status());
+        // A strip that wrapped onto further lines gets their height from the next frame on.
+        p.stage_strip_height =
+            ImGui::GetCursorPosY() - ImGui::GetStyle().ItemSpacing.y + ImGui::GetStyle().WindowPadding.y;
+    });
     perform_bar_request(state, toolbar_request, std::nullopt, now);
     std::optional<StatusRequest> status_request;
     panel_window("status_bar", layout.status_bar, kBarFlags, {}, {},
@@ -129,6 +139,7 @@ void panels(AppState& state, WindowControl& window, double now, float menu_heigh
     });
     // A canvas edit is submitted in the same frame.
     if (state.model().revision() != revision) poll_auto_solve(state, window, now);
+    perform_bar_request(state, std::nullopt, bar_request_of(strip_action), now);
 }
 
 // The member window follows the selection, then shows its member.
@@ -172,7 +183,8 @@ void run_frame(AppState& state, WindowControl& window, bool desktop_prefers_dark
     if (state.windows.analysis_settings_window_open) draw_analysis_settings_window(state);
     if (state.windows.units_window_open) draw_units_window(state);
     if (state.windows.split_window_open) draw_split_window(state);
-    // The truss generator window comes here.
+    editors::truss_window::host(state.windows.truss_window, state.document.project.display_units.length,
+                                state.model(), state.tools, state.selection, state.messages, state.view);
     if (state.windows.about_open && about::window(window)) state.windows.about_open = false;
     update_title(state, window);
 

@@ -67,7 +67,7 @@ Response secondary_button(std::string_view text);
 
 // One pill of a row of mutually exclusive choices; the caller decides what a click selects.
 Response segment_button(bool selected, std::string_view label);
-// The same with a hover text.
+// The same with a hover text, shown also while the pill is disabled.
 Response segment_button(bool selected, std::string_view label, std::string_view tooltip);
 // A segment button with a picture instead of a text: `paint` draws into the button's rectangle
 // in the given colour while the button is visible.

@@ -31,6 +31,9 @@ void tooltip(std::string_view text) {
     }
 }
 
+// Whether the items added now are inside a disabled block (they cannot be clicked).
+bool disabled_scope() { return (GImGui->CurrentItemFlags & ImGuiItemFlags_Disabled) != 0; }
+
 void record(std::string_view label, WidgetKind kind, const Response& r, bool enabled, bool selected,
             Color fill, Stroke border, std::string_view hover_text) {
     record_widget({std::string(visible_label(label)), kind, r.rect, enabled, selected, fill, border,
@@ -81,7 +84,7 @@ Response button_in_tone(ButtonTone tone, bool enabled, const ButtonOptions& butt
                       faded(text_color.value_or(state_text)), shown.data(), shown.data() + shown.size());
     const Response r = last_item(clicked && enabled);
     tooltip(button.tooltip);
-    record(button.text, kind, r, enabled, false, fill, visuals.border, button.tooltip);
+    record(button.text, kind, r, enabled && !disabled_scope(), false, fill, visuals.border, button.tooltip);
     return r;
 }
 
@@ -146,7 +149,7 @@ Response segment_button(bool selected, std::string_view label, std::string_view 
     const Response r = pill(selected, text, {});
     tooltip(hover_text);
     const UiPalette palette = UiPalette::for_ui();
-    record(text, WidgetKind::SegmentButton, r, true, selected,
+    record(text, WidgetKind::SegmentButton, r, !disabled_scope(), selected,
            selected ? palette.accent_soft : Color::transparent(),
            selected ? Stroke{1.0f, palette.accent} : Stroke{0.0f, Color::transparent()}, hover_text);
     return r;
@@ -169,7 +172,7 @@ Response segment_picture_button(bool selected, std::string_view id, Vec2 size, c
         paint(painter, r.rect, color);
     }
     tooltip(hover_text);
-    record_widget({std::string(id), WidgetKind::SegmentButton, r.rect, true, selected,
+    record_widget({std::string(id), WidgetKind::SegmentButton, r.rect, !disabled_scope(), selected,
                    selected ? palette.accent_soft : Color::transparent(),
                    selected ? Stroke{1.0f, palette.accent} : Stroke{0.0f, Color::transparent()},
                    std::string(hover_text)});
@@ -295,13 +298,7 @@ void section_frame_end() {
 namespace toolbar {
 
 void icon_button(bool& flag, Icon icon, std::string_view hover_text) {
-    const std::string text = icons::glyph_text(icon);
-    const Response r = widgets::pill(flag, text, {});
-    const UiPalette palette = UiPalette::for_ui();
-    widgets::tooltip(hover_text);
-    widgets::record(text, WidgetKind::SegmentButton, r, true, flag,
-                    flag ? palette.accent_soft : Color::transparent(),
-                    flag ? Stroke{1.0f, palette.accent} : Stroke{0.0f, Color::transparent()}, hover_text);
+    const Response r = widgets::segment_button(flag, icons::glyph_text(icon), hover_text);
     if (r.clicked) flag = !flag;
 }
 

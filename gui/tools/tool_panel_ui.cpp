@@ -6,6 +6,7 @@
 #include "gui/shell/theme_ui.hpp"
 #include "gui/tools/end_connections_ui.hpp"
 #include "gui/tools/hint_label.hpp"
+#include "gui/tools/load_options_ui.hpp"
 #include "gui/tools/tool_panel.hpp"
 
 #include <imgui.h>
@@ -66,12 +67,12 @@ void member_arm(ToolState& tools, const Model& model) {
 
 }  // namespace
 
-void tool_panel(ToolState& tools, Model& model, Selection&, const DisplayUnits&, Messages&) {
+void tool_panel(ToolState& tools, Model& model, Selection& selection, const DisplayUnits& units,
+                Messages& messages) {
     strong(panel_heading(tools.tool));
     switch (tools.tool.kind) {
         case ToolKind::Member: member_arm(tools, model); break;
-        // The member-load options join the panel with the load tool options.
-        case ToolKind::MemberLoad:
+        case ToolKind::MemberLoad: member_load_options(tools, model, selection, units, messages); break;
         default: break;
     }
 }

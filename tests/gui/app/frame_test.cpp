@@ -296,6 +296,24 @@ TEST_F(PanelRequests, TheToolbarWinsAndBlockingWindowsDropBoth) {
     EXPECT_EQ(state.messages.size(), messages + 1);  // nothing to run: the warning
 }
 
+TEST_F(PanelRequests, StripActionsBecomeRequestsAndNoneAsksForNothing) {
+    using A = tools::ToolbarAction;
+    const std::pair<A, std::optional<BarRequest>> cases[] = {
+        {A::Geometry, BarRequest::Geometry}, {A::Results, BarRequest::Results}, {A::Solve, BarRequest::Solve},
+        {A::Undo, BarRequest::Undo},         {A::Redo, BarRequest::Redo},       {A::None, std::nullopt},
+    };
+    for (const auto& [action, request] : cases) EXPECT_EQ(bar_request_of(action), request);
+    // A Solve from the strip runs only while nothing blocks.
+    AppState state = AppState::create(options());
+    state.windows.truss_window = TrussWindowState{};
+    const std::size_t messages = state.messages.size();
+    perform_bar_request(state, std::nullopt, bar_request_of(A::Solve), 0.0);
+    EXPECT_EQ(state.messages.size(), messages);
+    state.windows.truss_window.reset();
+    perform_bar_request(state, std::nullopt, bar_request_of(A::Solve), 0.0);
+    EXPECT_EQ(state.messages.size(), messages + 1);  // nothing to run: the warning
+}
+
 TEST_F(PanelRequests, UndoAndRedoFromTheBars) {
     AppState state = AppState::create(options());
     testing::edit_model(state);

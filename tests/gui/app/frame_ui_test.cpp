@@ -247,6 +247,28 @@ TEST_F(AppFrames, MenusOpenTheWindows) {
     EXPECT_TRUE(state.windows.split_window_open);
 }
 
+TEST_F(AppFrames, GenerateTrussFromTheGeometryMenuFitsAnEmptyModel) {
+    start();
+    ASSERT_TRUE(ui.click("Geometry"));
+    ASSERT_TRUE(ui.click("Generate truss…"));
+    ASSERT_TRUE(state.windows.truss_window);
+    EXPECT_EQ(*state.windows.truss_window, TrussWindowState{});
+    ui.run_frames(2);
+    state.view.fit_pending = false;
+    state.view.view3d.fit_pending = false;
+    ASSERT_TRUE(ui.click(editors::truss_window::generate_caption()));
+    EXPECT_FALSE(state.windows.truss_window);
+    EXPECT_EQ(state.model().nodes().size(), 14u);
+    EXPECT_TRUE(state.view.view3d.fit_pending);
+    EXPECT_EQ(state.messages.entries().back().text,
+              "Generated Pratt (parallel chords) truss: 14 nodes, 25 members.");
+    // Not offered while another window is open.
+    state.windows.units_window_open = true;
+    ui.frame();
+    ASSERT_TRUE(ui.click("Geometry"));
+    EXPECT_FALSE(ui.widget("Generate truss…").enabled);
+}
+
 TEST_F(AppFrames, TheTreeOpensTheEditorsWhoseApplyIsOneUndoStep) {
     start(frame_project());
     ASSERT_TRUE(ui.click(with_icon(Icon::Plus, "Add section…")));

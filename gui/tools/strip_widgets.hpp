@@ -1,0 +1,38 @@
+#pragma once
+// Pieces shared by the workflow stage strips (UI library; this header includes no toolkit): the
+// placing of items along a strip row, vertical separators, hover texts that show also on
+// disabled items, small labels and recorded check boxes.
+
+#include <string>
+#include <string_view>
+
+namespace qv::gui::tools::strip {
+
+// Puts the next item of a row beside the last one, or at the start of a new line when `wrap` is
+// set and an item of `width` points would pass the right edge. The row's first item is added
+// without it.
+void place(float width, bool wrap);
+// A vertical separator after the last item, placed like an item.
+void separator(bool wrap);
+// The width of a segment or plain button with this text.
+float button_width(std::string_view text);
+// The width of a check box with this label.
+float check_box_width(std::string_view label);
+// The width of a text.
+float text_width(std::string_view text);
+
+// The hover text of the last item; shown also while the item is disabled.
+void hover_text(std::string_view text);
+// A text aligned with the framed items of the row.
+void label(std::string_view text);
+// A check box recorded under its label, selected while ticked; true when it was toggled.
+bool check_box(std::string_view label, bool& value);
+
+// Records the last item, a toolkit field, under `id` for tests.
+void record_field(std::string_view id);
+
+// Begins a disabled block while `disabled`; `end_disabled` with the same flag ends it.
+void begin_disabled(bool disabled);
+void end_disabled(bool disabled);
+
+}  // namespace qv::gui::tools::strip
