@@ -32,6 +32,7 @@ TEST(JsonText, SyntaxErrorsOfTheProbe) {
         {"{\"a\":        x}", "expected value at line 1 column 14"},
         {"{\n          \t  \"a\": 1,\n                 }", "trailing comma at line 3 column 18"},
         {"{}                ", "ok"},
+        {"{}\n           ", "ok"},
         {"{}         x", "trailing characters at line 1 column 12"},
         {"\xEF\xBB\xBF{}", "expected value at line 1 column 1"},
         {"{} {}", "trailing characters at line 1 column 4"},
