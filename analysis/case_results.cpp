@@ -8,6 +8,12 @@
 #include "fem/recovery.hpp"
 #include "fem/static_problem.hpp"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <iterator>
+#include <utility>
+
 namespace qv::analysis {
 namespace {
 
@@ -20,6 +26,27 @@ DeflectionStiffness stiffness_of(const ElementData& element) {
     return {truss ? truss->element.ea : 0.0, 0.0, 0.0, true};
 }
 
+// map[key] = value, appended at the end without a search when the key is the largest yet.
+template <class Key, class Value, class V>
+void put(std::map<Key, Value>& map, Key key, V&& value) {
+    if (map.empty() || std::prev(map.end())->first < key)
+        map.emplace_hint(map.end(), key, std::forward<V>(value));
+    else
+        map[key] = std::forward<V>(value);
+}
+
+// map[key], found without a search when the key is the largest yet (or equal to it).
+template <class Key, class Value>
+Value& entry(std::map<Key, Value>& map, Key key) {
+    if (!map.empty()) {
+        const auto last = std::prev(map.end());
+        if (last->first == key) return last->second;
+        if (last->first < key) return map.emplace_hint(map.end(), key, Value{})->second;
+        return map[key];
+    }
+    return map.emplace(key, Value{}).first->second;
+}
+
 }  // namespace
 
 std::map<NodeId, NodeDisplacement> node_displacements(const CaseSolution& solution) {
@@ -27,7 +54,7 @@ std::map<NodeId, NodeDisplacement> node_displacements(const CaseSolution& soluti
     const std::size_t n = std::min(solution.dof_map.dofs.size(), solution.displacements.size());
     for (std::size_t i = 0; i < n; ++i) {
         const DofRef& dof = solution.dof_map.dofs[i];
-        NodeDisplacement& d = out[dof.node];
+        NodeDisplacement& d = entry(out, dof.node);
         const double value = solution.displacements[i];
         switch (dof.dof) {
             case Dof::Ux: d.ux = value; break;
@@ -41,7 +68,7 @@ std::map<NodeId, NodeDisplacement> node_displacements(const CaseSolution& soluti
 std::map<NodeId, NodeReaction> support_reactions(const CaseSolution& solution) {
     std::map<NodeId, NodeReaction> out;
     for (const ReactionEntry& r : solution.reactions) {
-        NodeReaction& reaction = out[r.node];
+        NodeReaction& reaction = entry(out, r.node);
         switch (r.dof) {
             case Dof::Ux: reaction.fx = r.value; break;
             case Dof::Uy: reaction.fy = r.value; break;
@@ -51,19 +78,91 @@ std::map<NodeId, NodeReaction> support_reactions(const CaseSolution& solution) {
     return out;
 }
 
+namespace {
+
+// p.scaled(factor).add_linear(a, 0.0).integral(initial), with the same arithmetic in the same
+// order, written into `out` without the intermediate polynomials.
+void scaled_shifted_integral(const PiecewisePolynomial& p, double factor, double a, double initial,
+                             PiecewisePolynomial& out) {
+    constexpr double b = 0.0;
+    out.segments.resize(p.segments.size());
+    double k = initial;
+    for (std::size_t s = 0; s < p.segments.size(); ++s) {
+        const PolynomialSegment& in = p.segments[s];
+        PolynomialSegment& o = out.segments[s];
+        const std::size_t n = std::max<std::size_t>(in.coefficients.size(), 2);
+        o.coefficients.resize(n + 1);
+        o.start = in.start;
+        o.end = in.end;
+        o.coefficients[0] = k;
+        for (std::size_t i = 0; i < n; ++i) {
+            double c = i < in.coefficients.size() ? in.coefficients[i] * factor : 0.0;
+            if (i == 0) c += b * in.start + a;
+            if (i == 1) c += b;
+            o.coefficients[i + 1] = c / static_cast<double>(i + 1);
+        }
+        k = polynomial::evaluate(o.coefficients, in.end - in.start);
+    }
+}
+
+// Whether p.add_scaled(q, ·) has exactly the segments of p: the same starts and ends bit for bit,
+// back to back, each midpoint strictly after its start (so the segment itself holds it).
+bool same_breakpoints(const PiecewisePolynomial& p, const PiecewisePolynomial& q) {
+    if (p.segments.size() != q.segments.size() || p.segments.empty()) return false;
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    for (std::size_t s = 0; s < p.segments.size(); ++s) {
+        const PolynomialSegment& a = p.segments[s];
+        const PolynomialSegment& b = q.segments[s];
+        if (bits(a.start) != bits(b.start) || bits(a.end) != bits(b.end)) return false;
+        if (s > 0 && bits(a.start) != bits(p.segments[s - 1].end)) return false;
+        const double mid = 0.5 * (a.start + a.end);
+        if (!(a.start < a.end) || !(a.start < mid && mid <= a.end)) return false;
+    }
+    return true;
+}
+
+// p.add_scaled(q, factor).integral(initial) for polynomials with the same breakpoints, with the
+// same arithmetic, into `out`.
+void added_integral(const PiecewisePolynomial& p, const PiecewisePolynomial& q, double factor, double initial,
+                    PiecewisePolynomial& out) {
+    out.segments.resize(p.segments.size());
+    double k = initial;
+    for (std::size_t s = 0; s < p.segments.size(); ++s) {
+        const std::vector<double>& pc = p.segments[s].coefficients;
+        const std::vector<double>& qc = q.segments[s].coefficients;
+        PolynomialSegment& o = out.segments[s];
+        const std::size_t n = std::max(pc.size(), qc.size());
+        o.coefficients.resize(n + 1);
+        o.start = p.segments[s].start;
+        o.end = p.segments[s].end;
+        o.coefficients[0] = k;
+        for (std::size_t j = 0; j < n; ++j) {
+            const double pj = j < pc.size() ? pc[j] : 0.0;
+            const double qj = j < qc.size() ? qc[j] : 0.0;
+            o.coefficients[j + 1] = (pj + factor * qj) / static_cast<double>(j + 1);
+        }
+        k = polynomial::evaluate(o.coefficients, o.end - o.start);
+    }
+}
+
+}  // namespace
+
 LocalCurves integrate_deflection(const MemberDiagrams& diagrams, const DeflectionStiffness& k,
                                  double thermal_strain, double thermal_curvature,
                                  const std::array<double, 6>& e) {
     LocalCurves curves;
-    curves.u = diagrams.axial.scaled(1.0 / k.ea).add_linear(thermal_strain, 0.0).integral(e[0]);
+    scaled_shifted_integral(diagrams.axial, 1.0 / k.ea, thermal_strain, e[0], curves.u);
     if (k.axial_only) {
         curves.v =
             PiecewisePolynomial::single_segment({e[1], (e[4] - e[1]) / diagrams.length}, diagrams.length);
         return curves;
     }
-    const PiecewisePolynomial rotation =
-        diagrams.moment.scaled(1.0 / k.ei).add_linear(thermal_curvature, 0.0).integral(e[2]);
-    curves.v = rotation.add_scaled(diagrams.shear, -k.shear_flexibility).integral(e[1]);
+    PiecewisePolynomial rotation;
+    scaled_shifted_integral(diagrams.moment, 1.0 / k.ei, thermal_curvature, e[2], rotation);
+    if (same_breakpoints(rotation, diagrams.shear))
+        added_integral(rotation, diagrams.shear, -k.shear_flexibility, e[1], curves.v);
+    else
+        curves.v = rotation.add_scaled(diagrams.shear, -k.shear_flexibility).integral(e[1]);
     return curves;
 }
 
@@ -95,7 +194,7 @@ std::expected<MemberResults, FemError> member_results(const Model& model,
         if (record == nullptr) return std::unexpected(FemError{FemError::NotFound{EntityRef::of(id)}});
         const double length = element.length();
         const auto loads = grouped.find(id);
-        const MemberLoadIntegral integral = member_loads::integrate_loads(
+        MemberLoadIntegral integral = member_loads::integrate_loads(
             loads == grouped.end() ? std::span<const LoadPiece>{} : std::span<const LoadPiece>(loads->second),
             length);
         const auto ends = model.member_end_points(id);
@@ -106,9 +205,9 @@ std::expected<MemberResults, FemError> member_results(const Model& model,
         const double fy = r.end_forces[1];
         const double mz = r.end_forces[2];
         MemberDiagrams diagrams;
-        diagrams.axial = integral.axial.scaled(-1.0).add_linear(-fx, 0.0);
-        diagrams.shear = integral.transverse.add_linear(fy, 0.0);
-        diagrams.moment = integral.moment.add_linear(-mz, fy);
+        diagrams.axial = std::move(integral.axial).scaled(-1.0).add_linear(-fx, 0.0);
+        diagrams.shear = std::move(integral.transverse).add_linear(fy, 0.0);
+        diagrams.moment = std::move(integral.moment).add_linear(-mz, fy);
         diagrams.length = length;
 
         MemberEndForces forces;
@@ -139,9 +238,9 @@ std::expected<MemberResults, FemError> member_results(const Model& model,
         deflection.end_displacements = end_displacements;
         deflection.axial_only = k.axial_only;
 
-        out.end_forces[id] = forces;
-        out.diagrams[id] = std::move(diagrams);
-        out.deflections[id] = std::move(deflection);
+        put(out.end_forces, id, forces);
+        put(out.diagrams, id, std::move(diagrams));
+        put(out.deflections, id, std::move(deflection));
     }
     return out;
 }

@@ -9,6 +9,7 @@
 
 #include "fem/assembly/sparse.hpp"
 #include "fem/buckling/eigen.hpp"
+#include "fem/constraints/dof_lookup.hpp"
 #include "fem/constraints/unreleased.hpp"
 #include "fem/second_order.hpp"
 #include "fem/solvers/sparse.hpp"
@@ -61,8 +62,9 @@ std::vector<double> expand_free_vector(const UnreleasedSystem& system, std::span
 
 std::vector<double> normalize_mode(const UnreleasedSystem& system, const DofMap& map, std::vector<double> x) {
     const std::vector<double> full = expand_free_vector(system, x);
+    const DofLookup lookup(map);
     const auto value = [&](NodeId node, Dof dof) {
-        const auto g = map.find({node, dof});
+        const auto g = lookup.find({node, dof});
         return g ? full[*g] : 0.0;
     };
     double t_max = 0.0, t_sign = 1.0, r_max = 0.0, r_sign = 1.0;
@@ -114,8 +116,9 @@ std::expected<BucklingEigenmode, FemError> mode_from_eigenpair(const eigen::Eige
     const std::vector<double> full = expand_free_vector(system, x);
     const auto& elements = problem.elements();
     mode.member_end_displacements.reserve(elements.size());
+    const DofLookup lookup(problem.dof_map());
     for (std::size_t i = 0; i < elements.size(); ++i) {
-        auto u = UnreleasedSystem::element_end_displacements(system, elements, i, problem.dof_map(), full);
+        auto u = UnreleasedSystem::element_end_displacements(system, elements, i, lookup, full);
         if (!u) return std::unexpected(u.error());
         mode.member_end_displacements.emplace_back(elements[i].member(), *u);
     }

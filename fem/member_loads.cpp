@@ -46,17 +46,28 @@ std::size_t nearest_breakpoint(const std::vector<double>& b, double position) {
 std::vector<double> breakpoints(std::span<const LoadPiece> pieces, double length) {
     const double window = length * 1e-12;
     const double upper = length * 0.999999999999;
-    std::vector<double> inside;
+    std::vector<double> result;
+    result.reserve(2 * pieces.size() + 2);
+    result.push_back(0.0);
+    // The positions inside, in the list after the leading 0, sorted in place. Equal keys are
+    // equal bit patterns, so the order of ties does not show; a few positions need no buffer.
     std::vector<double> all;
     for (const LoadPiece& p : pieces) collect_positions(p, all);
     for (double x : all)
-        if (window < x && x < upper) inside.push_back(x);
-    std::stable_sort(inside.begin(), inside.end(),
-                     [](double a, double b) { return total_order_key(a) < total_order_key(b); });
+        if (window < x && x < upper) result.push_back(x);
+    const auto before = [](double a, double b) { return total_order_key(a) < total_order_key(b); };
+    if (result.size() <= 17) {
+        for (std::size_t i = 2; i < result.size(); ++i)
+            for (std::size_t j = i; j > 1 && before(result[j], result[j - 1]); --j)
+                std::swap(result[j], result[j - 1]);
+    } else {
+        std::stable_sort(result.begin() + 1, result.end(), before);
+    }
 
-    std::vector<double> result{0.0};
-    for (double x : inside)
-        if (x - result.back() > window) result.push_back(x);
+    std::size_t kept = 1;
+    for (std::size_t i = 1; i < result.size(); ++i)
+        if (result[i] - result[kept - 1] > window) result[kept++] = result[i];
+    result.resize(kept);
     result.push_back(length);
     return result;
 }

@@ -1,6 +1,8 @@
 #include "fem/static_problem.hpp"
 
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -38,20 +40,21 @@ using Stiffness = std::expected<SectionStiffness, EntityRef>;
 
 // The element of the member with the stiffness the model gives its material and section.
 // stiffness_of() hands out the member's Stiffness.
-template <class StiffnessOf>
-std::expected<ElementData, FemError> element_with(const Model& model, const Member& member,
-                                                  StiffnessOf&& stiffness_of) {
+template <class Nodes, class StiffnessOf>
+std::expected<ElementData, FemError> element_with(const Model& model, const Nodes& nodes,
+                                                  const Member& member, StiffnessOf&& stiffness_of) {
     const MemberId id = member.id;
-    const auto start = model.node_by_id(member.start_node);
-    if (!start)
+    const Node* start = nodes.find(member.start_node);
+    if (start == nullptr)
         return std::unexpected(FemError::MemberReferenceMissing{id, EntityRef::of(member.start_node)});
-    const auto end = model.node_by_id(member.end_node);
-    if (!end) return std::unexpected(FemError::MemberReferenceMissing{id, EntityRef::of(member.end_node)});
+    const Node* end = nodes.find(member.end_node);
+    if (end == nullptr)
+        return std::unexpected(FemError::MemberReferenceMissing{id, EntityRef::of(member.end_node)});
     const Stiffness& stiffness = stiffness_of();
     if (!stiffness) return std::unexpected(FemError::MemberReferenceMissing{id, stiffness.error()});
 
-    const Node& a = **start;
-    const Node& b = **end;
+    const Node& a = *start;
+    const Node& b = *end;
     if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
         return std::unexpected(element_error(id, ElementError::NonFiniteCoordinate{}));
     const double dx = b.x - a.x, dy = b.y - a.y;
@@ -96,6 +99,31 @@ std::expected<ElementData, FemError> element_with(const Model& model, const Memb
     return ElementData::Frame{{sx, sy, sr, ex, ey, er}, id, e};
 }
 
+// The model's nodes by id: a table indexed by id when the ids are dense (as they are in practice),
+// else the model's own lookup. Answers as Model::node_by_id does.
+class NodeTable {
+public:
+    explicit NodeTable(const Model& model) : model_(model) {
+        const auto& nodes = model.nodes();
+        if (nodes.empty()) return;
+        const std::uint64_t largest = std::prev(nodes.end())->first.value;
+        if (largest > 2 * static_cast<std::uint64_t>(nodes.size()) + 64) return;
+        table_.assign(static_cast<std::size_t>(largest) + 1, nullptr);
+        for (const auto& [id, node] : nodes) table_[static_cast<std::size_t>(id.value)] = &node;
+    }
+
+    const Node* find(NodeId id) const {
+        if (!table_.empty())
+            return id.value < table_.size() ? table_[static_cast<std::size_t>(id.value)] : nullptr;
+        const auto found = model_.node_by_id(id);
+        return found ? *found : nullptr;
+    }
+
+private:
+    const Model& model_;
+    std::vector<const Node*> table_;
+};
+
 // Model::member_stiffness depends on the material and the section only; members share few of
 // those pairs, so each pair is computed once per build.
 class StiffnessCache {
@@ -126,8 +154,10 @@ std::expected<std::vector<ElementData>, FemError> build_elements(const Model& mo
     std::vector<ElementData> elements;
     elements.reserve(model.members().size());
     StiffnessCache stiffness(model);
+    const NodeTable nodes(model);
     for (const auto& [id, member] : model.members()) {
-        auto e = element_with(model, member, [&]() -> const Stiffness& { return stiffness.of(member); });
+        auto e =
+            element_with(model, nodes, member, [&]() -> const Stiffness& { return stiffness.of(member); });
         if (!e) return std::unexpected(e.error());
         elements.push_back(std::move(*e));
     }

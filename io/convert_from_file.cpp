@@ -138,6 +138,12 @@ Converted<void> added(Model::Edit edit) {
     return {};
 }
 
+// A record list done with: its memory goes back before the next list grows the model.
+template <class T>
+void release(std::vector<T>& records) {
+    std::vector<T>().swap(records);
+}
+
 template <class U>
 Converted<U> unit(std::string_view key, const std::string& symbol) {
     if (auto u = unit_from_symbol<U>(symbol)) return *u;
@@ -325,6 +331,7 @@ std::expected<Project, ProjectFileError> project_from_file(ProjectFileV1 file) {
         if (auto r = added(model.add_node(std::move(node))); !r) return std::unexpected(r.error());
         if (n.joint_through) project.joint_through[NodeId{n.id}] = MemberId{*n.joint_through};
     }
+    release(file.nodes);
 
     for (MemberV1& m : file.members) {
         Member member;
@@ -341,6 +348,7 @@ std::expected<Project, ProjectFileError> project_from_file(ProjectFileV1 file) {
         member.label = std::move(m.label);
         if (auto r = added(model.add_member(std::move(member))); !r) return std::unexpected(r.error());
     }
+    release(file.members);
 
     for (const SupportV1& s : file.supports) {
         const NodeId node{s.node_id};
@@ -390,6 +398,7 @@ std::expected<Project, ProjectFileError> project_from_file(ProjectFileV1 file) {
         load.mz = l.mz;
         if (auto r = added(model.add_nodal_load(load)); !r) return std::unexpected(r.error());
     }
+    release(file.nodal_loads);
 
     for (const MemberLoadV1& l : file.member_loads) {
         MemberLoad load;
@@ -400,6 +409,7 @@ std::expected<Project, ProjectFileError> project_from_file(ProjectFileV1 file) {
         load.kind = std::visit([](const auto& k) -> MemberLoadKind { return core(k); }, l.load.value);
         if (auto r = added(model.add_member_load(std::move(load))); !r) return std::unexpected(r.error());
     }
+    release(file.member_loads);
 
     for (LoadCombinationV1& c : file.load_combinations) {
         LoadCombination combination;

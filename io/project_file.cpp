@@ -13,20 +13,8 @@ namespace {
 
 ProjectFileError json_error(json::Error e) { return ProjectFileError::Json{std::move(e)}; }
 
-}  // namespace
-
-std::expected<Project, ProjectFileError> load_project(const std::filesystem::path& path) {
-    auto text = read_text_file(path);
-    if (!text)
-        return std::unexpected(ProjectFileError(ProjectFileError::Read{path, std::move(text.error())}));
-    return parse_project(*text);
-}
-
-std::expected<Project, ProjectFileError> load_project_text(std::string_view text) {
-    return parse_project(text);
-}
-
-std::expected<Project, ProjectFileError> parse_project(std::string_view text) {
+// The version probe, the version rule and the full parse of the text.
+std::expected<schema_v1::ProjectFileV1, ProjectFileError> parse_records(std::string_view text) {
     auto probe = schema_v1::parse_json_version_probe(text);
     if (!probe) return std::unexpected(json_error(std::move(probe.error())));
     // Only a plain non-negative integer counts: 1.0, 1e0, -1, "1" and true do not.
@@ -39,6 +27,29 @@ std::expected<Project, ProjectFileError> parse_project(std::string_view text) {
 
     auto file = schema_v1::parse_json_project_file_v1(text);
     if (!file) return std::unexpected(json_error(std::move(file.error())));
+    return std::move(*file);
+}
+
+}  // namespace
+
+std::expected<Project, ProjectFileError> load_project(const std::filesystem::path& path) {
+    auto text = read_text_file(path);
+    if (!text)
+        return std::unexpected(ProjectFileError(ProjectFileError::Read{path, std::move(text.error())}));
+    auto file = parse_records(*text);
+    // The records hold copies of everything they need: the text goes before the model is built.
+    std::string().swap(*text);
+    if (!file) return std::unexpected(std::move(file.error()));
+    return schema_v1::project_from_file(std::move(*file));
+}
+
+std::expected<Project, ProjectFileError> load_project_text(std::string_view text) {
+    return parse_project(text);
+}
+
+std::expected<Project, ProjectFileError> parse_project(std::string_view text) {
+    auto file = parse_records(text);
+    if (!file) return std::unexpected(std::move(file.error()));
     return schema_v1::project_from_file(std::move(*file));
 }
 

@@ -1,6 +1,7 @@
 #include "io/utf8.hpp"
 
 #include <cstdint>
+#include <cstring>
 
 namespace qv::io::utf8 {
 namespace {
@@ -43,7 +44,14 @@ std::size_t sequence_length(std::string_view bytes, std::size_t i, std::size_t& 
 bool is_valid(std::string_view bytes) {
     std::size_t i = 0;
     while (i < bytes.size()) {
-        // ASCII runs are the common case.
+        // ASCII runs are the common case: eight bytes at a time while no high bit is set.
+        while (bytes.size() - i >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes.data() + i, sizeof word);
+            if ((word & 0x8080808080808080ull) != 0) break;
+            i += 8;
+        }
+        if (i == bytes.size()) break;
         if (static_cast<std::uint8_t>(bytes[i]) < 0x80) {
             ++i;
             continue;

@@ -217,13 +217,22 @@ void multiply_dense(bool transpose, std::size_t rows, std::size_t cols, std::siz
         cm.noalias() += ConstMatrixMap(a, r, i) * ConstMatrixMap(b, i, q);
 }
 
+// The row-major copies block_product works in, kept between calls so that their memory is
+// touched once.
+struct ProductScratch {
+    std::vector<double> xr, yr;
+};
+
 // Y = sign·A·X for the n × k column-major block X, reading A once: each column of Y is summed as
 // assembly::sparse::multiply sums it. Precondition: A is square of order n.
-std::vector<double> block_product(const SparseMatrix& a, std::span<const double> x, std::size_t k,
-                                  double sign = 1.0) {
+void block_product(const SparseMatrix& a, std::span<const double> x, std::size_t k, double sign,
+                   ProductScratch& scratch, std::vector<double>& y) {
     const std::size_t n = a.ncols();
     assert(x.size() == n * k);
-    std::vector<double> xr(n * k), yr(n * k, 0.0);
+    std::vector<double>& xr = scratch.xr;
+    std::vector<double>& yr = scratch.yr;
+    xr.resize(n * k);
+    yr.assign(n * k, 0.0);
     for (std::size_t c = 0; c < k; ++c)
         for (std::size_t i = 0; i < n; ++i) xr[i * k + c] = x[c * n + i];
     const auto starts = a.col_starts();
@@ -237,10 +246,9 @@ std::vector<double> block_product(const SparseMatrix& a, std::span<const double>
             for (std::size_t c = 0; c < k; ++c) yi[c] += v * xj[c];
         }
     }
-    std::vector<double> y(n * k);
+    y.resize(n * k);
     for (std::size_t c = 0; c < k; ++c)
         for (std::size_t i = 0; i < n; ++i) y[c * n + i] = sign * yr[i * k + c];
-    return y;
 }
 
 // The Rayleigh–Ritz problem on the first k basis vectors: the kept Ritz values, θ descending, and
@@ -367,7 +375,8 @@ public:
         const auto ni = static_cast<Eigen::Index>(n_);
         const auto k0 = static_cast<Eigen::Index>(size_);
         // Initial energy norms; the candidates without a usable one take no part.
-        std::vector<double> kw = block_product(ke_, w, k);
+        std::vector<double>& kw = kw_;
+        block_product(ke_, w, k, 1.0, scratch_, kw);
         std::vector<double> n0(k, 0.0);
         std::vector<std::size_t> live;
         for (std::size_t q = 0; q < k; ++q) {
@@ -381,7 +390,7 @@ public:
         Eigen::Map<Eigen::MatrixXd> wm(w.data(), ni, static_cast<Eigen::Index>(k));
         if (k0 > 0 && !live.empty()) {
             for (int pass = 0; pass < 2; ++pass) {
-                if (pass == 1) kw = block_product(ke_, w, k);
+                if (pass == 1) block_product(ke_, w, k, 1.0, scratch_, kw);
                 // C = Vᵀ·(K_E·W), W ← W − V·C.
                 Eigen::MatrixXd c(k0, static_cast<Eigen::Index>(k));
                 multiply_dense(true, size_, k, n_, v_.data(), kw.data(), 0.0, c.data());
@@ -415,8 +424,8 @@ public:
         if (fresh == 0) return added;
         products.reserve(2 * fresh * n_);
         for (const Vector& kv : kq) products.insert(products.end(), kv.begin(), kv.end());
-        const std::vector<double> bq = block_product(kg_, accepted, fresh, -1.0);
-        products.insert(products.end(), bq.begin(), bq.end());
+        block_product(kg_, accepted, fresh, -1.0, scratch_, kw_);
+        products.insert(products.end(), kw_.begin(), kw_.end());
         v_.insert(v_.end(), accepted.begin(), accepted.end());
         size_ += fresh;
         // Rows of the added vectors: Vᵀ·[K_E·Q, B·Q] over the whole basis in one sweep.
@@ -441,6 +450,8 @@ private:
     std::vector<double> v_;
     std::vector<double> b_rows_;
     std::vector<double> a_rows_;
+    ProductScratch scratch_;
+    std::vector<double> kw_;  // the last block product
 };
 
 // The normalised Ritz pairs of a projected problem on the first `size` basis vectors; with

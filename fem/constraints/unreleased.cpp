@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "fem/constraints/dof_lookup.hpp"
 #include "fem/elements/element_data.hpp"
 #include "fem/elements/releases.hpp"
 
@@ -22,10 +23,11 @@ std::span<const HingeDof> hinges_of(const UnreleasedSystem& system, std::size_t 
     return {begin, end};
 }
 
-template <std::size_t N>
+// Lookup: DofMap, or a DofLookup built from it (the same answers in constant time).
+template <std::size_t N, class Lookup>
 std::expected<ElementMap, FemError> map_with(const UnreleasedSystem& system, std::size_t index,
                                              const SmallMatrix<N, N>& t, const std::array<bool, N>& released,
-                                             const std::array<DofRef, N>& dofs, const DofMap& map) {
+                                             const std::array<DofRef, N>& dofs, const Lookup& map) {
     std::size_t first = 0;
     const std::span<const HingeDof> own = hinges_of(system, index, first);
 
@@ -94,12 +96,46 @@ Matrix4 truss_geometric(const TrussElement& t, double n) {
     return k;
 }
 
+template <class Lookup>
+std::expected<ElementMap, FemError> element_map_with(const UnreleasedSystem& system, std::size_t index,
+                                                     const ElementData& element, const Lookup& map) {
+    if (const auto* t = element.get_if<ElementData::Truss>())
+        return map_with<4>(system, index, t->element.transformation(), {}, t->dofs, map);
+    const auto& f = *element.get_if<ElementData::Frame>();
+    return map_with<6>(system, index, f.element.transformation(), release_flags(f.element.releases), f.dofs,
+                       map);
+}
+
+template <class Lookup>
+std::expected<Vector6, FemError> end_displacements_with(const UnreleasedSystem& system,
+                                                        std::span<const ElementData> elements,
+                                                        std::size_t index, const Lookup& map,
+                                                        std::span<const double> extended) {
+    if (extended.size() != system.extended_size())
+        return std::unexpected(FemError::DimensionMismatch{SizeCheck::ExtendedDisplacements,
+                                                           system.extended_size(), extended.size()});
+    if (index >= elements.size())
+        return std::unexpected(FemError::DimensionMismatch{SizeCheck::ElementIndex, elements.size(), index});
+    const ElementData& element = elements[index];
+    auto m = element_map_with(system, index, element, map);
+    if (!m) return std::unexpected(m.error());
+    std::vector<double> u(m->a.rows, 0.0);
+    for (std::size_t r = 0; r < m->a.rows; ++r) {
+        double s = 0.0;
+        for (std::size_t c = 0; c < m->a.cols; ++c) s += m->a(r, c) * extended[m->columns[c]];
+        u[r] = s;
+    }
+    if (element.is<ElementData::Frame>()) return Vector6{u[0], u[1], u[2], u[3], u[4], u[5]};
+    return Vector6{u[0], u[1], 0.0, u[2], u[3], 0.0};
+}
+
 // Element by element: the map, the unreleased local matrix chosen by `local`, then Aᵀ·k·A.
 template <class Local>
 std::expected<void, FemError> assemble(const UnreleasedSystem& system, std::span<const ElementData> elements,
-                                       const DofMap& map, StiffnessSink& sink, const Local& local) {
+                                       const DofMap& dof_map, StiffnessSink& sink, const Local& local) {
+    const DofLookup map(dof_map);
     for (std::size_t e = 0; e < elements.size(); ++e) {
-        auto m = UnreleasedSystem::element_map(system, e, elements[e], map);
+        auto m = element_map_with(system, e, elements[e], map);
         if (!m) return std::unexpected(m.error());
         const DenseMatrix ke = std::visit(
             [&](const auto& d) { return congruence(m->a, local(e, d.element)); }, elements[e].detail);
@@ -142,11 +178,7 @@ std::expected<ElementMap, FemError> UnreleasedSystem::element_map(const Unreleas
                                                                   std::size_t index,
                                                                   const ElementData& element,
                                                                   const DofMap& map) {
-    if (const auto* t = element.get_if<ElementData::Truss>())
-        return map_with<4>(system, index, t->element.transformation(), {}, t->dofs, map);
-    const auto& f = *element.get_if<ElementData::Frame>();
-    return map_with<6>(system, index, f.element.transformation(), release_flags(f.element.releases), f.dofs,
-                       map);
+    return element_map_with(system, index, element, map);
 }
 
 std::expected<void, FemError> UnreleasedSystem::assemble_elastic(const UnreleasedSystem& system,
@@ -199,22 +231,13 @@ std::expected<BlockPartition, FemError> UnreleasedSystem::geometric_blocks(
 std::expected<Vector6, FemError> UnreleasedSystem::element_end_displacements(
     const UnreleasedSystem& system, std::span<const ElementData> elements, std::size_t index,
     const DofMap& map, std::span<const double> extended) {
-    if (extended.size() != system.extended_size())
-        return std::unexpected(FemError::DimensionMismatch{SizeCheck::ExtendedDisplacements,
-                                                           system.extended_size(), extended.size()});
-    if (index >= elements.size())
-        return std::unexpected(FemError::DimensionMismatch{SizeCheck::ElementIndex, elements.size(), index});
-    const ElementData& element = elements[index];
-    auto m = element_map(system, index, element, map);
-    if (!m) return std::unexpected(m.error());
-    std::vector<double> u(m->a.rows, 0.0);
-    for (std::size_t r = 0; r < m->a.rows; ++r) {
-        double s = 0.0;
-        for (std::size_t c = 0; c < m->a.cols; ++c) s += m->a(r, c) * extended[m->columns[c]];
-        u[r] = s;
-    }
-    if (element.is<ElementData::Frame>()) return Vector6{u[0], u[1], u[2], u[3], u[4], u[5]};
-    return Vector6{u[0], u[1], 0.0, u[2], u[3], 0.0};
+    return end_displacements_with(system, elements, index, map, extended);
+}
+
+std::expected<Vector6, FemError> UnreleasedSystem::element_end_displacements(
+    const UnreleasedSystem& system, std::span<const ElementData> elements, std::size_t index,
+    const DofLookup& map, std::span<const double> extended) {
+    return end_displacements_with(system, elements, index, map, extended);
 }
 
 }  // namespace qv

@@ -20,6 +20,8 @@
 
 namespace qv {
 
+class DofLookup;
+
 struct ElementData;
 
 // One released end degree of freedom of a frame element.
@@ -80,6 +82,11 @@ struct UnreleasedSystem {
     static std::expected<Vector6, FemError> element_end_displacements(const UnreleasedSystem& system,
                                                                       std::span<const ElementData> elements,
                                                                       std::size_t index, const DofMap& map,
+                                                                      std::span<const double> extended);
+    // The same through a lookup built from the map, for a loop over many elements.
+    static std::expected<Vector6, FemError> element_end_displacements(const UnreleasedSystem& system,
+                                                                      std::span<const ElementData> elements,
+                                                                      std::size_t index, const DofLookup& map,
                                                                       std::span<const double> extended);
 
     // n + m: the length of an extended vector.

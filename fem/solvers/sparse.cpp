@@ -36,14 +36,27 @@ std::optional<SolverError> check_finite(const SparseMatrix& k, double& amax) {
     return std::nullopt;
 }
 
+// Entry (i, j) against (j, i), in column order. The mirrors looked up in one column come in
+// ascending row order (the outer loop's j), so each column keeps a cursor that only moves on.
 std::optional<SolverError> check_symmetric(const SparseMatrix& k, double tolerance) {
-    for (std::size_t j = 0; j < k.ncols(); ++j) {
+    const std::size_t n = k.ncols();
+    const auto starts = k.col_starts();
+    const auto all_rows = k.row_indices();
+    const auto all_values = k.values();
+    std::vector<std::size_t> cursor(starts.begin(), starts.begin() + static_cast<std::ptrdiff_t>(n));
+    // (j, i): the first entry of column i at or after row j, as sparse::get finds it.
+    const auto mirror = [&](std::size_t i, std::size_t j) {
+        std::size_t& c = cursor[i];
+        while (c < starts[i + 1] && all_rows[c] < j) ++c;
+        return c < starts[i + 1] && all_rows[c] == j ? all_values[c] : 0.0;
+    };
+    for (std::size_t j = 0; j < n; ++j) {
         const auto rows = k.column_rows(j);
         const auto values = k.column_values(j);
         for (std::size_t p = 0; p < rows.size(); ++p) {
             const std::size_t i = rows[p];
             if (i == j) continue;
-            if (std::abs(values[p] - sp::get(k, j, i)) > tolerance) {
+            if (std::abs(values[p] - mirror(i, j)) > tolerance) {
                 return SolverError::NotSymmetric{std::min(i, j), std::max(i, j)};
             }
         }

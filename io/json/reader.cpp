@@ -3,8 +3,11 @@
 #include "core/text/utf8.hpp"
 #include "io/utf8.hpp"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -83,6 +86,21 @@ int Reader::skip_whitespace() {
         const char c = text_[pos_];
         if (c != ' ' && c != '\n' && c != '\t' && c != '\r') return static_cast<unsigned char>(c);
         ++pos_;
+        // Indentation after a line break: its blanks eight bytes at a time.
+        if (c == '\n') {
+            constexpr std::uint64_t blanks = 0x2020202020202020ull;
+            while (text_.size() - pos_ >= 8) {
+                std::uint64_t word;
+                std::memcpy(&word, text_.data() + pos_, sizeof word);
+                const std::uint64_t other = word ^ blanks;
+                if (other != 0) {
+                    if constexpr (std::endian::native == std::endian::little)
+                        pos_ += static_cast<std::size_t>(std::countr_zero(other)) / 8;
+                    break;
+                }
+                pos_ += 8;
+            }
+        }
     }
     return -1;
 }

@@ -36,6 +36,10 @@ TEST(MemberLoadBreakpoints, WindowAndMerging) {
          {0, 2, l}},
         {"below the window", {P::PointForce{1e-13 * l, 0, 1}, P::PointForce{l - 1e-13 * l, 0, 1}}, {0, l}},
         {"outside the member", {P::PointForce{-1, 0, 1}, P::PointForce{5, 0, 1}}, {0, l}},
+        {"unsorted with repeats",
+         {P::PointForce{3, 0, 1}, P::Distributed{2.5, 1, 0, 0, 1, 1}, P::PointMoment{1, 1},
+          P::PointForce{0.5, 0, 1}, P::PointForce{3, 1, 0}},
+         {0, 0.5, 1, 2.5, 3, l}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -174,6 +174,9 @@ TEST(SparseCholeskySolverTest, ShapeFiniteSymmetryGuardsInOrder) {
          "stiffness matrix is not symmetric at (0, 2)"},
         {dense({{2.0, 1.0}, {1.5, 2.0}}), SolverError::NotSymmetric{0, 1},
          "stiffness matrix is not symmetric at (0, 1)"},
+        // Matching pairs looked up along a column before the first unmatched entry.
+        {dense({{1.0, 0.0, 0.5, 0.0}, {0.0, 1.0, 0.3, 0.0}, {0.5, 0.3, 1.0, 0.0}, {0.0, 0.0, 0.7, 1.0}}),
+         SolverError::NotSymmetric{2, 3}, "stiffness matrix is not symmetric at (2, 3)"},
     };
     for (const auto& c : cases) {
         const SolverError e = factorize_error(solver, c.k);

@@ -304,6 +304,14 @@ TEST(StaticProblem, BuildRefusals) {
          "member 1: element length 0 m is not above the minimum element length"},
         {"missing end node", [](ModelBuilder& b) { b.node(1, 0, 0).member(1, 1, 2); },
          "member 1 refers to node 2, which does not exist"},
+        {"missing start node past the largest id",
+         [](ModelBuilder& b) { b.node(1, 0, 0).node(2, 1, 0).member(1, 1, 2).member(2, 9, 1); },
+         "member 2 refers to node 9, which does not exist"},
+        {"missing node among sparse ids",
+         [](ModelBuilder& b) {
+             b.node(1, 0, 0).node(1000000, 1, 0).member(1, 1, 1000000).member(2, 1000000, 7);
+         },
+         "member 2 refers to node 7, which does not exist"},
         {"Timoshenko without shear area",
          [](ModelBuilder& b) {
              b.node(1, 0, 0).node(2, 1, 0).member(1, 1, 2,

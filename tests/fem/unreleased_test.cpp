@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fem/constraints/dof_lookup.hpp"
 #include "fem/constraints/unreleased.hpp"
 #include "fem/element_fixtures.hpp"
 #include "fem/static_problem.hpp"
@@ -217,6 +218,28 @@ TEST(UnreleasedSystem, TrussEndDisplacementsHaveNoRotations) {
     for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR((*u)[k], expected[k], 1e-15) << k;
     EXPECT_EQ((*u)[2], 0.0);
     EXPECT_EQ((*u)[5], 0.0);
+}
+
+// The lookup overload answers as the map's, values and errors alike.
+TEST(UnreleasedSystem, EndDisplacementsThroughALookupAsThroughTheMap) {
+    const StaticProblem p = problem_of(portal(releases({1, 0, 1, 0, 0, 1})));
+    const UnreleasedSystem s = system_of(p);
+    std::vector<double> x(s.extended_size());
+    for (std::size_t i = 0; i < x.size(); ++i) x[i] = 0.1 * static_cast<double>(i) - 0.35;
+    DofMap without_node_3 = p.dof_map();
+    without_node_3.index.erase(DofRef{NodeId{3}, Dof::Ux});
+    for (const DofMap* map : std::vector<const DofMap*>{&p.dof_map(), &without_node_3}) {
+        const DofLookup lookup(*map);
+        for (std::size_t e = 0; e < p.elements().size(); ++e) {
+            const auto by_map = UnreleasedSystem::element_end_displacements(s, p.elements(), e, *map, x);
+            const auto by_lookup = UnreleasedSystem::element_end_displacements(s, p.elements(), e, lookup, x);
+            ASSERT_EQ(by_map.has_value(), by_lookup.has_value()) << e;
+            if (by_map)
+                EXPECT_EQ(*by_map, *by_lookup) << e;
+            else
+                EXPECT_EQ(by_map.error(), by_lookup.error()) << e;
+        }
+    }
 }
 
 TEST(UnreleasedSystem, RefusesInconsistentInput) {

@@ -28,6 +28,12 @@ TEST(JsonText, SyntaxErrorsOfTheProbe) {
         {"", "EOF while parsing a value at line 1 column 0"},
         {"   ", "EOF while parsing a value at line 1 column 3"},
         {"\n\n", "EOF while parsing a value at line 3 column 0"},
+        // Blank runs around eight bytes long, then a tab or the token.
+        {"{\"a\":        x}", "expected value at line 1 column 14"},
+        {"{\n          \t  \"a\": 1,\n                 }", "trailing comma at line 3 column 18"},
+        {"{}                ", "ok"},
+        {"{}\n           ", "ok"},
+        {"{}         x", "trailing characters at line 1 column 12"},
         {"\xEF\xBB\xBF{}", "expected value at line 1 column 1"},
         {"{} {}", "trailing characters at line 1 column 4"},
         {"{}\n x", "trailing characters at line 2 column 2"},

@@ -25,6 +25,21 @@ TEST(Utf8Test, ValidityAndLossyReplacement) {
          false, "a\uFFFDb"},  // truncated: one replacement
         {"end\xE2\x81", false, "end\uFFFD"},
         {"\x80\x80", false, "\uFFFD\uFFFD"},
+        // Long ASCII runs, with the first other byte at either side of an eight-byte boundary.
+        {"0123456789abcdef", true, "0123456789abcdef"},
+        {"abcdefgh\xFF", false, "abcdefgh\uFFFD"},
+        {"abcdefg\xFF"
+         "h",
+         false, "abcdefg\uFFFDh"},
+        {"abcdefghijklmno\xC2\xB7"
+         "pqrstuvwx",
+         true, "abcdefghijklmno\xC2\xB7pqrstuvwx"},
+        {"abc\xE2\x81\xB4"
+         "defghijklmnop",
+         true,
+         "abc\xE2\x81\xB4"
+         "defghijklmnop"},
+        {"abcdefghijklmnop\xE2\x81", false, "abcdefghijklmnop\uFFFD"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(is_valid(c.bytes), c.valid) << testing::PrintToString(std::string(c.bytes));

@@ -1,0 +1,136 @@
+#include "analysis/case_results.hpp"
+
+#include "fem/recovery.hpp"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace qv::analysis {
+namespace {
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+PiecewisePolynomial poly(std::vector<PolynomialSegment> segments) { return {std::move(segments)}; }
+
+// Bit for bit, so that NaN equals NaN and −0 differs from +0.
+void expect_same_bits(const PiecewisePolynomial& actual, const PiecewisePolynomial& expected,
+                      const std::string& what) {
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    ASSERT_EQ(actual.segments.size(), expected.segments.size()) << what;
+    for (std::size_t s = 0; s < actual.segments.size(); ++s) {
+        const PolynomialSegment& a = actual.segments[s];
+        const PolynomialSegment& e = expected.segments[s];
+        EXPECT_EQ(bits(a.start), bits(e.start)) << what << " segment " << s;
+        EXPECT_EQ(bits(a.end), bits(e.end)) << what << " segment " << s;
+        ASSERT_EQ(a.coefficients.size(), e.coefficients.size()) << what << " segment " << s;
+        for (std::size_t i = 0; i < a.coefficients.size(); ++i)
+            EXPECT_EQ(bits(a.coefficients[i]), bits(e.coefficients[i]))
+                << what << " segment " << s << " coefficient " << i;
+    }
+}
+
+// The deflection curves are the composition of the polynomial operations, whatever the
+// segments: shared or different breakpoints, short coefficient lists, signed zeros, NaN and
+// segments too short to hold their own midpoint.
+TEST(IntegrateDeflection, EqualsTheComposedPolynomialOperationsBitForBit) {
+    const double tiny = std::nextafter(2.0, 3.0);
+    struct Case {
+        std::string name;
+        MemberDiagrams diagrams;
+        DeflectionStiffness stiffness;
+        double thermal_strain = 0.0;
+        double thermal_curvature = 0.0;
+    };
+    const std::vector<Case> cases = {
+        {"one segment",
+         {poly({{{-3.0, 0.5, 0.25}, 0.0, 4.0}}), poly({{{2.0, -1.0, 0.125}, 0.0, 4.0}}),
+          poly({{{-1.5, 2.0, -0.5, 0.0625}, 0.0, 4.0}}), 4.0},
+         {2e9, 5e7, 1e-9, false},
+         1e-4,
+         -2e-5},
+        {"shared breakpoints",
+         {poly({{{1.0, 0.0, 0.0}, 0.0, 1.5}, {{-2.0, 0.1, 0.0}, 1.5, 4.0}}),
+          poly({{{2.0, -1.0, 0.0}, 0.0, 1.5}, {{-0.5, -1.0, 0.0}, 1.5, 4.0}}),
+          poly({{{0.0, 2.0, -0.5, 0.0}, 0.0, 1.5}, {{1.875, -0.5, -0.5, 0.0}, 1.5, 4.0}}), 4.0},
+         {3e9, 4e7, 0.0, false}},
+        {"different breakpoints",
+         {poly({{{1.0}, 0.0, 4.0}}), poly({{{2.0, -1.0}, 0.0, 1.0}, {{1.0, -1.0}, 1.0, 4.0}}),
+          poly({{{0.0, 2.0, -0.5}, 0.0, 2.5}, {{1.875, -0.5}, 2.5, 4.0}}), 4.0},
+         {3e9, 4e7, 2e-9, false}},
+        {"short and empty coefficient lists, signed zeros",
+         {poly({{{}, 0.0, 2.0}}), poly({{{-0.0}, 0.0, 2.0}}), poly({{{-0.0, -0.0}, 0.0, 2.0}}), 2.0},
+         {1e9, 1e6, 0.0, false},
+         -0.0,
+         -0.0},
+        {"a segment too short for its midpoint",
+         {poly({{{1.0, 1.0, 1.0}, 0.0, 2.0}, {{1.0, 1.0, 1.0}, 2.0, tiny}}),
+          poly({{{3.0, 1.0, 1.0}, 0.0, 2.0}, {{3.0, 1.0, 1.0}, 2.0, tiny}}),
+          poly({{{5.0, 1.0, 1.0, 1.0}, 0.0, 2.0}, {{5.0, 1.0, 1.0, 1.0}, 2.0, tiny}}), tiny},
+         {1e9, 1e6, 1e-3, false}},
+        {"NaN",
+         {poly({{{nan}, 0.0, 1.0}}), poly({{{1.0}, 0.0, nan}}), poly({{{1.0, nan}, 0.0, nan}}), 1.0},
+         {1e9, 1e6, 0.0, false}},
+        {"axial only",
+         {poly({{{5.0, 0.0, 0.0}, 0.0, 3.0}}), poly({{{0.0}, 0.0, 3.0}}), poly({{{0.0}, 0.0, 3.0}}), 3.0},
+         {4e8, 0.0, 0.0, true},
+         2e-5},
+    };
+    const std::array<double, 6> ends{1e-3, -2e-3, 3e-4, 1.5e-3, -2.5e-3, -1e-4};
+    for (const Case& c : cases) {
+        const LocalCurves curves =
+            integrate_deflection(c.diagrams, c.stiffness, c.thermal_strain, c.thermal_curvature, ends);
+        const DeflectionStiffness& k = c.stiffness;
+        const PiecewisePolynomial u =
+            c.diagrams.axial.scaled(1.0 / k.ea).add_linear(c.thermal_strain, 0.0).integral(ends[0]);
+        expect_same_bits(curves.u, u, c.name + ", u");
+        if (k.axial_only) {
+            expect_same_bits(curves.v,
+                             PiecewisePolynomial::single_segment(
+                                 {ends[1], (ends[4] - ends[1]) / c.diagrams.length}, c.diagrams.length),
+                             c.name + ", v");
+            continue;
+        }
+        const PiecewisePolynomial rotation =
+            c.diagrams.moment.scaled(1.0 / k.ei).add_linear(c.thermal_curvature, 0.0).integral(ends[2]);
+        const PiecewisePolynomial v =
+            rotation.add_scaled(c.diagrams.shear, -k.shear_flexibility).integral(ends[1]);
+        expect_same_bits(curves.v, v, c.name + ", v");
+    }
+}
+
+// Entries come in node order from the engine; any order and repeats give the same maps, a
+// later value replacing an earlier one.
+TEST(CaseResultMaps, TakeEntriesInAnyOrderAndKeepTheLastValue) {
+    CaseSolution solution;
+    solution.dof_map.dofs = {{NodeId{2}, Dof::Ux}, {NodeId{2}, Dof::Uy}, {NodeId{5}, Dof::Rz},
+                             {NodeId{1}, Dof::Uy}, {NodeId{5}, Dof::Ux}, {NodeId{2}, Dof::Ux}};
+    solution.displacements = {1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0};
+    solution.reactions = {{10.0, NodeId{3}, Dof::Uy},
+                          {20.0, NodeId{1}, Dof::Rz},
+                          {30.0, NodeId{3}, Dof::Uy},
+                          {40.0, NodeId{3}, Dof::Ux}};
+    const auto displacements = node_displacements(solution);
+    ASSERT_EQ(displacements.size(), 3u);
+    EXPECT_EQ(displacements.at(NodeId{1}).uy, 4.0);
+    EXPECT_FALSE(displacements.at(NodeId{1}).ux.has_value());
+    EXPECT_EQ(displacements.at(NodeId{2}).ux, 6.0);
+    EXPECT_EQ(displacements.at(NodeId{2}).uy, 2.0);
+    EXPECT_FALSE(displacements.at(NodeId{2}).rz.has_value());
+    EXPECT_EQ(displacements.at(NodeId{5}).ux, 5.0);
+    EXPECT_EQ(displacements.at(NodeId{5}).rz, 3.0);
+    const auto reactions = support_reactions(solution);
+    ASSERT_EQ(reactions.size(), 2u);
+    EXPECT_EQ(reactions.at(NodeId{1}).mz, 20.0);
+    EXPECT_EQ(reactions.at(NodeId{3}).fx, 40.0);
+    EXPECT_EQ(reactions.at(NodeId{3}).fy, 30.0);
+    EXPECT_FALSE(reactions.at(NodeId{3}).mz.has_value());
+}
+
+}  // namespace
+}  // namespace qv::analysis
