@@ -12,9 +12,12 @@
 
 namespace qv::gui::viewport::canvas {
 
-// None (and nothing drawn) when `mode` is not below the number of modes.
+// None (and nothing drawn) when `mode` is not below the number of modes. The shape's points are
+// kept in `kept` while the mode, its results and the model stay; members whose shape lies
+// wholly off the canvas are not drawn.
 std::optional<std::string> paint_buckling_mode(Painter& painter, const Model& model,
                                                const CanvasTransform& view, const CanvasPalette& palette,
-                                               const buckling::BucklingResults& results, std::uint32_t mode);
+                                               const buckling::BucklingResults& results, std::uint32_t mode,
+                                               std::optional<BucklingShape>* kept = nullptr);
 
 }  // namespace qv::gui::viewport::canvas

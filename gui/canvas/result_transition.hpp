@@ -12,6 +12,13 @@
 #include <utility>
 #include <vector>
 
+namespace qv {
+class Model;
+namespace buckling {
+struct BucklingResults;
+}
+}  // namespace qv
+
 namespace qv::gui {
 
 enum class DiagramKind : std::uint8_t { N = 0, V = 1, M = 2 };
@@ -67,6 +74,26 @@ struct OverlayScratch {
     std::vector<std::uint16_t> indices;
 };
 
+// The drawn points of a buckling mode's shape, kept while the mode, its results and the model
+// stay.
+struct BucklingShape {
+    const buckling::BucklingResults* results = nullptr;
+    analysis::AnalysisTarget target;
+    std::uint64_t revision = 0;  // of the buckling results
+    std::uint32_t mode = 0;
+    const Model* model = nullptr;
+    std::uint64_t model_revision = 0;
+    // kDeflectionStations displaced model points (m) per member deflection of the mode, in
+    // ascending member id, and the box of each member's points (not finite when one is not).
+    std::vector<qv::Vec2> points;
+    struct Box {
+        qv::Vec2 min;
+        qv::Vec2 max;
+        bool finite = true;
+    };
+    std::vector<Box> boxes;
+};
+
 // The blend between two results of the same load case or combination; both copies start empty.
 struct ResultTransition {
     std::optional<ResultCopy> current;
@@ -81,6 +108,7 @@ struct ResultTransition {
         std::optional<double> scale;
     };
     std::optional<ScaleMemo> scale_memo;
+    std::optional<BucklingShape> buckling;
 };
 
 }  // namespace qv::gui

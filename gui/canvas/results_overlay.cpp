@@ -201,6 +201,7 @@ OverlayOutcome paint_results_overlay(Painter& painter, const Model& model, const
         transition.current.reset();
         transition.previous.reset();
     }
+    if (!std::holds_alternative<results::BucklingModeResult>(shown)) transition.buckling.reset();
     OverlayOutcome out;
     if (std::holds_alternative<results::StaleResult>(shown)) {
         out.caption = i18n::tr("canvas-results-stale");
@@ -214,7 +215,8 @@ OverlayOutcome paint_results_overlay(Painter& painter, const Model& model, const
         out.caption = i18n::tr("canvas-buckling-stale");
     } else if (const auto* mode = std::get_if<results::BucklingModeResult>(&shown)) {
         if (mode->results)
-            out.caption = paint_buckling_mode(painter, model, view, palette, *mode->results, mode->mode);
+            out.caption = paint_buckling_mode(painter, model, view, palette, *mode->results, mode->mode,
+                                              &transition.buckling);
     }
     if (!result || !result->results) return out;
 
