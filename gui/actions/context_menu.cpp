@@ -6,6 +6,7 @@
 #include "gui/panels/details/member_section.hpp"
 #include "gui/tools/canvas_click.hpp"
 #include "gui/tools/edit_commands.hpp"
+#include "gui/tools/end_connections.hpp"
 #include "gui/tools/reshape.hpp"
 #include "gui/view3d/panel.hpp"
 
@@ -92,52 +93,6 @@ std::vector<ProfileChoice> profile_choices(const Model& model) {
     return out;
 }
 
-std::size_t apply_pair(Model& model, std::span<const MemberId> members, const Model& before,
-                       const EndReleases& releases) {
-    std::size_t changed = 0;
-    for (const MemberId id : members) {
-        const auto found = before.member_by_id(id);
-        if (!found) continue;
-        const Member& old = **found;
-        if (panels::inspector::effective_releases(old) == releases) continue;
-        Member next = old;
-        next.member_type = MemberType::Frame2d;
-        next.releases = releases;
-        if (before.is_axial_bar(next)) {
-            next.theory = BeamTheory::EulerBernoulli;
-            next.bow_imperfection = 0.0;
-        }
-        if (next == old) continue;
-        if (model.replace_member(next)) ++changed;
-    }
-    return changed;
-}
-
-std::size_t apply_profile(Model& model, std::span<const MemberId> members, const Model& before,
-                          MemberProfileId profile) {
-    const auto found_profile = before.member_profile_by_id(profile);
-    std::size_t changed = 0;
-    for (const MemberId id : members) {
-        const auto found = before.member_by_id(id);
-        if (!found) continue;
-        const Member& old = **found;
-        Member next = old;
-        if (found_profile) {
-            const MemberProfile& p = **found_profile;
-            next.section_id = p.section_id;
-            next.material_id = p.material_id;
-            next.profile_id = p.id;
-            next.theory =
-                old.member_type == MemberType::Truss2d ? BeamTheory::EulerBernoulli : p.default_theory;
-        } else {
-            next.profile_id.reset();
-        }
-        if (next == old) continue;
-        if (model.replace_member(next)) ++changed;
-    }
-    return changed;
-}
-
 void choose_context(AppState& state, ContextAction action, std::optional<MemberId>& member_window) {
     if (!enabled_now(state, action)) return;
     switch (action) {
@@ -170,13 +125,13 @@ void choose_context(AppState& state, ContextAction action, std::optional<MemberI
 void choose_pair(AppState& state, const EndReleases& releases) {
     const std::vector<MemberId> members = tools::reshape::selected_members(state.selection);
     const Model before = model_clone(state.model());
-    apply_pair(state.model(), members, before, releases);
+    panels::end_releases::apply_pair(state.model(), members, before, releases);
 }
 
 void choose_profile(AppState& state, MemberProfileId profile) {
     const std::vector<MemberId> members = tools::reshape::selected_members(state.selection);
     const Model before = model_clone(state.model());
-    apply_profile(state.model(), members, before, profile);
+    panels::end_releases::apply_profile(state.model(), members, before, profile);
 }
 
 }  // namespace qv::gui::menus

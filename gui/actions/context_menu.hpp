@@ -53,18 +53,6 @@ struct ProfileChoice {
 };
 std::vector<ProfileChoice> profile_choices(const Model& model);
 
-// Sets the releases on each member found, judged in `before` (the model as it stood when the
-// entry was chosen): a member whose effective releases differ becomes a frame member with them,
-// and when it then is an axial bar its theory becomes Euler–Bernoulli and its bow 0. Members that
-// end up unchanged are not replaced. Returns how many were replaced.
-std::size_t apply_pair(Model& model, std::span<const MemberId> members, const Model& before,
-                       const EndReleases& releases);
-// Assigns the profile (looked up in `before`) to each member found: its section, material and
-// id, and its theory unless it is a truss member (then Euler–Bernoulli); a profile that is not
-// there clears the member's profile. Returns how many members were replaced.
-std::size_t apply_profile(Model& model, std::span<const MemberId> members, const Model& before,
-                          MemberProfileId profile);
-
 // Carries out a context entry; "Member window…" puts the target member into `member_window`.
 void choose_context(AppState& state, ContextAction action, std::optional<MemberId>& member_window);
 // A connection pair or a profile chosen from the submenus, on the selected members.

@@ -51,10 +51,6 @@ ImVec2 panel_window(const char* id, Rect rect, ImGuiWindowFlags flags, ImVec2 mi
     return size;
 }
 
-void bar_window(const char* id, Rect rect) {
-    panel_window(id, rect, kBarFlags, {}, {}, [] {});
-}
-
 // The style follows the theme inputs only when they changed.
 void apply_theme(AppState& state, bool desktop_prefers_dark) {
     const AppliedAppearance now = theme_inputs(state.settings, desktop_prefers_dark);

@@ -1,5 +1,6 @@
 // The four workflow stage strips and their dispatch.
 
+#include "gui/actions/grid_origin_ui.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/panels/load_cases_panel.hpp"
 #include "gui/shell/context_ui.hpp"
@@ -129,9 +130,8 @@ void grid_controls(bool two_d, const DisplayUnits& units, ViewState& view, std::
     strip::place(strip::button_width(toolbar::grid_origin_label(view.grid_origin.x, view.grid_origin.y,
                                                                 view.picking_grid_origin)),
                  kNoWrap);
-    // The popup's body (origin fields, pick and reset) comes with the toolbar's grid origin entry.
     toolbar::grid_origin_entry(view.grid_origin.x, view.grid_origin.y, view.picking_grid_origin, false,
-                               [] {});
+                               [&] { toolbar::grid_origin_popup(view, units.length); });
     if (!two_d) strip::hover_text(disabled_hover);
 
     const std::string tag = icons::glyph_text(Icon::Tag);

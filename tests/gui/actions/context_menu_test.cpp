@@ -6,6 +6,7 @@
 #include "gui/actions/grid_origin.hpp"
 #include "gui/app/frame.hpp"
 #include "gui/shell/icons.hpp"
+#include "gui/tools/end_connections.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,9 @@
 
 namespace qv::gui::menus {
 namespace {
+
+using panels::end_releases::apply_pair;
+using panels::end_releases::apply_profile;
 
 class ContextMenu : public gui::testing::AppTest {
 protected:

@@ -289,7 +289,10 @@ TEST_F(MenuFrames, RightClicksOpenTheMenuOfTheirTarget) {
     EXPECT_FALSE(ui.widget(icon_text(Icon::Merge, "Merge selected members")).enabled);
     EXPECT_FALSE(ui.find("Assign profile"));  // no member profiles
     ASSERT_TRUE(ui.click("End connections"));
-    ASSERT_TRUE(ui.click("Pinned–Pinned"));
+    // The inspector shows the selected member's pair buttons too; the submenu's entry is drawn last.
+    const auto pairs = ui.recorder().find_all("Pinned–Pinned");
+    ASSERT_FALSE(pairs.empty());
+    ASSERT_TRUE(ui.click_at(pairs.back()->rect.center()));
     EXPECT_TRUE(state->model().members().at(MemberId{1}).releases.is_pinned_pinned());
     EXPECT_FALSE(state->model().members().at(MemberId{2}).releases.any());
     ui.frame();

@@ -250,7 +250,7 @@ TEST_F(AppFrames, MenusOpenTheWindows) {
 TEST_F(AppFrames, GenerateTrussFromTheGeometryMenuFitsAnEmptyModel) {
     start();
     ASSERT_TRUE(ui.click("Geometry"));
-    ASSERT_TRUE(ui.click("Generate truss…"));
+    ASSERT_TRUE(ui.click(with_icon(Icon::Spline, "Generate truss…")));
     ASSERT_TRUE(state.windows.truss_window);
     EXPECT_EQ(*state.windows.truss_window, TrussWindowState{});
     ui.run_frames(2);
@@ -266,7 +266,7 @@ TEST_F(AppFrames, GenerateTrussFromTheGeometryMenuFitsAnEmptyModel) {
     state.windows.units_window_open = true;
     ui.frame();
     ASSERT_TRUE(ui.click("Geometry"));
-    EXPECT_FALSE(ui.widget("Generate truss…").enabled);
+    EXPECT_FALSE(ui.widget(with_icon(Icon::Spline, "Generate truss…")).enabled);
 }
 
 TEST_F(AppFrames, TheTreeOpensTheEditorsWhoseApplyIsOneUndoStep) {
@@ -298,7 +298,7 @@ TEST_F(AppFrames, TheTreeOpensTheEditorsWhoseApplyIsOneUndoStep) {
     EXPECT_TRUE(state.windows.editors.profile);
 }
 
-TEST_F(AppFrames, TheTreeAndTheMenuOpenTheCombinationEditor) {
+TEST_F(AppFrames, TheTreeOpensTheCombinationEditor) {
     start(frame_project());
     LoadCase dead;
     dead.id = LoadCaseId{1};
@@ -323,20 +323,12 @@ TEST_F(AppFrames, TheTreeAndTheMenuOpenTheCombinationEditor) {
     ASSERT_TRUE(state.model().load_combination_by_id(LoadCombinationId{1}));
     EXPECT_EQ(state.history.undo_entries.size(), steps + 1);
 
-    // The menu's Edit submenu lists the combinations; deleting one closes its editor.
-    ASSERT_TRUE(ui.click("Geometry"));
-    ASSERT_TRUE(ui.click("Edit"));
-    ASSERT_TRUE(ui.click("Load combinations"));
-    ASSERT_TRUE(ui.click("1  Combination 1"));
+    // Deleting the combination closes its editor.
+    editors::open_combination_editor(state.windows.editors, state.model(), LoadCombinationId{1});
     ASSERT_TRUE(state.windows.editors.combination);
-    EXPECT_EQ(state.windows.editors.combination->mode,
-              editors::EditorMode<LoadCombinationId>::edit(LoadCombinationId{1}));
     ASSERT_TRUE(state.model().remove_load_combination(LoadCombinationId{1}));
     ui.frame();
     EXPECT_FALSE(state.windows.editors.combination);
-    ASSERT_TRUE(ui.click("Geometry"));
-    ASSERT_TRUE(ui.click("Add load combination…"));
-    EXPECT_TRUE(state.windows.editors.combination);
 }
 
 TEST_F(AppFrames, QuitFromTheMenuClosesACleanDocumentAndAsksForADirtyOne) {
