@@ -150,16 +150,8 @@ void member_entry(ToolState& tools, Model& model, Selection& selection, const Di
         }
         member_values(tools, units);
     }
-    const std::string more = i18n::tr("stage-more-options");
-    strip::place(strip::button_width(more), kWrap);
-    const bool menu_clicked = ImGui::Button((more + "##stage_load_more").c_str());
-    record_widget({more, WidgetKind::Menu, last_item_rect()});
-    if (menu_clicked) ImGui::OpenPopup("stage_load_more_popup");
-    if (ImGui::BeginPopup("stage_load_more_popup")) {
-        ImGui::Dummy({240.0f, 0.0f});
-        tool_panel(tools, model, selection, units, messages);
-        ImGui::EndPopup();
-    }
+    strip::more_options("stage_load_more", kWrap,
+                        [&] { tool_panel(tools, model, selection, units, messages); });
     const std::vector<MemberId> members = selected_members(selection);
     if (members.empty()) return;
     const std::string apply = apply_to_members_caption(members.size());

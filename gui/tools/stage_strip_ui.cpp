@@ -85,16 +85,8 @@ void member_controls(ToolState& tools, Model& model, Selection& selection, const
         }
         ImGui::EndCombo();
     }
-    const std::string more = i18n::tr("stage-more-options");
-    strip::place(strip::button_width(more), kNoWrap);
-    const bool clicked = ImGui::Button((more + "##strip_member_more").c_str());
-    record_widget({more, WidgetKind::Menu, last_item_rect()});
-    if (clicked) ImGui::OpenPopup("strip_member_more_popup");
-    if (ImGui::BeginPopup("strip_member_more_popup")) {
-        ImGui::Dummy({240.0f, 0.0f});
-        tool_panel(tools, model, selection, units, messages);
-        ImGui::EndPopup();
-    }
+    strip::more_options("strip_member_more", kNoWrap,
+                        [&] { tool_panel(tools, model, selection, units, messages); });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // placing of items along a strip row, vertical separators, hover texts that show also on
 // disabled items, small labels and recorded check boxes.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,9 @@ bool check_box(std::string_view label, bool& value);
 // Records the last item, a toolkit field, under `id` for tests.
 void record_field(std::string_view id);
 
+// The "Options…" button placed like an item; a click opens a popup, at least 240 points wide,
+// that `body` fills. `id` keeps the button and the popup of each strip apart.
+void more_options(std::string_view id, bool wrap, const std::function<void()>& body);
 // Begins a disabled block while `disabled`; `end_disabled` with the same flag ends it.
 void begin_disabled(bool disabled);
 void end_disabled(bool disabled);

@@ -1,5 +1,6 @@
 #include "gui/tools/strip_widgets.hpp"
 
+#include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/ui_recorder.hpp"
 
@@ -73,6 +74,20 @@ void begin_disabled(bool disabled) {
 
 void end_disabled(bool disabled) {
     if (disabled) ImGui::EndDisabled();
+}
+
+void more_options(std::string_view id, bool wrap, const std::function<void()>& body) {
+    const std::string more = i18n::tr("stage-more-options");
+    const std::string popup = std::string(id) + "_popup";
+    place(button_width(more), wrap);
+    const bool clicked = ImGui::Button((more + "##" + std::string(id)).c_str());
+    record_widget({more, WidgetKind::Menu, last_item_rect()});
+    if (clicked) ImGui::OpenPopup(popup.c_str());
+    if (ImGui::BeginPopup(popup.c_str())) {
+        ImGui::Dummy({240.0f, 0.0f});
+        body();
+        ImGui::EndPopup();
+    }
 }
 
 }  // namespace qv::gui::tools::strip
