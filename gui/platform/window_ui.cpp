@@ -202,7 +202,7 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
     auto canvas_cursors = std::make_unique<CanvasCursors>();
     const auto frame_log = logging::get("quillvane::frame");
     // A few frames after input keep hover and animation states settling without busy-looping.
-    int settle_frames = 3;
+    int settle_frames = 4;
     std::uint64_t frame_number = 0;
     while (true) {
         control.begin_frame();
@@ -229,7 +229,9 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
         if (control.close_now()) break;
 
         // Idle means waiting: a wait that returns (input or a delayed repaint) is followed by a
-        // couple of frames for hover and animation states to settle, then the loop waits again.
+        // few frames for hover and animation states to settle, then the loop waits again. A
+        // click's effect shows in panels drawn earlier only on the next frame, and a table that
+        // appears then needs two more to fit its columns: four frames cover both.
         bool waited = false;
         if (settle_frames > 0 || control.close_asked()) {
             if (settle_frames > 0) --settle_frames;
@@ -244,7 +246,7 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
         if (ImGui::GetIO().WantTextInput || ImGui::IsAnyMouseDown())
             settle_frames = std::max(settle_frames, 1);
         else if (waited)
-            settle_frames = 2;
+            settle_frames = 4;
     }
     app->on_exit();
     app.reset();
