@@ -76,7 +76,9 @@ std::optional<std::size_t> combo(std::string_view id, const std::string& shown,
                                  float width) {
     std::optional<std::size_t> clicked;
     if (width > 0.0f) ImGui::SetNextItemWidth(width);
-    const bool open = ImGui::BeginCombo(("##" + std::string(id)).c_str(), shown.c_str());
+    // Up to 20 entries without a scroll, so every section shape is in view at once.
+    const bool open =
+        ImGui::BeginCombo(("##" + std::string(id)).c_str(), shown.c_str(), ImGuiComboFlags_HeightLarge);
     record(shown, WidgetKind::Menu, true, open);
     if (open) {
         for (std::size_t i = 0; i < entries.size(); ++i) {
