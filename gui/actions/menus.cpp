@@ -223,8 +223,12 @@ void choose_file(AppState& state, FileAction action, WindowControl& window, doub
 
 void choose_edit(AppState& state, EditAction action, double time) {
     switch (action) {
-        case EditAction::Undo: perform_bar_request(state, BarRequest::Undo, std::nullopt, time); break;
-        case EditAction::Redo: perform_bar_request(state, BarRequest::Redo, std::nullopt, time); break;
+        case EditAction::Undo:
+            perform_bar_request(state, tools::ToolbarAction::Undo, tools::ToolbarAction::None, time);
+            break;
+        case EditAction::Redo:
+            perform_bar_request(state, tools::ToolbarAction::Redo, tools::ToolbarAction::None, time);
+            break;
         case EditAction::Copy: state.copy_selection(); break;
         case EditAction::Paste: state.begin_paste(); break;
         case EditAction::PasteOffset: break;  // edited in place by its row

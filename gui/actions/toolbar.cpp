@@ -75,8 +75,8 @@ ToolbarModel toolbar_model(const ToolbarContext& context, bool dark) {
     return m;
 }
 
-std::optional<ToolbarAction> stage_click(WorkflowStage clicked, WorkflowStage current) {
-    if (clicked == current) return std::nullopt;
+ToolbarAction stage_click(WorkflowStage clicked, WorkflowStage current) {
+    if (clicked == current) return ToolbarAction::None;
     return static_cast<ToolbarAction>(clicked);
 }
 

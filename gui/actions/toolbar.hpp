@@ -3,11 +3,11 @@
 // context, and the view changes it makes itself. Stage changes, Solve, Undo and Redo are handed
 // back as one request per frame, which the frame carries out only while nothing modal is open.
 
-#include "gui/app/frame.hpp"
 #include "gui/canvas/view_state.hpp"
 #include "gui/shell/color.hpp"
 #include "gui/shell/icons.hpp"
 #include "gui/tools/tool_kind.hpp"
+#include "gui/tools/toolbar_action.hpp"
 
 #include <array>
 #include <optional>
@@ -16,8 +16,7 @@
 
 namespace qv::gui::toolbar {
 
-// The toolbar's request of a frame: a stage, Solve, Undo or Redo.
-using ToolbarAction = BarRequest;
+using tools::ToolbarAction;
 
 // What the frame hands the toolbar.
 struct ToolbarContext {
@@ -83,8 +82,8 @@ struct ToolbarModel {
 };
 ToolbarModel toolbar_model(const ToolbarContext& context, bool dark);
 
-// A click on a stage button: that stage, or nothing for the current one.
-std::optional<ToolbarAction> stage_click(WorkflowStage clicked, WorkflowStage current);
+// A click on a stage button: that stage, or None for the current one.
+ToolbarAction stage_click(WorkflowStage clicked, WorkflowStage current);
 
 // The six display toggles of the Show popup, in order.
 struct ViewToggle {

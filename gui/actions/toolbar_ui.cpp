@@ -82,15 +82,16 @@ bool stage_button(const StageButton& stage) {
     return clicked;
 }
 
-std::optional<ToolbarAction> body(ToolbarContext& context, bool dark) {
+ToolbarAction body(ToolbarContext& context, bool dark) {
     const ToolbarModel m = toolbar_model(context, dark);
     ViewState& view = context.view;
-    std::optional<ToolbarAction> action;
+    ToolbarAction action = ToolbarAction::None;
     Flow flow(ImGui::GetWindowContentRegionMax().x + ImGui::GetWindowPos().x);
     for (const StageButton& stage : m.stages) {
         flow.before(text_button_width(stage.glyph + " " + stage.name));
         if (stage_button(stage))
-            if (const auto a = stage_click(stage.stage, context.stage)) action = a;
+            if (const ToolbarAction a = stage_click(stage.stage, context.stage); a != ToolbarAction::None)
+                action = a;
     }
     vertical_separator(flow);
     flow.before(text_button_width(m.view_2d));
@@ -151,14 +152,14 @@ void view_toggles(ViewState& view) {
     }
 }
 
-std::optional<ToolbarAction> panel(ToolbarContext& context, bool dark) {
+ToolbarAction panel(ToolbarContext& context, bool dark) {
     const ImGuiStyle& style = ImGui::GetStyle();
     const RowSpacing spacing =
         row_spacing(ImGui::GetContentRegionAvail().x,
                     {style.ItemSpacing.x, {style.FramePadding.x, style.FramePadding.y}});
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {spacing.item_spacing_x, style.ItemSpacing.y});
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {spacing.frame_padding.x, spacing.frame_padding.y});
-    const std::optional<ToolbarAction> action = body(context, dark);
+    const ToolbarAction action = body(context, dark);
     ImGui::PopStyleVar(2);
     return action;
 }

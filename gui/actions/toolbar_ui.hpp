@@ -3,13 +3,11 @@
 
 #include "gui/actions/toolbar.hpp"
 
-#include <optional>
-
 namespace qv::gui::toolbar {
 
-// Lays out the toolbar row in the current window and returns this frame's request. `dark`
-// chooses the stage colours.
-std::optional<ToolbarAction> panel(ToolbarContext& context, bool dark);
+// Lays out the toolbar row in the current window and returns this frame's request (None when
+// nothing was asked). `dark` chooses the stage colours.
+ToolbarAction panel(ToolbarContext& context, bool dark);
 
 // A button showing the icon's glyph alone in the Secondary tone; the tooltip shows on hover
 // also while disabled. True when clicked.

@@ -94,31 +94,28 @@ bool theme_needs_apply(const std::optional<AppliedAppearance>& applied, const Ap
            !same_colors(applied->appearance.dark, now.appearance.dark);
 }
 
-std::optional<BarRequest> bar_request_of(tools::ToolbarAction action) {
-    if (static_cast<std::uint8_t>(action) > static_cast<std::uint8_t>(BarRequest::Redo)) return std::nullopt;
-    return static_cast<BarRequest>(action);
-}
-
-void perform_bar_request(AppState& state, std::optional<BarRequest> toolbar, std::optional<BarRequest> strip,
+void perform_bar_request(AppState& state, tools::ToolbarAction toolbar, tools::ToolbarAction strip,
                          double time) {
-    const std::optional<BarRequest> request = toolbar ? toolbar : strip;
-    if (!request || state.blocking_window_open()) return;
-    switch (*request) {
-        case BarRequest::Geometry:
-        case BarRequest::Supports:
-        case BarRequest::Loads:
-        case BarRequest::Results: state.set_workflow_stage(static_cast<WorkflowStage>(*request)); break;
-        case BarRequest::Solve: state.run_analysis(); break;
-        case BarRequest::Undo:
+    using tools::ToolbarAction;
+    const ToolbarAction request = toolbar != ToolbarAction::None ? toolbar : strip;
+    if (request == ToolbarAction::None || state.blocking_window_open()) return;
+    switch (request) {
+        case ToolbarAction::Geometry:
+        case ToolbarAction::Supports:
+        case ToolbarAction::Loads:
+        case ToolbarAction::Results: state.set_workflow_stage(static_cast<WorkflowStage>(request)); break;
+        case ToolbarAction::Solve: state.run_analysis(); break;
+        case ToolbarAction::Undo:
             state.tools.load_drag.reset();  // the dragged load's snapshot belongs to the undone model
             report_history_step(state.messages, false, state.history.undo(state.model(), time));
             state.inspector.notice.reset();
             break;
-        case BarRequest::Redo:
+        case ToolbarAction::Redo:
             state.tools.load_drag.reset();
             report_history_step(state.messages, true, state.history.redo(state.model(), time));
             state.inspector.notice.reset();
             break;
+        case ToolbarAction::None: break;
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include "gui/app/app_state.hpp"
 #include "gui/shell/painter.hpp"
-#include "gui/tools/stage_strip.hpp"
+#include "gui/tools/toolbar_action.hpp"
 
 #include <optional>
 
@@ -54,20 +54,9 @@ bool wants_dark(ThemeMode mode, bool desktop_prefers_dark);
 AppliedAppearance theme_inputs(const AppSettings& settings, bool desktop_prefers_dark);
 bool theme_needs_apply(const std::optional<AppliedAppearance>& applied, const AppliedAppearance& now);
 
-// What the toolbar and the stage strip may ask for.
-enum class BarRequest : std::uint8_t {
-    Geometry = 0,
-    Supports = 1,
-    Loads = 2,
-    Results = 3,
-    Solve = 4,
-    Undo = 5,
-    Redo = 6,
-};
-// A stage strip's or the toolbar's action as a request; none for None.
-std::optional<BarRequest> bar_request_of(tools::ToolbarAction action);
-// The toolbar's request wins over the strip's; both are dropped while a blocking window is open.
-void perform_bar_request(AppState& state, std::optional<BarRequest> toolbar, std::optional<BarRequest> strip,
+// Carries out the toolbar's action, or the strip's when the toolbar's is None; both are dropped
+// while a blocking window is open.
+void perform_bar_request(AppState& state, tools::ToolbarAction toolbar, tools::ToolbarAction strip,
                          double time);
 
 // What the status bar may ask for; carried out even while a blocking window is open.

@@ -82,11 +82,11 @@ void panels(AppState& state, WindowControl& window, double now, float menu_heigh
     const PanelLayout layout =
         layout_panels(screen, {menu_height, std::max(bar, p.toolbar_height), strip_height, bar}, p);
 
-    std::optional<BarRequest> toolbar_request;
+    tools::ToolbarAction toolbar_action = tools::ToolbarAction::None;
     panel_window("toolbar", layout.toolbar, kBarFlags, {}, {}, [&] {
         toolbar::ToolbarContext context{state.history.newest_undo_label(), state.history.newest_redo_label(),
                                         state.view, state.settings.auto_solve, state.stage};
-        toolbar_request = toolbar::panel(context, dark);
+        toolbar_action = toolbar::panel(context, dark);
         // A wrapped row makes the bar taller from the next frame on.
         p.toolbar_height =
             ImGui::GetCursorPosY() - ImGui::GetStyle().ItemSpacing.y + ImGui::GetStyle().WindowPadding.y;
@@ -100,7 +100,7 @@ void panels(AppState& state, WindowControl& window, double now, float menu_heigh
         p.stage_strip_height =
             ImGui::GetCursorPosY() - ImGui::GetStyle().ItemSpacing.y + ImGui::GetStyle().WindowPadding.y;
     });
-    perform_bar_request(state, toolbar_request, std::nullopt, now);
+    perform_bar_request(state, toolbar_action, tools::ToolbarAction::None, now);
     std::optional<StatusRequest> status_request;
     panel_window("status_bar", layout.status_bar, kBarFlags, {}, {},
                  [&] { status_request = status_bar::panel(status_bar::status_record(state, now), dark); });
@@ -135,7 +135,7 @@ void panels(AppState& state, WindowControl& window, double now, float menu_heigh
     });
     // A canvas edit is submitted in the same frame.
     if (state.model().revision() != revision) poll_auto_solve(state, window, now);
-    perform_bar_request(state, std::nullopt, bar_request_of(strip_action), now);
+    perform_bar_request(state, tools::ToolbarAction::None, strip_action, now);
 }
 
 // The member window follows the selection, then shows its member.

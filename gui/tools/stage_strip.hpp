@@ -12,8 +12,8 @@
 #include "gui/canvas/view_state.hpp"
 #include "gui/tools/tool_kind.hpp"
 #include "gui/tools/tool_state.hpp"
+#include "gui/tools/toolbar_action.hpp"
 
-#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,19 +23,6 @@ namespace qv::gui {
 class Messages;
 
 namespace tools {
-
-// A request for the frame: 0 to 3 the workflow stage of that value, Solve, Undo, Redo, or none.
-// The toolbar hands the same values; the strips give only Solve or None.
-enum class ToolbarAction : std::uint8_t {
-    Geometry = 0,
-    Supports = 1,
-    Loads = 2,
-    Results = 3,
-    Solve = 4,
-    Undo = 5,
-    Redo = 6,
-    None = 255,
-};
 
 // The tool kinds whose buttons start a stage's strip (none for Results).
 std::span<const ToolKind> stage_tool_kinds(WorkflowStage stage);

@@ -55,7 +55,7 @@ TEST_F(Toolbar, StageButtonsTakeTheStageColoursAndTheOthersAFadedOutline) {
     for (const StageButton& b : m.stages) EXPECT_EQ(b.current, b.stage == WorkflowStage::Loads);
     EXPECT_EQ(m.stages[2].name, "Loads");
     EXPECT_EQ(m.stages[2].glyph, icons::glyph_text(Icon::ArrowDownToLine));
-    EXPECT_EQ(stage_click(WorkflowStage::Loads, WorkflowStage::Loads), std::nullopt);
+    EXPECT_EQ(stage_click(WorkflowStage::Loads, WorkflowStage::Loads), ToolbarAction::None);
     EXPECT_EQ(stage_click(WorkflowStage::Results, WorkflowStage::Loads), ToolbarAction::Results);
 }
 

@@ -312,9 +312,9 @@ TEST_F(LoadDragLifetime, ReplacingTheProjectOrUndoingEndsALoadDrag) {
         state.replace_project(Document(Project("Next")));
         EXPECT_FALSE(state.tools.load_drag);
     }
-    for (const BarRequest request : {BarRequest::Undo, BarRequest::Redo}) {
+    for (const tools::ToolbarAction action : {tools::ToolbarAction::Undo, tools::ToolbarAction::Redo}) {
         AppState state = with_drag();
-        perform_bar_request(state, request, std::nullopt, 0.0);
+        perform_bar_request(state, action, tools::ToolbarAction::None, 0.0);
         EXPECT_FALSE(state.tools.load_drag);
     }
 }

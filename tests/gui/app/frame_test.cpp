@@ -279,15 +279,16 @@ namespace {
 using PanelRequests = testing::AppTest;
 
 TEST_F(PanelRequests, TheToolbarWinsAndBlockingWindowsDropBoth) {
+    using A = tools::ToolbarAction;
     AppState state = AppState::create(options());
-    perform_bar_request(state, BarRequest::Loads, BarRequest::Supports, 0.0);
+    perform_bar_request(state, A::Loads, A::Supports, 0.0);
     EXPECT_EQ(state.stage, WorkflowStage::Loads);
-    perform_bar_request(state, std::nullopt, BarRequest::Geometry, 0.0);
+    perform_bar_request(state, A::None, A::Geometry, 0.0);
     EXPECT_EQ(state.stage, WorkflowStage::Geometry);
     state.windows.settings_window_open = true;
-    perform_bar_request(state, BarRequest::Supports, BarRequest::Loads, 0.0);
+    perform_bar_request(state, A::Supports, A::Loads, 0.0);
     const std::size_t messages = state.messages.size();
-    perform_bar_request(state, BarRequest::Solve, std::nullopt, 0.0);
+    perform_bar_request(state, A::Solve, A::None, 0.0);
     perform_inspector_request(state, true);
     EXPECT_EQ(state.stage, WorkflowStage::Geometry);
     EXPECT_EQ(state.messages.size(), messages);
@@ -296,30 +297,29 @@ TEST_F(PanelRequests, TheToolbarWinsAndBlockingWindowsDropBoth) {
     EXPECT_EQ(state.messages.size(), messages + 1);  // nothing to run: the warning
 }
 
-TEST_F(PanelRequests, StripActionsBecomeRequestsAndNoneAsksForNothing) {
+TEST_F(PanelRequests, AStripSolveRunsOnlyWhileNothingBlocksAndNoneAsksForNothing) {
     using A = tools::ToolbarAction;
-    const std::pair<A, std::optional<BarRequest>> cases[] = {
-        {A::Geometry, BarRequest::Geometry}, {A::Results, BarRequest::Results}, {A::Solve, BarRequest::Solve},
-        {A::Undo, BarRequest::Undo},         {A::Redo, BarRequest::Redo},       {A::None, std::nullopt},
-    };
-    for (const auto& [action, request] : cases) EXPECT_EQ(bar_request_of(action), request);
-    // A Solve from the strip runs only while nothing blocks.
     AppState state = AppState::create(options());
-    state.windows.truss_window = TrussWindowState{};
+    state.stage = WorkflowStage::Loads;
     const std::size_t messages = state.messages.size();
-    perform_bar_request(state, std::nullopt, bar_request_of(A::Solve), 0.0);
+    perform_bar_request(state, A::None, A::None, 0.0);
+    EXPECT_EQ(state.stage, WorkflowStage::Loads);
+    EXPECT_EQ(state.messages.size(), messages);
+    // A Solve from the strip runs only while nothing blocks.
+    state.windows.truss_window = TrussWindowState{};
+    perform_bar_request(state, A::None, A::Solve, 0.0);
     EXPECT_EQ(state.messages.size(), messages);
     state.windows.truss_window.reset();
-    perform_bar_request(state, std::nullopt, bar_request_of(A::Solve), 0.0);
+    perform_bar_request(state, A::None, A::Solve, 0.0);
     EXPECT_EQ(state.messages.size(), messages + 1);  // nothing to run: the warning
 }
 
 TEST_F(PanelRequests, UndoAndRedoFromTheBars) {
     AppState state = AppState::create(options());
     testing::edit_model(state);
-    perform_bar_request(state, BarRequest::Undo, std::nullopt, 0.0);
+    perform_bar_request(state, tools::ToolbarAction::Undo, tools::ToolbarAction::None, 0.0);
     EXPECT_TRUE(state.model().nodes().empty());
-    perform_bar_request(state, std::nullopt, BarRequest::Redo, 0.0);
+    perform_bar_request(state, tools::ToolbarAction::None, tools::ToolbarAction::Redo, 0.0);
     EXPECT_EQ(state.model().nodes().size(), 1u);
     EXPECT_EQ(state.messages.entries().back().text, "Redid add node 1.");
 }
