@@ -1,6 +1,7 @@
 #include "gui/platform/window.hpp"
 
 #include "gui/platform/cursors.hpp"
+#include "gui/platform/input_queue.hpp"
 #include "gui/platform/keys.hpp"
 #include "gui/platform/logging.hpp"
 
@@ -13,6 +14,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <variant>
+#include <vector>
 
 namespace qv::gui {
 namespace {
@@ -163,6 +166,36 @@ private:
     GLFWcursor* shown_ = nullptr;
 };
 
+// Key and character events wait in the window's input queue (its user pointer) and reach the
+// toolkit's backend at the start of a frame, so that no tap falls between two frames.
+void queue_key(GLFWwindow* window, int key, int scancode, int action, int mods) {
+    auto* queue = static_cast<platform::InputQueue*>(glfwGetWindowUserPointer(window));
+    queue->push(platform::KeyEvent{key, scancode, static_cast<platform::KeyAction>(action), mods});
+}
+
+void queue_char(GLFWwindow* window, unsigned codepoint) {
+    static_cast<platform::InputQueue*>(glfwGetWindowUserPointer(window))
+        ->push(platform::CharEvent{codepoint});
+}
+
+// Hands the backend the events this frame sees; true when there were any.
+bool deliver_input(GLFWwindow* window, platform::InputQueue& queue) {
+    const std::vector<platform::InputEvent> events = queue.take_frame();
+    for (const platform::InputEvent& event : events) {
+        if (const auto* key = std::get_if<platform::KeyEvent>(&event))
+            ImGui_ImplGlfw_KeyCallback(window, key->key, key->scancode, static_cast<int>(key->action),
+                                       key->mods);
+        else
+            ImGui_ImplGlfw_CharCallback(window, std::get<platform::CharEvent>(event).codepoint);
+    }
+    return !events.empty();
+}
+
+static_assert(static_cast<int>(platform::KeyAction::Release) == GLFW_RELEASE &&
+              static_cast<int>(platform::KeyAction::Press) == GLFW_PRESS &&
+              static_cast<int>(platform::KeyAction::Repeat) == GLFW_REPEAT);
+static_assert(platform::InputQueue::kKeyCount == IM_ARRAYSIZE(ImGuiIO::KeysDown));
+
 }  // namespace
 
 void wake_up() { glfwPostEmptyEvent(); }
@@ -195,6 +228,11 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;
     ImGui_ImplGlfw_InitForOpenGL(window, true);
+    // Our key and character callbacks replace the backend's and feed it through the queue.
+    platform::InputQueue input;
+    glfwSetWindowUserPointer(window, &input);
+    glfwSetKeyCallback(window, queue_key);
+    glfwSetCharCallback(window, queue_char);
     ImGui_ImplOpenGL3_Init("#version 130");
 
     std::unique_ptr<Application> app = creator();
@@ -206,6 +244,7 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
     std::uint64_t frame_number = 0;
     while (true) {
         control.begin_frame();
+        const bool had_input = deliver_input(window, input);
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplGlfw_NewFrame();
         ImGui::NewFrame();
@@ -233,7 +272,7 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
         // click's effect shows in panels drawn earlier only on the next frame, and a table that
         // appears then needs two more to fit its columns: four frames cover both.
         bool waited = false;
-        if (settle_frames > 0 || control.close_asked()) {
+        if (settle_frames > 0 || control.close_asked() || input.waiting()) {
             if (settle_frames > 0) --settle_frames;
             glfwPollEvents();
         } else if (const auto wait = control.repaint_wait()) {
@@ -245,7 +284,7 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
         }
         if (ImGui::GetIO().WantTextInput || ImGui::IsAnyMouseDown())
             settle_frames = std::max(settle_frames, 1);
-        else if (waited)
+        else if (waited || had_input)
             settle_frames = 4;
     }
     app->on_exit();

@@ -3,9 +3,10 @@
 # node tool adds a node (the title gains "*"), F5 analyses (the log holds the finished line, the
 # status chip turns to the "current" green and the deformed shape is drawn), Ctrl+S saves (the
 # title loses "*", the file has one more node and no recovery copy is left) and File > Quit ends
-# the program with status 0. Widgets are found through the UI recorder lines that the program
-# logs at debug level (target quillvane::ui), never through fixed pixels; only the empty canvas
-# spot for the new node is chosen beside the fitted frame.
+# the program with status 0. The shortcuts are quick taps, never held across a frame. Widgets
+# are found through the UI recorder lines that the program logs at debug level (target
+# quillvane::ui), never through fixed pixels; only the empty canvas spot for the new node is
+# chosen beside the fitted frame.
 # Usage: menus_session.sh QUILLVANE FIXTURE.json [SHOT.png]
 set -u
 if [[ -z ${QV_MENUS_SESSION_INNER:-} ]]; then
@@ -60,12 +61,9 @@ wait_rect() {  # label [mode]: waits until the widget is logged, prints its rect
 }
 alive() { kill -0 "$app_pid" 2>/dev/null; }
 title() { xdotool getwindowname "$wid" 2>/dev/null; }
-# Keys are held across a frame: the toolkit reads key state once per frame.
-key() {
-  local k
-  for k in "$@"; do xdotool keydown "$k"; sleep 0.2; done
-  for k in $(printf '%s\n' "$@" | tac); do xdotool keyup "$k"; sleep 0.1; done
-}
+# Keys are tapped, pressed and released at once as by a quick hand: press and release reach the
+# program in one event poll, and the tap must still be seen.
+key() { xdotool key "$(IFS=+; echo "$*")"; }
 shoot() { xwd -id "$wid" -silent | convert xwd:- "$1"; }
 # Pixels of colour #rrggbb (each channel within $3) in rows $4..$5 of image $1 (all rows without).
 count() {
