@@ -20,6 +20,21 @@ void BM_ValidatePortal(benchmark::State& state) {
 }
 BENCHMARK(BM_ValidatePortal)->Args({10, 1})->Args({100, 1})->Args({100, 10})->Unit(benchmark::kMillisecond);
 
+// As the GUI's validation cache runs it: the tables of one run kept for the next.
+void BM_ValidatePortalReusingScratch(benchmark::State& state) {
+    const Model model = portal(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    validation::Scratch scratch;
+    for (auto _ : state) {
+        auto found = validation::validate_model(model, scratch);
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_ValidatePortalReusingScratch)
+    ->Args({10, 1})
+    ->Args({100, 1})
+    ->Args({100, 10})
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
