@@ -48,10 +48,14 @@ const PassPair kPasses[] = {
     {"profiles and parts", check_profiles_and_parts, reference::check_profiles_and_parts},
 };
 
-// The whole validation and every public pass against the reference; true when all agree.
-::testing::AssertionResult agrees_with_reference(const Model& model) {
+// The whole validation (fresh, and with a scratch that earlier runs on other models have
+// filled) and every public pass against the reference; true when all agree.
+::testing::AssertionResult agrees_with_reference(const Model& model, Scratch& scratch) {
     const auto expected = reference::validate_model(model);
     const auto found = validate_model(model);
+    if (validate_model(model, scratch) != found) {
+        return ::testing::AssertionFailure() << "validate_model with a used scratch differs";
+    }
     if (found != expected) {
         auto result = ::testing::AssertionFailure() << "validate_model differs\nfound:\n";
         for (const auto& text : displays(found)) result << "  " << text << "\n";
@@ -331,9 +335,12 @@ const std::vector<Fixture>& fixtures() {
 }
 
 TEST(ValidationAgainstReference, FaultyFixtures) {
-    for (const Fixture& fixture : fixtures()) {
-        SCOPED_TRACE(fixture.name);
-        EXPECT_TRUE(agrees_with_reference(fixture.build()));
+    // The scratch first holds the tables of the biggest model, then of ever smaller ones.
+    Scratch scratch;
+    (void)validate_model(qv::testing::portal(12, 1), scratch);
+    for (auto fixture = fixtures().rbegin(); fixture != fixtures().rend(); ++fixture) {
+        SCOPED_TRACE(fixture->name);
+        EXPECT_TRUE(agrees_with_reference(fixture->build(), scratch));
     }
 }
 
@@ -505,9 +512,10 @@ private:
 };
 
 TEST(ValidationAgainstReference, RandomModels) {
+    Scratch scratch;
     for (std::uint64_t seed = 1; seed <= 3000; ++seed) {
         const Model model = RandomModel(seed).build();
-        ASSERT_TRUE(agrees_with_reference(model)) << "seed " << seed;
+        ASSERT_TRUE(agrees_with_reference(model, scratch)) << "seed " << seed;
     }
 }
 
