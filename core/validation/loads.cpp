@@ -1,12 +1,13 @@
 // The passes over loads, load cases, combinations, imperfections and the analysis settings.
 
 #include <cmath>
-#include <unordered_map>
+#include <type_traits>
 #include <unordered_set>
 
 #include "core/model/load_placement.hpp"
 #include "core/model/section_properties.hpp"
 #include "core/validation/message.hpp"
+#include "core/validation/passes.hpp"
 #include "core/validation/validate.hpp"
 
 namespace qv::validation {
@@ -14,6 +15,8 @@ namespace {
 
 using detail::cat;
 using detail::is_positive;
+using detail::kNone;
+using detail::ModelIndex;
 
 constexpr double kPositionTolerance = member_load::kPositionTolerance;  // m
 constexpr double kMaxBowRatio = 0.02;                                   // L/50
@@ -31,14 +34,19 @@ const typename Map::mapped_type* find(const Map& map, Key key) {
     return it == map.end() ? nullptr : &it->second;
 }
 
-void check_nodal_loads(const Model& model, std::vector<Diagnostic>& out) {
-    for (const auto& [id, load] : model.nodal_loads()) {
+// Load cases that some load belongs to, by load case position.
+using Loaded = std::vector<bool>;
+
+void check_nodal_loads(const ModelIndex& index, Loaded& loaded, std::vector<Diagnostic>& out) {
+    for (const auto& [id, load] : index.model.nodal_loads()) {
         const EntityRef self = EntityRef::of(id);
-        if (!model.nodes().contains(load.node_id)) {
+        const std::uint32_t load_case = index.load_cases.find(load.load_case_id);
+        if (load_case != kNone) loaded[load_case] = true;
+        if (!index.nodes.contains(load.node_id)) {
             add(out, DiagnosticCode::Fem003, self,
                 cat("Nodal load ", id, " acts on node ", load.node_id, ", which does not exist."));
         }
-        if (!model.load_cases().contains(load.load_case_id)) {
+        if (load_case == kNone) {
             add(out, DiagnosticCode::Fem003, self,
                 cat("Nodal load ", id, " belongs to load case ", load.load_case_id,
                     ", which does not exist."));
@@ -95,10 +103,11 @@ bool check_placement(const MemberLoad& load, double length, std::vector<Diagnost
 }
 
 // The first reason why a thermal load cannot act on its (existing) member, or nothing.
-std::optional<std::string> thermal_problem(const Model& model, const MemberLoad& load,
+std::optional<std::string> thermal_problem(const ModelIndex& index, const MemberLoad& load,
                                            const member_load::Thermal& thermal, const Member& member) {
-    const Material* material = find(model.materials(), member.material_id);
-    const Section* section = find(model.sections(), member.section_id);
+    const Model& model = index.model;
+    const Material* material = index.materials.get(member.material_id);
+    const Section* section = index.sections.get(member.section_id);
     const auto* built_up = section ? std::get_if<shape::BuiltUp>(&section->shape) : nullptr;
 
     // A built-up section whose parts all name their own materials never uses the member's.
@@ -117,7 +126,7 @@ std::optional<std::string> thermal_problem(const Model& model, const MemberLoad&
         for (std::size_t i = 0; i < built_up->parts.size(); ++i) {
             const auto& part_material = built_up->parts[i].material_id;
             if (!part_material) continue;
-            const Material* m = find(model.materials(), *part_material);
+            const Material* m = index.materials.get(*part_material);
             if (m && m->thermal_expansion == 0.0) {
                 return cat("Thermal load ", load.id, ": material ", *part_material, " of part ", i + 1,
                            " of section ", section->id, " (member ", member.id,
@@ -126,7 +135,7 @@ std::optional<std::string> thermal_problem(const Model& model, const MemberLoad&
         }
     }
     if (thermal.delta_t_gradient != 0.0) {
-        if (member.member_type == MemberType::Truss2d || model.is_axial_bar(member)) {
+        if (member.member_type == MemberType::Truss2d || index.is_axial_bar(member)) {
             return cat("Thermal load ", load.id, ": a temperature gradient cannot act on axial bar ",
                        member.id, ", which has no bending stiffness.");
         }
@@ -168,50 +177,85 @@ std::optional<std::string> thermal_problem(const Model& model, const MemberLoad&
     return std::nullopt;
 }
 
-void check_member_loads(const Model& model, std::vector<Diagnostic>& out) {
-    for (const auto& [id, load] : model.member_loads()) {
+template <class... Values>
+bool all_finite(Values... values) {
+    return (std::isfinite(values) && ...);
+}
+
+// Whether every number of the load is finite: the fields `member_load::components` names, read
+// without building its list.
+bool all_finite(const MemberLoadKind& kind) {
+    return std::visit(
+        [](const auto& l) {
+            using L = std::decay_t<decltype(l)>;
+            namespace ml = member_load;
+            if constexpr (std::is_same_v<L, ml::Uniform>) {
+                static_assert(sizeof(L) == 2 * sizeof(double));
+                return all_finite(l.qx, l.qy);
+            } else if constexpr (std::is_same_v<L, ml::PartialUniform>) {
+                static_assert(sizeof(L) == 4 * sizeof(double));
+                return all_finite(l.start, l.end, l.qx, l.qy);
+            } else if constexpr (std::is_same_v<L, ml::LinearlyVarying>) {
+                static_assert(sizeof(L) == 6 * sizeof(double));
+                return all_finite(l.start, l.end, l.qx_start, l.qy_start, l.qx_end, l.qy_end);
+            } else if constexpr (std::is_same_v<L, ml::ConcentratedForce>) {
+                static_assert(sizeof(L) == 3 * sizeof(double));
+                return all_finite(l.position, l.fx, l.fy);
+            } else if constexpr (std::is_same_v<L, ml::Thermal>) {
+                static_assert(sizeof(L) == 2 * sizeof(double));
+                return all_finite(l.delta_t_uniform, l.delta_t_gradient);
+            } else {
+                static_assert(std::is_same_v<L, ml::ConcentratedMoment>);
+                static_assert(sizeof(L) == 2 * sizeof(double));
+                return all_finite(l.position, l.mz);
+            }
+        },
+        kind);
+}
+
+void check_member_loads(const ModelIndex& index, Loaded& loaded, std::vector<Diagnostic>& out) {
+    for (const auto& [id, load] : index.model.member_loads()) {
         const EntityRef self = EntityRef::of(id);
-        const Member* member = find(model.members(), load.member_id);
-        if (!member) {
+        const std::uint32_t member = index.members.find(load.member_id);
+        const std::uint32_t load_case = index.load_cases.find(load.load_case_id);
+        if (load_case != kNone) loaded[load_case] = true;
+        if (member == kNone) {
             add(out, DiagnosticCode::Fem003, self,
                 cat("Member load ", id, " acts on member ", load.member_id, ", which does not exist."));
         }
-        if (!model.load_cases().contains(load.load_case_id)) {
+        if (load_case == kNone) {
             add(out, DiagnosticCode::Fem003, self,
                 cat("Member load ", id, " belongs to load case ", load.load_case_id,
                     ", which does not exist."));
         }
 
-        std::string non_finite;
-        for (const auto& [name, value] : member_load::components(load.kind)) {
-            if (std::isfinite(value)) continue;
-            if (!non_finite.empty()) non_finite += ", ";
-            non_finite += cat(name, " = ", value);
-        }
-        if (!non_finite.empty()) {
+        if (!all_finite(load.kind)) {
+            std::string non_finite;
+            for (const auto& [name, value] : member_load::components(load.kind)) {
+                if (std::isfinite(value)) continue;
+                if (!non_finite.empty()) non_finite += ", ";
+                non_finite += cat(name, " = ", value);
+            }
             add(out, DiagnosticCode::Fem005, self,
                 cat("Member load ", id, " has a non-finite value (", non_finite, ")."));
             continue;
         }
-        if (!member) continue;
+        if (member == kNone) continue;
 
-        const auto length = model.member_length(load.member_id);
-        if (length && std::isfinite(*length) && check_placement(load, *length, out)) continue;
+        const double length = index.length(member);  // NaN without a finite length
+        if (std::isfinite(length) && check_placement(load, length, out)) continue;
 
         if (const auto* thermal = std::get_if<member_load::Thermal>(&load.kind)) {
-            if (auto problem = thermal_problem(model, load, *thermal, *member)) {
+            if (auto problem = thermal_problem(index, load, *thermal, *index.members.at(member))) {
                 add(out, DiagnosticCode::Fem010, self, std::move(*problem));
             }
         }
     }
 }
 
-void check_load_cases(const Model& model, std::vector<Diagnostic>& out) {
-    std::unordered_set<LoadCaseId> loaded;
-    for (const auto& [id, load] : model.nodal_loads()) loaded.insert(load.load_case_id);
-    for (const auto& [id, load] : model.member_loads()) loaded.insert(load.load_case_id);
-
-    for (const auto& [id, c] : model.load_cases()) {
+void check_load_cases(const ModelIndex& index, const Loaded& loaded, std::vector<Diagnostic>& out) {
+    index.load_cases.for_each([&](std::uint32_t slot, const LoadCase& c) {
+        const LoadCaseId id = c.id;
         const EntityRef self = EntityRef::of(id);
         if (c.include_self_weight && (!std::isfinite(c.gravity.x) || !std::isfinite(c.gravity.y))) {
             add(out, DiagnosticCode::Fem005, self,
@@ -220,10 +264,10 @@ void check_load_cases(const Model& model, std::vector<Diagnostic>& out) {
         }
         if (!c.active) {
             add(out, DiagnosticCode::Fem103, self, cat("Load case ", id, " (", c.name, ") is inactive."));
-        } else if (!c.include_self_weight && c.support_displacements.empty() && !loaded.contains(id)) {
+        } else if (!c.include_self_weight && c.support_displacements.empty() && !loaded[slot]) {
             add(out, DiagnosticCode::Fem103, self, cat("Load case ", id, " (", c.name, ") has no loads."));
         }
-    }
+    });
 }
 
 // Which degrees of freedom the members provide at a node.
@@ -232,34 +276,43 @@ struct NodeDofs {
     bool rotation = false;     // some frame member is attached here with its moment held
 };
 
-std::unordered_map<NodeId, NodeDofs> provided_dofs(const Model& model) {
-    std::unordered_map<NodeId, NodeDofs> dofs;
-    for (const auto& [id, m] : model.members()) {
+// By node slot.
+std::vector<NodeDofs> provided_dofs(const ModelIndex& index) {
+    std::vector<NodeDofs> dofs(index.nodes.slots());
+    index.members.for_each([&](std::uint32_t, const Member& m) {
         const bool frame = m.member_type == MemberType::Frame2d;
-        NodeDofs& start = dofs[m.start_node];
-        start.translation = true;
-        start.rotation = start.rotation || (frame && !m.releases.start.moment);
-        NodeDofs& end = dofs[m.end_node];
-        end.translation = true;
-        end.rotation = end.rotation || (frame && !m.releases.end.moment);
-    }
+        if (const std::uint32_t k = index.nodes.find(m.start_node); k != kNone) {
+            dofs[k].translation = true;
+            dofs[k].rotation = dofs[k].rotation || (frame && !m.releases.start.moment);
+        }
+        if (const std::uint32_t k = index.nodes.find(m.end_node); k != kNone) {
+            dofs[k].translation = true;
+            dofs[k].rotation = dofs[k].rotation || (frame && !m.releases.end.moment);
+        }
+    });
     return dofs;
 }
 
 }  // namespace
 
-void check_loads(const Model& model, std::vector<Diagnostic>& out) {
-    check_nodal_loads(model, out);
-    check_member_loads(model, out);
-    check_load_cases(model, out);
+namespace detail {
+
+void check_loads(const ModelIndex& index, std::vector<Diagnostic>& out) {
+    Loaded loaded(index.load_cases.slots(), false);
+    check_nodal_loads(index, loaded, out);
+    check_member_loads(index, loaded, out);
+    check_load_cases(index, loaded, out);
 }
 
-void check_prescribed_displacements(const Model& model, std::vector<Diagnostic>& out) {
-    std::optional<std::unordered_map<NodeId, NodeDofs>> dofs;  // built on first need
-    for (const auto& [case_id, c] : model.load_cases()) {
+void check_prescribed_displacements(const ModelIndex& index, std::vector<Diagnostic>& out) {
+    const Model& model = index.model;
+    std::optional<std::vector<NodeDofs>> dofs;  // built on first need
+    index.load_cases.for_each([&](std::uint32_t, const LoadCase& c) {
+        const LoadCaseId case_id = c.id;
         const EntityRef self = EntityRef::of(case_id);
         for (const auto& [node, d] : c.support_displacements) {
-            if (!model.nodes().contains(node)) {
+            const std::uint32_t at_node = index.nodes.find(node);
+            if (at_node == kNone) {
                 add(out, DiagnosticCode::Fem003, self,
                     cat("Load case ", case_id, " prescribes a displacement of node ", node,
                         ", which does not exist."));
@@ -273,17 +326,17 @@ void check_prescribed_displacements(const Model& model, std::vector<Diagnostic>&
                 continue;
             }
             const Support* support = find(model.supports(), node);
-            if (!dofs) dofs = provided_dofs(model);
-            const NodeDofs* at = find(*dofs, node);
+            if (!dofs) dofs = provided_dofs(index);
+            const NodeDofs& at = (*dofs)[at_node];
             const struct {
                 const char* name;
                 double value;
                 bool restrained;
                 bool provided;
             } components[] = {
-                {"Δx", d.ux, support && support->ux, at && at->translation},
-                {"Δy", d.uy, support && support->uy, at && at->translation},
-                {"Δθ", d.rz, support && support->rz, at && at->rotation},
+                {"Δx", d.ux, support && support->ux, at.translation},
+                {"Δy", d.uy, support && support->uy, at.translation},
+                {"Δθ", d.rz, support && support->rz, at.rotation},
             };
             for (const auto& k : components) {
                 if (k.value == 0.0) continue;
@@ -298,35 +351,91 @@ void check_prescribed_displacements(const Model& model, std::vector<Diagnostic>&
                 }
             }
         }
-    }
+    });
 }
 
-void check_load_combinations(const Model& model, std::vector<Diagnostic>& out) {
+void check_load_combinations(const ModelIndex& index, std::vector<Diagnostic>& out) {
     std::unordered_set<LoadCaseId> seen;
-    for (const auto& [id, combination] : model.load_combinations()) {
+    for (const auto& [id, combination] : index.model.load_combinations()) {
         const EntityRef self = EntityRef::of(id);
-        const std::string label = cat("Load combination ", id, " (", combination.name, ")");
+        const auto label = [&] { return cat("Load combination ", id, " (", combination.name, ")"); };
         if (combination.factors.empty()) {
-            add(out, DiagnosticCode::Fem103, self, cat(label, " has no load cases."));
+            add(out, DiagnosticCode::Fem103, self, cat(label(), " has no load cases."));
             continue;
         }
         seen.clear();
         for (const CombinationFactor& term : combination.factors) {
-            if (!model.load_cases().contains(term.load_case_id)) {
+            if (!index.load_cases.contains(term.load_case_id)) {
                 add(out, DiagnosticCode::Fem003, self,
-                    cat(label, " uses load case ", term.load_case_id, ", which does not exist."));
+                    cat(label(), " uses load case ", term.load_case_id, ", which does not exist."));
             }
             if (!std::isfinite(term.factor)) {
                 add(out, DiagnosticCode::Fem005, self,
-                    cat(label, " has a non-finite factor ", term.factor, " for load case ", term.load_case_id,
-                        "."));
+                    cat(label(), " has a non-finite factor ", term.factor, " for load case ",
+                        term.load_case_id, "."));
             }
             if (!seen.insert(term.load_case_id).second) {
                 add(out, DiagnosticCode::Fem006, self,
-                    cat(label, " lists load case ", term.load_case_id, " more than once."));
+                    cat(label(), " lists load case ", term.load_case_id, " more than once."));
             }
         }
     }
+}
+
+void check_bow_imperfection(const ModelIndex& index, std::uint32_t slot, const Member& m,
+                            std::vector<Diagnostic>& out) {
+    const MemberId id = m.id;
+    const EntityRef self = EntityRef::of(id);
+    const double e = m.bow_imperfection;
+    if (!std::isfinite(e)) {
+        add(out, DiagnosticCode::Fem005, self,
+            cat("Member ", id, " has a non-finite bow imperfection (", e, ")."));
+    } else if (e == 0.0) {
+        return;
+    } else if (index.is_axial_bar(m)) {
+        add(out, DiagnosticCode::Fem106, self,
+            cat("Member ", id, " is an axial bar; its bow imperfection of ", e, " m is ignored."));
+    } else if (const double length = index.length(slot);
+               length > 0.0 && std::abs(e) / length > kMaxBowRatio) {
+        add(out, DiagnosticCode::Fem106, self,
+            cat("Member ", id, " has a bow imperfection of ", e, " m, more than L/50 of its ", length,
+                " m."));
+    }
+}
+
+void check_sway_imperfections(const ModelIndex& index, std::vector<Diagnostic>& out) {
+    const auto sway = [&](EntityRef self, double phi) {
+        if (!std::isfinite(phi)) {
+            add(out, DiagnosticCode::Fem005, self,
+                cat(self, " has a non-finite sway imperfection (", phi, ")."));
+        } else if (std::abs(phi) >= kMaxSway) {
+            add(out, DiagnosticCode::Fem004, self,
+                cat(self, " has a sway imperfection of ", phi, " rad; it must be smaller than ", kMaxSway,
+                    " rad in magnitude."));
+        }
+    };
+    index.load_cases.for_each(
+        [&](std::uint32_t, const LoadCase& c) { sway(EntityRef::of(c.id), c.sway_imperfection); });
+    for (const auto& [id, c] : index.model.load_combinations()) {
+        sway(EntityRef::of(id), c.sway_imperfection);
+    }
+}
+
+}  // namespace detail
+
+void check_loads(const Model& model, std::vector<Diagnostic>& out) {
+    Scratch scratch;
+    detail::check_loads(ModelIndex(model, scratch.tables()), out);
+}
+
+void check_prescribed_displacements(const Model& model, std::vector<Diagnostic>& out) {
+    Scratch scratch;
+    detail::check_prescribed_displacements(ModelIndex(model, scratch.tables()), out);
+}
+
+void check_load_combinations(const Model& model, std::vector<Diagnostic>& out) {
+    Scratch scratch;
+    detail::check_load_combinations(ModelIndex(model, scratch.tables()), out);
 }
 
 void check_analysis_settings(const Model& model, std::vector<Diagnostic>& out) {
@@ -354,36 +463,11 @@ void check_analysis_settings(const Model& model, std::vector<Diagnostic>& out) {
 }
 
 void check_imperfections(const Model& model, std::vector<Diagnostic>& out) {
-    for (const auto& [id, m] : model.members()) {
-        const EntityRef self = EntityRef::of(id);
-        const double e = m.bow_imperfection;
-        if (!std::isfinite(e)) {
-            add(out, DiagnosticCode::Fem005, self,
-                cat("Member ", id, " has a non-finite bow imperfection (", e, ")."));
-        } else if (e != 0.0 && model.is_axial_bar(m)) {
-            add(out, DiagnosticCode::Fem106, self,
-                cat("Member ", id, " is an axial bar; its bow imperfection of ", e, " m is ignored."));
-        } else if (const auto length = model.member_length(id);
-                   length && *length > 0.0 && std::abs(e) / *length > kMaxBowRatio) {
-            add(out, DiagnosticCode::Fem106, self,
-                cat("Member ", id, " has a bow imperfection of ", e, " m, more than L/50 of its ", *length,
-                    " m."));
-        }
-    }
-    const auto sway = [&](EntityRef self, double phi) {
-        if (!std::isfinite(phi)) {
-            add(out, DiagnosticCode::Fem005, self,
-                cat(self, " has a non-finite sway imperfection (", phi, ")."));
-        } else if (std::abs(phi) >= kMaxSway) {
-            add(out, DiagnosticCode::Fem004, self,
-                cat(self, " has a sway imperfection of ", phi, " rad; it must be smaller than ", kMaxSway,
-                    " rad in magnitude."));
-        }
-    };
-    for (const auto& [id, c] : model.load_cases()) sway(EntityRef::of(id), c.sway_imperfection);
-    for (const auto& [id, c] : model.load_combinations()) {
-        sway(EntityRef::of(id), c.sway_imperfection);
-    }
+    Scratch scratch;
+    const ModelIndex index(model, scratch.tables());
+    index.members.for_each(
+        [&](std::uint32_t slot, const Member& m) { detail::check_bow_imperfection(index, slot, m, out); });
+    detail::check_sway_imperfections(index, out);
 }
 
 }  // namespace qv::validation

@@ -4,11 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include "core/validation/message.hpp"
+#include "core/validation/passes.hpp"
 #include "core/validation/validate.hpp"
 
 namespace qv::validation {
@@ -16,6 +15,8 @@ namespace {
 
 using detail::cat;
 using detail::is_positive;
+using detail::kNone;
+using detail::ModelIndex;
 
 constexpr double kZeroLength = 1e-9;  // m
 constexpr double kMaxSlenderness = 300.0;
@@ -25,150 +26,183 @@ void add(std::vector<Diagnostic>& out, DiagnosticCode code, std::optional<Entity
     out.push_back(Diagnostic::make(code, entity, std::move(message)));
 }
 
-const Node* find_node(const Model& model, NodeId id) {
-    const auto it = model.nodes().find(id);
-    return it == model.nodes().end() ? nullptr : &it->second;
+void duplicate(std::vector<Diagnostic>& out, const Member& m, MemberId first) {
+    const auto key = std::minmax(m.start_node.value, m.end_node.value);
+    add(out, DiagnosticCode::Fem104, EntityRef::of(m.id),
+        cat("Member ", m.id, " connects the same nodes (", key.first, ", ", key.second, ") as member ", first,
+            "."));
 }
 
-const Section* find_section(const Model& model, SectionId id) {
-    const auto it = model.sections().find(id);
-    return it == model.sections().end() ? nullptr : &it->second;
-}
-
-void check_members_first(const Model& model, std::vector<Diagnostic>& out) {
-    // First member seen between each unordered pair of end-node ids.
-    std::map<std::pair<std::uint64_t, std::uint64_t>, MemberId> first_between;
-    for (const auto& [id, m] : model.members()) {
-        const EntityRef self = EntityRef::of(id);
-        const auto missing = [&](EntityRef what) {
-            add(out, DiagnosticCode::Fem003, self,
-                cat("Member ", id, " references ", what, ", which does not exist."));
-        };
-        const Node* start = find_node(model, m.start_node);
-        const Node* end = find_node(model, m.end_node);
-        if (!start) missing(EntityRef::of(m.start_node));
-        if (!end && m.end_node != m.start_node) missing(EntityRef::of(m.end_node));
-        if (!model.materials().contains(m.material_id)) missing(EntityRef::of(m.material_id));
-        const Section* section = find_section(model, m.section_id);
-        if (!section) missing(EntityRef::of(m.section_id));
-
-        if (m.start_node == m.end_node) {
-            add(out, DiagnosticCode::Fem006, self,
-                cat("Member ", id, " starts and ends at the same node ", m.start_node, "."));
-            continue;
-        }
-
-        if (start && end && std::isfinite(start->x) && std::isfinite(start->y) && std::isfinite(end->x) &&
-            std::isfinite(end->y)) {
-            const double length = std::hypot(end->x - start->x, end->y - start->y);
-            if (!std::isfinite(length)) {
-                add(out, DiagnosticCode::Fem005, self,
-                    cat("Member ", id, " has non-finite length (end-node coordinates are too far apart)."));
-            } else if (length <= kZeroLength) {
-                add(out, DiagnosticCode::Fem001, self,
-                    cat("Member ", id, " has length ", length,
-                        " m, at or below the zero-length tolerance of ", text::exponent(kZeroLength), " m."));
-            } else if (section) {
-                const double area = section->area();
-                const double inertia = section->bending_inertia();
-                if (is_positive(area) && is_positive(inertia)) {
-                    const double slenderness = length / std::sqrt(inertia / area);
-                    if (slenderness > kMaxSlenderness) {
-                        add(out, DiagnosticCode::Fem102, self,
-                            cat("Member ", id, " has slenderness L/r = ", text::fixed(slenderness, 0),
-                                ", above ", kMaxSlenderness, "."));
-                    }
-                }
+// Every member after the first (in ascending id) that joins the same unordered pair of end-node
+// ids. Members that start and end at the same node take no part. Each member gets at most one
+// such finding, so where they go in the production order does not matter.
+void check_duplicates(const ModelIndex& index, std::vector<Diagnostic>& out) {
+    // Members between two existing nodes, listed at the lower of their two node slots in
+    // ascending member slot: head by node slot, next by member slot.
+    std::vector<std::uint32_t>& head = index.scratch.node_words_a;
+    std::vector<std::uint32_t>& next = index.scratch.member_words;
+    std::vector<std::uint32_t>& first = index.scratch.node_words_b;  // by the upper node slot
+    head.assign(index.nodes.slots(), kNone);
+    next.assign(index.members.slots(), kNone);
+    first.assign(index.nodes.slots(), kNone);
+    // Members with a missing end node (rare) can only match each other.
+    std::map<std::pair<std::uint64_t, std::uint64_t>, MemberId> dangling;
+    for (std::uint32_t slot = 0; slot < index.members.slots(); ++slot) {
+        const auto [a, b] = index.ends(slot);
+        if (a != kNone && b != kNone) continue;
+        const Member* m = index.members.at(slot);
+        if (!m || m->start_node == m->end_node) continue;
+        const auto [it, inserted] =
+            dangling.try_emplace(std::minmax(m->start_node.value, m->end_node.value), m->id);
+        if (!inserted) duplicate(out, *m, it->second);
+    }
+    for (std::uint32_t slot = index.members.slots(); slot-- > 0;) {
+        const auto [a, b] = index.ends(slot);
+        if (a == kNone || b == kNone || a == b) continue;  // also the empty slots
+        const std::uint32_t lower = std::min(a, b);
+        next[slot] = head[lower];
+        head[lower] = slot;
+    }
+    const auto upper = [&](std::uint32_t slot) {
+        return std::max(index.ends(slot).start, index.ends(slot).end);
+    };
+    for (std::uint32_t node = 0; node < index.nodes.slots(); ++node) {
+        if (head[node] == kNone) continue;
+        for (std::uint32_t slot = head[node]; slot != kNone; slot = next[slot]) {
+            std::uint32_t& seen = first[upper(slot)];
+            if (seen == kNone) {
+                seen = slot;
+            } else {
+                duplicate(out, *index.members.at(slot), index.members.at(seen)->id);
             }
         }
+        for (std::uint32_t slot = head[node]; slot != kNone; slot = next[slot]) first[upper(slot)] = kNone;
+    }
+}
 
-        const auto key = std::minmax(m.start_node.value, m.end_node.value);
-        const auto [it, inserted] = first_between.try_emplace(key, id);
-        if (!inserted) {
-            add(out, DiagnosticCode::Fem104, self,
-                cat("Member ", id, " connects the same nodes (", key.first, ", ", key.second, ") as member ",
-                    it->second, "."));
+// References, same end nodes, length and slenderness of one member.
+void check_member_first(const ModelIndex& index, std::uint32_t slot, const Member& m,
+                        std::vector<Diagnostic>& out) {
+    const MemberId id = m.id;
+    const EntityRef self = EntityRef::of(id);
+    const auto missing = [&](EntityRef what) {
+        add(out, DiagnosticCode::Fem003, self,
+            cat("Member ", id, " references ", what, ", which does not exist."));
+    };
+    const auto [start, end] = index.ends(slot);
+    if (start == kNone) missing(EntityRef::of(m.start_node));
+    if (end == kNone && m.end_node != m.start_node) missing(EntityRef::of(m.end_node));
+    if (!index.materials.contains(m.material_id)) missing(EntityRef::of(m.material_id));
+    const std::uint32_t section = index.sections.find(m.section_id);
+    if (section == kNone) missing(EntityRef::of(m.section_id));
+
+    if (m.start_node == m.end_node) {
+        add(out, DiagnosticCode::Fem006, self,
+            cat("Member ", id, " starts and ends at the same node ", m.start_node, "."));
+        return;
+    }
+    if (!index.has_finite_ends(slot)) return;
+    const double length = index.end_distance(slot);
+    if (!std::isfinite(length)) {
+        add(out, DiagnosticCode::Fem005, self,
+            cat("Member ", id, " has non-finite length (end-node coordinates are too far apart)."));
+    } else if (length <= kZeroLength) {
+        add(out, DiagnosticCode::Fem001, self,
+            cat("Member ", id, " has length ", length, " m, at or below the zero-length tolerance of ",
+                text::exponent(kZeroLength), " m."));
+    } else if (section != kNone) {
+        const double area = index.section_facts(section).area;
+        const double inertia = index.section_facts(section).bending_inertia;
+        if (is_positive(area) && is_positive(inertia)) {
+            const double slenderness = length / std::sqrt(inertia / area);
+            if (slenderness > kMaxSlenderness) {
+                add(out, DiagnosticCode::Fem102, self,
+                    cat("Member ", id, " has slenderness L/r = ", text::fixed(slenderness, 0), ", above ",
+                        kMaxSlenderness, "."));
+            }
         }
     }
 }
 
-void check_materials(const Model& model, std::vector<Diagnostic>& out) {
-    for (const auto& [id, material] : model.materials()) {
+void check_materials(const ModelIndex& index, std::vector<Diagnostic>& out) {
+    index.materials.for_each([&](std::uint32_t, const Material& material) {
         for (const std::string& problem : material.validate()) {
-            add(out, DiagnosticCode::Fem004, EntityRef::of(id), cat("Material ", id, " has ", problem, "."));
+            add(out, DiagnosticCode::Fem004, EntityRef::of(material.id),
+                cat("Material ", material.id, " has ", problem, "."));
         }
-    }
+    });
 }
 
-void check_sections(const Model& model, std::vector<Diagnostic>& out) {
-    // Members by section, each list in ascending member id; built only when a section needs it.
-    std::unordered_map<SectionId, std::vector<const Member*>> users;
-    bool users_built = false;
-    for (const auto& [id, section] : model.sections()) {
+void check_sections(const ModelIndex& index, std::vector<Diagnostic>& out) {
+    // Members by section slot, each list in ascending member id; built only when a section
+    // needs it.
+    std::vector<std::vector<const Member*>> users;
+    index.sections.for_each([&](std::uint32_t slot, const Section& section) {
+        const SectionId id = section.id;
         if (auto problem = section.validate()) {
             add(out, DiagnosticCode::Fem004, EntityRef::of(id), cat("Section ", id, " has ", *problem, "."));
-            continue;
+            return;
         }
-        if (section.bending_inertia() > 0.0) continue;
-        if (!users_built) {
-            for (const auto& [member_id, m] : model.members()) users[m.section_id].push_back(&m);
-            users_built = true;
+        if (index.section_facts(slot).bending_inertia > 0.0) return;
+        if (users.empty()) {
+            users.resize(index.sections.slots());
+            index.members.for_each([&](std::uint32_t, const Member& m) {
+                const std::uint32_t used = index.sections.find(m.section_id);
+                if (used != kNone) users[used].push_back(&m);
+            });
         }
-        const auto it = users.find(id);
-        if (it == users.end()) continue;
-        for (const Member* m : it->second) {
-            if (m->member_type != MemberType::Frame2d || model.is_axial_bar(*m)) continue;
+        for (const Member* m : users[slot]) {
+            if (m->member_type != MemberType::Frame2d || index.is_axial_bar(*m)) continue;
             add(out, DiagnosticCode::Fem004, EntityRef::of(id),
                 cat("Section ", id, " has zero inertia but frame member ", m->id,
                     " needs bending stiffness (only a member pinned at both ends can do "
                     "without)."));
         }
+    });
+}
+
+// The shear area that Timoshenko theory needs, for one member.
+void check_shear_area(const ModelIndex& index, const Member& m, std::vector<Diagnostic>& out) {
+    if (m.member_type != MemberType::Frame2d || m.theory != BeamTheory::Timoshenko) return;
+    const std::uint32_t section = index.sections.find(m.section_id);
+    if (section == kNone || index.is_axial_bar(m)) return;
+    const std::optional<double> shear_area = index.section_facts(section).shear_area;
+    if (!shear_area || !is_positive(*shear_area)) {
+        add(out, DiagnosticCode::Fem004, EntityRef::of(m.id),
+            cat("Member ", m.id, " uses Timoshenko beam theory, but section ", m.section_id,
+                " has no shear area; use a section with geometry or Euler–Bernoulli."));
     }
 }
 
-void check_shear_areas(const Model& model, std::vector<Diagnostic>& out) {
-    for (const auto& [id, m] : model.members()) {
-        if (m.member_type != MemberType::Frame2d || m.theory != BeamTheory::Timoshenko) continue;
-        const Section* section = find_section(model, m.section_id);
-        if (!section || model.is_axial_bar(m)) continue;
-        const std::optional<double> shear_area = section->shear_area();
-        if (!shear_area || !is_positive(*shear_area)) {
-            add(out, DiagnosticCode::Fem004, EntityRef::of(id),
-                cat("Member ", id, " uses Timoshenko beam theory, but section ", m.section_id,
-                    " has no shear area; use a section with geometry or Euler–Bernoulli."));
-        }
+// Ignored options and a member that is a mechanism by itself.
+void check_member_options(const ModelIndex& index, const Member& m, std::vector<Diagnostic>& out) {
+    const MemberId id = m.id;
+    const EntityRef self = EntityRef::of(id);
+    const bool truss = m.member_type == MemberType::Truss2d;
+    const auto ignored = [&](std::string_view what) {
+        add(out, DiagnosticCode::Fem107, self,
+            cat("Member ", id, " is a pinned–pinned axial bar; its ", what, " is ignored."));
+    };
+    if (m.theory == BeamTheory::Timoshenko && (truss || index.is_axial_bar(m))) {
+        ignored("Timoshenko beam theory");
     }
-}
-
-void check_member_options(const Model& model, std::vector<Diagnostic>& out) {
-    for (const auto& [id, m] : model.members()) {
-        const EntityRef self = EntityRef::of(id);
-        const bool truss = m.member_type == MemberType::Truss2d;
-        const auto ignored = [&](std::string_view what) {
-            add(out, DiagnosticCode::Fem107, self,
-                cat("Member ", id, " is a pinned–pinned axial bar; its ", what, " is ignored."));
-        };
-        if (m.theory == BeamTheory::Timoshenko && (truss || model.is_axial_bar(m))) {
-            ignored("Timoshenko beam theory");
-        }
-        if (truss && m.releases.any()) {
-            ignored("end releases setting (a truss member is always pinned at both ends)");
-        }
-        if (truss) continue;
-        const EndRelease& s = m.releases.start;
-        const EndRelease& e = m.releases.end;
-        const char* mechanism = nullptr;
-        if (s.axial && e.axial) {
-            mechanism = "the axial force is released at both ends";
-        } else if (s.shear && e.shear) {
-            mechanism = "the shear force is released at both ends";
-        } else if (s.moment && e.moment && (s.shear || e.shear)) {
-            mechanism = "both moments and one shear force are released";
-        }
-        if (mechanism) {
-            add(out, DiagnosticCode::Fem004, self,
-                cat("Member ", id, " is a mechanism by itself: ", mechanism, "."));
-        }
+    if (truss && m.releases.any()) {
+        ignored("end releases setting (a truss member is always pinned at both ends)");
+    }
+    if (truss) return;
+    const EndRelease& s = m.releases.start;
+    const EndRelease& e = m.releases.end;
+    const char* mechanism = nullptr;
+    if (s.axial && e.axial) {
+        mechanism = "the axial force is released at both ends";
+    } else if (s.shear && e.shear) {
+        mechanism = "the shear force is released at both ends";
+    } else if (s.moment && e.moment && (s.shear || e.shear)) {
+        mechanism = "both moments and one shear force are released";
+    }
+    if (mechanism) {
+        add(out, DiagnosticCode::Fem004, self,
+            cat("Member ", id, " is a mechanism by itself: ", mechanism, "."));
     }
 }
 
@@ -195,83 +229,68 @@ bool restrains_anything(const Support& s) {
 }
 
 // Connected structures of the members whose both end nodes exist; each one without any
-// restrained or sprung degree of freedom is reported once, at its smallest node id.
-void check_connectivity(const Model& model, std::vector<Diagnostic>& out) {
-    // Nodes are indexed in ascending id, so visiting indices in order visits ids in order.
-    std::unordered_map<NodeId, std::size_t> index;
-    index.reserve(model.nodes().size());
-    std::vector<NodeId> ids;
-    ids.reserve(model.nodes().size());
-    for (const auto& [id, node] : model.nodes()) {
-        index.emplace(id, ids.size());
-        ids.push_back(id);
-    }
-    const std::size_t n = ids.size();
-
-    // Compressed adjacency lists: degree count, prefix sums, fill.
-    std::vector<std::pair<std::size_t, std::size_t>> edges;
-    edges.reserve(model.members().size());
-    for (const auto& [id, m] : model.members()) {
-        const auto a = index.find(m.start_node);
-        const auto b = index.find(m.end_node);
-        if (a != index.end() && b != index.end()) edges.emplace_back(a->second, b->second);
-    }
-    std::vector<std::size_t> offsets(n + 1, 0);
-    for (const auto& [a, b] : edges) {
-        ++offsets[a + 1];
-        ++offsets[b + 1];
-    }
-    for (std::size_t i = 0; i < n; ++i) offsets[i + 1] += offsets[i];
-    std::vector<std::size_t> neighbours(offsets[n]);
-    std::vector<std::size_t> fill(offsets.begin(), offsets.end() - 1);
-    for (const auto& [a, b] : edges) {
-        neighbours[fill[a]++] = b;
-        neighbours[fill[b]++] = a;
+// restrained or sprung degree of freedom is reported once, at its smallest node id, with its node
+// count. Union–find over node slots whose root is always the smallest slot of its set, so the
+// roots in ascending slot are the structures in the order of their smallest ids.
+void check_connectivity(const ModelIndex& index, std::vector<Diagnostic>& out) {
+    const std::uint32_t n = index.nodes.slots();
+    std::vector<std::uint32_t>& parent = index.scratch.node_words_a;
+    std::vector<std::uint32_t>& count = index.scratch.node_words_b;
+    parent.resize(n);
+    for (std::uint32_t k = 0; k < n; ++k) parent[k] = k;
+    count.assign(n, 0);
+    std::vector<bool> joined(n, false);  // some member with both nodes existing ends here
+    const auto root = [&](std::uint32_t k) {
+        while (parent[k] != k) {
+            parent[k] = parent[parent[k]];
+            k = parent[k];
+        }
+        return k;
+    };
+    for (std::uint32_t slot = 0; slot < index.members.slots(); ++slot) {
+        const auto [a, b] = index.ends(slot);
+        if (a == kNone || b == kNone) continue;  // also the empty slots
+        joined[a] = joined[b] = true;
+        const std::uint32_t ra = root(a);
+        const std::uint32_t rb = root(b);
+        if (ra < rb) {
+            parent[rb] = ra;
+        } else {
+            parent[ra] = rb;
+        }
     }
 
-    std::vector<bool> marked(n, false);
-    std::vector<std::size_t> stack;
-    for (std::size_t first = 0; first < n; ++first) {
-        if (marked[first] || offsets[first] == offsets[first + 1]) continue;
-        std::size_t count = 0;
-        bool supported = false;
-        marked[first] = true;
-        stack.push_back(first);
-        while (!stack.empty()) {
-            const std::size_t v = stack.back();
-            stack.pop_back();
-            ++count;
-            if (!supported) {
-                const auto s = model.supports().find(ids[v]);
-                supported = s != model.supports().end() && restrains_anything(s->second);
-            }
-            for (std::size_t k = offsets[v]; k < offsets[v + 1]; ++k) {
-                const std::size_t w = neighbours[k];
-                if (!marked[w]) {
-                    marked[w] = true;
-                    stack.push_back(w);
-                }
-            }
-        }
-        if (!supported) {
-            add(out, DiagnosticCode::Fem007, EntityRef::of(ids[first]),
-                cat("The structure containing node ", ids[first], " (", count,
-                    " nodes) has no restrained degree of freedom and can move freely."));
-        }
+    // Supported by node slot, then gathered into the roots (a root precedes its set).
+    std::vector<bool> supported(n, false);
+    for (const auto& [node, support] : index.model.supports()) {
+        const std::uint32_t k = index.nodes.find(node);
+        if (k != kNone && restrains_anything(support)) supported[k] = true;
+    }
+    for (std::uint32_t k = 0; k < n; ++k) {
+        if (!joined[k]) continue;
+        const std::uint32_t r = root(k);
+        ++count[r];
+        if (supported[k]) supported[r] = true;
+    }
+    for (std::uint32_t k = 0; k < n; ++k) {
+        if (!joined[k] || parent[k] != k || supported[k]) continue;
+        const NodeId id = index.nodes.at(k)->id;
+        add(out, DiagnosticCode::Fem007, EntityRef::of(id),
+            cat("The structure containing node ", id, " (", count[k],
+                " nodes) has no restrained degree of freedom and can move freely."));
     }
 }
 
-}  // namespace
-
-void check_nodes_and_supports(const Model& model, std::vector<Diagnostic>& out) {
-    for (const auto& [id, node] : model.nodes()) {
+void check_nodes_and_supports(const ModelIndex& index, std::vector<Diagnostic>& out) {
+    const Model& model = index.model;
+    index.nodes.for_each([&](std::uint32_t, const Node& node) {
         if (!std::isfinite(node.x) || !std::isfinite(node.y)) {
-            add(out, DiagnosticCode::Fem005, EntityRef::of(id),
-                cat("Node ", id, " has a non-finite coordinate (x = ", node.x, ", y = ", node.y, ")."));
+            add(out, DiagnosticCode::Fem005, EntityRef::of(node.id),
+                cat("Node ", node.id, " has a non-finite coordinate (x = ", node.x, ", y = ", node.y, ")."));
         }
-    }
+    });
     for (const auto& [node, support] : model.supports()) {
-        if (!model.nodes().contains(node)) {
+        if (!index.nodes.contains(node)) {
             add(out, DiagnosticCode::Fem003, EntityRef::support(node),
                 cat("A support is attached to node ", node, ", which does not exist."));
         }
@@ -286,84 +305,123 @@ void check_nodes_and_supports(const Model& model, std::vector<Diagnostic>& out) 
         check_spring(out, node, "krz", s.krz, s.rz);
     }
 
-    std::unordered_set<NodeId> used;
-    used.reserve(2 * model.members().size());
-    for (const auto& [id, m] : model.members()) {
-        used.insert(m.start_node);
-        used.insert(m.end_node);
+    std::vector<bool> used(index.nodes.slots(), false);
+    for (std::uint32_t slot = 0; slot < index.members.slots(); ++slot) {
+        const auto [a, b] = index.ends(slot);
+        if (a != kNone) used[a] = true;
+        if (b != kNone) used[b] = true;
     }
-    for (const auto& [id, node] : model.nodes()) {
-        if (!used.contains(id)) {
-            add(out, DiagnosticCode::Fem101, EntityRef::of(id),
-                cat("Node ", id, " is not connected to any member."));
+    index.nodes.for_each([&](std::uint32_t slot, const Node& node) {
+        if (!used[slot]) {
+            add(out, DiagnosticCode::Fem101, EntityRef::of(node.id),
+                cat("Node ", node.id, " is not connected to any member."));
         }
-    }
+    });
 
     if (model.members().empty()) {
         add(out, DiagnosticCode::Fem007, std::nullopt,
             "The model has no members, so there is no structure to analyse.");
         return;
     }
-    check_connectivity(model, out);
+    check_connectivity(index, out);
 }
 
-void check_profiles_and_parts(const Model& model, std::vector<Diagnostic>& out) {
-    for (const auto& [id, profile] : model.member_profiles()) {
-        if (!model.sections().contains(profile.section_id)) {
+// A member assigned from a member profile: the profile exists and gives the member's section
+// and material.
+void check_member_profile(const ModelIndex& index, const Member& m, std::vector<Diagnostic>& out) {
+    if (!m.profile_id) return;
+    const MemberProfile* p = index.member_profiles.get(*m.profile_id);
+    if (!p) {
+        add(out, DiagnosticCode::Fem003, EntityRef::of(m.id),
+            cat("Member ", m.id, " refers to member profile ", *m.profile_id, ", which does not exist."));
+        return;
+    }
+    if (m.section_id != p->section_id || m.material_id != p->material_id) {
+        add(out, DiagnosticCode::Fem006, EntityRef::of(m.id),
+            cat("Member ", m.id, " uses section ", m.section_id, " and material ", m.material_id,
+                ", but its member profile ", p->id, " gives section ", p->section_id, " and material ",
+                p->material_id, "."));
+    }
+}
+
+void check_profiles(const ModelIndex& index, std::vector<Diagnostic>& out) {
+    index.member_profiles.for_each([&](std::uint32_t, const MemberProfile& profile) {
+        const MemberProfileId id = profile.id;
+        if (!index.sections.contains(profile.section_id)) {
             add(out, DiagnosticCode::Fem003, EntityRef::of(id),
                 cat("Member profile ", id, " refers to section ", profile.section_id,
                     ", which does not exist."));
         }
-        if (!model.materials().contains(profile.material_id)) {
+        if (!index.materials.contains(profile.material_id)) {
             add(out, DiagnosticCode::Fem003, EntityRef::of(id),
                 cat("Member profile ", id, " refers to material ", profile.material_id,
                     ", which does not exist."));
         }
-    }
-    for (const auto& [id, m] : model.members()) {
-        if (!m.profile_id) continue;
-        const auto it = model.member_profiles().find(*m.profile_id);
-        if (it == model.member_profiles().end()) {
-            add(out, DiagnosticCode::Fem003, EntityRef::of(id),
-                cat("Member ", id, " refers to member profile ", *m.profile_id, ", which does not exist."));
-            continue;
-        }
-        const MemberProfile& p = it->second;
-        if (m.section_id != p.section_id || m.material_id != p.material_id) {
-            add(out, DiagnosticCode::Fem006, EntityRef::of(id),
-                cat("Member ", id, " uses section ", m.section_id, " and material ", m.material_id,
-                    ", but its member profile ", p.id, " gives section ", p.section_id, " and material ",
-                    p.material_id, "."));
-        }
-    }
-    for (const auto& [id, section] : model.sections()) {
+    });
+}
+
+void check_part_materials(const ModelIndex& index, std::vector<Diagnostic>& out) {
+    index.sections.for_each([&](std::uint32_t, const Section& section) {
         const auto* built_up = std::get_if<shape::BuiltUp>(&section.shape);
-        if (!built_up) continue;
+        if (!built_up) return;
         for (std::size_t i = 0; i < built_up->parts.size(); ++i) {
             const auto& material = built_up->parts[i].material_id;
-            if (material && !model.materials().contains(*material)) {
-                add(out, DiagnosticCode::Fem003, EntityRef::of(id),
-                    cat("Part ", i + 1, " of section ", id, " refers to material ", *material,
+            if (material && !index.materials.contains(*material)) {
+                add(out, DiagnosticCode::Fem003, EntityRef::of(section.id),
+                    cat("Part ", i + 1, " of section ", section.id, " refers to material ", *material,
                         ", which does not exist."));
             }
         }
-    }
+    });
+}
+
+}  // namespace
+
+void check_nodes_and_supports(const Model& model, std::vector<Diagnostic>& out) {
+    Scratch scratch;
+    check_nodes_and_supports(ModelIndex(model, scratch.tables()), out);
+}
+
+void check_profiles_and_parts(const Model& model, std::vector<Diagnostic>& out) {
+    Scratch scratch;
+    const ModelIndex index(model, scratch.tables());
+    check_profiles(index, out);
+    index.members.for_each([&](std::uint32_t, const Member& m) { check_member_profile(index, m, out); });
+    check_part_materials(index, out);
 }
 
 std::vector<Diagnostic> validate_model(const Model& model) {
+    Scratch scratch;
+    return validate_model(model, scratch);
+}
+
+// The passes run in their order: members (first pass), materials, sections, members (shear
+// area), members (options), nodes and supports, loads, prescribed displacements, combinations,
+// settings, imperfections, profiles and parts; then the sort. The sort keeps production order
+// only among findings of equal code and entity, and the findings on a member come from the
+// member checks of five of these passes alone, so one walk over the members that runs those
+// checks member by member, in pass order, gives the same sorted list as five walks would.
+std::vector<Diagnostic> validate_model(const Model& model, Scratch& scratch) {
+    const ModelIndex index(model, scratch.tables());
     std::vector<Diagnostic> out;
-    check_members_first(model, out);
-    check_materials(model, out);
-    check_sections(model, out);
-    check_shear_areas(model, out);
-    check_member_options(model, out);
-    check_nodes_and_supports(model, out);
-    check_loads(model, out);
-    check_prescribed_displacements(model, out);
-    check_load_combinations(model, out);
+    index.members.for_each([&](std::uint32_t slot, const Member& m) {
+        check_member_first(index, slot, m, out);
+        check_shear_area(index, m, out);
+        check_member_options(index, m, out);
+        detail::check_bow_imperfection(index, slot, m, out);
+        check_member_profile(index, m, out);
+    });
+    check_duplicates(index, out);
+    check_materials(index, out);
+    check_sections(index, out);
+    check_nodes_and_supports(index, out);
+    detail::check_loads(index, out);
+    detail::check_prescribed_displacements(index, out);
+    detail::check_load_combinations(index, out);
     check_analysis_settings(model, out);
-    check_imperfections(model, out);
-    check_profiles_and_parts(model, out);
+    detail::check_sway_imperfections(index, out);
+    check_profiles(index, out);
+    check_part_materials(index, out);
     diagnostics::sort(out);
     return out;
 }

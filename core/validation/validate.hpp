@@ -3,6 +3,7 @@
 // model, keeps no state, never fails and never stops early; it is safe to run on several
 // threads at once on different (or the same, unchanged) models.
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -11,10 +12,35 @@
 
 namespace qv::validation {
 
+namespace detail {
+struct ScratchTables;
+}
+
+// Memory that validation runs reuse. A caller that validates many revisions of a big model keeps
+// one (the GUI's validation cache does), so that each run refills tables it already has instead
+// of allocating and first-touching new ones. Nothing in it outlives a run in a way that affects
+// the findings; a copy starts empty. One run at a time.
+class Scratch {
+public:
+    Scratch();
+    ~Scratch();
+    Scratch(const Scratch&);
+    Scratch& operator=(const Scratch&);
+    Scratch(Scratch&&) noexcept;
+    Scratch& operator=(Scratch&&) noexcept;
+
+    detail::ScratchTables& tables();
+
+private:
+    std::unique_ptr<detail::ScratchTables> tables_;
+};
+
 // All findings of the model, errors and warnings, sorted as `diagnostics::sort` prescribes
 // (within equal code and entity in the order the passes produce them). Cost is about linear in
 // the size of the model.
 std::vector<Diagnostic> validate_model(const Model& model);
+// The same findings, with the run's tables kept in `scratch`.
+std::vector<Diagnostic> validate_model(const Model& model, Scratch& scratch);
 
 // `validate_model` plus an error FEM006 for every requested load case or combination id that
 // the model does not hold (each occurrence of a repeated id counts), sorted again. The analysis

@@ -116,7 +116,7 @@ void run_buckling(const Model& model, const std::optional<LoadCaseId>& current_c
 
 const std::vector<Diagnostic>& ValidationCache::refresh(const Model& model) {
     if (revision != model.revision()) {
-        diagnostics = validation::validate_model(model);
+        diagnostics = validation::validate_model(model, scratch);
         revision = model.revision();
     }
     return diagnostics;

@@ -7,6 +7,7 @@
 #include "analysis/results.hpp"
 #include "analysis/run.hpp"
 #include "core/model/model.hpp"
+#include "core/validation/validate.hpp"
 #include "gui/actions/messages.hpp"
 
 #include <cstdint>
@@ -84,6 +85,7 @@ std::string without_trailing_stops(std::string text);
 struct ValidationCache {
     std::optional<std::uint64_t> revision;
     std::vector<Diagnostic> diagnostics;
+    validation::Scratch scratch;  // the tables of the last run, reused by the next
 
     const std::vector<Diagnostic>& refresh(const Model& model);
 };
