@@ -13,20 +13,43 @@ namespace {
 
 ProjectFileError json_error(json::Error e) { return ProjectFileError::Json{std::move(e)}; }
 
-// The version probe, the version rule and the full parse of the text.
-std::expected<schema_v1::ProjectFileV1, ProjectFileError> parse_records(std::string_view text) {
+std::optional<ProjectFileError> version_refusal(std::uint64_t version) {
+    if (version == kSupportedFormatVersion) return std::nullopt;
+    return ProjectFileError(ProjectFileError::UnsupportedVersion{version, kSupportedFormatVersion});
+}
+
+// The version probe and its rule: the refusal, if any.
+std::optional<ProjectFileError> probe_refusal(std::string_view text) {
     auto probe = schema_v1::parse_json_version_probe(text);
-    if (!probe) return std::unexpected(json_error(std::move(probe.error())));
+    if (!probe) return json_error(std::move(probe.error()));
     // Only a plain non-negative integer counts: 1.0, 1e0, -1, "1" and true do not.
     const auto& version = probe->format_version;
     if (!version || version->kind != json::BufferedValue::Kind::unsigned_integer)
-        return std::unexpected(ProjectFileError(ProjectFileError::MissingFormatVersion{}));
-    if (version->unsigned_value != kSupportedFormatVersion)
-        return std::unexpected(ProjectFileError(
-            ProjectFileError::UnsupportedVersion{version->unsigned_value, kSupportedFormatVersion}));
+        return ProjectFileError(ProjectFileError::MissingFormatVersion{});
+    return version_refusal(version->unsigned_value);
+}
 
+bool starts_object(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\n\r");
+    return first != std::string_view::npos && text[first] == '{';
+}
+
+// The version probe and its rule, then the full parse, mostly in one pass: a document in object
+// form that the full parse accepts also passes the probe (whose grammar check accepts all the
+// full parse does), with the same plain integer as its version. Only a refused or array-form
+// document is probed.
+std::expected<schema_v1::ProjectFileV1, ProjectFileError> parse_records(std::string_view text) {
+    const bool object_form = starts_object(text);
+    if (!object_form)
+        if (auto refused = probe_refusal(text)) return std::unexpected(std::move(*refused));
     auto file = schema_v1::parse_json_project_file_v1(text);
-    if (!file) return std::unexpected(json_error(std::move(file.error())));
+    if (!file) {
+        if (object_form)
+            if (auto refused = probe_refusal(text)) return std::unexpected(std::move(*refused));
+        return std::unexpected(json_error(std::move(file.error())));
+    }
+    if (object_form)
+        if (auto refused = version_refusal(file->format_version)) return std::unexpected(std::move(*refused));
     return std::move(*file);
 }
 
