@@ -34,23 +34,27 @@ bool starts_object(std::string_view text) {
     return first != std::string_view::npos && text[first] == '{';
 }
 
-// The version probe and its rule, then the full parse, mostly in one pass: a document in object
-// form that the full parse accepts also passes the probe (whose grammar check accepts all the
-// full parse does), with the same plain integer as its version. Only a refused or array-form
-// document is probed.
-std::expected<schema_v1::ProjectFileV1, ProjectFileError> parse_records(std::string_view text) {
+// The version probe and its rule, the full parse, then the conversion to a project, mostly in one
+// pass: a document in object form that the full parse accepts also passes the probe (whose
+// grammar check accepts all the full parse does), with the same plain integer as its version, so
+// only a refused or array-form document is probed. The long record lists are converted as they
+// are read. `text_done` runs once the text is no longer needed.
+template <class Done>
+std::expected<Project, ProjectFileError> read_project(std::string_view text, Done text_done) {
     const bool object_form = starts_object(text);
     if (!object_form)
         if (auto refused = probe_refusal(text)) return std::unexpected(std::move(*refused));
-    auto file = schema_v1::parse_json_project_file_v1(text);
+    schema_v1::ProjectBuilder builder;
+    auto file = schema_v1::parse_json_project_file_v1(text, &builder);
     if (!file) {
         if (object_form)
             if (auto refused = probe_refusal(text)) return std::unexpected(std::move(*refused));
         return std::unexpected(json_error(std::move(file.error())));
     }
+    text_done();
     if (object_form)
         if (auto refused = version_refusal(file->format_version)) return std::unexpected(std::move(*refused));
-    return std::move(*file);
+    return std::move(builder).finish(std::move(*file));
 }
 
 }  // namespace
@@ -59,11 +63,8 @@ std::expected<Project, ProjectFileError> load_project(const std::filesystem::pat
     auto text = read_text_file(path);
     if (!text)
         return std::unexpected(ProjectFileError(ProjectFileError::Read{path, std::move(text.error())}));
-    auto file = parse_records(*text);
-    // The records hold copies of everything they need: the text goes before the model is built.
-    std::string().swap(*text);
-    if (!file) return std::unexpected(std::move(file.error()));
-    return schema_v1::project_from_file(std::move(*file));
+    // The records hold copies of everything they need: the text goes before the rest is built.
+    return read_project(*text, [&] { std::string().swap(*text); });
 }
 
 std::expected<Project, ProjectFileError> load_project_text(std::string_view text) {
@@ -71,9 +72,7 @@ std::expected<Project, ProjectFileError> load_project_text(std::string_view text
 }
 
 std::expected<Project, ProjectFileError> parse_project(std::string_view text) {
-    auto file = parse_records(text);
-    if (!file) return std::unexpected(std::move(file.error()));
-    return schema_v1::project_from_file(std::move(*file));
+    return read_project(text, [] {});
 }
 
 std::expected<std::string, ProjectFileError> project_to_json(const Project& project) {
