@@ -104,6 +104,18 @@ public:
 
     std::size_t offset() const { return pos_; }
 
+    // A point to come back to: a tentative read that fails is undone and the value read again
+    // another way, as if the first attempt had not happened.
+    struct Mark {
+        std::size_t pos = 0;
+        int depth_budget = 0;
+    };
+    Mark mark() const { return {pos_, depth_budget_}; }
+    void rewind(Mark m) {
+        pos_ = m.pos;
+        depth_budget_ = m.depth_budget;
+    }
+
 private:
     Error at(std::size_t offset, std::string_view message) const;
 
