@@ -60,11 +60,11 @@ std::expected<Project, ProjectFileError> read_project(std::string_view text, Don
 }  // namespace
 
 std::expected<Project, ProjectFileError> load_project(const std::filesystem::path& path) {
-    auto text = read_text_file(path);
+    auto text = read_file_text(path);
     if (!text)
         return std::unexpected(ProjectFileError(ProjectFileError::Read{path, std::move(text.error())}));
     // The records hold copies of everything they need: the text goes before the rest is built.
-    return read_project(*text, [&] { std::string().swap(*text); });
+    return read_project(text->view(), [&] { text->release(); });
 }
 
 std::expected<Project, ProjectFileError> load_project_text(std::string_view text) {
