@@ -656,6 +656,19 @@ Result<std::uint64_t> Reader::read_u64() {
     const int p = skip_whitespace();
     if (p < 0) return std::unexpected(peek_error(msg::kEofValue));
     if (p != '-' && !is_digit(p)) return std::unexpected(peek_invalid_type("u64"));
+    // Plain integers of up to 19 digits fit without an overflow check; anything else (a leading
+    // zero before a digit, a fraction, an exponent, more digits) takes the full path.
+    if (p != '-') {
+        std::size_t i = pos_;
+        std::uint64_t v = 0;
+        while (i < text_.size() && i - pos_ < 19 && is_digit(text_[i]))
+            v = v * 10 + static_cast<std::uint64_t>(text_[i++] - '0');
+        const int after = i < text_.size() ? static_cast<unsigned char>(text_[i]) : -1;
+        if (!is_digit(after) && after != '.' && after != 'e' && after != 'E' && (p != '0' || i == pos_ + 1)) {
+            pos_ = i;
+            return v;
+        }
+    }
     const std::size_t start = pos_;
     if (p == '-') eat();
     auto n = parse_number(start, p != '-');

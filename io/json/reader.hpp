@@ -253,17 +253,20 @@ template <class F>
 Result<void> Reader::record_map(const RecordShape& shape, F& on_value) {
     std::uint64_t seen = 0;
     bool first = true;
+    std::size_t likely = 0;  // keys mostly come in key order: the one after the last is tried first
     for (;;) {
         auto key = next_key(first);
         if (!key) return std::unexpected(std::move(key.error()));
         if (!*key) break;
-        const std::size_t k = find_name(shape.keys, **key);
+        const std::size_t k =
+            likely < shape.keys.size() && shape.keys[likely] == **key ? likely : find_name(shape.keys, **key);
         if (k == kNotFound) {
             if (!shape.skip_unknown) return std::unexpected(unknown_field(**key, shape.keys));
             if (auto c = parse_object_colon(); !c) return c;
             if (auto s = skip_value(); !s) return s;
             continue;
         }
+        likely = k + 1;
         if ((seen >> k) & 1u) return std::unexpected(duplicate_field(shape.keys[k]));
         seen |= std::uint64_t{1} << k;
         if (auto c = parse_object_colon(); !c) return c;

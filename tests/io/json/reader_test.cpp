@@ -304,6 +304,39 @@ TEST(JsonText, StringsStopAtSpecialBytesInAnyPosition) {
     }
 }
 
+// Plain integers take a short path; its edges must read as the full number grammar does.
+TEST(JsonText, UnsignedIntegersAtTheEdgesOfTheShortPath) {
+    const struct {
+        std::string_view text;
+        std::string outcome;  // the value and the offset after it, or the error
+    } cases[] = {
+        {"0", "0 @1"},
+        {"7,", "7 @1"},
+        {" 102}", "102 @4"},
+        {"1234567890123456789]", "1234567890123456789 @19"},
+        {"12345678901234567890", "12345678901234567890 @20"},
+        {"18446744073709551615 ", "18446744073709551615 @20"},
+        {"18446744073709551616",
+         "invalid type: floating point `1.8446744073709552e+19`, expected u64 at line 1 column 20"},
+        {"01", "invalid number at line 1 column 2"},
+        {"00", "invalid number at line 1 column 2"},
+        {"0x", "0 @1"},
+        {"1.0", "invalid type: floating point `1.0`, expected u64 at line 1 column 3"},
+        {"1e2", "invalid type: floating point `100.0`, expected u64 at line 1 column 3"},
+        {"0E0", "invalid type: floating point `0.0`, expected u64 at line 1 column 3"},
+        {"5.", "EOF while parsing a value at line 1 column 2"},
+        {"-1", "invalid value: integer `-1`, expected u64 at line 1 column 2"},
+        {"-0", "invalid type: floating point `-0.0`, expected u64 at line 1 column 2"},
+    };
+    for (const auto& c : cases) {
+        Reader r(c.text);
+        auto v = r.read_u64();
+        const std::string outcome =
+            v ? std::to_string(*v) + " @" + std::to_string(r.offset()) : v.error().display();
+        EXPECT_EQ(outcome, c.outcome) << c.text;
+    }
+}
+
 // Short decimals take an exact fast path; every text must give the bits from_chars gives.
 TEST(JsonText, NumbersConvertAsFromChars) {
     std::vector<std::string> texts = {
