@@ -19,14 +19,19 @@ bool is_digit(int c) { return c >= '0' && c <= '9'; }
 constexpr std::uint64_t kOnes = 0x0101010101010101ull;
 constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
 
-// Some byte of the word is zero (exact: no false alarm when none is).
-constexpr bool has_zero_byte(std::uint64_t w) { return ((w - kOnes) & ~w & kHighBits) != 0; }
+// The high bit of each byte that is zero; exact up to the lowest zero byte (a borrow may flag
+// bytes above it).
+constexpr std::uint64_t zero_bytes(std::uint64_t w) { return (w - kOnes) & ~w & kHighBits; }
 
-// Some byte of the word ends a plain run of string text: '"', '\\' or a control byte (< 0x20).
-constexpr bool has_special_byte(std::uint64_t w) {
-    const bool control = ((w - 0x20 * kOnes) & ~w & kHighBits) != 0;
-    return control || has_zero_byte(w ^ ('"' * kOnes)) || has_zero_byte(w ^ ('\\' * kOnes));
+// The high bits flagging '"', '\\' and control bytes (< 0x20), the bytes that end a plain run of
+// string text; exact up to the lowest flagged byte.
+constexpr std::uint64_t special_bytes(std::uint64_t w) {
+    const std::uint64_t control = (w - 0x20 * kOnes) & ~w & kHighBits;
+    return control | zero_bytes(w ^ ('"' * kOnes)) | zero_bytes(w ^ ('\\' * kOnes));
 }
+
+// Some byte of the word ends a plain run of string text.
+constexpr bool has_special_byte(std::uint64_t w) { return special_bytes(w) != 0; }
 
 int hex_value(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -313,6 +318,39 @@ Result<void> Reader::parse_escape() {
 }
 
 Result<std::string_view> Reader::parse_str() {
+    // The common case: ASCII without escapes up to the closing quote, a view of the text.
+    const std::size_t start = pos_;
+    const std::size_t n = text_.size();
+    std::size_t i = start;
+    while (n - i >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text_.data() + i, sizeof word);
+        const std::uint64_t stops = special_bytes(word) | (word & kHighBits);
+        if (stops == 0) {
+            i += 8;
+            continue;
+        }
+        if constexpr (std::endian::native == std::endian::little) {
+            // The lowest flagged byte is a true one: each mask errs only above a true match.
+            i += static_cast<std::size_t>(std::countr_zero(stops)) / 8;
+            if (text_[i] != '"') return parse_str_in_full();
+            pos_ = i + 1;
+            return text_.substr(start, i - start);
+        }
+        break;
+    }
+    for (; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(text_[i]);
+        if (c == '"') {
+            pos_ = i + 1;
+            return text_.substr(start, i - start);
+        }
+        if (c == '\\' || c < 0x20 || c >= 0x80) break;
+    }
+    return parse_str_in_full();
+}
+
+Result<std::string_view> Reader::parse_str_in_full() {
     scratch_.clear();
     std::size_t start = pos_;
     bool copied = false;

@@ -132,6 +132,8 @@ private:
     Result<Number> parse_number(std::size_t start, bool positive);
     // After the opening quote; the view lives until the next string is read.
     Result<std::string_view> parse_str();
+    // parse_str for any string: escapes, control bytes, UTF-8 checked.
+    Result<std::string_view> parse_str_in_full();
     Result<void> parse_escape();
     Result<std::uint16_t> decode_hex_escape();
     Result<void> ignore_str();
