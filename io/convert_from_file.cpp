@@ -273,8 +273,78 @@ std::expected<DisplayUnits, ProjectFileError> units_from_file(const UnitsV1& u) 
     return out;
 }
 
+void ProjectBuilder::node(NodeV1&& n) {
+    if (node_error_) return;
+    Node node;
+    node.id = NodeId{n.id};
+    node.x = n.x;
+    node.y = n.y;
+    node.label = std::move(n.label);
+    node.metadata = std::move(n.metadata);
+    if (auto r = added(project_.model.add_node(std::move(node))); !r) {
+        node_error_ = std::move(r.error());
+        return;
+    }
+    if (n.joint_through) project_.joint_through[NodeId{n.id}] = MemberId{*n.joint_through};
+}
+
+void ProjectBuilder::member(MemberV1&& m) {
+    if (member_error_) return;
+    Member member;
+    member.id = MemberId{m.id};
+    member.member_type = member_type_from_file(m.type);
+    member.start_node = NodeId{m.start_node};
+    member.end_node = NodeId{m.end_node};
+    member.material_id = MaterialId{m.material_id};
+    member.section_id = SectionId{m.section_id};
+    member.theory = theory_from_file(m.theory);
+    member.releases = releases_from_file(m.releases);
+    member.bow_imperfection = m.bow_imperfection;
+    if (m.profile_id) member.profile_id = MemberProfileId{*m.profile_id};
+    member.label = std::move(m.label);
+    if (auto r = added(project_.model.add_member(std::move(member))); !r)
+        member_error_ = std::move(r.error());
+}
+
+void ProjectBuilder::nodal_load(NodalLoadV1&& l) {
+    if (nodal_load_error_) return;
+    NodalLoad load;
+    load.id = NodalLoadId{l.id};
+    load.load_case_id = LoadCaseId{l.load_case_id};
+    load.node_id = NodeId{l.node_id};
+    load.fx = l.fx;
+    load.fy = l.fy;
+    load.mz = l.mz;
+    if (auto r = added(project_.model.add_nodal_load(load)); !r) nodal_load_error_ = std::move(r.error());
+}
+
+void ProjectBuilder::member_load(MemberLoadV1&& l) {
+    if (member_load_error_) return;
+    MemberLoad load;
+    load.id = MemberLoadId{l.id};
+    load.load_case_id = LoadCaseId{l.load_case_id};
+    load.member_id = MemberId{l.member_id};
+    load.coordinate_system = coordinates_from_file(l.coordinate_system);
+    load.kind = std::visit([](const auto& k) -> MemberLoadKind { return core(k); }, l.load.value);
+    if (auto r = added(project_.model.add_member_load(std::move(load))); !r)
+        member_load_error_ = std::move(r.error());
+}
+
 std::expected<Project, ProjectFileError> project_from_file(ProjectFileV1 file) {
-    Project project;
+    ProjectBuilder builder;
+    for (NodeV1& n : file.nodes) builder.node(std::move(n));
+    release(file.nodes);
+    for (MemberV1& m : file.members) builder.member(std::move(m));
+    release(file.members);
+    for (NodalLoadV1& l : file.nodal_loads) builder.nodal_load(std::move(l));
+    release(file.nodal_loads);
+    for (MemberLoadV1& l : file.member_loads) builder.member_load(std::move(l));
+    release(file.member_loads);
+    return std::move(builder).finish(std::move(file));
+}
+
+std::expected<Project, ProjectFileError> ProjectBuilder::finish(ProjectFileV1 file) && {
+    Project& project = project_;
     Model& model = project.model;
 
     for (MaterialV1& m : file.materials) {
@@ -321,34 +391,8 @@ std::expected<Project, ProjectFileError> project_from_file(ProjectFileV1 file) {
             return std::unexpected(r.error());
     }
 
-    for (NodeV1& n : file.nodes) {
-        Node node;
-        node.id = NodeId{n.id};
-        node.x = n.x;
-        node.y = n.y;
-        node.label = std::move(n.label);
-        node.metadata = std::move(n.metadata);
-        if (auto r = added(model.add_node(std::move(node))); !r) return std::unexpected(r.error());
-        if (n.joint_through) project.joint_through[NodeId{n.id}] = MemberId{*n.joint_through};
-    }
-    release(file.nodes);
-
-    for (MemberV1& m : file.members) {
-        Member member;
-        member.id = MemberId{m.id};
-        member.member_type = member_type_from_file(m.type);
-        member.start_node = NodeId{m.start_node};
-        member.end_node = NodeId{m.end_node};
-        member.material_id = MaterialId{m.material_id};
-        member.section_id = SectionId{m.section_id};
-        member.theory = theory_from_file(m.theory);
-        member.releases = releases_from_file(m.releases);
-        member.bow_imperfection = m.bow_imperfection;
-        if (m.profile_id) member.profile_id = MemberProfileId{*m.profile_id};
-        member.label = std::move(m.label);
-        if (auto r = added(model.add_member(std::move(member))); !r) return std::unexpected(r.error());
-    }
-    release(file.members);
+    if (node_error_) return std::unexpected(std::move(*node_error_));
+    if (member_error_) return std::unexpected(std::move(*member_error_));
 
     for (const SupportV1& s : file.supports) {
         const NodeId node{s.node_id};
@@ -388,28 +432,8 @@ std::expected<Project, ProjectFileError> project_from_file(ProjectFileV1 file) {
         if (auto r = added(model.add_load_case(std::move(load_case))); !r) return std::unexpected(r.error());
     }
 
-    for (const NodalLoadV1& l : file.nodal_loads) {
-        NodalLoad load;
-        load.id = NodalLoadId{l.id};
-        load.load_case_id = LoadCaseId{l.load_case_id};
-        load.node_id = NodeId{l.node_id};
-        load.fx = l.fx;
-        load.fy = l.fy;
-        load.mz = l.mz;
-        if (auto r = added(model.add_nodal_load(load)); !r) return std::unexpected(r.error());
-    }
-    release(file.nodal_loads);
-
-    for (const MemberLoadV1& l : file.member_loads) {
-        MemberLoad load;
-        load.id = MemberLoadId{l.id};
-        load.load_case_id = LoadCaseId{l.load_case_id};
-        load.member_id = MemberId{l.member_id};
-        load.coordinate_system = coordinates_from_file(l.coordinate_system);
-        load.kind = std::visit([](const auto& k) -> MemberLoadKind { return core(k); }, l.load.value);
-        if (auto r = added(model.add_member_load(std::move(load))); !r) return std::unexpected(r.error());
-    }
-    release(file.member_loads);
+    if (nodal_load_error_) return std::unexpected(std::move(*nodal_load_error_));
+    if (member_load_error_) return std::unexpected(std::move(*member_load_error_));
 
     for (LoadCombinationV1& c : file.load_combinations) {
         LoadCombination combination;
@@ -443,7 +467,7 @@ std::expected<Project, ProjectFileError> project_from_file(ProjectFileV1 file) {
     project.description = std::move(file.project.description);
     project.author = std::move(file.project.author);
     for (const PinnedResultV1 p : file.pinned_results) project.pinned_results.insert(highlight_from_file(p));
-    return project;
+    return std::move(project);
 }
 
 }  // namespace qv::io::schema_v1

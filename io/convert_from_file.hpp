@@ -23,6 +23,27 @@ namespace qv::io::schema_v1 {
 // settings are not the defaults.
 std::expected<Project, ProjectFileError> project_from_file(ProjectFileV1 file);
 
+// project_from_file with nodes, members, nodal loads and member loads converted one by one as the
+// reader hands them over (each list is independent of the others): finish() gives the outcome
+// project_from_file gives for the whole document, the first failure in its order included.
+class ProjectBuilder final : public RecordSink {
+public:
+    void node(NodeV1&& node) override;
+    void member(MemberV1&& member) override;
+    void nodal_load(NodalLoadV1&& load) override;
+    void member_load(MemberLoadV1&& load) override;
+    // The rest of the document; its four long lists must be empty or not yet handed over.
+    std::expected<Project, ProjectFileError> finish(ProjectFileV1 rest) &&;
+
+private:
+    Project project_;
+    // The first failure of each handed-over list; later records of that list are not converted.
+    std::optional<ProjectFileError> node_error_;
+    std::optional<ProjectFileError> member_error_;
+    std::optional<ProjectFileError> nodal_load_error_;
+    std::optional<ProjectFileError> member_load_error_;
+};
+
 // A shape; a built-up shape converts its parts (InvalidSectionPart for a nested or generic part).
 std::expected<SectionShape, ProjectFileError> shape_from_file(SectionId section, ShapeV1 shape);
 std::expected<std::vector<SectionPart>, ProjectFileError> parts_from_file(SectionId section,

@@ -13,34 +13,58 @@ namespace {
 
 ProjectFileError json_error(json::Error e) { return ProjectFileError::Json{std::move(e)}; }
 
-// The version probe, the version rule and the full parse of the text.
-std::expected<schema_v1::ProjectFileV1, ProjectFileError> parse_records(std::string_view text) {
+std::optional<ProjectFileError> version_refusal(std::uint64_t version) {
+    if (version == kSupportedFormatVersion) return std::nullopt;
+    return ProjectFileError(ProjectFileError::UnsupportedVersion{version, kSupportedFormatVersion});
+}
+
+// The version probe and its rule: the refusal, if any.
+std::optional<ProjectFileError> probe_refusal(std::string_view text) {
     auto probe = schema_v1::parse_json_version_probe(text);
-    if (!probe) return std::unexpected(json_error(std::move(probe.error())));
+    if (!probe) return json_error(std::move(probe.error()));
     // Only a plain non-negative integer counts: 1.0, 1e0, -1, "1" and true do not.
     const auto& version = probe->format_version;
     if (!version || version->kind != json::BufferedValue::Kind::unsigned_integer)
-        return std::unexpected(ProjectFileError(ProjectFileError::MissingFormatVersion{}));
-    if (version->unsigned_value != kSupportedFormatVersion)
-        return std::unexpected(ProjectFileError(
-            ProjectFileError::UnsupportedVersion{version->unsigned_value, kSupportedFormatVersion}));
+        return ProjectFileError(ProjectFileError::MissingFormatVersion{});
+    return version_refusal(version->unsigned_value);
+}
 
-    auto file = schema_v1::parse_json_project_file_v1(text);
-    if (!file) return std::unexpected(json_error(std::move(file.error())));
-    return std::move(*file);
+bool starts_object(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\n\r");
+    return first != std::string_view::npos && text[first] == '{';
+}
+
+// The version probe and its rule, the full parse, then the conversion to a project, mostly in one
+// pass: a document in object form that the full parse accepts also passes the probe (whose
+// grammar check accepts all the full parse does), with the same plain integer as its version, so
+// only a refused or array-form document is probed. The long record lists are converted as they
+// are read. `text_done` runs once the text is no longer needed.
+template <class Done>
+std::expected<Project, ProjectFileError> read_project(std::string_view text, Done text_done) {
+    const bool object_form = starts_object(text);
+    if (!object_form)
+        if (auto refused = probe_refusal(text)) return std::unexpected(std::move(*refused));
+    schema_v1::ProjectBuilder builder;
+    auto file = schema_v1::parse_json_project_file_v1(text, &builder);
+    if (!file) {
+        if (object_form)
+            if (auto refused = probe_refusal(text)) return std::unexpected(std::move(*refused));
+        return std::unexpected(json_error(std::move(file.error())));
+    }
+    text_done();
+    if (object_form)
+        if (auto refused = version_refusal(file->format_version)) return std::unexpected(std::move(*refused));
+    return std::move(builder).finish(std::move(*file));
 }
 
 }  // namespace
 
 std::expected<Project, ProjectFileError> load_project(const std::filesystem::path& path) {
-    auto text = read_text_file(path);
+    auto text = read_file_text(path);
     if (!text)
         return std::unexpected(ProjectFileError(ProjectFileError::Read{path, std::move(text.error())}));
-    auto file = parse_records(*text);
-    // The records hold copies of everything they need: the text goes before the model is built.
-    std::string().swap(*text);
-    if (!file) return std::unexpected(std::move(file.error()));
-    return schema_v1::project_from_file(std::move(*file));
+    // The records hold copies of everything they need: the text goes before the rest is built.
+    return read_project(text->view(), [&] { text->release(); });
 }
 
 std::expected<Project, ProjectFileError> load_project_text(std::string_view text) {
@@ -48,9 +72,7 @@ std::expected<Project, ProjectFileError> load_project_text(std::string_view text
 }
 
 std::expected<Project, ProjectFileError> parse_project(std::string_view text) {
-    auto file = parse_records(text);
-    if (!file) return std::unexpected(std::move(file.error()));
-    return schema_v1::project_from_file(std::move(*file));
+    return read_project(text, [] {});
 }
 
 std::expected<std::string, ProjectFileError> project_to_json(const Project& project) {

@@ -3,12 +3,125 @@
 #include "io/utf8.hpp"
 
 #include <cerrno>
+#include <cstdint>
+#include <utility>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace qv::io {
+namespace {
+
+constexpr std::size_t kLargePage = std::size_t{2} << 20;
+// Files from this size on get memory of their own.
+constexpr std::size_t kLargeFile = std::size_t{4} << 20;
+
+struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+};
+
+// Appends the rest of the file to `bytes`.
+std::expected<void, IoError> append_rest(int fd, std::string& bytes) {
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return std::unexpected(IoError::from_errno(errno));
+        }
+        if (n == 0) return {};
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+// An anonymous mapping of `capacity` bytes (a multiple of kLargePage) starting on a large-page
+// boundary, advised to use large pages; null when the system refuses it.
+char* map_aligned(std::size_t capacity) {
+    void* raw =
+        ::mmap(nullptr, capacity + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) return nullptr;
+    const auto start = reinterpret_cast<std::uintptr_t>(raw);
+    const std::uintptr_t aligned = (start + kLargePage - 1) & ~std::uintptr_t{kLargePage - 1};
+    if (aligned > start) ::munmap(raw, aligned - start);
+    const std::uintptr_t tail = aligned + capacity;
+    const std::uintptr_t end = start + capacity + kLargePage;
+    if (end > tail) ::munmap(reinterpret_cast<void*>(tail), end - tail);
+    char* p = reinterpret_cast<char*>(aligned);
+#ifdef MADV_HUGEPAGE
+    (void)::madvise(p, capacity, MADV_HUGEPAGE);  // only advice: small pages work as well
+#endif
+    return p;
+}
+
+}  // namespace
+
+FileText::FileText(FileText&& other) noexcept
+    : mapped_(std::exchange(other.mapped_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      capacity_(std::exchange(other.capacity_, 0)),
+      text_(std::move(other.text_)) {}
+
+FileText& FileText::operator=(FileText&& other) noexcept {
+    if (this != &other) {
+        release();
+        mapped_ = std::exchange(other.mapped_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+        capacity_ = std::exchange(other.capacity_, 0);
+        text_ = std::move(other.text_);
+    }
+    return *this;
+}
+
+void FileText::release() {
+    if (mapped_) ::munmap(mapped_, capacity_);
+    mapped_ = nullptr;
+    size_ = 0;
+    capacity_ = 0;
+    std::string().swap(text_);
+}
+
+std::expected<FileText, IoError> read_file_text(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::unexpected(IoError::from_errno(errno));
+    Closer closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return std::unexpected(IoError::from_errno(errno));
+    if (S_ISDIR(st.st_mode)) return std::unexpected(IoError::from_errno(EISDIR));
+    FileText out;
+    const auto expected_size = static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0);
+    if (S_ISREG(st.st_mode) && expected_size >= kLargeFile) {
+        // Room for the size found and some growth; a file that grew further goes on in a string.
+        const std::size_t capacity = (expected_size / kLargePage + 1) * kLargePage;
+        if (char* p = map_aligned(capacity)) {
+            out.mapped_ = p;
+            out.capacity_ = capacity;
+            while (out.size_ < capacity) {
+                const ssize_t n = ::read(fd, p + out.size_, capacity - out.size_);
+                if (n < 0) {
+                    if (errno == EINTR) continue;
+                    return std::unexpected(IoError::from_errno(errno));
+                }
+                if (n == 0) break;
+                out.size_ += static_cast<std::size_t>(n);
+            }
+            if (out.size_ == capacity) {
+                std::string bytes(p, out.size_);
+                out.release();
+                out.text_ = std::move(bytes);
+                if (auto rest = append_rest(fd, out.text_); !rest) return std::unexpected(rest.error());
+            }
+        }
+    }
+    if (!out.mapped_ && out.text_.empty()) {
+        if (S_ISREG(st.st_mode) && expected_size > 0) out.text_.reserve(expected_size);
+        if (auto rest = append_rest(fd, out.text_); !rest) return std::unexpected(rest.error());
+    }
+    if (!utf8::is_valid(out.view())) return std::unexpected(IoError::invalid_utf8());
+    return out;
+}
 
 std::expected<std::string, IoError> read_text_file(const std::filesystem::path& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -3,14 +3,45 @@
 
 #include "io/errors.hpp"
 
+#include <cstddef>
 #include <expected>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace qv::io {
 
 // The file's bytes, which must be UTF-8: the system's error on any failure (a directory gives
 // EISDIR), IoError::invalid_utf8() for bytes that are not UTF-8.
 std::expected<std::string, IoError> read_text_file(const std::filesystem::path& path);
+
+// The bytes of a text file held for reading once. A large regular file is read into memory of
+// its own, aligned for and advised to use large pages, so that touching it first takes a few
+// faults instead of one per small page; everything else is held in a string.
+class FileText {
+public:
+    FileText() = default;
+    FileText(FileText&& other) noexcept;
+    FileText& operator=(FileText&& other) noexcept;
+    FileText(const FileText&) = delete;
+    FileText& operator=(const FileText&) = delete;
+    ~FileText() { release(); }
+
+    std::string_view view() const {
+        return mapped_ ? std::string_view(mapped_, size_) : std::string_view(text_);
+    }
+    // Frees the bytes; the view is then empty.
+    void release();
+
+private:
+    friend std::expected<FileText, IoError> read_file_text(const std::filesystem::path& path);
+    char* mapped_ = nullptr;  // null: the bytes are in text_
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;  // of the mapping
+    std::string text_;
+};
+
+// read_text_file's bytes and errors, held as a FileText.
+std::expected<FileText, IoError> read_file_text(const std::filesystem::path& path);
 
 }  // namespace qv::io

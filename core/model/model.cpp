@@ -33,10 +33,18 @@ Model::Edit add(SharedMap<Id, T>& map, EntityKind kind, T&& object, std::uint64_
     if (!id.valid()) {
         return std::unexpected(ModelError::invalid_id(kind));
     }
-    if (map.get().contains(id)) {
+    const auto& stored = map.get();
+    // Objects mostly come in ascending id (files, generators): then the new one goes last.
+    const bool last = stored.empty() || stored.rbegin()->first < id;
+    if (!last && stored.contains(id)) {
         return std::unexpected(ModelError::already_exists({kind, id.value}));
     }
-    map.write().emplace(id, std::move(object));
+    auto& own = map.write();
+    if (last) {
+        own.emplace_hint(own.end(), id, std::move(object));
+    } else {
+        own.emplace(id, std::move(object));
+    }
     ++revision;
     return {};
 }

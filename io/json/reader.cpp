@@ -16,11 +16,71 @@ namespace {
 
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+// The high bit of each byte that is zero; exact up to the lowest zero byte (a borrow may flag
+// bytes above it).
+constexpr std::uint64_t zero_bytes(std::uint64_t w) { return (w - kOnes) & ~w & kHighBits; }
+
+// The high bits flagging '"', '\\' and control bytes (< 0x20), the bytes that end a plain run of
+// string text; exact up to the lowest flagged byte.
+constexpr std::uint64_t special_bytes(std::uint64_t w) {
+    const std::uint64_t control = (w - 0x20 * kOnes) & ~w & kHighBits;
+    return control | zero_bytes(w ^ ('"' * kOnes)) | zero_bytes(w ^ ('\\' * kOnes));
+}
+
+// Some byte of the word ends a plain run of string text.
+constexpr bool has_special_byte(std::uint64_t w) { return special_bytes(w) != 0; }
+
 int hex_value(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
+}
+
+// The nearest double to a decimal text of the JSON number grammar whose digits, without leading
+// zeros, form an integer m < 2^53 and whose decimal exponent e has |e| <= 22: m and 10^|e| are
+// then exact doubles, so one multiplication or division rounds the exact value once, to the
+// result from_chars gives. False (and `out` untouched) for every other text.
+bool exact_small_decimal(std::string_view t, double& out) {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr std::uint64_t kLimit = std::uint64_t{1} << 53;
+    std::size_t i = 0;
+    const bool negative = t[0] == '-';
+    if (negative) ++i;
+    std::uint64_t m = 0;
+    long e = 0;
+    for (; i < t.size() && is_digit(t[i]); ++i) {
+        m = m * 10 + static_cast<std::uint64_t>(t[i] - '0');
+        if (m >= kLimit) return false;
+    }
+    if (i < t.size() && t[i] == '.') {
+        for (++i; i < t.size() && is_digit(t[i]); ++i) {
+            m = m * 10 + static_cast<std::uint64_t>(t[i] - '0');
+            if (m >= kLimit) return false;
+            --e;
+        }
+    }
+    if (i < t.size()) {  // the exponent part
+        ++i;
+        bool exp_negative = false;
+        if (t[i] == '+' || t[i] == '-') exp_negative = t[i++] == '-';
+        long x = 0;
+        for (; i < t.size(); ++i) {
+            x = x * 10 + (t[i] - '0');
+            if (x > 1000) return false;
+        }
+        e += exp_negative ? -x : x;
+    }
+    if (e < -22 || e > 22) return false;
+    const double v = static_cast<double>(m);
+    const double r = e < 0 ? v / kPowers[-e] : v * kPowers[e];
+    out = negative ? -r : r;
+    return true;
 }
 
 }  // namespace
@@ -183,6 +243,8 @@ Result<Number> Reader::parse_number(std::size_t start, bool positive) {
     }
     // Exact conversion to the nearest double; the grammar has been checked above.
     const std::string_view t = text_.substr(start, pos_ - start);
+    n.kind = K::floating;
+    if (exact_small_decimal(t, n.floating)) return n;
     double value = 0.0;
     const auto res = std::from_chars(t.data(), t.data() + t.size(), value);
     if (res.ec == std::errc::result_out_of_range) {
@@ -191,7 +253,6 @@ Result<Number> Reader::parse_number(std::size_t start, bool positive) {
     } else if (std::isinf(value)) {
         return std::unexpected(error(msg::kNumberOutOfRange));
     }
-    n.kind = K::floating;
     n.floating = value;
     return n;
 }
@@ -257,14 +318,60 @@ Result<void> Reader::parse_escape() {
 }
 
 Result<std::string_view> Reader::parse_str() {
+    // The common case: ASCII without escapes up to the closing quote, a view of the text.
+    const std::size_t start = pos_;
+    const std::size_t n = text_.size();
+    std::size_t i = start;
+    while (n - i >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text_.data() + i, sizeof word);
+        const std::uint64_t stops = special_bytes(word) | (word & kHighBits);
+        if (stops == 0) {
+            i += 8;
+            continue;
+        }
+        if constexpr (std::endian::native == std::endian::little) {
+            // The lowest flagged byte is a true one: each mask errs only above a true match.
+            i += static_cast<std::size_t>(std::countr_zero(stops)) / 8;
+            if (text_[i] != '"') return parse_str_in_full();
+            pos_ = i + 1;
+            return text_.substr(start, i - start);
+        }
+        break;
+    }
+    for (; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(text_[i]);
+        if (c == '"') {
+            pos_ = i + 1;
+            return text_.substr(start, i - start);
+        }
+        if (c == '\\' || c < 0x20 || c >= 0x80) break;
+    }
+    return parse_str_in_full();
+}
+
+Result<std::string_view> Reader::parse_str_in_full() {
     scratch_.clear();
     std::size_t start = pos_;
     bool copied = false;
     const std::size_t n = text_.size();
+    // The bytes taken from the text, or-ed: without a high bit they are ASCII, and so is the
+    // string but for what escapes add, which is well-formed UTF-8 by construction.
+    std::uint64_t taken = 0;
     for (;;) {
+        // Plain bytes eight at a time; a word holding a quote, a backslash or a control byte is
+        // left to the byte loop.
+        while (n - pos_ >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text_.data() + pos_, sizeof word);
+            if (has_special_byte(word)) break;
+            taken |= word;
+            pos_ += 8;
+        }
         while (pos_ < n) {
             const auto c = static_cast<unsigned char>(text_[pos_]);
             if (c == '"' || c == '\\' || c < 0x20) break;
+            taken |= c;
             ++pos_;
         }
         if (pos_ == n) return std::unexpected(error(msg::kEofString));
@@ -278,7 +385,8 @@ Result<std::string_view> Reader::parse_str() {
                 s = text_.substr(start, pos_ - start);
             }
             ++pos_;
-            if (!utf8::is_valid(s)) return std::unexpected(error(msg::kInvalidUnicode));
+            if ((taken & kHighBits) != 0 && !utf8::is_valid(s))
+                return std::unexpected(error(msg::kInvalidUnicode));
             return s;
         }
         if (c == '\\') {
@@ -586,6 +694,19 @@ Result<std::uint64_t> Reader::read_u64() {
     const int p = skip_whitespace();
     if (p < 0) return std::unexpected(peek_error(msg::kEofValue));
     if (p != '-' && !is_digit(p)) return std::unexpected(peek_invalid_type("u64"));
+    // Plain integers of up to 19 digits fit without an overflow check; anything else (a leading
+    // zero before a digit, a fraction, an exponent, more digits) takes the full path.
+    if (p != '-') {
+        std::size_t i = pos_;
+        std::uint64_t v = 0;
+        while (i < text_.size() && i - pos_ < 19 && is_digit(text_[i]))
+            v = v * 10 + static_cast<std::uint64_t>(text_[i++] - '0');
+        const int after = i < text_.size() ? static_cast<unsigned char>(text_[i]) : -1;
+        if (!is_digit(after) && after != '.' && after != 'e' && after != 'E' && (p != '0' || i == pos_ + 1)) {
+            pos_ = i;
+            return v;
+        }
+    }
     const std::size_t start = pos_;
     if (p == '-') eat();
     auto n = parse_number(start, p != '-');

@@ -104,6 +104,18 @@ public:
 
     std::size_t offset() const { return pos_; }
 
+    // A point to come back to: a tentative read that fails is undone and the value read again
+    // another way, as if the first attempt had not happened.
+    struct Mark {
+        std::size_t pos = 0;
+        int depth_budget = 0;
+    };
+    Mark mark() const { return {pos_, depth_budget_}; }
+    void rewind(Mark m) {
+        pos_ = m.pos;
+        depth_budget_ = m.depth_budget;
+    }
+
 private:
     Error at(std::size_t offset, std::string_view message) const;
 
@@ -120,6 +132,8 @@ private:
     Result<Number> parse_number(std::size_t start, bool positive);
     // After the opening quote; the view lives until the next string is read.
     Result<std::string_view> parse_str();
+    // parse_str for any string: escapes, control bytes, UTF-8 checked.
+    Result<std::string_view> parse_str_in_full();
     Result<void> parse_escape();
     Result<std::uint16_t> decode_hex_escape();
     Result<void> ignore_str();
@@ -241,17 +255,20 @@ template <class F>
 Result<void> Reader::record_map(const RecordShape& shape, F& on_value) {
     std::uint64_t seen = 0;
     bool first = true;
+    std::size_t likely = 0;  // keys mostly come in key order: the one after the last is tried first
     for (;;) {
         auto key = next_key(first);
         if (!key) return std::unexpected(std::move(key.error()));
         if (!*key) break;
-        const std::size_t k = find_name(shape.keys, **key);
+        const std::size_t k =
+            likely < shape.keys.size() && shape.keys[likely] == **key ? likely : find_name(shape.keys, **key);
         if (k == kNotFound) {
             if (!shape.skip_unknown) return std::unexpected(unknown_field(**key, shape.keys));
             if (auto c = parse_object_colon(); !c) return c;
             if (auto s = skip_value(); !s) return s;
             continue;
         }
+        likely = k + 1;
         if ((seen >> k) & 1u) return std::unexpected(duplicate_field(shape.keys[k]));
         seen |= std::uint64_t{1} << k;
         if (auto c = parse_object_colon(); !c) return c;

@@ -72,15 +72,21 @@ Result<void> read_named(Reader& r, std::optional<E>& out, NameList names) {
     return {};
 }
 
-// A list of records read with T::deserialize.
-template <class T>
-Result<void> read_records(Reader& r, std::vector<T>& out) {
+// A list of records read with T::deserialize, each handed to take(T&&) once read.
+template <class T, class F>
+Result<void> read_each(Reader& r, F&& take) {
     return r.read_list([&]() -> Result<void> {
         auto item = T::deserialize(r);
         if (!item) return std::unexpected(std::move(item.error()));
-        out.push_back(std::move(*item));
+        take(std::move(*item));
         return {};
     });
+}
+
+// A list of records read with T::deserialize.
+template <class T>
+Result<void> read_records(Reader& r, std::vector<T>& out) {
+    return read_each<T>(r, [&](T&& item) { out.push_back(std::move(item)); });
 }
 
 // A list of named values.

@@ -3,6 +3,7 @@
 #include "io/schema_v1/detail.hpp"
 
 #include <array>
+#include <optional>
 
 namespace qv::io::schema_v1 {
 namespace {
@@ -66,6 +67,52 @@ Result<MemberLoadKindV1> read_values(const BufferedContent& c) {
     return MemberLoadKindV1{v};
 }
 
+// The variant of tag index i with its values still to be read.
+MemberLoadKindV1::Variant blank_variant(std::size_t i) {
+    switch (i) {
+        case 0: return load_kind_v1::Uniform{};
+        case 1: return load_kind_v1::PartialUniform{};
+        case 2: return load_kind_v1::LinearlyVarying{};
+        case 3: return load_kind_v1::ConcentratedForce{};
+        case 4: return load_kind_v1::ConcentratedMoment{};
+        default: return load_kind_v1::Thermal{};
+    }
+}
+
+// The common written form, read without buffering: an object whose first key is "type" with a
+// tag string, then each key of that variant once with a number. Anything else gives nothing (the
+// reader is then left anywhere); what this accepts, the buffered reading accepts with the same
+// values.
+std::optional<MemberLoadKindV1> read_plain(json::Reader& r) {
+    if (r.peek_after_whitespace() != '{') return std::nullopt;
+    std::optional<MemberLoadKindV1> out;
+    std::uint64_t seen = 0;
+    const auto refuse = [] { return Result<void>(std::unexpected(json::Error{})); };
+    auto ok = r.read_object([&](std::string_view key) -> Result<void> {
+        if (!out) {
+            if (key != json::kTagKey || r.peek_after_whitespace() != '"') return refuse();
+            auto tag = r.read_named(kTags);
+            if (!tag) return std::unexpected(std::move(tag.error()));
+            out.emplace(MemberLoadKindV1{blank_variant(*tag)});
+            return {};
+        }
+        return std::visit(
+            [&]<class V>(V& v) -> Result<void> {
+                using D = Values<V>;
+                const std::size_t k = json::find_name(D::keys, key);
+                if (k == json::kNotFound || ((seen >> k) & 1u)) return refuse();
+                seen |= std::uint64_t{1} << k;
+                return read(r, v.*D::fields[k]);
+            },
+            out->value);
+    });
+    if (!ok || !out) return std::nullopt;
+    const bool complete = std::visit(
+        [&]<class V>(const V&) { return seen == json::all_keys(Values<V>::keys.size()); }, out->value);
+    if (!complete) return std::nullopt;
+    return out;
+}
+
 }  // namespace
 
 json::NameList MemberLoadKindV1::tags() { return kTags; }
@@ -73,6 +120,9 @@ json::NameList MemberLoadKindV1::tags() { return kTags; }
 std::string_view MemberLoadKindV1::tag() const { return kTags[value.index()]; }
 
 Result<MemberLoadKindV1> MemberLoadKindV1::deserialize(json::Reader& r) {
+    const json::Reader::Mark start = r.mark();
+    if (auto plain = read_plain(r)) return std::move(*plain);
+    r.rewind(start);
     auto tagged = r.read_tagged(kUnion);
     if (!tagged) return std::unexpected(std::move(tagged.error()));
     const BufferedContent c = json::content_of(tagged->rest);

@@ -118,7 +118,7 @@ void AnalysisV1::serialize(json::Writer& w) const {
     w.end_object();
 }
 
-Result<ProjectFileV1> ProjectFileV1::deserialize(json::Reader& r) {
+Result<ProjectFileV1> ProjectFileV1::deserialize(json::Reader& r, RecordSink* sink) {
     ProjectFileV1 d;
     auto ok = r.read_record(kDocument, [&](std::size_t k) -> Result<void> {
         switch (k) {
@@ -128,12 +128,25 @@ Result<ProjectFileV1> ProjectFileV1::deserialize(json::Reader& r) {
             case 3: return detail::read_records(r, d.materials);
             case 4: return detail::read_records(r, d.sections);
             case 5: return detail::read_records(r, d.member_profiles);
-            case 6: return detail::read_records(r, d.nodes);
-            case 7: return detail::read_records(r, d.members);
+            case 6:
+                if (sink) return detail::read_each<NodeV1>(r, [&](NodeV1&& n) { sink->node(std::move(n)); });
+                return detail::read_records(r, d.nodes);
+            case 7:
+                if (sink)
+                    return detail::read_each<MemberV1>(r, [&](MemberV1&& m) { sink->member(std::move(m)); });
+                return detail::read_records(r, d.members);
             case 8: return detail::read_records(r, d.supports);
             case 9: return detail::read_records(r, d.load_cases);
-            case 10: return detail::read_records(r, d.nodal_loads);
-            case 11: return detail::read_records(r, d.member_loads);
+            case 10:
+                if (sink)
+                    return detail::read_each<NodalLoadV1>(
+                        r, [&](NodalLoadV1&& l) { sink->nodal_load(std::move(l)); });
+                return detail::read_records(r, d.nodal_loads);
+            case 11:
+                if (sink)
+                    return detail::read_each<MemberLoadV1>(
+                        r, [&](MemberLoadV1&& l) { sink->member_load(std::move(l)); });
+                return detail::read_records(r, d.member_loads);
             case 12: return detail::read_records(r, d.load_combinations);
             case 13: {
                 auto null = r.read_null();
@@ -193,9 +206,9 @@ std::expected<void, json::WriteError> ProjectFileV1::serialize(json::Writer& w) 
     return w.status();
 }
 
-Result<ProjectFileV1> parse_json_project_file_v1(std::string_view bytes) {
+Result<ProjectFileV1> parse_json_project_file_v1(std::string_view bytes, RecordSink* sink) {
     json::Reader r(bytes);
-    auto doc = ProjectFileV1::deserialize(r);
+    auto doc = ProjectFileV1::deserialize(r, sink);
     if (!doc) return doc;
     if (auto end = r.end_document(); !end) return std::unexpected(std::move(end.error()));
     return doc;

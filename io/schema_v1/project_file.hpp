@@ -1,8 +1,8 @@
 #pragma once
 // The project file document, format version 1, with the records only it holds.
 //
-// Loading: parse_json_version_probe (version_probe.hpp) first, then, for version 1,
-// parse_json_project_file_v1 over the same bytes. Saving: ProjectFileV1::serialize.
+// Loading: parse_json_version_probe (version_probe.hpp) and parse_json_project_file_v1 over the
+// same bytes (io/project_file.cpp orders their outcomes). Saving: ProjectFileV1::serialize.
 
 #include "io/json/error.hpp"
 #include "io/json/writer.hpp"
@@ -83,6 +83,20 @@ enum class PinnedResultV1 : std::uint8_t { deflection, moment, shear, axial, rea
 inline constexpr std::string_view kPinnedResultNames[] = {"deflection", "moment", "shear", "axial",
                                                           "reaction"};
 
+// Takes the records of the four long lists one at a time, in file order, as they are read; the
+// document then leaves those lists empty. A record handed over has passed the reader's checks,
+// but the document as a whole may still be refused afterwards.
+class RecordSink {
+public:
+    virtual void node(NodeV1&& node) = 0;
+    virtual void member(MemberV1&& member) = 0;
+    virtual void nodal_load(NodalLoadV1&& load) = 0;
+    virtual void member_load(MemberLoadV1&& load) = 0;
+
+protected:
+    ~RecordSink() = default;
+};
+
 struct ProjectFileV1 {
     std::uint32_t format_version = 1;
     ProjectV1 project;
@@ -100,7 +114,8 @@ struct ProjectFileV1 {
     std::optional<AnalysisV1> analysis;
     std::set<PinnedResultV1> pinned_results;
 
-    static json::Result<ProjectFileV1> deserialize(json::Reader& r);
+    // With a sink, nodes, members, nodal loads and member loads go to it instead.
+    static json::Result<ProjectFileV1> deserialize(json::Reader& r, RecordSink* sink = nullptr);
     // Appends the document as one JSON object to the writer's output; fails only when the
     // writer refuses a value (a non-finite number, named by its key).
     std::expected<void, json::WriteError> serialize(json::Writer& w) const;
@@ -108,6 +123,6 @@ struct ProjectFileV1 {
 };
 
 // Reads the whole content of a project file; only whitespace may follow the document.
-json::Result<ProjectFileV1> parse_json_project_file_v1(std::string_view bytes);
+json::Result<ProjectFileV1> parse_json_project_file_v1(std::string_view bytes, RecordSink* sink = nullptr);
 
 }  // namespace qv::io::schema_v1

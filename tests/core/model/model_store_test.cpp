@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
 
 namespace qv {
@@ -84,6 +85,34 @@ TEST(ModelStore, AddRejectsIdZeroAndDuplicatesWithoutChangingTheModel) {
               "load case 0 has invalid ID 0; IDs must be positive integers");
     EXPECT_EQ(model, before);
     EXPECT_EQ((*model.node_by_id(NodeId{1}))->x, 1.0);
+}
+
+// Adding after the largest id takes a shorter way than adding anywhere else; both must keep one
+// object per id, refuse repeats wherever they fall, and share storage safely with a copy.
+TEST(ModelStore, AddsInAnyIdOrderKeepTheFirstObjectOfEachId) {
+    Model model;
+    Model copy;
+    const int ids[] = {5, 7, 6, 1, 9, 9, 7, 1, 10, 2, 10, 5};
+    std::map<NodeId, double> expected;
+    for (int i = 0; i < static_cast<int>(std::size(ids)); ++i) {
+        const NodeId id{static_cast<std::uint64_t>(ids[i])};
+        const bool fresh = expected.try_emplace(id, static_cast<double>(i)).second;
+        if (i == 4) copy = model;  // later adds must not show in the copy
+        auto added = model.add_node(node(id.value, static_cast<double>(i), 0.0));
+        EXPECT_EQ(added.has_value(), fresh) << ids[i];
+        if (!fresh) {
+            EXPECT_EQ(error_text(added), "node " + std::to_string(ids[i]) + " already exists");
+        }
+    }
+    std::map<NodeId, double> stored;
+    for (const auto& [id, n] : model.nodes()) {
+        EXPECT_EQ(n.id, id);
+        stored[id] = n.x;
+    }
+    EXPECT_EQ(stored, expected);
+    EXPECT_EQ(model.revision(), expected.size());
+    EXPECT_EQ(copy.nodes().size(), 4u);
+    EXPECT_EQ(copy.revision(), 4u);
 }
 
 TEST(ModelStore, LookupsFindStoredObjectsAndReportMissingOnes) {

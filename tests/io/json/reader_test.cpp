@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qv::io::json {
 namespace {
@@ -251,6 +255,151 @@ TEST(JsonText, DecodedStringsAndDescriptions) {
               "\"q\\\"\\\\\\t\\r\\n\\0\\u{1}\\u{7f}é\\u{200b}\"");
     EXPECT_EQ(name_list(std::vector<std::string_view>{"a"}), "`a`");
     EXPECT_EQ(name_list(std::vector<std::string_view>{"a", "b", "c"}), "one of `a`, `b`, `c`");
+}
+
+// Plain string bytes are taken eight at a time: every special byte must stop the run wherever it
+// falls in a word, and a non-ASCII byte anywhere must still be checked.
+TEST(JsonText, StringsStopAtSpecialBytesInAnyPosition) {
+    for (std::size_t k = 0; k < 20; ++k) {
+        const std::string head(k, 'a');
+        const std::string tail(19 - k, 'b');
+        const auto text = [&](std::string_view inner) {
+            return "\"" + head + std::string(inner) + tail + "\" 1";
+        };
+        {
+            const std::string t = "\"" + head + "\"" + tail;
+            Reader r(t);
+            EXPECT_EQ(r.read_string().value(), head) << k;
+            EXPECT_EQ(r.offset(), k + 2);
+        }
+        const struct {
+            std::string inner;
+            std::string value;  // empty: refused with `error`
+            std::string_view error = {};
+            std::size_t column = 0;
+        } cases[] = {
+            {"\\n", head + "\n" + tail},
+            {"\\u00e9", head + "\xC3\xA9" + tail},
+            {"\xC3\xA9", head + "\xC3\xA9" + tail},
+            {"\x7f ", head + "\x7f " + tail},
+            {std::string(1, '\x1f'), "", msg::kControlCharacter, k + 2},
+            {std::string(1, '\0'), "", msg::kControlCharacter, k + 2},
+            {"\xFF", "", msg::kInvalidUnicode, 22},
+            {"\xC3", "", msg::kInvalidUnicode, 22},
+        };
+        for (const auto& c : cases) {
+            const std::string t = text(c.inner);
+            Reader r(t);
+            auto v = r.read_string();
+            if (c.value.empty()) {
+                ASSERT_FALSE(v) << k << ' ' << debug_quoted(c.inner);
+                EXPECT_EQ(v.error().message, c.error) << k;
+                EXPECT_EQ(v.error().column, c.column) << k << ' ' << debug_quoted(c.inner);
+            } else {
+                ASSERT_TRUE(v) << k << ' ' << debug_quoted(c.inner) << ' ' << v.error().display();
+                EXPECT_EQ(*v, c.value) << k;
+                EXPECT_EQ(r.offset(), t.size() - 2);
+            }
+        }
+    }
+}
+
+// Plain integers take a short path; its edges must read as the full number grammar does.
+TEST(JsonText, UnsignedIntegersAtTheEdgesOfTheShortPath) {
+    const struct {
+        std::string_view text;
+        std::string outcome;  // the value and the offset after it, or the error
+    } cases[] = {
+        {"0", "0 @1"},
+        {"7,", "7 @1"},
+        {" 102}", "102 @4"},
+        {"1234567890123456789]", "1234567890123456789 @19"},
+        {"12345678901234567890", "12345678901234567890 @20"},
+        {"18446744073709551615 ", "18446744073709551615 @20"},
+        {"18446744073709551616",
+         "invalid type: floating point `1.8446744073709552e+19`, expected u64 at line 1 column 20"},
+        {"01", "invalid number at line 1 column 2"},
+        {"00", "invalid number at line 1 column 2"},
+        {"0x", "0 @1"},
+        {"1.0", "invalid type: floating point `1.0`, expected u64 at line 1 column 3"},
+        {"1e2", "invalid type: floating point `100.0`, expected u64 at line 1 column 3"},
+        {"0E0", "invalid type: floating point `0.0`, expected u64 at line 1 column 3"},
+        {"5.", "EOF while parsing a value at line 1 column 2"},
+        {"-1", "invalid value: integer `-1`, expected u64 at line 1 column 2"},
+        {"-0", "invalid type: floating point `-0.0`, expected u64 at line 1 column 2"},
+    };
+    for (const auto& c : cases) {
+        Reader r(c.text);
+        auto v = r.read_u64();
+        const std::string outcome =
+            v ? std::to_string(*v) + " @" + std::to_string(r.offset()) : v.error().display();
+        EXPECT_EQ(outcome, c.outcome) << c.text;
+    }
+}
+
+// Short decimals take an exact fast path; every text must give the bits from_chars gives.
+TEST(JsonText, NumbersConvertAsFromChars) {
+    std::vector<std::string> texts = {
+        "0.0",
+        "-0.0",
+        "-0",
+        "0e5",
+        "-0E-3",
+        "6.0",
+        "-10000.0",
+        "0.3",
+        "0.1",
+        "4.35",
+        "210000000000.0",
+        "1e22",
+        "1e23",
+        "-1e-22",
+        "1e-23",
+        "9007199254740991.0",
+        "9007199254740992.0",
+        "9007199254740993.0",
+        "900719925474099.3",
+        "0.0000000000000000000000001",
+        "123456789012345678901234567890.0",
+        "1.7976931348623157e308",
+        "5e-324",
+        "2.2250738585072014e-308",
+        "3.14159e-5",
+        "12.5e+3",
+        "1e0000000000000000000001",
+        "0.30000000000000004",
+        "1234567.891e-10",
+        "7E22",
+        "7E-22",
+    };
+    std::uint64_t state = 42;
+    const auto next = [&] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return state;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        // Doubles of every magnitude, short decimals with few digits and their shortest texts.
+        const double wide = std::bit_cast<double>(next() >> 2 | (next() & 1) << 63);
+        const double shortish =
+            static_cast<double>(next() % 2000000) / std::pow(10.0, static_cast<double>(next() % 9));
+        for (double v : {wide, shortish}) {
+            if (!std::isfinite(v)) continue;
+            char buffer[64];
+            const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+            std::string t(buffer, end);
+            if (t.find_first_of(".e") == std::string::npos) t += ".0";
+            texts.push_back(t);
+        }
+    }
+    for (const std::string& t : texts) {
+        double expected = 0.0;
+        const auto res = std::from_chars(t.data(), t.data() + t.size(), expected);
+        ASSERT_EQ(res.ec, std::errc()) << t;
+        Reader r(t);
+        auto v = r.read_f64();
+        ASSERT_TRUE(v) << t;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*v), std::bit_cast<std::uint64_t>(expected)) << t;
+    }
 }
 
 }  // namespace

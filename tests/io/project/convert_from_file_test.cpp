@@ -2,6 +2,7 @@
 
 #include "io/presentation.hpp"
 #include "io/project_file.hpp"
+#include "io/schema_v1/project_file.hpp"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,136 @@ TEST(ProjectFromFileTest, RefusalsNameTheObject) {
          "invalid project file: material 2 already exists"},
     };
     for (const auto& c : cases) EXPECT_EQ(error_of(c.doc), c.error) << c.doc.text();
+}
+
+std::string member(int id) {
+    return R"({"id": )" + std::to_string(id) +
+           R"(, "type": "frame2d", "start_node": 1, "end_node": 2, "material_id": 1, "section_id": 1})";
+}
+std::string nodal_load(int id) {
+    return R"({"id": )" + std::to_string(id) +
+           R"(, "load_case_id": 1, "node_id": 2, "fx": 0.0, "fy": -1.0, "mz": 0.0})";
+}
+std::string member_load(int id) {
+    return R"({"id": )" + std::to_string(id) +
+           R"(, "load_case_id": 1, "member_id": 1, "coordinate_system": "global", "load": {"type": "uniform", "qx": 0.0, "qy": -1.0}})";
+}
+
+// Nodes, members and loads are converted while the file is read; the outcome must still be that
+// of converting the whole document in order: the first failure of the earliest collection, and a
+// syntax error anywhere before any of them.
+TEST(ProjectFromFileTest, ListsConvertedWhileReadingKeepTheOrderOfFailures) {
+    const auto with = [](auto set) {
+        Doc d;
+        d.materials = kMaterial1;
+        d.sections = rect_section(1);
+        d.nodes = node(1) + "," + node(2);
+        d.members = member(1);
+        d.supports = support(1);
+        d.load_cases = R"({"id": 1, "name": "G", "active": true})";
+        d.nodal_loads = nodal_load(1);
+        d.extra = ", \"member_loads\": [" + member_load(1) + "]";
+        set(d);
+        return d.text();
+    };
+    const auto swap_lists = [](std::string text, std::string_view a, std::string_view b) {
+        // Moves list `b` (with its key) in front of list `a`.
+        const auto span_of = [&](std::string_view key) {
+            const std::size_t from = text.find("\"" + std::string(key) + "\": [");
+            std::size_t depth = 0, i = text.find('[', from);
+            for (;; ++i) {
+                if (text[i] == '[') ++depth;
+                if (text[i] == ']' && --depth == 0) break;
+            }
+            return std::pair{from, i + 1 - from};
+        };
+        const auto [bf, bn] = span_of(b);
+        const std::string moved = text.substr(bf, bn) + ", ";
+        text.erase(bf, bn + 2);
+        text.insert(span_of(a).first, moved);
+        return text;
+    };
+    const std::string dup_members = with([](Doc& d) { d.members = member(3) + "," + member(3); });
+    const struct {
+        std::string text;
+        std::string outcome;
+    } cases[] = {
+        {with([](Doc&) {}), "loaded"},
+        {with([](Doc& d) { d.nodes = node(1) + "," + node(4) + "," + node(4) + "," + node(0); }),
+         "invalid project file: node 4 already exists"},
+        // An earlier collection wins over a list converted before it.
+        {with([](Doc& d) {
+             d.materials = std::string(kMaterial1) + "," + kMaterial1;
+             d.nodes = node(0);
+         }),
+         "invalid project file: material 1 already exists"},
+        {with([](Doc& d) {
+             d.sections = rect_section(1, R"(, "display_color": "red")");
+             d.members = member(0);
+         }),
+         "invalid `display_color` `red` for section 1: expected `#rrggbb`"},
+        {with([](Doc& d) {
+             d.members = member(0);
+             d.supports = support(1) + "," + support(1);
+         }),
+         "invalid project file: member 0 has invalid ID 0; IDs must be positive integers"},
+        {with([](Doc& d) {
+             d.supports = support(1) + "," + support(1);
+             d.nodal_loads = nodal_load(2) + "," + nodal_load(2);
+         }),
+         "invalid project file: support at node 1 already exists"},
+        {with([](Doc& d) {
+             d.nodal_loads = nodal_load(2) + "," + nodal_load(2);
+             d.extra = ", \"member_loads\": [" + member_load(0) + "]";
+         }),
+         "invalid project file: nodal load 2 already exists"},
+        {with([](Doc& d) {
+             d.extra =
+                 ", \"member_loads\": [" + member_load(5) + "," + member_load(5) +
+                 R"(], "load_combinations": [{"id": 1, "name": "C", "factors": []}, {"id": 1, "name": "C", "factors": []}])";
+         }),
+         "invalid project file: member load 5 already exists"},
+        // The file's key order does not matter.
+        {swap_lists(with([](Doc& d) {
+                        d.nodes = node(0);
+                        d.members = member(0);
+                    }),
+                    "nodes", "members"),
+         "invalid project file: node 0 has invalid ID 0; IDs must be positive integers"},
+        {swap_lists(dup_members, "materials", "members"), "invalid project file: member 3 already exists"},
+        // A syntax error or an unknown key after a refused object is the reported fault.
+        {with([](Doc& d) {
+             d.nodes = node(1) + "," + node(1);
+             d.extra = ", \"member_loads\": [" + member_load(1) + "], \"layout\": 1";
+         }),
+         ""},
+        {with([](Doc& d) {
+             d.nodes = node(1) + "," + node(1);
+             d.nodal_loads = nodal_load(1) + ", {\"id\": 2,";
+         }),
+         ""},
+    };
+    for (const auto& c : cases) {
+        auto streamed = parse_project(c.text);
+        auto file = schema_v1::parse_json_project_file_v1(c.text);
+        const std::string outcome = streamed ? std::string("loaded") : streamed.error().display();
+        if (!c.outcome.empty()) {
+            EXPECT_EQ(outcome, c.outcome) << c.text;
+        }
+        if (!file) {
+            EXPECT_TRUE(c.outcome.empty()) << c.text;
+            EXPECT_EQ(outcome, ProjectFileError(ProjectFileError::Json{file.error()}).display()) << c.text;
+            continue;
+        }
+        auto whole = schema_v1::project_from_file(std::move(*file));
+        ASSERT_EQ(streamed.has_value(), whole.has_value()) << c.text;
+        if (streamed) {
+            EXPECT_EQ(*streamed, *whole);
+            EXPECT_EQ(streamed->model.revision(), 9u);
+        } else {
+            EXPECT_EQ(outcome, whole.error().display()) << c.text;
+        }
+    }
 }
 
 TEST(ProjectFromFileTest, UnitSymbolsMatchByteForByte) {

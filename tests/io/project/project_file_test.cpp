@@ -1,5 +1,8 @@
 #include "io/project_file.hpp"
 
+#include "io/schema_v1/project_file.hpp"
+#include "io/schema_v1/version_probe.hpp"
+
 #include "sample_project.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -90,6 +93,56 @@ TEST(ProjectFileTest, VersionIsProbedBeforeTheDocumentIsRead) {
     auto trailing = parse_project(minimal() + "\n[]");
     ASSERT_FALSE(trailing);
     EXPECT_EQ(trailing.error().display(), "invalid project file: trailing characters at line 6 column 1");
+}
+
+// The probe of the whole text, its version rule, then the full parse: the outcome the one-pass
+// reading of an accepted document must equal.
+std::string probed_outcome(std::string_view text) {
+    auto probe = schema_v1::parse_json_version_probe(text);
+    if (!probe) return ProjectFileError(ProjectFileError::Json{probe.error()}).display();
+    const auto& version = probe->format_version;
+    if (!version || version->kind != json::BufferedValue::Kind::unsigned_integer)
+        return ProjectFileError(ProjectFileError::MissingFormatVersion{}).display();
+    if (version->unsigned_value != 1)
+        return ProjectFileError(ProjectFileError::UnsupportedVersion{version->unsigned_value, 1}).display();
+    auto file = schema_v1::parse_json_project_file_v1(text);
+    if (!file) return ProjectFileError(ProjectFileError::Json{file.error()}).display();
+    return "accepted";
+}
+
+TEST(ProjectFileTest, ReadingInOnePassGivesTheOutcomeOfTheProbeFirst) {
+    std::string v2 = minimal();
+    v2.replace(v2.find("1,"), 1, "2");
+    std::string wide = minimal();
+    wide.replace(wide.find("1,"), 1, "4294967296");
+    std::string late_syntax = minimal(R"(, "member_loads": [], "load_combinations": [)");
+    late_syntax.replace(late_syntax.find("\"nodes\": []"), 12, "\"nodes\": 5");
+    std::string late_version = minimal(R"(, "format_version": 2)");
+    late_version.replace(late_version.find("\"format_version\": 1, "), 19, "");
+    const std::string cases[] = {
+        minimal(),
+        " \n" + minimal(),
+        v2,
+        wide,
+        late_syntax,
+        late_version,
+        minimal(R"(, "format_version": 1)"),
+        minimal(R"(, "nodes": [])"),
+        minimal(R"(, "layout": 1)"),
+        R"({"nodes": 5, "format_version": 2})",
+        R"({"nodes": 5, "format_version": 1})",
+        "[1]",
+        "[1, 2]",
+        "[2, {}]",
+        R"({"format_version": 1, "project": {"name": "\ud800"}})",
+    };
+    for (const std::string& text : cases) {
+        auto r = parse_project(text);
+        EXPECT_EQ(r ? "accepted" : r.error().display(), probed_outcome(text)) << text;
+    }
+    auto refused = parse_project(wide);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().as<ProjectFileError::UnsupportedVersion>().found, 4294967296u);
 }
 
 TEST(ProjectFileTest, MissingRequiredKeyIsAJsonErrorWithItsPosition) {

@@ -188,5 +188,54 @@ TEST(LoadRecords, MemberLoadKeys) {
               "missing field `qx` at line 1 column 37");
 }
 
+// The usual written form of a load kind is read without buffering; every text must read as the
+// buffered reading does: the same values, or the same error at the same position, and the
+// reader going on at the same place.
+TEST(LoadRecords, MemberLoadKindsReadDirectlyAsBuffered) {
+    const struct {
+        std::string_view load;
+        std::string_view outcome;  // the load kind written back (line feeds dropped), or the error
+    } cases[] = {
+        {R"({"type": "uniform", "qx": 1.5, "qy": -2})",
+         "{  \"type\": \"uniform\",  \"qx\": 1.5,  \"qy\": -2.0}"},
+        {R"({"type": "uniform", "qy": -2, "qx": 1e3})",
+         "{  \"type\": \"uniform\",  \"qx\": 1000.0,  \"qy\": -2.0}"},
+        {R"({"type": "thermal", "delta_t_uniform": 1, "delta_t_gradient": -0.0})",
+         "{  \"type\": \"thermal\",  \"delta_t_uniform\": 1.0,  \"delta_t_gradient\": -0.0}"},
+        {R"({"type": "partial_uniform", "start": 0, "end": 1, "qx": 0, "qy": -1})",
+         "{  \"type\": \"partial_uniform\",  \"start\": 0.0,  \"end\": 1.0,  \"qx\": 0.0,  \"qy\": -1.0}"},
+        {R"({"type": "uniform", "qx": 18446744073709551616, "qy": -9223372036854775809})",
+         "{  \"type\": \"uniform\",  \"qx\": 1.8446744073709552e+19,  \"qy\": -9.223372036854776e+18}"},
+        {R"({"type": "uniform", "qx": 1, "qy": 2, "qx": 3})", "duplicate field `qx` at line 1 column 55"},
+        {R"({"type": "uniform", "qx": 1})", "missing field `qy` at line 1 column 37"},
+        {R"({"type": "uniform", "qx": "a", "qy": 2})",
+         "invalid type: string \"a\", expected f64 at line 1 column 48"},
+        {R"({"type": "uniform", "qx": 1, "qy": 2, "type": "uniform"})",
+         "duplicate field `type` at line 1 column 53"},
+        {R"({"type": "uniform", "qx": 1, "qz": 2})",
+         "unknown field `qz`, expected `qx` or `qy` at line 1 column 46"},
+        {R"({"type": "nope", "qx": 1})",
+         "unknown variant `nope`, expected one of `uniform`, `partial_uniform`, `linearly_varying`, "
+         "`concentrated_force`, `concentrated_moment`, `thermal` at line 1 column 24"},
+        {R"({"type": {"uniform": null}, "qx": 1, "qy": 2})",
+         "invalid type: map, expected variant identifier at line 1 column 18"},
+        {R"({"type": "uniform", "qx": 1, "qy": [2]})",
+         "invalid type: sequence, expected f64 at line 1 column 48"},
+        {R"({"type": "uniform", "qx": 1,, "qy": 2})", "key must be a string at line 1 column 38"},
+        {R"({"type": "uniform", "qx": 1e400, "qy": 2})", "number out of range at line 1 column 40"},
+        {R"({"type": "uniform", "qx": 1, "qy": 2)",
+         "unknown field `id`, expected `qx` or `qy` at line 2 column 74"},
+    };
+    for (const auto& c : cases) {
+        const std::string text =
+            "{\"load\": " + std::string(c.load) +
+            ",\n \"id\": 1, \"load_case_id\": 1, \"member_id\": 1, \"coordinate_system\": \"local\"}";
+        auto v = read_all<MemberLoadV1>(text);
+        std::string outcome = v ? testing::written(v->load) : v.error().display();
+        std::erase(outcome, '\n');
+        EXPECT_EQ(outcome, c.outcome) << c.load;
+    }
+}
+
 }  // namespace
 }  // namespace qv::io::schema_v1
