@@ -206,6 +206,9 @@ std::expected<CaseSolution, FemError> StaticProblem::solve_load_case(const Model
                                                                      LoadCaseId load_case) const {
     if (model.revision() != revision_)
         return std::unexpected(FemError::ModelChanged{revision_, model.revision()});
+    // The factor first, so that the load vectors do not add to the peak of its build; its failure
+    // still counts only after those of the loads.
+    const auto factor = factorization();
     auto loads = global::load_vector(model, load_case, elements_, dof_map_);
     if (!loads) return std::unexpected(loads.error());
     auto u_c = partition_.prescribed_displacements(model, load_case, dof_map_);
@@ -214,7 +217,6 @@ std::expected<CaseSolution, FemError> StaticProblem::solve_load_case(const Model
     if (!split) return std::unexpected(split.error());
     const auto rhs = BlockPartition::effective_free_load(*blocks_, split->f_free, split->u_constrained);
     if (!rhs) return std::unexpected(rhs.error());
-    const auto factor = factorization();
     if (!factor) return std::unexpected(factor.error());
     const auto u_f = (*factor)->solve(*rhs);
     if (!u_f)
