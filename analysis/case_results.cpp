@@ -2,9 +2,11 @@
 
 #include "core/model/model.hpp"
 #include "fem/assembly/element_loads.hpp"
+#include "fem/assembly/load_groups.hpp"
 #include "fem/elements/element_data.hpp"
 #include "fem/errors.hpp"
 #include "fem/member_loads.hpp"
+#include "fem/node_table.hpp"
 #include "fem/recovery.hpp"
 #include "fem/static_problem.hpp"
 
@@ -179,7 +181,8 @@ std::expected<MemberResults, FemError> member_results(const Model& model,
     std::map<MemberId, const ElementEndForces*> records;
     if (!in_order)
         for (const ElementEndForces& r : solution.element_results) records[r.member] = &r;
-    const GroupedElementLoads grouped = element_loads::group_by_member(solution.element_loads);
+    element_loads::PieceGroups groups(solution.element_loads);
+    EndPointTable end_points(model);
 
     MemberResults out;
     for (std::size_t index = 0; index < elements.size(); ++index) {
@@ -193,11 +196,8 @@ std::expected<MemberResults, FemError> member_results(const Model& model,
         }
         if (record == nullptr) return std::unexpected(FemError{FemError::NotFound{EntityRef::of(id)}});
         const double length = element.length();
-        const auto loads = grouped.find(id);
-        MemberLoadIntegral integral = member_loads::integrate_loads(
-            loads == grouped.end() ? std::span<const LoadPiece>{} : std::span<const LoadPiece>(loads->second),
-            length);
-        const auto ends = model.member_end_points(id);
+        MemberLoadIntegral integral = member_loads::integrate_loads(groups.of(id), length);
+        const auto ends = end_points.of(id);
         if (!ends) return std::unexpected(FemError{FemError::NotFound{EntityRef::of(id)}});
 
         const ElementEndForces& r = *record;
