@@ -149,9 +149,13 @@ void added_integral(const PiecewisePolynomial& p, const PiecewisePolynomial& q, 
 
 }  // namespace
 
-LocalCurves integrate_deflection(const MemberDiagrams& diagrams, const DeflectionStiffness& k,
-                                 double thermal_strain, double thermal_curvature,
-                                 const std::array<double, 6>& e) {
+namespace {
+
+// integrate_deflection with the rotation θ(x) built in `rotation`, whose memory serves again for
+// the next member.
+LocalCurves deflection_curves(const MemberDiagrams& diagrams, const DeflectionStiffness& k,
+                              double thermal_strain, double thermal_curvature, const std::array<double, 6>& e,
+                              PiecewisePolynomial& rotation) {
     LocalCurves curves;
     scaled_shifted_integral(diagrams.axial, 1.0 / k.ea, thermal_strain, e[0], curves.u);
     if (k.axial_only) {
@@ -159,13 +163,21 @@ LocalCurves integrate_deflection(const MemberDiagrams& diagrams, const Deflectio
             PiecewisePolynomial::single_segment({e[1], (e[4] - e[1]) / diagrams.length}, diagrams.length);
         return curves;
     }
-    PiecewisePolynomial rotation;
     scaled_shifted_integral(diagrams.moment, 1.0 / k.ei, thermal_curvature, e[2], rotation);
     if (same_breakpoints(rotation, diagrams.shear))
         added_integral(rotation, diagrams.shear, -k.shear_flexibility, e[1], curves.v);
     else
         curves.v = rotation.add_scaled(diagrams.shear, -k.shear_flexibility).integral(e[1]);
     return curves;
+}
+
+}  // namespace
+
+LocalCurves integrate_deflection(const MemberDiagrams& diagrams, const DeflectionStiffness& k,
+                                 double thermal_strain, double thermal_curvature,
+                                 const std::array<double, 6>& e) {
+    PiecewisePolynomial rotation;
+    return deflection_curves(diagrams, k, thermal_strain, thermal_curvature, e, rotation);
 }
 
 std::expected<MemberResults, FemError> member_results(const Model& model,
@@ -185,6 +197,7 @@ std::expected<MemberResults, FemError> member_results(const Model& model,
     EndPointTable end_points(model);
 
     MemberResults out;
+    PiecewisePolynomial rotation;
     for (std::size_t index = 0; index < elements.size(); ++index) {
         const ElementData& element = elements[index];
         const MemberId id = element.member();
@@ -227,8 +240,8 @@ std::expected<MemberResults, FemError> member_results(const Model& model,
         const DeflectionStiffness k = stiffness_of(element);
         std::array<double, 6> end_displacements;
         for (std::size_t i = 0; i < 6; ++i) end_displacements[i] = r.end_displacements[i];
-        LocalCurves curves = integrate_deflection(diagrams, k, integral.thermal_strain,
-                                                  integral.thermal_curvature, end_displacements);
+        LocalCurves curves = deflection_curves(diagrams, k, integral.thermal_strain,
+                                               integral.thermal_curvature, end_displacements, rotation);
         MemberDeflection deflection;
         deflection.u = std::move(curves.u);
         deflection.v = std::move(curves.v);
