@@ -2,9 +2,11 @@
 
 #include "core/model/model.hpp"
 #include "fem/assembly/element_loads.hpp"
+#include "fem/assembly/load_groups.hpp"
 #include "fem/elements/element_data.hpp"
 #include "fem/errors.hpp"
 #include "fem/member_loads.hpp"
+#include "fem/node_table.hpp"
 #include "fem/recovery.hpp"
 #include "fem/static_problem.hpp"
 
@@ -147,9 +149,13 @@ void added_integral(const PiecewisePolynomial& p, const PiecewisePolynomial& q, 
 
 }  // namespace
 
-LocalCurves integrate_deflection(const MemberDiagrams& diagrams, const DeflectionStiffness& k,
-                                 double thermal_strain, double thermal_curvature,
-                                 const std::array<double, 6>& e) {
+namespace {
+
+// integrate_deflection with the rotation θ(x) built in `rotation`, whose memory serves again for
+// the next member.
+LocalCurves deflection_curves(const MemberDiagrams& diagrams, const DeflectionStiffness& k,
+                              double thermal_strain, double thermal_curvature, const std::array<double, 6>& e,
+                              PiecewisePolynomial& rotation) {
     LocalCurves curves;
     scaled_shifted_integral(diagrams.axial, 1.0 / k.ea, thermal_strain, e[0], curves.u);
     if (k.axial_only) {
@@ -157,13 +163,21 @@ LocalCurves integrate_deflection(const MemberDiagrams& diagrams, const Deflectio
             PiecewisePolynomial::single_segment({e[1], (e[4] - e[1]) / diagrams.length}, diagrams.length);
         return curves;
     }
-    PiecewisePolynomial rotation;
     scaled_shifted_integral(diagrams.moment, 1.0 / k.ei, thermal_curvature, e[2], rotation);
     if (same_breakpoints(rotation, diagrams.shear))
         added_integral(rotation, diagrams.shear, -k.shear_flexibility, e[1], curves.v);
     else
         curves.v = rotation.add_scaled(diagrams.shear, -k.shear_flexibility).integral(e[1]);
     return curves;
+}
+
+}  // namespace
+
+LocalCurves integrate_deflection(const MemberDiagrams& diagrams, const DeflectionStiffness& k,
+                                 double thermal_strain, double thermal_curvature,
+                                 const std::array<double, 6>& e) {
+    PiecewisePolynomial rotation;
+    return deflection_curves(diagrams, k, thermal_strain, thermal_curvature, e, rotation);
 }
 
 std::expected<MemberResults, FemError> member_results(const Model& model,
@@ -179,9 +193,11 @@ std::expected<MemberResults, FemError> member_results(const Model& model,
     std::map<MemberId, const ElementEndForces*> records;
     if (!in_order)
         for (const ElementEndForces& r : solution.element_results) records[r.member] = &r;
-    const GroupedElementLoads grouped = element_loads::group_by_member(solution.element_loads);
+    element_loads::PieceGroups groups(solution.element_loads);
+    EndPointTable end_points(model);
 
     MemberResults out;
+    PiecewisePolynomial rotation;
     for (std::size_t index = 0; index < elements.size(); ++index) {
         const ElementData& element = elements[index];
         const MemberId id = element.member();
@@ -193,11 +209,8 @@ std::expected<MemberResults, FemError> member_results(const Model& model,
         }
         if (record == nullptr) return std::unexpected(FemError{FemError::NotFound{EntityRef::of(id)}});
         const double length = element.length();
-        const auto loads = grouped.find(id);
-        MemberLoadIntegral integral = member_loads::integrate_loads(
-            loads == grouped.end() ? std::span<const LoadPiece>{} : std::span<const LoadPiece>(loads->second),
-            length);
-        const auto ends = model.member_end_points(id);
+        MemberLoadIntegral integral = member_loads::integrate_loads(groups.of(id), length);
+        const auto ends = end_points.of(id);
         if (!ends) return std::unexpected(FemError{FemError::NotFound{EntityRef::of(id)}});
 
         const ElementEndForces& r = *record;
@@ -227,8 +240,8 @@ std::expected<MemberResults, FemError> member_results(const Model& model,
         const DeflectionStiffness k = stiffness_of(element);
         std::array<double, 6> end_displacements;
         for (std::size_t i = 0; i < 6; ++i) end_displacements[i] = r.end_displacements[i];
-        LocalCurves curves = integrate_deflection(diagrams, k, integral.thermal_strain,
-                                                  integral.thermal_curvature, end_displacements);
+        LocalCurves curves = deflection_curves(diagrams, k, integral.thermal_strain,
+                                               integral.thermal_curvature, end_displacements, rotation);
         MemberDeflection deflection;
         deflection.u = std::move(curves.u);
         deflection.v = std::move(curves.v);

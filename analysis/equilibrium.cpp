@@ -2,6 +2,7 @@
 
 #include "core/model/model.hpp"
 #include "core/model/section_properties.hpp"
+#include "fem/node_table.hpp"
 #include "fem/recovery.hpp"
 
 #include <algorithm>
@@ -20,18 +21,25 @@ double max_ignoring_nan(double a, double b) {
     return std::max(a, b);
 }
 
-Vec2 node_position(const Model& model, NodeId id) {
-    const auto node = model.node_by_id(id);
-    if (!node) return {kNaN, kNaN};
-    return {(*node)->x, (*node)->y};
+Vec2 node_position(const NodeTable& nodes, NodeId id) {
+    const Node* node = nodes.find(id);
+    if (node == nullptr) return {kNaN, kNaN};
+    return {node->x, node->y};
 }
+
+void add_resultant(ResultantSums& sums, const std::optional<EndPoints>& ends, const MemberLoadKind& kind,
+                   LoadCoordinateSystem system, double f);
 
 }  // namespace
 
 std::optional<BoundingBox2> solution_bounding_box(const Model& model, const CaseSolution& solution) {
     std::optional<BoundingBox2> box;
     bool finite = true;
+    const DofRef* previous = nullptr;
     for (const DofRef& dof : solution.dof_map.dofs) {
+        // The dofs of one node follow each other; a node again changes nothing.
+        if (previous != nullptr && previous->node == dof.node) continue;
+        previous = &dof;
         const auto node = model.node_by_id(dof.node);
         if (!node) continue;
         const double x = (*node)->x;
@@ -49,8 +57,17 @@ std::optional<BoundingBox2> solution_bounding_box(const Model& model, const Case
 
 void add_member_load_resultant(ResultantSums& sums, const Model& model, MemberId member,
                                const MemberLoadKind& kind, LoadCoordinateSystem system, double f) {
+    std::optional<EndPoints> ends;
+    if (auto found = model.member_end_points(member)) ends = *found;
+    add_resultant(sums, ends, kind, system, f);
+}
+
+namespace {
+
+void add_resultant(ResultantSums& sums, const std::optional<EndPoints>& ends, const MemberLoadKind& kind,
+                   LoadCoordinateSystem system, double f) {
     double x0 = kNaN, y0 = kNaN, length = kNaN, c = kNaN, s = kNaN;
-    if (const auto ends = model.member_end_points(member)) {
+    if (ends) {
         x0 = ends->start.x;
         y0 = ends->start.y;
         length = std::hypot(ends->end.x - x0, ends->end.y - y0);
@@ -101,6 +118,8 @@ void add_member_load_resultant(ResultantSums& sums, const Model& model, MemberId
     sums.m += (x0 - sums.reference.x) * r.y - (y0 - sums.reference.y) * r.x + c * d.y - s * d.x;
 }
 
+}  // namespace
+
 EquilibriumCheck check_equilibrium(const Model& model, std::span<const LoadTerm> terms,
                                    const CaseSolution& solution) {
     std::optional<BoundingBox2> box = solution_bounding_box(model, solution);
@@ -113,12 +132,13 @@ EquilibriumCheck check_equilibrium(const Model& model, std::span<const LoadTerm>
         size = max_ignoring_nan(box->max.x - box->min.x, box->max.y - box->min.y);
     }
     const Vec2 ref = sums.reference;
+    EndPointTable ends(model);
 
     for (const LoadTerm& term : terms) {
         const double f = term.factor;
         for (const auto& [id, load] : model.nodal_loads()) {
             if (load.load_case_id != term.load_case) continue;
-            const Vec2 p = node_position(model, load.node_id);
+            const Vec2 p = node_position(ends.nodes(), load.node_id);
             const double fx = f * load.fx, fy = f * load.fy, m = f * load.mz;
             sums.fx += fx;
             sums.fy += fy;
@@ -128,7 +148,7 @@ EquilibriumCheck check_equilibrium(const Model& model, std::span<const LoadTerm>
         }
         for (const auto& [id, load] : model.member_loads())
             if (load.load_case_id == term.load_case)
-                add_member_load_resultant(sums, model, load.member_id, load.kind, load.coordinate_system, f);
+                add_resultant(sums, ends.of(load.member_id), load.kind, load.coordinate_system, f);
         const auto load_case = model.load_case_by_id(term.load_case);
         if (!load_case) {
             sums.fx = sums.fy = sums.m = sums.abs_force = kNaN;
@@ -139,14 +159,14 @@ EquilibriumCheck check_equilibrium(const Model& model, std::span<const LoadTerm>
             for (const auto& [id, member] : model.members()) {
                 const auto stiffness = model.member_stiffness(member);
                 const double mu = stiffness ? stiffness->mass_per_length : kNaN;
-                add_member_load_resultant(sums, model, id, member_load::Uniform{mu * g.x * f, mu * g.y * f},
-                                          LoadCoordinateSystem::Global, 1.0);
+                add_resultant(sums, ends.of(id), member_load::Uniform{mu * g.x * f, mu * g.y * f},
+                              LoadCoordinateSystem::Global, 1.0);
             }
         }
     }
 
     for (const ReactionEntry& reaction : solution.reactions) {
-        const Vec2 p = node_position(model, reaction.node);
+        const Vec2 p = node_position(ends.nodes(), reaction.node);
         const double r = reaction.value;
         switch (reaction.dof) {
             case Dof::Ux:

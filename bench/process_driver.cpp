@@ -7,6 +7,7 @@
 #include "analysis/run.hpp"
 #include "bench/portal_model.hpp"
 #include "core/model/model.hpp"
+#include "fem/allocator.hpp"
 #include "io/project_file.hpp"
 
 #include <sys/resource.h>
@@ -28,6 +29,7 @@ long peak_rss_kib() {
 
 int main(int argc, char** argv) {
     using namespace qv;
+    memory::keep_freed_memory();
     if (argc == 4 && std::strcmp(argv[1], "--write") == 0) {
         Project project("Portal " + std::string(argv[2]));
         project.model = bench::portal(std::atoi(argv[2]), 1);

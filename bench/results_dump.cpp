@@ -10,6 +10,7 @@
 #include "analysis/run.hpp"
 #include "bench/portal_model.hpp"
 #include "core/model/model.hpp"
+#include "fem/allocator.hpp"
 #include "io/project_file.hpp"
 
 #include <cstdint>
@@ -300,6 +301,8 @@ void project_round_trip(const Model& model) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The allocator settings of the programs, so that the numbers are those they compute.
+    memory::keep_freed_memory();
     const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
     const Model mixed = mixed_frame();
     run("mixed first order", mixed, AnalysisOrder::FirstOrder);

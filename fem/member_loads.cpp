@@ -1,6 +1,7 @@
 #include "fem/member_loads.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -17,14 +18,17 @@ std::int64_t total_order_key(double v) {
     return bits < 0 ? bits ^ INT64_MAX : bits;
 }
 
-void collect_positions(const LoadPiece& piece, std::vector<double>& out) {
+// visit(x) for the positions of a piece in order: a distribution's start and end, a point load's
+// position; none for a thermal piece.
+template <class Visit>
+void for_each_position(const LoadPiece& piece, Visit&& visit) {
     if (const auto* d = piece.get_if<LoadPiece::Distributed>()) {
-        out.push_back(d->start);
-        out.push_back(d->end);
+        visit(d->start);
+        visit(d->end);
     } else if (const auto* f = piece.get_if<LoadPiece::PointForce>()) {
-        out.push_back(f->position);
+        visit(f->position);
     } else if (const auto* m = piece.get_if<LoadPiece::PointMoment>()) {
-        out.push_back(m->position);
+        visit(m->position);
     }
 }
 
@@ -51,10 +55,10 @@ std::vector<double> breakpoints(std::span<const LoadPiece> pieces, double length
     result.push_back(0.0);
     // The positions inside, in the list after the leading 0, sorted in place. Equal keys are
     // equal bit patterns, so the order of ties does not show; a few positions need no buffer.
-    std::vector<double> all;
-    for (const LoadPiece& p : pieces) collect_positions(p, all);
-    for (double x : all)
-        if (window < x && x < upper) result.push_back(x);
+    for (const LoadPiece& p : pieces)
+        for_each_position(p, [&](double x) {
+            if (window < x && x < upper) result.push_back(x);
+        });
     const auto before = [](double a, double b) { return total_order_key(a) < total_order_key(b); };
     if (result.size() <= 17) {
         for (std::size_t i = 2; i < result.size(); ++i)
@@ -95,8 +99,15 @@ MemberLoadIntegral integrate_loads(std::span<const LoadPiece> pieces, double len
     struct Jump {
         double x = 0.0, y = 0.0, m = 0.0;
     };
-    std::vector<Jump> jumps(n);
+    // The jumps at the breakpoints; a few fit on the stack.
+    constexpr std::size_t few = 8;
+    std::array<Jump, few> near{};
+    std::vector<Jump> far(n > few ? n : 0);
+    const std::span<Jump> jumps = n > few ? std::span<Jump>(far) : std::span<Jump>(near.data(), n);
     MemberLoadIntegral result;
+    result.axial.segments.reserve(n - 1);
+    result.transverse.segments.reserve(n - 1);
+    result.moment.segments.reserve(n - 1);
     for (const LoadPiece& p : pieces) {
         if (const auto* f = p.get_if<LoadPiece::PointForce>()) {
             Jump& j = jumps[nearest_breakpoint(b, f->position)];

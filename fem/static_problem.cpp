@@ -11,6 +11,7 @@
 #include "core/model/model.hpp"
 #include "core/model/section_properties.hpp"
 #include "fem/assembly/global.hpp"
+#include "fem/node_table.hpp"
 #include "fem/solvers/sparse.hpp"
 
 namespace qv {
@@ -99,31 +100,6 @@ std::expected<ElementData, FemError> element_with(const Model& model, const Node
     return ElementData::Frame{{sx, sy, sr, ex, ey, er}, id, e};
 }
 
-// The model's nodes by id: a table indexed by id when the ids are dense (as they are in practice),
-// else the model's own lookup. Answers as Model::node_by_id does.
-class NodeTable {
-public:
-    explicit NodeTable(const Model& model) : model_(model) {
-        const auto& nodes = model.nodes();
-        if (nodes.empty()) return;
-        const std::uint64_t largest = std::prev(nodes.end())->first.value;
-        if (largest > 2 * static_cast<std::uint64_t>(nodes.size()) + 64) return;
-        table_.assign(static_cast<std::size_t>(largest) + 1, nullptr);
-        for (const auto& [id, node] : nodes) table_[static_cast<std::size_t>(id.value)] = &node;
-    }
-
-    const Node* find(NodeId id) const {
-        if (!table_.empty())
-            return id.value < table_.size() ? table_[static_cast<std::size_t>(id.value)] : nullptr;
-        const auto found = model_.node_by_id(id);
-        return found ? *found : nullptr;
-    }
-
-private:
-    const Model& model_;
-    std::vector<const Node*> table_;
-};
-
 // Model::member_stiffness depends on the material and the section only; members share few of
 // those pairs, so each pair is computed once per build.
 class StiffnessCache {
@@ -206,6 +182,9 @@ std::expected<CaseSolution, FemError> StaticProblem::solve_load_case(const Model
                                                                      LoadCaseId load_case) const {
     if (model.revision() != revision_)
         return std::unexpected(FemError::ModelChanged{revision_, model.revision()});
+    // The factor first, so that the load vectors do not add to the peak of its build; its failure
+    // still counts only after those of the loads.
+    const auto factor = factorization();
     auto loads = global::load_vector(model, load_case, elements_, dof_map_);
     if (!loads) return std::unexpected(loads.error());
     auto u_c = partition_.prescribed_displacements(model, load_case, dof_map_);
@@ -214,7 +193,6 @@ std::expected<CaseSolution, FemError> StaticProblem::solve_load_case(const Model
     if (!split) return std::unexpected(split.error());
     const auto rhs = BlockPartition::effective_free_load(*blocks_, split->f_free, split->u_constrained);
     if (!rhs) return std::unexpected(rhs.error());
-    const auto factor = factorization();
     if (!factor) return std::unexpected(factor.error());
     const auto u_f = (*factor)->solve(*rhs);
     if (!u_f)

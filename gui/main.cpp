@@ -7,6 +7,7 @@
 #include "gui/shell/app_icon.hpp"
 
 #include "core/version.hpp"
+#include "fem/allocator.hpp"
 
 #include <spdlog/spdlog.h>
 
@@ -15,6 +16,7 @@
 #include <optional>
 
 int main(int argc, char** argv) {
+    qv::memory::keep_freed_memory();
     qv::gui::logging::setup();
     qv::gui::logging::get("quillvane")->info("starting {}", qv::kProgramAndVersion);
 
