@@ -155,15 +155,10 @@ std::expected<BucklingSolution, FemError> solve(const StaticProblem& problem, co
 
     auto system = UnreleasedSystem::build(elements, map, problem.partition());
     if (!system) return std::unexpected(system.error());
-    SparseMatrix ke, kg;
-    {
-        auto elastic = UnreleasedSystem::elastic_blocks(*system, elements, map);
-        if (!elastic) return std::unexpected(elastic.error());
-        ke = std::move(elastic->k_ff);
-        auto geometric = UnreleasedSystem::geometric_blocks(*system, elements, map, *forces);
-        if (!geometric) return std::unexpected(geometric.error());
-        kg = std::move(geometric->k_ff);
-    }
+    auto blocks = UnreleasedSystem::free_blocks(*system, elements, map, *forces);
+    if (!blocks) return std::unexpected(blocks.error());
+    const SparseMatrix& ke = blocks->k_e;
+    const SparseMatrix& kg = blocks->k_g;
 
     // Without hinge unknowns K_E is the first-order K_ff, whose factor is at hand. Otherwise the
     // solver's own diagnosis names matrix indices of the extended system, which mean nothing to the

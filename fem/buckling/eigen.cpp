@@ -10,10 +10,12 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <new>
 #include <numeric>
 #include <stdexcept>
 
+#include "fem/huge_page_allocator.hpp"
 #include "fem/huge_pages.hpp"
 
 // The BLAS the sparse factor already uses (serial OpenBLAS): its matrix product runs several
@@ -28,6 +30,8 @@ namespace {
 
 namespace sp = assembly::sparse;
 using Vector = std::vector<double>;
+// Work arrays of n × k values kept through a solve.
+using HugeVector = std::vector<double, memory::HugePageAllocator<double>>;
 
 constexpr double dependence_ratio = 1e-10;
 constexpr double positive_ratio = 1e-10;
@@ -220,17 +224,17 @@ void multiply_dense(bool transpose, std::size_t rows, std::size_t cols, std::siz
 // The row-major copies block_product works in, kept between calls so that their memory is
 // touched once.
 struct ProductScratch {
-    std::vector<double> xr, yr;
+    HugeVector xr, yr;
 };
 
 // Y = sign·A·X for the n × k column-major block X, reading A once: each column of Y is summed as
-// assembly::sparse::multiply sums it. Precondition: A is square of order n.
+// assembly::sparse::multiply sums it. Precondition: A is square of order n; y holds n·k values.
 void block_product(const SparseMatrix& a, std::span<const double> x, std::size_t k, double sign,
-                   ProductScratch& scratch, std::vector<double>& y) {
+                   ProductScratch& scratch, std::span<double> y) {
     const std::size_t n = a.ncols();
-    assert(x.size() == n * k);
-    std::vector<double>& xr = scratch.xr;
-    std::vector<double>& yr = scratch.yr;
+    assert(x.size() == n * k && y.size() == n * k);
+    HugeVector& xr = scratch.xr;
+    HugeVector& yr = scratch.yr;
     xr.resize(n * k);
     yr.assign(n * k, 0.0);
     for (std::size_t c = 0; c < k; ++c)
@@ -246,9 +250,27 @@ void block_product(const SparseMatrix& a, std::span<const double> x, std::size_t
             for (std::size_t c = 0; c < k; ++c) yi[c] += v * xj[c];
         }
     }
-    y.resize(n * k);
     for (std::size_t c = 0; c < k; ++c)
         for (std::size_t i = 0; i < n; ++i) y[c * n + i] = sign * yr[i * k + c];
+}
+
+// y = A·x summed as assembly::sparse::multiply sums it, into y. Precondition: A is square of the
+// vectors' length.
+void multiply_into(const SparseMatrix& a, std::span<const double> x, std::span<double> y) {
+    std::fill(y.begin(), y.end(), 0.0);
+    const auto starts = a.col_starts();
+    const auto rows = a.row_indices();
+    const auto values = a.values();
+    for (std::size_t j = 0; j < a.ncols(); ++j) {
+        const double xj = x[j];
+        for (std::size_t p = starts[j]; p < starts[j + 1]; ++p) y[rows[p]] += values[p] * xj;
+    }
+}
+
+HugeVector reserved_buffer(std::size_t size) {
+    HugeVector v;
+    v.reserve(size);
+    return v;
 }
 
 // The Rayleigh–Ritz problem on the first k basis vectors: the kept Ritz values, θ descending, and
@@ -346,42 +368,56 @@ std::expected<std::vector<RitzPair>, FemError> ritz_pairs(const KrylovBasis& bas
 // faults) with the lower triangles of Vᵀ·B·V and Vᵀ·K_E·V. A block of candidates is
 // orthogonalised against the basis by classical Gram–Schmidt twice, as matrix products, then
 // among itself by modified Gram–Schmidt twice; a candidate whose energy norm drops below 1e-10
-// of its initial value is dropped.
+// of its initial value is dropped. The candidates are written right after the basis vectors and
+// orthogonalised there, so that the accepted ones need no copy; every array is kept between
+// blocks, so that its memory is touched once.
 class BlockBasis {
 public:
     BlockBasis(const SparseMatrix& ke, const SparseMatrix& kg) : ke_(ke), kg_(kg), n_(ke.nrows()) {}
+    BlockBasis(const BlockBasis&) = delete;
+    BlockBasis& operator=(const BlockBasis&) = delete;
+    ~BlockBasis() {
+        if (v_ != nullptr) memory::HugePageAllocator<double>{}.deallocate(v_, capacity_ * n_);
+    }
 
     std::size_t size() const { return size_; }
-    std::span<const double> v_block() const { return std::span(v_).first(size_ * n_); }
+    std::span<const double> v_block() const { return {v_, size_ * n_}; }
     double b_row(std::size_t i, std::size_t j) const { return b_rows_[i * (i + 1) / 2 + j]; }
     double a_row(std::size_t i, std::size_t j) const { return a_rows_[i * (i + 1) / 2 + j]; }
 
+    // Room for `vectors` vectors (basis and candidates together) without moving the basis; nothing
+    // happens when that much memory cannot be had.
     void reserve(std::size_t vectors) {
+        if (vectors <= capacity_) return;
         if (vectors != 0 && n_ > std::numeric_limits<std::size_t>::max() / 2 / vectors) return;
         try {
-            v_.reserve(n_ * vectors);
+            grow(vectors);
             b_rows_.reserve(vectors * (vectors + 1) / 2);
             a_rows_.reserve(vectors * (vectors + 1) / 2);
         } catch (const std::bad_alloc&) {
         } catch (const std::length_error&) {
         }
-        memory::advise_huge_pages(v_.data(), v_.capacity() * sizeof(double));
     }
 
-    // Adds the n × k column-major candidates w; the basis indices of those added, consecutive.
-    // products receives [K_E·Q, B·Q] of the added vectors Q (n × 2·added).
-    std::expected<std::vector<std::size_t>, FemError> extend(std::vector<double> w, std::size_t k,
-                                                             std::vector<double>& products) {
+    // The n × k column-major room after the basis where the next candidates are written.
+    std::span<double> candidates(std::size_t k) {
+        if (size_ + k > capacity_) grow(std::max(size_ + k, 2 * capacity_));
+        return {v_ + size_ * n_, k * n_};
+    }
+
+    // Adds the k candidates written into candidates(k); the basis indices of those added,
+    // consecutive. products receives [K_E·Q, B·Q] of the added vectors Q (n × 2·added).
+    std::expected<std::vector<std::size_t>, FemError> extend(std::size_t k, HugeVector& products) {
         const auto ni = static_cast<Eigen::Index>(n_);
         const auto k0 = static_cast<Eigen::Index>(size_);
+        const std::span<double> w = candidates(k);
         // Initial energy norms; the candidates without a usable one take no part.
-        std::vector<double>& kw = kw_;
-        block_product(ke_, w, k, 1.0, scratch_, kw);
+        kw_.resize(n_ * k);
+        block_product(ke_, w, k, 1.0, scratch_, kw_);
         std::vector<double> n0(k, 0.0);
         std::vector<std::size_t> live;
         for (std::size_t q = 0; q < k; ++q) {
-            const double e = dot(std::span<const double>(w).subspan(q * n_, n_),
-                                 std::span<const double>(kw).subspan(q * n_, n_));
+            const double e = dot(w.subspan(q * n_, n_), std::span<const double>(kw_).subspan(q * n_, n_));
             const double norm = std::sqrt(std::max(e, 0.0));
             if (!(norm > 0.0) || !std::isfinite(norm)) continue;
             n0[q] = norm;
@@ -390,48 +426,47 @@ public:
         Eigen::Map<Eigen::MatrixXd> wm(w.data(), ni, static_cast<Eigen::Index>(k));
         if (k0 > 0 && !live.empty()) {
             for (int pass = 0; pass < 2; ++pass) {
-                if (pass == 1) block_product(ke_, w, k, 1.0, scratch_, kw);
+                if (pass == 1) block_product(ke_, w, k, 1.0, scratch_, kw_);
                 // C = Vᵀ·(K_E·W), W ← W − V·C.
                 Eigen::MatrixXd c(k0, static_cast<Eigen::Index>(k));
-                multiply_dense(true, size_, k, n_, v_.data(), kw.data(), 0.0, c.data());
+                multiply_dense(true, size_, k, n_, v_, kw_.data(), 0.0, c.data());
                 const Eigen::MatrixXd minus_c = -c;
-                multiply_dense(false, n_, k, size_, v_.data(), minus_c.data(), 1.0, wm.data());
+                multiply_dense(false, n_, k, size_, v_, minus_c.data(), 1.0, wm.data());
             }
         }
-        std::vector<Vector> kq;  // K_E·q of the vectors accepted from this block
-        std::vector<std::size_t> added;
-        std::vector<double> accepted;
+        // Accepted vector a moves to column a of w, its K_E·q to column a of products; the
+        // candidates after it have not been read yet, so nothing is overwritten that is needed.
+        products.resize(2 * k * n_);
+        const auto column = [&](std::span<double> block, std::size_t j) { return block.subspan(j * n_, n_); };
+        std::size_t fresh = 0;
         for (std::size_t q : live) {
-            std::span<double> c = std::span(w).subspan(q * n_, n_);
-            for (int pass = 0; pass < 2; ++pass) {
-                for (std::size_t a = 0; a < kq.size(); ++a) {
-                    const std::span<const double> va = std::span<const double>(accepted).subspan(a * n_, n_);
-                    subtract(c, dot_product(kq[a], c), va);
-                }
+            const std::span<double> c = column(w, q);
+            for (int pass = 0; pass < 2 && fresh > 0; ++pass) {
+                double s = dot_product(column(products, 0), c);
+                for (std::size_t a = 0; a + 1 < fresh; ++a)
+                    s = subtract_then_dot(c, s, column(w, a), column(products, a + 1));
+                subtract(c, s, column(w, fresh - 1));
             }
-            auto kc = sp::multiply(ke_, c);
-            if (!kc) return std::unexpected(kc.error());
-            const double n1 = std::sqrt(std::max(dot(c, *kc), 0.0));
+            const std::span<double> kc = column(products, fresh);
+            multiply_into(ke_, c, kc);
+            const double n1 = std::sqrt(std::max(dot(c, kc), 0.0));
             if (!(n1 > dependence_ratio * n0[q])) continue;
             for (double& x : c) x /= n1;
-            for (double& x : *kc) x /= n1;
-            accepted.insert(accepted.end(), c.begin(), c.end());
-            kq.push_back(std::move(*kc));
-            added.push_back(size_ + added.size());
+            for (double& x : kc) x /= n1;
+            if (q != fresh) std::copy(c.begin(), c.end(), column(w, fresh).begin());
+            ++fresh;
         }
-        const std::size_t fresh = added.size();
-        products.clear();
+        std::vector<std::size_t> added(fresh);
+        std::iota(added.begin(), added.end(), size_);
+        products.resize(2 * fresh * n_);
         if (fresh == 0) return added;
-        products.reserve(2 * fresh * n_);
-        for (const Vector& kv : kq) products.insert(products.end(), kv.begin(), kv.end());
-        block_product(kg_, accepted, fresh, -1.0, scratch_, kw_);
-        products.insert(products.end(), kw_.begin(), kw_.end());
-        v_.insert(v_.end(), accepted.begin(), accepted.end());
+        block_product(kg_, w.first(fresh * n_), fresh, -1.0, scratch_,
+                      std::span(products).subspan(fresh * n_, fresh * n_));
         size_ += fresh;
         // Rows of the added vectors: Vᵀ·[K_E·Q, B·Q] over the whole basis in one sweep.
         const auto fi = static_cast<Eigen::Index>(fresh), ki = static_cast<Eigen::Index>(size_);
         Eigen::MatrixXd rows(ki, 2 * fi);
-        multiply_dense(true, size_, 2 * fresh, n_, v_.data(), products.data(), 0.0, rows.data());
+        multiply_dense(true, size_, 2 * fresh, n_, v_, products.data(), 0.0, rows.data());
         for (Eigen::Index q = 0; q < fi; ++q) {
             const Eigen::Index i = k0 + q;
             for (Eigen::Index j = 0; j <= i; ++j) {
@@ -443,15 +478,28 @@ public:
     }
 
 private:
+    // Room for `vectors` vectors, the basis kept; the memory is not initialised.
+    void grow(std::size_t vectors) {
+        memory::HugePageAllocator<double> allocator;
+        double* bigger = allocator.allocate(vectors * n_);
+        if (v_ != nullptr) {
+            std::copy(v_, v_ + size_ * n_, bigger);
+            allocator.deallocate(v_, capacity_ * n_);
+        }
+        v_ = bigger;
+        capacity_ = vectors;
+    }
+
     const SparseMatrix& ke_;
     const SparseMatrix& kg_;
     std::size_t n_;
     std::size_t size_ = 0;
-    std::vector<double> v_;
+    std::size_t capacity_ = 0;
+    double* v_ = nullptr;  // capacity_ vectors, the first size_ of them the basis
     std::vector<double> b_rows_;
     std::vector<double> a_rows_;
     ProductScratch scratch_;
-    std::vector<double> kw_;  // the last block product
+    HugeVector kw_;  // K_E·W of the candidates
 };
 
 // The normalised Ritz pairs of a projected problem on the first `size` basis vectors; with
@@ -515,7 +563,6 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
     std::uint64_t state = seed;
     BlockBasis basis(ke, kg);
     std::vector<std::size_t> block;
-    std::vector<double> products;  // [K_E·Q, B·Q] of the last block
 
     const std::size_t p = std::min(n, std::max<std::size_t>(m, 3));
     // Growing the list copies it into fresh memory; room for three times the least basis the
@@ -523,14 +570,17 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
     // 512 MiB, beyond that the list grows as needed.
     constexpr std::size_t reserved_entries = std::size_t{1} << 26;
     basis.reserve(std::min({n, 30 * p, std::max<std::size_t>(reserved_entries / n, 1)}));
+    // [K_E·Q, B·Q] of the last block and of the next one, and W of the last block: kept between
+    // blocks (swapped, not reallocated).
+    HugeVector products = reserved_buffer(2 * n * p), next_products = reserved_buffer(2 * n * p);
+    HugeVector w_block = reserved_buffer(n * p);
     {
-        std::vector<double> start;
-        start.reserve(n * p);
+        const std::span<double> start = basis.candidates(p);
         for (std::size_t i = 0; i < p; ++i) {
             const Vector r = random_vector(state, n);
-            start.insert(start.end(), r.begin(), r.end());
+            std::copy(r.begin(), r.end(), start.begin() + static_cast<std::ptrdiff_t>(i * n));
         }
-        auto added = basis.extend(std::move(start), p, products);
+        auto added = basis.extend(p, products);
         if (!added) return std::unexpected(added.error());
         block = std::move(*added);
     }
@@ -561,14 +611,13 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
 
         // W = K_E⁻¹·B·V_last from the products of the last block.
         const std::size_t kb = block.size();
-        std::vector<double> w_block;
         std::vector<std::size_t> next;
-        std::vector<double> next_products;
         if (kb > 0) {
             auto w = op.solve_block(std::span<const double>(products).subspan(kb * n, kb * n), kb);
             if (!w) return std::unexpected(operator_failure(w.error()));
-            w_block = *w;
-            auto added = basis.extend(std::move(*w), kb, next_products);
+            w_block.assign(w->begin(), w->end());
+            std::copy(w->begin(), w->end(), basis.candidates(kb).begin());
+            auto added = basis.extend(kb, next_products);
             if (!added) return std::unexpected(added.error());
             next = std::move(*added);
         }
@@ -610,13 +659,14 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
             }
             auto restart = op.solve_block(b_random, p);
             if (!restart) return std::unexpected(operator_failure(restart.error()));
-            auto added = basis.extend(std::move(*restart), p, next_products);
+            std::copy(restart->begin(), restart->end(), basis.candidates(p).begin());
+            auto added = basis.extend(p, next_products);
             if (!added) return std::unexpected(added.error());
             next = std::move(*added);
         }
         if (next.empty()) return final_pairs(k, *projected);
         block = std::move(next);
-        products = std::move(next_products);
+        std::swap(products, next_products);
         previous_count = count;
     }
 }

@@ -1,14 +1,19 @@
 #include "fem/constraints/unreleased.hpp"
 
+#include "core/assert.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <new>
+#include <optional>
 #include <type_traits>
 #include <variant>
 
 #include "fem/constraints/dof_lookup.hpp"
 #include "fem/elements/element_data.hpp"
 #include "fem/elements/releases.hpp"
+#include "fem/huge_pages.hpp"
 
 namespace qv {
 namespace {
@@ -153,6 +158,220 @@ std::expected<void, FemError> check_axial_forces(std::span<const ElementData> el
     return {};
 }
 
+DenseMatrix elastic_matrix(const ElementMap& m, const ElementData& element) {
+    return std::visit(
+        [&](const auto& d) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(d.element)>, TrussElement>)
+                return congruence(m.a, truss_elastic(d.element));
+            else
+                return congruence(m.a, d.element.elastic_stiffness());
+        },
+        element.detail);
+}
+
+DenseMatrix geometric_matrix(const ElementMap& m, const ElementData& element, double n) {
+    return std::visit(
+        [&](const auto& d) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(d.element)>, TrussElement>)
+                return congruence(m.a, truss_geometric(d.element, n));
+            else
+                return congruence(m.a, d.element.geometric_stiffness(n));
+        },
+        element.detail);
+}
+
+// The free-free blocks of both matrices in compressed columns, on the pattern the entry lists
+// would give: every pair of free columns of an element. Each stored value starts at −0 and
+// receives its terms element after element, row by row, as the lists send them, so it is the
+// same sum in the same order (−0 leaves the first term as it is); springs come last, as there.
+class FreeAssembly {
+public:
+    using Result = std::expected<UnreleasedSystem::FreeBlocks, FemError>;
+
+    // Empty where the entry lists must be used.
+    static std::optional<Result> build(const UnreleasedSystem& system, std::span<const ElementData> elements,
+                                       const DofMap& map, std::span<const double> axial_forces) {
+        FreeAssembly a;
+        if (!a.usable(system.partition)) return std::nullopt;
+        try {
+            const DofLookup lookup(map);
+            if (auto r = a.gather_columns(system, elements, lookup); !r)
+                return Result(std::unexpected(r.error()));
+            if (auto c = check_axial_forces(elements, axial_forces); !c)
+                return Result(std::unexpected(c.error()));
+            for (std::size_t e = 0; e < elements.size(); ++e)
+                if (!std::isfinite(axial_forces[e]))
+                    return Result(std::unexpected(
+                        FemError::Element{elements[e].member(),
+                                          ElementError{ElementError::NonFiniteAxialForce{axial_forces[e]}}}));
+            a.build_pattern();
+            if (!a.springs_on_pattern(system.partition)) return std::nullopt;
+            if (auto r = a.add_values(system, elements, lookup, axial_forces); !r)
+                return Result(std::unexpected(r.error()));
+            return a.finish();
+        } catch (const std::bad_alloc&) {
+            return Result(
+                std::unexpected(FemError::SparseAssembly{FemError::SparseAssembly::Kind::OutOfMemory}));
+        }
+    }
+
+private:
+    static constexpr std::size_t none = static_cast<std::size_t>(-1);
+
+    // Free position of every extended index (none when constrained); false unless the partition
+    // is a permutation of 0 … n + m − 1 without turned axes.
+    bool usable(const DofPartition& p) {
+        if (!p.rotations.empty()) return false;
+        const std::size_t total = p.free.size() + p.constrained.size();
+        nf_ = p.free.size();
+        free_position_.assign(total, none);
+        std::vector<bool> seen(total, false);
+        for (const std::span<const std::size_t> list : {std::span(p.free), std::span(p.constrained)})
+            for (std::size_t g : list) {
+                if (g >= total || seen[g]) return false;
+                seen[g] = true;
+            }
+        for (std::size_t k = 0; k < p.free.size(); ++k) free_position_[p.free[k]] = k;
+        return true;
+    }
+
+    // The free positions of each element's map columns (none for constrained ones), flat; the
+    // first map error, as the entry-list assembly meets it.
+    std::expected<void, FemError> gather_columns(const UnreleasedSystem& system,
+                                                 std::span<const ElementData> elements,
+                                                 const DofLookup& lookup) {
+        column_starts_.assign(elements.size() + 1, 0);
+        columns_.reserve(6 * elements.size() + system.hinges.size());
+        for (std::size_t e = 0; e < elements.size(); ++e) {
+            auto m = element_map_with(system, e, elements[e], lookup);
+            if (!m) return std::unexpected(m.error());
+            for (std::size_t c : m->columns) columns_.push_back(free_position_.at(c));
+            column_starts_[e + 1] = columns_.size();
+        }
+        return {};
+    }
+
+    std::span<const std::size_t> columns_of(std::size_t e) const {
+        return std::span(columns_).subspan(column_starts_[e], column_starts_[e + 1] - column_starts_[e]);
+    }
+
+    void build_pattern() {
+        const std::size_t elements = column_starts_.size() - 1;
+        std::vector<std::size_t> incident_starts(nf_ + 1, 0);
+        for (std::size_t c : columns_)
+            if (c != none) ++incident_starts[c + 1];
+        for (std::size_t j = 0; j < nf_; ++j) incident_starts[j + 1] += incident_starts[j];
+        std::vector<std::size_t> incident(incident_starts[nf_]);
+        {
+            std::vector<std::size_t> next(incident_starts.begin(), incident_starts.end() - 1);
+            for (std::size_t e = 0; e < elements; ++e)
+                for (std::size_t c : columns_of(e))
+                    if (c != none) incident[next[c]++] = e;
+        }
+        std::vector<std::size_t> mark(nf_, none);
+        auto for_each_row = [&](std::size_t j, auto&& visit) {
+            for (std::size_t p = incident_starts[j]; p < incident_starts[j + 1]; ++p)
+                for (std::size_t r : columns_of(incident[p]))
+                    if (r != none && mark[r] != j) {
+                        mark[r] = j;
+                        visit(r);
+                    }
+        };
+        starts_.assign(nf_ + 1, 0);
+        for (std::size_t j = 0; j < nf_; ++j) for_each_row(j, [&](std::size_t) { ++starts_[j + 1]; });
+        for (std::size_t j = 0; j < nf_; ++j) starts_[j + 1] += starts_[j];
+        const std::size_t nnz = starts_[nf_];
+        rows_.reserve(nnz);
+        memory::advise_huge_pages(rows_.data(), nnz * sizeof(std::size_t));
+        rows_.resize(nnz);
+        std::fill(mark.begin(), mark.end(), none);
+        for (std::size_t j = 0; j < nf_; ++j) {
+            std::size_t fill = starts_[j];
+            for_each_row(j, [&](std::size_t r) { rows_[fill++] = r; });
+            std::sort(rows_.begin() + static_cast<std::ptrdiff_t>(starts_[j]),
+                      rows_.begin() + static_cast<std::ptrdiff_t>(starts_[j + 1]));
+        }
+    }
+
+    std::size_t slot(std::size_t row, std::size_t column) const {
+        const auto first = rows_.begin() + static_cast<std::ptrdiff_t>(starts_[column]);
+        const auto last = rows_.begin() + static_cast<std::ptrdiff_t>(starts_[column + 1]);
+        const auto it = std::lower_bound(first, last, row);
+        return it != last && *it == row ? static_cast<std::size_t>(it - rows_.begin()) : none;
+    }
+
+    bool springs_on_pattern(const DofPartition& p) const {
+        for (const SpringRecord& s : p.springs) {
+            if (s.index >= free_position_.size()) return false;
+            const std::size_t f = free_position_[s.index];
+            if (f != none && slot(f, f) == none) return false;
+        }
+        return true;
+    }
+
+    static std::vector<double> negative_zeros(std::size_t count) {
+        std::vector<double> v;
+        v.reserve(count);
+        memory::advise_huge_pages(v.data(), count * sizeof(double));
+        v.assign(count, -0.0);
+        return v;
+    }
+
+    std::expected<void, FemError> add_values(const UnreleasedSystem& system,
+                                             std::span<const ElementData> elements, const DofLookup& lookup,
+                                             std::span<const double> axial_forces) {
+        ke_ = negative_zeros(rows_.size());
+        kg_ = negative_zeros(rows_.size());
+        for (std::size_t e = 0; e < elements.size(); ++e) {
+            auto m = element_map_with(system, e, elements[e], lookup);
+            if (!m) return std::unexpected(m.error());
+            const DenseMatrix ke = elastic_matrix(*m, elements[e]);
+            const DenseMatrix kg = geometric_matrix(*m, elements[e], axial_forces[e]);
+            const std::span<const std::size_t> columns = columns_of(e);
+            for (std::size_t a = 0; a < columns.size(); ++a) {
+                if (columns[a] == none) continue;
+                for (std::size_t b = 0; b < columns.size(); ++b) {
+                    if (columns[b] == none) continue;
+                    const std::size_t s = slot(columns[a], columns[b]);
+                    QV_ASSERT(s != none, "an entry inside the element pattern");
+                    ke_[s] += ke(a, b);
+                    kg_[s] += kg(a, b);
+                }
+            }
+        }
+        for (const SpringRecord& s : system.partition.springs) {
+            const std::size_t f = free_position_[s.index];
+            if (f != none) ke_[slot(f, f)] += s.stiffness;
+        }
+        return {};
+    }
+
+    template <class T>
+    static std::vector<T> advised_copy(const std::vector<T>& v) {
+        std::vector<T> out;
+        out.reserve(v.size());
+        memory::advise_huge_pages(out.data(), v.size() * sizeof(T));
+        out.assign(v.begin(), v.end());
+        return out;
+    }
+
+    Result finish() {
+        auto ke = assembly::sparse::from_compressed(nf_, nf_, advised_copy(starts_), advised_copy(rows_),
+                                                    std::move(ke_));
+        if (!ke) return std::unexpected(ke.error());
+        auto kg =
+            assembly::sparse::from_compressed(nf_, nf_, std::move(starts_), std::move(rows_), std::move(kg_));
+        if (!kg) return std::unexpected(kg.error());
+        return UnreleasedSystem::FreeBlocks{std::move(*ke), std::move(*kg)};
+    }
+
+    std::size_t nf_ = 0;
+    std::vector<std::size_t> free_position_;
+    std::vector<std::size_t> column_starts_, columns_;
+    std::vector<std::size_t> starts_, rows_;
+    std::vector<double> ke_, kg_;
+};
+
 }  // namespace
 
 std::expected<UnreleasedSystem, FemError> UnreleasedSystem::build(std::span<const ElementData> elements,
@@ -226,6 +445,17 @@ std::expected<BlockPartition, FemError> UnreleasedSystem::geometric_blocks(
         system.partition,
         [&](StiffnessSink& sink) { return assemble_geometric(system, elements, map, sink, axial_forces); },
         false, 36 * elements.size());
+}
+
+std::expected<UnreleasedSystem::FreeBlocks, FemError> UnreleasedSystem::free_blocks(
+    const UnreleasedSystem& system, std::span<const ElementData> elements, const DofMap& map,
+    std::span<const double> axial_forces) {
+    if (auto direct = FreeAssembly::build(system, elements, map, axial_forces)) return std::move(*direct);
+    auto elastic = elastic_blocks(system, elements, map);
+    if (!elastic) return std::unexpected(elastic.error());
+    auto geometric = geometric_blocks(system, elements, map, axial_forces);
+    if (!geometric) return std::unexpected(geometric.error());
+    return FreeBlocks{std::move(elastic->k_ff), std::move(geometric->k_ff)};
 }
 
 std::expected<Vector6, FemError> UnreleasedSystem::element_end_displacements(

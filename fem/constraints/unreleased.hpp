@@ -76,6 +76,19 @@ struct UnreleasedSystem {
                                                                     const DofMap& map,
                                                                     std::span<const double> axial_forces);
 
+    // The free-free blocks of elastic_blocks and geometric_blocks, bit for bit and with their
+    // errors in that order. Both are added in place on one pattern (the element maps serve both)
+    // instead of through entry lists; the entry lists are used where that does not apply (turned
+    // support axes, a partition that is not a permutation, a spring off the element pattern).
+    struct FreeBlocks {
+        SparseMatrix k_e;
+        SparseMatrix k_g;
+    };
+    static std::expected<FreeBlocks, FemError> free_blocks(const UnreleasedSystem& system,
+                                                           std::span<const ElementData> elements,
+                                                           const DofMap& map,
+                                                           std::span<const double> axial_forces);
+
     // Local end displacements u, v, θ at the start, then the end, of element `index` from an
     // extended vector (n + m entries, global axes); a truss element has rotations 0.
     // DimensionMismatch ("extended displacement vector", "element index") or the map's error.

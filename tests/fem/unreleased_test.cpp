@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -239,6 +241,92 @@ TEST(UnreleasedSystem, EndDisplacementsThroughALookupAsThroughTheMap) {
             else
                 EXPECT_EQ(by_map.error(), by_lookup.error()) << e;
         }
+    }
+}
+
+// Same pattern and the same bits in every stored value (−0, NaN payloads included).
+void expect_same_bits(const SparseMatrix& a, const SparseMatrix& b) {
+    ASSERT_EQ(a.nrows(), b.nrows());
+    ASSERT_EQ(a.ncols(), b.ncols());
+    ASSERT_TRUE(std::ranges::equal(a.col_starts(), b.col_starts()));
+    ASSERT_TRUE(std::ranges::equal(a.row_indices(), b.row_indices()));
+    ASSERT_EQ(a.values().size(), b.values().size());
+    for (std::size_t i = 0; i < a.values().size(); ++i)
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(a.values()[i]), std::bit_cast<std::uint64_t>(b.values()[i]))
+            << i;
+}
+
+// An inclined column, a beam with releases, a column with a rotational spring at its pinned
+// base, and a truss brace; turned axes (the node-4 support of `portal`) only where asked.
+Model sprung_frame(EndReleases beam, bool turned, bool spring_off_elements) {
+    ModelBuilder b(200.0, 1.0, 0.5);
+    b.node(1, 0, 0).node(2, 3, 4).node(3, 8, 4).node(4, 8, 0).node(5, 13, 0);
+    b.member(1, 1, 2);
+    b.member(2, 2, 3, [&](Member& m) { m.releases = beam; });
+    b.member(3, 4, 3, [&](Member& m) {
+        if (spring_off_elements) m.releases.start.moment = true;
+    });
+    b.truss(4, 5, 3);
+    b.support(1, true, true, true).support(5, true, true, false);
+    b.support(4, true, true, false, 0, 0, 30.0, turned ? std::numbers::pi / 6 : 0.0);
+    return b.model;
+}
+
+// The free-free blocks built together equal those of elastic_blocks and geometric_blocks bit for
+// bit, on the in-place path and on the cases it leaves to the entry lists.
+TEST(UnreleasedSystem, FreeBlocksEqualTheElasticAndGeometricBlocks) {
+    const struct {
+        const char* name;
+        EndReleases beam;
+        bool turned, spring_off_elements;
+    } cases[] = {
+        {"no releases", {}, false, false},
+        {"moment hinges", releases({0, 0, 1, 0, 0, 1}), false, false},
+        {"axial and shear releases", releases({1, 0, 0, 0, 1, 1}), false, false},
+        {"turned support", releases({0, 0, 1, 0, 0, 0}), true, false},
+        {"spring on a released rotation", releases({0, 0, 1, 0, 0, 0}), false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StaticProblem p = problem_of(sprung_frame(c.beam, c.turned, c.spring_off_elements));
+        const UnreleasedSystem s = system_of(p);
+        // Signed zeros and a compression that is not a round number.
+        const std::vector<double> forces{-1.0 / 3.0, -0.0, 2.5e3, -7.0};
+        const auto both = UnreleasedSystem::free_blocks(s, p.elements(), p.dof_map(), forces);
+        const auto elastic = UnreleasedSystem::elastic_blocks(s, p.elements(), p.dof_map());
+        const auto geometric = UnreleasedSystem::geometric_blocks(s, p.elements(), p.dof_map(), forces);
+        ASSERT_TRUE(both.has_value());
+        ASSERT_TRUE(elastic.has_value());
+        ASSERT_TRUE(geometric.has_value());
+        expect_same_bits(both->k_e, elastic->k_ff);
+        expect_same_bits(both->k_g, geometric->k_ff);
+    }
+}
+
+// Errors come as the two separate builds give them: a missing dof before a force, then the count,
+// then the first force that is not finite.
+TEST(UnreleasedSystem, FreeBlocksReportTheErrorsOfTheSeparateBuilds) {
+    const StaticProblem p = problem_of(sprung_frame(releases({0, 0, 1, 0, 0, 0}), false, false));
+    const UnreleasedSystem s = system_of(p);
+    const auto& el = p.elements();
+    DofMap without_node_3 = p.dof_map();
+    without_node_3.index.erase(DofRef{NodeId{3}, Dof::Ux});
+    const std::vector<double> nan_forces{1.0, NAN, INFINITY, 1.0};
+    const struct {
+        const char* name;
+        const DofMap& map;
+        std::vector<double> forces;
+        std::string text;
+    } cases[] = {
+        {"missing dof", without_node_3, nan_forces, "Ux of node 3 is missing from the DOF map"},
+        {"force count", p.dof_map(), {1.0, 2.0}, "axial force count is 2, expected 4"},
+        {"NaN force", p.dof_map(), nan_forces, "member 2: axial force NaN N is not finite"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto both = UnreleasedSystem::free_blocks(s, el, c.map, c.forces);
+        ASSERT_FALSE(both.has_value());
+        EXPECT_EQ(to_string(both.error()), c.text);
     }
 }
 
