@@ -5,6 +5,7 @@
 // and building the draw list; render_ms: closing the toolkit frame; gl_ms: OpenGL drawing it, to
 // glFinish) and the size of its draw data. The process time includes the renderer's threads.
 
+#include "bench/frame_dump.hpp"
 #include "bench/null_painter.hpp"
 #include "bench/portal_model.hpp"
 #include "gui/actions/messages.hpp"
@@ -22,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -146,6 +148,9 @@ void BM_CanvasFramePortal100(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) frame(w, view, model, selection, context, warm_up);  // fit and warm up
     view.zoom *= static_cast<double>(state.range(1));
     frame(w, view, model, selection, context, warm_up);
+    bench::dump_frame(
+        "portal_loads" + std::to_string(state.range(0)) + "_zoom" + std::to_string(state.range(1)), 1400,
+        900);
     Stages stages;
     for (auto _ : state) frame(w, view, model, selection, context, stages);
     report(state, stages);
@@ -172,6 +177,7 @@ void BM_CanvasFrameEmpty(benchmark::State& state) {
         &project.display_units, nullptr, NodalLoadDisplay::Resultant, &project.section_colors, false};
     Stages warm_up;
     for (int i = 0; i < 3; ++i) frame(w, view, model, selection, context, warm_up);
+    bench::dump_frame("empty", 1400, 900);
     Stages stages;
     for (auto _ : state) frame(w, view, model, selection, context, stages);
     report(state, stages);

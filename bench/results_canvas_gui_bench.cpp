@@ -4,6 +4,7 @@
 // bench` runs it under xvfb-run.
 
 #include "analysis/run.hpp"
+#include "bench/frame_dump.hpp"
 #include "bench/null_painter.hpp"
 #include "bench/portal_model.hpp"
 #include "gui/canvas/canvas_frame.hpp"
@@ -100,6 +101,7 @@ void BM_ResultsCanvasFramePortal100(benchmark::State& state) {
     const viewport::canvas::CanvasContext context{
         &project.display_units, nullptr, NodalLoadDisplay::Resultant, &project.section_colors, false, &shown};
     for (int i = 0; i < 3; ++i) frame(view, model, context);  // fit, copy the result and warm up
+    bench::dump_frame("results_m_deformed_reactions", 1400, 900);
     for (auto _ : state) frame(view, model, context);
     state.counters["members"] = static_cast<double>(model.members().size());
 }
