@@ -10,6 +10,7 @@
 #include "bench/portal_model.hpp"
 #include "gui/actions/messages.hpp"
 #include "gui/canvas/canvas_frame.hpp"
+#include "gui/platform/allocator.hpp"
 #include "gui/shell/theme_ui.hpp"
 #include "gui/tools/canvas_click.hpp"
 #include "gui/tools/tool_state.hpp"
@@ -30,6 +31,9 @@ namespace {
 using namespace qv;
 using qv::gui::Vec2;
 using namespace qv::gui;
+
+// The allocator keeps freed memory as the program's window sets it up.
+const bool allocator_set = (gui::platform::keep_freed_memory_for_reuse(), true);
 
 struct Window {
     GLFWwindow* window = nullptr;

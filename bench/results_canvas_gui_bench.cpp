@@ -8,6 +8,7 @@
 #include "bench/null_painter.hpp"
 #include "bench/portal_model.hpp"
 #include "gui/canvas/canvas_frame.hpp"
+#include "gui/platform/allocator.hpp"
 #include "gui/shell/theme_ui.hpp"
 
 #include <GLFW/glfw3.h>
@@ -25,6 +26,9 @@ namespace {
 using namespace qv;
 using namespace qv::gui;
 using qv::gui::Vec2;
+
+// The allocator keeps freed memory as the program's window sets it up.
+const bool allocator_set = (gui::platform::keep_freed_memory_for_reuse(), true);
 
 struct Window {
     GLFWwindow* window = nullptr;
