@@ -5,10 +5,12 @@
 // and building the draw list; render_ms: closing the toolkit frame; gl_ms: OpenGL drawing it, to
 // glFinish) and the size of its draw data. The process time includes the renderer's threads.
 
+#include "bench/frame_dump.hpp"
 #include "bench/null_painter.hpp"
 #include "bench/portal_model.hpp"
 #include "gui/actions/messages.hpp"
 #include "gui/canvas/canvas_frame.hpp"
+#include "gui/platform/allocator.hpp"
 #include "gui/shell/theme_ui.hpp"
 #include "gui/tools/canvas_click.hpp"
 #include "gui/tools/tool_state.hpp"
@@ -22,12 +24,16 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
 using namespace qv;
 using qv::gui::Vec2;
 using namespace qv::gui;
+
+// The allocator keeps freed memory as the program's window sets it up.
+const bool allocator_set = (gui::platform::keep_freed_memory_for_reuse(), true);
 
 struct Window {
     GLFWwindow* window = nullptr;
@@ -146,6 +152,9 @@ void BM_CanvasFramePortal100(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) frame(w, view, model, selection, context, warm_up);  // fit and warm up
     view.zoom *= static_cast<double>(state.range(1));
     frame(w, view, model, selection, context, warm_up);
+    bench::dump_frame(
+        "portal_loads" + std::to_string(state.range(0)) + "_zoom" + std::to_string(state.range(1)), 1400,
+        900);
     Stages stages;
     for (auto _ : state) frame(w, view, model, selection, context, stages);
     report(state, stages);
@@ -172,6 +181,7 @@ void BM_CanvasFrameEmpty(benchmark::State& state) {
         &project.display_units, nullptr, NodalLoadDisplay::Resultant, &project.section_colors, false};
     Stages warm_up;
     for (int i = 0; i < 3; ++i) frame(w, view, model, selection, context, warm_up);
+    bench::dump_frame("empty", 1400, 900);
     Stages stages;
     for (auto _ : state) frame(w, view, model, selection, context, stages);
     report(state, stages);

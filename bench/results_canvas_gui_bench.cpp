@@ -4,9 +4,11 @@
 // bench` runs it under xvfb-run.
 
 #include "analysis/run.hpp"
+#include "bench/frame_dump.hpp"
 #include "bench/null_painter.hpp"
 #include "bench/portal_model.hpp"
 #include "gui/canvas/canvas_frame.hpp"
+#include "gui/platform/allocator.hpp"
 #include "gui/shell/theme_ui.hpp"
 
 #include <GLFW/glfw3.h>
@@ -24,6 +26,9 @@ namespace {
 using namespace qv;
 using namespace qv::gui;
 using qv::gui::Vec2;
+
+// The allocator keeps freed memory as the program's window sets it up.
+const bool allocator_set = (gui::platform::keep_freed_memory_for_reuse(), true);
 
 struct Window {
     GLFWwindow* window = nullptr;
@@ -100,6 +105,7 @@ void BM_ResultsCanvasFramePortal100(benchmark::State& state) {
     const viewport::canvas::CanvasContext context{
         &project.display_units, nullptr, NodalLoadDisplay::Resultant, &project.section_colors, false, &shown};
     for (int i = 0; i < 3; ++i) frame(view, model, context);  // fit, copy the result and warm up
+    bench::dump_frame("results_m_deformed_reactions", 1400, 900);
     for (auto _ : state) frame(view, model, context);
     state.counters["members"] = static_cast<double>(model.members().size());
 }

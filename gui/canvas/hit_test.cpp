@@ -233,7 +233,7 @@ std::optional<LoadHit> load_glyph_at(const Model& model, LoadCaseId load_case, c
             if (d <= 8.0f) nearest.offer({LoadHitKind::Nodal, id.value}, d);
         }
     }
-    member_loads::StackCounter distributed_count;
+    member_loads::StackCounter distributed_count(model.member_loads().size());
     member_loads::StackCounter thermal_count;
     for (const auto& [id, load] : model.member_loads()) {
         if (load.load_case_id != load_case) continue;

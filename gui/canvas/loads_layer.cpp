@@ -77,7 +77,7 @@ void paint_loads(Painter& painter, const LoadsPaintInput& in, const NodePoints& 
     auto is_hovered = [&](bool nodal, std::uint64_t id) {
         return in.hovered && (in.hovered->kind == LoadHitKind::Nodal) == nodal && in.hovered->id == id;
     };
-    member_loads::StackCounter distributed;
+    member_loads::StackCounter distributed(in.model.member_loads().size());
     member_loads::StackCounter thermal;
     member_loads::TextMemo memo;
     for (const auto& [id, load] : in.model.member_loads()) {

@@ -326,6 +326,12 @@ std::size_t counter_hash(std::uint64_t key) {
 }
 }  // namespace
 
+StackCounter::StackCounter(std::size_t members) {
+    std::size_t size = 64;
+    while (size < members * 2 + 2 && size < (std::size_t{1} << 40)) size *= 2;
+    slots_.assign(size, Slot{});
+}
+
 StackCounter::Slot* StackCounter::slot(std::uint64_t key) {
     if ((used_ + 1) * 2 > slots_.size()) {
         std::vector<Slot> old = std::move(slots_);

@@ -104,6 +104,9 @@ private:
 // frame's loads allocates only when it grows.
 class StackCounter {
 public:
+    StackCounter() = default;
+    // Room for this many members at once, so that counting them never regrows the table.
+    explicit StackCounter(std::size_t members);
     // The count so far, then incremented.
     unsigned take(MemberId member);
     // The count so far.

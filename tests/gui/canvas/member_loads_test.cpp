@@ -217,5 +217,24 @@ TEST(MemberLoadGlyph, TextMemoKeepsDistinctTexts) {
     EXPECT_EQ(made, 4);
 }
 
+// A counter sized up front counts as one that grows: past its size too, and for ids that share
+// slots in a small table.
+TEST(MemberLoadGlyph, SizedStackCounterCountsAsGrowingOne) {
+    StackCounter growing;
+    StackCounter sized(8);
+    for (std::uint64_t round = 0; round < 3; ++round) {
+        for (std::uint64_t id : {1ull, 2ull, 65ull, 129ull, 1ull << 40, 7ull}) {
+            EXPECT_EQ(sized.peek(MemberId{id}), growing.peek(MemberId{id}));
+            EXPECT_EQ(sized.take(MemberId{id}), round);
+            EXPECT_EQ(growing.take(MemberId{id}), round);
+        }
+    }
+    for (std::uint64_t id = 1000; id < 1100; ++id) EXPECT_EQ(sized.take(MemberId{id}), 0u);
+    for (std::uint64_t id = 1000; id < 1100; ++id) EXPECT_EQ(sized.peek(MemberId{id}), 1u);
+    EXPECT_EQ(sized.peek(MemberId{1}), 3u);
+    EXPECT_EQ(sized.take(MemberId{0}), 0u);  // no member has id 0
+    EXPECT_EQ(sized.peek(MemberId{0}), 0u);
+}
+
 }  // namespace
 }  // namespace qv::gui::viewport::member_loads
