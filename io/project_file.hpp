@@ -1,6 +1,7 @@
 #pragma once
-// Loading and saving project files (JSON, format version 1). Loading probes the format version
-// before it reads the whole document; saving converts, prints and replaces the file atomically.
+// Loading and saving project files (JSON, format version 1). Loading answers as if it probed the
+// format version before reading the whole document (an accepted document is read in one pass);
+// saving converts, prints and replaces the file atomically.
 // Every failure is one ProjectFileError; nothing is thrown or logged.
 
 #include "io/errors.hpp"
