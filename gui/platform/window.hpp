@@ -87,8 +87,10 @@ public:
 // Called once, after the window and its ImGui context exist and before the first frame.
 using ApplicationCreator = std::function<std::unique_ptr<Application>()>;
 
-// Runs the event loop until the window closes. Returns the window layer's error description
-// when no window can be opened (no display, no OpenGL context).
+// Runs the event loop until the window closes. Key and character events reach the toolkit at
+// the start of a frame through an input queue (input_queue.hpp), so a tap shorter than a frame
+// is still seen. Returns the window layer's error description when no window can be opened (no
+// display, no OpenGL context).
 std::expected<void, std::string> run_window(const WindowOptions& options, ApplicationCreator creator);
 
 // Wakes the event loop from any thread so that it runs a frame.
