@@ -70,7 +70,11 @@ public:
     // Calls f(slot, object) for every object in ascending id.
     template <class F>
     void for_each(F&& f) const {
-        for (std::uint32_t slot = 0; slot < slots(); ++slot) {
+        // The objects lie scattered in the map's nodes: ask for a few of them ahead.
+        constexpr std::uint32_t kAhead = 4;
+        const std::uint32_t n = slots();
+        for (std::uint32_t slot = 0; slot < n; ++slot) {
+            if (slot + kAhead < n && slots_[slot + kAhead]) __builtin_prefetch(slots_[slot + kAhead]);
             if (const T* item = slots_[slot]) f(slot, *item);
         }
     }

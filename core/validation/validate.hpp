@@ -48,8 +48,10 @@ std::vector<Diagnostic> validate_model(const Model& model, Scratch& scratch);
 std::vector<Diagnostic> check_requested(const Model& model, std::span<const LoadCaseId> load_cases,
                                         std::span<const LoadCombinationId> combinations);
 
-// The individual passes, in the order `validate_model` runs them between its own member,
-// material and section passes. Each appends its findings to `out` in production order.
+// The individual passes, in the order of the validation, which places them after its own
+// member, material and section passes. Each appends its findings to `out` in production order.
+// `validate_model` returns what running all passes in that order and sorting gives; it runs the
+// checks of single members together in one walk, which the sort cannot tell apart.
 
 // Node coordinates, supports (missing node, angle, springs), orphan nodes, the empty model and
 // connected structures without any restrained degree of freedom.
