@@ -141,9 +141,9 @@ std::expected<double, FemError> out_of_balance(const TangentSystem& system, std:
 }
 
 // ‖u − u(previous)‖ / ‖u‖ over the full global vectors; +∞ without a previous iterate.
-double displacement_change(std::span<const double> u, const Iterate* previous) {
-    if (previous == nullptr) return std::numeric_limits<double>::infinity();
-    const std::span<const double> before = previous->solution.displacements;
+double displacement_change(std::span<const double> u, const std::optional<std::vector<double>>& previous) {
+    if (!previous) return std::numeric_limits<double>::infinity();
+    const std::span<const double> before = *previous;
     double diff = 0.0, size = 0.0;
     for (std::size_t i = 0; i < u.size(); ++i) {
         const double d = u[i] - (i < before.size() ? before[i] : 0.0);
@@ -182,10 +182,11 @@ std::expected<SecondOrderSolution, FemError> solve(const Model& model, LoadCaseI
 
     std::vector<double> axial_forces(elements->size(), 0.0);
     std::optional<Iterate> previous;
+    std::optional<std::vector<double>> previous_displacements;  // of the iterate before this pass
     // Every pass has the pattern of the first: the solver may reuse the last pass's factor.
     std::unique_ptr<Factorization> factor;
     BlockPartition spare;                     // the last pass's blocks, refilled by the next
-    std::vector<ElementData> spare_elements;  // the elements of the iterate before the last
+    std::vector<ElementData> spare_elements;  // an earlier iterate's elements, refilled by the next pass
     std::optional<PassCache> cache;           // what the first pass leaves for the others
     for (std::uint64_t k = 0;; ++k) {
         std::vector<ElementData> tangent = std::move(spare_elements);
@@ -212,6 +213,11 @@ std::expected<SecondOrderSolution, FemError> solve(const Model& model, LoadCaseI
                                            pass_number(k - 1)};
             if (k > settings.max_iterations)
                 return std::unexpected(FemError::NotConverged{settings.max_iterations, delta, *rho});
+            // Only its displacements matter from here on: the rest is freed before this pass
+            // allocates its solution in the same memory.
+            previous_displacements = std::move(previous->solution.displacements);
+            spare_elements = std::move(previous->elements);
+            previous.reset();
         }
 
         auto refactored = solver.refactorize(system->blocks.k_ff, std::move(factor));
@@ -223,13 +229,12 @@ std::expected<SecondOrderSolution, FemError> solve(const Model& model, LoadCaseI
         auto solution = recovery::recover(map, system->elements, std::move(system->element_loads), partition,
                                           system->blocks, system->split, *u_free);
         if (!solution) return std::unexpected(solution.error());
-        const double delta = displacement_change(solution->displacements, previous ? &*previous : nullptr);
+        const double delta = displacement_change(solution->displacements, previous_displacements);
         auto next_forces = cache ? cache->mean_axial_forces(system->elements, solution->element_results)
                                  : prepare_members(system->elements, *solution);
         if (!next_forces) return std::unexpected(next_forces.error());
         axial_forces = *next_forces;
         spare = std::move(system->blocks);
-        if (previous) spare_elements = std::move(previous->elements);
         previous = Iterate{std::move(*solution), std::move(system->elements), std::move(*u_free),
                            std::move(*next_forces), delta};
     }
