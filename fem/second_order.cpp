@@ -64,14 +64,13 @@ std::expected<void, FemError> apply_initial_displacements(std::vector<ElementDat
     return {};
 }
 
-// The elements with the axial forces, written over `out` (which keeps its memory).
-std::expected<void, FemError> tangent_elements(std::span<const ElementData> elements,
-                                               std::span<const double> axial_forces, std::uint64_t k,
-                                               std::vector<ElementData>& out) {
-    if (axial_forces.size() != elements.size())
+// The elements with the axial forces, in place. An element's tangent depends on its axial
+// force alone, so the elements of any earlier pass serve as the start.
+std::expected<void, FemError> tangent_elements(std::vector<ElementData>& out,
+                                               std::span<const double> axial_forces, std::uint64_t k) {
+    if (axial_forces.size() != out.size())
         return std::unexpected(
-            FemError::DimensionMismatch{SizeCheck::AxialForceCount, elements.size(), axial_forces.size()});
-    out.assign(elements.begin(), elements.end());
+            FemError::DimensionMismatch{SizeCheck::AxialForceCount, out.size(), axial_forces.size()});
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double n = axial_forces[i];
         const MemberId member = out[i].member();
@@ -189,8 +188,11 @@ std::expected<SecondOrderSolution, FemError> solve(const Model& model, LoadCaseI
     std::vector<ElementData> spare_elements;  // an earlier iterate's elements, refilled by the next pass
     std::optional<PassCache> cache;           // what the first pass leaves for the others
     for (std::uint64_t k = 0;; ++k) {
-        std::vector<ElementData> tangent = std::move(spare_elements);
-        if (auto made = tangent_elements(*elements, axial_forces, k, tangent); !made)
+        // The first pass starts from the elements themselves, every later one from the last
+        // pass's, written into the memory of the one before.
+        std::vector<ElementData> tangent = std::move(previous ? spare_elements : *elements);
+        if (previous) tangent.assign(previous->elements.begin(), previous->elements.end());
+        if (auto made = tangent_elements(tangent, axial_forces, k); !made)
             return std::unexpected(made.error());
         auto system =
             cache ? assemble_cached(*cache, std::move(tangent), partition, *u_c, std::move(spare))
