@@ -111,14 +111,13 @@ std::expected<CaseResults, AnalysisError> solve_target(const RunSetup& run, cons
                                       run.solver);
     if (!solved) return fail(std::move(solved.error()));
     const CaseSolution& solution = solved->solution;
-    const auto axial = second_order::prepare_members(solved->elements, solution);
-    if (!axial) return fail(axial.error());
+    const std::vector<double>& axial = solved->axial_forces;
     const std::vector<second_order_members::PartElement> elements = part_elements(solved->elements);
 
     const LoadTerm term{t.load_case, 1.0};
     const EquilibriumCheck check =
         corrected_equilibrium(check_equilibrium(run.refined.model, std::span(&term, 1), solution),
-                              solution.element_results, *axial, elements);
+                              solution.element_results, axial, elements);
     if (!check.passed())
         return std::unexpected(AnalysisError{AnalysisError::EquilibriumCheckFailed{t.target, check}});
 

@@ -7,6 +7,7 @@
 #include "fem/recovery.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -27,9 +28,12 @@ PartResults part_results(const PartElement& e, const ElementEndForces& record,
     const auto& d = record.end_displacements;
     const std::array<double, 6> w0 = e.truss ? std::array<double, 6>{} : e.initial;
 
-    const PiecewisePolynomial n = loads.axial.scaled(-1.0).add_linear(-f[0], 0.0);
     const double chord = (d[4] - d[1]) + (w0[4] - w0[1]);
-    const PiecewisePolynomial m_a = loads.moment.add_linear(-f[2], f[1] + e.axial_force * chord / l);
+    analysis::MemberDiagrams diagrams;
+    diagrams.axial = loads.axial.scaled(-1.0).add_linear(-f[0], 0.0);
+    diagrams.moment = loads.moment.add_linear(-f[2], f[1] + e.axial_force * chord / l);
+    diagrams.shear = diagrams.moment.derivative();
+    diagrams.length = l;
 
     analysis::DeflectionStiffness stiffness;
     stiffness.ea = e.ea;
@@ -39,19 +43,24 @@ PartResults part_results(const PartElement& e, const ElementEndForces& record,
     }
     stiffness.axial_only = e.truss;
     const std::array<double, 6> ends{d[0], d[1], d[2], d[3], d[4], d[5]};
-    const auto first =
-        analysis::integrate_deflection(analysis::MemberDiagrams{n, m_a.derivative(), m_a, l}, stiffness,
-                                       loads.thermal_strain, loads.thermal_curvature, ends);
+    const auto first = analysis::integrate_deflection(diagrams, stiffness, loads.thermal_strain,
+                                                      loads.thermal_curvature, ends);
 
     // Deflection from the part's chord, bow included: zero at the start of the part.
     const PiecewisePolynomial w = analysis::interpolate_deflection(w0, l, e.truss).v;
     const PiecewisePolynomial offset = first.v.add_scaled(w, 1.0).add_linear(-(d[1] + w0[1]), -chord / l);
-    const PiecewisePolynomial m = m_a.add_scaled(offset, e.axial_force);
-    const PiecewisePolynomial v_shear = m.derivative();
-    auto final_curves = analysis::integrate_deflection(analysis::MemberDiagrams{n, v_shear, m, l}, stiffness,
-                                                       loads.thermal_strain, loads.thermal_curvature, ends);
+    diagrams.moment = diagrams.moment.add_scaled(offset, e.axial_force);
+    diagrams.shear = diagrams.moment.derivative();
+    auto final_curves = analysis::integrate_deflection(diagrams, stiffness, loads.thermal_strain,
+                                                       loads.thermal_curvature, ends);
 
-    PartResults out{n, v_shear, m, std::move(final_curves.u), std::move(final_curves.v), {}, ends};
+    PartResults out{std::move(diagrams.axial),
+                    std::move(diagrams.shear),
+                    std::move(diagrams.moment),
+                    std::move(final_curves.u),
+                    std::move(final_curves.v),
+                    {},
+                    ends};
     for (std::size_t i = 0; i < 6; ++i) {
         out.end_actions[i] = f[i];
     }
@@ -70,7 +79,10 @@ std::expected<analysis::MemberResults, FemError> member_results(const Model& use
     }
     const GroupedElementLoads grouped = element_loads::group_by_member(solution.element_loads);
 
-    std::unordered_map<MemberId, PartResults> by_part;
+    // The parts' results in element order, found by member (the last element of a member wins).
+    std::vector<PartResults> results;
+    results.reserve(elements.size());
+    std::unordered_map<MemberId, std::size_t> by_part;
     by_part.reserve(elements.size());
     for (const PartElement& e : elements) {
         const auto record = records.find(e.member);
@@ -78,22 +90,33 @@ std::expected<analysis::MemberResults, FemError> member_results(const Model& use
             return std::unexpected(FemError::NotFound{EntityRef::of(e.member)});
         }
         const auto loads = grouped.find(e.member);
-        by_part.insert_or_assign(
-            e.member, part_results(e, *record->second,
-                                   loads == grouped.end() ? std::span<const LoadPiece>{} : loads->second));
+        results.push_back(part_results(
+            e, *record->second, loads == grouped.end() ? std::span<const LoadPiece>{} : loads->second));
+        by_part.insert_or_assign(e.member, results.size() - 1);
+    }
+    // A part in one member's list only gives its curves to that member's join.
+    std::vector<std::uint32_t> uses(results.size(), 0);
+    for (const auto& [member, list] : parts) {
+        for (const MemberId p : list) {
+            if (const auto it = by_part.find(p); it != by_part.end()) {
+                ++uses[it->second];
+            }
+        }
     }
 
     analysis::MemberResults out;
     for (const auto& [member, list] : parts) {
         const FemError missing = FemError::NotFound{EntityRef::of(member)};
-        std::vector<const PartResults*> chain;
+        std::vector<PartResults*> chain;
         chain.reserve(list.size());
+        bool shared = false;
         for (const MemberId p : list) {
             const auto it = by_part.find(p);
             if (it == by_part.end()) {
                 return std::unexpected(missing);
             }
-            chain.push_back(&it->second);
+            chain.push_back(&results[it->second]);
+            shared = shared || uses[it->second] > 1;
         }
         const auto points = user.member_end_points(member);
         const auto found = user.member_by_id(member);
@@ -107,8 +130,8 @@ std::expected<analysis::MemberResults, FemError> member_results(const Model& use
         const auto join = [&](PiecewisePolynomial PartResults::*curve) {
             std::vector<PiecewisePolynomial> curves;
             curves.reserve(chain.size());
-            for (const PartResults* p : chain) {
-                curves.push_back(p->*curve);
+            for (PartResults* p : chain) {
+                curves.push_back(shared ? p->*curve : std::move(p->*curve));
             }
             return analysis::join_part_curves(curves, length);
         };

@@ -14,6 +14,7 @@
 #include "fem/constraints/blocks.hpp"
 #include "fem/constraints/partition.hpp"
 #include "fem/member_loads.hpp"
+#include "fem/second_order_system.hpp"
 #include "fem/solvers/sparse.hpp"
 #include "fem/static_problem.hpp"
 
@@ -27,6 +28,7 @@ struct Iterate {
     CaseSolution solution;
     std::vector<ElementData> elements;
     std::vector<double> u_free;
+    std::vector<double> axial_forces;  // of the solution, for the next pass
     double displacement_change = 0.0;
 };
 
@@ -62,21 +64,21 @@ std::expected<void, FemError> apply_initial_displacements(std::vector<ElementDat
     return {};
 }
 
-std::expected<std::vector<ElementData>, FemError> tangent_elements(std::span<const ElementData> elements,
-                                                                   std::span<const double> axial_forces,
-                                                                   std::uint64_t k) {
-    if (axial_forces.size() != elements.size())
+// The elements with the axial forces, in place. An element's tangent depends on its axial
+// force alone, so the elements of any earlier pass serve as the start.
+std::expected<void, FemError> tangent_elements(std::vector<ElementData>& out,
+                                               std::span<const double> axial_forces, std::uint64_t k) {
+    if (axial_forces.size() != out.size())
         return std::unexpected(
-            FemError::DimensionMismatch{SizeCheck::AxialForceCount, elements.size(), axial_forces.size()});
-    std::vector<ElementData> tangent(elements.begin(), elements.end());
-    for (std::size_t i = 0; i < tangent.size(); ++i) {
+            FemError::DimensionMismatch{SizeCheck::AxialForceCount, out.size(), axial_forces.size()});
+    for (std::size_t i = 0; i < out.size(); ++i) {
         const double n = axial_forces[i];
-        const MemberId member = tangent[i].member();
-        if (auto* truss = tangent[i].get_if<ElementData::Truss>()) {
+        const MemberId member = out[i].member();
+        if (auto* truss = out[i].get_if<ElementData::Truss>()) {
             if (!std::isfinite(n))
                 return std::unexpected(FemError::Element{member, ElementError::NonFiniteAxialForce{n}});
             truss->element.axial_force = n;
-        } else if (auto* frame = tangent[i].get_if<ElementData::Frame>()) {
+        } else if (auto* frame = out[i].get_if<ElementData::Frame>()) {
             auto with_n = frame->element.with_axial_force(n);
             if (!with_n) {
                 if (with_n.error().is<ElementError::ReleasedStiffnessLost>())
@@ -86,28 +88,44 @@ std::expected<std::vector<ElementData>, FemError> tangent_elements(std::span<con
             frame->element = *with_n;
         }
     }
-    return tangent;
+    return {};
 }
 
+// The general path: pattern from the previous pass's blocks, loads from the model.
 std::expected<TangentSystem, FemError> assemble(const Model& model, LoadCaseId load_case,
-                                                std::span<const ElementData> elements,
-                                                std::span<const double> axial_forces, std::uint64_t k,
-                                                const DofMap& map, const DofPartition& partition,
-                                                const std::vector<double>& u_c, BlockPartition previous) {
-    auto tangent = tangent_elements(elements, axial_forces, k);
-    if (!tangent) return std::unexpected(tangent.error());
+                                                std::vector<ElementData> tangent, const DofMap& map,
+                                                const DofPartition& partition, const std::vector<double>& u_c,
+                                                BlockPartition previous) {
     // The tangent elements connect the dofs the previous pass's did: its blocks' pattern serves.
-    auto blocks = BlockPartition::rebuild(*tangent, map, partition, std::move(previous));
+    auto blocks = BlockPartition::rebuild(tangent, map, partition, std::move(previous));
     if (!blocks) return std::unexpected(blocks.error());
     // The equivalent nodal loads take the tangent elements' axial forces on their bow offsets.
-    auto loads = global::load_vector(model, load_case, *tangent, map);
+    auto loads = global::load_vector(model, load_case, tangent, map);
     if (!loads) return std::unexpected(loads.error());
     auto split = partition.split_load_vector(std::move(loads->f), u_c);
     if (!split) return std::unexpected(split.error());
     auto rhs = BlockPartition::effective_free_load(*blocks, split->f_free, split->u_constrained);
     if (!rhs) return std::unexpected(rhs.error());
-    return TangentSystem{std::move(*tangent), std::move(*blocks), std::move(loads->element_loads),
+    return TangentSystem{std::move(tangent), std::move(*blocks), std::move(loads->element_loads),
                          std::move(*split), std::move(*rhs)};
+}
+
+// The same system from what the first pass left.
+std::expected<TangentSystem, FemError> assemble_cached(const PassCache& cache,
+                                                       std::vector<ElementData> tangent,
+                                                       const DofPartition& partition,
+                                                       const std::vector<double>& u_c,
+                                                       BlockPartition previous) {
+    auto blocks = cache.stiffness(tangent, std::move(previous));
+    if (!blocks) return std::unexpected(blocks.error());
+    auto f = cache.load_vector(tangent);
+    if (!f) return std::unexpected(f.error());
+    auto split = partition.split_load_vector(std::move(*f), u_c);
+    if (!split) return std::unexpected(split.error());
+    auto rhs = BlockPartition::effective_free_load(*blocks, split->f_free, split->u_constrained);
+    if (!rhs) return std::unexpected(rhs.error());
+    return TangentSystem{std::move(tangent), std::move(*blocks), cache.element_loads(), std::move(*split),
+                         std::move(*rhs)};
 }
 
 // ‖K_ff·u_f(previous) − r‖ relative to ‖r‖ + ‖K_ff‖_F·‖u_f(previous)‖ (absolute when that is 0).
@@ -122,9 +140,9 @@ std::expected<double, FemError> out_of_balance(const TangentSystem& system, std:
 }
 
 // ‖u − u(previous)‖ / ‖u‖ over the full global vectors; +∞ without a previous iterate.
-double displacement_change(std::span<const double> u, const Iterate* previous) {
-    if (previous == nullptr) return std::numeric_limits<double>::infinity();
-    const std::span<const double> before = previous->solution.displacements;
+double displacement_change(std::span<const double> u, const std::optional<std::vector<double>>& previous) {
+    if (!previous) return std::numeric_limits<double>::infinity();
+    const std::span<const double> before = *previous;
     double diff = 0.0, size = 0.0;
     for (std::size_t i = 0; i < u.size(); ++i) {
         const double d = u[i] - (i < before.size() ? before[i] : 0.0);
@@ -163,23 +181,45 @@ std::expected<SecondOrderSolution, FemError> solve(const Model& model, LoadCaseI
 
     std::vector<double> axial_forces(elements->size(), 0.0);
     std::optional<Iterate> previous;
+    std::optional<std::vector<double>> previous_displacements;  // of the iterate before this pass
     // Every pass has the pattern of the first: the solver may reuse the last pass's factor.
     std::unique_ptr<Factorization> factor;
-    BlockPartition spare;  // the last pass's blocks, refilled by the next
+    BlockPartition spare;                     // the last pass's blocks, refilled by the next
+    std::vector<ElementData> spare_elements;  // an earlier iterate's elements, refilled by the next pass
+    std::optional<PassCache> cache;           // what the first pass leaves for the others
     for (std::uint64_t k = 0;; ++k) {
+        // The first pass starts from the elements themselves, every later one from the last
+        // pass's, written into the memory of the one before.
+        std::vector<ElementData> tangent = std::move(previous ? spare_elements : *elements);
+        if (previous) tangent.assign(previous->elements.begin(), previous->elements.end());
+        if (auto made = tangent_elements(tangent, axial_forces, k); !made)
+            return std::unexpected(made.error());
         auto system =
-            assemble(model, load_case, *elements, axial_forces, k, map, partition, *u_c, std::move(spare));
+            cache ? assemble_cached(*cache, std::move(tangent), partition, *u_c, std::move(spare))
+                  : assemble(model, load_case, std::move(tangent), map, partition, *u_c, std::move(spare));
         if (!system) return std::unexpected(system.error());
+        if (k == 0)
+            cache = PassCache::from_first_pass(model, load_case, system->elements, map, partition,
+                                               system->blocks, system->element_loads);
 
         if (previous) {
             const auto rho = out_of_balance(*system, previous->u_free);
             if (!rho) return std::unexpected(rho.error());
             const double delta = previous->displacement_change;
             if (delta <= settings.displacement_tolerance && *rho <= settings.residual_tolerance)
-                return SecondOrderSolution{std::move(previous->solution), std::move(previous->elements),
-                                           delta, *rho, pass_number(k - 1)};
+                return SecondOrderSolution{std::move(previous->solution),
+                                           std::move(previous->elements),
+                                           std::move(previous->axial_forces),
+                                           delta,
+                                           *rho,
+                                           pass_number(k - 1)};
             if (k > settings.max_iterations)
                 return std::unexpected(FemError::NotConverged{settings.max_iterations, delta, *rho});
+            // Only its displacements matter from here on: the rest is freed before this pass
+            // allocates its solution in the same memory.
+            previous_displacements = std::move(previous->solution.displacements);
+            spare_elements = std::move(previous->elements);
+            previous.reset();
         }
 
         auto refactored = solver.refactorize(system->blocks.k_ff, std::move(factor));
@@ -191,12 +231,14 @@ std::expected<SecondOrderSolution, FemError> solve(const Model& model, LoadCaseI
         auto solution = recovery::recover(map, system->elements, std::move(system->element_loads), partition,
                                           system->blocks, system->split, *u_free);
         if (!solution) return std::unexpected(solution.error());
-        const double delta = displacement_change(solution->displacements, previous ? &*previous : nullptr);
-        auto next_forces = prepare_members(system->elements, *solution);
+        const double delta = displacement_change(solution->displacements, previous_displacements);
+        auto next_forces = cache ? cache->mean_axial_forces(system->elements, solution->element_results)
+                                 : prepare_members(system->elements, *solution);
         if (!next_forces) return std::unexpected(next_forces.error());
-        axial_forces = std::move(*next_forces);
+        axial_forces = *next_forces;
         spare = std::move(system->blocks);
-        previous = Iterate{std::move(*solution), std::move(system->elements), std::move(*u_free), delta};
+        previous = Iterate{std::move(*solution), std::move(system->elements), std::move(*u_free),
+                           std::move(*next_forces), delta};
     }
 }
 

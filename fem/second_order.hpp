@@ -30,6 +30,7 @@ using InitialDisplacements = std::map<MemberId, std::array<double, 6>>;
 struct SecondOrderSolution {
     CaseSolution solution;              // the converged iterate
     std::vector<ElementData> elements;  // with the axial forces and initial displacements it used
+    std::vector<double> axial_forces;   // of the solution: prepare_members(elements, solution)
     double displacement_change = 0.0;   // of that iterate
     double residual = 0.0;              // under the following pass's stiffness and loads
     std::uint32_t iterations = 0;       // number of the returned iterate; the linear solve is 0

@@ -15,6 +15,18 @@
 extern "C" void omp_set_max_active_levels(int levels);
 extern "C" void openblas_set_num_threads(int threads);
 
+// The entry of every `#pragma omp parallel` region compiled by GCC, CHOLMOD's included. The
+// runtime's own version builds and frees a team and wakes the team's barrier through a futex
+// system call even for a team of one thread, which the regions here always are (see below); the
+// supernodal kernel opens a region per supernode and per update, tens of thousands per
+// factorization, so that this overhead took a quarter of it. Defined in the executable, this
+// runs every region's body on the calling thread: a team of one, exactly what the runtime
+// would run, without the team. Inside it omp_get_num_threads() is 1 and omp_get_thread_num()
+// is 0, as in a team of one.
+extern "C" void GOMP_parallel(void (*body)(void*), void* data, unsigned /*threads*/, unsigned /*flags*/) {
+    body(data);
+}
+
 namespace qv {
 
 namespace {
