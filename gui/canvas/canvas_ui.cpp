@@ -91,6 +91,7 @@ CanvasResponse show(ViewState& view, const Model& model, const Selection& select
     const Rect rect{{pos.x, pos.y}, {pos.x + size.x, pos.y + size.y}};
     const CanvasInput input = gather_input(rect);
     auto painter = std::make_shared<ImGuiPainter>(ImGui::GetWindowDrawList(), rect);
+    painter->trim_background_under_first_fill();  // the canvas's background hides the window's
     return run_canvas_frame(std::move(painter), view, model, selection, hover_mode, context, input);
 }
 

@@ -235,6 +235,7 @@ std::optional<LoadHit> load_glyph_at(const Model& model, LoadCaseId load_case, c
     }
     member_loads::StackCounter distributed_count(model.member_loads().size());
     member_loads::StackCounter thermal_count;
+    member_loads::MemberFinder members(model.members());
     for (const auto& [id, load] : model.member_loads()) {
         if (load.load_case_id != load_case) continue;
         unsigned k = 0;
@@ -242,9 +243,9 @@ std::optional<LoadHit> load_glyph_at(const Model& model, LoadCaseId load_case, c
             k = distributed_count.take(load.member_id);
         else if (std::holds_alternative<member_load::Thermal>(load.kind))
             k = thermal_count.take(load.member_id);
-        const auto member = model.member_by_id(load.member_id);
+        const Member* member = members.find(load.member_id);
         if (!member) continue;
-        const auto geometry = member_loads::member_geometry(**member, points);
+        const auto geometry = member_loads::member_geometry(*member, points);
         if (!geometry || !member_loads::all_finite(load.kind)) continue;
         const Vec2 A = geometry->start;
         const Vec2 B = geometry->end;

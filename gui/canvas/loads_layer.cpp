@@ -80,6 +80,7 @@ void paint_loads(Painter& painter, const LoadsPaintInput& in, const NodePoints& 
     member_loads::StackCounter distributed(in.model.member_loads().size());
     member_loads::StackCounter thermal;
     member_loads::TextMemo memo;
+    member_loads::MemberFinder members(in.model.members());
     for (const auto& [id, load] : in.model.member_loads()) {
         if (load.load_case_id != lc.id) continue;
         unsigned k = 0;
@@ -87,9 +88,9 @@ void paint_loads(Painter& painter, const LoadsPaintInput& in, const NodePoints& 
             k = distributed.take(load.member_id);
         else if (std::holds_alternative<member_load::Thermal>(load.kind))
             k = thermal.take(load.member_id);
-        const auto member = in.model.member_by_id(load.member_id);
+        const Member* member = members.find(load.member_id);
         if (!member) continue;
-        const auto geometry = member_loads::member_geometry(**member, points);
+        const auto geometry = member_loads::member_geometry(*member, points);
         if (!geometry) continue;
         member_loads::paint_member_load_on(is_hovered(false, id.value) ? hovered : normal, *geometry, rect,
                                            load, k, in.units, &memo);

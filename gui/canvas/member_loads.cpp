@@ -101,9 +101,11 @@ std::optional<DistributedGlyph> place_distributed(const global_member_load::Dist
     const Vec2 u = screen_unit(D);
     const qv::Vec2 qs = form.start_intensity;
     const qv::Vec2 qe = form.end_intensity;
-    const qv::Vec2 dominant = norm(qe) > norm(qs) ? qe : qs;
-    const double G = norm(dominant);
-    const double qmax = std::max(norm(qs), norm(qe));
+    const double norm_s = norm(qs);
+    const double norm_e = norm(qe);
+    const qv::Vec2 dominant = norm_e > norm_s ? qe : qs;
+    const double G = norm_e > norm_s ? norm_e : norm_s;
+    const double qmax = std::max(norm_s, norm_e);
     if (!(G > 0.0) || !std::isfinite(G)) return std::nullopt;
     const Vec2 ds{static_cast<float>(dominant.x / G), static_cast<float>(-dominant.y / G)};
     g.dominant_screen = ds;
@@ -144,11 +146,14 @@ std::optional<DistributedGlyph> place_distributed(const global_member_load::Dist
     const Vec2 B1 = P1 + shift;
     if (!box_meets(B0, B1, 52.0f, rect)) return std::nullopt;
     const int n = station_count(std::hypot(B1.x - B0.x, B1.y - B0.y));
+    // Equal ends give every station the start's intensity (up to the sign of a zero component),
+    // so its length.
+    const bool constant = qs.x == qe.x && qs.y == qe.y;
     for (int i = 0; i <= n; ++i) {
         const double t = static_cast<double>(i) / n;
         const Vec2 p = B0 + (B1 - B0) * static_cast<float>(t);
         const qv::Vec2 q{qs.x + (qe.x - qs.x) * t, qs.y + (qe.y - qs.y) * t};
-        const double m = norm(q);
+        const double m = constant ? norm_s : norm(q);
         if (m > 0.0 && std::isfinite(m)) {
             const auto length = static_cast<float>(lmax * m / qmax);
             const Vec2 d{static_cast<float>(q.x / m), static_cast<float>(-q.y / m)};
@@ -309,6 +314,27 @@ void paint_member_load_on(const CanvasPen& pen, const MemberGeometry& member, Re
     } else if (const auto* d = std::get_if<global_member_load::Distributed>(&form)) {
         paint_distributed(pen, member, rect, load, *d, k, units, memo);
     }
+}
+
+MemberFinder::MemberFinder(const std::map<MemberId, Member>& members)
+    : members_(&members), last_(members.end()) {}
+
+const Member* MemberFinder::find(MemberId id) {
+    if (last_ != members_->end() && last_->first < id) {
+        auto it = last_;
+        for (int step = 0; step < 4 && ++it != members_->end() && !(id < it->first); ++step) {
+            if (it->first == id) {
+                last_ = it;
+                return &it->second;
+            }
+        }
+    } else if (last_ != members_->end() && last_->first == id) {
+        return &last_->second;
+    }
+    const auto it = members_->find(id);
+    if (it == members_->end()) return nullptr;
+    last_ = it;
+    return &it->second;
 }
 
 bool is_distributed(const MemberLoadKind& kind) {

@@ -11,6 +11,7 @@
 #include "gui/canvas/view_state.hpp"
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -120,6 +121,20 @@ private:
     Slot* slot(std::uint64_t key);
     std::vector<Slot> slots_;
     std::size_t used_ = 0;
+};
+
+// Finds members of a model by id, as `Model::member_by_id` does; quickest when asked in
+// ascending order (loads listed member by member), as each search first looks a few members on
+// from the last one found.
+class MemberFinder {
+public:
+    explicit MemberFinder(const std::map<MemberId, Member>& members);
+    // The member, or null.
+    const Member* find(MemberId id);
+
+private:
+    const std::map<MemberId, Member>* members_;
+    std::map<MemberId, Member>::const_iterator last_;
 };
 
 // Whether the kind is a distributed load (uniform, partial uniform, linearly varying).

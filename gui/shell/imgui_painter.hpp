@@ -39,7 +39,15 @@ public:
     void pop_clip() override;
     Rect clip_rect() const override;
 
+    // With the painter's first opaque unrounded fill, what the list holds before it (a window's
+    // background and border) is drawn only around the pixels that fill covers: the rendered
+    // picture stays the same byte for byte, with one window-sized fill less. Needs the toolkit
+    // context; meant for the canvas, whose background covers its window but for the border.
+    void trim_background_under_first_fill() { trim_background_ = true; }
+
 private:
+    // Keeps what the list holds so far off the pixels the fill `rect` will cover.
+    void trim_background_under(Rect rect);
     // A filled label box from the baked pieces; false when it cannot be.
     bool baked_box(Rect rect, unsigned int color);
     // The baked shapes' place, when the atlas holds them.
@@ -51,6 +59,7 @@ private:
     bool shapes_ = false;
     float shapes_u_ = 0.0f, shapes_v_ = 0.0f, texel_u_ = 0.0f, texel_v_ = 0.0f;
     BakedBlockUv block_;
+    bool trim_background_ = false;
 };
 
 // The shapes the painter draws from the atlas: the canvas's node dots, the filled label boxes,

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <span>
+#include <vector>
 
 namespace qv::gui {
 namespace {
@@ -500,6 +502,7 @@ bool ImGuiPainter::baked_box(Rect rect, unsigned int color) {
 }
 
 void ImGuiPainter::rect(Rect rect, float corner_radius, Color fill, Stroke stroke) {
+    if (trim_background_ && fill.a == 255 && corner_radius == 0.0f) trim_background_under(rect);
     if (fill.a > 0 && !(corner_radius == kBakedBoxRounding && baked_box(rect, to_imgui_color(fill))))
         list_->AddRectFilled(im(rect.min), im(rect.max), to_imgui_color(fill), corner_radius);
     if (visible(stroke))
@@ -633,6 +636,127 @@ Rect ImGuiPainter::text(Vec2 anchor, std::string_view text, const TextStyle& sty
         x += glyph->AdvanceX * scale;
     }
     return covered;
+}
+
+namespace {
+
+// Pixels [x0, x1) × [y0, y1) of the framebuffer, rows from the top.
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    PixelBox meet(const PixelBox& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+// The pixels the OpenGL backend lets a command with this clip reach (its own rounding of the
+// scissor box, on a framebuffer at a scale of 1 from the display's origin); nullopt where that
+// is not known.
+std::optional<PixelBox> scissor_pixels(const ImVec4& clip, int width, int height) {
+    for (const float v : {clip.x, clip.y, clip.z, clip.w})
+        if (!(std::abs(v) < 1e7f)) return std::nullopt;
+    if (clip.z <= clip.x || clip.w <= clip.y) return PixelBox{};
+    const int x = static_cast<int>(clip.x);
+    const int y = static_cast<int>(static_cast<float>(height) - clip.w);
+    const int w = static_cast<int>(clip.z - clip.x);
+    const int h = static_cast<int>(clip.w - clip.y);
+    if (x < 0 || y < 0 || w < 0 || h < 0) return std::nullopt;
+    return PixelBox{x, height - (y + h), x + w, height - y}.meet({0, 0, width, height});
+}
+
+// The alpha the renderer gets for an atlas texel (the RGBA texture when there is one); 0 outside.
+int uploaded_alpha(const ImFontAtlas& atlas, int x, int y) {
+    if (x < 0 || y < 0 || x >= atlas.TexWidth || y >= atlas.TexHeight) return 0;
+    const std::size_t at =
+        static_cast<std::size_t>(y) * static_cast<std::size_t>(atlas.TexWidth) + static_cast<std::size_t>(x);
+    if (atlas.TexPixelsRGBA32)
+        return static_cast<int>((atlas.TexPixelsRGBA32[at] >> IM_COL32_A_SHIFT) & 0xFF);
+    if (atlas.TexPixelsAlpha8) return atlas.TexPixelsAlpha8[at];
+    return 0;
+}
+
+bool whole(float v) { return std::abs(v) < 1e6f && v == std::floor(v); }
+
+}  // namespace
+
+void ImGuiPainter::trim_background_under(Rect rect) {
+    trim_background_ = false;  // only the first opaque fill
+    if (!ImGui::GetCurrentContext()) return;
+    const ImGuiIO& io = ImGui::GetIO();
+    const ImVec2 origin = ImGui::GetMainViewport()->Pos;
+    if (io.DisplayFramebufferScale.x != 1.0f || io.DisplayFramebufferScale.y != 1.0f || origin.x != 0.0f ||
+        origin.y != 0.0f || list_->_Splitter._Count > 1 || !(io.DisplaySize.x >= 1.0f) ||
+        !(io.DisplaySize.y >= 1.0f) || io.DisplaySize.x > 32768.0f || io.DisplaySize.y > 32768.0f)
+        return;
+    const int width = static_cast<int>(io.DisplaySize.x);
+    const int height = static_cast<int>(io.DisplaySize.y);
+    // The fill is one quad of the white texel: exactly opaque where the texel is read at its
+    // centre and is fully opaque itself.
+    const ImDrawListSharedData* data = list_->_Data;
+    if (!data || !data->Font || !data->Font->ContainerAtlas) return;
+    const ImFontAtlas& atlas = *data->Font->ContainerAtlas;
+    const float wx = data->TexUvWhitePixel.x * static_cast<float>(atlas.TexWidth) - 0.5f;
+    const float wy = data->TexUvWhitePixel.y * static_cast<float>(atlas.TexHeight) - 0.5f;
+    if (!whole(wx) || !whole(wy) || uploaded_alpha(atlas, static_cast<int>(wx), static_cast<int>(wy)) != 255)
+        return;
+    for (const float v : {rect.min.x, rect.min.y, rect.max.x, rect.max.y})
+        if (!(std::abs(v) < 1e6f)) return;
+    // The fill's pixels: centres inside, kept clear of its edges by more than the renderer's
+    // snapping, within the scissor it is drawn under.
+    constexpr float margin = 1.0f / 64.0f;
+    const auto fill_scissor = scissor_pixels(list_->_CmdHeader.ClipRect, width, height);
+    if (!fill_scissor) return;
+    const PixelBox covered = PixelBox{static_cast<int>(std::ceil(rect.min.x - 0.5f + margin)),
+                                      static_cast<int>(std::ceil(rect.min.y - 0.5f + margin)),
+                                      static_cast<int>(std::floor(rect.max.x - 0.5f - margin)) + 1,
+                                      static_cast<int>(std::floor(rect.max.y - 0.5f - margin)) + 1}
+                                 .meet(*fill_scissor);
+    if (covered.empty()) return;
+
+    // Everything drawn before the fill lies in earlier commands (the fill's own one is still
+    // empty): each is drawn again once per strip of the framebuffer around the hidden box, its
+    // scissor cut to the strip. Every pixel outside the box gets the same fragments in the same
+    // order as before; those inside get none, and the fill overwrites them exactly.
+    ImVector<ImDrawCmd>& cmds = list_->CmdBuffer;
+    if (cmds.Size < 2 || cmds.back().ElemCount != 0 || cmds.back().UserCallback ||
+        cmds.back().IdxOffset != static_cast<unsigned int>(list_->IdxBuffer.Size))
+        return;
+    unsigned int next = 0;
+    for (int k = 0; k + 1 < cmds.Size; ++k) {
+        if (cmds[k].UserCallback || cmds[k].IdxOffset != next) return;
+        next += cmds[k].ElemCount;
+    }
+    if (next != static_cast<unsigned int>(list_->IdxBuffer.Size)) return;
+    const PixelBox strips[4] = {PixelBox{0, 0, width, covered.y0}, PixelBox{0, covered.y1, width, height},
+                                PixelBox{0, covered.y0, covered.x0, covered.y1},
+                                PixelBox{covered.x1, covered.y0, width, covered.y1}};
+    std::vector<ImDrawCmd> out_cmds;
+    std::vector<ImDrawIdx> out_idx;
+    for (int k = 0; k + 1 < cmds.Size; ++k) {
+        const ImDrawCmd& cmd = cmds[k];
+        const auto reach = scissor_pixels(cmd.ClipRect, width, height);
+        if (!reach) return;
+        for (const PixelBox& strip : strips) {
+            const PixelBox box = reach->meet(strip);
+            if (box.empty() || cmd.ElemCount == 0) continue;
+            ImDrawCmd piece = cmd;
+            // Whole pixels, so that the backend's scissor box is exactly this one.
+            piece.ClipRect = ImVec4(static_cast<float>(box.x0), static_cast<float>(box.y0),
+                                    static_cast<float>(box.x1), static_cast<float>(box.y1));
+            piece.IdxOffset = static_cast<unsigned int>(out_idx.size());
+            out_idx.insert(out_idx.end(), list_->IdxBuffer.Data + cmd.IdxOffset,
+                           list_->IdxBuffer.Data + cmd.IdxOffset + cmd.ElemCount);
+            out_cmds.push_back(piece);
+        }
+    }
+    ImDrawCmd current = cmds.back();
+    current.IdxOffset = static_cast<unsigned int>(out_idx.size());
+    out_cmds.push_back(current);
+    cmds.resize(static_cast<int>(out_cmds.size()));
+    std::copy(out_cmds.begin(), out_cmds.end(), cmds.Data);
+    list_->IdxBuffer.resize(static_cast<int>(out_idx.size()));
+    std::copy(out_idx.begin(), out_idx.end(), list_->IdxBuffer.Data);
+    list_->_IdxWritePtr = list_->IdxBuffer.Data + list_->IdxBuffer.Size;
 }
 
 void ImGuiPainter::push_clip(Rect rect) {

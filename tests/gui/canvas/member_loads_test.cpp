@@ -236,5 +236,20 @@ TEST(MemberLoadGlyph, SizedStackCounterCountsAsGrowingOne) {
     EXPECT_EQ(sized.peek(MemberId{0}), 0u);
 }
 
+// The finder answers as the model's lookup does, in any order of asking: ascending with small and
+// large steps, repeats, going back, ids between and past the members, and id 0.
+TEST(MemberLoadGlyph, MemberFinderFindsWhatTheModelFinds) {
+    Model model;
+    for (std::uint64_t i = 1; i <= 12; ++i) testing::add_node(model, i, static_cast<double>(i), 0.0);
+    for (std::uint64_t i : {1, 2, 5, 6, 7, 9, 10, 11}) testing::add_member(model, i, i, i + 1);
+    ASSERT_EQ(model.members().size(), 8u);
+    MemberFinder finder(model.members());
+    for (const std::uint64_t id : {1, 2, 2, 5, 6, 11, 3, 4, 5, 9, 10, 1, 12, 40, 0, 8, 9}) {
+        const auto expected = model.member_by_id(MemberId{id});
+        const Member* found = finder.find(MemberId{id});
+        EXPECT_EQ(found, expected ? *expected : nullptr) << id;
+    }
+}
+
 }  // namespace
 }  // namespace qv::gui::viewport::member_loads
