@@ -33,20 +33,6 @@ std::int64_t total_order_key(double v) {
     return bits ^ static_cast<std::int64_t>(static_cast<std::uint64_t>(bits >> 63) >> 1);
 }
 
-// Same pattern and bit-identical values: the factor of one serves the other.
-bool same_matrix(const SparseMatrix& a, const SparseMatrix& b) {
-    if (a.nrows() != b.nrows() || a.ncols() != b.ncols()) return false;
-    const auto starts_a = a.col_starts(), starts_b = b.col_starts();
-    const auto rows_a = a.row_indices(), rows_b = b.row_indices();
-    const auto values_a = a.values(), values_b = b.values();
-    return std::equal(starts_a.begin(), starts_a.end(), starts_b.begin(), starts_b.end()) &&
-           std::equal(rows_a.begin(), rows_a.end(), rows_b.begin(), rows_b.end()) &&
-           values_a.size() == values_b.size() &&
-           std::equal(values_a.begin(), values_a.end(), values_b.begin(), [](double x, double y) {
-               return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
-           });
-}
-
 FemError non_finite() { return FemError::NumericalFailure{SolverError::NonFiniteSolution{0}, std::nullopt}; }
 
 }  // namespace
@@ -165,7 +151,7 @@ std::expected<BucklingSolution, FemError> solve(const StaticProblem& problem, co
     // user; the failure is reported as a whole.
     std::unique_ptr<Factorization> own_factor;
     const Factorization* factor = *first_order;
-    if (!same_matrix(ke, problem.blocks().k_ff)) {
+    if (!eigen::same_bits(ke, problem.blocks().k_ff)) {
         auto f = SparseCholeskySolver{}.factorize(ke);
         if (!f) {
             if (f.error().is<SolverError::Singular>())

@@ -17,6 +17,7 @@
 
 #include "fem/huge_page_allocator.hpp"
 #include "fem/huge_pages.hpp"
+#include "fem/solvers/block_product.hpp"
 
 // The BLAS the sparse factor already uses (serial OpenBLAS): its matrix product runs several
 // times faster than Eigen's on the tall, thin shapes of the Lanczos basis.
@@ -231,27 +232,7 @@ struct ProductScratch {
 // assembly::sparse::multiply sums it. Precondition: A is square of order n; y holds n·k values.
 void block_product(const SparseMatrix& a, std::span<const double> x, std::size_t k, double sign,
                    ProductScratch& scratch, std::span<double> y) {
-    const std::size_t n = a.ncols();
-    assert(x.size() == n * k && y.size() == n * k);
-    HugeVector& xr = scratch.xr;
-    HugeVector& yr = scratch.yr;
-    xr.resize(n * k);
-    yr.assign(n * k, 0.0);
-    for (std::size_t c = 0; c < k; ++c)
-        for (std::size_t i = 0; i < n; ++i) xr[i * k + c] = x[c * n + i];
-    const auto starts = a.col_starts();
-    const auto rows = a.row_indices();
-    const auto values = a.values();
-    for (std::size_t j = 0; j < n; ++j) {
-        const double* __restrict xj = xr.data() + j * k;
-        for (std::size_t p = starts[j]; p < starts[j + 1]; ++p) {
-            double* __restrict yi = yr.data() + rows[p] * k;
-            const double v = values[p];
-            for (std::size_t c = 0; c < k; ++c) yi[c] += v * xj[c];
-        }
-    }
-    for (std::size_t c = 0; c < k; ++c)
-        for (std::size_t i = 0; i < n; ++i) y[c * n + i] = sign * yr[i * k + c];
+    solvers::multiply_block(a, x, k, sign, scratch.xr, scratch.yr, y);
 }
 
 // y = A·x summed as assembly::sparse::multiply sums it, into y. Precondition: A is square of the
@@ -406,14 +387,19 @@ public:
     }
 
     // Adds the k candidates written into candidates(k); the basis indices of those added,
-    // consecutive. products receives [K_E·Q, B·Q] of the added vectors Q (n × 2·added).
-    std::expected<std::vector<std::size_t>, FemError> extend(std::size_t k, HugeVector& products) {
+    // consecutive. products receives [K_E·Q, B·Q] of the added vectors Q (n × 2·added). ke_w is
+    // K_E·W of the candidates when at hand (as block_product gives it), or empty.
+    std::expected<std::vector<std::size_t>, FemError> extend(std::size_t k, HugeVector& products,
+                                                             std::span<const double> ke_w = {}) {
         const auto ni = static_cast<Eigen::Index>(n_);
         const auto k0 = static_cast<Eigen::Index>(size_);
         const std::span<double> w = candidates(k);
         // Initial energy norms; the candidates without a usable one take no part.
         kw_.resize(n_ * k);
-        block_product(ke_, w, k, 1.0, scratch_, kw_);
+        if (ke_w.size() == n_ * k)
+            std::copy(ke_w.begin(), ke_w.end(), kw_.begin());
+        else
+            block_product(ke_, w, k, 1.0, scratch_, kw_);
         std::vector<double> n0(k, 0.0);
         std::vector<std::size_t> live;
         for (std::size_t q = 0; q < k; ++q) {
@@ -508,7 +494,8 @@ std::expected<std::vector<RitzPair>, FemError> block_ritz_pairs(const SparseMatr
                                                                 const SparseMatrix& kg,
                                                                 const BlockBasis& basis, std::size_t size,
                                                                 const ProjectedRitz& projected,
-                                                                const Factorization& op, bool residuals) {
+                                                                const Factorization& op, bool residuals,
+                                                                Factorization::BlockSolution& solution) {
     const std::size_t count = projected.theta.size();
     std::vector<RitzPair> out;
     if (count == 0) return out;
@@ -527,11 +514,11 @@ std::expected<std::vector<RitzPair>, FemError> block_ritz_pairs(const SparseMatr
         for (std::size_t i = 0; i < n; ++i) kxs[c * n + i] = (*kx)[i] / s_norm;
         std::copy(bx->begin(), bx->end(), bxs.begin() + static_cast<std::ptrdiff_t>(c * n));
     }
-    std::vector<double> ws;
+    std::span<const double> ws;
     if (residuals) {
-        auto w = op.solve_block(bxs, count);
-        if (!w) return std::unexpected(operator_failure(w.error()));
-        ws = std::move(*w);
+        if (auto w = op.solve_block_with_product(bxs, count, solution); !w)
+            return std::unexpected(operator_failure(w.error()));
+        ws = solution.x;
     }
     out.reserve(count);
     for (std::size_t c = 0; c < count; ++c) {
@@ -588,6 +575,7 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
     int stall = 0;
     std::size_t previous_count = 0;
 
+    Factorization::BlockSolution solution;  // kept: its arrays serve every block solve
     auto as_pairs = [](std::vector<RitzPair>&& ritz) {
         std::vector<EigenPair> out;
         out.reserve(ritz.size());
@@ -597,9 +585,24 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
     auto final_pairs =
         [&](std::size_t size,
             const ProjectedRitz& projected) -> std::expected<std::vector<EigenPair>, FemError> {
-        auto pairs = block_ritz_pairs(ke, kg, basis, size, projected, op, false);
+        auto pairs = block_ritz_pairs(ke, kg, basis, size, projected, op, false, solution);
         if (!pairs) return std::unexpected(pairs.error());
         return as_pairs(std::move(*pairs));
+    };
+
+    // The operator's residual check forms K·W of every block it solves; where K is K_E bit for
+    // bit, that product is the first one extend needs.
+    const SparseMatrix* product_matrix = nullptr;
+    bool product_is_ke = false;
+    auto solve = [&](std::span<const double> b, std::size_t kb) -> std::expected<void, FemError> {
+        if (auto w = op.solve_block_with_product(b, kb, solution); !w)
+            return std::unexpected(operator_failure(w.error()));
+        if (solution.matrix != nullptr && solution.matrix != product_matrix) {
+            product_matrix = solution.matrix;
+            product_is_ke = same_bits(*solution.matrix, ke);
+        }
+        if (solution.matrix == nullptr || !product_is_ke) solution.kx.clear();
+        return {};
     };
 
     while (true) {
@@ -613,11 +616,11 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
         const std::size_t kb = block.size();
         std::vector<std::size_t> next;
         if (kb > 0) {
-            auto w = op.solve_block(std::span<const double>(products).subspan(kb * n, kb * n), kb);
-            if (!w) return std::unexpected(operator_failure(w.error()));
-            w_block.assign(w->begin(), w->end());
-            std::copy(w->begin(), w->end(), basis.candidates(kb).begin());
-            auto added = basis.extend(kb, next_products);
+            if (auto w = solve(std::span<const double>(products).subspan(kb * n, kb * n), kb); !w)
+                return std::unexpected(w.error());
+            w_block.assign(solution.x.begin(), solution.x.end());
+            std::copy(solution.x.begin(), solution.x.end(), basis.candidates(kb).begin());
+            auto added = basis.extend(kb, next_products, solution.kx);
             if (!added) return std::unexpected(added.error());
             next = std::move(*added);
         }
@@ -637,7 +640,7 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
         bool converged = false;
         std::vector<RitzPair> pairs;
         if (estimated) {
-            auto formed = block_ritz_pairs(ke, kg, basis, k, *projected, op, true);
+            auto formed = block_ritz_pairs(ke, kg, basis, k, *projected, op, true, solution);
             if (!formed) return std::unexpected(formed.error());
             pairs = std::move(*formed);
             converged = std::all_of(pairs.begin(), pairs.end(), [](const RitzPair& r) {
@@ -657,10 +660,9 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
                 if (!bv) return std::unexpected(bv.error());
                 b_random.insert(b_random.end(), bv->begin(), bv->end());
             }
-            auto restart = op.solve_block(b_random, p);
-            if (!restart) return std::unexpected(operator_failure(restart.error()));
-            std::copy(restart->begin(), restart->end(), basis.candidates(p).begin());
-            auto added = basis.extend(p, next_products);
+            if (auto restart = solve(b_random, p); !restart) return std::unexpected(restart.error());
+            std::copy(solution.x.begin(), solution.x.end(), basis.candidates(p).begin());
+            auto added = basis.extend(p, next_products, solution.kx);
             if (!added) return std::unexpected(added.error());
             next = std::move(*added);
         }
@@ -672,6 +674,19 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
 }
 
 }  // namespace
+
+bool same_bits(const SparseMatrix& a, const SparseMatrix& b) {
+    if (a.nrows() != b.nrows() || a.ncols() != b.ncols()) return false;
+    const auto starts_a = a.col_starts(), starts_b = b.col_starts();
+    const auto rows_a = a.row_indices(), rows_b = b.row_indices();
+    const auto values_a = a.values(), values_b = b.values();
+    return std::equal(starts_a.begin(), starts_a.end(), starts_b.begin(), starts_b.end()) &&
+           std::equal(rows_a.begin(), rows_a.end(), rows_b.begin(), rows_b.end()) &&
+           values_a.size() == values_b.size() &&
+           std::equal(values_a.begin(), values_a.end(), values_b.begin(), [](double x, double y) {
+               return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
+           });
+}
 
 std::vector<double> random_vector(std::uint64_t& state, std::size_t n) {
     std::vector<double> v(n);
