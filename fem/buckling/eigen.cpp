@@ -225,7 +225,8 @@ void multiply_dense(bool transpose, std::size_t rows, std::size_t cols, std::siz
 // The row-major copies block_product works in, kept between calls so that their memory is
 // touched once.
 struct ProductScratch {
-    HugeVector xr, yr;
+    HugeVector& xr;
+    HugeVector& yr;
 };
 
 // Y = sign·A·X for the n × k column-major block X, reading A once: each column of Y is summed as
@@ -354,7 +355,9 @@ std::expected<std::vector<RitzPair>, FemError> ritz_pairs(const KrylovBasis& bas
 // blocks, so that its memory is touched once.
 class BlockBasis {
 public:
-    BlockBasis(const SparseMatrix& ke, const SparseMatrix& kg) : ke_(ke), kg_(kg), n_(ke.nrows()) {}
+    // scratch: the row-major copies of the block products (shared with the operator's).
+    BlockBasis(const SparseMatrix& ke, const SparseMatrix& kg, ProductScratch scratch)
+        : ke_(ke), kg_(kg), n_(ke.nrows()), scratch_(scratch) {}
     BlockBasis(const BlockBasis&) = delete;
     BlockBasis& operator=(const BlockBasis&) = delete;
     ~BlockBasis() {
@@ -387,23 +390,23 @@ public:
     }
 
     // Adds the k candidates written into candidates(k); the basis indices of those added,
-    // consecutive. products receives [K_E·Q, B·Q] of the added vectors Q (n × 2·added). ke_w is
-    // K_E·W of the candidates when at hand (as block_product gives it), or empty.
+    // consecutive. products receives [K_E·Q, B·Q] of the added vectors Q (n × 2·added). kw is a
+    // work array for K_E·W; with kw_ready it holds K_E·W of the candidates already (as
+    // block_product gives it).
     std::expected<std::vector<std::size_t>, FemError> extend(std::size_t k, HugeVector& products,
-                                                             std::span<const double> ke_w = {}) {
+                                                             HugeVector& kw, bool kw_ready) {
         const auto ni = static_cast<Eigen::Index>(n_);
         const auto k0 = static_cast<Eigen::Index>(size_);
         const std::span<double> w = candidates(k);
         // Initial energy norms; the candidates without a usable one take no part.
-        kw_.resize(n_ * k);
-        if (ke_w.size() == n_ * k)
-            std::copy(ke_w.begin(), ke_w.end(), kw_.begin());
-        else
-            block_product(ke_, w, k, 1.0, scratch_, kw_);
+        if (!kw_ready || kw.size() != n_ * k) {
+            kw.resize(n_ * k);
+            block_product(ke_, w, k, 1.0, scratch_, kw);
+        }
         std::vector<double> n0(k, 0.0);
         std::vector<std::size_t> live;
         for (std::size_t q = 0; q < k; ++q) {
-            const double e = dot(w.subspan(q * n_, n_), std::span<const double>(kw_).subspan(q * n_, n_));
+            const double e = dot(w.subspan(q * n_, n_), std::span<const double>(kw).subspan(q * n_, n_));
             const double norm = std::sqrt(std::max(e, 0.0));
             if (!(norm > 0.0) || !std::isfinite(norm)) continue;
             n0[q] = norm;
@@ -412,10 +415,10 @@ public:
         Eigen::Map<Eigen::MatrixXd> wm(w.data(), ni, static_cast<Eigen::Index>(k));
         if (k0 > 0 && !live.empty()) {
             for (int pass = 0; pass < 2; ++pass) {
-                if (pass == 1) block_product(ke_, w, k, 1.0, scratch_, kw_);
+                if (pass == 1) block_product(ke_, w, k, 1.0, scratch_, kw);
                 // C = Vᵀ·(K_E·W), W ← W − V·C.
                 Eigen::MatrixXd c(k0, static_cast<Eigen::Index>(k));
-                multiply_dense(true, size_, k, n_, v_, kw_.data(), 0.0, c.data());
+                multiply_dense(true, size_, k, n_, v_, kw.data(), 0.0, c.data());
                 const Eigen::MatrixXd minus_c = -c;
                 multiply_dense(false, n_, k, size_, v_, minus_c.data(), 1.0, wm.data());
             }
@@ -485,7 +488,6 @@ private:
     std::vector<double> b_rows_;
     std::vector<double> a_rows_;
     ProductScratch scratch_;
-    HugeVector kw_;  // K_E·W of the candidates
 };
 
 // The normalised Ritz pairs of a projected problem on the first `size` basis vectors; with
@@ -548,7 +550,10 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
                                                                const Factorization& op, std::size_t m) {
     const std::size_t n = ke.nrows();
     std::uint64_t state = seed;
-    BlockBasis basis(ke, kg);
+    // The operator's arrays, kept: they serve every block solve, and their work arrays the block
+    // products, and their K·X array holds K_E·W for extend.
+    Factorization::BlockSolution solution;
+    BlockBasis basis(ke, kg, ProductScratch{solution.rows, solution.row_products});
     std::vector<std::size_t> block;
 
     const std::size_t p = std::min(n, std::max<std::size_t>(m, 3));
@@ -567,7 +572,7 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
             const Vector r = random_vector(state, n);
             std::copy(r.begin(), r.end(), start.begin() + static_cast<std::ptrdiff_t>(i * n));
         }
-        auto added = basis.extend(p, products);
+        auto added = basis.extend(p, products, solution.kx, false);
         if (!added) return std::unexpected(added.error());
         block = std::move(*added);
     }
@@ -575,7 +580,6 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
     int stall = 0;
     std::size_t previous_count = 0;
 
-    Factorization::BlockSolution solution;  // kept: its arrays serve every block solve
     auto as_pairs = [](std::vector<RitzPair>&& ritz) {
         std::vector<EigenPair> out;
         out.reserve(ritz.size());
@@ -601,7 +605,6 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
             product_matrix = solution.matrix;
             product_is_ke = same_bits(*solution.matrix, ke);
         }
-        if (solution.matrix == nullptr || !product_is_ke) solution.kx.clear();
         return {};
     };
 
@@ -620,7 +623,8 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
                 return std::unexpected(w.error());
             w_block.assign(solution.x.begin(), solution.x.end());
             std::copy(solution.x.begin(), solution.x.end(), basis.candidates(kb).begin());
-            auto added = basis.extend(kb, next_products, solution.kx);
+            auto added =
+                basis.extend(kb, next_products, solution.kx, product_is_ke && solution.matrix != nullptr);
             if (!added) return std::unexpected(added.error());
             next = std::move(*added);
         }
@@ -662,7 +666,8 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
             }
             if (auto restart = solve(b_random, p); !restart) return std::unexpected(restart.error());
             std::copy(solution.x.begin(), solution.x.end(), basis.candidates(p).begin());
-            auto added = basis.extend(p, next_products, solution.kx);
+            auto added =
+                basis.extend(p, next_products, solution.kx, product_is_ke && solution.matrix != nullptr);
             if (!added) return std::unexpected(added.error());
             next = std::move(*added);
         }
