@@ -562,10 +562,9 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
     // 512 MiB, beyond that the list grows as needed.
     constexpr std::size_t reserved_entries = std::size_t{1} << 26;
     basis.reserve(std::min({n, 30 * p, std::max<std::size_t>(reserved_entries / n, 1)}));
-    // [K_E·Q, B·Q] of the last block and of the next one, and W of the last block: kept between
-    // blocks (swapped, not reallocated).
+    // [K_E·Q, B·Q] of the last block and of the next one: kept between blocks (swapped, not
+    // reallocated). W of the last block stays in solution.x until the next solve.
     HugeVector products = reserved_buffer(2 * n * p), next_products = reserved_buffer(2 * n * p);
-    HugeVector w_block = reserved_buffer(n * p);
     {
         const std::span<double> start = basis.candidates(p);
         for (std::size_t i = 0; i < p; ++i) {
@@ -621,7 +620,6 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
         if (kb > 0) {
             if (auto w = solve(std::span<const double>(products).subspan(kb * n, kb * n), kb); !w)
                 return std::unexpected(w.error());
-            w_block.assign(solution.x.begin(), solution.x.end());
             std::copy(solution.x.begin(), solution.x.end(), basis.candidates(kb).begin());
             auto added =
                 basis.extend(kb, next_products, solution.kx, product_is_ke && solution.matrix != nullptr);
@@ -633,7 +631,8 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
         if (count > 0 && kb > 0) {
             const auto ni = static_cast<Eigen::Index>(next.size()), ki = static_cast<Eigen::Index>(kb);
             Eigen::MatrixXd nw = Eigen::MatrixXd::Zero(ni, ki);
-            if (ni > 0) nw = as_matrix(next_products, n, next.size()).transpose() * as_matrix(w_block, n, kb);
+            if (ni > 0)
+                nw = as_matrix(next_products, n, next.size()).transpose() * as_matrix(solution.x, n, kb);
             const auto last = projected->y.middleRows(static_cast<Eigen::Index>(block.front()), ki);
             for (std::size_t c = 0; c < count && estimated; ++c) {
                 const double e =
