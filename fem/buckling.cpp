@@ -46,9 +46,12 @@ std::vector<double> expand_free_vector(const UnreleasedSystem& system, std::span
     return full;
 }
 
-std::vector<double> normalize_mode(const UnreleasedSystem& system, const DofMap& map, std::vector<double> x) {
+namespace {
+
+// normalize_mode with the map's lookup at hand.
+std::vector<double> normalize_with(const UnreleasedSystem& system, const DofMap& map, const DofLookup& lookup,
+                                   std::vector<double> x) {
     const std::vector<double> full = expand_free_vector(system, x);
-    const DofLookup lookup(map);
     const auto value = [&](NodeId node, Dof dof) {
         const auto g = lookup.find({node, dof});
         return g ? full[*g] : 0.0;
@@ -77,10 +80,11 @@ std::vector<double> normalize_mode(const UnreleasedSystem& system, const DofMap&
     return x;
 }
 
-std::expected<BucklingEigenmode, FemError> mode_from_eigenpair(const eigen::EigenPair& pair,
-                                                               const SparseMatrix& kg, const SparseMatrix& ke,
-                                                               const UnreleasedSystem& system,
-                                                               const StaticProblem& problem, double ke_norm) {
+// mode_from_eigenpair with the lookup of the problem's map at hand (built once for all modes).
+std::expected<BucklingEigenmode, FemError> mode_with(const eigen::EigenPair& pair, const SparseMatrix& kg,
+                                                     const SparseMatrix& ke, const UnreleasedSystem& system,
+                                                     const StaticProblem& problem, double ke_norm,
+                                                     const DofLookup& lookup) {
     auto kgx = sp::multiply(kg, pair.x);
     if (!kgx) return std::unexpected(kgx.error());
     auto kex = sp::multiply(ke, pair.x);
@@ -88,7 +92,7 @@ std::expected<BucklingEigenmode, FemError> mode_from_eigenpair(const eigen::Eige
     const double g = dot(pair.x, *kgx), e = dot(pair.x, *kex);
     const double lambda = 1.0 / (-g / e);
 
-    const std::vector<double> x = normalize_mode(system, problem.dof_map(), pair.x);
+    const std::vector<double> x = normalize_with(system, problem.dof_map(), lookup, pair.x);
     kgx = sp::multiply(kg, x);
     if (!kgx) return std::unexpected(kgx.error());
     kex = sp::multiply(ke, x);
@@ -102,7 +106,6 @@ std::expected<BucklingEigenmode, FemError> mode_from_eigenpair(const eigen::Eige
     const std::vector<double> full = expand_free_vector(system, x);
     const auto& elements = problem.elements();
     mode.member_end_displacements.reserve(elements.size());
-    const DofLookup lookup(problem.dof_map());
     for (std::size_t i = 0; i < elements.size(); ++i) {
         auto u = UnreleasedSystem::element_end_displacements(system, elements, i, lookup, full);
         if (!u) return std::unexpected(u.error());
@@ -113,6 +116,19 @@ std::expected<BucklingEigenmode, FemError> mode_from_eigenpair(const eigen::Eige
         !std::all_of(mode.shape.begin(), mode.shape.end(), [](double v) { return std::isfinite(v); }))
         return std::unexpected(non_finite());
     return mode;
+}
+
+}  // namespace
+
+std::vector<double> normalize_mode(const UnreleasedSystem& system, const DofMap& map, std::vector<double> x) {
+    return normalize_with(system, map, DofLookup(map), std::move(x));
+}
+
+std::expected<BucklingEigenmode, FemError> mode_from_eigenpair(const eigen::EigenPair& pair,
+                                                               const SparseMatrix& kg, const SparseMatrix& ke,
+                                                               const UnreleasedSystem& system,
+                                                               const StaticProblem& problem, double ke_norm) {
+    return mode_with(pair, kg, ke, system, problem, ke_norm, DofLookup(problem.dof_map()));
 }
 
 std::expected<BucklingSolution, FemError> solve(const StaticProblem& problem, const CaseSolution& reference,
@@ -166,8 +182,9 @@ std::expected<BucklingSolution, FemError> solve(const StaticProblem& problem, co
     if (!pairs) return std::unexpected(pairs.error());
     const double ke_norm = sp::frobenius_norm(ke);
     out.modes.reserve(pairs->size());
+    const DofLookup lookup(map);
     for (const eigen::EigenPair& pair : *pairs) {
-        auto mode = mode_from_eigenpair(pair, kg, ke, *system, problem, ke_norm);
+        auto mode = mode_with(pair, kg, ke, *system, problem, ke_norm, lookup);
         if (!mode) return std::unexpected(mode.error());
         out.modes.push_back(std::move(*mode));
     }
