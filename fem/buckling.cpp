@@ -33,20 +33,6 @@ std::int64_t total_order_key(double v) {
     return bits ^ static_cast<std::int64_t>(static_cast<std::uint64_t>(bits >> 63) >> 1);
 }
 
-// Same pattern and bit-identical values: the factor of one serves the other.
-bool same_matrix(const SparseMatrix& a, const SparseMatrix& b) {
-    if (a.nrows() != b.nrows() || a.ncols() != b.ncols()) return false;
-    const auto starts_a = a.col_starts(), starts_b = b.col_starts();
-    const auto rows_a = a.row_indices(), rows_b = b.row_indices();
-    const auto values_a = a.values(), values_b = b.values();
-    return std::equal(starts_a.begin(), starts_a.end(), starts_b.begin(), starts_b.end()) &&
-           std::equal(rows_a.begin(), rows_a.end(), rows_b.begin(), rows_b.end()) &&
-           values_a.size() == values_b.size() &&
-           std::equal(values_a.begin(), values_a.end(), values_b.begin(), [](double x, double y) {
-               return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
-           });
-}
-
 FemError non_finite() { return FemError::NumericalFailure{SolverError::NonFiniteSolution{0}, std::nullopt}; }
 
 }  // namespace
@@ -60,9 +46,12 @@ std::vector<double> expand_free_vector(const UnreleasedSystem& system, std::span
     return full;
 }
 
-std::vector<double> normalize_mode(const UnreleasedSystem& system, const DofMap& map, std::vector<double> x) {
+namespace {
+
+// normalize_mode with the map's lookup at hand.
+std::vector<double> normalize_with(const UnreleasedSystem& system, const DofMap& map, const DofLookup& lookup,
+                                   std::vector<double> x) {
     const std::vector<double> full = expand_free_vector(system, x);
-    const DofLookup lookup(map);
     const auto value = [&](NodeId node, Dof dof) {
         const auto g = lookup.find({node, dof});
         return g ? full[*g] : 0.0;
@@ -91,10 +80,11 @@ std::vector<double> normalize_mode(const UnreleasedSystem& system, const DofMap&
     return x;
 }
 
-std::expected<BucklingEigenmode, FemError> mode_from_eigenpair(const eigen::EigenPair& pair,
-                                                               const SparseMatrix& kg, const SparseMatrix& ke,
-                                                               const UnreleasedSystem& system,
-                                                               const StaticProblem& problem, double ke_norm) {
+// mode_from_eigenpair with the lookup of the problem's map at hand (built once for all modes).
+std::expected<BucklingEigenmode, FemError> mode_with(const eigen::EigenPair& pair, const SparseMatrix& kg,
+                                                     const SparseMatrix& ke, const UnreleasedSystem& system,
+                                                     const StaticProblem& problem, double ke_norm,
+                                                     const DofLookup& lookup) {
     auto kgx = sp::multiply(kg, pair.x);
     if (!kgx) return std::unexpected(kgx.error());
     auto kex = sp::multiply(ke, pair.x);
@@ -102,7 +92,7 @@ std::expected<BucklingEigenmode, FemError> mode_from_eigenpair(const eigen::Eige
     const double g = dot(pair.x, *kgx), e = dot(pair.x, *kex);
     const double lambda = 1.0 / (-g / e);
 
-    const std::vector<double> x = normalize_mode(system, problem.dof_map(), pair.x);
+    const std::vector<double> x = normalize_with(system, problem.dof_map(), lookup, pair.x);
     kgx = sp::multiply(kg, x);
     if (!kgx) return std::unexpected(kgx.error());
     kex = sp::multiply(ke, x);
@@ -116,7 +106,6 @@ std::expected<BucklingEigenmode, FemError> mode_from_eigenpair(const eigen::Eige
     const std::vector<double> full = expand_free_vector(system, x);
     const auto& elements = problem.elements();
     mode.member_end_displacements.reserve(elements.size());
-    const DofLookup lookup(problem.dof_map());
     for (std::size_t i = 0; i < elements.size(); ++i) {
         auto u = UnreleasedSystem::element_end_displacements(system, elements, i, lookup, full);
         if (!u) return std::unexpected(u.error());
@@ -127,6 +116,19 @@ std::expected<BucklingEigenmode, FemError> mode_from_eigenpair(const eigen::Eige
         !std::all_of(mode.shape.begin(), mode.shape.end(), [](double v) { return std::isfinite(v); }))
         return std::unexpected(non_finite());
     return mode;
+}
+
+}  // namespace
+
+std::vector<double> normalize_mode(const UnreleasedSystem& system, const DofMap& map, std::vector<double> x) {
+    return normalize_with(system, map, DofLookup(map), std::move(x));
+}
+
+std::expected<BucklingEigenmode, FemError> mode_from_eigenpair(const eigen::EigenPair& pair,
+                                                               const SparseMatrix& kg, const SparseMatrix& ke,
+                                                               const UnreleasedSystem& system,
+                                                               const StaticProblem& problem, double ke_norm) {
+    return mode_with(pair, kg, ke, system, problem, ke_norm, DofLookup(problem.dof_map()));
 }
 
 std::expected<BucklingSolution, FemError> solve(const StaticProblem& problem, const CaseSolution& reference,
@@ -165,7 +167,7 @@ std::expected<BucklingSolution, FemError> solve(const StaticProblem& problem, co
     // user; the failure is reported as a whole.
     std::unique_ptr<Factorization> own_factor;
     const Factorization* factor = *first_order;
-    if (!same_matrix(ke, problem.blocks().k_ff)) {
+    if (!eigen::same_bits(ke, problem.blocks().k_ff)) {
         auto f = SparseCholeskySolver{}.factorize(ke);
         if (!f) {
             if (f.error().is<SolverError::Singular>())
@@ -180,8 +182,9 @@ std::expected<BucklingSolution, FemError> solve(const StaticProblem& problem, co
     if (!pairs) return std::unexpected(pairs.error());
     const double ke_norm = sp::frobenius_norm(ke);
     out.modes.reserve(pairs->size());
+    const DofLookup lookup(map);
     for (const eigen::EigenPair& pair : *pairs) {
-        auto mode = mode_from_eigenpair(pair, kg, ke, *system, problem, ke_norm);
+        auto mode = mode_with(pair, kg, ke, *system, problem, ke_norm, lookup);
         if (!mode) return std::unexpected(mode.error());
         out.modes.push_back(std::move(*mode));
     }

@@ -17,6 +17,7 @@
 
 #include "fem/huge_page_allocator.hpp"
 #include "fem/huge_pages.hpp"
+#include "fem/solvers/block_product.hpp"
 
 // The BLAS the sparse factor already uses (serial OpenBLAS): its matrix product runs several
 // times faster than Eigen's on the tall, thin shapes of the Lanczos basis.
@@ -224,34 +225,15 @@ void multiply_dense(bool transpose, std::size_t rows, std::size_t cols, std::siz
 // The row-major copies block_product works in, kept between calls so that their memory is
 // touched once.
 struct ProductScratch {
-    HugeVector xr, yr;
+    HugeVector& xr;
+    HugeVector& yr;
 };
 
 // Y = sign·A·X for the n × k column-major block X, reading A once: each column of Y is summed as
 // assembly::sparse::multiply sums it. Precondition: A is square of order n; y holds n·k values.
 void block_product(const SparseMatrix& a, std::span<const double> x, std::size_t k, double sign,
                    ProductScratch& scratch, std::span<double> y) {
-    const std::size_t n = a.ncols();
-    assert(x.size() == n * k && y.size() == n * k);
-    HugeVector& xr = scratch.xr;
-    HugeVector& yr = scratch.yr;
-    xr.resize(n * k);
-    yr.assign(n * k, 0.0);
-    for (std::size_t c = 0; c < k; ++c)
-        for (std::size_t i = 0; i < n; ++i) xr[i * k + c] = x[c * n + i];
-    const auto starts = a.col_starts();
-    const auto rows = a.row_indices();
-    const auto values = a.values();
-    for (std::size_t j = 0; j < n; ++j) {
-        const double* __restrict xj = xr.data() + j * k;
-        for (std::size_t p = starts[j]; p < starts[j + 1]; ++p) {
-            double* __restrict yi = yr.data() + rows[p] * k;
-            const double v = values[p];
-            for (std::size_t c = 0; c < k; ++c) yi[c] += v * xj[c];
-        }
-    }
-    for (std::size_t c = 0; c < k; ++c)
-        for (std::size_t i = 0; i < n; ++i) y[c * n + i] = sign * yr[i * k + c];
+    solvers::multiply_block(a, x, k, sign, scratch.xr, scratch.yr, y);
 }
 
 // y = A·x summed as assembly::sparse::multiply sums it, into y. Precondition: A is square of the
@@ -373,7 +355,9 @@ std::expected<std::vector<RitzPair>, FemError> ritz_pairs(const KrylovBasis& bas
 // blocks, so that its memory is touched once.
 class BlockBasis {
 public:
-    BlockBasis(const SparseMatrix& ke, const SparseMatrix& kg) : ke_(ke), kg_(kg), n_(ke.nrows()) {}
+    // scratch: the row-major copies of the block products (shared with the operator's).
+    BlockBasis(const SparseMatrix& ke, const SparseMatrix& kg, ProductScratch scratch)
+        : ke_(ke), kg_(kg), n_(ke.nrows()), scratch_(scratch) {}
     BlockBasis(const BlockBasis&) = delete;
     BlockBasis& operator=(const BlockBasis&) = delete;
     ~BlockBasis() {
@@ -406,18 +390,23 @@ public:
     }
 
     // Adds the k candidates written into candidates(k); the basis indices of those added,
-    // consecutive. products receives [K_E·Q, B·Q] of the added vectors Q (n × 2·added).
-    std::expected<std::vector<std::size_t>, FemError> extend(std::size_t k, HugeVector& products) {
+    // consecutive. products receives [K_E·Q, B·Q] of the added vectors Q (n × 2·added). kw is a
+    // work array for K_E·W; with kw_ready it holds K_E·W of the candidates already (as
+    // block_product gives it).
+    std::expected<std::vector<std::size_t>, FemError> extend(std::size_t k, HugeVector& products,
+                                                             HugeVector& kw, bool kw_ready) {
         const auto ni = static_cast<Eigen::Index>(n_);
         const auto k0 = static_cast<Eigen::Index>(size_);
         const std::span<double> w = candidates(k);
         // Initial energy norms; the candidates without a usable one take no part.
-        kw_.resize(n_ * k);
-        block_product(ke_, w, k, 1.0, scratch_, kw_);
+        if (!kw_ready || kw.size() != n_ * k) {
+            kw.resize(n_ * k);
+            block_product(ke_, w, k, 1.0, scratch_, kw);
+        }
         std::vector<double> n0(k, 0.0);
         std::vector<std::size_t> live;
         for (std::size_t q = 0; q < k; ++q) {
-            const double e = dot(w.subspan(q * n_, n_), std::span<const double>(kw_).subspan(q * n_, n_));
+            const double e = dot(w.subspan(q * n_, n_), std::span<const double>(kw).subspan(q * n_, n_));
             const double norm = std::sqrt(std::max(e, 0.0));
             if (!(norm > 0.0) || !std::isfinite(norm)) continue;
             n0[q] = norm;
@@ -426,10 +415,10 @@ public:
         Eigen::Map<Eigen::MatrixXd> wm(w.data(), ni, static_cast<Eigen::Index>(k));
         if (k0 > 0 && !live.empty()) {
             for (int pass = 0; pass < 2; ++pass) {
-                if (pass == 1) block_product(ke_, w, k, 1.0, scratch_, kw_);
+                if (pass == 1) block_product(ke_, w, k, 1.0, scratch_, kw);
                 // C = Vᵀ·(K_E·W), W ← W − V·C.
                 Eigen::MatrixXd c(k0, static_cast<Eigen::Index>(k));
-                multiply_dense(true, size_, k, n_, v_, kw_.data(), 0.0, c.data());
+                multiply_dense(true, size_, k, n_, v_, kw.data(), 0.0, c.data());
                 const Eigen::MatrixXd minus_c = -c;
                 multiply_dense(false, n_, k, size_, v_, minus_c.data(), 1.0, wm.data());
             }
@@ -499,7 +488,6 @@ private:
     std::vector<double> b_rows_;
     std::vector<double> a_rows_;
     ProductScratch scratch_;
-    HugeVector kw_;  // K_E·W of the candidates
 };
 
 // The normalised Ritz pairs of a projected problem on the first `size` basis vectors; with
@@ -508,7 +496,8 @@ std::expected<std::vector<RitzPair>, FemError> block_ritz_pairs(const SparseMatr
                                                                 const SparseMatrix& kg,
                                                                 const BlockBasis& basis, std::size_t size,
                                                                 const ProjectedRitz& projected,
-                                                                const Factorization& op, bool residuals) {
+                                                                const Factorization& op, bool residuals,
+                                                                Factorization::BlockSolution& solution) {
     const std::size_t count = projected.theta.size();
     std::vector<RitzPair> out;
     if (count == 0) return out;
@@ -527,11 +516,11 @@ std::expected<std::vector<RitzPair>, FemError> block_ritz_pairs(const SparseMatr
         for (std::size_t i = 0; i < n; ++i) kxs[c * n + i] = (*kx)[i] / s_norm;
         std::copy(bx->begin(), bx->end(), bxs.begin() + static_cast<std::ptrdiff_t>(c * n));
     }
-    std::vector<double> ws;
+    std::span<const double> ws;
     if (residuals) {
-        auto w = op.solve_block(bxs, count);
-        if (!w) return std::unexpected(operator_failure(w.error()));
-        ws = std::move(*w);
+        if (auto w = op.solve_block_with_product(bxs, count, solution); !w)
+            return std::unexpected(operator_failure(w.error()));
+        ws = solution.x;
     }
     out.reserve(count);
     for (std::size_t c = 0; c < count; ++c) {
@@ -561,7 +550,10 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
                                                                const Factorization& op, std::size_t m) {
     const std::size_t n = ke.nrows();
     std::uint64_t state = seed;
-    BlockBasis basis(ke, kg);
+    // The operator's arrays, kept: they serve every block solve, and their work arrays the block
+    // products, and their K·X array holds K_E·W for extend.
+    Factorization::BlockSolution solution;
+    BlockBasis basis(ke, kg, ProductScratch{solution.rows, solution.row_products});
     std::vector<std::size_t> block;
 
     const std::size_t p = std::min(n, std::max<std::size_t>(m, 3));
@@ -570,17 +562,16 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
     // 512 MiB, beyond that the list grows as needed.
     constexpr std::size_t reserved_entries = std::size_t{1} << 26;
     basis.reserve(std::min({n, 30 * p, std::max<std::size_t>(reserved_entries / n, 1)}));
-    // [K_E·Q, B·Q] of the last block and of the next one, and W of the last block: kept between
-    // blocks (swapped, not reallocated).
+    // [K_E·Q, B·Q] of the last block and of the next one: kept between blocks (swapped, not
+    // reallocated). W of the last block stays in solution.x until the next solve.
     HugeVector products = reserved_buffer(2 * n * p), next_products = reserved_buffer(2 * n * p);
-    HugeVector w_block = reserved_buffer(n * p);
     {
         const std::span<double> start = basis.candidates(p);
         for (std::size_t i = 0; i < p; ++i) {
             const Vector r = random_vector(state, n);
             std::copy(r.begin(), r.end(), start.begin() + static_cast<std::ptrdiff_t>(i * n));
         }
-        auto added = basis.extend(p, products);
+        auto added = basis.extend(p, products, solution.kx, false);
         if (!added) return std::unexpected(added.error());
         block = std::move(*added);
     }
@@ -597,9 +588,23 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
     auto final_pairs =
         [&](std::size_t size,
             const ProjectedRitz& projected) -> std::expected<std::vector<EigenPair>, FemError> {
-        auto pairs = block_ritz_pairs(ke, kg, basis, size, projected, op, false);
+        auto pairs = block_ritz_pairs(ke, kg, basis, size, projected, op, false, solution);
         if (!pairs) return std::unexpected(pairs.error());
         return as_pairs(std::move(*pairs));
+    };
+
+    // The operator's residual check forms K·W of every block it solves; where K is K_E bit for
+    // bit, that product is the first one extend needs.
+    const SparseMatrix* product_matrix = nullptr;
+    bool product_is_ke = false;
+    auto solve = [&](std::span<const double> b, std::size_t kb) -> std::expected<void, FemError> {
+        if (auto w = op.solve_block_with_product(b, kb, solution); !w)
+            return std::unexpected(operator_failure(w.error()));
+        if (solution.matrix != nullptr && solution.matrix != product_matrix) {
+            product_matrix = solution.matrix;
+            product_is_ke = same_bits(*solution.matrix, ke);
+        }
+        return {};
     };
 
     while (true) {
@@ -613,11 +618,11 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
         const std::size_t kb = block.size();
         std::vector<std::size_t> next;
         if (kb > 0) {
-            auto w = op.solve_block(std::span<const double>(products).subspan(kb * n, kb * n), kb);
-            if (!w) return std::unexpected(operator_failure(w.error()));
-            w_block.assign(w->begin(), w->end());
-            std::copy(w->begin(), w->end(), basis.candidates(kb).begin());
-            auto added = basis.extend(kb, next_products);
+            if (auto w = solve(std::span<const double>(products).subspan(kb * n, kb * n), kb); !w)
+                return std::unexpected(w.error());
+            std::copy(solution.x.begin(), solution.x.end(), basis.candidates(kb).begin());
+            auto added =
+                basis.extend(kb, next_products, solution.kx, product_is_ke && solution.matrix != nullptr);
             if (!added) return std::unexpected(added.error());
             next = std::move(*added);
         }
@@ -626,7 +631,8 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
         if (count > 0 && kb > 0) {
             const auto ni = static_cast<Eigen::Index>(next.size()), ki = static_cast<Eigen::Index>(kb);
             Eigen::MatrixXd nw = Eigen::MatrixXd::Zero(ni, ki);
-            if (ni > 0) nw = as_matrix(next_products, n, next.size()).transpose() * as_matrix(w_block, n, kb);
+            if (ni > 0)
+                nw = as_matrix(next_products, n, next.size()).transpose() * as_matrix(solution.x, n, kb);
             const auto last = projected->y.middleRows(static_cast<Eigen::Index>(block.front()), ki);
             for (std::size_t c = 0; c < count && estimated; ++c) {
                 const double e =
@@ -637,7 +643,7 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
         bool converged = false;
         std::vector<RitzPair> pairs;
         if (estimated) {
-            auto formed = block_ritz_pairs(ke, kg, basis, k, *projected, op, true);
+            auto formed = block_ritz_pairs(ke, kg, basis, k, *projected, op, true, solution);
             if (!formed) return std::unexpected(formed.error());
             pairs = std::move(*formed);
             converged = std::all_of(pairs.begin(), pairs.end(), [](const RitzPair& r) {
@@ -657,10 +663,10 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
                 if (!bv) return std::unexpected(bv.error());
                 b_random.insert(b_random.end(), bv->begin(), bv->end());
             }
-            auto restart = op.solve_block(b_random, p);
-            if (!restart) return std::unexpected(operator_failure(restart.error()));
-            std::copy(restart->begin(), restart->end(), basis.candidates(p).begin());
-            auto added = basis.extend(p, next_products);
+            if (auto restart = solve(b_random, p); !restart) return std::unexpected(restart.error());
+            std::copy(solution.x.begin(), solution.x.end(), basis.candidates(p).begin());
+            auto added =
+                basis.extend(p, next_products, solution.kx, product_is_ke && solution.matrix != nullptr);
             if (!added) return std::unexpected(added.error());
             next = std::move(*added);
         }
@@ -672,6 +678,19 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
 }
 
 }  // namespace
+
+bool same_bits(const SparseMatrix& a, const SparseMatrix& b) {
+    if (a.nrows() != b.nrows() || a.ncols() != b.ncols()) return false;
+    const auto starts_a = a.col_starts(), starts_b = b.col_starts();
+    const auto rows_a = a.row_indices(), rows_b = b.row_indices();
+    const auto values_a = a.values(), values_b = b.values();
+    return std::equal(starts_a.begin(), starts_a.end(), starts_b.begin(), starts_b.end()) &&
+           std::equal(rows_a.begin(), rows_a.end(), rows_b.begin(), rows_b.end()) &&
+           values_a.size() == values_b.size() &&
+           std::equal(values_a.begin(), values_a.end(), values_b.begin(), [](double x, double y) {
+               return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
+           });
+}
 
 std::vector<double> random_vector(std::uint64_t& state, std::size_t n) {
     std::vector<double> v(n);

@@ -112,6 +112,9 @@ std::expected<RitzResult, FemError> rayleigh_ritz(const KrylovBasis& basis, cons
 // sqrt(max(vᵀ·K_E·v, 0)).
 std::expected<double, FemError> energy_norm(const SparseMatrix& ke, std::span<const double> v);
 
+// Same pattern and bit-identical values: the factor of one serves the other.
+bool same_bits(const SparseMatrix& a, const SparseMatrix& b);
+
 // n entries in [−1, 1) from the xorshift64* generator; the state advances once per entry.
 std::vector<double> random_vector(std::uint64_t& state, std::size_t n);
 

@@ -1,6 +1,7 @@
 #include "fem/solvers/sparse.hpp"
 
 #include "core/units/number_text.hpp"
+#include "fem/solvers/block_product.hpp"
 #include "fem/solvers/diagnosis.hpp"
 
 #include <algorithm>
@@ -233,6 +234,17 @@ std::expected<std::vector<double>, SolverError> Factorization::solve_block(std::
     return x;
 }
 
+std::expected<void, SolverError> Factorization::solve_block_with_product(std::span<const double> b,
+                                                                         std::size_t k,
+                                                                         BlockSolution& out) const {
+    auto x = solve_block(b, k);
+    if (!x) return Failure(std::move(x.error()));
+    out.x.assign(x->begin(), x->end());
+    out.kx.clear();
+    out.matrix = nullptr;
+    return {};
+}
+
 std::expected<std::vector<double>, SolverError> SparseCholeskyFactorization::solve(
     std::span<const double> b) const {
     const std::size_t n = dimension();
@@ -253,8 +265,11 @@ std::expected<std::vector<double>, SolverError> SparseCholeskyFactorization::sol
     return x;
 }
 
-std::expected<std::vector<double>, SolverError> SparseCholeskyFactorization::solve_block(
-    std::span<const double> b, std::size_t k) const {
+template <class Values>
+std::expected<void, SolverError> SparseCholeskyFactorization::solve_checked(std::span<const double> b,
+                                                                            std::size_t k, Values& x,
+                                                                            Values& kx, Values& rows,
+                                                                            Values& products) const {
     const std::size_t n = dimension();
     if (b.size() != n * k) return Failure(SolverError::DimensionMismatch{n, n, b.size()});
     for (std::size_t j = 0; j < k; ++j) {
@@ -262,30 +277,60 @@ std::expected<std::vector<double>, SolverError> SparseCholeskyFactorization::sol
             if (!std::isfinite(b[j * n + i])) return Failure(SolverError::NonFiniteRhs{i});
         }
     }
-    std::optional<std::vector<double>> solved;
+    bool solved = false;
     try {
-        solved = factor_.solve_block(b, k);
+        x.resize(n * k);
+        solved = factor_.solve_block_into(b, k, x);
+        if (solved) {
+            kx.resize(n * k);
+            solvers::multiply_block(*k_, x, k, 1.0, rows, products, kx);
+        }
     } catch (const std::bad_alloc&) {
-        solved.reset();
+        solved = false;
     }
     if (!solved) return Failure(SolverError::Backend{"out of memory for the triangular solves"});
-    std::vector<double> x = std::move(*solved);
     for (std::size_t j = 0; j < k; ++j) {
-        if (auto e = check(b.subspan(j * n, n), std::span<const double>(x).subspan(j * n, n)))
-            return Failure(std::move(*e));
+        const auto column = [&](std::span<const double> block) { return block.subspan(j * n, n); };
+        if (auto e = check(column(b), column(x), column(kx))) return Failure(std::move(*e));
     }
+    return {};
+}
+
+std::expected<std::vector<double>, SolverError> SparseCholeskyFactorization::solve_block(
+    std::span<const double> b, std::size_t k) const {
+    std::vector<double> x, kx, rows, products;
+    if (auto done = solve_checked(b, k, x, kx, rows, products); !done)
+        return Failure(std::move(done.error()));
     return x;
+}
+
+std::expected<void, SolverError> SparseCholeskyFactorization::solve_block_with_product(
+    std::span<const double> b, std::size_t k, BlockSolution& out) const {
+    out.matrix = nullptr;
+    if (auto done = solve_checked(b, k, out.x, out.kx, out.rows, out.row_products); !done)
+        return Failure(std::move(done.error()));
+    out.matrix = k_;
+    return {};
 }
 
 std::optional<SolverError> SparseCholeskyFactorization::check(std::span<const double> b,
                                                               std::span<const double> x) const {
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        if (!std::isfinite(x[i])) return SolverError::NonFiniteSolution{i};
+    }
+    return check(b, x, *sp::multiply(*k_, x));
+}
+
+std::optional<SolverError> SparseCholeskyFactorization::check(std::span<const double> b,
+                                                              std::span<const double> x,
+                                                              std::span<const double> kx) const {
     const std::size_t n = dimension();
     for (std::size_t i = 0; i < n; ++i) {
         if (!std::isfinite(x[i])) return SolverError::NonFiniteSolution{i};
     }
 
     const double inf = std::numeric_limits<double>::infinity();
-    std::vector<double> r = *sp::multiply(*k_, x);
+    std::vector<double> r(kx.begin(), kx.end());
     for (std::size_t i = 0; i < n; ++i) r[i] -= b[i];
     const double r_norm = euclidean_norm(r);
     const double scale = euclidean_norm(b) + norm_ * euclidean_norm(x);

@@ -4,6 +4,7 @@
 
 #include "fem/assembly/sparse.hpp"
 #include "fem/errors.hpp"
+#include "fem/huge_page_allocator.hpp"
 #include "fem/solvers/sparse_factor.hpp"
 
 #include <cstddef>
@@ -39,6 +40,22 @@ public:
     // This default solves column by column. Precondition: none (a wrong length is an error value).
     virtual std::expected<std::vector<double>, SolverError> solve_block(std::span<const double> b,
                                                                         std::size_t k) const;
+
+    // solve_block's X, with K·X where the solver forms it for its own check of the solution. The
+    // arrays are the caller's, so that their memory serves solve after solve.
+    struct BlockSolution {
+        using Values = std::vector<double, memory::HugePageAllocator<double>>;
+        Values x;
+        // matrix·X, n × k column-major, each column summed as assembly::sparse::multiply sums it;
+        // empty, with matrix null, where the solver forms none.
+        Values kx;
+        const SparseMatrix* matrix = nullptr;
+        Values rows, row_products;  // the solver's own work arrays
+    };
+    // solve_block into out; this default gives its X alone.
+    virtual std::expected<void, SolverError> solve_block_with_product(std::span<const double> b,
+                                                                      std::size_t k,
+                                                                      BlockSolution& out) const;
 };
 
 // Turns a matrix into a Factorization. The matrix is only read; the solver is unchanged.
@@ -115,6 +132,9 @@ public:
     // One pass of the package over all columns, then every column through the residual gate.
     std::expected<std::vector<double>, SolverError> solve_block(std::span<const double> b,
                                                                 std::size_t k) const override;
+    // The products of the residual gate, formed for all columns in one pass over K, come along.
+    std::expected<void, SolverError> solve_block_with_product(std::span<const double> b, std::size_t k,
+                                                              BlockSolution& out) const override;
 
     const SparseMatrix& k() const { return *k_; }
     double norm() const { return norm_; }
@@ -126,6 +146,14 @@ public:
 private:
     // The finite-solution and residual checks of one column.
     std::optional<SolverError> check(std::span<const double> b, std::span<const double> x) const;
+    // solve_block into x, with K·X into kx (rows and products: work arrays); false when the
+    // package ran out of memory.
+    template <class Values>
+    std::expected<void, SolverError> solve_checked(std::span<const double> b, std::size_t k, Values& x,
+                                                   Values& kx, Values& rows, Values& products) const;
+    // The same with K·x at hand (read only when x is finite).
+    std::optional<SolverError> check(std::span<const double> b, std::span<const double> x,
+                                     std::span<const double> kx) const;
 
     SparseMatrix owned_;
     const SparseMatrix* k_;

@@ -271,8 +271,14 @@ std::optional<std::vector<double>> CholeskyFactor::solve(std::span<const double>
 
 std::optional<std::vector<double>> CholeskyFactor::solve_block(std::span<const double> b,
                                                                std::size_t k) const {
-    QV_ASSERT(b.size() == impl_->n * k, "a block of k right-hand sides");
-    if (impl_->n == 0 || k == 0) return std::vector<double>{};
+    std::vector<double> x(b.size());
+    if (!solve_block_into(b, k, x)) return std::nullopt;
+    return x;
+}
+
+bool CholeskyFactor::solve_block_into(std::span<const double> b, std::size_t k, std::span<double> out) const {
+    QV_ASSERT(b.size() == impl_->n * k && out.size() == b.size(), "a block of k right-hand sides");
+    if (impl_->n == 0 || k == 0) return true;
     // A common of its own per solve: the factor is only read, so concurrent solves share nothing.
     cholmod_common c;
     start(c);
@@ -286,14 +292,14 @@ std::optional<std::vector<double>> CholeskyFactor::solve_block(std::span<const d
     rhs.xtype = CHOLMOD_REAL;
     rhs.dtype = CHOLMOD_DOUBLE;
     cholmod_dense* x = cholmod_l_solve(CHOLMOD_A, impl_->factor, &rhs, &c);
-    std::optional<std::vector<double>> out;
-    if (x != nullptr) {
+    const bool solved = x != nullptr;
+    if (solved) {
         const auto* values = static_cast<const double*>(x->x);
-        out.emplace(values, values + impl_->n * k);
+        std::copy(values, values + impl_->n * k, out.begin());
         cholmod_l_free_dense(&x, &c);
     }
     cholmod_l_finish(&c);
-    return out;
+    return solved;
 }
 
 std::string CholeskyFactor::debug_text() const {

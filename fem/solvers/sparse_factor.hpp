@@ -74,6 +74,8 @@ public:
     // The same for the k right-hand sides of the n × k column-major block b, in one pass over the
     // factor; the solutions in the same layout. Precondition: b has dimension()·k entries.
     std::optional<std::vector<double>> solve_block(std::span<const double> b, std::size_t k) const;
+    // The same into x (n·k values); false where solve_block gives nothing.
+    bool solve_block_into(std::span<const double> b, std::size_t k, std::span<double> x) const;
 
     // For example "symbolic: { n: 3, kernel: Supernodal, ... }, values: { entries: 6 }".
     std::string debug_text() const;

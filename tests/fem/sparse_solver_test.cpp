@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <thread>
 
@@ -348,6 +350,46 @@ TEST(SparseCholeskySolverTest, BlockSolveGuardsNameTheFirstFailingColumn) {
     ASSERT_TRUE(tiny.has_value());
     EXPECT_EQ((*tiny)->solve_block(std::vector<double>{0.0, 1e300}, 2).error(),
               SolverError(SolverError::NonFiniteSolution{0}));
+}
+
+// The products of the residual gate come with the solution: each column as the single sparse
+// product sums it, bit for bit, and the arrays of one solution serve the next, larger or smaller,
+// block. The gate's failures are those of solve_block.
+TEST(SparseCholeskySolverTest, BlockSolveWithProductGivesTheGatesProducts) {
+    const SparseMatrix k = grid(40);
+    auto f = SparseCholeskySolver{}.factorize(k);
+    ASSERT_TRUE(f.has_value());
+    const std::size_t n = k.nrows();
+    Factorization::BlockSolution out;
+    for (const std::size_t columns : {std::size_t{5}, std::size_t{2}, std::size_t{7}}) {
+        SCOPED_TRACE(columns);
+        std::vector<double> b(n * columns);
+        for (std::size_t i = 0; i < b.size(); ++i) b[i] = std::cos(0.41 * static_cast<double>(i) * columns);
+        ASSERT_TRUE((*f)->solve_block_with_product(b, columns, out).has_value());
+        const auto plain = (*f)->solve_block(b, columns);
+        ASSERT_TRUE(plain.has_value());
+        ASSERT_EQ(out.x.size(), n * columns);
+        ASSERT_EQ(out.kx.size(), n * columns);
+        EXPECT_EQ(out.matrix, &dynamic_cast<const SparseCholeskyFactorization&>(**f).k());
+        for (std::size_t i = 0; i < plain->size(); ++i)
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(out.x[i]), std::bit_cast<std::uint64_t>((*plain)[i])) << i;
+        for (std::size_t c = 0; c < columns; ++c) {
+            const auto column = std::span<const double>(out.x).subspan(c * n, n);
+            const auto kx = sp::multiply(k, column);
+            ASSERT_TRUE(kx.has_value());
+            for (std::size_t i = 0; i < n; ++i)
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(out.kx[c * n + i]),
+                          std::bit_cast<std::uint64_t>((*kx)[i]))
+                    << c << "," << i;
+        }
+    }
+    const std::vector<double> nan_rhs{1.0, std::numeric_limits<double>::quiet_NaN()};
+    auto two = SparseCholeskySolver{}.factorize(dense({{2.0, 0.0}, {0.0, 4.0}}));
+    ASSERT_TRUE(two.has_value());
+    const auto failed = (*two)->solve_block_with_product(nan_rhs, 1, out);
+    ASSERT_FALSE(failed.has_value());
+    EXPECT_EQ(failed.error(), SolverError(SolverError::NonFiniteRhs{1}));
+    EXPECT_EQ(out.matrix, nullptr);
 }
 
 // The same pattern with every value scaled (and the diagonal shifted), as a second-order pass
