@@ -8,9 +8,9 @@
 #include "bench/frame_dump.hpp"
 #include "bench/null_painter.hpp"
 #include "bench/portal_model.hpp"
+#include "fem/allocator.hpp"
 #include "gui/actions/messages.hpp"
 #include "gui/canvas/canvas_frame.hpp"
-#include "gui/platform/allocator.hpp"
 #include "gui/shell/theme_ui.hpp"
 #include "gui/tools/canvas_click.hpp"
 #include "gui/tools/tool_state.hpp"
@@ -32,8 +32,8 @@ using namespace qv;
 using qv::gui::Vec2;
 using namespace qv::gui;
 
-// The allocator keeps freed memory as the program's window sets it up.
-const bool allocator_set = (gui::platform::keep_freed_memory_for_reuse(), true);
+// The allocator keeps freed memory as the program sets it up at start-up.
+const bool allocator_set = (memory::keep_freed_memory(), true);
 
 struct Window {
     GLFWwindow* window = nullptr;

@@ -7,8 +7,8 @@
 #include "bench/frame_dump.hpp"
 #include "bench/null_painter.hpp"
 #include "bench/portal_model.hpp"
+#include "fem/allocator.hpp"
 #include "gui/canvas/canvas_frame.hpp"
-#include "gui/platform/allocator.hpp"
 #include "gui/shell/theme_ui.hpp"
 
 #include <GLFW/glfw3.h>
@@ -27,8 +27,8 @@ using namespace qv;
 using namespace qv::gui;
 using qv::gui::Vec2;
 
-// The allocator keeps freed memory as the program's window sets it up.
-const bool allocator_set = (gui::platform::keep_freed_memory_for_reuse(), true);
+// The allocator keeps freed memory as the program sets it up at start-up.
+const bool allocator_set = (memory::keep_freed_memory(), true);
 
 struct Window {
     GLFWwindow* window = nullptr;

@@ -1,4 +1,3 @@
-#include "gui/platform/allocator.hpp"
 #include "gui/platform/window.hpp"
 
 #include "gui/platform/cursors.hpp"
@@ -203,7 +202,6 @@ void wake_up() { glfwPostEmptyEvent(); }
 
 std::expected<void, std::string> run_window(const WindowOptions& options, ApplicationCreator creator) {
     glfwSetErrorCallback(on_glfw_error);
-    platform::keep_freed_memory_for_reuse();
     if (!glfwInit()) return std::unexpected(take_error("the window system could not be initialised"));
 
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
