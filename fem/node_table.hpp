@@ -37,9 +37,10 @@ private:
     std::vector<const Node*> table_;
 };
 
-// Model::member_end_points for members asked in ascending id: the member found by walking the
-// model's members forward, the nodes through a NodeTable. A smaller id than the last one asked
-// starts a new walk at its place. The model must outlive the table unchanged.
+// Model::member_end_points, fastest for members asked in ascending id: the member found by walking
+// a few of the model's members forward from the last one, else by a search (so that ids asked in
+// any order cost a search each, not a walk), the nodes through a NodeTable. The model must outlive
+// the table unchanged.
 class EndPointTable {
 public:
     explicit EndPointTable(const Model& model)
@@ -47,9 +48,11 @@ public:
 
     // The end points, or nothing where the member or one of its nodes is missing.
     std::optional<EndPoints> of(MemberId id) {
+        constexpr int kWalk = 8;
+        int steps = 0;
         if (next_ != members_.end() && !(id < next_->first))
-            while (next_ != members_.end() && next_->first < id) ++next_;
-        else
+            while (next_ != members_.end() && next_->first < id && steps++ < kWalk) ++next_;
+        if (next_ == members_.end() || id < next_->first || next_->first < id)
             next_ = members_.lower_bound(id);  // the walk goes on from here
         if (next_ == members_.end() || next_->first != id) return std::nullopt;
         const Member* member = &next_->second;
