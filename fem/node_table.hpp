@@ -1,6 +1,7 @@
 #pragma once
 // Constant-time look-ups of a model's nodes and member end points for walks over every member.
 
+#include "core/model/member_finder.hpp"
 #include "core/model/model.hpp"
 
 #include <cstdint>
@@ -37,25 +38,16 @@ private:
     std::vector<const Node*> table_;
 };
 
-// Model::member_end_points, fastest for members asked in ascending id: the member found by walking
-// a few of the model's members forward from the last one, else by a search (so that ids asked in
-// any order cost a search each, not a walk), the nodes through a NodeTable. The model must outlive
-// the table unchanged.
+// Model::member_end_points, fastest for members asked in ascending id: the member through a
+// MemberFinder, the nodes through a NodeTable. The model must outlive the table unchanged.
 class EndPointTable {
 public:
-    explicit EndPointTable(const Model& model)
-        : members_(model.members()), nodes_(model), next_(members_.begin()) {}
+    explicit EndPointTable(const Model& model) : members_(model.members()), nodes_(model) {}
 
     // The end points, or nothing where the member or one of its nodes is missing.
     std::optional<EndPoints> of(MemberId id) {
-        constexpr int kWalk = 8;
-        int steps = 0;
-        if (next_ != members_.end() && !(id < next_->first))
-            while (next_ != members_.end() && next_->first < id && steps++ < kWalk) ++next_;
-        if (next_ == members_.end() || id < next_->first || next_->first < id)
-            next_ = members_.lower_bound(id);  // the walk goes on from here
-        if (next_ == members_.end() || next_->first != id) return std::nullopt;
-        const Member* member = &next_->second;
+        const Member* member = members_.find(id);
+        if (member == nullptr) return std::nullopt;
         const Node* start = nodes_.find(member->start_node);
         const Node* end = nodes_.find(member->end_node);
         if (start == nullptr || end == nullptr) return std::nullopt;
@@ -65,9 +57,8 @@ public:
     const NodeTable& nodes() const { return nodes_; }
 
 private:
-    const std::map<MemberId, Member>& members_;
+    MemberFinder members_;
     NodeTable nodes_;
-    std::map<MemberId, Member>::const_iterator next_;
 };
 
 }  // namespace qv

@@ -235,7 +235,7 @@ std::optional<LoadHit> load_glyph_at(const Model& model, LoadCaseId load_case, c
     }
     member_loads::StackCounter distributed_count(model.member_loads().size());
     member_loads::StackCounter thermal_count;
-    member_loads::MemberFinder members(model.members());
+    MemberFinder members(model.members());
     for (const auto& [id, load] : model.member_loads()) {
         if (load.load_case_id != load_case) continue;
         unsigned k = 0;

@@ -80,7 +80,7 @@ void paint_loads(Painter& painter, const LoadsPaintInput& in, const NodePoints& 
     member_loads::StackCounter distributed(in.model.member_loads().size());
     member_loads::StackCounter thermal;
     member_loads::TextMemo memo;
-    member_loads::MemberFinder members(in.model.members());
+    MemberFinder members(in.model.members());
     for (const auto& [id, load] : in.model.member_loads()) {
         if (load.load_case_id != lc.id) continue;
         unsigned k = 0;

@@ -4,6 +4,7 @@
 // member. One function places a distributed glyph for both the painter and the hit test.
 
 #include "core/model/load_placement.hpp"
+#include "core/model/member_finder.hpp"
 #include "core/model/model.hpp"
 #include "core/units/display_units.hpp"
 #include "gui/canvas/draw_helpers.hpp"
@@ -121,20 +122,6 @@ private:
     Slot* slot(std::uint64_t key);
     std::vector<Slot> slots_;
     std::size_t used_ = 0;
-};
-
-// Finds members of a model by id, as `Model::member_by_id` does; quickest when asked in
-// ascending order (loads listed member by member), as each search first looks a few members on
-// from the last one found.
-class MemberFinder {
-public:
-    explicit MemberFinder(const std::map<MemberId, Member>& members);
-    // The member, or null.
-    const Member* find(MemberId id);
-
-private:
-    const std::map<MemberId, Member>* members_;
-    std::map<MemberId, Member>::const_iterator last_;
 };
 
 // Whether the kind is a distributed load (uniform, partial uniform, linearly varying).
