@@ -43,14 +43,7 @@ Rect combo_rect() {
 // A check box reported to the UI recorder under its label.
 void checkbox(const std::string& label, bool& value) {
     ImGui::Checkbox(label.c_str(), &value);
-    record_widget({label,
-                   WidgetKind::SegmentButton,
-                   last_item_rect(),
-                   true,
-                   value,
-                   Color::transparent(),
-                   {0.0f, {}},
-                   {}});
+    record_choice(label, value);
 }
 
 // One row; sets `delete_request` when its delete button is clicked.
@@ -59,14 +52,7 @@ void case_row(const LoadCase& stored, const LoadCaseRow& row, LoadCase& edited,
     push_id(stored.id.value);
     const float row_top = ImGui::GetCursorScreenPos().y;
     if (ImGui::RadioButton("##current", row.current)) current = stored.id;
-    record_widget({"current " + row.id_text,
-                   WidgetKind::SegmentButton,
-                   last_item_rect(),
-                   true,
-                   row.current,
-                   Color::transparent(),
-                   {0.0f, {}},
-                   {}});
+    record_choice("current " + row.id_text, row.current);
     hover_text(i18n::tr("load-cases-current-hint"));
     ImGui::SameLine();
     tree::struck_label(row.id_text, row.inactive, row.hover);

@@ -50,17 +50,6 @@ void row_frame(float margin, F&& content) {
     ImGui::Dummy({width, 0.0f});
 }
 
-void record_choice(const std::string& label, bool selected) {
-    record_widget({label,
-                   WidgetKind::SegmentButton,
-                   last_item_rect(),
-                   true,
-                   selected,
-                   Color::transparent(),
-                   {0.0f, {}},
-                   {}});
-}
-
 void hover(std::string_view text) {
     if (text.empty() || !ImGui::IsItemHovered()) return;
     ImGui::BeginTooltip();

@@ -36,14 +36,7 @@ bool load_row(std::set<Id>& ticked, Id id, const std::string& text, const std::s
         else
             ticked.erase(id);
     }
-    record_widget({"tick " + text,
-                   WidgetKind::SegmentButton,
-                   last_item_rect(),
-                   true,
-                   tick,
-                   Color::transparent(),
-                   {0.0f, {}},
-                   {}});
+    record_choice("tick " + text, tick);
     ImGui::SameLine();
     const bool remove = tree::list_row(id.value, text, delete_tooltip, std::nullopt).remove;
     pop_id();

@@ -44,6 +44,17 @@ Rect last_item_rect() {
     return {{min.x, min.y}, {max.x, max.y}};
 }
 
+void record_choice(const std::string& label, bool selected) {
+    record_widget({label,
+                   WidgetKind::SegmentButton,
+                   last_item_rect(),
+                   true,
+                   selected,
+                   Color::transparent(),
+                   {0.0f, {}},
+                   {}});
+}
+
 ImVec4 to_imvec4(Color color) {
     const Color::Unmultiplied c = color.unmultiplied();
     return {c.r, c.g, c.b, c.a};

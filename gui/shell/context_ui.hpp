@@ -32,6 +32,10 @@ void record_widget(RecordedWidget widget);
 // The last item's rectangle.
 Rect last_item_rect();
 
+// Reports the last item as an enabled choice (check box, radio or segment button) with its label
+// and whether it is selected.
+void record_choice(const std::string& label, bool selected);
+
 ImVec4 to_imvec4(Color color);
 
 }  // namespace qv::gui

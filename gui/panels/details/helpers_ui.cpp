@@ -135,14 +135,7 @@ bool small_choice(std::string_view text, bool selected) {
     const ImVec2 size = ImGui::CalcTextSize(label.c_str());
     const bool clicked = ImGui::Selectable(label.c_str(), selected, 0, size);
     ImGui::PopFont();
-    record_widget({label,
-                   WidgetKind::SegmentButton,
-                   last_item_rect(),
-                   true,
-                   selected,
-                   Color::transparent(),
-                   {0.0f, {}},
-                   {}});
+    record_choice(label, selected);
     return clicked;
 }
 

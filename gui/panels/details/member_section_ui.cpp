@@ -46,14 +46,7 @@ void theory_choice(BeamTheory& theory) {
         const ImVec2 size = ImGui::CalcTextSize(text.c_str());
         const bool selected = theory == entry.theory;
         if (ImGui::Selectable(label.c_str(), selected, 0, size)) theory = entry.theory;
-        record_widget({text,
-                       WidgetKind::SegmentButton,
-                       last_item_rect(),
-                       true,
-                       selected,
-                       Color::transparent(),
-                       {0.0f, {}},
-                       {}});
+        record_choice(text, selected);
         hover_text(i18n::tr(entry.hint));
     }
 }

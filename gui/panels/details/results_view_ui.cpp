@@ -27,14 +27,7 @@ void deformation_row(ResultsViewSettings& view, std::optional<double> auto_scale
     bool automatic = !view.manual_deformation_scale;
     const std::string label = i18n::tr("results-auto-scale");
     if (ImGui::Checkbox(label.c_str(), &automatic)) set_automatic(view, automatic, auto_scale);
-    record_widget({label,
-                   WidgetKind::SegmentButton,
-                   last_item_rect(),
-                   true,
-                   automatic,
-                   Color::transparent(),
-                   {0.0f, {}},
-                   {}});
+    record_choice(label, automatic);
     ImGui::SameLine();
     if (!view.manual_deformation_scale) {
         ImGui::TextUnformatted(automatic_text(auto_scale).c_str());
