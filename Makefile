@@ -1,4 +1,5 @@
-# make run  -- install what is missing, build (Release), start quillvane (ARGS=... passed on)
+# make run  -- install what is missing, build the application only (Release), start quillvane
+#             (ARGS=... passed on)
 # make test -- install what is missing, build (benchmarks included), run every test (each benchmark
 #              suite once over its small instances), then the non-GUI tests again under
 #              AddressSanitizer + UndefinedBehaviorSanitizer
@@ -17,7 +18,9 @@ build: deps
 	cmake -S . -B $(BUILD)/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BUILD_BENCHMARKS=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD)/release -j $(JOBS)
 
-run: build
+run: deps
+	cmake -S . -B $(BUILD)/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BUILD_BENCHMARKS=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD)/release -j $(JOBS) --target quillvane
 	$(BUILD)/release/gui/quillvane $(ARGS)
 
 asan: deps

@@ -2,12 +2,12 @@
 // reference pruning, problem counts over the validation cache, the bottom panel model, the
 // history step and the title, then the toolbar, status bar and menu entries. They must leave most of the 8 ms frame to the drawing.
 #include "bench/portal_model.hpp"
-#include "gui/actions/menus.hpp"
-#include "gui/actions/status_bar.hpp"
 #include "gui/actions/toolbar.hpp"
 #include "gui/app/app_state.hpp"
 #include "gui/app/bottom_panel.hpp"
 #include "gui/app/frame.hpp"
+#include "gui/app/menus.hpp"
+#include "gui/app/status_bar.hpp"
 #include "gui/platform/window.hpp"
 
 #include <benchmark/benchmark.h>

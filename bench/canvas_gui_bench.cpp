@@ -9,11 +9,11 @@
 #include "bench/null_painter.hpp"
 #include "bench/portal_model.hpp"
 #include "fem/allocator.hpp"
-#include "gui/actions/messages.hpp"
 #include "gui/canvas/canvas_frame.hpp"
 #include "gui/shell/theme_ui.hpp"
+#include "gui/state/messages.hpp"
+#include "gui/state/tool_state.hpp"
 #include "gui/tools/canvas_click.hpp"
-#include "gui/tools/tool_state.hpp"
 
 #include <GLFW/glfw3.h>
 #include <backends/imgui_impl_glfw.h>
@@ -111,7 +111,8 @@ void frame(Window&, ViewState& view, const Model& model, const Selection& select
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     ImGui::Begin("canvas", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
-    benchmark::DoNotOptimize(viewport::canvas::show(view, model, selection, 0, context));
+    benchmark::DoNotOptimize(
+        viewport::canvas::show(view, model, selection, viewport::canvas::HoverMode::Select, context));
     ImGui::End();
     ImGui::PopStyleVar();
     stages.canvas += ms_since(t);
@@ -211,8 +212,8 @@ void BM_CanvasComputePortal100(benchmark::State& state) {
     std::size_t calls = 0;
     for (auto _ : state) {
         auto painter = std::make_shared<NullPainter>();
-        benchmark::DoNotOptimize(
-            viewport::canvas::run_canvas_frame(painter, view, model, selection, 0, context, input));
+        benchmark::DoNotOptimize(viewport::canvas::run_canvas_frame(
+            painter, view, model, selection, viewport::canvas::HoverMode::Select, context, input));
         calls = painter->calls;
     }
     state.counters["paint_calls"] = static_cast<double>(calls);

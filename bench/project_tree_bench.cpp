@@ -3,11 +3,11 @@
 // naive tree would do each frame, against only the rows a list clipper shows (a window of 40
 // rows at the top, in the middle and at the end of each list).
 #include "bench/portal_model.hpp"
-#include "gui/panels/load_cases.hpp"
 #include "gui/panels/load_lists.hpp"
 #include "gui/panels/tree_lists.hpp"
 #include "gui/panels/tree_rows.hpp"
 #include "gui/panels/tree_sections.hpp"
+#include "gui/state/load_cases.hpp"
 
 #include <benchmark/benchmark.h>
 

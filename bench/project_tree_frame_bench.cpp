@@ -2,7 +2,7 @@
 // members, 10,100 loads) with the Nodes and Members sections open, in a headless ImGui context
 // (the real font atlas, no renderer): the CPU side of the tree's frame, draw lists included.
 #include "bench/portal_model.hpp"
-#include "gui/panels/project_tree.hpp"
+#include "gui/panels/project_tree_ui.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/theme_ui.hpp"
 

@@ -75,7 +75,8 @@ void frame(ViewState& view, const Model& model, const viewport::canvas::CanvasCo
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     ImGui::Begin("canvas", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
-    benchmark::DoNotOptimize(viewport::canvas::show(view, model, Selection{}, 0, context));
+    benchmark::DoNotOptimize(
+        viewport::canvas::show(view, model, Selection{}, viewport::canvas::HoverMode::Select, context));
     ImGui::End();
     ImGui::PopStyleVar();
     ImGui::Render();
@@ -139,12 +140,13 @@ void BM_ResultsCanvasComputePortal100(benchmark::State& state) {
     std::size_t calls = 0;
     for (int i = 0; i < 2; ++i) {
         auto painter = std::make_shared<NullPainter>();
-        viewport::canvas::run_canvas_frame(painter, view, model, Selection{}, 0, context, input);
+        viewport::canvas::run_canvas_frame(painter, view, model, Selection{},
+                                           viewport::canvas::HoverMode::Select, context, input);
     }
     for (auto _ : state) {
         auto painter = std::make_shared<NullPainter>();
-        benchmark::DoNotOptimize(
-            viewport::canvas::run_canvas_frame(painter, view, model, Selection{}, 0, context, input));
+        benchmark::DoNotOptimize(viewport::canvas::run_canvas_frame(
+            painter, view, model, Selection{}, viewport::canvas::HoverMode::Select, context, input));
         calls = painter->calls;
     }
     state.counters["paint_calls"] = static_cast<double>(calls);

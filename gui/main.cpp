@@ -1,8 +1,8 @@
 // Program entry: logging, the start line, the optional project path, then the window.
 
-#include "gui/app/app.hpp"
+#include "gui/app/app_ui.hpp"
 #include "gui/i18n/language.hpp"
-#include "gui/platform/logging.hpp"
+#include "gui/logging/logging.hpp"
 #include "gui/platform/window.hpp"
 #include "gui/shell/app_icon.hpp"
 

@@ -6,10 +6,10 @@
 #include "analysis/run.hpp"
 #include "bench/portal_model.hpp"
 #include "core/validation/validate.hpp"
-#include "gui/actions/analysis_state.hpp"
 #include "gui/results/pinned_callouts.hpp"
 #include "gui/results/result_highlights_ui.hpp"
-#include "gui/shell/imgui_painter.hpp"
+#include "gui/shell/imgui_painter_ui.hpp"
+#include "gui/state/analysis_state.hpp"
 
 #include <benchmark/benchmark.h>
 #include <imgui.h>

@@ -1,7 +1,7 @@
 #include "gui/actions/auto_solve.hpp"
 
 #include "analysis/runnable_sets.hpp"
-#include "gui/platform/logging.hpp"
+#include "gui/logging/logging.hpp"
 #include "gui/platform/window.hpp"
 
 #include <spdlog/spdlog.h>

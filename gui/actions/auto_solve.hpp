@@ -4,9 +4,9 @@
 // to the live revision and document.
 
 #include "analysis/run.hpp"
-#include "gui/actions/analysis_state.hpp"
+#include "gui/platform/repaint.hpp"
 #include "gui/shell/channel.hpp"
-#include "gui/shell/repaint.hpp"
+#include "gui/state/analysis_state.hpp"
 
 #include <chrono>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "gui/actions/edit_history.hpp"
 
-#include "gui/actions/messages.hpp"
 #include "gui/i18n/i18n.hpp"
-#include "gui/shell/text_helpers.hpp"
+#include "gui/shell/labels.hpp"
+#include "gui/state/messages.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 #include "gui/actions/recovery_copy.hpp"
 
-#include "gui/actions/analysis_state.hpp"
-#include "gui/actions/messages.hpp"
 #include "gui/i18n/i18n.hpp"
-#include "gui/platform/logging.hpp"
+#include "gui/logging/logging.hpp"
+#include "gui/state/analysis_state.hpp"
+#include "gui/state/messages.hpp"
 #include "io/project_file.hpp"
 
 #include <spdlog/spdlog.h>

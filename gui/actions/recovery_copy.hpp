@@ -4,7 +4,7 @@
 // untitled project), and deleted as soon as it is no longer needed. A file at the recovery path
 // that this run did not write belongs to another run and is never touched.
 
-#include "gui/actions/document_types.hpp"
+#include "gui/state/document_types.hpp"
 #include "io/document.hpp"
 
 #include <optional>

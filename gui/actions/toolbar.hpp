@@ -3,10 +3,10 @@
 // context, and the view changes it makes itself. Stage changes, Solve, Undo and Redo are handed
 // back as one request per frame, which the frame carries out only while nothing modal is open.
 
-#include "gui/canvas/view_state.hpp"
 #include "gui/shell/color.hpp"
 #include "gui/shell/icons.hpp"
-#include "gui/tools/tool_kind.hpp"
+#include "gui/state/tool_kind.hpp"
+#include "gui/state/view_state.hpp"
 #include "gui/tools/toolbar_action.hpp"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "gui/app/analysis_settings.hpp"
-#include "gui/app/app.hpp"
+#include "gui/app/app_ui.hpp"
 #include "gui/i18n/i18n.hpp"
-#include "gui/shell/layout.hpp"
+#include "gui/shell/layout_ui.hpp"
 
 #include <imgui.h>
 

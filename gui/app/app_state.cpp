@@ -1,9 +1,9 @@
 #include "gui/app/app_state.hpp"
 
 #include "analysis/run.hpp"
-#include "gui/actions/copy_paste.hpp"
-#include "gui/actions/document_actions.hpp"
-#include "gui/actions/project_maps.hpp"
+#include "core/version.hpp"
+#include "gui/app/document_actions.hpp"
+#include "gui/app/project_maps.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/platform/window.hpp"
 
@@ -29,12 +29,12 @@ AppState AppState::create(const StartOptions& options) {
     if (loaded.warning) state.messages.warning(*loaded.warning);
 
     i18n::set_language(state.settings.language.value_or(options.system_language));
-    state.messages.info(i18n::tr_args("app-started", {{"version", kVersion}}));
+    state.messages.info(i18n::tr_args("app-started", {{"version", qv::kVersion}}));
 
     state.view.appearance_light = state.settings.appearance.light;
     state.view.appearance_dark = state.settings.appearance.dark;
 
-    if (options.project_path) state.open_project_path(*options.project_path);
+    if (options.project_path) document_actions::open_project_path(state, *options.project_path);
     return state;
 }
 
@@ -49,38 +49,20 @@ bool AppState::blocking_window_open() const {
 
 std::string AppState::title() const { return qv::window_title(document, is_dirty()); }
 
-void AppState::open_project_path(const std::filesystem::path& path) {
-    document_actions::open_project_path(*this, path);
-}
-
-void AppState::replace_project(Document next) { document_actions::replace_project(*this, std::move(next)); }
-
 void AppState::new_project() {
     if (is_dirty()) {
         windows.pending_action = PendingAction::New;
         return;
     }
-    replace_project(Document(Project("Untitled")));
+    document_actions::replace_project(*this, Document(Project("Untitled")));
     messages.info(i18n::tr("file-new-project"));
-}
-
-void AppState::run_file_command(PendingAction action, WindowControl& window) {
-    document_actions::run_file_command(*this, action, window);
 }
 
 void AppState::request_file_command(PendingAction action, WindowControl& window) {
     if (is_dirty())
         windows.pending_action = action;
     else
-        run_file_command(action, window);
-}
-
-bool AppState::save_project(double time) { return document_actions::save_project(*this, time); }
-
-bool AppState::save_project_as(double time) { return document_actions::save_project_as(*this, time); }
-
-bool AppState::write_project(const std::filesystem::path& path, double time) {
-    return document_actions::write_project(*this, path, time);
+        document_actions::run_file_command(*this, action, window);
 }
 
 void AppState::run_analysis() { gui::run_analysis(model(), analysis, messages, panels.bottom_tab); }
@@ -115,14 +97,6 @@ ResultsStatus AppState::set_workflow_stage(WorkflowStage next) {
     }
     return results_status();
 }
-
-void AppState::copy_selection() { copy_paste::copy_selection(*this); }
-
-void AppState::finish_copy(CopySet copy) { copy_paste::finish_copy(*this, std::move(copy)); }
-
-void AppState::begin_paste() { copy_paste::begin_paste(*this); }
-
-void AppState::paste_clipboard(qv::Vec2 offset) { copy_paste::paste_clipboard(*this, offset); }
 
 void AppState::prune_missing_references() {
     const Model& m = model();

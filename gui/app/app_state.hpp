@@ -3,24 +3,24 @@
 // and then changed only by the per-frame update on the UI thread. Each panel and window keeps
 // its own part in a sub-record; panels receive borrowed parts for one call.
 
-#include "gui/actions/analysis_state.hpp"
 #include "gui/actions/auto_solve.hpp"
-#include "gui/actions/document_types.hpp"
 #include "gui/actions/edit_history.hpp"
-#include "gui/actions/messages.hpp"
-#include "gui/actions/pending_action.hpp"
 #include "gui/app/export_options.hpp"
 #include "gui/app/settings.hpp"
-#include "gui/canvas/view_state.hpp"
 #include "gui/editors/editor_windows.hpp"
 #include "gui/editors/truss_window.hpp"
 #include "gui/panels/details/details_state.hpp"
-#include "gui/panels/member_window_state.hpp"
 #include "gui/platform/services.hpp"
 #include "gui/results/diagnostics_tab.hpp"
 #include "gui/results/result_highlights.hpp"
 #include "gui/results/results_tab.hpp"
-#include "gui/tools/tool_state.hpp"
+#include "gui/state/analysis_state.hpp"
+#include "gui/state/document_types.hpp"
+#include "gui/state/member_window_state.hpp"
+#include "gui/state/messages.hpp"
+#include "gui/state/pending_action.hpp"
+#include "gui/state/tool_state.hpp"
+#include "gui/state/view_state.hpp"
 #include "gui/view3d/frame.hpp"
 #include "io/document.hpp"
 
@@ -33,8 +33,6 @@
 namespace qv::gui {
 
 class WindowControl;
-
-inline constexpr const char* kVersion = "0.1.0";
 
 // The panels around the central view.
 struct PanelsState {
@@ -136,24 +134,11 @@ struct AppState {
     // The title for the document and its unsaved-changes state.
     std::string title() const;
 
-    // ----- Document actions -------------------------------------------------------------------
-
-    // Reads the project file, reports "file-opened" with the validation findings and installs
-    // it, then reports a recovery copy left beside it; or "file-open-failed" with the error
-    // window, the open document unchanged.
-    void open_project_path(const std::filesystem::path& path);
-    // Installs a new document and resets everything that belonged to the old one.
-    void replace_project(Document document);
     // New with unsaved changes becomes the pending action; otherwise an untitled project.
     void new_project();
-    // New, Open, Open example or Quit without asking about unsaved changes.
-    void run_file_command(PendingAction action, WindowControl& window);
-    // The same, but with unsaved changes the action waits for the unsaved-changes window.
+    // New, Open, Open example or Quit; with unsaved changes the action waits for the
+    // unsaved-changes window.
     void request_file_command(PendingAction action, WindowControl& window);
-    // Save (Save as without a path) and Save as; true only when the file was written.
-    bool save_project(double time);
-    bool save_project_as(double time);
-    bool write_project(const std::filesystem::path& path, double time);
     // The Solve action: every active load case and every combination.
     void run_analysis();
     // Elastic buckling of the result source.
@@ -161,11 +146,6 @@ struct AppState {
     // Switches the stage with its effect on the tool; entering Results runs the analysis when
     // the results are missing or stale and no blocking window is open.
     ResultsStatus set_workflow_stage(WorkflowStage next);
-    // Copy and paste through the internal clipboard.
-    void copy_selection();
-    void finish_copy(CopySet copy);
-    void begin_paste();
-    void paste_clipboard(qv::Vec2 offset);
     // Forgets references to objects the model no longer has: selection, tool options, editors of
     // deleted objects and the project's section colours and joint-through members.
     void prune_missing_references();

@@ -1,7 +1,7 @@
-#include "gui/app/app.hpp"
+#include "gui/app/app_ui.hpp"
 
+#include "gui/logging/logging.hpp"
 #include "gui/platform/desktop_theme.hpp"
-#include "gui/platform/logging.hpp"
 #include "gui/platform/services.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/theme_ui.hpp"

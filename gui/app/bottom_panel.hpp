@@ -2,9 +2,9 @@
 // The bottom panel's view model: the tab strip, the problem-count badges and the rows of the
 // Messages tab, and what a click on a diagnostic row does.
 
-#include "gui/actions/messages.hpp"
 #include "gui/app/app_state.hpp"
 #include "gui/shell/color.hpp"
+#include "gui/state/messages.hpp"
 
 #include <array>
 #include <optional>

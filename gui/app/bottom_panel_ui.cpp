@@ -1,4 +1,4 @@
-#include "gui/app/app.hpp"
+#include "gui/app/app_ui.hpp"
 #include "gui/app/bottom_panel.hpp"
 #include "gui/results/app_slots.hpp"
 #include "gui/results/diagnostics_tab_ui.hpp"

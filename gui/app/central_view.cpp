@@ -1,6 +1,6 @@
 #include "gui/app/central_view.hpp"
 
-#include "gui/actions/copy_paste.hpp"
+#include "gui/app/copy_paste.hpp"
 #include "gui/canvas/hit_test.hpp"
 #include "gui/canvas/member_probe.hpp"
 #include "gui/canvas/pick_banner.hpp"
@@ -14,17 +14,18 @@ namespace qv::gui::central {
 
 namespace canvas = viewport::canvas;
 
-std::uint8_t hover_mode(ToolKind tool, bool pick_waiting) {
-    if (pick_waiting) return 2;
+canvas::HoverMode hover_mode(ToolKind tool, bool pick_waiting) {
+    using canvas::HoverMode;
+    if (pick_waiting) return HoverMode::Points;
     switch (tool) {
         case ToolKind::Member:
-        case ToolKind::Node: return 2;
-        case ToolKind::Select: return 0;
+        case ToolKind::Node: return HoverMode::Points;
+        case ToolKind::Select: return HoverMode::Select;
         case ToolKind::Support:
-        case ToolKind::NodalLoad: return 1;
-        case ToolKind::MemberLoad: return 3;
+        case ToolKind::NodalLoad: return HoverMode::Supports;
+        case ToolKind::MemberLoad: return HoverMode::Members;
     }
-    return 0;
+    return HoverMode::Select;
 }
 
 bool tool_places_points(ToolKind tool, bool pick_waiting) {

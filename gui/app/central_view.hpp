@@ -4,18 +4,19 @@
 // the hand-over to the editing tools, the stage following the tool and, in the Results stage,
 // the member probe and the pinned callouts. The toolkit side is central_view_ui.cpp.
 
-#include "gui/actions/result_source.hpp"
 #include "gui/app/app_state.hpp"
 #include "gui/canvas/canvas_frame.hpp"
+#include "gui/state/result_source.hpp"
 
 #include <cstdint>
 #include <optional>
 
 namespace qv::gui::central {
 
-// The hover mode of the canvas: 2 while a pick waits or for the node and member tools, 0 for
-// Select, 1 for the support and nodal-load tools, 3 for the member-load tool.
-std::uint8_t hover_mode(ToolKind tool, bool pick_waiting);
+// The hover mode of the canvas: Points while a pick waits or for the node and member tools,
+// Select for Select, Supports for the support and nodal-load tools, Members for the member-load
+// tool.
+viewport::canvas::HoverMode hover_mode(ToolKind tool, bool pick_waiting);
 // A pick waits, or the tool is the member or node tool.
 bool tool_places_points(ToolKind tool, bool pick_waiting);
 // None while loads are hidden; else the chosen case while it exists, else the lowest id.

@@ -1,10 +1,11 @@
 // The toolkit side of the central view: the canvas or the 3D view, the repaint while a results
 // blend runs and the canvas context menu.
 
-#include "gui/actions/menus_ui.hpp"
-#include "gui/app/app.hpp"
+#include "gui/app/app_ui.hpp"
 #include "gui/app/central_view.hpp"
 #include "gui/app/highlights_step.hpp"
+#include "gui/app/menus_ui.hpp"
+#include "gui/app/view3d_panel_ui.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/view3d/panel.hpp"

@@ -1,11 +1,11 @@
 // The unsaved-changes, error and split members windows.
 
-#include "gui/app/app.hpp"
+#include "gui/app/app_ui.hpp"
 #include "gui/app/frame.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/icons.hpp"
-#include "gui/shell/layout.hpp"
+#include "gui/shell/layout_ui.hpp"
 #include "gui/shell/widgets.hpp"
 #include "gui/tools/reshape.hpp"
 

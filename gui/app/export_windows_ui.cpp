@@ -1,12 +1,12 @@
 // The Export SVG and Export report windows.
 
-#include "gui/app/export_windows.hpp"
+#include "gui/app/export_windows_ui.hpp"
 
 #include "core/units/format.hpp"
-#include "gui/app/app.hpp"
-#include "gui/app/option_controls.hpp"
+#include "gui/app/app_ui.hpp"
+#include "gui/app/option_controls_ui.hpp"
 #include "gui/i18n/i18n.hpp"
-#include "gui/shell/layout.hpp"
+#include "gui/shell/layout_ui.hpp"
 #include "gui/shell/widgets.hpp"
 
 #include <imgui.h>

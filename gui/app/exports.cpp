@@ -1,8 +1,8 @@
 #include "gui/app/exports.hpp"
 
 #include "analysis/runnable_sets.hpp"
-#include "gui/actions/file_dialogs.hpp"
-#include "gui/actions/file_names.hpp"
+#include "gui/app/file_names.hpp"
+#include "gui/app/open_save_dialogs.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "io/errors.hpp"
 #include "report/buckling_svg.hpp"

@@ -3,9 +3,9 @@
 // each frame hands them, the drawing options, and the exports themselves (file dialog, drawing or
 // report, direct write, messages and the error window).
 
-#include "gui/actions/result_source.hpp"
 #include "gui/app/app_state.hpp"
 #include "gui/app/export_options.hpp"
+#include "gui/state/result_source.hpp"
 #include "report/svg/page.hpp"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "gui/app/frame.hpp"
+#include "gui/app/document_actions.hpp"
 
 #include "gui/actions/recovery_copy.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/platform/window.hpp"
-#include "gui/tools/reshape.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -171,9 +171,10 @@ void apply_unsaved_choice(AppState& state, UnsavedChoice choice, WindowControl& 
     if (!action) return;
     switch (choice) {
         case UnsavedChoice::Save:
-            if (state.save_project(time)) state.run_file_command(*action, window);
+            if (document_actions::save_project(state, time))
+                document_actions::run_file_command(state, *action, window);
             break;
-        case UnsavedChoice::Discard: state.run_file_command(*action, window); break;
+        case UnsavedChoice::Discard: document_actions::run_file_command(state, *action, window); break;
         case UnsavedChoice::Cancel: break;
     }
 }
@@ -209,11 +210,6 @@ void after_settings_window(AppState& state, const SettingsWindowOutcome& outcome
 
 void after_paste_offset_row(AppState& state, qv::Vec2 before) {
     if (!(state.paste_offset == before)) state.paste_count = 0;
-}
-
-void run_split(AppState& state, std::uint32_t parts) {
-    const std::vector<MemberId> members = tools::reshape::selected_members(state.selection);
-    tools::reshape::split_selected(state.model(), state.selection, members, parts, state.messages);
 }
 
 }  // namespace qv::gui

@@ -4,6 +4,7 @@
 // window title. The frame itself (frame_ui.cpp) calls them in its fixed order.
 
 #include "gui/app/app_state.hpp"
+#include "gui/app/status_bar.hpp"
 #include "gui/shell/painter.hpp"
 #include "gui/tools/toolbar_action.hpp"
 
@@ -59,14 +60,7 @@ bool theme_needs_apply(const std::optional<AppliedAppearance>& applied, const Ap
 void perform_bar_request(AppState& state, tools::ToolbarAction toolbar, tools::ToolbarAction strip,
                          double time);
 
-// What the status bar may ask for; carried out even while a blocking window is open.
-enum class StatusRequest : std::uint8_t {
-    ShowResults = 0,
-    ShowDiagnostics = 1,
-    FitView = 2,
-    OpenDisplayUnits = 3,
-    OpenAnalysisSettings = 4,
-};
+// Carries out what the status bar asks for, even while a blocking window is open.
 void perform_status_request(AppState& state, StatusRequest request);
 
 // The project tree's point to look at: the 3D camera's focus (finite points only) or the 2D
@@ -113,8 +107,5 @@ void after_settings_window(AppState& state, const SettingsWindowOutcome& outcome
 // After the paste offset row: a changed offset resets the count of consecutive pastes, so the
 // next paste lands one offset away.
 void after_paste_offset_row(AppState& state, qv::Vec2 before);
-
-// The members a split would cut and the split itself, from the split window.
-void run_split(AppState& state, std::uint32_t parts);
 
 }  // namespace qv::gui

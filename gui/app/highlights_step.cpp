@@ -1,7 +1,7 @@
 #include "gui/app/highlights_step.hpp"
 
-#include "gui/actions/result_source.hpp"
 #include "gui/results/pinned_callouts.hpp"
+#include "gui/state/result_source.hpp"
 
 namespace qv::gui {
 

@@ -1,4 +1,4 @@
-#include "gui/app/option_controls.hpp"
+#include "gui/app/option_controls_ui.hpp"
 
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"

@@ -1,4 +1,4 @@
-#include "gui/app/app.hpp"
+#include "gui/app/app_ui.hpp"
 #include "gui/app/frame.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/unit_field.hpp"

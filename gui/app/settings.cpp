@@ -455,8 +455,6 @@ LoadedSettings load_settings_from(const std::optional<std::filesystem::path>& pa
     return out;
 }
 
-LoadedSettings load_settings() { return load_settings_from(settings_path()); }
-
 std::optional<std::string> save_settings_to(const std::optional<std::filesystem::path>& path,
                                             const AppSettings& settings, AppSettings& saved_settings) {
     if (settings_equal(settings, saved_settings)) return std::nullopt;
@@ -465,10 +463,6 @@ std::optional<std::string> save_settings_to(const std::optional<std::filesystem:
         return i18n::tr_args("settings-not-saved", {{"error", *error}});
     saved_settings = settings;
     return std::nullopt;
-}
-
-std::optional<std::string> save_settings(const AppSettings& settings, AppSettings& saved_settings) {
-    return save_settings_to(settings_path(), settings, saved_settings);
 }
 
 }  // namespace qv::settings

@@ -9,6 +9,7 @@
 // but for set-id and sticky bits; the directory is flushed after).
 
 #include "gui/i18n/language.hpp"
+#include "gui/shell/appearance.hpp"
 
 #include <cstdint>
 #include <expected>
@@ -19,38 +20,6 @@
 #include <string_view>
 
 namespace qv {
-
-// An opaque colour, three 8-bit channels. In the file: [r, g, b].
-struct RgbColor {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    friend bool operator==(const RgbColor&, const RgbColor&) = default;
-};
-
-// The colour overrides of one theme; an absent colour means the theme's own colour.
-struct ThemeColors {
-    std::optional<RgbColor> primary;
-    std::optional<RgbColor> secondary;
-    float secondary_dimming = 0.0f;  // in [0, 1] once loaded
-    std::optional<RgbColor> frames;
-    std::optional<RgbColor> trusses;
-    std::optional<RgbColor> supports;
-    std::optional<RgbColor> loads;
-    std::optional<RgbColor> nodes;
-    std::optional<RgbColor> deformed;
-    std::optional<RgbColor> labels;
-    std::optional<RgbColor> grid;
-};
-
-struct Appearance {
-    ThemeColors light;
-    ThemeColors dark;
-};
-
-enum class ThemeMode : std::uint8_t { System = 0, Light = 1, Dark = 2 };
-
-enum class NodalLoadDisplay : std::uint8_t { Resultant = 0, Components = 1 };
 
 struct AppSettings {
     Appearance appearance;
@@ -89,17 +58,15 @@ struct LoadedSettings {
     std::optional<std::string> warning;
 };
 
-// Reads the settings file at start-up. No path or no file: the defaults, silently. An unreadable
-// file (also one that is not valid UTF-8) gives "settings-unreadable-file", an invalid one
-// "settings-invalid-file", both translated in the thread's current language. Dimming values are
-// made finite (0 otherwise) and clamped to [0, 1].
-LoadedSettings load_settings();
+// Reads the settings file at start-up. No path or no file: the defaults, silently. An
+// unreadable file (also one that is not valid UTF-8) gives "settings-unreadable-file", an invalid
+// one "settings-invalid-file", both translated in the thread's current language. Dimming values
+// are made finite (0 otherwise) and clamped to [0, 1].
 LoadedSettings load_settings_from(const std::optional<std::filesystem::path>& path);
 
 // Writes `settings` when it differs from `saved_settings` and a path is known; on success
 // `saved_settings` becomes a copy of `settings`. Returns the "settings-not-saved" warning (in the
 // current language) on failure, when `saved_settings` is left as it was and the old file intact.
-std::optional<std::string> save_settings(const AppSettings& settings, AppSettings& saved_settings);
 std::optional<std::string> save_settings_to(const std::optional<std::filesystem::path>& path,
                                             const AppSettings& settings, AppSettings& saved_settings);
 

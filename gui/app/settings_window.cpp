@@ -1,6 +1,6 @@
 #include "gui/app/settings_window.hpp"
 
-#include "gui/canvas/draw_helpers.hpp"
+#include "gui/canvas/canvas_pen.hpp"
 #include "gui/canvas/support_symbols.hpp"
 #include "gui/i18n/i18n.hpp"
 

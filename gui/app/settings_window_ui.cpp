@@ -2,13 +2,13 @@
 
 #include "gui/app/settings_window.hpp"
 
-#include "gui/app/app.hpp"
-#include "gui/app/option_controls.hpp"
+#include "gui/app/app_ui.hpp"
+#include "gui/app/option_controls_ui.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/results/button_preview_ui.hpp"
 #include "gui/shell/context_ui.hpp"
-#include "gui/shell/imgui_painter.hpp"
-#include "gui/shell/text_helpers.hpp"
+#include "gui/shell/imgui_painter_ui.hpp"
+#include "gui/shell/labels.hpp"
 #include "gui/shell/theme_ui.hpp"
 #include "gui/shell/widgets.hpp"
 

@@ -1,4 +1,6 @@
 #include "gui/app/shortcuts.hpp"
+#include "gui/app/copy_paste.hpp"
+#include "gui/app/document_actions.hpp"
 
 #include "gui/app/app_state.hpp"
 #include "gui/tools/edit_commands.hpp"
@@ -85,8 +87,8 @@ void run_command(AppState& state, const Command& command, WindowControl& window,
     switch (command.command) {
         case C::New: state.new_project(); break;
         case C::Open: state.request_file_command(PendingAction::Open, window); break;
-        case C::Save: state.save_project(time); break;
-        case C::SaveAs: state.save_project_as(time); break;
+        case C::Save: document_actions::save_project(state, time); break;
+        case C::SaveAs: document_actions::save_project_as(state, time); break;
         case C::Solve:
             state.run_analysis();
             if (state.results_status() == ResultsStatus::Current) {
@@ -125,8 +127,8 @@ void run_command(AppState& state, const Command& command, WindowControl& window,
             report_history_step(state.messages, true, state.history.redo(state.model(), time));
             state.inspector.notice.reset();
             break;
-        case C::Copy: state.copy_selection(); break;
-        case C::Paste: state.begin_paste(); break;
+        case C::Copy: copy_paste::copy_selection(state); break;
+        case C::Paste: copy_paste::begin_paste(state); break;
     }
 }
 

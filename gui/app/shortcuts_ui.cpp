@@ -1,4 +1,4 @@
-#include "gui/app/app.hpp"
+#include "gui/app/app_ui.hpp"
 
 #include <imgui.h>
 

@@ -1,12 +1,12 @@
 // The display units window.
 
-#include "gui/app/units_window.hpp"
+#include "gui/app/units_window_ui.hpp"
 
-#include "gui/app/app.hpp"
-#include "gui/app/option_controls.hpp"
+#include "gui/app/app_ui.hpp"
+#include "gui/app/option_controls_ui.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"
-#include "gui/shell/layout.hpp"
+#include "gui/shell/layout_ui.hpp"
 #include "gui/shell/widgets.hpp"
 
 #include <imgui.h>

@@ -4,8 +4,8 @@
 
 #include "analysis/buckling.hpp"
 #include "core/model/model.hpp"
-#include "gui/canvas/view_state.hpp"
 #include "gui/shell/theme.hpp"
+#include "gui/state/view_state.hpp"
 
 #include <optional>
 #include <string>

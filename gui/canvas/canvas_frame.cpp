@@ -28,7 +28,7 @@ std::string model_summary(const Model& model, std::size_t undrawn_nodes, std::si
 }
 
 CanvasResponse run_canvas_frame(std::shared_ptr<Painter> painter_ptr, ViewState& view, const Model& model,
-                                const Selection& selection, std::uint8_t hover_mode,
+                                const Selection& selection, HoverMode hover_mode,
                                 const CanvasContext& context, const CanvasInput& in) {
     Painter& painter = *painter_ptr;
     CanvasResponse out;
@@ -48,7 +48,7 @@ CanvasResponse run_canvas_frame(std::shared_ptr<Painter> painter_ptr, ViewState&
 
     // 3, 4: grid step, pointer, snap and hover.
     const std::optional<double> step = grid_step(view);
-    const std::uint8_t mode = view.picking_grid_origin ? 2 : hover_mode;
+    const HoverMode mode = view.picking_grid_origin ? HoverMode::Points : hover_mode;
     if (in.hovered && in.hover_pos) {
         view.pointer_world = transform.to_world(*in.hover_pos);
         view.last_snap = snap_point(points, transform, view.snap, *in.hover_pos, step, view.grid_origin);
@@ -61,7 +61,7 @@ CanvasResponse run_canvas_frame(std::shared_ptr<Painter> painter_ptr, ViewState&
     // 5: cursor.
     if (panning)
         out.cursor = CursorShape::ClosedHand;
-    else if (in.hovered && mode == 2)
+    else if (in.hovered && mode == HoverMode::Points)
         out.cursor = CursorShape::Crosshair;
     else if (in.hovered && out.hover.kind != HoverKind::Nothing)
         out.cursor = CursorShape::PointingHand;
@@ -69,10 +69,11 @@ CanvasResponse run_canvas_frame(std::shared_ptr<Painter> painter_ptr, ViewState&
     // 6, 7: load hover and load drag (select tool only).
     const DisplayUnits fallback_units;
     const DisplayUnits& units = context.units ? *context.units : fallback_units;
-    if (hover_mode == 0 && context.load_case && in.hovered && in.hover_pos)
+    if (hover_mode == HoverMode::Select && context.load_case && in.hovered && in.hover_pos)
         out.load_hover = load_glyph_at(model, context.load_case->id, points, rect, context.nodal_load_display,
                                        *in.hover_pos);
-    if (in.drag_started && in.primary_down && hover_mode == 0 && context.load_case && in.press_origin) {
+    if (in.drag_started && in.primary_down && hover_mode == HoverMode::Select && context.load_case &&
+        in.press_origin) {
         out.load_drag = load_glyph_at(model, context.load_case->id, points, rect, context.nodal_load_display,
                                       *in.press_origin);
         if (out.load_drag && out.load_drag->kind == LoadHitKind::ClickOnly) out.load_drag.reset();

@@ -6,13 +6,13 @@
 
 #include "core/model/model.hpp"
 #include "core/units/display_units.hpp"
-#include "gui/actions/result_source.hpp"
-#include "gui/app/settings.hpp"
 #include "gui/canvas/canvas_types.hpp"
-#include "gui/canvas/view_state.hpp"
 #include "gui/platform/window.hpp"
+#include "gui/shell/appearance.hpp"
 #include "gui/shell/theme.hpp"
-#include "gui/tools/tool_state.hpp"
+#include "gui/state/result_source.hpp"
+#include "gui/state/tool_state.hpp"
+#include "gui/state/view_state.hpp"
 #include "io/project.hpp"
 
 #include <map>
@@ -102,12 +102,12 @@ std::string model_summary(const Model& model, std::size_t undrawn_nodes, std::si
 
 // Runs steps 2 to 20 of a canvas frame on `painter` (which the response then holds).
 CanvasResponse run_canvas_frame(std::shared_ptr<Painter> painter, ViewState& view, const Model& model,
-                                const Selection& selection, std::uint8_t hover_mode,
+                                const Selection& selection, HoverMode hover_mode,
                                 const CanvasContext& context, const CanvasInput& input);
 
 // The 2D canvas in the current toolkit window: takes the free area, gathers the input and runs
 // the frame (UI library only).
-CanvasResponse show(ViewState& view, const Model& model, const Selection& selection, std::uint8_t hover_mode,
+CanvasResponse show(ViewState& view, const Model& model, const Selection& selection, HoverMode hover_mode,
                     const CanvasContext& context);
 
 }  // namespace qv::gui::viewport::canvas

@@ -28,4 +28,12 @@ struct LoadHit {
     friend bool operator==(const LoadHit&, const LoadHit&) = default;
 };
 
+// What the pointer may hover, by the active tool.
+enum class HoverMode : std::uint8_t {
+    Select = 0,    // nodes, members and support symbols
+    Supports = 1,  // support and nodal-load tools: the snapped node, nodes and support symbols
+    Points = 2,    // point placing: the snapped node and nodes
+    Members = 3,   // member-load tool: members
+};
+
 }  // namespace qv::gui::viewport::canvas

@@ -2,7 +2,7 @@
 // CanvasInput, the painter over the window's draw list and the cursor request.
 
 #include "gui/canvas/canvas_frame.hpp"
-#include "gui/shell/imgui_painter.hpp"
+#include "gui/shell/imgui_painter_ui.hpp"
 #include "gui/shell/theme_ui.hpp"
 
 #include <imgui.h>
@@ -80,7 +80,7 @@ CanvasInput gather_input(Rect rect) {
 
 }  // namespace
 
-CanvasResponse show(ViewState& view, const Model& model, const Selection& selection, std::uint8_t hover_mode,
+CanvasResponse show(ViewState& view, const Model& model, const Selection& selection, HoverMode hover_mode,
                     const CanvasContext& context) {
     const ImVec2 pos = ImGui::GetCursorScreenPos();
     const ImVec2 avail = ImGui::GetContentRegionAvail();

@@ -2,8 +2,8 @@
 // The caption line in the canvas's top-left corner, the marker of a shifted grid origin and the
 // canvas's two small number texts.
 
-#include "gui/canvas/view_state.hpp"
 #include "gui/shell/theme.hpp"
+#include "gui/state/view_state.hpp"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "gui/canvas/force_diagram.hpp"
 
 #include "core/units/format.hpp"
-#include "gui/canvas/draw_helpers.hpp"
+#include "gui/canvas/canvas_pen.hpp"
 
 #include <algorithm>
 #include <cmath>

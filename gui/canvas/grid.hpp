@@ -1,7 +1,7 @@
 #pragma once
 // The drafting grid: lines through the grid origin at the drawn step, every fifth one stronger.
 
-#include "gui/canvas/view_state.hpp"
+#include "gui/state/view_state.hpp"
 
 #include <vector>
 

@@ -178,26 +178,26 @@ void paint_snap_marker(Painter& painter, const CanvasTransform& view, const Canv
     }
 }
 
-Hover hover_at(const Model& model, const NodePoints& points, std::uint8_t mode,
+Hover hover_at(const Model& model, const NodePoints& points, HoverMode mode,
                const std::optional<SnapResult>& snap, Vec2 point) {
     auto node_hover = [](NodeId id) { return Hover{HoverKind::Node, id.value}; };
     const bool snapped_node = snap && snap->kind == SnapResult::Kind::Node;
     switch (mode) {
-        case 0:
+        case HoverMode::Select:
             if (const auto n = hit_node(points, point, kNodeHitRadius)) return node_hover(*n);
             if (const auto m = hit_member(model, points, point, kMemberHitRadius))
                 return Hover{HoverKind::Member, m->value};
             if (const auto s = hit_support_glyph(model, points, point)) return node_hover(*s);
             return {};
-        case 1:
-        case 2:
+        case HoverMode::Supports:
+        case HoverMode::Points:
             if (snapped_node) return node_hover(snap->node);
             if (const auto n = hit_node(points, point, kNodeHitRadius)) return node_hover(*n);
-            if (mode == 1) {
+            if (mode == HoverMode::Supports) {
                 if (const auto s = hit_support_glyph(model, points, point)) return node_hover(*s);
             }
             return {};
-        case 3:
+        case HoverMode::Members:
             if (const auto m = hit_member(model, points, point, kMemberHitRadius))
                 return Hover{HoverKind::Member, m->value};
             return {};

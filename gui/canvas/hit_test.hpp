@@ -4,11 +4,11 @@
 // order and replace the best only on a strictly smaller distance, so the lowest id wins a tie.
 
 #include "core/model/model.hpp"
-#include "gui/app/settings.hpp"
 #include "gui/canvas/canvas_types.hpp"
 #include "gui/canvas/node_points.hpp"
-#include "gui/canvas/view_state.hpp"
+#include "gui/shell/appearance.hpp"
 #include "gui/shell/theme.hpp"
+#include "gui/state/view_state.hpp"
 
 #include <optional>
 
@@ -42,9 +42,8 @@ std::optional<WorldPoint> grid_snap(WorldPoint w, double step, WorldPoint origin
 void paint_snap_marker(Painter& painter, const CanvasTransform& view, const CanvasPalette& palette,
                        const SnapResult& snap);
 
-// The hovered object for a hover mode (0 select, 1 support and nodal load, 2 point placing,
-// 3 member load).
-Hover hover_at(const Model& model, const NodePoints& points, std::uint8_t mode,
+// The hovered object for a hover mode.
+Hover hover_at(const Model& model, const NodePoints& points, HoverMode mode,
                const std::optional<SnapResult>& snap, Vec2 point);
 
 // The load glyph of one load case under a point; nodal loads first, the nearest hit wins.

@@ -4,10 +4,10 @@
 
 #include "core/model/model.hpp"
 #include "core/units/display_units.hpp"
-#include "gui/app/settings.hpp"
+#include "gui/canvas/canvas_pen.hpp"
 #include "gui/canvas/canvas_types.hpp"
-#include "gui/canvas/draw_helpers.hpp"
 #include "gui/canvas/node_points.hpp"
+#include "gui/shell/appearance.hpp"
 #include "gui/shell/theme.hpp"
 
 #include <optional>

@@ -7,9 +7,9 @@
 #include "core/model/member_finder.hpp"
 #include "core/model/model.hpp"
 #include "core/units/display_units.hpp"
-#include "gui/canvas/draw_helpers.hpp"
+#include "gui/canvas/canvas_pen.hpp"
 #include "gui/canvas/node_points.hpp"
-#include "gui/canvas/view_state.hpp"
+#include "gui/state/view_state.hpp"
 
 #include <array>
 #include <map>

@@ -1,7 +1,7 @@
 #include "gui/canvas/member_probe.hpp"
 
 #include "core/units/format.hpp"
-#include "gui/panels/member_forces.hpp"
+#include "gui/state/member_station.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +31,7 @@ void paint_member_probe(const CanvasResponse& response, const analysis::CaseResu
     const auto deflection = results.member_deflections.find(id);
     const analysis::MemberDeflection* d =
         deflection == results.member_deflections.end() ? nullptr : &deflection->second;
-    const auto value = panels::member_forces::result_at_station(diagrams->second, d, std::sqrt(l2) * t);
+    const auto value = result_at_station(diagrams->second, d, std::sqrt(l2) * t);
     if (!value) return;
 
     const CanvasPalette& palette = response.palette;

@@ -3,12 +3,12 @@
 // nodes and the node and member labels, in that order.
 
 #include "core/model/model.hpp"
+#include "gui/canvas/canvas_pen.hpp"
 #include "gui/canvas/canvas_types.hpp"
-#include "gui/canvas/draw_helpers.hpp"
 #include "gui/canvas/node_points.hpp"
-#include "gui/canvas/view_state.hpp"
 #include "gui/shell/theme.hpp"
-#include "gui/tools/tool_state.hpp"
+#include "gui/state/tool_state.hpp"
+#include "gui/state/view_state.hpp"
 #include "io/project.hpp"
 
 #include <cstddef>

@@ -3,7 +3,7 @@
 // supports and loads do not search the model's node map for every end.
 
 #include "core/model/model.hpp"
-#include "gui/canvas/view_state.hpp"
+#include "gui/state/view_state.hpp"
 
 #include <vector>
 

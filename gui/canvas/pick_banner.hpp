@@ -2,8 +2,8 @@
 // While a copy or paste waits for its point: the banner saying what to click, and a ghost of the
 // internal clipboard at the pointer when pasting.
 
-#include "gui/actions/document_types.hpp"
 #include "gui/canvas/canvas_frame.hpp"
+#include "gui/state/document_types.hpp"
 
 #include <string_view>
 

@@ -17,10 +17,6 @@
 namespace qv::gui::viewport::canvas {
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-
-bool finite(qv::Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
-
 std::string source_text(bool combination, std::uint64_t id) {
     return i18n::tr_args(combination ? "entity-load-combination" : "entity-load-case", {{"id", id}});
 }
@@ -48,25 +44,6 @@ std::size_t station_stride(float extent_px) {
 
 std::string target_text(const analysis::AnalysisTarget& target) {
     return source_text(target.kind == analysis::AnalysisTarget::Kind::Combination, target.id);
-}
-
-std::optional<double> member_extent(const analysis::CaseResults& results) {
-    double min_x = kInf, max_x = -kInf, min_y = kInf, max_y = -kInf;
-    bool any = false;
-    for (const auto& [id, d] : results.member_deflections) {
-        const qv::Vec2 a = d.start;
-        const qv::Vec2 b{a.x + d.length * d.direction.x, a.y + d.length * d.direction.y};
-        for (const qv::Vec2 p : {a, b}) {
-            if (!finite(p)) continue;
-            any = true;
-            min_x = std::min(min_x, p.x);
-            max_x = std::max(max_x, p.x);
-            min_y = std::min(min_y, p.y);
-            max_y = std::max(max_y, p.y);
-        }
-    }
-    if (!any) return std::nullopt;
-    return std::max(max_x - min_x, max_y - min_y);
 }
 
 double max_displacement(const analysis::CaseResults& results) {

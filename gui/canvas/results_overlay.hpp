@@ -6,10 +6,10 @@
 #include "analysis/results.hpp"
 #include "core/model/model.hpp"
 #include "core/units/display_units.hpp"
-#include "gui/actions/result_source.hpp"
-#include "gui/canvas/result_transition.hpp"
-#include "gui/canvas/view_state.hpp"
 #include "gui/shell/theme.hpp"
+#include "gui/state/result_source.hpp"
+#include "gui/state/result_transition.hpp"
+#include "gui/state/view_state.hpp"
 
 #include <cmath>
 #include <map>
@@ -67,9 +67,6 @@ struct TransitionBlend {
 TransitionBlend result_overlay_transition(ResultTransition& transition, const analysis::CaseResults& results,
                                           double now);
 
-// The larger side of the box of the member deflections' end points (non-finite ones skipped);
-// none without a finite point.
-std::optional<double> member_extent(const analysis::CaseResults& results);
 // The largest finite |global displacement| over 25 stations per member; 0 without one.
 double max_displacement(const analysis::CaseResults& results);
 // 0.08 × extent / max displacement, rounded down to 1, 2 or 5 × 10^k; none unless positive and

@@ -1,6 +1,6 @@
 #include "gui/canvas/section_preview.hpp"
 #include "gui/shell/context_ui.hpp"
-#include "gui/shell/imgui_painter.hpp"
+#include "gui/shell/imgui_painter_ui.hpp"
 #include "gui/shell/theme_ui.hpp"
 
 #include <imgui.h>

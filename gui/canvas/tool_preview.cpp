@@ -1,12 +1,12 @@
 #include "gui/canvas/tool_preview.hpp"
 
 #include "core/units/format.hpp"
-#include "gui/canvas/draw_helpers.hpp"
+#include "gui/canvas/canvas_pen.hpp"
 #include "gui/canvas/hit_test.hpp"
 #include "gui/canvas/loads_layer.hpp"
 #include "gui/canvas/member_loads.hpp"
 #include "gui/canvas/support_symbols.hpp"
-#include "gui/shell/text_helpers.hpp"
+#include "gui/shell/labels.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -5,9 +5,9 @@
 
 #include "core/model/model.hpp"
 #include "core/units/display_units.hpp"
-#include "gui/app/settings.hpp"
 #include "gui/canvas/canvas_frame.hpp"
-#include "gui/tools/tool_state.hpp"
+#include "gui/shell/appearance.hpp"
+#include "gui/state/tool_state.hpp"
 
 namespace qv::gui::viewport::canvas {
 

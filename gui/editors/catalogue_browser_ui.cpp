@@ -1,6 +1,6 @@
 #include "gui/editors/catalogue_browser_ui.hpp"
 
-#include "gui/editors/editor_widgets.hpp"
+#include "gui/editors/editor_widgets_ui.hpp"
 #include "gui/i18n/i18n.hpp"
 
 #include <imgui.h>

@@ -3,9 +3,9 @@
 // factors, Add case, the checks and OK. The window is drawn by combination_editor_ui.cpp.
 
 #include "core/model/model.hpp"
-#include "gui/actions/messages.hpp"
 #include "gui/editors/editor_common.hpp"
 #include "gui/shell/unit_field.hpp"
+#include "gui/state/messages.hpp"
 
 #include <optional>
 #include <string>

@@ -1,10 +1,10 @@
 #include "gui/editors/combination_editor_ui.hpp"
 
-#include "gui/editors/editor_widgets.hpp"
+#include "gui/editors/editor_widgets_ui.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/icons.hpp"
-#include "gui/shell/layout.hpp"
+#include "gui/shell/layout_ui.hpp"
 #include "gui/shell/theme_ui.hpp"
 #include "gui/shell/widgets.hpp"
 

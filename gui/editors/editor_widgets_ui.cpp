@@ -1,8 +1,8 @@
-#include "gui/editors/editor_widgets.hpp"
+#include "gui/editors/editor_widgets_ui.hpp"
 
 #include "gui/editors/editor_common.hpp"
 #include "gui/shell/context_ui.hpp"
-#include "gui/shell/layout.hpp"
+#include "gui/shell/layout_ui.hpp"
 #include "gui/shell/theme_ui.hpp"
 #include "gui/shell/widgets.hpp"
 

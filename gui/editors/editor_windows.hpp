@@ -4,12 +4,12 @@
 // section goes to a waiting profile editor, and a profile editor's request opens the editor it
 // asks for.
 
-#include "gui/actions/messages.hpp"
 #include "gui/editors/combination_editor.hpp"
 #include "gui/editors/material_editor.hpp"
 #include "gui/editors/profile_editor.hpp"
 #include "gui/editors/section_editor.hpp"
-#include "gui/shell/editor_windows.hpp"
+#include "gui/shell/editor_host.hpp"
+#include "gui/state/messages.hpp"
 
 namespace qv::gui {
 

@@ -8,10 +8,10 @@
 
 #include "core/model/material_catalog.hpp"
 #include "core/model/model.hpp"
-#include "gui/actions/messages.hpp"
 #include "gui/editors/catalogue_browser.hpp"
 #include "gui/editors/editor_common.hpp"
 #include "gui/shell/unit_field.hpp"
+#include "gui/state/messages.hpp"
 
 #include <optional>
 #include <string>

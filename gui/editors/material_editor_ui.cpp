@@ -1,9 +1,9 @@
 #include "gui/editors/material_editor_ui.hpp"
 
 #include "gui/editors/catalogue_browser_ui.hpp"
-#include "gui/editors/editor_widgets.hpp"
+#include "gui/editors/editor_widgets_ui.hpp"
 #include "gui/i18n/i18n.hpp"
-#include "gui/shell/layout.hpp"
+#include "gui/shell/layout_ui.hpp"
 
 #include <imgui.h>
 

@@ -6,9 +6,9 @@
 #include "core/model/model.hpp"
 #include "core/model/section_properties.hpp"
 #include "core/units/display_units.hpp"
-#include "gui/actions/messages.hpp"
 #include "gui/editors/editor_common.hpp"
 #include "gui/editors/section_editor.hpp"
+#include "gui/state/messages.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -4,7 +4,7 @@
 #include "core/model/section_properties.hpp"
 #include "core/units/format.hpp"
 #include "gui/i18n/i18n.hpp"
-#include "gui/shell/text_helpers.hpp"
+#include "gui/shell/labels.hpp"
 
 #include <cmath>
 

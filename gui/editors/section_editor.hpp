@@ -11,10 +11,10 @@
 #include "core/model/model.hpp"
 #include "core/model/section_catalog.hpp"
 #include "core/units/display_units.hpp"
-#include "gui/actions/messages.hpp"
 #include "gui/editors/catalogue_browser.hpp"
 #include "gui/editors/editor_common.hpp"
 #include "gui/shell/unit_field.hpp"
+#include "gui/state/messages.hpp"
 #include "io/project.hpp"
 
 #include <array>

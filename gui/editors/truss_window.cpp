@@ -1,9 +1,9 @@
 #include "gui/editors/truss_window.hpp"
 
-#include "gui/actions/messages.hpp"
 #include "gui/canvas/support_symbols.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/icons.hpp"
+#include "gui/state/messages.hpp"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "gui/i18n/catalog.hpp"
 #include "gui/i18n/fluent.hpp"
-#include "gui/platform/logging.hpp"
+#include "gui/logging/logging.hpp"
 
 #include <spdlog/spdlog.h>
 

@@ -1,10 +1,10 @@
 #include "gui/i18n/i18n.hpp"
-#include "gui/panels/load_cases.hpp"
 #include "gui/panels/load_cases_panel.hpp"
 #include "gui/panels/tree_sections.hpp"
-#include "gui/panels/tree_widgets.hpp"
+#include "gui/panels/tree_widgets_ui.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/unit_field.hpp"
+#include "gui/state/load_cases.hpp"
 
 #include <imgui.h>
 #include <imgui_stdlib.h>
@@ -158,27 +158,6 @@ void case_details(Model& model, const DisplayUnits& units, LoadCaseId id) {
         ImGui::EndTable();
     }
     (void)commit_case_edit(model, stored, edited);
-}
-
-void case_combo_entries(const Model& model, std::optional<LoadCaseId> highlighted,
-                        std::optional<LoadCaseId>& chosen) {
-    for (const CaseChoice& choice : load_cases::case_choices(model, highlighted)) {
-        push_id(choice.id.value);
-        if (tree::selectable_text(choice.text, choice.selected)) chosen = choice.id;
-        pop_id();
-    }
-}
-
-void case_combo(std::string_view widget_id, std::optional<LoadCaseId>& chosen, const Model& model) {
-    const std::string id = "##" + std::string(widget_id);
-    const std::string shown = case_combo_text(model, chosen);
-    const Rect rect = combo_rect();
-    const bool open = ImGui::BeginCombo(id.c_str(), shown.c_str());
-    record_widget({shown, WidgetKind::Menu, rect, true, open, Color::transparent(), {0.0f, {}}, {}});
-    if (open) {
-        case_combo_entries(model, effective_current_case(model, chosen), chosen);
-        ImGui::EndCombo();
-    }
 }
 
 }  // namespace qv::gui::panels::load_cases

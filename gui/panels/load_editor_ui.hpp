@@ -5,8 +5,8 @@
 
 #include "core/model/model.hpp"
 #include "core/units/display_units.hpp"
-#include "gui/actions/messages.hpp"
-#include "gui/tools/tool_state.hpp"
+#include "gui/state/messages.hpp"
+#include "gui/state/tool_state.hpp"
 
 #include <optional>
 

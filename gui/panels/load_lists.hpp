@@ -4,7 +4,7 @@
 
 #include "core/model/model.hpp"
 #include "core/units/display_units.hpp"
-#include "gui/panels/log_line.hpp"
+#include "gui/state/log_line.hpp"
 
 #include <cstddef>
 #include <optional>

@@ -3,7 +3,7 @@
 
 #include "core/model/model.hpp"
 #include "core/units/display_units.hpp"
-#include "gui/actions/messages.hpp"
+#include "gui/state/messages.hpp"
 
 namespace qv::gui::panels::load_lists {
 

@@ -2,7 +2,7 @@
 #include "gui/panels/load_lists.hpp"
 #include "gui/panels/load_lists_panel.hpp"
 #include "gui/panels/tree_sections.hpp"
-#include "gui/panels/tree_widgets.hpp"
+#include "gui/panels/tree_widgets_ui.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/theme.hpp"
 #include "gui/shell/widgets.hpp"

@@ -6,6 +6,7 @@
 
 #include "analysis/results.hpp"
 #include "core/units/display_units.hpp"
+#include "gui/state/member_station.hpp"
 
 #include <array>
 #include <cstdint>
@@ -15,19 +16,8 @@
 
 namespace qv::gui::panels::member_forces {
 
-struct MemberStationResult {
-    double x = 0.0;           // m, within [0, length]
-    double n = 0.0;           // N; NaN where the diagram has no segment at x
-    double v_force = 0.0;     // N; likewise
-    double m = 0.0;           // N·m; likewise
-    std::optional<double> u;  // m, member axes; with a deflection record
-    std::optional<double> v;  // m, likewise
-};
-
-// The values at x clamped to [0, length]. A diagram record whose length is NaN or negative
-// gives none.
-std::optional<MemberStationResult> result_at_station(const analysis::MemberDiagrams& diagrams,
-                                                     const analysis::MemberDeflection* deflection, double x);
+using gui::MemberStationResult;
+using gui::result_at_station;
 
 // Start, end and extremes of one diagram (positions in m from the member start). The extremes
 // keep the first candidate of a tie; a diagram without segments gives NaN throughout.

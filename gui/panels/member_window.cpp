@@ -2,8 +2,8 @@
 
 #include "core/units/number_text.hpp"
 #include "gui/i18n/i18n.hpp"
-#include "gui/panels/end_badges.hpp"
 #include "gui/shell/icons.hpp"
+#include "gui/tools/end_badges.hpp"
 
 #include <fmt/format.h>
 

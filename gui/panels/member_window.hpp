@@ -5,8 +5,8 @@
 
 #include "core/model/model.hpp"
 #include "core/units/display_units.hpp"
-#include "gui/panels/member_window_state.hpp"
 #include "gui/shell/painter.hpp"
+#include "gui/state/member_window_state.hpp"
 
 #include <optional>
 #include <string>

@@ -5,10 +5,10 @@
 #include "analysis/results.hpp"
 #include "core/model/model.hpp"
 #include "core/units/display_units.hpp"
-#include "gui/actions/messages.hpp"
 #include "gui/editors/editor_windows.hpp"
-#include "gui/panels/member_window_state.hpp"
-#include "gui/tools/tool_state.hpp"
+#include "gui/state/member_window_state.hpp"
+#include "gui/state/messages.hpp"
+#include "gui/state/tool_state.hpp"
 
 namespace qv::gui::panels::member_window {
 

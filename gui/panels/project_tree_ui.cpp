@@ -1,4 +1,4 @@
-#include "gui/panels/project_tree.hpp"
+#include "gui/panels/project_tree_ui.hpp"
 
 #include "gui/canvas/section_preview.hpp"
 #include "gui/i18n/i18n.hpp"
@@ -7,7 +7,7 @@
 #include "gui/panels/tree_actions.hpp"
 #include "gui/panels/tree_rows.hpp"
 #include "gui/panels/tree_sections.hpp"
-#include "gui/panels/tree_widgets.hpp"
+#include "gui/panels/tree_widgets_ui.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/theme.hpp"
 #include "gui/shell/theme_ui.hpp"

@@ -3,8 +3,8 @@
 // row menu's Center and Delete.
 
 #include "core/model/model.hpp"
-#include "gui/actions/messages.hpp"
-#include "gui/tools/tool_state.hpp"
+#include "gui/state/messages.hpp"
+#include "gui/state/tool_state.hpp"
 
 #include <cstdint>
 #include <optional>

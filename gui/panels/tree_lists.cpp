@@ -3,8 +3,8 @@
 #include "core/model/names.hpp"
 #include "core/units/number_text.hpp"
 #include "gui/i18n/i18n.hpp"
-#include "gui/panels/model_error_text.hpp"
-#include "gui/shell/text_helpers.hpp"
+#include "gui/shell/labels.hpp"
+#include "gui/state/model_error_text.hpp"
 
 #include <cmath>
 

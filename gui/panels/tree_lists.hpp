@@ -3,7 +3,7 @@
 // row texts, what Add opens, and the deletions carried out after the rows.
 
 #include "core/model/model.hpp"
-#include "gui/panels/log_line.hpp"
+#include "gui/state/log_line.hpp"
 #include "io/project.hpp"
 
 #include <cstdint>

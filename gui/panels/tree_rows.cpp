@@ -1,7 +1,7 @@
 #include "gui/panels/tree_rows.hpp"
 
-#include "gui/panels/end_badges.hpp"
 #include "gui/panels/support_label.hpp"
+#include "gui/tools/end_badges.hpp"
 
 #include <iterator>
 

@@ -3,7 +3,7 @@
 
 #include "core/model/model.hpp"
 #include "core/units/display_units.hpp"
-#include "gui/tools/tool_state.hpp"
+#include "gui/state/tool_state.hpp"
 
 #include <cstddef>
 #include <cstdint>

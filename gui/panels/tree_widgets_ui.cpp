@@ -1,4 +1,4 @@
-#include "gui/panels/tree_widgets.hpp"
+#include "gui/panels/tree_widgets_ui.hpp"
 
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/theme.hpp"
@@ -132,16 +132,6 @@ ListRowClicks list_row(std::uint64_t id, std::string_view text, std::string_view
     ImGui::PopID();
     ImGui::PopID();
     return clicks;
-}
-
-bool selectable_text(std::string_view text, bool selected, bool allow_double_click) {
-    const ImVec2 pos = ImGui::GetCursorScreenPos();
-    const bool clicked =
-        ImGui::Selectable("##row", selected, allow_double_click ? ImGuiSelectableFlags_AllowDoubleClick : 0);
-    ImGui::GetWindowDrawList()->AddText(pos, ImGui::GetColorU32(ImGuiCol_Text), text.data(),
-                                        text.data() + text.size());
-    record(std::string(text), WidgetKind::Button, true, selected);
-    return clicked;
 }
 
 void struck_label(std::string_view text, bool struck, std::string_view hover) {

@@ -1,6 +1,6 @@
 #include "gui/platform/file_dialogs.hpp"
 
-#include "gui/platform/logging.hpp"
+#include "gui/logging/logging.hpp"
 
 #include <dbus/dbus.h>
 #include <spdlog/spdlog.h>

@@ -2,7 +2,7 @@
 // The thin window layer: one native window with an OpenGL context and the ImGui backends.
 // Only platform/window_ui.cpp and main.cpp know GLFW or the ImGui backends.
 
-#include "gui/shell/repaint.hpp"
+#include "gui/platform/repaint.hpp"
 
 #include <cstdint>
 #include <expected>

@@ -1,9 +1,9 @@
 #include "gui/platform/window.hpp"
 
+#include "gui/logging/logging.hpp"
 #include "gui/platform/cursors.hpp"
 #include "gui/platform/input_queue.hpp"
 #include "gui/platform/keys.hpp"
-#include "gui/platform/logging.hpp"
 
 #include <GLFW/glfw3.h>
 #include <backends/imgui_impl_glfw.h>

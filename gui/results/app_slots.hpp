@@ -1,9 +1,9 @@
 #pragma once
 // The results views' read-only views of the application state's results and buckling slots.
 
-#include "gui/actions/analysis_state.hpp"
 #include "gui/results/buckling_view.hpp"
 #include "gui/results/slots.hpp"
+#include "gui/state/analysis_state.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -5,9 +5,9 @@
 // message. Built without the toolkit; diagnostics_tab_ui.cpp draws it.
 
 #include "core/model/model.hpp"
-#include "gui/actions/analysis_state.hpp"
 #include "gui/results/text_tone.hpp"
-#include "gui/tools/tool_state.hpp"
+#include "gui/state/analysis_state.hpp"
+#include "gui/state/tool_state.hpp"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "core/units/format.hpp"
 #include "gui/i18n/i18n.hpp"
-#include "gui/results/result_extremes.hpp"
+#include "gui/state/result_extremes.hpp"
 
 #include <algorithm>
 #include <cmath>

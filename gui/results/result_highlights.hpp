@@ -7,10 +7,10 @@
 #include "analysis/results.hpp"
 #include "core/model/model.hpp"
 #include "core/units/display_units.hpp"
-#include "gui/canvas/view_state.hpp"
 #include "gui/i18n/language.hpp"
-#include "gui/results/result_extremes.hpp"
 #include "gui/shell/painter.hpp"
+#include "gui/state/result_extremes.hpp"
+#include "gui/state/view_state.hpp"
 #include "io/project.hpp"
 
 #include <array>

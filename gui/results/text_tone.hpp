@@ -1,7 +1,7 @@
 #pragma once
 // The severity tones of result view texts and their colours in the two themes.
 
-#include "gui/app/settings.hpp"
+#include "gui/shell/appearance.hpp"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "gui/shell/app_icon.hpp"
 
-#include "gui/platform/logging.hpp"
+#include "gui/logging/logging.hpp"
 
 #include <png.h>
 #include <spdlog/spdlog.h>

@@ -1,4 +1,4 @@
-#include "gui/shell/imgui_painter.hpp"
+#include "gui/shell/imgui_painter_ui.hpp"
 
 #include "gui/shell/theme_ui.hpp"
 

@@ -1,4 +1,4 @@
-#include "gui/shell/layout.hpp"
+#include "gui/shell/layout_ui.hpp"
 
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/theme_ui.hpp"

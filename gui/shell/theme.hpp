@@ -4,7 +4,7 @@
 // and the widget visuals of a scope painted with one fill. All of it is plain arithmetic on
 // colours, in single precision with halves rounded away from zero.
 
-#include "gui/app/settings.hpp"
+#include "gui/shell/appearance.hpp"
 #include "gui/shell/color.hpp"
 #include "gui/shell/painter.hpp"
 

@@ -3,7 +3,7 @@
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/fonts.hpp"
 #include "gui/shell/icons.hpp"
-#include "gui/shell/imgui_painter.hpp"
+#include "gui/shell/imgui_painter_ui.hpp"
 
 #include <imgui.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Applying themes and fonts to the current ImGui context (UI library only).
 
-#include "gui/app/settings.hpp"
+#include "gui/shell/appearance.hpp"
 #include "gui/shell/theme.hpp"
 
 struct ImGuiStyle;

@@ -1,7 +1,7 @@
 #include "gui/shell/unit_field.hpp"
 
 #include "gui/shell/context_ui.hpp"
-#include "gui/shell/layout.hpp"
+#include "gui/shell/layout_ui.hpp"
 
 #include <imgui.h>
 #include <imgui_internal.h>

@@ -2,7 +2,7 @@
 
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"
-#include "gui/shell/imgui_painter.hpp"
+#include "gui/shell/imgui_painter_ui.hpp"
 #include "gui/shell/theme_ui.hpp"
 
 #include <imgui.h>

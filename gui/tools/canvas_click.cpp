@@ -1,11 +1,11 @@
 #include "gui/tools/canvas_click.hpp"
 
 #include "core/model/load_placement.hpp"
-#include "gui/actions/messages.hpp"
 #include "gui/canvas/default_section.hpp"
 #include "gui/canvas/hit_test.hpp"
 #include "gui/i18n/i18n.hpp"
-#include "gui/panels/load_cases.hpp"
+#include "gui/state/load_cases.hpp"
+#include "gui/state/messages.hpp"
 #include "gui/tools/edit_commands.hpp"
 #include "gui/tools/load_drag.hpp"
 

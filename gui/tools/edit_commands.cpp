@@ -3,9 +3,9 @@
 #include "core/model/load_placement.hpp"
 #include "core/model/member_geometry.hpp"
 #include "core/units/display_units.hpp"
-#include "gui/actions/messages.hpp"
 #include "gui/i18n/i18n.hpp"
-#include "gui/shell/text_helpers.hpp"
+#include "gui/shell/labels.hpp"
+#include "gui/state/messages.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "core/model/model.hpp"
 #include "core/units/display_units.hpp"
 #include "gui/canvas/default_section.hpp"
-#include "gui/tools/tool_state.hpp"
+#include "gui/state/tool_state.hpp"
 
 #include <cstdint>
 #include <expected>

@@ -2,10 +2,10 @@
 
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"
-#include "gui/shell/imgui_painter.hpp"
+#include "gui/shell/imgui_painter_ui.hpp"
 #include "gui/shell/theme_ui.hpp"
 #include "gui/shell/widgets.hpp"
-#include "gui/tools/hint_label.hpp"
+#include "gui/tools/hint_label_ui.hpp"
 #include "gui/tools/widget_keys.hpp"
 
 #include <imgui.h>

@@ -2,7 +2,7 @@
 
 #include "core/units/number_text.hpp"
 #include "gui/i18n/i18n.hpp"
-#include "gui/shell/text_helpers.hpp"
+#include "gui/shell/labels.hpp"
 #include "gui/tools/widget_keys.hpp"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/unit_field.hpp"
 #include "gui/shell/widgets.hpp"
-#include "gui/tools/hint_label.hpp"
+#include "gui/tools/hint_label_ui.hpp"
 
 #include <imgui.h>
 

@@ -1,4 +1,4 @@
-#include "gui/tools/hint_label.hpp"
+#include "gui/tools/hint_label_ui.hpp"
 
 #include "gui/shell/theme_ui.hpp"
 

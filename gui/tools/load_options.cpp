@@ -1,7 +1,7 @@
 #include "gui/tools/load_options.hpp"
 
-#include "gui/actions/messages.hpp"
 #include "gui/i18n/i18n.hpp"
+#include "gui/state/messages.hpp"
 
 #include <cmath>
 #include <numbers>

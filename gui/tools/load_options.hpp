@@ -6,7 +6,7 @@
 
 #include "core/model/model.hpp"
 #include "gui/shell/painter.hpp"
-#include "gui/tools/tool_state.hpp"
+#include "gui/state/tool_state.hpp"
 
 #include <array>
 #include <cstddef>

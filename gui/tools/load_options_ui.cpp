@@ -1,20 +1,20 @@
 #include "gui/tools/load_options_ui.hpp"
 
 #include "gui/i18n/i18n.hpp"
-#include "gui/panels/load_cases_panel.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/icons.hpp"
-#include "gui/shell/layout.hpp"
+#include "gui/shell/layout_ui.hpp"
 #include "gui/shell/unit_field.hpp"
 #include "gui/shell/widgets.hpp"
 #include "gui/tools/canvas_click.hpp"
+#include "gui/tools/case_combo_ui.hpp"
 #include "gui/tools/force_input_ui.hpp"
-#include "gui/tools/hint_label.hpp"
+#include "gui/tools/hint_label_ui.hpp"
 #include "gui/tools/load_direction_ui.hpp"
 #include "gui/tools/load_options.hpp"
 #include "gui/tools/member_load_form.hpp"
 #include "gui/tools/member_load_form_ui.hpp"
-#include "gui/tools/strip_widgets.hpp"
+#include "gui/tools/strip_widgets_ui.hpp"
 #include "gui/tools/support_options.hpp"
 #include "gui/tools/tool_panel_ui.hpp"
 
@@ -169,7 +169,7 @@ void load_case_row(ToolState& tools, const Model& model) {
     }
     strip::label(i18n::tr("tool-load-case"));
     ImGui::SameLine();
-    panels::load_cases::case_combo("tool_load_case", tools.load_case, model);
+    case_combo("tool_load_case", tools.load_case, model);
 }
 
 void load_axes_radio(const MemberLoadKind& kind, LoadCoordinateSystem& axes) {
@@ -241,7 +241,7 @@ void stage_loads_toggle(ToolState& tools, ViewState& view, const Model& model) {
     if (model.load_cases().empty()) return;
     strip::place(160.0f, kWrap);
     ImGui::SetNextItemWidth(160.0f);
-    panels::load_cases::case_combo("stage_load_case", tools.load_case, model);
+    case_combo("stage_load_case", tools.load_case, model);
 }
 
 void stage_load_entry(ToolState& tools, const ViewState& view, Model& model, Selection& selection,

@@ -4,8 +4,8 @@
 
 #include "core/model/model.hpp"
 #include "core/units/display_units.hpp"
-#include "gui/canvas/view_state.hpp"
-#include "gui/tools/tool_state.hpp"
+#include "gui/state/tool_state.hpp"
+#include "gui/state/view_state.hpp"
 
 #include <cstddef>
 #include <optional>

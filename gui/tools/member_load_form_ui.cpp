@@ -1,6 +1,6 @@
 #include "gui/tools/member_load_form_ui.hpp"
 
-#include "gui/shell/layout.hpp"
+#include "gui/shell/layout_ui.hpp"
 #include "gui/shell/unit_field.hpp"
 #include "gui/tools/force_input_ui.hpp"
 

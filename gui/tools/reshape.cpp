@@ -2,9 +2,9 @@
 
 #include "core/model/merge.hpp"
 #include "core/model/split.hpp"
-#include "gui/actions/messages.hpp"
-#include "gui/panels/model_error_text.hpp"
-#include "gui/tools/tool_state.hpp"
+#include "gui/state/messages.hpp"
+#include "gui/state/model_error_text.hpp"
+#include "gui/state/tool_state.hpp"
 
 namespace qv::gui::tools::reshape {
 namespace {

@@ -1,8 +1,8 @@
 #include "gui/tools/stage_strip.hpp"
 
-#include "gui/actions/messages.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/icons.hpp"
+#include "gui/state/messages.hpp"
 #include "gui/tools/edit_commands.hpp"
 
 #include <algorithm>

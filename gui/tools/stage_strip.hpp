@@ -8,10 +8,10 @@
 
 #include "core/model/model.hpp"
 #include "core/units/display_units.hpp"
-#include "gui/actions/analysis_state.hpp"
-#include "gui/canvas/view_state.hpp"
-#include "gui/tools/tool_kind.hpp"
-#include "gui/tools/tool_state.hpp"
+#include "gui/state/analysis_state.hpp"
+#include "gui/state/tool_kind.hpp"
+#include "gui/state/tool_state.hpp"
+#include "gui/state/view_state.hpp"
 #include "gui/tools/toolbar_action.hpp"
 
 #include <span>

@@ -1,15 +1,15 @@
 // The four workflow stage strips and their dispatch.
 
-#include "gui/actions/grid_origin_ui.hpp"
 #include "gui/i18n/i18n.hpp"
-#include "gui/panels/load_cases_panel.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/icons.hpp"
 #include "gui/shell/widgets.hpp"
+#include "gui/tools/case_combo_ui.hpp"
 #include "gui/tools/edit_commands.hpp"
+#include "gui/tools/grid_origin_ui.hpp"
 #include "gui/tools/load_options_ui.hpp"
 #include "gui/tools/stage_strip.hpp"
-#include "gui/tools/strip_widgets.hpp"
+#include "gui/tools/strip_widgets_ui.hpp"
 #include "gui/tools/support_options.hpp"
 #include "gui/tools/tool_panel.hpp"
 #include "gui/tools/tool_panel_ui.hpp"
@@ -211,7 +211,7 @@ ToolbarAction results_strip(ToolState& tools, ViewState& view, const Model& mode
     if (!model.load_cases().empty()) {
         strip::place(160.0f, kNoWrap);
         ImGui::SetNextItemWidth(160.0f);
-        panels::load_cases::case_combo("results_strip_case", tools.load_case, model);
+        case_combo("results_strip_case", tools.load_case, model);
     }
     toggle(view.show_loads, icons::with_icon(Icon::ArrowDownToLine, i18n::tr("toolbar-loads")),
            i18n::tr("toolbar-loads-hint"), kNoWrap);

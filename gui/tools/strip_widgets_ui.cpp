@@ -1,4 +1,4 @@
-#include "gui/tools/strip_widgets.hpp"
+#include "gui/tools/strip_widgets_ui.hpp"
 
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"

@@ -6,8 +6,8 @@
 
 #include "core/model/model.hpp"
 #include "gui/canvas/support_symbols.hpp"
-#include "gui/canvas/view_state.hpp"
-#include "gui/tools/tool_state.hpp"
+#include "gui/state/tool_state.hpp"
+#include "gui/state/view_state.hpp"
 
 #include <array>
 #include <cstddef>

@@ -5,7 +5,7 @@
 #include "gui/shell/icons.hpp"
 #include "gui/shell/widgets.hpp"
 #include "gui/tools/canvas_click.hpp"
-#include "gui/tools/strip_widgets.hpp"
+#include "gui/tools/strip_widgets_ui.hpp"
 #include "gui/tools/support_options.hpp"
 
 #include <imgui.h>

@@ -2,7 +2,7 @@
 
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/icons.hpp"
-#include "gui/shell/text_helpers.hpp"
+#include "gui/shell/labels.hpp"
 
 namespace qv::gui::tools {
 

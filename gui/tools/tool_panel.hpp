@@ -4,7 +4,7 @@
 
 #include "core/model/ids.hpp"
 #include "core/model/model.hpp"
-#include "gui/tools/tool_state.hpp"
+#include "gui/state/tool_state.hpp"
 
 #include <optional>
 #include <string>

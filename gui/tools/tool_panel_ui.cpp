@@ -2,10 +2,10 @@
 
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"
-#include "gui/shell/layout.hpp"
+#include "gui/shell/layout_ui.hpp"
 #include "gui/shell/theme_ui.hpp"
 #include "gui/tools/end_connections_ui.hpp"
-#include "gui/tools/hint_label.hpp"
+#include "gui/tools/hint_label_ui.hpp"
 #include "gui/tools/load_options_ui.hpp"
 #include "gui/tools/tool_panel.hpp"
 

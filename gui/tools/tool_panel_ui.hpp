@@ -4,7 +4,7 @@
 
 #include "core/model/model.hpp"
 #include "core/units/display_units.hpp"
-#include "gui/tools/tool_state.hpp"
+#include "gui/state/tool_state.hpp"
 
 namespace qv::gui {
 class Messages;

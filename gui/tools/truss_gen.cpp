@@ -1,8 +1,8 @@
 #include "gui/tools/truss_gen.hpp"
 
-#include "gui/actions/messages.hpp"
 #include "gui/canvas/default_section.hpp"
 #include "gui/i18n/i18n.hpp"
+#include "gui/state/messages.hpp"
 #include "gui/tools/edit_commands.hpp"
 
 #include <algorithm>

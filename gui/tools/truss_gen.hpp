@@ -3,7 +3,7 @@
 // the insertion of that geometry into the model with the member tool's options.
 
 #include "core/model/model.hpp"
-#include "gui/tools/tool_state.hpp"
+#include "gui/state/tool_state.hpp"
 
 #include <cstdint>
 #include <expected>

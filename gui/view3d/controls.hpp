@@ -3,7 +3,7 @@
 // groups into rows (from the widths the groups took in the previous frame) and what each
 // control does to the view state. The widgets themselves are in controls_ui.cpp.
 
-#include "gui/view3d/view_state3d.hpp"
+#include "gui/state/view_state3d.hpp"
 
 #include <array>
 #include <optional>

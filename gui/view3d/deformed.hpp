@@ -2,7 +2,7 @@
 // The deformed 3D scene of a shown result (members along their deflected paths, sections
 // turned with the slope), the points the nodes are drawn at, and the box of everything shown.
 
-#include "gui/view3d/camera.hpp"
+#include "gui/state/camera.hpp"
 #include "gui/view3d/pick.hpp"
 #include "gui/viewport3d/scene.hpp"
 

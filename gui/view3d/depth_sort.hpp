@@ -4,7 +4,7 @@
 // farthest first and turned into flat shapes (triangle meshes and line segments) in painting
 // order.
 
-#include "gui/view3d/camera.hpp"
+#include "gui/state/camera.hpp"
 #include "gui/viewport3d/vec3.hpp"
 
 #include <array>

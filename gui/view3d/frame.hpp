@@ -10,12 +10,12 @@
 
 #include "analysis/results.hpp"
 #include "gui/shell/painter.hpp"
-#include "gui/view3d/camera.hpp"
+#include "gui/state/camera.hpp"
+#include "gui/state/view_state3d.hpp"
 #include "gui/view3d/depth_sort.hpp"
 #include "gui/view3d/overlays.hpp"
 #include "gui/view3d/palette3d.hpp"
 #include "gui/view3d/pick.hpp"
-#include "gui/view3d/view_state3d.hpp"
 #include "gui/viewport3d/scene.hpp"
 #include "gui/viewport3d/supports3d.hpp"
 

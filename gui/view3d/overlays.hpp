@@ -4,7 +4,7 @@
 // Geometry and texts are computed here; `paint_*` only hand them to the painter.
 
 #include "gui/shell/painter.hpp"
-#include "gui/view3d/camera.hpp"
+#include "gui/state/camera.hpp"
 #include "gui/view3d/palette3d.hpp"
 #include "gui/viewport3d/scene.hpp"
 

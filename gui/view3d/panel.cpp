@@ -1,8 +1,8 @@
 #include "gui/view3d/panel.hpp"
 
-#include "gui/app/app_state.hpp"
 #include "gui/canvas/caption.hpp"
 #include "gui/canvas/results_overlay.hpp"
+#include "gui/state/member_window_state.hpp"
 
 #include <cmath>
 #include <variant>

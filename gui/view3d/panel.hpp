@@ -2,10 +2,10 @@
 // The 3D view in the central area: what it is given from the application state each frame and
 // how its response changes the selection and the member window.
 
-#include "gui/actions/analysis_state.hpp"
-#include "gui/actions/result_source.hpp"
-#include "gui/canvas/view_state.hpp"
-#include "gui/tools/tool_state.hpp"
+#include "gui/state/analysis_state.hpp"
+#include "gui/state/result_source.hpp"
+#include "gui/state/tool_state.hpp"
+#include "gui/state/view_state.hpp"
 #include "gui/view3d/frame.hpp"
 #include "gui/view3d/view3d.hpp"
 
@@ -13,7 +13,6 @@
 #include <string>
 
 namespace qv::gui {
-struct AppState;
 struct MemberWindowState;
 }  // namespace qv::gui
 
@@ -38,8 +37,3 @@ void apply_response(const View3dResponse& response, gui::Selection& selection,
                     gui::MemberWindowState& member_window);
 
 }  // namespace qv::viewport3d
-
-namespace qv::gui {
-// Draws the 3D view into the central area and applies its response (UI library).
-void draw_view3d_panel(AppState& state, const results::DisplayedResult& shown);
-}  // namespace qv::gui

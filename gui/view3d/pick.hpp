@@ -3,7 +3,7 @@
 // their centerline and drawn section radius.
 
 #include "core/model/ids.hpp"
-#include "gui/view3d/camera.hpp"
+#include "gui/state/camera.hpp"
 #include "gui/viewport3d/scene.hpp"
 
 #include <cstdint>

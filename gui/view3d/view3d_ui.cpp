@@ -1,7 +1,7 @@
 #include "gui/view3d/view3d.hpp"
 
-#include "gui/platform/logging.hpp"
-#include "gui/shell/imgui_painter.hpp"
+#include "gui/logging/logging.hpp"
+#include "gui/shell/imgui_painter_ui.hpp"
 
 #include <spdlog/spdlog.h>
 

@@ -1,9 +1,9 @@
 #include "gui/panels/details/bulk_edit.hpp"
 
 #include "gui/i18n/i18n.hpp"
-#include "gui/panels/end_badges.hpp"
 #include "gui/panels/support_label.hpp"
 #include "gui/tools/edit_commands.hpp"
+#include "gui/tools/end_badges.hpp"
 #include "gui/tools/end_connections.hpp"
 
 #include <bit>

@@ -3,7 +3,7 @@
 #include "gui/i18n/i18n.hpp"
 #include "gui/panels/details/bulk_edit.hpp"
 #include "gui/panels/details/sections_ui.hpp"
-#include "gui/shell/layout.hpp"
+#include "gui/shell/layout_ui.hpp"
 #include "gui/shell/unit_field.hpp"
 #include "gui/shell/widgets.hpp"
 

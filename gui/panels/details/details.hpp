@@ -5,11 +5,11 @@
 // in the *_ui.cpp files beside it.
 
 #include "core/model/model.hpp"
-#include "gui/actions/analysis_state.hpp"
 #include "gui/panels/details/details_state.hpp"
 #include "gui/shell/color.hpp"
 #include "gui/shell/icons.hpp"
-#include "gui/tools/tool_state.hpp"
+#include "gui/state/analysis_state.hpp"
+#include "gui/state/tool_state.hpp"
 
 #include <array>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // object, and whether the Highlights card was drawn open. The open state of cards and sections
 // lives in the toolkit's widget memory instead.
 
-#include "gui/tools/tool_state.hpp"
+#include "gui/state/tool_state.hpp"
 
 #include <optional>
 #include <string>

@@ -5,12 +5,12 @@
 #include "gui/panels/details/member_section.hpp"
 #include "gui/panels/details/sections_ui.hpp"
 #include "gui/panels/details/support_rows.hpp"
-#include "gui/panels/load_cases.hpp"
 #include "gui/panels/load_cases_panel.hpp"
 #include "gui/panels/load_editor_ui.hpp"
 #include "gui/panels/member_forces_ui.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/widgets.hpp"
+#include "gui/state/load_cases.hpp"
 #include "gui/tools/reshape.hpp"
 
 #include <imgui.h>

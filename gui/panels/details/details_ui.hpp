@@ -6,11 +6,11 @@
 #include "analysis/results.hpp"
 #include "core/model/model.hpp"
 #include "core/units/display_units.hpp"
-#include "gui/actions/analysis_state.hpp"
-#include "gui/actions/messages.hpp"
-#include "gui/canvas/view_state.hpp"
 #include "gui/panels/details/details.hpp"
-#include "gui/tools/tool_state.hpp"
+#include "gui/state/analysis_state.hpp"
+#include "gui/state/messages.hpp"
+#include "gui/state/tool_state.hpp"
+#include "gui/state/view_state.hpp"
 
 #include <functional>
 #include <map>

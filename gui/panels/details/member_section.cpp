@@ -1,7 +1,7 @@
 #include "gui/panels/details/member_section.hpp"
 
 #include "gui/i18n/i18n.hpp"
-#include "gui/panels/end_badges.hpp"
+#include "gui/tools/end_badges.hpp"
 
 #include <fmt/format.h>
 

@@ -4,7 +4,7 @@
 // settings of the view state, never the model or the results.
 
 #include "core/model/model.hpp"
-#include "gui/canvas/view_state.hpp"
+#include "gui/state/view_state.hpp"
 
 #include <optional>
 #include <string>

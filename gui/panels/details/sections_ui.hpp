@@ -5,9 +5,9 @@
 
 #include "core/model/model.hpp"
 #include "core/units/display_units.hpp"
-#include "gui/canvas/view_state.hpp"
 #include "gui/panels/details/details.hpp"
 #include "gui/panels/details/node_section.hpp"
+#include "gui/state/view_state.hpp"
 
 #include <cstdint>
 #include <map>

@@ -1,6 +1,6 @@
 #include "gui/actions/edit_history.hpp"
 
-#include "gui/actions/messages.hpp"
+#include "gui/state/messages.hpp"
 #include "io/document.hpp"
 #include "test_models.hpp"
 

@@ -1,4 +1,5 @@
 #include "gui/actions/recovery_copy.hpp"
+#include "gui/app/document_actions.hpp"
 
 #include "gui/app/app_fixture.hpp"
 #include "gui/app/frame.hpp"
@@ -132,7 +133,7 @@ TEST_F(RecoveryCopy, NameAndColourChangesCountAsChanges) {
         frame(61.0);
         frame(121.0);
         EXPECT_NE(read(untitled_copy()), before);
-        state->replace_project(Document(Project("Untitled")));
+        document_actions::replace_project(*state, Document(Project("Untitled")));
     }
 }
 
@@ -144,7 +145,8 @@ TEST_F(RecoveryCopy, DeletedWhenNoLongerNeeded) {
     } cases[] = {
         {"undo to the saved state", [](AppState& s) { s.history.undo(s.model(), 61.0); }, true},
         {"autosave off", [](AppState& s) { s.autosave.enabled = false; }, true},
-        {"a new document", [](AppState& s) { s.replace_project(Document(Project("Untitled"))); }, true},
+        {"a new document",
+         [](AppState& s) { document_actions::replace_project(s, Document(Project("Untitled"))); }, true},
         {"exit", [](AppState& s) { clear_autosave(s.autosave); }, false},
     };
     for (const auto& c : cases) {
@@ -209,7 +211,8 @@ TEST_F(RecoveryCopy, AnotherRunsCopyPausesOnceAndIsNeverTouched) {
     EXPECT_EQ(read(untitled_copy()), "theirs");
     EXPECT_THAT(window.repaints, ::testing::ElementsAre(60.0));  // checked again at the next deadline
 
-    state->replace_project(Document(Project("Untitled")));  // never deletes what it did not write
+    document_actions::replace_project(*state,
+                                      Document(Project("Untitled")));  // never deletes what it did not write
     EXPECT_EQ(read(untitled_copy()), "theirs");
     std::filesystem::remove(untitled_copy());
     testing::edit_model(*state);

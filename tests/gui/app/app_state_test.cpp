@@ -1,4 +1,5 @@
 #include "gui/app/app_state.hpp"
+#include "gui/app/document_actions.hpp"
 
 #include "app_fixture.hpp"
 #include "gui/app/frame.hpp"
@@ -127,7 +128,7 @@ TEST_F(AppStateProject, ReplacingTheProjectResetsWhatDependsOnIt) {
     state.stage = WorkflowStage::Loads;
     state.view.fit_pending = false;
     state.analysis = AnalysisDone{{}, state.model().revision()};
-    state.replace_project(Document(Project("Next")));
+    document_actions::replace_project(state, Document(Project("Next")));
     EXPECT_TRUE(state.history.undo_entries.empty());
     EXPECT_TRUE(std::holds_alternative<AnalysisNotRun>(state.analysis));
     EXPECT_TRUE(state.selection.items.empty());
@@ -309,7 +310,7 @@ TEST_F(LoadDragLifetime, ReplacingTheProjectOrUndoingEndsALoadDrag) {
     };
     {
         AppState state = with_drag();
-        state.replace_project(Document(Project("Next")));
+        document_actions::replace_project(state, Document(Project("Next")));
         EXPECT_FALSE(state.tools.load_drag);
     }
     for (const tools::ToolbarAction action : {tools::ToolbarAction::Undo, tools::ToolbarAction::Redo}) {

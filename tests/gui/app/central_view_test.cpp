@@ -1,4 +1,5 @@
 #include "gui/app/central_view.hpp"
+#include "gui/app/document_actions.hpp"
 
 #include "app_fixture.hpp"
 #include "gui/shell/recording_painter.hpp"
@@ -15,21 +16,22 @@ namespace canvas = viewport::canvas;
 TEST(CentralViewRules, HoverModesPointPlacingAndStagesFollowTheTool) {
     struct Case {
         ToolKind tool;
-        std::uint8_t hover;
+        canvas::HoverMode hover;
         bool places_points;
         std::optional<WorkflowStage> stage;
     };
     const Case cases[] = {
-        {ToolKind::Select, 0, false, std::nullopt},
-        {ToolKind::Node, 2, true, WorkflowStage::Geometry},
-        {ToolKind::Member, 2, true, WorkflowStage::Geometry},
-        {ToolKind::Support, 1, false, WorkflowStage::Supports},
-        {ToolKind::NodalLoad, 1, false, WorkflowStage::Loads},
-        {ToolKind::MemberLoad, 3, false, WorkflowStage::Loads},
+        {ToolKind::Select, canvas::HoverMode::Select, false, std::nullopt},
+        {ToolKind::Node, canvas::HoverMode::Points, true, WorkflowStage::Geometry},
+        {ToolKind::Member, canvas::HoverMode::Points, true, WorkflowStage::Geometry},
+        {ToolKind::Support, canvas::HoverMode::Supports, false, WorkflowStage::Supports},
+        {ToolKind::NodalLoad, canvas::HoverMode::Supports, false, WorkflowStage::Loads},
+        {ToolKind::MemberLoad, canvas::HoverMode::Members, false, WorkflowStage::Loads},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(central::hover_mode(c.tool, false), c.hover);
-        EXPECT_EQ(central::hover_mode(c.tool, true), 2);  // a waiting pick places a point
+        EXPECT_EQ(central::hover_mode(c.tool, true),
+                  canvas::HoverMode::Points);  // a waiting pick places a point
         EXPECT_EQ(central::tool_places_points(c.tool, false), c.places_points);
         EXPECT_TRUE(central::tool_places_points(c.tool, true));
         EXPECT_EQ(central::stage_for_tool(c.tool), c.stage);
@@ -62,7 +64,7 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         state = AppState::create(options());
-        state.open_project_path(frame_project());
+        document_actions::open_project_path(state, frame_project());
         response.painter = painter;
         response.rect = Rect{{0.0f, 0.0f}, {400.0f, 300.0f}};
         response.zoom = 50.0;

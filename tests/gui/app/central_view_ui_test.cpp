@@ -3,8 +3,9 @@
 
 #include "support/harness.hpp"
 
-#include "gui/app/app.hpp"
 #include "gui/app/app_fixture.hpp"
+#include "gui/app/app_ui.hpp"
+#include "gui/app/document_actions.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ protected:
         AppTest::SetUp();
         state = std::make_unique<AppState>(AppState::create(options()));
         state->settings.auto_solve = false;
-        state->open_project_path(frame_project());
+        document_actions::open_project_path(*state, frame_project());
         ui.set_ui([this] { run_frame(*state, window, false); });
         ui.run_frames(3);
     }

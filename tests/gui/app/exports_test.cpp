@@ -2,8 +2,10 @@
 // dialog and a fake Solve.
 
 #include "gui/app/exports.hpp"
+#include "gui/app/document_actions.hpp"
 
 #include "app_fixture.hpp"
+#include "gui/i18n/language_guard.hpp"
 #include "report/buckling_svg.hpp"
 #include "report/structure_svg.hpp"
 #include "support/model_builder.hpp"
@@ -68,7 +70,7 @@ protected:
     void use_model(Model model, std::string name = "Hall: 2/3") {
         Project project(std::move(name));
         project.model = std::move(model);
-        state.replace_project(Document(std::move(project)));
+        document_actions::replace_project(state, Document(std::move(project)));
     }
     std::vector<std::string> log() const { return testing::texts(state.messages); }
 
@@ -149,7 +151,7 @@ TEST_F(Exports, SubtitlesAreFixedEnglishAndNameTheSource) {
         {results::SourceCombination{LoadCombinationId{7}}, true, {"", std::nullopt}},
         {results::SourceNone{}, true, {"Geometry", std::nullopt}},
     };
-    i18n::set_language(i18n::Language::De);  // not translated
+    const qv::test::LanguageGuard language(i18n::Language::De);  // not translated
     for (const Case& c : cases) EXPECT_EQ(exports::drawing_source(model, c.source, c.loads), c.expected);
 }
 

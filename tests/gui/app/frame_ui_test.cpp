@@ -4,7 +4,7 @@
 #include "app_fixture.hpp"
 #include "support/harness.hpp"
 
-#include "gui/app/app.hpp"
+#include "gui/app/app_ui.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/icons.hpp"
 

@@ -1,4 +1,5 @@
 #include "gui/app/highlights_step.hpp"
+#include "gui/app/document_actions.hpp"
 
 #include "app_fixture.hpp"
 #include "gui/shell/recording_painter.hpp"
@@ -100,7 +101,7 @@ TEST_F(HighlightsStep, ANewDocumentEmptiesTheCaptionCacheAndKeepsTheDeck) {
     state.highlight_captions.caption(HighlightKind::Moment, *highlighted_result(state), state.model(),
                                      state.document.project.display_units);
     EXPECT_EQ(state.highlight_captions.builds(), 1u);
-    state.replace_project(Document(Project("Untitled")));
+    document_actions::replace_project(state, Document(Project("Untitled")));
     EXPECT_EQ(state.highlight_captions.builds(), 0u);
     EXPECT_EQ(state.highlight_deck.index, 3u);
     EXPECT_FALSE(state.highlight_deck.active);

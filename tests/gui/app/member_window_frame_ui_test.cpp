@@ -4,7 +4,8 @@
 #include "app_fixture.hpp"
 #include "support/harness.hpp"
 
-#include "gui/app/app.hpp"
+#include "gui/app/app_ui.hpp"
+#include "gui/app/document_actions.hpp"
 #include "gui/shell/icons.hpp"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ protected:
     void start() {
         state = AppState::create(options());
         state.settings.auto_solve = false;  // results only from the Solve action here
-        state.open_project_path(frame_project());
+        document_actions::open_project_path(state, frame_project());
         LoadCase dead;
         dead.id = LoadCaseId{1};
         dead.name = "Dead";

@@ -5,7 +5,8 @@
 #include "support/harness.hpp"
 #include "support/model_builder.hpp"
 
-#include "gui/app/app.hpp"
+#include "gui/app/app_ui.hpp"
+#include "gui/app/document_actions.hpp"
 #include "gui/app/exports.hpp"
 #include "gui/app/settings_window.hpp"
 #include "gui/shell/icons.hpp"
@@ -45,7 +46,7 @@ protected:
         state.services.dialogs = &fakes.dialogs;
         Project project("Hall");
         project.model = cantilever();
-        state.replace_project(Document(std::move(project)));
+        document_actions::replace_project(state, Document(std::move(project)));
         ui.set_ui([this] {
             if (state.windows.export_svg_window) draw_export_svg_window(state);
             if (state.windows.export_report_window) draw_export_report_window(state);

@@ -1,7 +1,7 @@
 #include "app_fixture.hpp"
 #include "support/harness.hpp"
 
-#include "gui/app/app.hpp"
+#include "gui/app/app_ui.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui.h>

@@ -45,7 +45,7 @@ struct Frame {
     CanvasResponse response;
 };
 
-Frame run(ViewState& view, const Model& model, const CanvasInput& in, std::uint8_t mode = 0,
+Frame run(ViewState& view, const Model& model, const CanvasInput& in, HoverMode mode = HoverMode::Select,
           const LoadCase* load_case = nullptr, bool places_points = false) {
     static const DisplayUnits units;
     Frame f;
@@ -87,7 +87,7 @@ Model loaded_model() {
 TEST(CanvasFrame, EmptyModelShowsTheHintUnlessPointsArePlaced) {
     for (const bool places_points : {false, true}) {
         ViewState view;  // fit pending: the default box fills the canvas
-        Frame f = run(view, Model{}, plain_input(), 0, nullptr, places_points);
+        Frame f = run(view, Model{}, plain_input(), HoverMode::Select, nullptr, places_points);
         const auto texts = f.painter->texts();
         EXPECT_EQ(f.response.caption, "Empty model");
         EXPECT_EQ(std::count(texts.begin(), texts.end(), "Start a new structure"), places_points ? 0 : 1);
@@ -180,7 +180,7 @@ TEST(CanvasFrame, PrimaryDragOnLoadsAndTheDragBox) {
         CanvasInput in = hovering(c.press + Vec2{8, 0});
         in.press_origin = c.press;
         in.dragged = in.drag_started = in.primary_down = true;
-        Frame f = run(view, model, in, 0, lc);
+        Frame f = run(view, model, in, HoverMode::Select, lc);
         EXPECT_EQ(f.response.load_drag, c.drag) << c.press.x;
         EXPECT_EQ(f.response.drag_box.has_value(), c.box);
         EXPECT_EQ(view.box_start.has_value(), c.box);
@@ -191,7 +191,7 @@ TEST(CanvasFrame, PrimaryDragOnLoadsAndTheDragBox) {
             // The drag ends in the next frame: the box is returned ended and forgotten.
             CanvasInput end = hovering(c.press + Vec2{20, 5});
             end.primary_drag_ended = true;
-            Frame ended = run(view, model, end, 0, lc);
+            Frame ended = run(view, model, end, HoverMode::Select, lc);
             ASSERT_TRUE(ended.response.drag_box);
             EXPECT_TRUE(ended.response.drag_box->ended);
             EXPECT_FALSE(view.box_start);
@@ -202,8 +202,8 @@ TEST(CanvasFrame, PrimaryDragOnLoadsAndTheDragBox) {
     CanvasInput in = hovering({50, 80});
     in.press_origin = Vec2{50, 80};
     in.dragged = in.drag_started = in.primary_down = true;
-    EXPECT_FALSE(run(view, model, in, 0, nullptr).response.load_drag);
-    EXPECT_FALSE(run(view, model, in, 3, lc).response.load_drag);
+    EXPECT_FALSE(run(view, model, in, HoverMode::Select, nullptr).response.load_drag);
+    EXPECT_FALSE(run(view, model, in, HoverMode::Members, lc).response.load_drag);
 }
 
 TEST(CanvasFrame, GridOriginPickSwallowsTheClick) {
@@ -255,15 +255,16 @@ TEST(CanvasFrame, CursorsAndCaptionLines) {
     const LoadCase* lc = *model.load_case_by_id(LoadCaseId{1});
     struct Case {
         Vec2 pointer;
-        std::uint8_t mode;
+        HoverMode mode;
         CursorShape cursor;
     };
     const Case cases[] = {
-        {{52, 100}, 0, CursorShape::PointingHand},  // a node
-        {{170, 170}, 0, CursorShape::Default},      {{170, 170}, 2, CursorShape::Crosshair},
-        {{100, 112}, 0, CursorShape::PointingHand},  // the thermal label: click only
-        {{70, 70}, 0, CursorShape::OpenHand},        // the partial load's start handle
-        {{70, 70}, 3, CursorShape::Default},         // loads are grabbed by the select tool only
+        {{52, 100}, HoverMode::Select, CursorShape::PointingHand},  // a node
+        {{170, 170}, HoverMode::Select, CursorShape::Default},
+        {{170, 170}, HoverMode::Points, CursorShape::Crosshair},
+        {{100, 112}, HoverMode::Select, CursorShape::PointingHand},  // the thermal label: click only
+        {{70, 70}, HoverMode::Select, CursorShape::OpenHand},        // the partial load's start handle
+        {{70, 70}, HoverMode::Members, CursorShape::Default},  // loads are grabbed by the select tool only
     };
     for (const Case& c : cases) {
         ViewState view = fixed_view();
@@ -271,13 +272,13 @@ TEST(CanvasFrame, CursorsAndCaptionLines) {
         EXPECT_EQ(f.response.cursor, c.cursor) << c.pointer.x << " mode " << int(c.mode);
     }
     ViewState view = fixed_view();
-    Frame f = run(view, model, hovering({170, 170}), 0, lc);
+    Frame f = run(view, model, hovering({170, 170}), HoverMode::Select, lc);
     EXPECT_EQ(f.response.caption, "2 nodes, 1 member\nLoads: case 1 Live");
     EXPECT_EQ(f.painter->texts().back(), "2 nodes, 1 member  ·  Loads: case 1 Live");
     ASSERT_TRUE(f.response.snap);
     EXPECT_EQ(f.response.snap->kind, SnapResult::Kind::Grid);
     view.snap.to_grid = false;
-    EXPECT_FALSE(run(view, model, hovering({170, 170}), 0, lc).response.snap_grid_step);
+    EXPECT_FALSE(run(view, model, hovering({170, 170}), HoverMode::Select, lc).response.snap_grid_step);
 }
 
 TEST(CanvasFrame, BadViewValuesNeverBreakTheFrame) {

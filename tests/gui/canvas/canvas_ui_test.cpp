@@ -57,7 +57,7 @@ struct CanvasScene {
         ImGui::Begin("canvas_test", nullptr, ImGuiWindowFlags_NoDecoration);
         const CanvasContext context{&units, *model.load_case_by_id(LoadCaseId{1}),
                                     NodalLoadDisplay::Resultant, nullptr, false};
-        last = viewport::canvas::show(view, model, Selection{}, 0, context);
+        last = viewport::canvas::show(view, model, Selection{}, viewport::canvas::HoverMode::Select, context);
         if (last.context_node) context_node = last.context_node;
         if (last.load_drag) load_drag = last.load_drag;
         if (last.drag_box) box_seen = true;

@@ -1,7 +1,7 @@
 #include "gui/canvas/default_section.hpp"
 
 #include "core/model/material_catalog.hpp"
-#include "gui/actions/messages.hpp"
+#include "gui/state/messages.hpp"
 
 #include <gtest/gtest.h>
 

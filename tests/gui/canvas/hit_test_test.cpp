@@ -166,22 +166,25 @@ TEST(HitTest, HoverModes) {
     const NodePoints points(model, test_view());
     const std::optional<SnapResult> snapped = SnapResult{SnapResult::Kind::Node, {5, 0}, NodeId{2}};
     struct Case {
-        std::uint8_t mode;
+        HoverMode mode;
         Vec2 point;
         std::optional<SnapResult> snap;
         Hover hover;
     };
     const Case cases[] = {
-        {0, {102, 100}, std::nullopt, {HoverKind::Node, 1}},
-        {0, {125, 104}, std::nullopt, {HoverKind::Member, 1}},
-        {0, {100, 113}, std::nullopt, {HoverKind::Node, 1}},  // the support symbol below the node
-        {1, {125, 104}, snapped, {HoverKind::Node, 2}},
-        {1, {100, 113}, std::nullopt, {HoverKind::Node, 1}},
-        {2, {100, 113}, std::nullopt, {}},
-        {2, {125, 104}, std::nullopt, {}},
-        {3, {102, 100}, std::nullopt, {HoverKind::Member, 1}},
-        {3, {100, 113}, std::nullopt, {}},
-        {9, {102, 100}, std::nullopt, {}},
+        {HoverMode::Select, {102, 100}, std::nullopt, {HoverKind::Node, 1}},
+        {HoverMode::Select, {125, 104}, std::nullopt, {HoverKind::Member, 1}},
+        {HoverMode::Select,
+         {100, 113},
+         std::nullopt,
+         {HoverKind::Node, 1}},  // the support symbol below the node
+        {HoverMode::Supports, {125, 104}, snapped, {HoverKind::Node, 2}},
+        {HoverMode::Supports, {100, 113}, std::nullopt, {HoverKind::Node, 1}},
+        {HoverMode::Points, {100, 113}, std::nullopt, {}},
+        {HoverMode::Points, {125, 104}, std::nullopt, {}},
+        {HoverMode::Members, {102, 100}, std::nullopt, {HoverKind::Member, 1}},
+        {HoverMode::Members, {100, 113}, std::nullopt, {}},
+        {static_cast<HoverMode>(9), {102, 100}, std::nullopt, {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(hover_at(model, points, c.mode, c.snap, c.point), c.hover)

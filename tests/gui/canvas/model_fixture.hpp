@@ -2,7 +2,7 @@
 // Small models and views of the canvas painter tests.
 
 #include "core/model/model.hpp"
-#include "gui/canvas/view_state.hpp"
+#include "gui/state/view_state.hpp"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "gui/canvas/reactions.hpp"
 
 #include "canvas_test_util.hpp"
-#include "gui/canvas/draw_helpers.hpp"
+#include "gui/canvas/canvas_pen.hpp"
 #include "gui/shell/recording_painter.hpp"
 #include "model_fixture.hpp"
 

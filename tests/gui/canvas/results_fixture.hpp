@@ -3,7 +3,7 @@
 // diagrams and displacements.
 
 #include "analysis/results.hpp"
-#include "gui/canvas/view_state.hpp"
+#include "gui/state/view_state.hpp"
 
 namespace qv::gui::testing {
 

@@ -2,8 +2,8 @@
 // Small models and helpers for the editor window tests.
 
 #include "core/model/model.hpp"
-#include "gui/actions/messages.hpp"
 #include "gui/i18n/i18n.hpp"
+#include "gui/state/messages.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "gui/editors/section_editor.hpp"
 
 #include "editor_fixtures.hpp"
+#include "gui/i18n/language_guard.hpp"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +131,7 @@ TEST_F(SectionEditorTest, NamesFollowTheShapeUntilTyped) {
     EXPECT_EQ(opened.name, "Column");
 
     // The words are those of the current language.
-    i18n::set_language(i18n::Language::De);
+    const qv::test::LanguageGuard language(i18n::Language::De);
     editor.auto_name(LengthUnit::Mm);
     EXPECT_NE(editor.name.find(i18n::tr("name-minor-axis")), std::string::npos);
     EXPECT_EQ(editor.name.rfind(i18n::tr("name-rect"), 0), 0u);

@@ -3,8 +3,8 @@
 
 #include "gui/editors/truss_window.hpp"
 
-#include "gui/actions/messages.hpp"
 #include "gui/shell/recording_painter.hpp"
+#include "gui/state/messages.hpp"
 
 #include <gtest/gtest.h>
 

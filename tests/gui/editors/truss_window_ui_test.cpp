@@ -3,9 +3,9 @@
 
 #include "support/harness.hpp"
 
-#include "gui/actions/messages.hpp"
 #include "gui/editors/editor_common.hpp"
 #include "gui/editors/truss_window.hpp"
+#include "gui/state/messages.hpp"
 
 #include <gtest/gtest.h>
 

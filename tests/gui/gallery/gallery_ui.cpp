@@ -5,7 +5,6 @@
 #include "analysis/buckling.hpp"
 #include "analysis/run.hpp"
 #include "core/units/number_text.hpp"
-#include "gui/actions/messages.hpp"
 #include "gui/canvas/canvas_frame.hpp"
 #include "gui/canvas/member_probe.hpp"
 #include "gui/canvas/section_preview.hpp"
@@ -13,12 +12,13 @@
 #include "gui/platform/window.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/icons.hpp"
-#include "gui/shell/imgui_painter.hpp"
-#include "gui/shell/layout.hpp"
-#include "gui/shell/text_helpers.hpp"
+#include "gui/shell/imgui_painter_ui.hpp"
+#include "gui/shell/labels.hpp"
+#include "gui/shell/layout_ui.hpp"
 #include "gui/shell/theme_ui.hpp"
 #include "gui/shell/unit_field.hpp"
 #include "gui/shell/widgets.hpp"
+#include "gui/state/messages.hpp"
 #include "gui/tools/end_connections_ui.hpp"
 #include "gui/tools/force_input_ui.hpp"
 #include "gui/tools/load_direction_ui.hpp"
@@ -248,7 +248,8 @@ viewport::canvas::CanvasResponse result_canvas(const char* id, float height, Vie
     ImGui::BeginChild(id, {0.0f, height}, true);
     const canvas::CanvasContext context{&project.display_units,  nullptr, NodalLoadDisplay::Resultant,
                                         &project.section_colors, false,   &shown};
-    canvas::CanvasResponse response = canvas::show(view, project.model, Selection{}, 0, context);
+    canvas::CanvasResponse response =
+        canvas::show(view, project.model, Selection{}, canvas::HoverMode::Select, context);
     ImGui::EndChild();
     return response;
 }

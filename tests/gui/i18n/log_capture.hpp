@@ -1,7 +1,7 @@
 #pragma once
 // Captures the warnings of one log target while in scope.
 
-#include "gui/platform/logging.hpp"
+#include "gui/logging/logging.hpp"
 
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>

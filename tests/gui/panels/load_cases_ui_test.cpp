@@ -4,6 +4,7 @@
 
 #include "gui/panels/load_cases_panel.hpp"
 #include "gui/shell/context_ui.hpp"
+#include "gui/tools/case_combo_ui.hpp"
 #include "panel_fixtures.hpp"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@ namespace qv::gui::panels::load_cases {
 namespace {
 
 using gui::testing::UiHarness;
+using gui::tools::case_combo;
+using gui::tools::case_combo_entries;
 using test::check;
 
 struct CaseUiFixture : ::testing::Test {

@@ -1,5 +1,6 @@
 #include "gui/panels/load_lists.hpp"
 
+#include "gui/i18n/language_guard.hpp"
 #include "panel_fixtures.hpp"
 
 namespace qv::gui::panels::load_lists {
@@ -134,7 +135,7 @@ TEST_F(LoadListsTest, TicksFollowDeletions) {
 TEST_F(LoadListsTest, CountsInOtherLanguages) {
     Model model = loads_model();
     LoadTicks ticks{{NodalLoadId{1}}, {}};
-    i18n::set_language(i18n::Language::Fr);
+    const qv::test::LanguageGuard language(i18n::Language::Fr);
     EXPECT_EQ(bulk_actions(model, ticks).delete_text, "Supprimer (1)");
     EXPECT_EQ(delete_ticked(model, ticks)->text(), "1 charge(s) supprimée(s).");
 }

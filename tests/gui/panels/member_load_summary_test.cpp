@@ -1,5 +1,6 @@
 #include "gui/panels/member_load_summary.hpp"
 
+#include "gui/i18n/language_guard.hpp"
 #include "panel_fixtures.hpp"
 
 #include <limits>
@@ -65,7 +66,7 @@ TEST_F(SummaryTest, UnitsChangeTheNextSummary) {
 }
 
 TEST_F(SummaryTest, TranslatedWordsKeepTheNumbers) {
-    i18n::set_language(i18n::Language::De);
+    const qv::test::LanguageGuard language(i18n::Language::De);
     const std::string text = member_load_summary(Uniform{0.0, -10000.0}, units_with(LengthUnit::M));
     EXPECT_NE(text.find("0.00 kN/m, -10.00 kN/m"), std::string::npos) << text;
     EXPECT_NE(text, "uniform 0.00 kN/m, -10.00 kN/m");

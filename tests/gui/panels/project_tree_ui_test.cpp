@@ -4,8 +4,9 @@
 #include "support/harness.hpp"
 
 #include "gui/i18n/i18n.hpp"
+#include "gui/i18n/language_guard.hpp"
 #include "gui/panels/load_cases_panel.hpp"
-#include "gui/panels/project_tree.hpp"
+#include "gui/panels/project_tree_ui.hpp"
 #include "gui/panels/tree_sections.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/icons.hpp"
@@ -94,7 +95,7 @@ TEST_F(TreeFixture, HeadersStartByTheirCountsAndKeepTheUsersChoice) {
     ASSERT_TRUE(ui.click("Materials (30)"));
     check(model.add_material(test::material(31, "M")));
     (void)model.remove_section(SectionId{31});
-    i18n::set_language(i18n::Language::Fr);
+    const qv::test::LanguageGuard language(i18n::Language::Fr);
     ui.run_frames(2);
     const auto headers = section_headers(model);
     EXPECT_TRUE(is_open(header_title(headers[0])));

@@ -1,6 +1,7 @@
 #include "gui/panels/support_label.hpp"
 
 #include "core/model/entities.hpp"
+#include "gui/i18n/language_guard.hpp"
 #include "panel_fixtures.hpp"
 
 #include <limits>
@@ -72,7 +73,7 @@ TEST_F(SupportLabelTest, RestraintNames) {
 }
 
 TEST_F(SupportLabelTest, WordsComeFromTheLanguageNamesAndDegreesDoNot) {
-    i18n::set_language(i18n::Language::Fr);
+    const qv::test::LanguageGuard language(i18n::Language::Fr);
     EXPECT_EQ(support_label(support(true, true, true)), "encastrement");
     EXPECT_EQ(support_label(support(false, false, false)), "appui libre");
     EXPECT_EQ(support_label(support(true, false, true, 0.0, 0.0, 0.0, std::numbers::pi / 2.0)),

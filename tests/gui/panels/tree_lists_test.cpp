@@ -1,5 +1,6 @@
 #include "gui/panels/tree_lists.hpp"
 
+#include "gui/i18n/language_guard.hpp"
 #include "panel_fixtures.hpp"
 
 #include <functional>
@@ -84,7 +85,7 @@ TEST_F(TreeListsTest, RowTextsAndProfileRows) {
     EXPECT_EQ(row.text, "2  Beam IPE \u2014 IPE 300 \u00b7 missing");
     EXPECT_EQ(row.thumbnail, SectionId{2});
 
-    i18n::set_language(i18n::Language::De);
+    const qv::test::LanguageGuard language(i18n::Language::De);
     EXPECT_EQ(profile_row(model, colors, lost_material).text.find("missing"), std::string::npos);
 }
 
@@ -175,7 +176,7 @@ TEST_F(TreeListsTest, RefusalsInAnotherLanguage) {
     check(model.add_node(test::node(1, 0, 0)));
     check(model.add_node(test::node(2, 1, 0)));
     check(model.add_member(test::member(3, 1, 2, 1, 5)));
-    i18n::set_language(i18n::Language::Fr);
+    const qv::test::LanguageGuard language(i18n::Language::Fr);
     const std::string text = delete_material(model, MaterialId{1}).text();
     EXPECT_NE(text.find("1"), std::string::npos);
     EXPECT_EQ(text.find("cannot be removed"), std::string::npos) << text;

@@ -1,6 +1,6 @@
 #include "gui/panels/tree_rows.hpp"
 
-#include "gui/panels/end_badges.hpp"
+#include "gui/tools/end_badges.hpp"
 #include "panel_fixtures.hpp"
 
 namespace qv::gui::panels::tree {

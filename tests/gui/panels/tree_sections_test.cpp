@@ -1,5 +1,6 @@
 #include "gui/panels/tree_sections.hpp"
 
+#include "gui/i18n/language_guard.hpp"
 #include "panel_fixtures.hpp"
 
 namespace qv::gui::panels::tree {
@@ -31,7 +32,7 @@ TEST_F(TreeSectionsTest, EightSectionsInOrderWithFixedKeys) {
     EXPECT_EQ(headers[8].section, TreeSection::LoadLists);
 
     // Keys stay English in another language; titles follow it.
-    i18n::set_language(i18n::Language::Pl);
+    const qv::test::LanguageGuard language(i18n::Language::Pl);
     const auto polish = section_headers(empty);
     for (std::size_t k = 0; k < polish.size(); ++k) {
         EXPECT_EQ(polish[k].key, keys[k]);

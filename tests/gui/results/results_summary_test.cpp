@@ -1,7 +1,7 @@
 #include "gui/results/results_summary.hpp"
 
 #include "fixtures.hpp"
-#include "gui/results/result_extremes.hpp"
+#include "gui/state/result_extremes.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "fixtures.hpp"
 #include "gui/i18n/i18n.hpp"
+#include "gui/i18n/language_guard.hpp"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +147,7 @@ TEST(ResultsTabSelection, TitlesCarryThePlainIdAndTheName) {
         {analysis::AnalysisTarget::load_case(LoadCaseId{1}), "Load case 1 "},
     };
     for (const Case& c : cases) EXPECT_EQ(result_title(c.target, model), c.title);
-    i18n::set_language(i18n::Language::De);
+    const qv::test::LanguageGuard language(i18n::Language::De);
     EXPECT_NE(result_title(cases[0].target, model).find("12345"), std::string::npos);
     i18n::set_language(i18n::Language::En);
 }
@@ -253,7 +254,7 @@ TEST(ResultsTabCache, EqualsAFreshBuild) {
     view = check("another result");
     units.force = ForceUnit::N;
     view = check("other units");
-    i18n::set_language(i18n::Language::De);
+    const qv::test::LanguageGuard language(i18n::Language::De);
     view = check("other language");
     i18n::set_language(i18n::Language::En);
     view = check("back in English");

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gui/platform/logging.hpp"
+#include "gui/logging/logging.hpp"
 
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>

@@ -3,7 +3,7 @@
 
 #include "support/harness.hpp"
 
-#include "gui/shell/imgui_painter.hpp"
+#include "gui/shell/imgui_painter_ui.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui.h>

@@ -1,6 +1,6 @@
 #include "support/harness.hpp"
 
-#include "gui/shell/layout.hpp"
+#include "gui/shell/layout_ui.hpp"
 #include "gui/shell/widgets.hpp"
 
 #include <gtest/gtest.h>

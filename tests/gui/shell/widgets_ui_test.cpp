@@ -4,7 +4,7 @@
 #include "support/harness.hpp"
 
 #include "gui/shell/context_ui.hpp"
-#include "gui/shell/imgui_painter.hpp"
+#include "gui/shell/imgui_painter_ui.hpp"
 #include "gui/shell/theme_ui.hpp"
 #include "gui/shell/widgets.hpp"
 

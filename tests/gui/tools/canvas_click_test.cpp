@@ -1,6 +1,6 @@
 #include "gui/tools/canvas_click.hpp"
 
-#include "gui/actions/messages.hpp"
+#include "gui/state/messages.hpp"
 #include "support/model_builder.hpp"
 #include "tool_fixtures.hpp"
 

@@ -1,6 +1,6 @@
 #include "gui/tools/edit_commands.hpp"
 
-#include "gui/actions/messages.hpp"
+#include "gui/state/messages.hpp"
 #include "support/model_builder.hpp"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "support/harness.hpp"
 
-#include "gui/shell/layout.hpp"
+#include "gui/shell/layout_ui.hpp"
 #include "gui/tools/end_connections_ui.hpp"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "support/harness.hpp"
 
 #include "gui/shell/context_ui.hpp"
-#include "gui/shell/layout.hpp"
+#include "gui/shell/layout_ui.hpp"
 #include "gui/tools/force_input_ui.hpp"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "gui/tools/load_drag.hpp"
 
 #include "core/model/load_placement.hpp"
-#include "gui/actions/messages.hpp"
+#include "gui/state/messages.hpp"
 #include "gui/tools/canvas_click.hpp"
 #include "support/model_builder.hpp"
 #include "tool_fixtures.hpp"

@@ -3,8 +3,8 @@
 
 #include "gui/tools/load_options.hpp"
 
-#include "gui/actions/messages.hpp"
 #include "gui/shell/recording_painter.hpp"
+#include "gui/state/messages.hpp"
 #include "support/model_builder.hpp"
 
 #include <gtest/gtest.h>

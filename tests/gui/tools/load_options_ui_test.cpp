@@ -4,8 +4,8 @@
 #include "support/harness.hpp"
 #include "support/model_builder.hpp"
 
-#include "gui/actions/messages.hpp"
 #include "gui/shell/icons.hpp"
+#include "gui/state/messages.hpp"
 #include "gui/tools/load_options.hpp"
 #include "gui/tools/tool_panel_ui.hpp"
 

@@ -1,7 +1,7 @@
 #include "gui/tools/reshape.hpp"
 
-#include "gui/actions/messages.hpp"
-#include "gui/tools/tool_state.hpp"
+#include "gui/state/messages.hpp"
+#include "gui/state/tool_state.hpp"
 #include "support/model_builder.hpp"
 
 #include <gtest/gtest.h>

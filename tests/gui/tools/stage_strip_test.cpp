@@ -3,8 +3,8 @@
 
 #include "gui/tools/stage_strip.hpp"
 
-#include "gui/actions/messages.hpp"
 #include "gui/shell/icons.hpp"
+#include "gui/state/messages.hpp"
 
 #include <gtest/gtest.h>
 

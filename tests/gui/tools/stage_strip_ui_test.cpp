@@ -5,9 +5,9 @@
 #include "support/harness.hpp"
 #include "support/model_builder.hpp"
 
-#include "gui/actions/messages.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/icons.hpp"
+#include "gui/state/messages.hpp"
 #include "gui/tools/load_options.hpp"
 #include "gui/tools/stage_strip.hpp"
 

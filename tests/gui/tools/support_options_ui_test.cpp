@@ -4,9 +4,9 @@
 #include "support/harness.hpp"
 #include "support/model_builder.hpp"
 
-#include "gui/actions/messages.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/icons.hpp"
+#include "gui/state/messages.hpp"
 #include "gui/tools/support_options.hpp"
 
 #include <gtest/gtest.h>

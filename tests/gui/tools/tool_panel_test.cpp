@@ -3,9 +3,9 @@
 
 #include "gui/tools/tool_panel.hpp"
 
-#include "gui/actions/messages.hpp"
 #include "gui/canvas/default_section.hpp"
 #include "gui/shell/icons.hpp"
+#include "gui/state/messages.hpp"
 #include "support/model_builder.hpp"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 
 #include "support/harness.hpp"
 
-#include "gui/actions/messages.hpp"
 #include "gui/canvas/default_section.hpp"
+#include "gui/state/messages.hpp"
 #include "gui/tools/tool_panel_ui.hpp"
 #include "support/model_builder.hpp"
 

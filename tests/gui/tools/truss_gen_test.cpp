@@ -1,6 +1,6 @@
 #include "gui/tools/truss_gen.hpp"
 
-#include "gui/actions/messages.hpp"
+#include "gui/state/messages.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,9 @@
 
 #include "support/harness.hpp"
 
-#include "gui/app/app.hpp"
 #include "gui/app/app_fixture.hpp"
+#include "gui/app/app_ui.hpp"
+#include "gui/app/document_actions.hpp"
 #include "gui/shell/fonts.hpp"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ protected:
         state = std::make_unique<AppState>(AppState::create(options()));
         // Results come from F5 alone: no worker analysis moves the drawn shape under the pointer.
         state->settings.auto_solve = false;
-        state->open_project_path(QV_TEST_DATA_DIR "/view3d_x_frame.json");
+        document_actions::open_project_path(*state, QV_TEST_DATA_DIR "/view3d_x_frame.json");
         ASSERT_EQ(state->model().nodes().size(), 5u);
         ui.set_ui([this] { run_frame(*state, window, false); });
         ui.run_frames(2);
@@ -86,7 +87,7 @@ TEST_F(CentralView3dTest, SolveShowsTheDeformedShapeWithGhostAndBadge) {
     EXPECT_FALSE(state->view.view3d.ghost);
     // Replacing the project asks for a fit.
     state->view.view3d.fit_pending = false;
-    state->open_project_path(QV_TEST_DATA_DIR "/view3d_x_frame.json");
+    document_actions::open_project_path(*state, QV_TEST_DATA_DIR "/view3d_x_frame.json");
     EXPECT_TRUE(state->view.view3d.fit_pending);
 }
 

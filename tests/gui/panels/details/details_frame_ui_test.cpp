@@ -4,7 +4,8 @@
 #include "../../app/app_fixture.hpp"
 #include "support/harness.hpp"
 
-#include "gui/app/app.hpp"
+#include "gui/app/app_ui.hpp"
+#include "gui/app/document_actions.hpp"
 #include "gui/app/frame.hpp"
 #include "gui/shell/icons.hpp"
 
@@ -20,7 +21,7 @@ class InspectorFrames : public testing::AppTest {
 protected:
     void start() {
         state = AppState::create(options());
-        state.open_project_path(frame_project());
+        document_actions::open_project_path(state, frame_project());
         ui.set_ui([this] { run_frame(state, window, false); });
         ui.run_frames(2);
     }
@@ -66,7 +67,7 @@ TEST_F(InspectorFrames, UndoAndANewProjectClearTheNotice) {
     EXPECT_EQ(state.model().nodes().at(NodeId{3}).x, 4.0);
 
     state.inspector.notice = InspectorNotice{SelectionItem::node(NodeId{3}), "x"};
-    state.replace_project(Document(Project("Untitled")));
+    document_actions::replace_project(state, Document(Project("Untitled")));
     EXPECT_FALSE(state.inspector.notice);
 }
 

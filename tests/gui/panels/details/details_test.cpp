@@ -6,7 +6,7 @@
 #include "gui/panels/details/node_section.hpp"
 #include "gui/panels/details/results_view.hpp"
 #include "gui/panels/details/support_rows.hpp"
-#include "gui/panels/load_cases.hpp"
+#include "gui/state/load_cases.hpp"
 
 #include "../panel_fixtures.hpp"
 

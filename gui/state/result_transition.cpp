@@ -1,0 +1,84 @@
+#include "gui/state/result_transition.hpp"
+
+#include "report/svg/results.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace qv::gui {
+namespace {
+
+ResultCopy::Extremes extremes_of(const PiecewisePolynomial& curve) {
+    return {curve.maximum(), curve.minimum()};
+}
+
+}  // namespace
+
+ResultCopy ResultCopy::of(const analysis::CaseResults& results) {
+    ResultCopy copy;
+    copy.results = results;
+    copy.scales = result_extremes(results);
+    const std::optional<double> extent = viewport::canvas::member_extent(results);
+    copy.has_extent = extent.has_value();
+    copy.extent = extent.value_or(0.0);
+    copy.displacements.reserve(results.member_deflections.size() * kDeflectionStations);
+    double largest = 0.0;
+    for (const auto& [id, deflection] : results.member_deflections) {
+        for (const analysis::DeflectionStation& s : deflection.sample(kDeflectionParts)) {
+            copy.displacements.push_back(s.displacement);
+            const double d = std::hypot(s.displacement.x, s.displacement.y);
+            if (std::isfinite(d)) largest = std::max(largest, d);
+        }
+    }
+    copy.max_displacement = largest;
+    copy.deflections.reserve(results.member_deflections.size());
+    for (const auto& [id, deflection] : copy.results.member_deflections)
+        copy.deflections.emplace_back(id, &deflection);
+    if (copy.has_extent) copy.auto_scale = svg::automatic_deformation_scale(copy.extent, largest);
+    for (auto& list : copy.extremes) list.reserve(results.member_diagrams.size());
+    auto deflection = copy.results.member_deflections.begin();
+    std::size_t index = 0;
+    for (const auto& [id, d] : copy.results.member_diagrams) {
+        while (deflection != copy.results.member_deflections.end() && deflection->first < id) ++deflection;
+        if (deflection != copy.results.member_deflections.end() && deflection->first == id)
+            copy.drawn_members.push_back({id, &d, &deflection->second, index});
+        ++index;
+    }
+    for (const auto& [id, d] : results.member_diagrams) {
+        const PiecewisePolynomial* curves[3] = {&d.axial, &d.shear, &d.moment};
+        for (std::size_t k = 0; k < 3; ++k) {
+            const Extremes e = extremes_of(*curves[k]);
+            copy.extremes[k].push_back(e);
+            const double a = std::max(std::fabs(e.max.value), std::fabs(e.min.value));
+            if (std::isfinite(a)) copy.diagram_max[k] = std::max(copy.diagram_max[k], a);
+        }
+    }
+    return copy;
+}
+
+namespace viewport::canvas {
+
+std::optional<double> member_extent(const analysis::CaseResults& results) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    double min_x = kInf, max_x = -kInf, min_y = kInf, max_y = -kInf;
+    bool any = false;
+    for (const auto& [id, d] : results.member_deflections) {
+        const qv::Vec2 a = d.start;
+        const qv::Vec2 b{a.x + d.length * d.direction.x, a.y + d.length * d.direction.y};
+        for (const qv::Vec2 p : {a, b}) {
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+            any = true;
+            min_x = std::min(min_x, p.x);
+            max_x = std::max(max_x, p.x);
+            min_y = std::min(min_y, p.y);
+            max_y = std::max(max_y, p.y);
+        }
+    }
+    if (!any) return std::nullopt;
+    return std::max(max_x - min_x, max_y - min_y);
+}
+
+}  // namespace viewport::canvas
+
+}  // namespace qv::gui

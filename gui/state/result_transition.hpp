@@ -1,0 +1,120 @@
+#pragma once
+// The results overlay's copies of the result it shows and of the one it blends away from, each
+// with the values the overlay would otherwise derive from it in every frame.
+
+#include "analysis/results.hpp"
+#include "gui/shell/painter.hpp"
+#include "gui/state/result_extremes.hpp"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace qv {
+class Model;
+namespace buckling {
+struct BucklingResults;
+}
+}  // namespace qv
+
+namespace qv::gui {
+
+enum class DiagramKind : std::uint8_t { N = 0, V = 1, M = 2 };
+
+// Stations per member deflection of the deformed shape and the displacement maximum.
+inline constexpr std::uint32_t kDeflectionParts = 24;
+inline constexpr std::size_t kDeflectionStations = kDeflectionParts + 1;
+
+// An owned copy of one result and what is derived from it once.
+struct ResultCopy {
+    analysis::CaseResults results;
+    ResultScales scales;                  // result_extremes
+    double extent = 0.0;                  // m, larger side of the member end points' box
+    bool has_extent = false;              // some member deflection has finite end points
+    double max_displacement = 0.0;        // m
+    std::optional<double> auto_scale;     // the automatic deformation scale
+    std::array<double, 3> diagram_max{};  // largest finite |extreme| per diagram kind
+    // Per diagram kind, the maximum and minimum of each member diagram, in ascending member id.
+    struct Extremes {
+        PolynomialPoint max;
+        PolynomialPoint min;
+    };
+    std::array<std::vector<Extremes>, 3> extremes;
+    // kDeflectionStations global displacements per member deflection, in ascending member id.
+    std::vector<qv::Vec2> displacements;
+    // The member diagrams that have a deflection record, with both, in ascending member id (they
+    // point into `results`, whose map nodes stay put when the copy moves).
+    struct Member {
+        MemberId id;
+        const analysis::MemberDiagrams* diagrams;
+        const analysis::MemberDeflection* deflection;
+        std::size_t diagram_index;  // into `extremes`
+    };
+    std::vector<Member> drawn_members;
+    std::vector<std::pair<MemberId, const analysis::MemberDeflection*>> deflections;  // ascending id
+
+    static ResultCopy of(const analysis::CaseResults& results);
+
+    ResultCopy() = default;
+    ResultCopy(ResultCopy&&) = default;
+    ResultCopy& operator=(ResultCopy&&) = default;
+    ResultCopy(const ResultCopy&) = delete;
+    ResultCopy& operator=(const ResultCopy&) = delete;
+};
+
+// Buffers the overlay painters reuse from frame to frame.
+struct OverlayScratch {
+    std::vector<gui::Vec2> points;
+    std::vector<gui::Vec2> outline;
+    std::vector<std::pair<std::size_t, std::size_t>> outlines;
+    std::vector<PolynomialPoint> samples;
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint16_t> indices;
+};
+
+// The drawn points of a buckling mode's shape, kept while the mode, its results and the model
+// stay.
+struct BucklingShape {
+    const buckling::BucklingResults* results = nullptr;
+    analysis::AnalysisTarget target;
+    std::uint64_t revision = 0;  // of the buckling results
+    std::uint32_t mode = 0;
+    const Model* model = nullptr;
+    std::uint64_t model_revision = 0;
+    // kDeflectionStations displaced model points (m) per member deflection of the mode, in
+    // ascending member id, and the box of each member's points (not finite when one is not).
+    std::vector<qv::Vec2> points;
+    struct Box {
+        qv::Vec2 min;
+        qv::Vec2 max;
+        bool finite = true;
+    };
+    std::vector<Box> boxes;
+};
+
+// The blend between two results of the same load case or combination; both copies start empty.
+struct ResultTransition {
+    std::optional<ResultCopy> current;
+    std::optional<ResultCopy> previous;
+    double started_at = 0.0;  // s, the toolkit's input clock
+    OverlayScratch scratch;
+    // The automatic scale last asked of a result that was not the current copy's (by the 3D view
+    // or the side panel), kept while its target and revision stay.
+    struct ScaleMemo {
+        analysis::AnalysisTarget target;
+        std::uint64_t revision = 0;
+        std::optional<double> scale;
+    };
+    std::optional<ScaleMemo> scale_memo;
+    std::optional<BucklingShape> buckling;
+};
+
+namespace viewport::canvas {
+// The larger side of the box of the member deflections' end points (non-finite ones skipped);
+// none without a finite point.
+std::optional<double> member_extent(const analysis::CaseResults& results);
+}  // namespace viewport::canvas
+
+}  // namespace qv::gui

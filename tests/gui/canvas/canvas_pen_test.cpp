@@ -1,0 +1,156 @@
+#include "gui/canvas/canvas_pen.hpp"
+
+#include "gui/canvas/canvas_test_util.hpp"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+namespace qv::gui::viewport::canvas {
+namespace {
+
+using testing::near;
+
+TEST(DrawHelpers, ArrowShaftAndHead) {
+    RecordingPainter painter;
+    const CanvasPen pen{&painter, Color::hex(0xb91e46), Color::hex(0xffffff)};
+    paint_arrow(pen, {0.0f, 0.0f}, {20.0f, 0.0f});
+    paint_arrow(pen, {5.0f, 5.0f}, {5.0f, 5.0f});
+    const auto lines = painter.calls_of<paint::Line>();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].stroke, (Stroke{1.5f, pen.color}));
+    const auto heads = painter.calls_of<paint::Triangle>();
+    ASSERT_EQ(heads.size(), 2u);
+    EXPECT_TRUE(near(heads[0].a, {20.0f, 0.0f}));
+    EXPECT_TRUE(near(heads[0].b, {12.0f, 4.0f}));
+    EXPECT_TRUE(near(heads[0].c, {12.0f, -4.0f}));
+    EXPECT_TRUE(near(heads[1].b, {5.0f, 5.0f}));  // coincident points: the head collapses
+}
+
+TEST(DrawHelpers, LabelBoxGrowsTheTextRectangle) {
+    RecordingPainter painter;
+    const CanvasPen pen{&painter, Color::hex(0x464e5a), Color::premultiplied(10, 10, 10, 220)};
+    paint_label_box(pen, {1, 1}, "abcd", {100.0f, 50.0f});  // 4 × 5.5 px wide, 11 tall
+    const auto boxes = painter.calls_of<paint::RoundedRect>();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(near(boxes[0].rect.min, {100.0f - 11.0f - 1.5f, 50.0f - 5.5f - 1.5f}));
+    EXPECT_TRUE(near(boxes[0].rect.max, {100.0f + 11.0f + 1.5f, 50.0f + 5.5f + 1.5f}));
+    EXPECT_EQ(boxes[0].corner_radius, 2.0f);
+    EXPECT_EQ(boxes[0].fill, pen.background);
+    EXPECT_EQ(boxes[0].stroke.width, 0.0f);
+    const auto texts = painter.calls_of<paint::Text>();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].style.size, 11.0f);
+    EXPECT_EQ(texts[0].style.color, pen.color);
+}
+
+TEST(DrawHelpers, LabelAnchorAlignment) {
+    struct Case {
+        Vec2 from, to, anchor;
+        Align align;
+    };
+    const Case cases[] = {
+        {{10, 0}, {0, 0}, {13, 0}, {0, 1}},    // continues to the right: left edge
+        {{-10, 0}, {0, 0}, {-13, 0}, {2, 1}},  // to the left: right edge
+        {{0, 10}, {0, 0}, {0, 13}, {1, 0}},    // downwards: top edge
+        {{0, -10}, {0, 0}, {0, -13}, {1, 2}},  // upwards: bottom edge
+        {{0, 0}, {0, 0}, {0, 0}, {1, 2}},      // no direction
+    };
+    for (const Case& c : cases) {
+        const LabelAnchor got = label_anchor(c.from, c.to);
+        EXPECT_TRUE(near(got.anchor, c.anchor));
+        EXPECT_EQ(got.align, c.align);
+    }
+}
+
+TEST(DrawHelpers, MomentArcPointsAndHeads) {
+    for (const bool anticlockwise : {true, false}) {
+        RecordingPainter painter;
+        paint_moment_arc({&painter, Color::hex(0x111111), Color::hex(0xffffff)}, anticlockwise, {0.0f, 0.0f});
+        const auto arcs = painter.calls_of<paint::Polyline>();
+        ASSERT_EQ(arcs.size(), 1u);
+        ASSERT_EQ(arcs[0].points.size(), 25u);
+        EXPECT_TRUE(near(arcs[0].points[0], {12.7279f, 12.7279f}));    // lower right
+        EXPECT_TRUE(near(arcs[0].points[12], {0.0f, -18.0f}));         // top
+        EXPECT_TRUE(near(arcs[0].points[24], {-12.7279f, 12.7279f}));  // lower left
+        const auto head = painter.calls_of<paint::Triangle>().at(0);
+        EXPECT_TRUE(near(head.a, anticlockwise ? Vec2{-12.7279f, 12.7279f} : Vec2{12.7279f, 12.7279f}));
+    }
+}
+
+TEST(LabelSpacing, RefusesCloseAnchors) {
+    struct Case {
+        Vec2 first, second;
+        bool second_accepted;
+    };
+    const Case cases[] = {
+        {{100, 100}, {120, 100}, false},  // 20 px apart on one row
+        {{100, 100}, {131, 100}, true},   // 31 px
+        {{100, 100}, {129.9f, 113.9f}, false},
+        {{100, 100}, {100, 114}, true},
+        {{-5, -5}, {10, -1}, false},  // across cell borders and negative cells
+        {{0, 0}, {std::numeric_limits<float>::quiet_NaN(), 0}, false},
+        {{3e38f, 3e38f}, {-3e38f, 3e38f}, true},  // far-off cells saturate
+    };
+    for (const Case& c : cases) {
+        LabelSpacing spacing(30.0f, 14.0f);
+        EXPECT_TRUE(spacing.try_insert(c.first));
+        EXPECT_EQ(spacing.try_insert(c.second), c.second_accepted) << c.second.x << ", " << c.second.y;
+    }
+    LabelSpacing inf(30.0f, 14.0f);
+    EXPECT_FALSE(inf.try_insert({std::numeric_limits<float>::infinity(), 0.0f}));
+    EXPECT_EQ(saturating_floor_i32(1e300), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(saturating_floor_i32(-1e300), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(saturating_floor_i32(-0.5), -1);
+}
+
+TEST(DrawHelpers, SegmentBatchJoinsPiecesEndToEnd) {
+    const Stroke thin{1.5f, Color::hex(0x2563eb)};
+    const Stroke thick{2.5f, Color::hex(0x2563eb)};
+    struct Piece {
+        Vec2 a, b;
+        Stroke stroke;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Piece> pieces;
+        std::vector<paint::Line> expected;  // in drawing order
+    };
+    const std::vector<Case> cases{
+        {"a row in any order and direction",
+         {{{20, 5}, {10, 5}, thin}, {{0, 5}, {10, 5}, thin}, {{20, 5}, {30, 5}, thin}},
+         {{{0, 5}, {30, 5}, thin}}},
+        {"a column", {{{3, 0}, {3, 4}, thin}, {{3, 4}, {3, 9}, thin}}, {{{3, 0}, {3, 9}, thin}}},
+        {"a gap or an overlap stays apart",
+         {{{0, 5}, {10, 5}, thin}, {{11, 5}, {20, 5}, thin}, {{15, 5}, {25, 5}, thin}},
+         {{{0, 5}, {10, 5}, thin}, {{11, 5}, {20, 5}, thin}, {{15, 5}, {25, 5}, thin}}},
+        {"rows on other lines stay apart",
+         {{{0, 5}, {10, 5}, thin}, {{10, 6}, {20, 6}, thin}},
+         {{{0, 5}, {10, 5}, thin}, {{10, 6}, {20, 6}, thin}}},
+        {"slanted pieces are drawn as they are",
+         {{{0, 0}, {10, 10}, thin}, {{10, 10}, {20, 20}, thin}},
+         {{{0, 0}, {10, 10}, thin}, {{10, 10}, {20, 20}, thin}}},
+        {"another stroke draws what waits first",
+         {{{0, 5}, {10, 5}, thin}, {{10, 5}, {20, 5}, thick}, {{20, 5}, {30, 5}, thick}},
+         {{{0, 5}, {10, 5}, thin}, {{10, 5}, {30, 5}, thick}}},
+        {"a point is kept as it is", {{{4, 4}, {4, 4}, thin}}, {{{4, 4}, {4, 4}, thin}}},
+    };
+    SegmentBatch batch;  // reused across the cases, as a frame reuses it
+    for (const Case& c : cases) {
+        RecordingPainter painter;
+        for (const Piece& p : c.pieces) batch.add(painter, p.a, p.b, p.stroke);
+        batch.flush(painter);
+        EXPECT_TRUE(batch.empty()) << c.name;
+        const auto lines = painter.calls_of<paint::Line>();
+        ASSERT_EQ(lines.size(), c.expected.size()) << c.name;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].a, c.expected[i].a) << c.name << " " << i;
+            EXPECT_EQ(lines[i].b, c.expected[i].b) << c.name << " " << i;
+            EXPECT_EQ(lines[i].stroke, c.expected[i].stroke) << c.name << " " << i;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qv::gui::viewport::canvas
