@@ -55,13 +55,6 @@ std::optional<BoundingBox2> solution_bounding_box(const Model& model, const Case
     return box;
 }
 
-void add_member_load_resultant(ResultantSums& sums, const Model& model, MemberId member,
-                               const MemberLoadKind& kind, LoadCoordinateSystem system, double f) {
-    std::optional<EndPoints> ends;
-    if (auto found = model.member_end_points(member)) ends = *found;
-    add_resultant(sums, ends, kind, system, f);
-}
-
 namespace {
 
 void add_resultant(ResultantSums& sums, const std::optional<EndPoints>& ends, const MemberLoadKind& kind,

@@ -38,10 +38,6 @@ struct BoundingBox2 {
 // found or a found node has a non-finite coordinate.
 std::optional<BoundingBox2> solution_bounding_box(const Model& model, const CaseSolution& solution);
 
-// Adds the resultant of one member load (times `factor`) to the sums; thermal loads add nothing.
-void add_member_load_resultant(ResultantSums& sums, const Model& model, MemberId member,
-                               const MemberLoadKind& kind, LoadCoordinateSystem system, double factor);
-
 // Never fails: what cannot be evaluated turns the affected sums into NaN, failing the check.
 EquilibriumCheck check_equilibrium(const Model& model, std::span<const LoadTerm> terms,
                                    const CaseSolution& solution);

@@ -99,12 +99,6 @@ private:
 
 }  // namespace
 
-std::expected<ElementEndForces, FemError> element_end_forces(const ElementData& element, const DofMap& map,
-                                                             std::span<const double> u,
-                                                             const MemberLoadIntegral& in) {
-    return end_forces_with(element, map, u, in);
-}
-
 std::expected<LoadScale, FemError> load_scale(const DofMap& map, const DofPartition& partition,
                                               const BlockPartition& blocks, const SplitLoad& split) {
     const auto p_f = assembly::sparse::multiply(blocks.k_fc, split.u_constrained);

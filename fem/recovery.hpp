@@ -64,11 +64,6 @@ std::expected<CaseSolution, FemError> recover(const DofMap& map, std::span<const
                                               const DofPartition& partition, const BlockPartition& blocks,
                                               const SplitLoad& split, std::span<const double> u_free);
 
-// One element from the global displacement vector u (indexed by the map).
-std::expected<ElementEndForces, FemError> element_end_forces(const ElementData& element, const DofMap& map,
-                                                             std::span<const double> u,
-                                                             const MemberLoadIntegral& loads);
-
 std::expected<LoadScale, FemError> load_scale(const DofMap& map, const DofPartition& partition,
                                               const BlockPartition& blocks, const SplitLoad& split);
 

@@ -40,11 +40,9 @@ constexpr double converged_residual = 1e-10;
 constexpr int stall_cycles = 8;
 
 using ConstVectorMap = Eigen::Map<const Eigen::VectorXd>;
-using VectorMap = Eigen::Map<Eigen::VectorXd>;
 using ConstMatrixMap = Eigen::Map<const Eigen::MatrixXd>;
 
 ConstVectorMap as_eigen(std::span<const double> a) { return {a.data(), static_cast<Eigen::Index>(a.size())}; }
-VectorMap as_eigen(std::span<double> a) { return {a.data(), static_cast<Eigen::Index>(a.size())}; }
 
 // The first k vectors of a list as an n × k matrix.
 ConstMatrixMap as_matrix(std::span<const double> block, std::size_t n, std::size_t k) {
@@ -299,49 +297,6 @@ std::expected<ProjectedRitz, FemError> project(const Basis& basis, std::size_t s
         out.theta.push_back(theta[i]);
     }
     if (count > 0) l->transpose().triangularView<Eigen::Upper>().solveInPlace(out.y);
-    return out;
-}
-
-// The Ritz pairs of a projected problem on the first `size` basis vectors, normalised; with
-// `residuals` also the residual estimate of each (one block solve for all of them).
-std::expected<std::vector<RitzPair>, FemError> ritz_pairs(const KrylovBasis& basis, std::size_t size,
-                                                          const ProjectedRitz& projected,
-                                                          const Factorization& op, bool residuals) {
-    const std::size_t count = projected.theta.size();
-    std::vector<RitzPair> out;
-    if (count == 0) return out;
-    const std::size_t n = basis.length();
-    const auto ci = static_cast<Eigen::Index>(count);
-    // x = V·y, K_E·x and B·x of all the kept pairs at once.
-    Eigen::MatrixXd xs = as_matrix(basis.v_block(), n, size) * projected.y;
-    Eigen::MatrixXd kxs = as_matrix(basis.ke_v_block(), n, size) * projected.y;
-    Eigen::MatrixXd bxs = as_matrix(basis.b_v_block(), n, size) * projected.y;
-    for (Eigen::Index c = 0; c < ci; ++c) {
-        const double s_norm =
-            std::sqrt(std::max(xs.col(c).dot(kxs.col(c)), std::numeric_limits<double>::min()));
-        xs.col(c) /= s_norm;
-        kxs.col(c) /= s_norm;
-        bxs.col(c) /= s_norm;
-    }
-    std::vector<double> ws;
-    if (residuals) {
-        auto w = op.solve_block(std::span<const double>(bxs.data(), n * count), count);
-        if (!w) return std::unexpected(operator_failure(w.error()));
-        ws = std::move(*w);
-    }
-    out.reserve(count);
-    for (Eigen::Index c = 0; c < ci; ++c) {
-        const double t = projected.theta[static_cast<std::size_t>(c)];
-        auto x = xs.col(c);
-        double estimate = 0.0;
-        if (residuals) {
-            VectorMap r1 = as_eigen(std::span<double>(ws).subspan(static_cast<std::size_t>(c) * n, n));
-            r1 -= t * x;
-            const Eigen::VectorXd r2 = bxs.col(c) - t * kxs.col(c);
-            estimate = std::sqrt(std::max(r1.dot(r2), 0.0)) / std::abs(t);
-        }
-        out.push_back({Vector(x.data(), x.data() + n), t, estimate});
-    }
     return out;
 }
 
@@ -834,15 +789,6 @@ std::expected<std::vector<std::size_t>, FemError> KrylovBasis::extend_all(const 
         }
     }
     return added;
-}
-
-std::expected<RitzResult, FemError> rayleigh_ritz(const KrylovBasis& basis, const Factorization& op,
-                                                  std::size_t m) {
-    auto projected = project(basis, basis.size(), m);
-    if (!projected) return std::unexpected(projected.error());
-    auto pairs = ritz_pairs(basis, basis.size(), *projected, op, true);
-    if (!pairs) return std::unexpected(pairs.error());
-    return RitzResult{std::move(*pairs), projected->enough};
 }
 
 std::expected<std::vector<EigenPair>, FemError> solve(const SparseMatrix& ke, const SparseMatrix& kg,

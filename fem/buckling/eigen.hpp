@@ -98,17 +98,6 @@ private:
     std::vector<double> a_rows_;
 };
 
-struct RitzResult {
-    std::vector<RitzPair> pairs;  // at most m, θ descending
-    bool enough = false;          // at least m positive Ritz values exist
-};
-
-// Rayleigh–Ritz projection onto the whole basis; the positive Ritz values above 1e-10 of the
-// largest |θ| are kept. Fails with NumericalFailure (Backend lost_independence) when the projected
-// K_E is not positive definite, or with the operator's error.
-std::expected<RitzResult, FemError> rayleigh_ritz(const KrylovBasis& basis, const Factorization& op,
-                                                  std::size_t m);
-
 // sqrt(max(vᵀ·K_E·v, 0)).
 std::expected<double, FemError> energy_norm(const SparseMatrix& ke, std::span<const double> v);
 
