@@ -10,6 +10,7 @@
 #include "bench/portal_model.hpp"
 #include "fem/allocator.hpp"
 #include "gui/canvas/canvas_frame.hpp"
+#include "gui/platform/font_texture.hpp"
 #include "gui/shell/theme_ui.hpp"
 #include "gui/state/messages.hpp"
 #include "gui/state/tool_state.hpp"
@@ -37,6 +38,7 @@ const bool allocator_set = (memory::keep_freed_memory(), true);
 
 struct Window {
     GLFWwindow* window = nullptr;
+    unsigned font_texture = 0;
     Window() {
         if (!glfwInit()) {
             std::fprintf(stderr, "no display for the canvas benchmark\n");
@@ -57,9 +59,11 @@ struct Window {
         ImGui_ImplGlfw_InitForOpenGL(window, false);
         ImGui_ImplOpenGL3_Init("#version 130");
         theme::install_fonts();
+        // The program's own font texture.
+        font_texture = platform::create_font_texture();
         unsigned char* pixels = nullptr;
         int atlas_w = 0, atlas_h = 0;
-        ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &atlas_w, &atlas_h);
+        ImGui::GetIO().Fonts->GetTexDataAsAlpha8(&pixels, &atlas_w, &atlas_h);
         std::fprintf(stderr, "OpenGL %s, %s; vertex offsets %s; atlas %d × %d\n", glGetString(GL_VERSION),
                      glGetString(GL_RENDERER),
                      (ImGui::GetIO().BackendFlags & ImGuiBackendFlags_RendererHasVtxOffset) ? "on" : "off",
@@ -67,6 +71,7 @@ struct Window {
         theme::apply_appearance(Appearance{});
     }
     ~Window() {
+        platform::delete_font_texture(font_texture);
         ImGui_ImplOpenGL3_Shutdown();
         ImGui_ImplGlfw_Shutdown();
         ImGui::DestroyContext();

@@ -9,6 +9,7 @@
 #include "bench/portal_model.hpp"
 #include "fem/allocator.hpp"
 #include "gui/canvas/canvas_frame.hpp"
+#include "gui/platform/font_texture.hpp"
 #include "gui/shell/theme_ui.hpp"
 
 #include <GLFW/glfw3.h>
@@ -32,6 +33,7 @@ const bool allocator_set = (memory::keep_freed_memory(), true);
 
 struct Window {
     GLFWwindow* window = nullptr;
+    unsigned font_texture = 0;
     Window() {
         if (!glfwInit()) {
             std::fprintf(stderr, "no display for the canvas benchmark\n");
@@ -52,9 +54,12 @@ struct Window {
         ImGui_ImplGlfw_InitForOpenGL(window, false);
         ImGui_ImplOpenGL3_Init("#version 130");
         theme::install_fonts();
+        // The program's own font texture.
+        font_texture = platform::create_font_texture();
         theme::apply_appearance(Appearance{});
     }
     ~Window() {
+        platform::delete_font_texture(font_texture);
         ImGui_ImplOpenGL3_Shutdown();
         ImGui_ImplGlfw_Shutdown();
         ImGui::DestroyContext();

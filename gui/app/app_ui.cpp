@@ -4,6 +4,7 @@
 #include "gui/platform/desktop_theme.hpp"
 #include "gui/platform/services.hpp"
 #include "gui/shell/context_ui.hpp"
+#include "gui/shell/font_cache.hpp"
 #include "gui/shell/theme_ui.hpp"
 #include "gui/shell/ui_recorder_log.hpp"
 
@@ -34,9 +35,10 @@ public:
     }
 
 private:
-    // The fonts come first, before anything else of the state is built.
+    // The fonts come first, before anything else of the state is built; the atlas built by an
+    // earlier run is read from the user's cache directory.
     static AppState create_state(const StartOptions& options) {
-        theme::install_fonts();
+        theme::install_fonts(fonts::cache_path());
         return AppState::create(options);
     }
     StartOptions with_services(StartOptions options) {

@@ -2,6 +2,7 @@
 
 #include "gui/logging/logging.hpp"
 #include "gui/platform/cursors.hpp"
+#include "gui/platform/font_texture.hpp"
 #include "gui/platform/input_queue.hpp"
 #include "gui/platform/keys.hpp"
 
@@ -236,6 +237,7 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
     ImGui_ImplOpenGL3_Init("#version 130");
 
     std::unique_ptr<Application> app = creator();
+    const unsigned font_texture = platform::create_font_texture();
     GlfwWindowControl control(window, options.title);
     auto canvas_cursors = std::make_unique<CanvasCursors>();
     const auto frame_log = logging::get("quillvane::frame");
@@ -292,6 +294,7 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
     control.shut_down();
     control.delete_textures();
     canvas_cursors.reset();
+    platform::delete_font_texture(font_texture);
 
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplGlfw_Shutdown();

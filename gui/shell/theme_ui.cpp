@@ -1,11 +1,19 @@
 #include "gui/shell/theme_ui.hpp"
 
+#include "gui/platform/logging.hpp"
 #include "gui/shell/context_ui.hpp"
+#include "gui/shell/font_atlas.hpp"
+#include "gui/shell/font_cache.hpp"
 #include "gui/shell/fonts.hpp"
 #include "gui/shell/icons.hpp"
 #include "gui/shell/imgui_painter_ui.hpp"
 
+#include "io/atomic_write.hpp"
+
 #include <imgui.h>
+#include <spdlog/spdlog.h>
+
+#include <cstdio>
 
 extern "C" const unsigned char qv_dejavu_sans_ttf[];
 extern "C" const unsigned long long qv_dejavu_sans_ttf_size;
@@ -16,6 +24,9 @@ namespace qv::gui::theme {
 namespace {
 
 ImVec2 im(Vec2 v) { return {v.x, v.y}; }
+
+// A cache file larger than this is not ours.
+constexpr std::uintmax_t kMaxCacheBytes = 256u << 20;
 
 void set_colors(ImGuiStyle& style, std::initializer_list<ImGuiCol> slots, Color color) {
     for (ImGuiCol slot : slots) style.Colors[slot] = to_imvec4(color);
@@ -96,15 +107,105 @@ bool is_dark() { return shell_context().dark; }
 
 std::optional<Appearance> load_appearance() { return load_appearance(shell_context().memory); }
 
-void install_fonts() {
+namespace {
+
+// The atlas keeps pointers to the range lists: they are constant tables.
+constexpr ImWchar kTextRanges[] = {
+    0x0020, 0x00FF, 0x0100, 0x017F, 0x0180, 0x024F, 0x0370, 0x03FF, 0x0400, 0x04FF, 0x2000,
+    0x206F, 0x2070, 0x209F, 0x2190, 0x21FF, 0x2200, 0x22FF, 0x25A1, 0x25A1, 0,
+};
+constexpr ImWchar kIconRanges[] = {static_cast<ImWchar>(fonts::icon_range.first),
+                                   static_cast<ImWchar>(fonts::icon_range.last), 0};
+
+// Adds a font over the embedded data without the copy the atlas makes of data it does not own:
+// it is handed as its own, then kept from freeing it.
+ImFont* add_embedded(ImFontAtlas& atlas, const unsigned char* data, unsigned long long size, float pixels,
+                     ImFontConfig& config, const ImWchar* ranges) {
+    config.FontDataOwnedByAtlas = true;
+    ImFont* font = atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(data), static_cast<int>(size),
+                                              pixels, &config, ranges);
+    atlas.ConfigData.back().FontDataOwnedByAtlas = false;
+    return font;
+}
+
+void add_fonts(ImFontAtlas& atlas) {
+    for (int size = fonts::smallest_size; size <= fonts::largest_size; ++size) {
+        ImFontConfig text;
+        text.OversampleH = 2;
+        text.OversampleV = 1;
+        ImFont* font = add_embedded(atlas, qv_dejavu_sans_ttf, qv_dejavu_sans_ttf_size,
+                                    static_cast<float>(size), text, kTextRanges);
+        ImFontConfig icons;
+        icons.MergeMode = true;
+        // Snapped to whole pixels, so oversampling would only grow the atlas.
+        icons.PixelSnapH = true;
+        icons.OversampleH = 1;
+        icons.OversampleV = 1;
+        icons.GlyphMinAdvanceX = static_cast<float>(size);
+        // The icon outlines sit on the baseline; lower them slightly to the text's middle.
+        icons.GlyphOffset = ImVec2(0.0f, static_cast<float>(size) * 0.12f);
+        add_embedded(atlas, qv_lucide_ttf, qv_lucide_ttf_size, static_cast<float>(size), icons, kIconRanges);
+        if (size == fonts::body_size) ImGui::GetIO().FontDefault = font;
+    }
+}
+
+template <class T>
+std::uint64_t hash_of(const T* data, std::size_t count, std::uint64_t seed) {
+    return fonts::content_hash({reinterpret_cast<const unsigned char*>(data), sizeof(T) * count}, seed);
+}
+
+// Everything a build of the atlas depends on: the code that builds it (hashed at configuration),
+// the toolkit's version and glyph layout, both fonts, the ranges and the style's circle
+// tessellation, which the baked shapes follow.
+std::uint64_t atlas_key() {
+    const std::string_view sources = QV_FONT_ATLAS_SOURCES_HASH;
+    const std::string_view version = ImGui::GetVersion();
+    std::uint64_t h = hash_of(sources.data(), sources.size(), 0);
+    h = hash_of(version.data(), version.size(), h);
+    const std::size_t glyph_size = sizeof(ImFontGlyph);
+    h = hash_of(&glyph_size, 1, h);
+    h = hash_of(qv_dejavu_sans_ttf, qv_dejavu_sans_ttf_size, h);
+    h = hash_of(qv_lucide_ttf, qv_lucide_ttf_size, h);
+    h = hash_of(kTextRanges, std::size(kTextRanges), h);
+    h = hash_of(kIconRanges, std::size(kIconRanges), h);
+    const float tessellation = ImGui::GetStyle().CircleTessellationMaxError;
+    return hash_of(&tessellation, 1, h);
+}
+
+// The cached atlas, when the file holds one of this key; anything else is left to a fresh build.
+bool restore_cached(ImFontAtlas& atlas, const std::filesystem::path& file, std::uint64_t key) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return false;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec || size > kMaxCacheBytes) return false;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) return false;
+    const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    return read == bytes.size() && font_atlas::restore(atlas, bytes, key);
+}
+
+void write_cache(const ImFontAtlas& atlas, const std::filesystem::path& file, std::uint64_t key) {
+    std::error_code ec;
+    const std::filesystem::path dir = file.parent_path();
+    if (!std::filesystem::exists(dir, ec)) {
+        std::filesystem::create_directories(dir, ec);
+        // A new cache directory of ours is private, as the base directory specification asks.
+        if (!ec) std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
+    }
+    if (ec) {
+        logging::get("quillvane::fonts")->warn("{}: {}", dir.string(), ec.message());
+        return;
+    }
+    auto written = io::write_file_atomically(file, font_atlas::save(atlas, key), 0600);
+    if (!written) logging::get("quillvane::fonts")->warn("{}: {}", file.string(), written.error().message);
+}
+
+}  // namespace
+
+void install_fonts(const std::optional<std::filesystem::path>& cache_file) {
     ImGuiIO& io = ImGui::GetIO();
-    // The atlas keeps pointers to the range lists: they are constant tables.
-    static constexpr ImWchar text_ranges[] = {
-        0x0020, 0x00FF, 0x0100, 0x017F, 0x0180, 0x024F, 0x0370, 0x03FF, 0x0400, 0x04FF, 0x2000,
-        0x206F, 0x2070, 0x209F, 0x2190, 0x21FF, 0x2200, 0x22FF, 0x25A1, 0x25A1, 0,
-    };
-    static constexpr ImWchar icon_ranges[] = {static_cast<ImWchar>(fonts::icon_range.first),
-                                              static_cast<ImWchar>(fonts::icon_range.last), 0};
     // An atlas that already holds the baked fonts is kept (tests share one between contexts).
     if (io.Fonts->IsBuilt() && io.Fonts->Fonts.Size == fonts::largest_size - fonts::smallest_size + 1 &&
         io.Fonts->Fonts[0]->FontSize == static_cast<float>(fonts::smallest_size) &&
@@ -114,32 +215,13 @@ void install_fonts() {
         return;
     }
     io.Fonts->Clear();
-    for (int size = fonts::smallest_size; size <= fonts::largest_size; ++size) {
-        ImFontConfig text;
-        text.FontDataOwnedByAtlas = false;
-        text.OversampleH = 2;
-        text.OversampleV = 1;
-        ImFont* font = io.Fonts->AddFontFromMemoryTTF(const_cast<unsigned char*>(qv_dejavu_sans_ttf),
-                                                      static_cast<int>(qv_dejavu_sans_ttf_size),
-                                                      static_cast<float>(size), &text, text_ranges);
-        ImFontConfig icons;
-        icons.FontDataOwnedByAtlas = false;
-        icons.MergeMode = true;
-        // Snapped to whole pixels, so oversampling would only grow the atlas.
-        icons.PixelSnapH = true;
-        icons.OversampleH = 1;
-        icons.OversampleV = 1;
-        icons.GlyphMinAdvanceX = static_cast<float>(size);
-        // The icon outlines sit on the baseline; lower them slightly to the text's middle.
-        icons.GlyphOffset = ImVec2(0.0f, static_cast<float>(size) * 0.12f);
-        io.Fonts->AddFontFromMemoryTTF(const_cast<unsigned char*>(qv_lucide_ttf),
-                                       static_cast<int>(qv_lucide_ttf_size), static_cast<float>(size), &icons,
-                                       icon_ranges);
-        if (size == fonts::body_size) io.FontDefault = font;
-    }
+    add_fonts(*io.Fonts);
     reserve_baked_shapes(*io.Fonts);
+    const std::uint64_t key = cache_file ? atlas_key() : 0;
+    if (cache_file && restore_cached(*io.Fonts, *cache_file, key)) return;
     io.Fonts->Build();
     bake_shapes(*io.Fonts);
+    if (cache_file) write_cache(*io.Fonts, *cache_file, key);
 }
 
 ImFont* font_for_size(float pixels) {

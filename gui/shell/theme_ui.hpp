@@ -4,6 +4,9 @@
 #include "gui/shell/appearance.hpp"
 #include "gui/shell/theme.hpp"
 
+#include <filesystem>
+#include <optional>
+
 struct ImGuiStyle;
 struct ImFont;
 
@@ -26,8 +29,11 @@ void install_style(const ThemeStyle& values, ImGuiStyle& style);
 
 // Adds DejaVu Sans with the Lucide icon font merged in, at every size from 10 to 16 pixels, to
 // the context's font atlas; 13 pixels becomes the default font. Call before the first frame; an
-// atlas that already holds these fonts is kept as it is.
-void install_fonts();
+// atlas that already holds these fonts is kept as it is. With `cache_file`, an atlas built before
+// with the same fonts, ranges and building code is read from that file instead of being built,
+// and a fresh build is written there (a cache that cannot be read or written only costs the
+// build).
+void install_fonts(const std::optional<std::filesystem::path>& cache_file = std::nullopt);
 
 // The baked font nearest to `pixels` (the default font before install_fonts).
 ImFont* font_for_size(float pixels);
