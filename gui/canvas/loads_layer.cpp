@@ -1,6 +1,7 @@
 #include "gui/canvas/loads_layer.hpp"
 
 #include "core/model/section_properties.hpp"
+#include "gui/canvas/load_culling.hpp"
 #include "gui/canvas/member_loads.hpp"
 #include "gui/i18n/i18n.hpp"
 
@@ -17,12 +18,12 @@ Align label_align(Vec2 u) {
     return u.y > 0.0f ? Align{1, 0} : Align{1, 2};
 }
 
-void force_arrow(const CanvasPen& pen, Vec2 s, Vec2 g, const std::string& label) {
+void force_arrow(const CanvasPen& pen, Vec2 s, Vec2 g, const std::string& label, LoadCulling* culling) {
     const Vec2 tail = s - g * 46.0f;
     const Vec2 head = s - g * 4.0f;
-    paint_arrow(pen, tail, head);
+    if (!culling || culling->take_arrow(tail, head, pen.color, false)) paint_arrow(pen, tail, head);
     const Vec2 u = g * -1.0f;
-    paint_label_box(pen, label_align(u), label, tail + u * 3.0f);
+    paint_load_label(pen, label_align(u), label, tail + u * 3.0f, culling);
 }
 
 }  // namespace
@@ -32,23 +33,23 @@ Color self_weight_color(const CanvasPalette& palette) {
 }
 
 void paint_nodal_load(const CanvasPen& pen, const NodalLoad& load, const DisplayUnits& units, bool components,
-                      Vec2 s) {
+                      Vec2 s, LoadCulling* culling) {
     auto force_text = [&](double value) { return units::format_fixed(units.force, 2, value); };
     if (components) {
         if (std::isfinite(load.fx) && std::abs(load.fx) > 0.0)
-            force_arrow(pen, s, {load.fx > 0.0 ? 1.0f : -1.0f, 0.0f}, force_text(std::abs(load.fx)));
+            force_arrow(pen, s, {load.fx > 0.0 ? 1.0f : -1.0f, 0.0f}, force_text(std::abs(load.fx)), culling);
         if (std::isfinite(load.fy) && std::abs(load.fy) > 0.0)
-            force_arrow(pen, s, {0.0f, load.fy > 0.0 ? -1.0f : 1.0f}, force_text(std::abs(load.fy)));
+            force_arrow(pen, s, {0.0f, load.fy > 0.0 ? -1.0f : 1.0f}, force_text(std::abs(load.fy)), culling);
     } else {
         const double f = std::hypot(load.fx, load.fy);
         if (std::isfinite(f) && f > 0.0)
             force_arrow(pen, s, {static_cast<float>(load.fx / f), static_cast<float>(-load.fy / f)},
-                        force_text(f));
+                        force_text(f), culling);
     }
     if (std::isfinite(load.mz) && load.mz != 0.0) {
         paint_moment_arc(pen, load.mz > 0.0, s);
-        paint_label_box(pen, {0, 2}, units::format_fixed(units.moment, 2, std::abs(load.mz)),
-                        {s.x + 22.0f, s.y - 18.0f});
+        paint_load_label(pen, {0, 2}, units::format_fixed(units.moment, 2, std::abs(load.mz)),
+                         {s.x + 22.0f, s.y - 18.0f}, culling);
     }
 }
 
@@ -80,7 +81,16 @@ void paint_loads(Painter& painter, const LoadsPaintInput& in, const NodePoints& 
     member_loads::StackCounter distributed(in.model.member_loads().size());
     member_loads::StackCounter thermal;
     member_loads::TextMemo memo;
+    // The hovered load is drawn whole, over whatever it meets.
+    LoadCulling culling;
+    auto culling_for = [&](bool hover) { return hover ? nullptr : &culling; };
     MemberFinder members(in.model.members());
+    struct HoveredMember {
+        const MemberLoad* load;
+        member_loads::MemberGeometry geometry;
+        unsigned k;
+    };
+    std::optional<HoveredMember> hovered_member;
     for (const auto& [id, load] : in.model.member_loads()) {
         if (load.load_case_id != lc.id) continue;
         unsigned k = 0;
@@ -92,8 +102,10 @@ void paint_loads(Painter& painter, const LoadsPaintInput& in, const NodePoints& 
         if (!member) continue;
         const auto geometry = member_loads::member_geometry(*member, points);
         if (!geometry) continue;
-        member_loads::paint_member_load_on(is_hovered(false, id.value) ? hovered : normal, *geometry, rect,
-                                           load, k, in.units, &memo);
+        const bool hover = is_hovered(false, id.value);
+        member_loads::paint_member_load_on(hover ? hovered : normal, *geometry, rect, load, k, in.units,
+                                           &memo, culling_for(hover));
+        if (hover) hovered_member = HoveredMember{&load, *geometry, k};
     }
     if (lc.include_self_weight) {
         // Members of one section and material share their mass per length.
@@ -118,23 +130,31 @@ void paint_loads(Painter& painter, const LoadsPaintInput& in, const NodePoints& 
             load.coordinate_system = LoadCoordinateSystem::Global;
             load.kind = member_load::Uniform{wx, wy};
             member_loads::paint_member_load_on(self_weight, *geometry, rect, load, distributed.peek(id),
-                                               in.units, &memo);
+                                               in.units, &memo, &culling);
         }
+    }
+    // Crowded glyphs come now, under the hovered load, which is drawn again over them.
+    if (culling.queued()) {
+        culling.flush(painter);
+        if (hovered_member)
+            member_loads::paint_member_load_on(hovered, hovered_member->geometry, rect, *hovered_member->load,
+                                               hovered_member->k, in.units, &memo, nullptr);
     }
     const Rect displacement_cull = grown(rect, 80.0f);
     for (const auto& [node, displacement] : lc.support_displacements) {
         const auto s = points.drawable(node);
         if (!s || !displacement_cull.contains(*s)) continue;
         const std::string text = support_displacement_text(displacement, in.units);
-        if (!text.empty()) paint_label_box(normal, {2, 0}, text, {s->x - 10.0f, s->y + 14.0f});
+        if (!text.empty()) paint_load_label(normal, {2, 0}, text, {s->x - 10.0f, s->y + 14.0f}, &culling);
     }
     const Rect nodal_cull = grown(rect, 82.0f);
     for (const auto& [id, load] : in.model.nodal_loads()) {
         if (load.load_case_id != lc.id) continue;
         const auto s = points.drawable(load.node_id);
         if (!s || !nodal_cull.contains(*s)) continue;
-        paint_nodal_load(is_hovered(true, id.value) ? hovered : normal, load, in.units,
-                         in.display == NodalLoadDisplay::Components, *s);
+        const bool hover = is_hovered(true, id.value);
+        paint_nodal_load(hover ? hovered : normal, load, in.units, in.display == NodalLoadDisplay::Components,
+                         *s, culling_for(hover));
     }
 }
 

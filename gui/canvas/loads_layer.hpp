@@ -6,6 +6,7 @@
 #include "core/units/display_units.hpp"
 #include "gui/canvas/canvas_pen.hpp"
 #include "gui/canvas/canvas_types.hpp"
+#include "gui/canvas/load_culling.hpp"
 #include "gui/canvas/node_points.hpp"
 #include "gui/shell/appearance.hpp"
 #include "gui/shell/theme.hpp"
@@ -29,9 +30,10 @@ struct LoadsPaintInput {
 void paint_loads(Painter& painter, const LoadsPaintInput& in, const NodePoints& points);
 void paint_loads(Painter& painter, const LoadsPaintInput& in);
 
-// Force arrows ending 4 px short of the node at `s`, the moment arc and their value labels.
+// Force arrows ending 4 px short of the node at `s`, the moment arc and their value labels; with
+// `culling`, labels that meet one drawn before are left out.
 void paint_nodal_load(const CanvasPen& pen, const NodalLoad& load, const DisplayUnits& units, bool components,
-                      Vec2 s);
+                      Vec2 s, LoadCulling* culling = nullptr);
 
 // The self-weight pen colour: `loads` 45 % of the way to `background`, opaque.
 Color self_weight_color(const CanvasPalette& palette);

@@ -11,7 +11,6 @@ namespace {
 
 using canvas::label_anchor;
 using canvas::paint_arrow;
-using canvas::paint_label_box;
 
 double norm(qv::Vec2 v) { return std::hypot(v.x, v.y); }
 
@@ -119,6 +118,7 @@ std::optional<DistributedGlyph> place_distributed(const global_member_load::Dist
         const float L = 36.0f * kf + 26.0f;
         if (!box_meets(P0, P1, L + 40.0f, rect)) return std::nullopt;
         const int n = station_count(vertical ? std::abs(P0.x - P1.x) : std::abs(P0.y - P1.y));
+        g.station_step = std::hypot(P1.x - P0.x, P1.y - P0.y) / static_cast<float>(n);
         float base = 0.0f;
         if (vertical)
             base = dominant.y < 0.0 ? std::min(P0.y, P1.y) - L : std::max(P0.y, P1.y) + L;
@@ -146,6 +146,7 @@ std::optional<DistributedGlyph> place_distributed(const global_member_load::Dist
     const Vec2 B1 = P1 + shift;
     if (!box_meets(B0, B1, 52.0f, rect)) return std::nullopt;
     const int n = station_count(std::hypot(B1.x - B0.x, B1.y - B0.y));
+    g.station_step = std::hypot(B1.x - B0.x, B1.y - B0.y) / static_cast<float>(n);
     // Equal ends give every station the start's intensity (up to the sign of a zero component),
     // so its length.
     const bool constant = qs.x == qe.x && qs.y == qe.y;
@@ -218,20 +219,35 @@ std::uint8_t unit_key(LoadCoordinateSystem system, std::uint8_t unit) {
     return static_cast<std::uint8_t>(unit * 3 + static_cast<std::uint8_t>(system));
 }
 
+// An arrow, unless `culling` leaves it out.
+void arrow(const CanvasPen& pen, Vec2 from, Vec2 to, canvas::LoadCulling* culling, bool crowded) {
+    if (!culling || culling->take_arrow(from, to, pen.color, crowded)) paint_arrow(pen, from, to);
+}
+
 void paint_distributed(const CanvasPen& pen, const MemberGeometry& member, Rect rect, const MemberLoad& load,
                        const global_member_load::Distributed& form, unsigned k, const DisplayUnits& units,
-                       TextMemo* memo) {
+                       TextMemo* memo, canvas::LoadCulling* culling) {
     const auto glyph = place_distributed(form, load.coordinate_system, member.start, member.end, k, rect);
     if (!glyph) return;
     const DistributedGlyph& g = *glyph;
-    for (std::uint8_t i = 0; i < g.arrow_count; ++i) paint_arrow(pen, g.arrows[i].from, g.arrows[i].to);
+    // A crowded glyph goes to the culling's queues, drawn after the member loads.
+    const bool crowded = g.station_step < canvas::kCrowdedStationStep;
+    const bool queue = culling && crowded;
+    for (std::uint8_t i = 0; i < g.arrow_count; ++i) {
+        const Vec2 from = g.arrows[i].from;
+        const Vec2 to = g.arrows[i].to;
+        if (!queue)
+            arrow(pen, from, to, culling, crowded);
+        else if (culling->take_arrow(from, to, pen.color, true))
+            culling->queue_arrow(from, to, pen.color);
+    }
     const std::span<const Vec2> envelope(g.envelope.data(), g.envelope_count);
     const DistributedLoadUnit unit = units.distributed_load;
     const std::uint8_t key = unit_key(load.coordinate_system, static_cast<std::uint8_t>(unit));
     auto label_at = [&](std::size_t index, const std::string& text) {
         const Vec2 from = g.envelope[index];
         const auto placed = label_anchor(from, from - g.outward);
-        paint_label_box(pen, placed.align, text, placed.anchor);
+        canvas::paint_load_label(pen, placed.align, text, placed.anchor, culling, queue);
     };
     if (g.style == DistributedStyle::Projected) {
         if (g.envelope_count >= 2)
@@ -243,7 +259,12 @@ void paint_distributed(const CanvasPen& pen, const MemberGeometry& member, Rect 
         label_at(g.envelope_count / 2, text);
         return;
     }
-    if (g.envelope_count >= 2) pen.painter->polyline(envelope, Stroke{1.5f, pen.color}, false);
+    if (g.envelope_count >= 2) {
+        if (queue)
+            culling->queue_envelope(envelope, Stroke{1.5f, pen.color});
+        else
+            pen.painter->polyline(envelope, Stroke{1.5f, pen.color}, false);
+    }
     const qv::Vec2 qs = form.start_intensity;
     const qv::Vec2 qe = form.end_intensity;
     const double as = norm(qs);
@@ -270,7 +291,8 @@ void paint_distributed(const CanvasPen& pen, const MemberGeometry& member, Rect 
 }  // namespace
 
 void paint_member_load_on(const CanvasPen& pen, const MemberGeometry& member, Rect rect,
-                          const MemberLoad& load, unsigned k, const DisplayUnits& units, TextMemo* memo) {
+                          const MemberLoad& load, unsigned k, const DisplayUnits& units, TextMemo* memo,
+                          canvas::LoadCulling* culling) {
     if (!all_finite(load.kind)) return;
     const GlobalMemberLoad form = load.to_global(member.length, member.direction.x, member.direction.y);
     const Vec2 S = member.start;
@@ -283,13 +305,13 @@ void paint_member_load_on(const CanvasPen& pen, const MemberGeometry& member, Re
         const Vec2 d{static_cast<float>(f->force.x / F), static_cast<float>(-f->force.y / F)};
         const Vec2 tip = P - d * 4.0f;
         const Vec2 tail = tip - d * 42.0f;
-        paint_arrow(pen, tail, tip);
+        arrow(pen, tail, tip, culling, false);
         const auto placed = label_anchor(tail, tip);
         const std::uint8_t key = unit_key(load.coordinate_system, static_cast<std::uint8_t>(units.force));
         const std::string text = cached(memo, 4, {F, 0.0, 0.0, 0.0}, key, [&] {
             return system_tag(fixed2(units.force, F), load.coordinate_system);
         });
-        paint_label_box(pen, placed.align, text, placed.anchor);
+        canvas::paint_load_label(pen, placed.align, text, placed.anchor, culling);
     } else if (const auto* m = std::get_if<global_member_load::Moment>(&form)) {
         if (m->mz == 0.0) return;
         const Vec2 P = S + D * static_cast<float>(m->position_fraction);
@@ -298,7 +320,7 @@ void paint_member_load_on(const CanvasPen& pen, const MemberGeometry& member, Re
         const std::string text =
             cached(memo, 5, {std::abs(m->mz), 0.0, 0.0, 0.0}, static_cast<std::uint8_t>(units.moment),
                    [&] { return fixed2(units.moment, std::abs(m->mz)); });
-        paint_label_box(pen, {0, 2}, text, {P.x + 22.0f, P.y - 18.0f});
+        canvas::paint_load_label(pen, {0, 2}, text, {P.x + 22.0f, P.y - 18.0f}, culling);
     } else if (const auto* t = std::get_if<global_member_load::Thermal>(&form)) {
         const Vec2 M = S + D * 0.5f;
         if (!grown(rect, 40.0f).contains(M)) return;
@@ -310,9 +332,10 @@ void paint_member_load_on(const CanvasPen& pen, const MemberGeometry& member, Re
                 "canvas-load-thermal",
                 {{"uniform", uniform}, {"gradient", canvas::format_trimmed(t->delta_t_gradient)}});
         });
-        paint_label_box(pen, {1, 1}, text, thermal_label_center(member.start, member.end, k));
+        canvas::paint_load_label(pen, {1, 1}, text, thermal_label_center(member.start, member.end, k),
+                                 culling);
     } else if (const auto* d = std::get_if<global_member_load::Distributed>(&form)) {
-        paint_distributed(pen, member, rect, load, *d, k, units, memo);
+        paint_distributed(pen, member, rect, load, *d, k, units, memo, culling);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "core/model/model.hpp"
 #include "core/units/display_units.hpp"
 #include "gui/canvas/canvas_pen.hpp"
+#include "gui/canvas/load_culling.hpp"
 #include "gui/canvas/node_points.hpp"
 #include "gui/state/view_state.hpp"
 
@@ -53,7 +54,8 @@ struct DistributedGlyph {
     std::uint8_t envelope_count = 0;
     std::array<Arrow, kMaxStations> arrows{};
     std::uint8_t arrow_count = 0;
-    Vec2 outward;  // w: the labels continue beyond the envelope in this direction
+    Vec2 outward;               // w: the labels continue beyond the envelope in this direction
+    float station_step = 0.0f;  // distance between neighbouring stations
 };
 
 // Places a distributed load's glyph for stack index k; none when it is not drawn (zero or
@@ -130,8 +132,10 @@ bool is_distributed(const MemberLoadKind& kind);
 // Paints one member load for stack index k; whatever cannot be drawn is skipped.
 void paint_member_load(const CanvasPen& pen, const Model& model, const CanvasTransform& view,
                        const MemberLoad& load, unsigned k, const DisplayUnits& units);
-// The same on a member already placed; `memo` may be null.
+// The same on a member already placed; `memo` may be null, and so may `culling` (everything is
+// drawn).
 void paint_member_load_on(const CanvasPen& pen, const MemberGeometry& member, Rect rect,
-                          const MemberLoad& load, unsigned k, const DisplayUnits& units, TextMemo* memo);
+                          const MemberLoad& load, unsigned k, const DisplayUnits& units, TextMemo* memo,
+                          canvas::LoadCulling* culling = nullptr);
 
 }  // namespace qv::gui::viewport::member_loads

@@ -1,0 +1,215 @@
+#include "gui/canvas/load_culling.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace qv::gui::viewport::canvas {
+namespace {
+
+constexpr float kLabelCellWidth = 32.0f;
+constexpr float kLabelCellHeight = 16.0f;
+// A box over more cells than this (a very long text) is drawn without being taken.
+constexpr std::int32_t kMaxLabelCells = 256;
+// cos 1°: directions closer than this count as the same.
+constexpr float kSameDirection = 0.99985f;
+
+bool finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+bool within_1px(Vec2 a, Vec2 b) {
+    const float dx = a.x - b.x;
+    const float dy = a.y - b.y;
+    return dx * dx + dy * dy <= 1.0f;
+}
+
+// The key of a cell; indices beyond the 32-bit range (next to a saturated one) wrap, which only
+// looks at a far-off cell.
+std::uint64_t cell(std::int64_t cx, std::int64_t cy) {
+    return CellIndex::key(static_cast<std::int32_t>(static_cast<std::uint32_t>(cx)),
+                          static_cast<std::int32_t>(static_cast<std::uint32_t>(cy)));
+}
+
+Vec2 unit(Vec2 d) {
+    const float length = std::hypot(d.x, d.y);
+    return length > 0.0f && std::isfinite(length) ? Vec2{d.x / length, d.y / length} : Vec2{};
+}
+
+}  // namespace
+
+std::uint64_t CellIndex::key(std::int32_t cx, std::int32_t cy) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cx)) << 32) |
+           static_cast<std::uint32_t>(cy);
+}
+
+std::size_t CellIndex::hash(std::uint64_t cell) {
+    cell ^= cell >> 33;
+    cell *= 0xff51afd7ed558ccdULL;
+    cell ^= cell >> 33;
+    return static_cast<std::size_t>(cell);
+}
+
+void CellIndex::add(std::uint64_t cell, std::uint32_t item) {
+    if ((used_ + 1) * 2 > slots_.size()) {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 256 : old.size() * 2, Slot{});
+        used_ = 0;
+        for (const Slot& slot : old)
+            if (slot.used) add(slot.cell, slot.item);
+    }
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = hash(cell) & mask;
+    while (slots_[i].used) i = (i + 1) & mask;
+    slots_[i] = Slot{cell, item, true};
+    ++used_;
+}
+
+void CellIndex::clear() {
+    std::fill(slots_.begin(), slots_.end(), Slot{});
+    used_ = 0;
+}
+
+bool LoadCulling::take_arrow(Vec2 from, Vec2 to, Color color, bool crowded) {
+    if (!finite(from) || !finite(to)) return true;
+    const std::int32_t cx = saturating_floor_i32(to.x);
+    const std::int32_t cy = saturating_floor_i32(to.y);
+    const Vec2 u = unit(to - from);
+    if (crowded) {
+        auto same = [&](std::uint32_t i) {
+            const Arrow& a = arrows_[i];
+            return a.color == color && within_1px(a.to, to) && within_1px(a.from, from) &&
+                   u.x * a.direction.x + u.y * a.direction.y >= kSameDirection;
+        };
+        for (std::int64_t dx = -1; dx <= 1; ++dx)
+            for (std::int64_t dy = -1; dy <= 1; ++dy)
+                if (arrow_cells_.any(cell(cx + dx, cy + dy), same)) return false;
+    }
+    arrow_cells_.add(CellIndex::key(cx, cy), static_cast<std::uint32_t>(arrows_.size()));
+    arrows_.push_back({from, to, u, color});
+    return true;
+}
+
+bool LoadCulling::take_label(Rect box) {
+    if (!finite(box.min) || !finite(box.max)) return true;
+    const std::int32_t x0 = saturating_floor_i32(box.min.x / kLabelCellWidth);
+    const std::int32_t x1 = saturating_floor_i32(box.max.x / kLabelCellWidth);
+    const std::int32_t y0 = saturating_floor_i32(box.min.y / kLabelCellHeight);
+    const std::int32_t y1 = saturating_floor_i32(box.max.y / kLabelCellHeight);
+    if (static_cast<std::int64_t>(x1) - x0 + 1 > kMaxLabelCells ||
+        static_cast<std::int64_t>(y1) - y0 + 1 > kMaxLabelCells ||
+        (static_cast<std::int64_t>(x1) - x0 + 1) * (static_cast<std::int64_t>(y1) - y0 + 1) > kMaxLabelCells)
+        return true;
+    auto meets = [&](std::uint32_t i) {
+        const Rect& r = labels_[i];
+        return r.min.x < box.max.x && box.min.x < r.max.x && r.min.y < box.max.y && box.min.y < r.max.y;
+    };
+    for (std::int64_t x = x0; x <= x1; ++x)
+        for (std::int64_t y = y0; y <= y1; ++y)
+            if (label_cells_.any(cell(x, y), meets)) return false;
+    const auto index = static_cast<std::uint32_t>(labels_.size());
+    labels_.push_back(box);
+    for (std::int64_t x = x0; x <= x1; ++x)
+        for (std::int64_t y = y0; y <= y1; ++y) label_cells_.add(cell(x, y), index);
+    return true;
+}
+
+void LoadCulling::queue_stroke(Vec2 a, Vec2 b, Stroke stroke) {
+    if (!finite(a) || !finite(b))
+        other_strokes_.push_back({{a, b}, stroke});
+    else if (a.y == b.y && a.x != b.x)
+        strokes_.push_back({0, a.y, std::min(a.x, b.x), std::max(a.x, b.x), stroke});
+    else if (a.x == b.x && a.y != b.y)
+        strokes_.push_back({1, a.x, std::min(a.y, b.y), std::max(a.y, b.y), stroke});
+    else
+        other_strokes_.push_back({{a, b}, stroke});
+}
+
+void LoadCulling::queue_arrow(Vec2 from, Vec2 to, Color color) {
+    queue_stroke(from, to, Stroke{1.5f, color});
+    heads_.push_back({from, to, color});
+}
+
+void LoadCulling::queue_envelope(std::span<const Vec2> points, Stroke stroke) {
+    if (points.size() < 2) return;
+    bool along_x = true;
+    bool along_y = true;
+    for (const Vec2& p : points) {
+        along_x = along_x && p.y == points.front().y;
+        along_y = along_y && p.x == points.front().x;
+    }
+    // A straight envelope along an axis, its points in order, is one stroke from end to end.
+    const bool ordered = std::is_sorted(points.begin(), points.end(),
+                                        [&](Vec2 a, Vec2 b) { return along_x ? a.x < b.x : a.y < b.y; }) ||
+                         std::is_sorted(points.begin(), points.end(),
+                                        [&](Vec2 a, Vec2 b) { return along_x ? a.x > b.x : a.y > b.y; });
+    if ((along_x || along_y) && ordered) {
+        queue_stroke(points.front(), points.back(), stroke);
+        return;
+    }
+    polylines_.emplace_back(points.begin(), points.end());
+    polyline_strokes_.push_back(stroke);
+}
+
+void LoadCulling::queue_label(const CanvasPen& pen, Align align, std::string_view text, Vec2 anchor) {
+    labels_queued_.push_back({pen, align, std::string(text), anchor});
+}
+
+bool LoadCulling::queued() const {
+    return !strokes_.empty() || !other_strokes_.empty() || !polylines_.empty() || !heads_.empty() ||
+           !labels_queued_.empty();
+}
+
+void LoadCulling::flush(Painter& painter) {
+    std::sort(strokes_.begin(), strokes_.end(), [](const AxisStroke& p, const AxisStroke& q) {
+        if (p.axis != q.axis) return p.axis < q.axis;
+        if (p.line != q.line) return p.line < q.line;
+        if (p.stroke.width != q.stroke.width) return p.stroke.width < q.stroke.width;
+        const Color& a = p.stroke.color;
+        const Color& b = q.stroke.color;
+        if (!(a == b)) return std::tie(a.r, a.g, a.b, a.a) < std::tie(b.r, b.g, b.b, b.a);
+        return p.from < q.from;
+    });
+    std::size_t i = 0;
+    while (i < strokes_.size()) {
+        AxisStroke run = strokes_[i++];
+        while (i < strokes_.size() && strokes_[i].axis == run.axis && strokes_[i].line == run.line &&
+               strokes_[i].stroke == run.stroke && strokes_[i].from <= run.to)
+            run.to = std::max(run.to, strokes_[i++].to);
+        if (run.axis == 0)
+            painter.line({run.from, run.line}, {run.to, run.line}, run.stroke);
+        else
+            painter.line({run.line, run.from}, {run.line, run.to}, run.stroke);
+    }
+    for (const auto& [segment, stroke] : other_strokes_) painter.line(segment.first, segment.second, stroke);
+    for (std::size_t k = 0; k < polylines_.size(); ++k)
+        painter.polyline(polylines_[k], polyline_strokes_[k], false);
+    // The heads of paint_arrow.
+    for (const Head& h : heads_) {
+        const Vec2 u = unit(h.to - h.from);
+        const Vec2 n{-u.y, u.x};
+        painter.triangle_filled(h.to, h.to - u * 8.0f + n * 4.0f, h.to - u * 8.0f - n * 4.0f, h.color);
+    }
+    for (const Label& l : labels_queued_) paint_label_box(l.pen, l.align, l.text, l.anchor);
+    strokes_.clear();
+    other_strokes_.clear();
+    polylines_.clear();
+    polyline_strokes_.clear();
+    heads_.clear();
+    labels_queued_.clear();
+}
+
+void paint_load_label(const CanvasPen& pen, Align align, std::string_view text, Vec2 anchor,
+                      LoadCulling* culling, bool queue) {
+    if (culling) {
+        // The box of paint_label_box: the text rectangle grown by 1.5 px.
+        const Vec2 size = pen.painter->measure_text(text, kLabelTextSize, 0.0f);
+        const Rect r = aligned_text_rect(anchor, size, align, false);
+        if (!culling->take_label({r.min - Vec2{1.5f, 1.5f}, r.max + Vec2{1.5f, 1.5f}})) return;
+        if (queue) {
+            culling->queue_label(pen, align, text, anchor);
+            return;
+        }
+    }
+    paint_label_box(pen, align, text, anchor);
+}
+
+}  // namespace qv::gui::viewport::canvas
