@@ -1,6 +1,6 @@
 #include "gui/shell/theme_ui.hpp"
 
-#include "gui/platform/logging.hpp"
+#include "gui/logging/logging.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/font_atlas.hpp"
 #include "gui/shell/font_cache.hpp"
