@@ -3,8 +3,11 @@
 #include "analysis/runnable_sets.hpp"
 #include "core/units/format.hpp"
 #include "core/validation/validate.hpp"
+#include "gui/logging/logging.hpp"
 #include "gui/state/result_source.hpp"
 #include "gui/state/view_state.hpp"
+
+#include <spdlog/spdlog.h>
 
 #include <set>
 #include <tuple>
@@ -31,6 +34,8 @@ void log_warnings(const analysis::AnalysisResults& results, Messages& messages) 
 }  // namespace
 
 void AnalysisState::install(analysis::RunResult outcome, std::uint64_t revision) {
+    logging::get("quillvane::analysis")
+        ->debug("{} installed for revision {}", outcome ? "results" : "failure", revision);
     if (outcome)
         *this = AnalysisDone{std::move(*outcome), revision};
     else
