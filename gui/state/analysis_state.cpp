@@ -42,6 +42,19 @@ void AnalysisState::install(analysis::RunResult outcome, std::uint64_t revision)
         *this = AnalysisFailed{std::move(outcome.error()), revision};
 }
 
+std::shared_ptr<const analysis::CaseResults> AnalysisState::share(const analysis::CaseResults* result) const {
+    const SharedAnalysisDone* shared = std::get_if<SharedAnalysisDone>(this);
+    if (!shared || !result) return nullptr;
+    const auto owns = [&](const auto& map) {
+        for (const auto& [id, entry] : map)
+            if (&entry == result) return true;
+        return false;
+    };
+    const analysis::AnalysisResults& all = (*shared)->results;
+    if (!owns(all.load_cases) && !owns(all.combinations)) return nullptr;
+    return {*shared, result};
+}
+
 AnalysisStatus AnalysisState::status(std::uint64_t live) const {
     if (const AnalysisDone* d = done())
         return d->revision == live ? AnalysisStatus::Current : AnalysisStatus::Stale;
@@ -67,6 +80,8 @@ void run_analysis(const Model& model, AnalysisState& slot, Messages& messages, B
         return;
     }
     const std::uint64_t revision = model.revision();
+    // The run replaces the slot in any case: the old results go first and leave it their memory.
+    slot = AnalysisNotRun{};
     analysis::RunResult outcome = analysis::run(model, sets.load_cases, sets.combinations);
     if (outcome) {
         messages.add(Severity::Info, "analysis-finished",
