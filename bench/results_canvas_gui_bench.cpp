@@ -107,7 +107,7 @@ void BM_ResultsCanvasFramePortal100(benchmark::State& state) {
     ResultsViewSettings settings;
     settings.diagram_kind = DiagramKind::M;
     const results::DisplayedResult shown =
-        results::ShowResult{settings, &solved->load_cases.begin()->second, &project.display_units};
+        results::ShowResult{settings, &solved->load_cases.begin()->second, &project.display_units, {}};
     const viewport::canvas::CanvasContext context{
         &project.display_units, nullptr, NodalLoadDisplay::Resultant, &project.section_colors, false, &shown};
     for (int i = 0; i < 3; ++i) frame(view, model, context);  // fit, copy the result and warm up
@@ -136,7 +136,7 @@ void BM_ResultsCanvasComputePortal100(benchmark::State& state) {
     settings.diagram_kind = DiagramKind::M;
     const results::DisplayedResult shown =
         state.range(0) != 0 ? results::DisplayedResult{results::ShowResult{
-                                  settings, &solved->load_cases.begin()->second, &project.display_units}}
+                                  settings, &solved->load_cases.begin()->second, &project.display_units, {}}}
                             : results::DisplayedResult{results::NoResults{}};
     const viewport::canvas::CanvasContext context{
         &project.display_units, nullptr, NodalLoadDisplay::Resultant, &project.section_colors, false, &shown};

@@ -157,8 +157,8 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
             }
         }
         if (previous) {
-            const auto before = previous->results.member_diagrams.find(id);
-            if (before != previous->results.member_diagrams.end()) {
+            const auto before = previous->results().member_diagrams.find(id);
+            if (before != previous->results().member_diagrams.end()) {
                 const PiecewisePolynomial& old = curve_of(before->second, kind);
                 for (PolynomialPoint& p : samples) {
                     const std::optional<double> v = old.value_at(p.x);

@@ -61,7 +61,7 @@ std::optional<double> known_auto_scale(ResultTransition& transition, const analy
         return target == results.target && revision == results.model_revision;
     };
     if (const auto& copy = transition.current;
-        copy && same(copy->results.target, copy->results.model_revision))
+        copy && same(copy->results().target, copy->results().model_revision))
         return copy->auto_scale;
     auto& memo = transition.scale_memo;
     if (!memo || !same(memo->target, memo->revision))
@@ -71,16 +71,20 @@ std::optional<double> known_auto_scale(ResultTransition& transition, const analy
 }
 
 TransitionBlend result_overlay_transition(ResultTransition& transition, const analysis::CaseResults& results,
-                                          double now) {
-    if (transition.current && transition.current->results.target == results.target) {
-        if (transition.current->results.model_revision != results.model_revision) {
+                                          double now, std::shared_ptr<const analysis::CaseResults> shared) {
+    const auto copy_of = [&] { return shared ? ResultCopy::of(std::move(shared)) : ResultCopy::of(results); };
+    if (transition.current && transition.current->results().target == results.target) {
+        if (transition.current->results().model_revision != results.model_revision) {
             transition.previous = std::move(transition.current);
-            transition.current = ResultCopy::of(results);
+            transition.current = copy_of();
             transition.started_at = now;
+        } else if (shared && shared != transition.current->record) {
+            // A new run of the same revision: its record replaces the old one, which goes.
+            transition.current->adopt(std::move(shared));
         }
     } else {
         transition.previous.reset();
-        transition.current = ResultCopy::of(results);
+        transition.current = copy_of();
     }
     const double u = (now - transition.started_at) / kResultBlendSeconds;
     const bool running = std::isfinite(u) && u >= 0.0 && u < 1.0;
@@ -113,8 +117,8 @@ void paint_deformed_shape(const ResultOverlayContext& context, const ResultCopy&
         const qv::Vec2* disp = copy.displacements.data() + k * kDeflectionStations;
         const analysis::MemberDeflection* before = nullptr;
         if (blending) {
-            const auto found = previous->results.member_deflections.find(id);
-            if (found != previous->results.member_deflections.end() &&
+            const auto found = previous->results().member_deflections.find(id);
+            if (found != previous->results().member_deflections.end() &&
                 std::fabs(found->second.length - d.length) < 1e-9)
                 before = &found->second;
         }
@@ -197,7 +201,8 @@ OverlayOutcome paint_results_overlay(Painter& painter, const Model& model, const
     }
     if (!result || !result->results) return out;
 
-    const TransitionBlend blend = result_overlay_transition(transition, *result->results, time);
+    const TransitionBlend blend =
+        result_overlay_transition(transition, *result->results, time, result->shared);
     const ResultCopy& copy = *transition.current;
     const DisplayUnits fallback_units;
     const ResultOverlayContext context{&painter,
@@ -209,7 +214,7 @@ OverlayOutcome paint_results_overlay(Painter& painter, const Model& model, const
                                        copy.scales.moment,
                                        &transition.scratch};
     std::string caption =
-        i18n::tr_args("canvas-results-source", {{"source", target_text(copy.results.target)}});
+        i18n::tr_args("canvas-results-source", {{"source", target_text(copy.results().target)}});
     const ResultsViewSettings& settings = result->view;
     if (settings.diagram_kind) {
         const char* letter = kind_letter(*settings.diagram_kind);
@@ -232,7 +237,7 @@ OverlayOutcome paint_results_overlay(Painter& painter, const Model& model, const
             caption += i18n::tr("canvas-results-no-displacement");
         }
     }
-    if (settings.show_reactions) paint_reactions(context, copy.results);
+    if (settings.show_reactions) paint_reactions(context, copy.results());
     out.caption = std::move(caption);
     out.animating = blend.previous != nullptr;
     return out;

@@ -251,7 +251,8 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
         ImGui_ImplGlfw_NewFrame();
         ImGui::NewFrame();
         ++frame_number;
-        // A trace line per frame (off by default) lets scripted runs count idle frames.
+        // Trace lines at the start of a frame and after it is on screen (off by default) let
+        // scripted runs count idle frames and time what a frame shows.
         if (frame_log->should_log(spdlog::level::trace)) {
             frame_log->trace("frame {}", frame_number);
             frame_log->flush();
@@ -267,6 +268,10 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
         glClear(GL_COLOR_BUFFER_BIT);
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
         glfwSwapBuffers(window);
+        if (frame_log->should_log(spdlog::level::trace)) {
+            frame_log->trace("frame {} presented", frame_number);
+            frame_log->flush();
+        }
         if (control.close_now()) break;
 
         // Idle means waiting: a wait that returns (input or a delayed repaint) is followed by a

@@ -6,7 +6,7 @@
 namespace qv::results_tab {
 
 AnalysisSlot analysis_slot(const gui::AnalysisState& state) {
-    if (const auto* done = std::get_if<gui::AnalysisDone>(&state))
+    if (const gui::AnalysisDone* done = state.done())
         return AnalysisSlot::done(done->results, done->revision);
     if (const auto* failed = std::get_if<gui::AnalysisFailed>(&state))
         return AnalysisSlot::failed(failed->error, failed->revision);

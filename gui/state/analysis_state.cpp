@@ -3,8 +3,11 @@
 #include "analysis/runnable_sets.hpp"
 #include "core/units/format.hpp"
 #include "core/validation/validate.hpp"
+#include "gui/logging/logging.hpp"
 #include "gui/state/result_source.hpp"
 #include "gui/state/view_state.hpp"
+
+#include <spdlog/spdlog.h>
 
 #include <set>
 #include <tuple>
@@ -31,10 +34,25 @@ void log_warnings(const analysis::AnalysisResults& results, Messages& messages) 
 }  // namespace
 
 void AnalysisState::install(analysis::RunResult outcome, std::uint64_t revision) {
+    logging::get("quillvane::analysis")
+        ->debug("{} installed for revision {}", outcome ? "results" : "failure", revision);
     if (outcome)
         *this = AnalysisDone{std::move(*outcome), revision};
     else
         *this = AnalysisFailed{std::move(outcome.error()), revision};
+}
+
+std::shared_ptr<const analysis::CaseResults> AnalysisState::share(const analysis::CaseResults* result) const {
+    const SharedAnalysisDone* shared = std::get_if<SharedAnalysisDone>(this);
+    if (!shared || !result) return nullptr;
+    const auto owns = [&](const auto& map) {
+        for (const auto& [id, entry] : map)
+            if (&entry == result) return true;
+        return false;
+    };
+    const analysis::AnalysisResults& all = (*shared)->results;
+    if (!owns(all.load_cases) && !owns(all.combinations)) return nullptr;
+    return {*shared, result};
 }
 
 AnalysisStatus AnalysisState::status(std::uint64_t live) const {
@@ -62,6 +80,8 @@ void run_analysis(const Model& model, AnalysisState& slot, Messages& messages, B
         return;
     }
     const std::uint64_t revision = model.revision();
+    // The run replaces the slot in any case: the old results go first and leave it their memory.
+    slot = AnalysisNotRun{};
     analysis::RunResult outcome = analysis::run(model, sets.load_cases, sets.combinations);
     if (outcome) {
         messages.add(Severity::Info, "analysis-finished",

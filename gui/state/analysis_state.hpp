@@ -11,6 +11,7 @@
 #include "gui/state/messages.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -36,17 +37,30 @@ struct AnalysisFailed {
 enum class AnalysisStatus : std::uint8_t { None = 0, Stale = 1, Current = 2, Failed = 3 };
 using ResultsStatus = AnalysisStatus;
 
+// Done results are kept once and shared with the views that hold on to one of their results.
+using SharedAnalysisDone = std::shared_ptr<const AnalysisDone>;
+
 // The outcome of the last static analysis with the revision it was computed for. Edits never
 // touch it; readers compare its revision with the live one.
-struct AnalysisState : std::variant<AnalysisNotRun, AnalysisDone, AnalysisFailed> {
+struct AnalysisState : std::variant<AnalysisNotRun, SharedAnalysisDone, AnalysisFailed> {
     using variant::variant;
     using variant::operator=;
+    AnalysisState(AnalysisDone done) : variant(std::make_shared<const AnalysisDone>(std::move(done))) {}
+    AnalysisState& operator=(AnalysisDone done) {
+        variant::operator=(std::make_shared<const AnalysisDone>(std::move(done)));
+        return *this;
+    }
 
     // Replaces the value by Done or Failed of the run's outcome for `revision`.
     void install(analysis::RunResult outcome, std::uint64_t revision);
     AnalysisStatus status(std::uint64_t live) const;
-    const AnalysisDone* done() const { return std::get_if<AnalysisDone>(this); }
+    const AnalysisDone* done() const {
+        const SharedAnalysisDone* shared = std::get_if<SharedAnalysisDone>(this);
+        return shared ? shared->get() : nullptr;
+    }
     const AnalysisFailed* failed() const { return std::get_if<AnalysisFailed>(this); }
+    // `result`, one of the Done results, owned together with them; none for any other record.
+    std::shared_ptr<const analysis::CaseResults> share(const analysis::CaseResults* result) const;
 };
 
 AnalysisStatus results_status(const AnalysisState& analysis, const Model& model);

@@ -21,13 +21,13 @@ DisplayedResult look_up(const analysis::AnalysisResults& results, const Document
     if (const auto combination = held_combination(model, view)) {
         const auto it = results.combinations.find(*combination);
         if (it == results.combinations.end()) return MissingResult{true, combination->value};
-        return ShowResult{view, &it->second, &document.project.display_units};
+        return ShowResult{view, &it->second, &document.project.display_units, {}};
     }
     const auto load_case = held_case(model, current_case);
     if (!load_case) return NoResults{};
     const auto it = results.load_cases.find(*load_case);
     if (it == results.load_cases.end()) return MissingResult{false, load_case->value};
-    return ShowResult{view, &it->second, &document.project.display_units};
+    return ShowResult{view, &it->second, &document.project.display_units, {}};
 }
 
 }  // namespace
@@ -53,7 +53,9 @@ DisplayedResult displayed_result(const AnalysisState& analysis, const BucklingSt
         return failed->revision == live ? DisplayedResult{FailedResult{}} : DisplayedResult{NoResults{}};
     if (!done) return NoResults{};
     if (done->revision != live && !allow_stale) return StaleResult{};
-    return look_up(done->results, document, current_case, view);
+    DisplayedResult shown = look_up(done->results, document, current_case, view);
+    if (auto* result = std::get_if<ShowResult>(&shown)) result->shared = analysis.share(result->results);
+    return shown;
 }
 
 const analysis::CaseResults* current_case_results(const AnalysisState& analysis, const Model& model,

@@ -6,6 +6,7 @@
 #include "gui/state/view_state.hpp"
 #include "io/document.hpp"
 
+#include <memory>
 #include <optional>
 #include <variant>
 
@@ -33,6 +34,8 @@ struct ShowResult {
     ResultsViewSettings view;
     const analysis::CaseResults* results = nullptr;
     const DisplayUnits* units = nullptr;
+    // `results` owned together with the slot's results; none when they are not the slot's.
+    std::shared_ptr<const analysis::CaseResults> shared;
 };
 struct NoResults {};
 struct StaleResult {};

@@ -16,8 +16,12 @@ ResultCopy::Extremes extremes_of(const PiecewisePolynomial& curve) {
 }  // namespace
 
 ResultCopy ResultCopy::of(const analysis::CaseResults& results) {
+    return of(std::make_shared<const analysis::CaseResults>(results));
+}
+
+ResultCopy ResultCopy::of(std::shared_ptr<const analysis::CaseResults> shared) {
     ResultCopy copy;
-    copy.results = results;
+    const analysis::CaseResults& results = *shared;
     copy.scales = result_extremes(results);
     const std::optional<double> extent = viewport::canvas::member_extent(results);
     copy.has_extent = extent.has_value();
@@ -32,19 +36,8 @@ ResultCopy ResultCopy::of(const analysis::CaseResults& results) {
         }
     }
     copy.max_displacement = largest;
-    copy.deflections.reserve(results.member_deflections.size());
-    for (const auto& [id, deflection] : copy.results.member_deflections)
-        copy.deflections.emplace_back(id, &deflection);
     if (copy.has_extent) copy.auto_scale = svg::automatic_deformation_scale(copy.extent, largest);
     for (auto& list : copy.extremes) list.reserve(results.member_diagrams.size());
-    auto deflection = copy.results.member_deflections.begin();
-    std::size_t index = 0;
-    for (const auto& [id, d] : copy.results.member_diagrams) {
-        while (deflection != copy.results.member_deflections.end() && deflection->first < id) ++deflection;
-        if (deflection != copy.results.member_deflections.end() && deflection->first == id)
-            copy.drawn_members.push_back({id, &d, &deflection->second, index});
-        ++index;
-    }
     for (const auto& [id, d] : results.member_diagrams) {
         const PiecewisePolynomial* curves[3] = {&d.axial, &d.shear, &d.moment};
         for (std::size_t k = 0; k < 3; ++k) {
@@ -54,7 +47,25 @@ ResultCopy ResultCopy::of(const analysis::CaseResults& results) {
             if (std::isfinite(a)) copy.diagram_max[k] = std::max(copy.diagram_max[k], a);
         }
     }
+    copy.adopt(std::move(shared));
     return copy;
+}
+
+void ResultCopy::adopt(std::shared_ptr<const analysis::CaseResults> same) {
+    record = std::move(same);
+    const analysis::CaseResults& results = *record;
+    deflections.clear();
+    deflections.reserve(results.member_deflections.size());
+    for (const auto& [id, deflection] : results.member_deflections) deflections.emplace_back(id, &deflection);
+    drawn_members.clear();
+    auto deflection = results.member_deflections.begin();
+    std::size_t index = 0;
+    for (const auto& [id, d] : results.member_diagrams) {
+        while (deflection != results.member_deflections.end() && deflection->first < id) ++deflection;
+        if (deflection != results.member_deflections.end() && deflection->first == id)
+            drawn_members.push_back({id, &d, &deflection->second, index});
+        ++index;
+    }
 }
 
 namespace viewport::canvas {

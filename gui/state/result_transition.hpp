@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -27,15 +28,16 @@ enum class DiagramKind : std::uint8_t { N = 0, V = 1, M = 2 };
 inline constexpr std::uint32_t kDeflectionParts = 24;
 inline constexpr std::size_t kDeflectionStations = kDeflectionParts + 1;
 
-// An owned copy of one result and what is derived from it once.
+// One result, shared with the results slot where it comes from there, and what is derived from
+// it once.
 struct ResultCopy {
-    analysis::CaseResults results;
-    ResultScales scales;                  // result_extremes
-    double extent = 0.0;                  // m, larger side of the member end points' box
-    bool has_extent = false;              // some member deflection has finite end points
-    double max_displacement = 0.0;        // m
-    std::optional<double> auto_scale;     // the automatic deformation scale
-    std::array<double, 3> diagram_max{};  // largest finite |extreme| per diagram kind
+    std::shared_ptr<const analysis::CaseResults> record;  // never empty once made
+    ResultScales scales;                                  // result_extremes
+    double extent = 0.0;                                  // m, larger side of the member end points' box
+    bool has_extent = false;                              // some member deflection has finite end points
+    double max_displacement = 0.0;                        // m
+    std::optional<double> auto_scale;                     // the automatic deformation scale
+    std::array<double, 3> diagram_max{};                  // largest finite |extreme| per diagram kind
     // Per diagram kind, the maximum and minimum of each member diagram, in ascending member id.
     struct Extremes {
         PolynomialPoint max;
@@ -45,7 +47,7 @@ struct ResultCopy {
     // kDeflectionStations global displacements per member deflection, in ascending member id.
     std::vector<qv::Vec2> displacements;
     // The member diagrams that have a deflection record, with both, in ascending member id (they
-    // point into `results`, whose map nodes stay put when the copy moves).
+    // point into `record`).
     struct Member {
         MemberId id;
         const analysis::MemberDiagrams* diagrams;
@@ -55,7 +57,13 @@ struct ResultCopy {
     std::vector<Member> drawn_members;
     std::vector<std::pair<MemberId, const analysis::MemberDeflection*>> deflections;  // ascending id
 
+    // Derives the values of a shared result; a result owned elsewhere is copied first.
+    static ResultCopy of(std::shared_ptr<const analysis::CaseResults> results);
     static ResultCopy of(const analysis::CaseResults& results);
+    const analysis::CaseResults& results() const { return *record; }
+    // Takes another record of the same target and revision in place of this one: the values
+    // derived from this one stand for it (the same model revision gives the same numbers).
+    void adopt(std::shared_ptr<const analysis::CaseResults> same);
 
     ResultCopy() = default;
     ResultCopy(ResultCopy&&) = default;

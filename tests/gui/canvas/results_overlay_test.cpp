@@ -119,7 +119,7 @@ TEST(ResultTransition, BlendsOnlyANewRevisionOfTheSameTarget) {
 
     ResultTransition transition;
     EXPECT_FALSE(result_overlay_transition(transition, a, 10.0).previous);
-    EXPECT_EQ(transition.current->results.model_revision, 1u);
+    EXPECT_EQ(transition.current->results().model_revision, 1u);
     // The same revision again changes nothing.
     EXPECT_FALSE(result_overlay_transition(transition, a, 10.01).previous);
 
@@ -146,7 +146,40 @@ TEST(ResultTransition, BlendsOnlyANewRevisionOfTheSameTarget) {
     EXPECT_TRUE(result_overlay_transition(transition, c, 30.0).previous);
     EXPECT_FALSE(result_overlay_transition(transition, other, 30.01).previous);
     EXPECT_FALSE(transition.previous);
-    EXPECT_TRUE(transition.current->results.target == other.target);
+    EXPECT_TRUE(transition.current->results().target == other.target);
+}
+
+// The copy keeps the slot's record rather than a copy of it; a new run of the same revision
+// hands over its record, and the old one is let go.
+TEST(ResultTransition, SharesTheSlotsRecordAndTakesANewRunOfTheSameRevision) {
+    analysis::CaseResults a = moving(0.002);
+    a.target = analysis::AnalysisTarget::load_case(LoadCaseId{1});
+    a.model_revision = 4;
+    auto first = std::make_shared<const analysis::CaseResults>(a);
+    ResultTransition transition;
+    EXPECT_FALSE(result_overlay_transition(transition, *first, 1.0, first).previous);
+    EXPECT_EQ(transition.current->record, first);
+    const std::weak_ptr<const analysis::CaseResults> old = first;
+    first.reset();  // the slot replaced it
+    EXPECT_FALSE(old.expired());
+
+    const auto rerun = std::make_shared<const analysis::CaseResults>(a);
+    EXPECT_FALSE(result_overlay_transition(transition, *rerun, 2.0, rerun).previous);
+    EXPECT_EQ(transition.current->record, rerun);
+    EXPECT_TRUE(old.expired());
+
+    // The adopted copy equals a fresh one of the new record, and points into it.
+    const ResultCopy fresh = ResultCopy::of(rerun);
+    const ResultCopy& kept = *transition.current;
+    EXPECT_EQ(kept.auto_scale, fresh.auto_scale);
+    EXPECT_EQ(kept.max_displacement, fresh.max_displacement);
+    EXPECT_EQ(kept.diagram_max, fresh.diagram_max);
+    EXPECT_EQ(kept.displacements, fresh.displacements);
+    ASSERT_EQ(kept.drawn_members.size(), 1u);
+    EXPECT_EQ(kept.drawn_members[0].diagrams, &rerun->member_diagrams.begin()->second);
+    EXPECT_EQ(kept.drawn_members[0].deflection, &rerun->member_deflections.begin()->second);
+    ASSERT_EQ(kept.deflections.size(), 1u);
+    EXPECT_EQ(kept.deflections[0].second, &rerun->member_deflections.begin()->second);
 }
 
 class OverlayCaption : public ::testing::Test {
@@ -216,15 +249,15 @@ TEST_F(OverlayCaption, ResultPiecesJoinInTheirOrder) {
         result.model_revision = ++revision;  // the overlay keeps its copy for the same revision
         view.diagram_kind = c.kind;
         view.show_deformed = c.deformed;
-        EXPECT_EQ(paint(results::ShowResult{view, &result, &units}).caption, c.caption);
+        EXPECT_EQ(paint(results::ShowResult{view, &result, &units, {}}).caption, c.caption);
     }
     view.diagram_kind.reset();
     view.manual_deformation_scale = 2.5;
-    EXPECT_EQ(paint(results::ShowResult{view, &result, &units}).caption,
+    EXPECT_EQ(paint(results::ShowResult{view, &result, &units, {}}).caption,
               "Results: load case 3, deformation scale ×2.5");
     result.target = analysis::AnalysisTarget::combination(LoadCombinationId{2});
     view.show_deformed = false;
-    EXPECT_EQ(paint(results::ShowResult{view, &result, &units}).caption, "Results: load combination 2");
+    EXPECT_EQ(paint(results::ShowResult{view, &result, &units, {}}).caption, "Results: load combination 2");
 }
 
 TEST_F(OverlayCaption, ANewRevisionAnimatesUntilTheBlendEnds) {
@@ -232,14 +265,14 @@ TEST_F(OverlayCaption, ANewRevisionAnimatesUntilTheBlendEnds) {
     result = moving(0.004);
     result.model_revision = 1;
     EXPECT_FALSE(paint_results_overlay(painter, model, beam_view(), CanvasPalette::base(false), 1.0,
-                                       results::ShowResult{view, &result, &units}, transition)
+                                       results::ShowResult{view, &result, &units, {}}, transition)
                      .animating);
     result.model_revision = 2;
     EXPECT_TRUE(paint_results_overlay(painter, model, beam_view(), CanvasPalette::base(false), 2.0,
-                                      results::ShowResult{view, &result, &units}, transition)
+                                      results::ShowResult{view, &result, &units, {}}, transition)
                     .animating);
     EXPECT_FALSE(paint_results_overlay(painter, model, beam_view(), CanvasPalette::base(false), 2.2,
-                                       results::ShowResult{view, &result, &units}, transition)
+                                       results::ShowResult{view, &result, &units, {}}, transition)
                      .animating);
 }
 

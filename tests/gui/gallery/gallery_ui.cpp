@@ -266,7 +266,7 @@ void results_page(PaneState& s) {
     const analysis::CaseResults& result = s.scene->results->load_cases.begin()->second;
     ResultsViewSettings settings;
     settings.diagram_kind = DiagramKind::M;
-    const results::DisplayedResult shown = results::ShowResult{settings, &result, &project.display_units};
+    const results::DisplayedResult shown = results::ShowResult{settings, &result, &project.display_units, {}};
     viewport::canvas::CanvasResponse response =
         result_canvas("results_canvas", 460.0f, s.results_view, project, shown);
     // The probe as if the pointer rested over the middle of member 2.

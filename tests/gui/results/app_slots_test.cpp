@@ -13,7 +13,7 @@ TEST(AppSlots, SeeTheApplicationStatesSlots) {
     analysis = gui::AnalysisDone{analysis::AnalysisResults{}, 7};
     AnalysisSlot slot = analysis_slot(analysis);
     EXPECT_EQ(slot.kind, AnalysisSlot::Kind::Done);
-    EXPECT_EQ(slot.results, &std::get<gui::AnalysisDone>(analysis).results);
+    EXPECT_EQ(slot.results, &analysis.done()->results);
     EXPECT_EQ(slot.revision, 7u);
     analysis = gui::AnalysisFailed{analysis::AnalysisError{analysis::AnalysisError::ModelInvalid{}}, 9};
     slot = analysis_slot(analysis);

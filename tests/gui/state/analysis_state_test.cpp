@@ -56,6 +56,31 @@ TEST_F(Solve, NothingToRunWarnsShowsMessagesAndKeepsTheOldOutcome) {
     EXPECT_EQ(slot.status(model.revision()), AnalysisStatus::Stale);
 }
 
+// The shown result is owned with the slot's results and outlives their replacement by the
+// next run; a record the slot does not hold is not shared.
+TEST_F(Solve, TheShownResultIsSharedWithTheSlot) {
+    Document document{Project("Shared")};
+    document.project.model = cantilever();
+    run_analysis(document.project.model, slot, messages, tab);
+    const auto shown = results::displayed_result(slot, BucklingState{}, document, std::nullopt,
+                                                 ResultsViewSettings{}, false);
+    const auto* result = std::get_if<results::ShowResult>(&shown);
+    ASSERT_NE(result, nullptr);
+    ASSERT_NE(result->shared, nullptr);
+    EXPECT_EQ(result->shared.get(), result->results);
+    EXPECT_EQ(result->shared.get(), &slot.done()->results.load_cases.begin()->second);
+    const double tip = result->shared->node_displacements.rbegin()->second.uy.value();
+
+    run_analysis(document.project.model, slot, messages, tab);  // F5 again: a new record
+    EXPECT_NE(&slot.done()->results.load_cases.begin()->second, result->shared.get());
+    EXPECT_EQ(result->shared->node_displacements.rbegin()->second.uy.value(), tip);
+
+    const analysis::CaseResults elsewhere;
+    EXPECT_EQ(slot.share(&elsewhere), nullptr);
+    EXPECT_EQ(slot.share(nullptr), nullptr);
+    EXPECT_EQ(AnalysisState{}.share(result->results), nullptr);
+}
+
 TEST_F(Solve, OnlyInactiveCasesWithACombinationStillRun) {
     Model model = cantilever();
     set_active(model, LoadCaseId{1}, false);

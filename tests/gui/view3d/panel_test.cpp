@@ -84,10 +84,10 @@ TEST_F(DisplayedResultTest, EveryVariantMapsAndTheScaleIsTheCanvasOne) {
                           {results::MissingResult{true, 2}, Kind::Missing},
                           {results::BucklingModeResult{nullptr, 0}, Kind::BucklingMode},
                           {results::BucklingStaleResult{}, Kind::BucklingStale},
-                          {results::ShowResult{view, nullptr, nullptr}, Kind::None}};
+                          {results::ShowResult{view, nullptr, nullptr, {}}, Kind::None}};
     for (const Case& c : cases) EXPECT_EQ(displayed_result_3d(c.shown).kind, c.kind);
 
-    const auto shown = displayed_result_3d(results::ShowResult{view, &result, nullptr});
+    const auto shown = displayed_result_3d(results::ShowResult{view, &result, nullptr, {}});
     ASSERT_EQ(shown.kind, Kind::Shown);
     // 8 % of 10 m over 5 mm = 160, rounded down to 100.
     EXPECT_EQ(shown.scale, 100.0);
@@ -97,12 +97,15 @@ TEST_F(DisplayedResultTest, EveryVariantMapsAndTheScaleIsTheCanvasOne) {
     gui::ResultTransition copy;
     copy.current = gui::ResultCopy::of(result);
     copy.current->auto_scale = 50.0;
-    EXPECT_EQ(displayed_result_3d(results::ShowResult{view, &result, nullptr}, &copy).scale, 50.0);
-    copy.current->results.model_revision = 3;  // another revision: computed afresh
-    EXPECT_EQ(displayed_result_3d(results::ShowResult{view, &result, nullptr}, &copy).scale, 100.0);
+    EXPECT_EQ(displayed_result_3d(results::ShowResult{view, &result, nullptr, {}}, &copy).scale, 50.0);
+    analysis::CaseResults later = result;
+    later.model_revision = 3;  // another revision: computed afresh
+    copy.current = gui::ResultCopy::of(later);
+    copy.current->auto_scale = 50.0;
+    EXPECT_EQ(displayed_result_3d(results::ShowResult{view, &result, nullptr, {}}, &copy).scale, 100.0);
 
     view.manual_deformation_scale = 7.5;
-    const auto manual = displayed_result_3d(results::ShowResult{view, &result, nullptr}, &copy);
+    const auto manual = displayed_result_3d(results::ShowResult{view, &result, nullptr, {}}, &copy);
     EXPECT_EQ(manual.scale, 7.5);
     EXPECT_EQ(manual.scale_text, "7.5");
 }

@@ -1,0 +1,249 @@
+// The real window as a user meets it: the quillvane binary started as a child process on the
+// display of the run (make bench runs it under xvfb-run, Mesa llvmpipe), with its own empty home
+// directory so that no settings or recovery copies of the user take part.
+//
+//   start_up     no project: start to the first frame on screen
+//   portal/N     the n × n portal frame of portal_model.hpp as a project file: start to the first
+//                frame on screen (open_s), to the first frame showing the auto-solve's results
+//                (open_results_s) and the peak resident set then (hwm_open_MB); then F5 (through
+//                xdotool) to the first frame showing its results (the manual time, f5_s) and the
+//                peak resident set then (hwm_f5_MB). engine_s is the whole process of the engine
+//                alone on the same file (process_driver), f5_per_engine the ratio.
+//
+// The child logs at trace on "quillvane::frame" (a line after each frame is on screen) and at
+// debug on "quillvane::analysis" (a line when results are installed); times are when the lines
+// arrive. The peak resident set is VmHWM of /proc/<pid>/status.
+#include <benchmark/benchmark.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kTimeout = 300.0;  // s for any one step
+
+double seconds_between(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+}
+
+struct TemporaryDirectory {
+    fs::path path;
+    TemporaryDirectory() {
+        std::string pattern = (fs::temp_directory_path() / "qv-window-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) path = pattern;
+    }
+    ~TemporaryDirectory() {
+        std::error_code ignored;
+        if (!path.empty()) fs::remove_all(path, ignored);
+    }
+};
+
+const fs::path& temporary_directory() {
+    static TemporaryDirectory directory;
+    return directory.path;
+}
+
+// Runs a program to its end; its wall time, or none when it failed.
+std::optional<double> run_to_end(std::vector<std::string> arguments) {
+    std::vector<char*> args;
+    for (std::string& a : arguments) args.push_back(a.data());
+    args.push_back(nullptr);
+    const auto start = Clock::now();
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return std::nullopt;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return seconds_between(start, Clock::now());
+}
+
+// The window process with its standard output read line by line.
+class Window {
+public:
+    explicit Window(const std::optional<fs::path>& project) {
+        const fs::path home = temporary_directory() / "home";
+        fs::create_directories(home);
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) {
+            const std::string_view entry(*e);
+            bool replaced = false;
+            for (const char* name :
+                 {"HOME=", "XDG_CONFIG_HOME=", "XDG_DATA_HOME=", "XDG_STATE_HOME=", "XDG_CACHE_HOME=",
+                  "SPDLOG_LEVEL=", "NO_COLOR=", "LANG=", "LC_ALL=", "LANGUAGE=", "LIBGL_ALWAYS_SOFTWARE="})
+                replaced = replaced || entry.starts_with(name);
+            if (!replaced) env.emplace_back(entry);
+        }
+        for (const char* name :
+             {"HOME=", "XDG_CONFIG_HOME=", "XDG_DATA_HOME=", "XDG_STATE_HOME=", "XDG_CACHE_HOME="})
+            env.push_back(name + home.string());
+        env.emplace_back("SPDLOG_LEVEL=warn,quillvane::frame=trace,quillvane::analysis=debug");
+        env.emplace_back("NO_COLOR=1");
+        env.emplace_back("LANG=C.UTF-8");
+        env.emplace_back("LIBGL_ALWAYS_SOFTWARE=1");
+        std::vector<char*> envp;
+        for (std::string& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+
+        std::string binary = QV_WINDOW_BINARY;
+        std::vector<std::string> arguments{binary};
+        if (project) arguments.push_back(project->string());
+        std::vector<char*> args;
+        for (std::string& a : arguments) args.push_back(a.data());
+        args.push_back(nullptr);
+
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawn_file_actions_addclose(&actions, fds[1]);
+        started_ = Clock::now();
+        if (posix_spawn(&pid_, binary.c_str(), &actions, nullptr, args.data(), envp.data()) != 0) pid_ = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        out_ = fds[0];
+    }
+    ~Window() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (out_ >= 0) close(out_);
+    }
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    bool running() const { return pid_ > 0; }
+    Clock::time_point started() const { return started_; }
+
+    // Reads lines until one contains `text`; the time it arrived, none on timeout or exit.
+    std::optional<Clock::time_point> wait_for(std::string_view text, double timeout = kTimeout) {
+        const auto deadline = Clock::now() + std::chrono::duration<double>(timeout);
+        while (true) {
+            while (true) {
+                const auto newline = buffer_.find('\n');
+                if (newline == std::string::npos) break;
+                const std::string line = buffer_.substr(0, newline);
+                buffer_.erase(0, newline + 1);
+                if (line.find(text) != std::string::npos) return arrived_;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            if (left.count() <= 0) return std::nullopt;
+            pollfd p{out_, POLLIN, 0};
+            if (poll(&p, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
+            char chunk[4096];
+            const ssize_t n = read(out_, chunk, sizeof chunk);
+            if (n <= 0) return std::nullopt;
+            arrived_ = Clock::now();
+            buffer_.append(chunk, static_cast<std::size_t>(n));
+        }
+    }
+
+    // Reads and drops whatever arrives within `seconds`.
+    void settle(double seconds) { (void)wait_for("\x01never\x01", seconds); }
+
+    // Peak resident set in MB, from /proc.
+    double peak_rss_mb() const {
+        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+        std::string line;
+        while (std::getline(status, line))
+            if (line.starts_with("VmHWM:")) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+        return 0.0;
+    }
+
+private:
+    pid_t pid_ = 0;
+    int out_ = -1;
+    Clock::time_point started_;
+    Clock::time_point arrived_;
+    std::string buffer_;
+};
+
+constexpr std::string_view kPresented = "presented";
+constexpr std::string_view kInstalled = "results installed";
+
+void start_up(benchmark::State& state) {
+    for (auto _ : state) {
+        Window window(std::nullopt);
+        const auto first = window.running() ? window.wait_for(kPresented) : std::nullopt;
+        if (!first) {
+            state.SkipWithError("the window showed no frame");
+            break;
+        }
+        state.SetIterationTime(seconds_between(window.started(), *first));
+        state.counters["hwm_MB"] = window.peak_rss_mb();
+    }
+}
+
+void portal(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const fs::path file = temporary_directory() / ("portal-" + std::to_string(n) + ".json");
+    if (!fs::exists(file) && !run_to_end({QV_PROCESS_DRIVER, "--write", std::to_string(n), file.string()})) {
+        state.SkipWithError("cannot write the project file");
+        return;
+    }
+    const std::optional<double> engine = run_to_end({QV_PROCESS_DRIVER, file.string()});
+    if (!engine) {
+        state.SkipWithError("the engine's driver failed");
+        return;
+    }
+    for (auto _ : state) {
+        Window window(file);
+        const auto first = window.running() ? window.wait_for(kPresented) : std::nullopt;
+        const auto installed = first ? window.wait_for(kInstalled) : std::nullopt;
+        const auto shown = installed ? window.wait_for(kPresented) : std::nullopt;
+        if (!shown) {
+            state.SkipWithError("the window showed no results of the auto-solve");
+            break;
+        }
+        window.settle(0.5);
+        state.counters["open_s"] = seconds_between(window.started(), *first);
+        state.counters["open_results_s"] = seconds_between(window.started(), *shown);
+        state.counters["hwm_open_MB"] = window.peak_rss_mb();
+
+        // The pointer rests on the empty end of the menu bar; the key goes to the window under it.
+        const auto pressed = Clock::now();
+        if (!run_to_end({"xdotool", "mousemove", "1270", "8", "key", "F5"})) {
+            state.SkipWithError("xdotool failed");
+            break;
+        }
+        const auto again = window.wait_for(kInstalled);
+        const auto f5_shown = again ? window.wait_for(kPresented) : std::nullopt;
+        if (!f5_shown) {
+            state.SkipWithError("the window showed no results after F5");
+            break;
+        }
+        window.settle(0.3);
+        const double f5 = seconds_between(pressed, *f5_shown);
+        state.SetIterationTime(f5);
+        state.counters["f5_s"] = f5;
+        state.counters["hwm_f5_MB"] = window.peak_rss_mb();
+        state.counters["engine_s"] = *engine;
+        state.counters["f5_per_engine"] = f5 / *engine;
+    }
+}
+
+BENCHMARK(start_up)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(3);
+BENCHMARK(portal)->Arg(10)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
