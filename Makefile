@@ -1,15 +1,18 @@
 # make run  -- install what is missing, build the application only (Release), start quillvane
 #             (ARGS=... passed on)
 # make test -- install what is missing, build (benchmarks included), run every test (each benchmark
-#              suite once over its small instances), then the non-GUI tests again under
-#              AddressSanitizer + UndefinedBehaviorSanitizer
+#              suite once over its small instances), then the tests again under AddressSanitizer +
+#              UndefinedBehaviorSanitizer, the window included through two seeded random-use runs of
+#              about a minute
+# make soak -- the sanitizer build's random-use run over more seeds, longer (SOAK_SEEDS seeds from
+#              SOAK_FIRST, SOAK_SECONDS each, SOAK_JOBS at once; half on the fixture, half on the example)
 # make bench -- build (Release) and run the benchmarks (the GUI ones under xvfb-run, Mesa llvmpipe)
 # make format -- apply .clang-format to every C++ source; make format-check only reports
 JOBS ?= $(shell nproc)
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: run test build deps asan bench clean format format-check
+.PHONY: run test build deps asan bench soak clean format format-check
 
 deps:
 	@scripts/install-deps
@@ -23,14 +26,30 @@ run: deps
 	cmake --build $(BUILD)/release -j $(JOBS) --target quillvane
 	$(BUILD)/release/gui/quillvane $(ARGS)
 
+# The sanitizer build has the window and every test, no benchmarks.
 asan: deps
-	cmake -S . -B $(BUILD)/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BUILD_GUI=OFF \
-	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD)/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BUILD_GUI=ON \
+	  -DQV_BUILD_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" $(CMAKE_FLAGS)
 	cmake --build $(BUILD)/asan -j $(JOBS)
+
+# Leaks are checked; tests/lsan_system.supp names what the system libraries keep.
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan_system.supp:print_suppressions=0
 
 test: build asan format-check
 	cd $(BUILD)/release && ctest --output-on-failure -j $(JOBS)
-	cd $(BUILD)/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD)/asan && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+SOAK_SEEDS ?= 20
+SOAK_FIRST ?= 1001
+SOAK_SECONDS ?= 180
+SOAK_JOBS ?= 3
+soak: asan
+	seq $(SOAK_FIRST) $$(( $(SOAK_FIRST) + $(SOAK_SEEDS) - 1 )) | $(SANITIZER_ENV) xargs -P $(SOAK_JOBS) -I{} \
+	  sh -c 'if [ $$(( {} % 2 )) -eq 0 ]; then p=example; else p=tests/smoke/data/loaded_frame.json; fi; \
+	    /usr/bin/python3 tests/smoke/random_use.py --app $(BUILD)/asan/gui/quillvane --source . --project $$p \
+	      --seed {} --seconds $(SOAK_SECONDS) >$(BUILD)/soak-{}.log 2>&1; s=$$?; tail -n 1 $(BUILD)/soak-{}.log; \
+	    [ $$s -eq 0 ] || { cat $(BUILD)/soak-{}.log; exit 1; }'
 
 bench: deps
 	cmake -S . -B $(BUILD)/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BUILD_GUI=ON -DQV_BUILD_TESTS=OFF \
