@@ -3,6 +3,7 @@
 
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/icons.hpp"
+#include "gui/shell/unit_field.hpp"
 #include "gui/shell/widgets.hpp"
 #include "gui/tools/canvas_click.hpp"
 #include "gui/tools/strip_widgets_ui.hpp"
@@ -54,13 +55,12 @@ void angle_controls(ToolState& tools) {
 
     strip::place(kAngleFieldWidth, kWrap);
     double degrees = tools.support_angle * kDegreesPerRadian;
-    const double min = -kSupportAngleLimit;
-    const double max = kSupportAngleLimit;
+    unit_field::FieldFormat format = unit_field::plain_format(1, 1.0, "\u00b0", false);
+    format.min = -kSupportAngleLimit;
+    format.max = kSupportAngleLimit;
     ImGui::SetNextItemWidth(kAngleFieldWidth);
-    if (ImGui::DragScalar("##support_angle", ImGuiDataType_Double, &degrees, 1.0f, &min, &max, "%.1f\u00b0",
-                          ImGuiSliderFlags_AlwaysClamp))
+    if (unit_field::quantity_field("support_angle", degrees, format).changed)
         set_support_angle_degrees(tools, degrees);
-    strip::record_field("support_angle");
     for (std::size_t i = 0; i < kAngleButtonRadians.size(); ++i) {
         const std::string caption = angle_button_caption(i);
         strip::place(strip::button_width(caption), kWrap);
