@@ -80,7 +80,11 @@ void stage_support_options(ToolState& tools, const ViewState& view, Model& model
     strip::separator(kWrap);
     const std::string remove = icons::with_icon(Icon::Trash2, i18n::tr("tool-support-remove"));
     strip::place(strip::button_width(remove), kWrap);
-    if (widgets::segment_button(tools.support_mode.kind == SupportPresetKind::Remove, remove,
+    // Removing is something the support tool does: with another tool active (after Escape) the
+    // button is not shown as chosen beside that tool.
+    const bool removing =
+        tools.support_mode.kind == SupportPresetKind::Remove && tools.tool.kind == ToolKind::Support;
+    if (widgets::segment_button(removing, remove,
                                 i18n::tr("tool-support-remove-hint"))
             .clicked)
         choose_remove_support(tools);
