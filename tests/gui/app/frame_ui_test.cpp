@@ -137,10 +137,15 @@ TEST_F(TypedFields, NoShortcutActsWhileAnEntryIsOpen) {
         {"Ctrl+Z", tap(Key::Z, ctrl)},  {"Ctrl+Y", tap(Key::Y, ctrl)},  {"Ctrl+C", tap(Key::C, ctrl)},
         {"Ctrl+V", tap(Key::V, ctrl)},  {"Ctrl+S", tap(Key::S, ctrl)},  {"Escape", tap(Key::Escape)},
     };
-    testing::edit_model(state);  // something to undo
-    ui.frame();
+    // An edit for Ctrl+Z to undo: x = 5 typed into the field.
+    std::vector<platform::InputEvent> five = text("5");
+    const auto enter = tap(Key::Enter);
+    five.insert(five.end(), enter.begin(), enter.end());
+    click_x(five);
+    ASSERT_EQ(node_3_x(), 5.0);
     const std::size_t messages = state.messages.entries().size();
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const WorkflowStage stage = state.stage;
         const ToolKind tool = state.tools.tool.kind;
         const std::uint64_t revision = state.model().revision();
@@ -151,13 +156,16 @@ TEST_F(TypedFields, NoShortcutActsWhileAnEntryIsOpen) {
         EXPECT_EQ(state.view.view_3d, view_3d) << c.name;
         EXPECT_EQ(state.model().revision(), revision) << c.name;
         EXPECT_TRUE(state.selection.contains(SelectionItem::node(NodeId{3}))) << c.name;
-        EXPECT_EQ(state.messages.entries().size(), messages) << c.name << ": " << texts(state.messages).back();
+        EXPECT_EQ(state.messages.entries().size(), messages) << c.name << ": " << testing::texts(state.messages).back();
         EXPECT_FALSE(state.windows.pending_action) << c.name;
         // Escape leaves the entry; any other key leaves it open until Escape.
-        ui.push_events(tap(Key::Escape));
-        drain();
+        if (std::string_view(c.name) != "Escape") {
+            EXPECT_TRUE(ui.widget("X").selected) << c.name;
+            ui.push_events(tap(Key::Escape));
+            drain();
+        }
         EXPECT_FALSE(ui.widget("X").selected) << c.name;
-        EXPECT_EQ(node_3_x(), 4.0) << c.name;
+        EXPECT_EQ(node_3_x(), 5.0) << c.name;
     }
 }
 
