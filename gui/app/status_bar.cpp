@@ -62,7 +62,8 @@ const char* tool_prompt_id(ToolKind tool, bool member_has_start, bool removing_s
         case ToolKind::Node: return "status-prompt-node";
         case ToolKind::Member:
             return member_has_start ? "status-prompt-member-end" : "status-prompt-member-start";
-        case ToolKind::Support: return removing_supports ? "tool-support-remove-hint" : "status-prompt-support";
+        case ToolKind::Support:
+            return removing_supports ? "tool-support-remove-hint" : "status-prompt-support";
         case ToolKind::NodalLoad: return "status-prompt-nodal-load";
         case ToolKind::MemberLoad: return "status-prompt-member-load";
     }
@@ -116,8 +117,9 @@ std::string tool_prompt(const StatusRecord& record) {
     if (view.view_3d) return icons::with_icon(Icon::Box, i18n::tr("status-prompt-3d"));
     if (view.picking_grid_origin)
         return icons::with_icon(Icon::Grid3x3, i18n::tr("status-prompt-grid-origin"));
-    return icons::with_icon(tool_icon(record.tool),
-                            i18n::tr(tool_prompt_id(record.tool, record.member_has_start, record.removing_supports)));
+    return icons::with_icon(
+        tool_icon(record.tool),
+        i18n::tr(tool_prompt_id(record.tool, record.member_has_start, record.removing_supports)));
 }
 
 StatusModel status_model(const StatusRecord& record, bool dark) {

@@ -41,9 +41,9 @@ void label_cell(const std::string& text) {
 void panels_field(TrussWindowState& params) {
     double value = static_cast<double>(params.panels);
     ImGui::SetNextItemWidth(kLengthWidth);
-    if (unit_field::quantity_field("truss_panels", value,
-                                   unit_field::integer_format(static_cast<double>(kMinPanels),
-                                                              static_cast<double>(kMaxPanels), 0.2))
+    if (unit_field::quantity_field(
+            "truss_panels", value,
+            unit_field::integer_format(static_cast<double>(kMinPanels), static_cast<double>(kMaxPanels), 0.2))
             .changed)
         params.panels = edited_panels(static_cast<std::uint64_t>(value), params.style);
 }

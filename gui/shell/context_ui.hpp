@@ -17,9 +17,9 @@ struct ShellContext {
     ImGuiStyle light_style;
     ImGuiStyle dark_style;
     bool styles_applied = false;
-    bool dark = false;               // the theme showing
-    std::array<ImFont*, 7> fonts{};  // 10..16 pixels, null until installed
-    UiRecorder* recorder = nullptr;  // installed by tests
+    bool dark = false;                 // the theme showing
+    std::array<ImFont*, 7> fonts{};    // 10..16 pixels, null until installed
+    UiRecorder* recorder = nullptr;    // installed by tests
     std::optional<double> repaint_at;  // toolkit time a widget wants a frame at, if any
 };
 

@@ -19,9 +19,9 @@ namespace {
 struct TextEntry {
     bool editing = false;
     std::array<char, 128> text{};
-    std::string initial;               // the number shown when the entry opened
-    double refused_at = -1.0e9;        // toolkit time of the last refused text
-    double drag_rest = 0.0;            // an integer field's drag not yet a whole step
+    std::string initial;         // the number shown when the entry opened
+    double refused_at = -1.0e9;  // toolkit time of the last refused text
+    double drag_rest = 0.0;      // an integer field's drag not yet a whole step
 };
 
 constexpr std::string_view entry_key = "quillvane_quantity_entry";
@@ -117,10 +117,9 @@ Response quantity_field(std::string_view id, double& value_si, const FieldFormat
             }
         }
         if (entry.editing) {
-            const bool entered =
-                ImGui::TempInputText(bb, imgui_id, label, entry.text.data(),
-                                     static_cast<int>(entry.text.size()),
-                                     ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_AutoSelectAll);
+            const bool entered = ImGui::TempInputText(
+                bb, imgui_id, label, entry.text.data(), static_cast<int>(entry.text.size()),
+                ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_AutoSelectAll);
             const bool active = ImGui::TempInputIsActive(imgui_id);
             const bool left = !active;
             const bool escaped = ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape));

@@ -19,7 +19,8 @@ void grid_origin_field(const char* label, double& metres, LengthUnit unit) {
     unit_field::FieldFormat format = unit_field::shown_format(unit, 3);
     format.speed = 0.05;
     ImGui::SetNextItemWidth(120.0f);
-    if (unit_field::quantity_field(label, shown, format).changed) set_grid_origin_coordinate(metres, shown, unit);
+    if (unit_field::quantity_field(label, shown, format).changed)
+        set_grid_origin_coordinate(metres, shown, unit);
 }
 
 void grid_origin_popup(ViewState& view, LengthUnit unit) {

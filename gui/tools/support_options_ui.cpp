@@ -84,9 +84,7 @@ void stage_support_options(ToolState& tools, const ViewState& view, Model& model
     // button is not shown as chosen beside that tool.
     const bool removing =
         tools.support_mode.kind == SupportPresetKind::Remove && tools.tool.kind == ToolKind::Support;
-    if (widgets::segment_button(removing, remove,
-                                i18n::tr("tool-support-remove-hint"))
-            .clicked)
+    if (widgets::segment_button(removing, remove, i18n::tr("tool-support-remove-hint")).clicked)
         choose_remove_support(tools);
 
     const std::vector<NodeId> nodes = selected_nodes(selection);

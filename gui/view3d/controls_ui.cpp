@@ -63,7 +63,8 @@ void profile_group(ViewState3d& view) {
     format.min = kMinProfileScale;
     format.max = kMaxProfileScale;
     ImGui::SetNextItemWidth(56.0f);
-    if (gui::unit_field::quantity_field("view3d_profile", value, format).changed) set_profile_scale(view, value);
+    if (gui::unit_field::quantity_field("view3d_profile", value, format).changed)
+        set_profile_scale(view, value);
     hint("view3d-profile-hint");
     separator();
     ImGui::AlignTextToFramePadding();

@@ -61,11 +61,15 @@ protected:
     static std::vector<platform::InputEvent> tap(Key key, int mods = 0, std::optional<unsigned> c = {}) {
         std::vector<platform::InputEvent> events;
         const bool ctrl = mods != 0;
-        if (ctrl) events.push_back(platform::KeyEvent{key_index(Key::LeftControl), 0, platform::KeyAction::Press, 0});
+        if (ctrl)
+            events.push_back(
+                platform::KeyEvent{key_index(Key::LeftControl), 0, platform::KeyAction::Press, 0});
         events.push_back(platform::KeyEvent{key_index(key), 0, platform::KeyAction::Press, mods});
         if (c) events.push_back(platform::CharEvent{*c});
         events.push_back(platform::KeyEvent{key_index(key), 0, platform::KeyAction::Release, mods});
-        if (ctrl) events.push_back(platform::KeyEvent{key_index(Key::LeftControl), 0, platform::KeyAction::Release, 0});
+        if (ctrl)
+            events.push_back(
+                platform::KeyEvent{key_index(Key::LeftControl), 0, platform::KeyAction::Release, 0});
         return events;
     }
     static std::vector<platform::InputEvent> text(std::string_view typed) {
@@ -130,12 +134,12 @@ TEST_F(TypedFields, NoShortcutActsWhileAnEntryIsOpen) {
         const char* name;
         std::vector<platform::InputEvent> keys;
     } cases[] = {
-        {"N", tap(Key::N, 0, 'n')},     {"M", tap(Key::M, 0, 'm')},     {"S", tap(Key::S, 0, 's')},
-        {"L", tap(Key::L, 0, 'l')},     {"Q", tap(Key::Q, 0, 'q')},     {"1", tap(Key::Num1, 0, '1')},
-        {"2", tap(Key::Num2, 0, '2')},  {"3", tap(Key::Num3, 0, '3')},  {"4", tap(Key::Num4, 0, '4')},
-        {"V", tap(Key::V, 0, 'v')},     {"Delete", tap(Key::Delete)},   {"F5", tap(Key::F5)},
-        {"Ctrl+Z", tap(Key::Z, ctrl)},  {"Ctrl+Y", tap(Key::Y, ctrl)},  {"Ctrl+C", tap(Key::C, ctrl)},
-        {"Ctrl+V", tap(Key::V, ctrl)},  {"Ctrl+S", tap(Key::S, ctrl)},  {"Escape", tap(Key::Escape)},
+        {"N", tap(Key::N, 0, 'n')},    {"M", tap(Key::M, 0, 'm')},    {"S", tap(Key::S, 0, 's')},
+        {"L", tap(Key::L, 0, 'l')},    {"Q", tap(Key::Q, 0, 'q')},    {"1", tap(Key::Num1, 0, '1')},
+        {"2", tap(Key::Num2, 0, '2')}, {"3", tap(Key::Num3, 0, '3')}, {"4", tap(Key::Num4, 0, '4')},
+        {"V", tap(Key::V, 0, 'v')},    {"Delete", tap(Key::Delete)},  {"F5", tap(Key::F5)},
+        {"Ctrl+Z", tap(Key::Z, ctrl)}, {"Ctrl+Y", tap(Key::Y, ctrl)}, {"Ctrl+C", tap(Key::C, ctrl)},
+        {"Ctrl+V", tap(Key::V, ctrl)}, {"Ctrl+S", tap(Key::S, ctrl)}, {"Escape", tap(Key::Escape)},
     };
     // An edit for Ctrl+Z to undo: x = 5 typed into the field.
     std::vector<platform::InputEvent> five = text("5");
@@ -156,7 +160,8 @@ TEST_F(TypedFields, NoShortcutActsWhileAnEntryIsOpen) {
         EXPECT_EQ(state.view.view_3d, view_3d) << c.name;
         EXPECT_EQ(state.model().revision(), revision) << c.name;
         EXPECT_TRUE(state.selection.contains(SelectionItem::node(NodeId{3}))) << c.name;
-        EXPECT_EQ(state.messages.entries().size(), messages) << c.name << ": " << testing::texts(state.messages).back();
+        EXPECT_EQ(state.messages.entries().size(), messages)
+            << c.name << ": " << testing::texts(state.messages).back();
         EXPECT_FALSE(state.windows.pending_action) << c.name;
         // Escape leaves the entry; any other key leaves it open until Escape.
         if (std::string_view(c.name) != "Escape") {

@@ -1,7 +1,7 @@
 #include "support/harness.hpp"
 
+#include "gui/app/app_ui.hpp"
 #include "gui/app/shortcuts.hpp"
-#include "gui/app/app.hpp"
 #include "gui/shell/unit_field.hpp"
 
 #include <gtest/gtest.h>
@@ -86,12 +86,9 @@ TEST(NumberFieldTyping, TypedTextsAreTakenOrRefusedAndNeverReachTheShortcuts) {
         const char* text;
         double expected[5];  // per kind, SI
     } inputs[] = {
-        {"3,5", {same, same, same, same, same}},
-        {"1,5e3", {same, same, same, same, same}},
-        {"3.5", {3.5, 3500.0, 3.5, same, 3.5}},
-        {"250mm", {0.25, same, same, same, same}},
-        {"2e", {same, same, same, same, same}},
-        {"", {same, same, same, same, same}},
+        {"3,5", {same, same, same, same, same}}, {"1,5e3", {same, same, same, same, same}},
+        {"3.5", {3.5, 3500.0, 3.5, same, 3.5}},  {"250mm", {0.25, same, same, same, same}},
+        {"2e", {same, same, same, same, same}},  {"", {same, same, same, same, same}},
         {"7", {7.0, 7000.0, 7.0, 7.0, 7.0}},
     };
     for (const bool same_poll : {true, false}) {

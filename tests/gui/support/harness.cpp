@@ -129,7 +129,9 @@ void UiHarness::apply_queued() {
             if (key->key < 0 || key->key >= platform::InputQueue::kKeyCount) continue;
             if (key->action != platform::KeyAction::Repeat)
                 io.KeysDown[key->key] = key->action == platform::KeyAction::Press;
-            const auto down = [&](Key a, Key b) { return io.KeysDown[key_index(a)] || io.KeysDown[key_index(b)]; };
+            const auto down = [&](Key a, Key b) {
+                return io.KeysDown[key_index(a)] || io.KeysDown[key_index(b)];
+            };
             io.KeyCtrl = down(Key::LeftControl, Key::RightControl);
             io.KeyShift = down(Key::LeftShift, Key::RightShift);
             io.KeyAlt = down(Key::LeftAlt, Key::RightAlt);
