@@ -2,6 +2,7 @@
 #include "gui/app/app_ui.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/layout_ui.hpp"
+#include "gui/shell/unit_field.hpp"
 
 #include <imgui.h>
 
@@ -27,11 +28,10 @@ bool tolerance_combo(const char* id, double& value) {
 
 // Writes back only what the user dragged, so a loaded value outside the range stays as it is.
 void drag_u32(const char* id, std::uint32_t& value, std::uint32_t min, std::uint32_t max) {
-    std::uint32_t edited = value;
+    double edited = value;
     ImGui::SetNextItemWidth(140.0f);
-    if (ImGui::DragScalar(id, ImGuiDataType_U32, &edited, 0.2f, &min, &max, "%u",
-                          ImGuiSliderFlags_AlwaysClamp))
-        value = std::clamp(edited, min, max);
+    if (unit_field::quantity_field(id, edited, unit_field::integer_format(min, max, 0.2)).changed)
+        value = std::clamp(static_cast<std::uint32_t>(edited), min, max);
 }
 
 // The body edits `settings`; the caller compares it with the start of the frame.
@@ -52,7 +52,7 @@ void body(AnalysisSettings& settings) {
     ImGui::Separator();
     layout::grid("second_order_settings", [&] {
         layout::grid_row(i18n::tr("analysis-settings-max-iterations"), [&] {
-            drag_u32("##max_iterations", settings.max_iterations, kMinIterations, kMaxIterations);
+            drag_u32("max_iterations", settings.max_iterations, kMinIterations, kMaxIterations);
         });
         layout::grid_label(i18n::tr("analysis-settings-subdivisions"));
         // The hint belongs to the label, the item drawn last.
@@ -63,7 +63,7 @@ void body(AnalysisSettings& settings) {
             ImGui::PopTextWrapPos();
             ImGui::EndTooltip();
         }
-        drag_u32("##subdivisions", settings.member_subdivisions, kMinSubdivisions, kMaxSubdivisions);
+        drag_u32("subdivisions", settings.member_subdivisions, kMinSubdivisions, kMaxSubdivisions);
         layout::grid_row(i18n::tr("analysis-settings-displacement-tolerance"),
                          [&] { tolerance_combo("##dtol", settings.displacement_tolerance); });
         layout::grid_row(i18n::tr("analysis-settings-residual-tolerance"),

@@ -7,6 +7,7 @@
 #include "gui/app/option_controls_ui.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/layout_ui.hpp"
+#include "gui/shell/unit_field.hpp"
 #include "gui/shell/widgets.hpp"
 
 #include <imgui.h>
@@ -15,6 +16,14 @@ namespace qv::gui {
 namespace {
 
 using controls::with_icon;
+
+// A page size in whole pixels between the bounds.
+unit_field::FieldFormat page_size_format(double min, double max) {
+    unit_field::FieldFormat format = unit_field::plain_format(0, 1.0, "px");
+    format.min = min;
+    format.max = max;
+    return format;
+}
 
 void disabled_scope_begin(bool enabled) {
     if (!enabled) ImGui::BeginDisabled();
@@ -106,16 +115,14 @@ void svg_body(SvgExportDialog& dialog, const exports::SvgFacts& facts, bool& con
     ImGui::SameLine();
     const double width_min = 240.0, height_min = 200.0, size_max = 10000.0;
     ImGui::SetNextItemWidth(90.0f);
-    ImGui::DragScalar("##export_width", ImGuiDataType_Double, &dialog.page_width, 1.0f, &width_min, &size_max,
-                      "%.0f px", ImGuiSliderFlags_AlwaysClamp);
+    unit_field::quantity_field("export_width", dialog.page_width, page_size_format(width_min, size_max));
     ImGui::SameLine();
     ImGui::TextUnformatted("\u00d7");
     ImGui::SameLine();
     ImGui::TextUnformatted(i18n::tr("export-height").c_str());
     ImGui::SameLine();
     ImGui::SetNextItemWidth(90.0f);
-    ImGui::DragScalar("##export_height", ImGuiDataType_Double, &dialog.page_height, 1.0f, &height_min,
-                      &size_max, "%.0f px", ImGuiSliderFlags_AlwaysClamp);
+    unit_field::quantity_field("export_height", dialog.page_height, page_size_format(height_min, size_max));
     DialogFooter footer;
     footer.primary_caption = with_icon(Icon::ImageDown, "export-confirm");
     footer.second_caption = with_icon(Icon::X, "export-cancel");

@@ -12,6 +12,7 @@
 #include "gui/app/status_bar_ui.hpp"
 #include "gui/editors/editor_windows_ui.hpp"
 #include "gui/editors/truss_window.hpp"
+#include "gui/shell/context_ui.hpp"
 #include "gui/shell/theme_ui.hpp"
 #include "gui/tools/stage_strip.hpp"
 
@@ -185,6 +186,7 @@ void run_frame(AppState& state, WindowControl& window, bool desktop_prefers_dark
     update_title(state, window);
 
     if (panels_animating(state.panels)) window.repaint_after(0.0);
+    if (const std::optional<double> at = take_repaint()) window.repaint_after(std::max(*at - now, 0.0));
 }
 
 }  // namespace qv::gui

@@ -56,13 +56,14 @@ Icon tool_icon(ToolKind tool) {
     return Icon::MousePointer2;
 }
 
-const char* tool_prompt_id(ToolKind tool, bool member_has_start) {
+const char* tool_prompt_id(ToolKind tool, bool member_has_start, bool removing_supports) {
     switch (tool) {
         case ToolKind::Select: return "status-prompt-select";
         case ToolKind::Node: return "status-prompt-node";
         case ToolKind::Member:
             return member_has_start ? "status-prompt-member-end" : "status-prompt-member-start";
-        case ToolKind::Support: return "status-prompt-support";
+        case ToolKind::Support:
+            return removing_supports ? "tool-support-remove-hint" : "status-prompt-support";
         case ToolKind::NodalLoad: return "status-prompt-nodal-load";
         case ToolKind::MemberLoad: return "status-prompt-member-load";
     }
@@ -116,8 +117,9 @@ std::string tool_prompt(const StatusRecord& record) {
     if (view.view_3d) return icons::with_icon(Icon::Box, i18n::tr("status-prompt-3d"));
     if (view.picking_grid_origin)
         return icons::with_icon(Icon::Grid3x3, i18n::tr("status-prompt-grid-origin"));
-    return icons::with_icon(tool_icon(record.tool),
-                            i18n::tr(tool_prompt_id(record.tool, record.member_has_start)));
+    return icons::with_icon(
+        tool_icon(record.tool),
+        i18n::tr(tool_prompt_id(record.tool, record.member_has_start, record.removing_supports)));
 }
 
 StatusModel status_model(const StatusRecord& record, bool dark) {
@@ -186,6 +188,7 @@ StatusRecord status_record(const AppState& state, double now) {
     r.units = state.document.project.display_units;
     r.tool = state.tools.tool.kind;
     r.member_has_start = state.tools.tool.kind == ToolKind::Member && state.tools.tool.start.has_value();
+    r.removing_supports = state.tools.support_mode.kind == SupportPresetKind::Remove;
     r.analysis = state.results_status();
     r.second_order = state.model().analysis().order == AnalysisOrder::SecondOrder;
     r.solving = state.auto_solver.shows_solving(state.settings.auto_solve, state.analysis,

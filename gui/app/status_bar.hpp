@@ -35,6 +35,7 @@ struct StatusRecord {
     DisplayUnits units;
     ToolKind tool = ToolKind::Select;
     bool member_has_start = false;
+    bool removing_supports = false;  // the support tool removes instead of assigning
     AnalysisStatus analysis = AnalysisStatus::None;
     bool second_order = false;
     bool solving = false;  // automatic re-analysis has been pending long enough to say so

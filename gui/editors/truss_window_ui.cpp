@@ -39,12 +39,13 @@ void label_cell(const std::string& text) {
 }
 
 void panels_field(TrussWindowState& params) {
-    std::uint64_t value = params.panels;
+    double value = static_cast<double>(params.panels);
     ImGui::SetNextItemWidth(kLengthWidth);
-    if (ImGui::DragScalar("##truss_panels", ImGuiDataType_U64, &value, 0.2f, &kMinPanels, &kMaxPanels, "%llu",
-                          ImGuiSliderFlags_AlwaysClamp))
-        params.panels = edited_panels(value, params.style);
-    record_widget({"truss_panels", WidgetKind::QuantityField, last_item_rect()});
+    if (unit_field::quantity_field(
+            "truss_panels", value,
+            unit_field::integer_format(static_cast<double>(kMinPanels), static_cast<double>(kMaxPanels), 0.2))
+            .changed)
+        params.panels = edited_panels(static_cast<std::uint64_t>(value), params.style);
 }
 
 PreviewColors current_preview_colors() {

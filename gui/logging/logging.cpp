@@ -46,9 +46,10 @@ bool valid_directives(const std::string& directives) {
 }
 
 void setup() {
+    // Colours unless NO_COLOR is non-empty, also when standard output is a file or a pipe.
     const char* no_color = std::getenv("NO_COLOR");
     const bool colour = !(no_color && *no_color);
-    auto sink = std::make_shared<spdlog::sinks::stdout_color_sink_mt>(colour ? spdlog::color_mode::automatic
+    auto sink = std::make_shared<spdlog::sinks::stdout_color_sink_mt>(colour ? spdlog::color_mode::always
                                                                              : spdlog::color_mode::never);
     auto root = std::make_shared<spdlog::logger>("quillvane", sink);
     root->set_pattern("%Y-%m-%dT%H:%M:%S.%fZ %^%5l%$ %n: %v", spdlog::pattern_time_type::utc);

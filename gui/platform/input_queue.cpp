@@ -13,22 +13,43 @@ void InputQueue::push(const InputEvent& event) { events_.push_back(event); }
 std::vector<InputEvent> InputQueue::take_frame() {
     const bool flush = events_.size() > kMaxWaiting;
     std::bitset<kKeyCount> changed;
+    std::bitset<kButtonCount> buttons_changed;
     bool other_went_down = false;
+    bool typed = false;           // a key or character event taken in this frame
+    bool button_changed = false;  // a button went down or up in this frame
     std::vector<InputEvent> frame;
     while (!events_.empty()) {
-        if (const auto* key = std::get_if<KeyEvent>(&events_.front());
-            key && key->key >= 0 && key->key < kKeyCount && key->action != KeyAction::Repeat) {
-            const auto index = static_cast<std::size_t>(key->key);
-            const bool down = key->action == KeyAction::Press;
-            if (down != down_[index]) {
-                const bool modifier = is_modifier(key->key);
-                if (!flush && (changed[index] || (modifier && other_went_down))) break;
-                changed[index] = true;
-                down_[index] = down;
-                if (down && !modifier) other_went_down = true;
+        const InputEvent& event = events_.front();
+        if (const auto* key = std::get_if<KeyEvent>(&event)) {
+            if (!flush && button_changed) break;
+            if (key->key >= 0 && key->key < kKeyCount && key->action != KeyAction::Repeat) {
+                const auto index = static_cast<std::size_t>(key->key);
+                const bool down = key->action == KeyAction::Press;
+                if (down != down_[index]) {
+                    const bool modifier = is_modifier(key->key);
+                    if (!flush && (changed[index] || (modifier && other_went_down))) break;
+                    changed[index] = true;
+                    down_[index] = down;
+                    if (down && !modifier) other_went_down = true;
+                }
+            }
+            typed = true;
+        } else if (std::holds_alternative<CharEvent>(event)) {
+            if (!flush && button_changed) break;
+            typed = true;
+        } else if (const auto* button = std::get_if<MouseButtonEvent>(&event);
+                   button && button->button >= 0 && button->button < kButtonCount &&
+                   button->action != KeyAction::Repeat) {
+            const auto index = static_cast<std::size_t>(button->button);
+            const bool down = button->action == KeyAction::Press;
+            if (down != buttons_down_[index]) {
+                if (!flush && (typed || buttons_changed[index])) break;
+                buttons_changed[index] = true;
+                buttons_down_[index] = down;
+                button_changed = true;
             }
         }
-        frame.push_back(events_.front());
+        frame.push_back(event);
         events_.pop_front();
     }
     return frame;

@@ -1,13 +1,17 @@
 #pragma once
-// Key and character events between the window system and the toolkit. The toolkit reads the
-// key-down array once a frame, so a key pressed and released between two frames would never be
-// seen down: a quick tap of a shortcut, of Delete or of Enter in a field would be lost. The
-// window system's events therefore wait here, and each frame takes them in arrival order up to
-// the first key event that would change a key a second time in that frame, or change a modifier
-// (Shift, Ctrl, Alt, Super) after another key went down in it; that event and all later ones
-// wait for the next frame. A tap shows as down for one frame and up in the next, and a key is
-// seen with the modifiers held when it went down, also when Ctrl is let go before the S of a
-// quick Ctrl+S.
+// Key, character and mouse button events between the window system and the toolkit. The toolkit
+// reads its key-down and button-down arrays once a frame, so a key pressed and released between
+// two frames would never be seen down: a quick tap of a shortcut, of Delete or of Enter in a
+// field would be lost. The window system's events therefore wait here, and each frame takes them
+// in arrival order up to the first event that must wait for the next frame:
+// - a key or button event that would change a key or button a second time in that frame;
+// - a modifier (Shift, Ctrl, Alt, Super) changing after another key went down in it, so a key is
+//   seen with the modifiers held when it went down, also when Ctrl is let go before the S of a
+//   quick Ctrl+S;
+// - a key or character event after a button changed in that frame, and a button change after a
+//   key or character event in it. A click is handled by the widgets of its frame before any key
+//   typed after it is seen: the text entry a click opens already holds the keyboard when the
+//   keys arrive, so none of them reaches a shortcut.
 
 #include <bitset>
 #include <cstddef>
@@ -18,7 +22,7 @@
 
 namespace qv::gui::platform {
 
-// The window system's key actions, with its values.
+// The window system's key and button actions, with its values.
 enum class KeyAction : std::uint8_t { Release = 0, Press = 1, Repeat = 2 };
 
 struct KeyEvent {
@@ -34,12 +38,21 @@ struct CharEvent {
     bool operator==(const CharEvent&) const = default;
 };
 
-using InputEvent = std::variant<KeyEvent, CharEvent>;
+struct MouseButtonEvent {
+    int button = 0;  // 0 left, 1 right, 2 middle, …; others pass through unchecked
+    KeyAction action = KeyAction::Press;
+    int mods = 0;
+    bool operator==(const MouseButtonEvent&) const = default;
+};
+
+using InputEvent = std::variant<KeyEvent, CharEvent, MouseButtonEvent>;
 
 class InputQueue {
 public:
     // Size of the toolkit's key-down array.
     static constexpr int kKeyCount = 512;
+    // Size of the toolkit's button-down array.
+    static constexpr int kButtonCount = 5;
     // With more events waiting than this (the frames cannot keep up), a frame takes them all,
     // as they arrived.
     static constexpr std::size_t kMaxWaiting = 256;
@@ -54,10 +67,15 @@ public:
     // Whether events wait for a later frame: the loop then runs that frame without waiting for
     // input.
     bool waiting() const { return !events_.empty(); }
+    // Whether the button is down after the events taken so far.
+    bool button_down(int button) const {
+        return button >= 0 && button < kButtonCount && buttons_down_[static_cast<std::size_t>(button)];
+    }
 
 private:
     std::deque<InputEvent> events_;
     std::bitset<kKeyCount> down_;  // keys down as handed out so far
+    std::bitset<kButtonCount> buttons_down_;
 };
 
 }  // namespace qv::gui::platform

@@ -43,11 +43,17 @@ std::optional<std::filesystem::path> DesktopFileDialogs::pick_save(const FileFil
     return picked(platform::desktop_file_dialog({true, filter, default_name}, request_token(requests_)));
 }
 
-SystemServices::SystemServices() : pid_(static_cast<std::uint32_t>(getpid())) {
+std::filesystem::path temp_directory_from(const std::optional<std::string>& tmpdir) {
+    if (!tmpdir || tmpdir->empty()) return "/tmp";
     std::error_code error;
-    temp_directory_ = std::filesystem::temp_directory_path(error);
-    if (error) temp_directory_ = "/tmp";
+    const std::filesystem::path absolute = std::filesystem::absolute(*tmpdir, error);
+    if (error) return "/tmp";
+    return absolute.lexically_normal();
 }
+
+SystemServices::SystemServices()
+    : temp_directory_(temp_directory_from(environment_.get("TMPDIR"))),
+      pid_(static_cast<std::uint32_t>(getpid())) {}
 
 Services SystemServices::services() {
     return Services{clock_, environment_, dialogs_, temp_directory_, pid_};

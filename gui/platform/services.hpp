@@ -73,6 +73,12 @@ private:
     std::uint64_t requests_ = 0;  // makes each portal request's token unique
 };
 
+// The system temporary directory: the directory TMPDIR names, also one that does not exist (a
+// recovery copy there then fails with the usual message), else /tmp. No other variable counts.
+// A relative name is taken from the working directory at start; the file name is always ours,
+// so the variable chooses a directory only.
+std::filesystem::path temp_directory_from(const std::optional<std::string>& tmpdir);
+
 // The real services of this process.
 class SystemServices {
 public:

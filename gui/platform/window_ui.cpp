@@ -167,8 +167,9 @@ private:
     GLFWcursor* shown_ = nullptr;
 };
 
-// Key and character events wait in the window's input queue (its user pointer) and reach the
-// toolkit's backend at the start of a frame, so that no tap falls between two frames.
+// Key, character and mouse button events wait in the window's input queue (its user pointer)
+// and reach the toolkit at the start of a frame, so that no tap falls between two frames and
+// keys typed after a click wait until the click was handled.
 void queue_key(GLFWwindow* window, int key, int scancode, int action, int mods) {
     auto* queue = static_cast<platform::InputQueue*>(glfwGetWindowUserPointer(window));
     queue->push(platform::KeyEvent{key, scancode, static_cast<platform::KeyAction>(action), mods});
@@ -179,6 +180,11 @@ void queue_char(GLFWwindow* window, unsigned codepoint) {
         ->push(platform::CharEvent{codepoint});
 }
 
+void queue_button(GLFWwindow* window, int button, int action, int mods) {
+    static_cast<platform::InputQueue*>(glfwGetWindowUserPointer(window))
+        ->push(platform::MouseButtonEvent{button, static_cast<platform::KeyAction>(action), mods});
+}
+
 // Hands the backend the events this frame sees; true when there were any.
 bool deliver_input(GLFWwindow* window, platform::InputQueue& queue) {
     const std::vector<platform::InputEvent> events = queue.take_frame();
@@ -186,16 +192,23 @@ bool deliver_input(GLFWwindow* window, platform::InputQueue& queue) {
         if (const auto* key = std::get_if<platform::KeyEvent>(&event))
             ImGui_ImplGlfw_KeyCallback(window, key->key, key->scancode, static_cast<int>(key->action),
                                        key->mods);
-        else
-            ImGui_ImplGlfw_CharCallback(window, std::get<platform::CharEvent>(event).codepoint);
+        else if (const auto* c = std::get_if<platform::CharEvent>(&event))
+            ImGui_ImplGlfw_CharCallback(window, c->codepoint);
     }
     return !events.empty();
+}
+
+// The backend reads the buttons from the window system; the frame sees the queue's instead.
+void apply_buttons(const platform::InputQueue& queue) {
+    ImGuiIO& io = ImGui::GetIO();
+    for (int b = 0; b < platform::InputQueue::kButtonCount; ++b) io.MouseDown[b] = queue.button_down(b);
 }
 
 static_assert(static_cast<int>(platform::KeyAction::Release) == GLFW_RELEASE &&
               static_cast<int>(platform::KeyAction::Press) == GLFW_PRESS &&
               static_cast<int>(platform::KeyAction::Repeat) == GLFW_REPEAT);
 static_assert(platform::InputQueue::kKeyCount == IM_ARRAYSIZE(ImGuiIO::KeysDown));
+static_assert(platform::InputQueue::kButtonCount == IM_ARRAYSIZE(ImGuiIO::MouseDown));
 
 }  // namespace
 
@@ -229,11 +242,13 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;
     ImGui_ImplGlfw_InitForOpenGL(window, true);
-    // Our key and character callbacks replace the backend's and feed it through the queue.
+    // Our key, character and button callbacks replace the backend's and feed it through the
+    // queue.
     platform::InputQueue input;
     glfwSetWindowUserPointer(window, &input);
     glfwSetKeyCallback(window, queue_key);
     glfwSetCharCallback(window, queue_char);
+    glfwSetMouseButtonCallback(window, queue_button);
     ImGui_ImplOpenGL3_Init("#version 130");
 
     std::unique_ptr<Application> app = creator();
@@ -249,6 +264,7 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
         const bool had_input = deliver_input(window, input);
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplGlfw_NewFrame();
+        apply_buttons(input);
         ImGui::NewFrame();
         ++frame_number;
         // Trace lines at the start of a frame and after it is on screen (off by default) let

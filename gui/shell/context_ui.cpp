@@ -3,6 +3,7 @@
 #include <imgui_internal.h>
 
 #include <cassert>
+#include <utility>
 
 namespace qv::gui {
 namespace {
@@ -33,6 +34,13 @@ ShellContext& shell_context(ImGuiContext* context) {
 }
 
 ShellContext& shell_context() { return shell_context(ImGui::GetCurrentContext()); }
+
+void request_repaint(double at) {
+    std::optional<double>& wanted = shell_context().repaint_at;
+    if (!wanted || at < *wanted) wanted = at;
+}
+
+std::optional<double> take_repaint() { return std::exchange(shell_context().repaint_at, std::nullopt); }
 
 void record_widget(RecordedWidget widget) {
     if (UiRecorder* recorder = shell_context().recorder) recorder->record(std::move(widget));

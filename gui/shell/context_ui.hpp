@@ -8,6 +8,8 @@
 
 #include <imgui.h>
 
+#include <optional>
+
 namespace qv::gui {
 
 struct ShellContext {
@@ -15,9 +17,10 @@ struct ShellContext {
     ImGuiStyle light_style;
     ImGuiStyle dark_style;
     bool styles_applied = false;
-    bool dark = false;               // the theme showing
-    std::array<ImFont*, 7> fonts{};  // 10..16 pixels, null until installed
-    UiRecorder* recorder = nullptr;  // installed by tests
+    bool dark = false;                 // the theme showing
+    std::array<ImFont*, 7> fonts{};    // 10..16 pixels, null until installed
+    UiRecorder* recorder = nullptr;    // installed by tests
+    std::optional<double> repaint_at;  // toolkit time a widget wants a frame at, if any
 };
 
 // The state of the current ImGui context (which must exist).
@@ -25,6 +28,12 @@ ShellContext& shell_context();
 ShellContext& shell_context(ImGuiContext* context);
 
 inline WidgetMemory& widget_memory() { return shell_context().memory; }
+
+// A widget that changes by itself (a fading mark) asks for a frame at toolkit time `at`; the
+// earliest request of a frame wins.
+void request_repaint(double at);
+// The frame's earliest request, cleared.
+std::optional<double> take_repaint();
 
 // Reports a widget to the context's recorder, if any.
 void record_widget(RecordedWidget widget);

@@ -127,6 +127,38 @@ std::string display_text(double value_si, const FieldFormat& format) {
     return number + (format.blank_before_label ? " " : "") + format.label;
 }
 
+std::optional<double> parse_plain(std::string_view text, std::string_view suffix) {
+    text = trim(text);
+    if (!suffix.empty() && text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix)
+        text = trim(text.substr(0, text.size() - suffix.size()));
+    return parse_number(text);
+}
+
+FieldFormat plain_format(unsigned decimals, double speed, std::string suffix, bool blank_before) {
+    FieldFormat f;
+    f.label = suffix;
+    f.blank_before_label = blank_before;
+    f.digits = decimals;
+    f.speed = speed;
+    f.parse = [suffix = std::move(suffix)](std::string_view text) { return parse_plain(text, suffix); };
+    return f;
+}
+
+FieldFormat integer_format(double min, double max, double speed) {
+    FieldFormat f;
+    f.digits = 0;
+    f.integer = true;
+    f.speed = speed;
+    f.min = min;
+    f.max = max;
+    f.parse = [](std::string_view text) -> std::optional<double> {
+        const std::optional<double> value = parse_plain(text, {});
+        if (!value || *value != std::trunc(*value)) return std::nullopt;
+        return value;
+    };
+    return f;
+}
+
 double property_speed(double shown) {
     const double speed = 0.005 * std::abs(shown);
     return speed > 1e-9 ? speed : 1e-9;  // also for NaN

@@ -8,6 +8,7 @@
 #include "gui/shell/widgets.hpp"
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,8 +57,26 @@ struct FieldFormat {
     unsigned digits = 3;      // decimals, or significant digits
     bool trim_zeros = false;  // fixed decimals: at most `digits`, trailing zeros dropped
     double speed = 0.1;       // display units per point of drag
+    // Range of the shown value: a drag or a typed value beyond it stops at the bound.
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+    bool integer = false;  // whole numbers only: a drag moves in whole steps
+    // The typed text's value in display units, or none for a text the field refuses.
     std::function<std::optional<double>(std::string_view)> parse;
 };
+
+// How long a field that refused its text shows the error colour.
+inline constexpr double kRefusedSeconds = 1.2;
+
+// The format of a number without a unit: `decimals` fixed decimals (trailing zeros dropped when
+// `trim_zeros`), an optional symbol shown after the number and accepted after a typed one
+// ("45°" in an angle field), typed text read by parse_number.
+FieldFormat plain_format(unsigned decimals, double speed, std::string suffix = {}, bool blank_before = true);
+// A whole number between `min` and `max`: typed text must be one ("3.5" and "3,5" are refused).
+FieldFormat integer_format(double min, double max, double speed);
+// A plain number as typed, optionally followed by `suffix` (blanks around it allowed): none for
+// anything else, the decimal comma included.
+std::optional<double> parse_plain(std::string_view text, std::string_view suffix);
 
 // The number of a shown value (display units) as the field writes it, without the suffix.
 std::string number_text(double shown, const FieldFormat& format);
@@ -77,6 +96,15 @@ FieldFormat fixed_format(Unit unit, unsigned decimals) {
     return f;
 }
 
+// For a value the caller keeps in display units rather than SI: the same text and parser, the
+// value written back as shown.
+template <UnitKind Unit>
+FieldFormat shown_format(Unit unit, unsigned decimals) {
+    FieldFormat f = fixed_format(unit, decimals);
+    f.factor = 1.0;
+    return f;
+}
+
 template <UnitKind Unit>
 FieldFormat significant_format(Unit unit, double value_si) {
     FieldFormat f;
@@ -89,7 +117,10 @@ FieldFormat significant_format(Unit unit, double value_si) {
     return f;
 }
 
-// The field widget (UI library): drag to change, click to type. `value_si` is rewritten only
+// The field widget (UI library): drag to change; a click without a drag (also with Ctrl held)
+// opens the text entry in the same frame, which then holds the keyboard. Enter or a click
+// elsewhere commits the text through `format.parse`; Escape leaves it. A refused text keeps the
+// value and shows the field in the error colour for kRefusedSeconds. `value_si` is rewritten only
 // when the response reports a change.
 Response quantity_field(std::string_view id, double& value_si, const FieldFormat& format);
 

@@ -2,10 +2,12 @@
 
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/layout_ui.hpp"
+#include "gui/shell/theme.hpp"
 
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -13,15 +15,33 @@
 namespace qv::gui::unit_field {
 namespace {
 
-// The text entry of one field while it is being typed into.
+// The text entry of one field while it is being typed into, and the field's recent refusal.
 struct TextEntry {
     bool editing = false;
-    bool focus_pending = false;
     std::array<char, 128> text{};
-    std::string initial;  // the number shown when the entry opened
+    std::string initial;         // the number shown when the entry opened
+    double refused_at = -1.0e9;  // toolkit time of the last refused text
+    double drag_rest = 0.0;      // an integer field's drag not yet a whole step
 };
 
 constexpr std::string_view entry_key = "quillvane_quantity_entry";
+
+double clamp_shown(double shown, const FieldFormat& format) {
+    return std::clamp(shown, format.min, format.max);
+}
+
+// Opens the entry with the number shown; the toolkit's text input takes the item's id and
+// becomes active in this frame.
+void open_entry(TextEntry& entry, double shown, const FieldFormat& format, ImGuiID id) {
+    entry.editing = true;
+    const std::string number = number_text(shown, format);
+    entry.initial = number;
+    entry.text.fill('\0');
+    std::memcpy(entry.text.data(), number.data(), std::min(number.size(), entry.text.size() - 1));
+    // As the toolkit's own drag fields do for a click: the item asks for text input at once.
+    GImGui->NavActivateId = GImGui->NavActivateInputId = id;
+    GImGui->NavActivateFlags = ImGuiActivateFlags_PreferInput;
+}
 
 }  // namespace
 
@@ -29,49 +49,26 @@ Response quantity_field(std::string_view id, double& value_si, const FieldFormat
     Response response;
     const std::string id_text(id);
     ImGui::PushID(id_text.c_str());
-    const ImGuiID imgui_id = ImGui::GetID("##quantity");
+    // The text input takes the item's id from the same label.
+    constexpr const char* label = "##quantity";
+    const ImGuiID imgui_id = ImGui::GetID(label);
     TextEntry& entry =
         widget_memory().get_or(id_text + "#" + std::to_string(imgui_id), entry_key, TextEntry{});
     const double shown = value_si / format.factor;
     const float width = ImGui::CalcItemWidth();
-
-    if (entry.editing) {
-        if (entry.focus_pending) {
-            ImGui::SetKeyboardFocusHere();
-            entry.focus_pending = false;
-        }
-        ImGui::SetNextItemWidth(width);
-        const bool entered =
-            ImGui::InputText("##quantity_text", entry.text.data(), entry.text.size(),
-                             ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_AutoSelectAll);
-        const bool left = ImGui::IsItemDeactivated();
-        const bool escaped =
-            (left || ImGui::IsItemActive()) && ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape));
-        response.rect = last_item_rect();
-        response.hovered = ImGui::IsItemHovered();
-        response.active = ImGui::IsItemActive();
-        if (entered || (left && !escaped)) {
-            // A refused text keeps the value: the edit is dropped. So does an untouched one, so
-            // that opening and leaving the entry never rounds the value to what was shown.
-            const bool touched = entry.initial != entry.text.data();
-            if (const std::optional<double> typed =
-                    touched ? format.parse(entry.text.data()) : std::nullopt) {
-                value_si = *typed * format.factor;
-                response.changed = true;
-            }
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const ImVec2 pos = ImGui::GetCursorScreenPos();
+    const ImVec2 size(width, ImGui::GetFrameHeight());
+    const ImRect bb(pos, {pos.x + size.x, pos.y + size.y});
+    const double now = ImGui::GetTime();
+    ImGui::ItemSize(size, style.FramePadding.y);
+    if (ImGui::ItemAdd(bb, imgui_id)) {
+        // An entry the toolkit closed without this field seeing it (its window was hidden)
+        // starts again from the value.
+        if (entry.editing && !ImGui::TempInputIsActive(imgui_id) && GImGui->ActiveIdPreviousFrame != imgui_id)
             entry.editing = false;
-        } else if (escaped || left) {
-            entry.editing = false;
-        }
-    } else {
-        const std::string text = display_text(value_si, format);
-        const ImGuiStyle& style = ImGui::GetStyle();
-        const ImVec2 pos = ImGui::GetCursorScreenPos();
-        const ImVec2 size(width, ImGui::GetFrameHeight());
-        const ImRect bb(pos, {pos.x + size.x, pos.y + size.y});
-        ImGui::ItemSize(size, style.FramePadding.y);
-        if (ImGui::ItemAdd(bb, imgui_id)) {
-            bool hovered = false;
+        bool hovered = false;
+        if (!entry.editing) {
             bool held = false;
             const bool released =
                 ImGui::ButtonBehavior(bb, imgui_id, &hovered, &held, ImGuiButtonFlags_PressedOnClickRelease);
@@ -81,47 +78,86 @@ Response quantity_field(std::string_view id, double& value_si, const FieldFormat
             if (dragging && io.MouseDelta.x != 0.0f) {
                 // Not rounded to the shown decimals (the toolkit's NoRoundToFormat): a value
                 // between two shown steps keeps its offset instead of snapping onto one.
-                const double next = shown + static_cast<double>(io.MouseDelta.x) * format.speed;
+                double next = shown + static_cast<double>(io.MouseDelta.x) * format.speed;
+                if (format.integer) {
+                    entry.drag_rest += static_cast<double>(io.MouseDelta.x) * format.speed;
+                    const double steps = std::trunc(entry.drag_rest);
+                    entry.drag_rest -= steps;
+                    next = shown + steps;
+                }
+                next = clamp_shown(next, format);
                 if (std::isfinite(next) && next != shown) {
                     value_si = next * format.factor;
                     response.changed = true;
                 }
             }
-            // A click without a drag (also with Ctrl held) opens the own text entry; the unit
-            // stays part of what is typed.
-            if (released && !ImGui::IsMouseDragPastThreshold(ImGuiMouseButton_Left, io.MouseDragThreshold)) {
-                entry.editing = true;
-                entry.focus_pending = true;
-                const std::string number = number_text(shown, format);
-                entry.initial = number;
-                entry.text.fill('\0');
-                std::memcpy(entry.text.data(), number.data(), std::min(number.size(), entry.text.size() - 1));
-            }
-            const ImU32 fill = ImGui::GetColorU32(held      ? ImGuiCol_FrameBgActive
-                                                  : hovered ? ImGuiCol_FrameBgHovered
-                                                            : ImGuiCol_FrameBg);
-            ImGui::RenderNavHighlight(bb, imgui_id);
-            ImGui::RenderFrame(bb.Min, bb.Max, fill, true, style.FrameRounding);
-            ImGui::RenderTextClipped(bb.Min, bb.Max, text.c_str(), nullptr, nullptr, ImVec2(0.5f, 0.5f));
-            if (hovered || held) ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeEW);
+            if (!held) entry.drag_rest = 0.0;
             response.hovered = hovered;
             response.active = held;
             response.clicked = released;
+            if (released && !ImGui::IsMouseDragPastThreshold(ImGuiMouseButton_Left, io.MouseDragThreshold)) {
+                open_entry(entry, shown, format, imgui_id);
+            } else {
+                const bool refused = now - entry.refused_at < kRefusedSeconds;
+                const UiPalette palette = UiPalette::for_ui();
+                const ImU32 fill = refused   ? ImGui::GetColorU32(to_imvec4(palette.error.scaled(0.35f)))
+                                   : held    ? ImGui::GetColorU32(ImGuiCol_FrameBgActive)
+                                   : hovered ? ImGui::GetColorU32(ImGuiCol_FrameBgHovered)
+                                             : ImGui::GetColorU32(ImGuiCol_FrameBg);
+                const std::string text = display_text(value_si, format);
+                ImGui::RenderNavHighlight(bb, imgui_id);
+                ImGui::RenderFrame(bb.Min, bb.Max, fill, true, style.FrameRounding);
+                if (refused)
+                    ImGui::GetWindowDrawList()->AddRect(bb.Min, bb.Max,
+                                                        ImGui::GetColorU32(to_imvec4(palette.error)),
+                                                        style.FrameRounding, 0, 1.5f);
+                ImGui::RenderTextClipped(bb.Min, bb.Max, text.c_str(), nullptr, nullptr, ImVec2(0.5f, 0.5f));
+                if (hovered || held) ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeEW);
+                if (refused) request_repaint(entry.refused_at + kRefusedSeconds);
+            }
         }
-        response.rect = {{bb.Min.x, bb.Min.y}, {bb.Max.x, bb.Max.y}};
+        if (entry.editing) {
+            const bool entered = ImGui::TempInputText(
+                bb, imgui_id, label, entry.text.data(), static_cast<int>(entry.text.size()),
+                ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_AutoSelectAll);
+            const bool active = ImGui::TempInputIsActive(imgui_id);
+            const bool left = !active;
+            const bool escaped = ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape));
+            response.hovered = ImGui::IsItemHovered();
+            response.active = active;
+            if (entered || (left && !escaped)) {
+                // A refused text keeps the value: the edit is dropped. So does an untouched one,
+                // so that opening and leaving the entry never rounds the value to what was shown.
+                if (entry.initial != entry.text.data()) {
+                    if (const std::optional<double> typed = format.parse(entry.text.data())) {
+                        const double next = clamp_shown(*typed, format);
+                        value_si = next * format.factor;
+                        response.changed = true;
+                    } else {
+                        entry.refused_at = now;
+                        request_repaint(now + kRefusedSeconds);
+                    }
+                }
+                entry.editing = false;
+            } else if (left) {
+                entry.editing = false;
+            }
+        }
     }
+    response.rect = {{bb.Min.x, bb.Min.y}, {bb.Max.x, bb.Max.y}};
     // An entry left by a click on another item commits while that item is already active; the
     // toolkit's edited mark is only for the active item (or none).
     if (response.changed && (GImGui->ActiveId == imgui_id || GImGui->ActiveId == 0))
         ImGui::MarkItemEdited(imgui_id);
     ImGui::PopID();
     const bool enabled = (GImGui->CurrentItemFlags & ImGuiItemFlags_Disabled) == 0;
+    const bool refused = now - entry.refused_at < kRefusedSeconds;
     record_widget({id_text,
                    WidgetKind::QuantityField,
                    response.rect,
                    enabled,
                    entry.editing,
-                   Color::transparent(),
+                   refused ? UiPalette::for_ui().error : Color::transparent(),
                    {0.0f, Color::transparent()},
                    {}});
     return response;

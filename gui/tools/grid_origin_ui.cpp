@@ -2,6 +2,7 @@
 
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"
+#include "gui/shell/unit_field.hpp"
 #include "gui/shell/widgets.hpp"
 
 #include <imgui.h>
@@ -15,12 +16,11 @@ void grid_origin_field(const char* label, double& metres, LengthUnit unit) {
     ImGui::TextUnformatted(label);
     ImGui::SameLine();
     double shown = grid_origin_shown(metres, unit);
-    const std::string format = "%.3f " + std::string(DisplayUnit::label(unit));
+    unit_field::FieldFormat format = unit_field::shown_format(unit, 3);
+    format.speed = 0.05;
     ImGui::SetNextItemWidth(120.0f);
-    const std::string id = std::string("##grid_origin_") + label;
-    if (ImGui::DragScalar(id.c_str(), ImGuiDataType_Double, &shown, 0.05f, nullptr, nullptr, format.c_str()))
+    if (unit_field::quantity_field(label, shown, format).changed)
         set_grid_origin_coordinate(metres, shown, unit);
-    record_widget({.label = label, .kind = WidgetKind::QuantityField, .rect = last_item_rect()});
 }
 
 void grid_origin_popup(ViewState& view, LengthUnit unit) {

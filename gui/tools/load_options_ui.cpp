@@ -70,14 +70,13 @@ void moment_entry(double& mz, MomentUnit unit) {
 
 void temperature_entry(ml::Thermal& thermal) {
     for (auto [label, value, id] :
-         {std::tuple{"\u0394T", &thermal.delta_t_uniform, "##stage_delta_t"},
-          std::tuple{"\u0394Tg", &thermal.delta_t_gradient, "##stage_delta_t_gradient"}}) {
+         {std::tuple{"\u0394T", &thermal.delta_t_uniform, "stage_delta_t"},
+          std::tuple{"\u0394Tg", &thermal.delta_t_gradient, "stage_delta_t_gradient"}}) {
         strip::place(strip::text_width(label), kWrap);
         strip::label(label);
         strip::place(kTemperatureWidth, kWrap);
         ImGui::SetNextItemWidth(kTemperatureWidth);
-        ImGui::DragScalar(id, ImGuiDataType_Double, value, 1.0f, nullptr, nullptr, "%.1f \u00b0C");
-        strip::record_field(std::string_view(id).substr(2));
+        unit_field::quantity_field(id, *value, unit_field::plain_format(1, 1.0, "\u00b0C"));
     }
 }
 

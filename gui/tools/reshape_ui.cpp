@@ -3,6 +3,7 @@
 #include "core/model/split.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/icons.hpp"
+#include "gui/shell/unit_field.hpp"
 #include "gui/shell/widgets.hpp"
 #include "gui/tools/reshape.hpp"
 
@@ -19,8 +20,11 @@ SplitRow split_count_field(const Model& model, std::span<const MemberId> members
     ImGui::TextUnformatted(i18n::tr("split-parts").c_str());
     ImGui::SameLine();
     ImGui::SetNextItemWidth(80.0f);
-    ImGui::DragInt("##split_parts", &count, 0.1f, static_cast<int>(kMinSplitParts),
-                   static_cast<int>(kMaxSplitParts), "%d", ImGuiSliderFlags_AlwaysClamp);
+    double typed = count;
+    if (unit_field::quantity_field("split_parts", typed,
+                                   unit_field::integer_format(kMinSplitParts, kMaxSplitParts, 0.1))
+            .changed)
+        count = static_cast<int>(typed);
     count = std::clamp(count, static_cast<int>(kMinSplitParts), static_cast<int>(kMaxSplitParts));
     const auto parts = static_cast<std::uint32_t>(count);
     if (const auto label = split_length_label(model, members, parts, unit)) {

@@ -3,6 +3,7 @@
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/icons.hpp"
+#include "gui/shell/unit_field.hpp"
 #include "gui/shell/widgets.hpp"
 #include "gui/tools/case_combo_ui.hpp"
 #include "gui/tools/edit_commands.hpp"
@@ -35,16 +36,15 @@ bool toggle(bool& flag, std::string_view caption, std::string_view hover, bool w
 }
 
 void node_fields(ToolState& tools, Model& model, LengthUnit unit, Messages& messages) {
-    const std::string format = "%.3f " + std::string(DisplayUnit::label(unit));
+    unit_field::FieldFormat format = unit_field::shown_format(unit, 3);
+    format.speed = 0.05;
     for (auto [label, value, id] :
          {std::tuple{"X", &tools.node_x, "node_x"}, std::tuple{"Y", &tools.node_y, "node_y"}}) {
         strip::place(strip::text_width(label), kNoWrap);
         strip::label(label);
         strip::place(kNodeFieldWidth, kNoWrap);
         ImGui::SetNextItemWidth(kNodeFieldWidth);
-        ImGui::DragScalar((std::string("##") + id).c_str(), ImGuiDataType_Double, value, 0.05f, nullptr,
-                          nullptr, format.c_str());
-        strip::record_field(id);
+        unit_field::quantity_field(id, *value, format);
     }
     const std::string add = icons::with_icon(Icon::Plus, i18n::tr("tool-add-node"));
     strip::place(strip::button_width(add), kNoWrap);
@@ -112,11 +112,12 @@ void grid_controls(bool two_d, const DisplayUnits& units, ViewState& view, std::
     double shown = field.shown;
     strip::place(kGridSpacingWidth, kNoWrap);
     ImGui::SetNextItemWidth(kGridSpacingWidth);
-    const std::string format = "%.3f " + std::string(DisplayUnit::label(units.length));
-    if (ImGui::DragScalar("##grid_spacing", ImGuiDataType_Double, &shown, static_cast<float>(field.speed),
-                          &field.min, &field.max, format.c_str(), ImGuiSliderFlags_AlwaysClamp))
+    unit_field::FieldFormat format = unit_field::shown_format(units.length, 3);
+    format.speed = field.speed;
+    format.min = field.min;
+    format.max = field.max;
+    if (unit_field::quantity_field("grid_spacing", shown, format).changed)
         set_grid_spacing_shown(view, shown, units.length);
-    strip::record_field("grid_spacing");
     strip::hover_text(hover(i18n::tr("toolbar-grid-spacing")));
 
     strip::place(strip::button_width(toolbar::grid_origin_label(view.grid_origin.x, view.grid_origin.y,

@@ -3,6 +3,7 @@
 
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/icons.hpp"
+#include "gui/shell/unit_field.hpp"
 #include "gui/shell/widgets.hpp"
 #include "gui/tools/canvas_click.hpp"
 #include "gui/tools/strip_widgets_ui.hpp"
@@ -54,13 +55,12 @@ void angle_controls(ToolState& tools) {
 
     strip::place(kAngleFieldWidth, kWrap);
     double degrees = tools.support_angle * kDegreesPerRadian;
-    const double min = -kSupportAngleLimit;
-    const double max = kSupportAngleLimit;
+    unit_field::FieldFormat format = unit_field::plain_format(1, 1.0, "\u00b0", false);
+    format.min = -kSupportAngleLimit;
+    format.max = kSupportAngleLimit;
     ImGui::SetNextItemWidth(kAngleFieldWidth);
-    if (ImGui::DragScalar("##support_angle", ImGuiDataType_Double, &degrees, 1.0f, &min, &max, "%.1f\u00b0",
-                          ImGuiSliderFlags_AlwaysClamp))
+    if (unit_field::quantity_field("support_angle", degrees, format).changed)
         set_support_angle_degrees(tools, degrees);
-    strip::record_field("support_angle");
     for (std::size_t i = 0; i < kAngleButtonRadians.size(); ++i) {
         const std::string caption = angle_button_caption(i);
         strip::place(strip::button_width(caption), kWrap);
@@ -80,9 +80,11 @@ void stage_support_options(ToolState& tools, const ViewState& view, Model& model
     strip::separator(kWrap);
     const std::string remove = icons::with_icon(Icon::Trash2, i18n::tr("tool-support-remove"));
     strip::place(strip::button_width(remove), kWrap);
-    if (widgets::segment_button(tools.support_mode.kind == SupportPresetKind::Remove, remove,
-                                i18n::tr("tool-support-remove-hint"))
-            .clicked)
+    // Removing is something the support tool does: with another tool active (after Escape) the
+    // button is not shown as chosen beside that tool.
+    const bool removing =
+        tools.support_mode.kind == SupportPresetKind::Remove && tools.tool.kind == ToolKind::Support;
+    if (widgets::segment_button(removing, remove, i18n::tr("tool-support-remove-hint")).clicked)
         choose_remove_support(tools);
 
     const std::vector<NodeId> nodes = selected_nodes(selection);

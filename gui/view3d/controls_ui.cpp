@@ -1,6 +1,7 @@
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/icons.hpp"
+#include "gui/shell/unit_field.hpp"
 #include "gui/shell/widgets.hpp"
 #include "gui/view3d/controls.hpp"
 #include "gui/view3d/view3d.hpp"
@@ -58,11 +59,11 @@ void profile_group(ViewState3d& view) {
     }
     ImGui::SameLine();
     double value = view.profile_scale;
-    const double min = kMinProfileScale;
-    const double max = kMaxProfileScale;
+    gui::unit_field::FieldFormat format = gui::unit_field::plain_format(2, 0.05, "×", false);
+    format.min = kMinProfileScale;
+    format.max = kMaxProfileScale;
     ImGui::SetNextItemWidth(56.0f);
-    if (ImGui::DragScalar("##quillvane_view3d_profile", ImGuiDataType_Double, &value, 0.05f, &min, &max,
-                          "%.2f×"))
+    if (gui::unit_field::quantity_field("view3d_profile", value, format).changed)
         set_profile_scale(view, value);
     hint("view3d-profile-hint");
     separator();

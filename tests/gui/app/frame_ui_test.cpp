@@ -12,7 +12,10 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <cctype>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace qv::gui {
 namespace {
@@ -49,6 +52,127 @@ protected:
     AppState state;
     bool closed = false;
 };
+
+// The inspector's X field of a selected node, clicked once and typed into at full speed: the keys
+// sent in the same poll as the click and those after it go to the entry; no shortcut acts while
+// it is open, Escape included (it only leaves the entry); a decimal comma is refused.
+class TypedFields : public AppFrames {
+protected:
+    static std::vector<platform::InputEvent> tap(Key key, int mods = 0, std::optional<unsigned> c = {}) {
+        std::vector<platform::InputEvent> events;
+        const bool ctrl = mods != 0;
+        if (ctrl)
+            events.push_back(
+                platform::KeyEvent{key_index(Key::LeftControl), 0, platform::KeyAction::Press, 0});
+        events.push_back(platform::KeyEvent{key_index(key), 0, platform::KeyAction::Press, mods});
+        if (c) events.push_back(platform::CharEvent{*c});
+        events.push_back(platform::KeyEvent{key_index(key), 0, platform::KeyAction::Release, mods});
+        if (ctrl)
+            events.push_back(
+                platform::KeyEvent{key_index(Key::LeftControl), 0, platform::KeyAction::Release, 0});
+        return events;
+    }
+    static std::vector<platform::InputEvent> text(std::string_view typed) {
+        std::vector<platform::InputEvent> events;
+        for (const char c : typed) {
+            const auto t = tap(static_cast<Key>(std::toupper(static_cast<unsigned char>(c))), 0,
+                               static_cast<unsigned char>(c));
+            events.insert(events.end(), t.begin(), t.end());
+        }
+        return events;
+    }
+    void drain() {
+        for (int i = 0; i < 64 && ui.events_waiting(); ++i) ui.frame();
+        ui.run_frames(2);
+    }
+    // A click on the X field with `then` in the same poll.
+    void click_x(std::vector<platform::InputEvent> then) {
+        ui.move_pointer(ui.widget("X").rect.center());
+        ui.frame();
+        std::vector<platform::InputEvent> events = {
+            platform::MouseButtonEvent{0, platform::KeyAction::Press, 0},
+            platform::MouseButtonEvent{0, platform::KeyAction::Release, 0}};
+        events.insert(events.end(), then.begin(), then.end());
+        ui.push_events(events);
+        drain();
+    }
+    void start_with_node_3() {
+        start(frame_project());
+        state.selection.insert(SelectionItem::node(NodeId{3}));
+        ui.run_frames(3);
+        ASSERT_NE(ui.find("X"), nullptr);
+    }
+    double node_3_x() const { return (*state.model().node_by_id(NodeId{3}))->x; }
+};
+
+TEST_F(TypedFields, ACommaIsRefusedAndAPointTakenAlsoTypedWithTheClick) {
+    start_with_node_3();
+    const WorkflowStage stage = state.stage;
+    const ToolKind tool = state.tools.tool.kind;
+    std::vector<platform::InputEvent> comma = text("3,5");
+    const auto enter = tap(Key::Enter);
+    comma.insert(comma.end(), enter.begin(), enter.end());
+    click_x(comma);
+    EXPECT_EQ(node_3_x(), 4.0);
+    EXPECT_EQ(state.stage, stage);  // "3" would pick the Loads stage
+    EXPECT_EQ(state.tools.tool.kind, tool);
+    EXPECT_FALSE(ui.widget("X").selected);
+    EXPECT_NE(ui.widget("X").fill.a, 0);  // shown in the error colour
+
+    std::vector<platform::InputEvent> point = text("3.5");
+    point.insert(point.end(), enter.begin(), enter.end());
+    click_x({});
+    ui.push_events(point);  // in a later poll
+    drain();
+    EXPECT_EQ(node_3_x(), 3.5);
+}
+
+TEST_F(TypedFields, NoShortcutActsWhileAnEntryIsOpen) {
+    start_with_node_3();
+    const int ctrl = 2;  // the window system's Ctrl modifier bit
+    const struct {
+        const char* name;
+        std::vector<platform::InputEvent> keys;
+    } cases[] = {
+        {"N", tap(Key::N, 0, 'n')},    {"M", tap(Key::M, 0, 'm')},    {"S", tap(Key::S, 0, 's')},
+        {"L", tap(Key::L, 0, 'l')},    {"Q", tap(Key::Q, 0, 'q')},    {"1", tap(Key::Num1, 0, '1')},
+        {"2", tap(Key::Num2, 0, '2')}, {"3", tap(Key::Num3, 0, '3')}, {"4", tap(Key::Num4, 0, '4')},
+        {"V", tap(Key::V, 0, 'v')},    {"Delete", tap(Key::Delete)},  {"F5", tap(Key::F5)},
+        {"Ctrl+Z", tap(Key::Z, ctrl)}, {"Ctrl+Y", tap(Key::Y, ctrl)}, {"Ctrl+C", tap(Key::C, ctrl)},
+        {"Ctrl+V", tap(Key::V, ctrl)}, {"Ctrl+S", tap(Key::S, ctrl)}, {"Escape", tap(Key::Escape)},
+    };
+    // An edit for Ctrl+Z to undo: x = 5 typed into the field.
+    std::vector<platform::InputEvent> five = text("5");
+    const auto enter = tap(Key::Enter);
+    five.insert(five.end(), enter.begin(), enter.end());
+    click_x(five);
+    ASSERT_EQ(node_3_x(), 5.0);
+    const std::size_t messages = state.messages.entries().size();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WorkflowStage stage = state.stage;
+        const ToolKind tool = state.tools.tool.kind;
+        const std::uint64_t revision = state.model().revision();
+        const bool view_3d = state.view.view_3d;
+        click_x(c.keys);
+        EXPECT_EQ(state.stage, stage) << c.name;
+        EXPECT_EQ(state.tools.tool.kind, tool) << c.name;
+        EXPECT_EQ(state.view.view_3d, view_3d) << c.name;
+        EXPECT_EQ(state.model().revision(), revision) << c.name;
+        EXPECT_TRUE(state.selection.contains(SelectionItem::node(NodeId{3}))) << c.name;
+        EXPECT_EQ(state.messages.entries().size(), messages)
+            << c.name << ": " << testing::texts(state.messages).back();
+        EXPECT_FALSE(state.windows.pending_action) << c.name;
+        // Escape leaves the entry; any other key leaves it open until Escape.
+        if (std::string_view(c.name) != "Escape") {
+            EXPECT_TRUE(ui.widget("X").selected) << c.name;
+            ui.push_events(tap(Key::Escape));
+            drain();
+        }
+        EXPECT_FALSE(ui.widget("X").selected) << c.name;
+        EXPECT_EQ(node_3_x(), 5.0) << c.name;
+    }
+}
 
 TEST_F(AppFrames, TheTitleFollowsTheDocument) {
     start(frame_project());

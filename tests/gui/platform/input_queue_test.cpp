@@ -147,5 +147,35 @@ TEST(InputQueue, ABacklogBeyondTheLimitIsTakenAtOnce) {
     EXPECT_EQ(queue.take_frame().size(), 1u);
 }
 
+// A click and the keys typed after it in one poll: the press and the release each get a frame
+// of their own and the keys wait for the frame after the release, so the widgets handle the
+// click before any key is seen. Keys before a click keep their frame ahead of it.
+TEST(InputQueue, KeysAfterAClickWaitForTheFrameAfterIt) {
+    const MouseButtonEvent down{0, KeyAction::Press, 0};
+    const MouseButtonEvent up{0, KeyAction::Release, 0};
+    InputQueue queue;
+    for (const InputEvent& e : std::vector<InputEvent>{down, up, press(Key::Num3), CharEvent{'3'},
+                                                       release(Key::Num3), press(Key::F5)})
+        queue.push(e);
+    EXPECT_EQ(queue.take_frame(), (std::vector<InputEvent>{down}));
+    EXPECT_TRUE(queue.button_down(0));
+    EXPECT_EQ(queue.take_frame(), (std::vector<InputEvent>{up}));
+    EXPECT_FALSE(queue.button_down(0));
+    EXPECT_EQ(queue.take_frame(), (std::vector<InputEvent>{press(Key::Num3), CharEvent{'3'}}));
+    EXPECT_EQ(queue.take_frame(), (std::vector<InputEvent>{release(Key::Num3), press(Key::F5)}));
+    EXPECT_FALSE(queue.waiting());
+
+    // N typed, then a click: N's frame first, the click in the next one.
+    for (const InputEvent& e : std::vector<InputEvent>{press(Key::N), CharEvent{'n'}, down, up})
+        queue.push(e);
+    EXPECT_EQ(queue.take_frame(), (std::vector<InputEvent>{press(Key::N), CharEvent{'n'}}));
+    EXPECT_EQ(queue.take_frame(), (std::vector<InputEvent>{down}));
+    EXPECT_EQ(queue.take_frame(), (std::vector<InputEvent>{up}));
+    // Buttons outside the toolkit's array pass at once.
+    queue.push(MouseButtonEvent{7, KeyAction::Press, 0});
+    queue.push(MouseButtonEvent{7, KeyAction::Release, 0});
+    EXPECT_EQ(queue.take_frame().size(), 2u);
+}
+
 }  // namespace
 }  // namespace qv::gui::platform

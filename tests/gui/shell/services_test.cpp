@@ -15,5 +15,21 @@ TEST(ServicesTest, SystemServices) {
     EXPECT_FALSE(services.environment.get("QUILLVANE_SURELY_UNSET_VARIABLE"));
 }
 
+// TMPDIR alone names the temporary directory, also one that is missing; empty or unset gives /tmp.
+TEST(ServicesTest, TheTemporaryDirectoryIsTmpdirElseTmp) {
+    const struct {
+        std::optional<std::string> tmpdir;
+        std::filesystem::path expected;
+    } cases[] = {
+        {std::nullopt, "/tmp"},
+        {"", "/tmp"},
+        {"/work/missing/dir", "/work/missing/dir"},
+        {"/var//spool/./tmp", "/var/spool/tmp"},
+        {"scratch", std::filesystem::current_path() / "scratch"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(temp_directory_from(c.tmpdir), c.expected) << c.tmpdir.value_or("(unset)");
+}
+
 }  // namespace
 }  // namespace qv::gui

@@ -1,9 +1,16 @@
 #include "support/harness.hpp"
 
+#include "gui/app/app_ui.hpp"
+#include "gui/app/shortcuts.hpp"
 #include "gui/shell/unit_field.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
+
+#include <cctype>
+#include <cmath>
+#include <optional>
+#include <vector>
 
 namespace qv::gui::testing {
 namespace {
@@ -31,6 +38,103 @@ protected:
     double inertia = 8.36e-5;
     Response length_response;
 };
+
+// What a quick hand sends: each character as key press, character, key release (the window
+// system's key codes of letters and digits are their upper-case ASCII codes, "," is 44, "." 46),
+// then Enter. An empty text is a Backspace, which clears the selected text of the entry.
+std::vector<platform::InputEvent> typed(std::string_view text) {
+    using platform::KeyAction;
+    using platform::KeyEvent;
+    std::vector<platform::InputEvent> events;
+    const auto tap = [&](int key, std::optional<unsigned> c) {
+        events.push_back(KeyEvent{key, 0, KeyAction::Press, 0});
+        if (c) events.push_back(platform::CharEvent{*c});
+        events.push_back(KeyEvent{key, 0, KeyAction::Release, 0});
+    };
+    if (text.empty()) tap(key_index(Key::Backspace), std::nullopt);
+    for (const char c : text) tap(std::toupper(static_cast<unsigned char>(c)), static_cast<unsigned char>(c));
+    tap(key_index(Key::Enter), std::nullopt);
+    return events;
+}
+
+std::vector<platform::InputEvent> click_events() {
+    return {platform::MouseButtonEvent{0, platform::KeyAction::Press, 0},
+            platform::MouseButtonEvent{0, platform::KeyAction::Release, 0}};
+}
+
+// Every kind of number field, one click and the typed text at full speed, sent in the same poll
+// as the click or in the next frame: the value is the typed one in SI or stays, and no key of
+// the text ever reaches a shortcut ("3", "1", "m" and "e" are ones or lie near them).
+TEST(NumberFieldTyping, TypedTextsAreTakenOrRefusedAndNeverReachTheShortcuts) {
+    struct Kind {
+        const char* id;
+        double start;
+        unit_field::FieldFormat format;
+    };
+    unit_field::FieldFormat angle = unit_field::plain_format(1, 1.0, "\u00b0", false);
+    angle.min = -180.0;
+    angle.max = 180.0;
+    const Kind kinds[] = {
+        {"length", 1.0, unit_field::fixed_format(LengthUnit::M, 3)},
+        {"force", 1500.0, unit_field::fixed_format(ForceUnit::KN, 3)},
+        {"ratio", 0.3, unit_field::plain_format(3, 0.01)},
+        {"count", 4.0, unit_field::integer_format(1.0, 100.0, 0.2)},
+        {"angle", 10.0, angle},
+    };
+    const double same = std::nan("");  // the value stays
+    const struct {
+        const char* text;
+        double expected[5];  // per kind, SI
+    } inputs[] = {
+        {"3,5", {same, same, same, same, same}}, {"1,5e3", {same, same, same, same, same}},
+        {"3.5", {3.5, 3500.0, 3.5, same, 3.5}},  {"250mm", {0.25, same, same, same, same}},
+        {"2e", {same, same, same, same, same}},  {"", {same, same, same, same, same}},
+        {"7", {7.0, 7000.0, 7.0, 7.0, 7.0}},
+    };
+    for (const bool same_poll : {true, false}) {
+        for (const auto& input : inputs) {
+            for (std::size_t k = 0; k < std::size(kinds); ++k) {
+                const Kind& kind = kinds[k];
+                const std::string name = std::string(kind.id) + " \"" + input.text + "\"" +
+                                         (same_poll ? " with the click" : " after the click");
+                UiHarness ui;
+                double value = kind.start;
+                int shortcut_frames = 0;
+                ui.set_ui(in_window([&] {
+                    // The program's order: shortcuts first, only while no entry holds the keyboard.
+                    if (!ImGui::GetIO().WantTextInput) {
+                        FrameKeys keys = collect_frame_keys();
+                        if (!shortcut_commands(keys).empty()) ++shortcut_frames;
+                    }
+                    unit_field::quantity_field(kind.id, value, kind.format);
+                }));
+                ui.run_frames(2);
+                ui.move_pointer(ui.widget(kind.id).rect.center());
+                ui.frame();
+                std::vector<platform::InputEvent> events = click_events();
+                if (same_poll) {
+                    const auto text = typed(input.text);
+                    events.insert(events.end(), text.begin(), text.end());
+                }
+                ui.push_events(events);
+                for (int i = 0; i < 64 && ui.events_waiting(); ++i) ui.frame();
+                if (!same_poll) {
+                    ui.frame();
+                    ui.push_events(typed(input.text));
+                    for (int i = 0; i < 64 && ui.events_waiting(); ++i) ui.frame();
+                }
+                ui.run_frames(2);
+                const double expected = std::isnan(input.expected[k]) ? kind.start : input.expected[k];
+                EXPECT_DOUBLE_EQ(value, expected) << name;
+                EXPECT_EQ(shortcut_frames, 0) << name;
+                EXPECT_FALSE(ui.widget(kind.id).selected) << name << ": the entry stayed open";
+                // A refused text shows the field in the error colour.
+                const bool refused = std::isnan(input.expected[k]);
+                EXPECT_EQ(ui.widget(kind.id).fill.a != 0, refused) << name;
+            }
+        }
+    }
+}
 
 TEST_F(UnitFieldUiTest, ShownFieldsNeverRewriteTheirValues) {
     ui.run_frames(5);

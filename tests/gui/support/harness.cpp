@@ -109,12 +109,40 @@ void UiHarness::frame() { frame(ui_); }
 void UiHarness::frame(const std::function<void()>& ui) {
     ImGui::SetCurrentContext(context_);
     recorder_.begin_frame();
+    apply_queued();
     ImGui::NewFrame();
     if (ui) ui();
     ImGui::Render();
     ImGuiIO& io = ImGui::GetIO();
     io.MouseWheel = 0.0f;
     io.MouseWheelH = 0.0f;
+}
+
+void UiHarness::push_events(const std::vector<platform::InputEvent>& events) {
+    for (const platform::InputEvent& event : events) queue_.push(event);
+}
+
+void UiHarness::apply_queued() {
+    ImGuiIO& io = ImGui::GetIO();
+    for (const platform::InputEvent& event : queue_.take_frame()) {
+        if (const auto* key = std::get_if<platform::KeyEvent>(&event)) {
+            if (key->key < 0 || key->key >= platform::InputQueue::kKeyCount) continue;
+            if (key->action != platform::KeyAction::Repeat)
+                io.KeysDown[key->key] = key->action == platform::KeyAction::Press;
+            const auto down = [&](Key a, Key b) {
+                return io.KeysDown[key_index(a)] || io.KeysDown[key_index(b)];
+            };
+            io.KeyCtrl = down(Key::LeftControl, Key::RightControl);
+            io.KeyShift = down(Key::LeftShift, Key::RightShift);
+            io.KeyAlt = down(Key::LeftAlt, Key::RightAlt);
+            io.KeySuper = down(Key::LeftSuper, Key::RightSuper);
+        } else if (const auto* c = std::get_if<platform::CharEvent>(&event)) {
+            io.AddInputCharacter(c->codepoint);
+        } else if (const auto* b = std::get_if<platform::MouseButtonEvent>(&event)) {
+            if (b->button >= 0 && b->button < platform::InputQueue::kButtonCount)
+                io.MouseDown[b->button] = queue_.button_down(b->button);
+        }
+    }
 }
 
 void UiHarness::run_frames(int count) {

@@ -8,6 +8,7 @@
 //   ui.run_frames(2);
 //   ui.click("Save");
 
+#include "gui/platform/input_queue.hpp"
 #include "gui/platform/keys.hpp"
 #include "gui/shell/painter.hpp"
 #include "gui/shell/ui_recorder.hpp"
@@ -15,6 +16,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct ImGuiContext;
 struct ImFontAtlas;
@@ -67,6 +69,11 @@ public:
     void set_modifiers(Modifiers modifiers);
     void type_text(std::string_view utf8);
     void set_time_step(float seconds);
+    // Window-system events, as one poll delivers them: they pass the program's input queue, and
+    // each frame takes and applies what the queue hands out for it, as the window layer does.
+    void push_events(const std::vector<platform::InputEvent>& events);
+    // Whether events still wait in the queue.
+    bool events_waiting() const { return queue_.waiting(); }
     double time() const;
 
     // Scripted gestures, each running the frames it needs.
@@ -94,6 +101,9 @@ public:
 private:
     void begin_input();
 
+    void apply_queued();
+
+    platform::InputQueue queue_;
     ImGuiContext* context_ = nullptr;
     ImFontAtlas* own_atlas_ = nullptr;
     std::function<void()> ui_;
