@@ -10,8 +10,8 @@
 namespace qv::gui::fonts {
 
 // The atlas file in the user's cache directory: $XDG_CACHE_HOME/quillvane/font-atlas.bin, else
-// $HOME/.cache/quillvane/font-atlas.bin. Only absolute values count (a relative one is ignored,
-// as the base directory specification says); none when neither gives one.
+// $HOME/.cache/quillvane/font-atlas.bin. Only absolute values count (a relative one is ignored);
+// none when neither gives one.
 std::optional<std::filesystem::path> cache_path_from(const std::function<const char*(const char*)>& get_env);
 std::optional<std::filesystem::path> cache_path();
 

@@ -191,7 +191,7 @@ void write_cache(const ImFontAtlas& atlas, const std::filesystem::path& file, st
     const std::filesystem::path dir = file.parent_path();
     if (!std::filesystem::exists(dir, ec)) {
         std::filesystem::create_directories(dir, ec);
-        // A new cache directory of ours is private, as the base directory specification asks.
+        // A new cache directory of ours is readable by its owner only.
         if (!ec) std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
     }
     if (ec) {
