@@ -71,14 +71,14 @@ namespace units {
 
 // The unit formatters for the unit kinds: "12.500 kN", "0.0125 cm²".
 template <UnitKind Unit>
-std::string format_fixed(Unit unit, unsigned decimals, double si_value) {
-    return format_fixed(qv::DisplayUnit::factor(unit), qv::DisplayUnit::label(unit), decimals, si_value);
+std::string format_fixed(Unit unit, unsigned decimals, double value_si) {
+    return format_fixed(qv::DisplayUnit::factor(unit), qv::DisplayUnit::label(unit), decimals, value_si);
 }
 
 template <UnitKind Unit>
-std::string format_significant_with_unit(Unit unit, std::uint32_t digits, double si_value) {
+std::string format_significant_with_unit(Unit unit, std::uint32_t digits, double value_si) {
     return format_significant_with_unit(qv::DisplayUnit::factor(unit), qv::DisplayUnit::label(unit), digits,
-                                        si_value);
+                                        value_si);
 }
 
 }  // namespace units

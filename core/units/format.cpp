@@ -47,14 +47,14 @@ std::string format_significant(double value, std::uint32_t digits) {
     return strip_negative_zero(out);
 }
 
-std::string format_fixed(double factor, std::string_view label, unsigned decimals, double si_value) {
+std::string format_fixed(double factor, std::string_view label, unsigned decimals, double value_si) {
     const unsigned d = std::min(decimals, kMaxFixedDecimals);
-    return with_label(strip_negative_zero(text::fixed(si_value / factor, d)), label);
+    return with_label(strip_negative_zero(text::fixed(value_si / factor, d)), label);
 }
 
 std::string format_significant_with_unit(double factor, std::string_view label, std::uint32_t digits,
-                                         double si_value) {
-    return with_label(format_significant(si_value / factor, digits), label);
+                                         double value_si) {
+    return with_label(format_significant(value_si / factor, digits), label);
 }
 
 }  // namespace qv::units

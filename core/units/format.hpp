@@ -38,22 +38,22 @@ std::string strip_negative_zero(std::string_view text);
 
 // "{value} {label}" with the SI value divided by `factor` and written with exactly `decimals`
 // digits after the point (no point for 0), never as a signed zero. `decimals` is limited to 65535.
-std::string format_fixed(double factor, std::string_view label, unsigned decimals, double si_value);
+std::string format_fixed(double factor, std::string_view label, unsigned decimals, double value_si);
 
 // "{value} {label}" with format_significant of the SI value divided by `factor`.
 std::string format_significant_with_unit(double factor, std::string_view label, std::uint32_t digits,
-                                         double si_value);
+                                         double value_si);
 
 template <DisplayUnit U>
-std::string format_fixed(const U& unit, unsigned decimals, double si_value) {
+std::string format_fixed(const U& unit, unsigned decimals, double value_si) {
     return format_fixed(static_cast<double>(unit.factor()), std::string_view(unit.label()), decimals,
-                        si_value);
+                        value_si);
 }
 
 template <DisplayUnit U>
-std::string format_significant_with_unit(const U& unit, std::uint32_t digits, double si_value) {
+std::string format_significant_with_unit(const U& unit, std::uint32_t digits, double value_si) {
     return format_significant_with_unit(static_cast<double>(unit.factor()), std::string_view(unit.label()),
-                                        digits, si_value);
+                                        digits, value_si);
 }
 
 }  // namespace qv::units

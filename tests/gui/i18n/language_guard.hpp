@@ -1,6 +1,6 @@
 #pragma once
-// Makes a language current for one scope; English, the language every test starts in, is current
-// again when the scope ends, also when an assertion ends the test early.
+// Makes a language current for one scope; the language that was current before is current again
+// when the scope ends, also when an assertion ends the test early.
 
 #include "gui/i18n/i18n.hpp"
 
@@ -8,10 +8,15 @@ namespace qv::test {
 
 class LanguageGuard {
 public:
-    explicit LanguageGuard(i18n::Language language) { i18n::set_language(language); }
-    ~LanguageGuard() { i18n::set_language(i18n::Language::En); }
+    explicit LanguageGuard(i18n::Language language) : previous_(i18n::localizer().language()) {
+        i18n::set_language(language);
+    }
+    ~LanguageGuard() { i18n::set_language(previous_); }
     LanguageGuard(const LanguageGuard&) = delete;
     LanguageGuard& operator=(const LanguageGuard&) = delete;
+
+private:
+    i18n::Language previous_;
 };
 
 }  // namespace qv::test
