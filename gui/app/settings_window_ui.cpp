@@ -10,6 +10,7 @@
 #include "gui/shell/imgui_painter_ui.hpp"
 #include "gui/shell/labels.hpp"
 #include "gui/shell/theme_ui.hpp"
+#include "gui/shell/unit_field.hpp"
 #include "gui/shell/widgets.hpp"
 
 #include <imgui.h>
@@ -232,10 +233,12 @@ void buttons_tab(ThemeColors& colors, bool dark) {
             swatch_row(i18n::tr("settings-secondary"), colors.secondary, secondary_default(dark),
                        kSecondarySwatches);
             grid_label(i18n::tr("settings-dimming"));
-            float percent = colors.secondary_dimming * 100.0f;
+            double percent = static_cast<double>(colors.secondary_dimming) * 100.0;
             ImGui::SetNextItemWidth(200.0f);
-            if (ImGui::SliderFloat("##dimming", &percent, 0.0f, 100.0f, "%.0f %%"))
-                colors.secondary_dimming = percent / 100.0f;
+            if (unit_field::slider_field("dimming", percent, 0.0, 100.0, "%.0f %%",
+                                         unit_field::plain_format(0, 1.0, "%"))
+                    .changed)
+                colors.secondary_dimming = static_cast<float>(percent / 100.0);
             grid_label(i18n::tr("settings-preview"));
             settings::button_preview();
             ImGui::EndTable();

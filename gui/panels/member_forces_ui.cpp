@@ -3,6 +3,7 @@
 #include "gui/i18n/i18n.hpp"
 #include "gui/panels/details/details.hpp"
 #include "gui/shell/context_ui.hpp"
+#include "gui/shell/unit_field.hpp"
 #include "gui/shell/widgets.hpp"
 
 #include <imgui.h>
@@ -84,20 +85,12 @@ double station_picks(double t, double length_m, LengthUnit unit) {
     }
     const double length_display = display_length(length_m, unit);
     double x = t * length_display;
-    const double zero = 0.0;
     std::string format = "%.3f " + std::string(DisplayUnit::label(unit));
     ImGui::SetNextItemWidth(-1.0f);
-    if (ImGui::SliderScalar("##member_station", ImGuiDataType_Double, &x, &zero, &length_display,
-                            format.c_str()))
+    if (unit_field::slider_field("member_station", x, 0.0, length_display, format.c_str(),
+                                 unit_field::shown_format(unit, 3))
+            .changed)
         t = fraction_from_slider(t, x, length_display);
-    record_widget({"member_station",
-                   WidgetKind::QuantityField,
-                   last_item_rect(),
-                   true,
-                   ImGui::IsItemActive(),
-                   Color::transparent(),
-                   {0.0f, {}},
-                   format});
     return t;
 }
 

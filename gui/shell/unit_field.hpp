@@ -124,6 +124,12 @@ FieldFormat significant_format(Unit unit, double value_si) {
 // when the response reports a change.
 Response quantity_field(std::string_view id, double& value_si, const FieldFormat& format);
 
+// A toolkit slider over [`min`, `max`] (shown units) writing its value with `slider_format`
+// (printf form). A click or drag moves it; Ctrl+click opens the text entry of a field with
+// `format` (parser, shown number; factor ignored) in the same frame, as quantity_field does.
+Response slider_field(std::string_view id, double& shown, double min, double max, const char* slider_format,
+                      const FieldFormat& format);
+
 template <UnitKind Unit>
 Response unit_drag_value(std::string_view id, double& value_si, Unit unit, unsigned decimals) {
     return quantity_field(id, value_si, fixed_format(unit, decimals));

@@ -43,6 +43,47 @@ void open_entry(TextEntry& entry, double shown, const FieldFormat& format, ImGui
     GImGui->NavActivateFlags = ImGuiActivateFlags_PreferInput;
 }
 
+// One frame of an open entry: Enter or leaving it commits the text through `format.parse`, a
+// refused text keeps the value and marks the refusal, Escape leaves it unchanged.
+void run_entry(TextEntry& entry, const ImRect& bb, ImGuiID id, const char* label, double& value_si,
+               const FieldFormat& format, Response& response, double now) {
+    const bool entered =
+        ImGui::TempInputText(bb, id, label, entry.text.data(), static_cast<int>(entry.text.size()),
+                             ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_AutoSelectAll);
+    const bool active = ImGui::TempInputIsActive(id);
+    const bool left = !active;
+    const bool escaped = ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape));
+    response.hovered = ImGui::IsItemHovered();
+    response.active = active;
+    if (entered || (left && !escaped)) {
+        // A refused text keeps the value: the edit is dropped. So does an untouched one, so that
+        // opening and leaving the entry never rounds the value to what was shown.
+        if (entry.initial != entry.text.data()) {
+            if (const std::optional<double> typed = format.parse(entry.text.data())) {
+                value_si = clamp_shown(*typed, format) * format.factor;
+                response.changed = true;
+            } else {
+                entry.refused_at = now;
+                request_repaint(now + kRefusedSeconds);
+            }
+        }
+        entry.editing = false;
+    } else if (left) {
+        entry.editing = false;
+    }
+}
+
+// An entry the toolkit closed without its field seeing it (its window was hidden) starts again
+// from the value.
+void drop_lost_entry(TextEntry& entry, ImGuiID id) {
+    if (entry.editing && !ImGui::TempInputIsActive(id) && GImGui->ActiveIdPreviousFrame != id)
+        entry.editing = false;
+}
+
+TextEntry& entry_of(const std::string& id_text, ImGuiID imgui_id) {
+    return widget_memory().get_or(id_text + "#" + std::to_string(imgui_id), entry_key, TextEntry{});
+}
+
 }  // namespace
 
 Response quantity_field(std::string_view id, double& value_si, const FieldFormat& format) {
@@ -52,8 +93,7 @@ Response quantity_field(std::string_view id, double& value_si, const FieldFormat
     // The text input takes the item's id from the same label.
     constexpr const char* label = "##quantity";
     const ImGuiID imgui_id = ImGui::GetID(label);
-    TextEntry& entry =
-        widget_memory().get_or(id_text + "#" + std::to_string(imgui_id), entry_key, TextEntry{});
+    TextEntry& entry = entry_of(id_text, imgui_id);
     const double shown = value_si / format.factor;
     const float width = ImGui::CalcItemWidth();
     const ImGuiStyle& style = ImGui::GetStyle();
@@ -63,10 +103,7 @@ Response quantity_field(std::string_view id, double& value_si, const FieldFormat
     const double now = ImGui::GetTime();
     ImGui::ItemSize(size, style.FramePadding.y);
     if (ImGui::ItemAdd(bb, imgui_id)) {
-        // An entry the toolkit closed without this field seeing it (its window was hidden)
-        // starts again from the value.
-        if (entry.editing && !ImGui::TempInputIsActive(imgui_id) && GImGui->ActiveIdPreviousFrame != imgui_id)
-            entry.editing = false;
+        drop_lost_entry(entry, imgui_id);
         bool hovered = false;
         if (!entry.editing) {
             bool held = false;
@@ -116,33 +153,7 @@ Response quantity_field(std::string_view id, double& value_si, const FieldFormat
                 if (refused) request_repaint(entry.refused_at + kRefusedSeconds);
             }
         }
-        if (entry.editing) {
-            const bool entered = ImGui::TempInputText(
-                bb, imgui_id, label, entry.text.data(), static_cast<int>(entry.text.size()),
-                ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_AutoSelectAll);
-            const bool active = ImGui::TempInputIsActive(imgui_id);
-            const bool left = !active;
-            const bool escaped = ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape));
-            response.hovered = ImGui::IsItemHovered();
-            response.active = active;
-            if (entered || (left && !escaped)) {
-                // A refused text keeps the value: the edit is dropped. So does an untouched one,
-                // so that opening and leaving the entry never rounds the value to what was shown.
-                if (entry.initial != entry.text.data()) {
-                    if (const std::optional<double> typed = format.parse(entry.text.data())) {
-                        const double next = clamp_shown(*typed, format);
-                        value_si = next * format.factor;
-                        response.changed = true;
-                    } else {
-                        entry.refused_at = now;
-                        request_repaint(now + kRefusedSeconds);
-                    }
-                }
-                entry.editing = false;
-            } else if (left) {
-                entry.editing = false;
-            }
-        }
+        if (entry.editing) run_entry(entry, bb, imgui_id, label, value_si, format, response, now);
     }
     response.rect = {{bb.Min.x, bb.Min.y}, {bb.Max.x, bb.Max.y}};
     // An entry left by a click on another item commits while that item is already active; the
@@ -160,6 +171,68 @@ Response quantity_field(std::string_view id, double& value_si, const FieldFormat
                    refused ? UiPalette::for_ui().error : Color::transparent(),
                    {0.0f, Color::transparent()},
                    {}});
+    return response;
+}
+
+Response slider_field(std::string_view id, double& shown, double min, double max, const char* slider_format,
+                      const FieldFormat& format) {
+    Response response;
+    const std::string id_text(id);
+    ImGui::PushID(id_text.c_str());
+    constexpr const char* label = "##slider";
+    const ImGuiID imgui_id = ImGui::GetID(label);
+    TextEntry& entry = entry_of(id_text, imgui_id);
+    FieldFormat entry_format = format;
+    entry_format.factor = 1.0;
+    entry_format.min = std::max(format.min, min);
+    entry_format.max = std::min(format.max, max);
+    const double now = ImGui::GetTime();
+    drop_lost_entry(entry, imgui_id);
+    if (entry.editing) {
+        const ImVec2 pos = ImGui::GetCursorScreenPos();
+        const ImRect bb(pos, {pos.x + ImGui::CalcItemWidth(), pos.y + ImGui::GetFrameHeight()});
+        ImGui::ItemSize(bb.GetSize(), ImGui::GetStyle().FramePadding.y);
+        if (ImGui::ItemAdd(bb, imgui_id))
+            run_entry(entry, bb, imgui_id, label, shown, entry_format, response, now);
+    } else {
+        const double before = shown;
+        const bool refused = now - entry.refused_at < kRefusedSeconds;
+        if (refused)
+            ImGui::PushStyleColor(ImGuiCol_FrameBg, to_imvec4(UiPalette::for_ui().error.scaled(0.35f)));
+        // The toolkit's own Ctrl+click entry drops characters it does not expect (a decimal
+        // comma among them) before any parser sees them; the field's entry takes its place.
+        response.changed = ImGui::SliderScalar(label, ImGuiDataType_Double, &shown, &min, &max, slider_format,
+                                               ImGuiSliderFlags_NoInput | ImGuiSliderFlags_AlwaysClamp);
+        if (refused) {
+            ImGui::PopStyleColor();
+            request_repaint(entry.refused_at + kRefusedSeconds);
+        }
+        response.hovered = ImGui::IsItemHovered();
+        response.active = ImGui::IsItemActive();
+        if (ImGui::IsItemActivated() && ImGui::GetIO().KeyCtrl) {
+            shown = before;
+            response.changed = false;
+            ImGui::ClearActiveID();
+            open_entry(entry, shown, entry_format, imgui_id);
+            const ImRect bb = GImGui->LastItemData.Rect;
+            run_entry(entry, bb, imgui_id, label, shown, entry_format, response, now);
+        }
+    }
+    response.rect = {{GImGui->LastItemData.Rect.Min.x, GImGui->LastItemData.Rect.Min.y},
+                     {GImGui->LastItemData.Rect.Max.x, GImGui->LastItemData.Rect.Max.y}};
+    if (response.changed && (GImGui->ActiveId == imgui_id || GImGui->ActiveId == 0))
+        ImGui::MarkItemEdited(imgui_id);
+    ImGui::PopID();
+    const bool enabled = (GImGui->CurrentItemFlags & ImGuiItemFlags_Disabled) == 0;
+    const bool refused = now - entry.refused_at < kRefusedSeconds;
+    record_widget({id_text,
+                   WidgetKind::QuantityField,
+                   response.rect,
+                   enabled,
+                   entry.editing,
+                   refused ? UiPalette::for_ui().error : Color::transparent(),
+                   {0.0f, Color::transparent()},
+                   slider_format});
     return response;
 }
 

@@ -54,10 +54,12 @@ void controls(ResultsViewSettings& view, std::optional<double> auto_scale, const
     repair_source(view, model);
     if (shows_source_row(model)) source_row(view, model, source_closed_text(view, model));
     if (shows_diagram_size(view)) {
-        float size = static_cast<float>(view.diagram_size);
+        double size = view.diagram_size;
         ImGui::SetNextItemWidth(std::max(60.0f, ImGui::GetContentRegionAvail().x * 0.6f));
-        if (ImGui::SliderFloat("##diagram_size", &size, kMinDiagramSize, kMaxDiagramSize, "%.2f"))
-            view.diagram_size = static_cast<double>(size);
+        if (unit_field::slider_field("diagram_size", size, kMinDiagramSize, kMaxDiagramSize, "%.2f",
+                                     unit_field::plain_format(2, 0.01))
+                .changed)
+            view.diagram_size = size;
         ImGui::SameLine();
         ImGui::TextUnformatted(i18n::tr("results-diagram-size").c_str());
     }

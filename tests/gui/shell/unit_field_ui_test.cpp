@@ -136,6 +136,69 @@ TEST(NumberFieldTyping, TypedTextsAreTakenOrRefusedAndNeverReachTheShortcuts) {
     }
 }
 
+// A slider's Ctrl+click entry reads the text with the field's parser (a comma is refused, not
+// dropped) and holds the value to the slider's range; the keys never reach a shortcut, and the
+// click itself does not move the slider. A plain click moves it and opens no entry.
+TEST(SliderFieldTyping, CtrlClickEntryTakesOrRefusesTheTypedText) {
+    const double same = std::nan("");
+    const struct {
+        const char* text;
+        double expected;
+    } inputs[] = {{"3,5", same}, {"35", 35.0}, {"35 %", 35.0}, {"250", 100.0}, {"abc", same}, {"", same}};
+    const auto slider_at = [](const RecordedWidget& w, float fraction) {
+        return Vec2{w.rect.min.x + fraction * w.rect.width(), w.rect.center().y};
+    };
+    for (const bool same_poll : {true, false}) {
+        for (const auto& input : inputs) {
+            const std::string name =
+                std::string("\"") + input.text + "\"" + (same_poll ? " with the click" : " after the click");
+            UiHarness ui;
+            double value = 50.0;
+            int shortcut_frames = 0;
+            ui.set_ui(in_window([&] {
+                if (!ImGui::GetIO().WantTextInput) {
+                    FrameKeys keys = collect_frame_keys();
+                    if (!shortcut_commands(keys).empty()) ++shortcut_frames;
+                }
+                unit_field::slider_field("dimming", value, 0.0, 100.0, "%.0f %%",
+                                         unit_field::plain_format(0, 1.0, "%"));
+            }));
+            ui.run_frames(2);
+            ui.move_pointer(slider_at(ui.widget("dimming"), 0.8f));
+            ui.frame();
+            // Ctrl held over the click, released before the text.
+            const int ctrl = key_index(Key::LeftControl);
+            std::vector<platform::InputEvent> events = {
+                platform::KeyEvent{ctrl, 0, platform::KeyAction::Press, 0}};
+            for (const auto& click : click_events()) events.push_back(click);
+            events.push_back(platform::KeyEvent{ctrl, 0, platform::KeyAction::Release, 0});
+            if (same_poll) {
+                const auto text = typed(input.text);
+                events.insert(events.end(), text.begin(), text.end());
+            }
+            ui.push_events(events);
+            for (int i = 0; i < 64 && ui.events_waiting(); ++i) ui.frame();
+            if (!same_poll) {
+                ui.frame();
+                EXPECT_EQ(value, 50.0) << name << ": the click moved the slider";
+                ui.push_events(typed(input.text));
+                for (int i = 0; i < 64 && ui.events_waiting(); ++i) ui.frame();
+            }
+            ui.run_frames(2);
+            EXPECT_DOUBLE_EQ(value, std::isnan(input.expected) ? 50.0 : input.expected) << name;
+            EXPECT_EQ(shortcut_frames, 0) << name;
+            EXPECT_FALSE(ui.widget("dimming").selected) << name << ": the entry stayed open";
+            EXPECT_EQ(ui.widget("dimming").fill.a != 0, std::isnan(input.expected)) << name;
+
+            // A plain click moves the slider to where it was clicked and opens no entry.
+            ASSERT_TRUE(ui.click_at(slider_at(ui.widget("dimming"), 0.25f)));
+            ui.run_frames(2);
+            EXPECT_NEAR(value, 25.0, 3.0) << name;
+            EXPECT_FALSE(ui.widget("dimming").selected) << name;
+        }
+    }
+}
+
 TEST_F(UnitFieldUiTest, ShownFieldsNeverRewriteTheirValues) {
     ui.run_frames(5);
     EXPECT_EQ(length, 1.0 / 3.0);  // shown as 0.333 m, not rounded
