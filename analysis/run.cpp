@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace qv::analysis {
@@ -48,26 +49,39 @@ RunResult run_with_order(const Model& model, std::span<const LoadCaseId> load_ca
         if (const auto combination = model.load_combination_by_id(id))
             for (const CombinationFactor& term : (*combination)->factors) needed.insert(term.load_case_id);
 
-    if (needed.empty())
-        if (auto factorized = problem->ensure_factorized(); !factorized)
-            return std::unexpected(fem_error(std::nullopt, factorized.error()));
+    // Without a case to solve a failed factorisation is the run's; else it comes with the first
+    // solve, after the failures of that case's loads.
+    const auto factorized = problem->factorize_lean(model);
+    if (needed.empty() && !factorized) return std::unexpected(fem_error(std::nullopt, factorized.error()));
 
     AnalysisResults results;
     std::map<LoadCaseId, CaseSolution> solutions;
     if (combinations.empty()) {
         // Every solve first, then the factor (the largest block of memory) freed, then the
-        // results built. A failure is the one the case-by-case order meets first: the build of an
-        // earlier case before the solve or check of a later one.
+        // solutions recovered and checked, then the results built. A failure is the one the
+        // case-by-case order meets first: the build of an earlier case before the solve,
+        // recovery or check of a later one.
+        std::vector<std::pair<LoadCaseId, StaticProblem::FreeSolution>> free;
+        std::optional<AnalysisError> failure;
+        for (LoadCaseId id : needed) {
+            auto solution = problem->solve_free(model, id);
+            if (!solution) {
+                failure = fem_error(AnalysisTarget::load_case(id), solution.error());
+                break;
+            }
+            free.emplace_back(id, std::move(*solution));
+        }
+        problem->release_factorization();
         struct Solved {
             LoadCaseId id;
             CaseSolution solution;
             EquilibriumCheck check;
         };
         std::vector<Solved> solved;
-        std::optional<AnalysisError> failure;
-        for (LoadCaseId id : needed) {
+        for (auto& [id, free_solution] : free) {
             const AnalysisTarget target = AnalysisTarget::load_case(id);
-            auto solution = problem->solve_load_case(model, id);
+            auto solution = problem->recover(std::move(free_solution));
+            free_solution = StaticProblem::FreeSolution{};
             if (!solution) {
                 failure = fem_error(target, solution.error());
                 break;
@@ -80,7 +94,7 @@ RunResult run_with_order(const Model& model, std::span<const LoadCaseId> load_ca
             }
             solved.push_back({id, std::move(*solution), check});
         }
-        problem->release_factorization();
+        free = {};
         for (Solved& s : solved) {
             const AnalysisTarget target = AnalysisTarget::load_case(s.id);
             auto built = build_case_results(model, *problem, target, s.solution, s.check, warnings);

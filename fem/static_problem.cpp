@@ -8,6 +8,7 @@
 #include <utility>
 #include <variant>
 
+#include "core/assert.hpp"
 #include "core/model/model.hpp"
 #include "core/model/section_properties.hpp"
 #include "fem/assembly/global.hpp"
@@ -171,6 +172,22 @@ std::expected<const Factorization*, FemError> StaticProblem::factorization() con
     return std::get<std::unique_ptr<Factorization>>(cell.value).get();
 }
 
+std::expected<void, FemError> StaticProblem::factorize_lean(const Model& model) {
+    if (model.revision() != revision_)
+        return std::unexpected(FemError::ModelChanged{revision_, model.revision()});
+    if (cached_factorization_->value.index() != 0) return ensure_factorized();
+    std::vector<ElementData>().swap(elements_);
+    dof_map_.index.clear();
+    const auto factorized = ensure_factorized();
+    for (std::size_t i = 0; i < dof_map_.dofs.size(); ++i)
+        dof_map_.index.emplace_hint(dof_map_.index.end(), dof_map_.dofs[i], i);
+    // The same model revision gives the same elements as build did.
+    auto elements = static_problem::build_elements(model);
+    QV_ASSERT(elements.has_value(), "the elements of the model the problem was built from");
+    elements_ = std::move(*elements);
+    return factorized;
+}
+
 void StaticProblem::release_factorization() { cached_factorization_ = std::make_unique<FactorizationCell>(); }
 
 std::expected<void, FemError> StaticProblem::ensure_factorized() const {
@@ -180,6 +197,13 @@ std::expected<void, FemError> StaticProblem::ensure_factorized() const {
 
 std::expected<CaseSolution, FemError> StaticProblem::solve_load_case(const Model& model,
                                                                      LoadCaseId load_case) const {
+    auto solved = solve_free(model, load_case);
+    if (!solved) return std::unexpected(solved.error());
+    return recover(std::move(*solved));
+}
+
+std::expected<StaticProblem::FreeSolution, FemError> StaticProblem::solve_free(const Model& model,
+                                                                               LoadCaseId load_case) const {
     if (model.revision() != revision_)
         return std::unexpected(FemError::ModelChanged{revision_, model.revision()});
     // The factor first, so that the load vectors do not add to the peak of its build; its failure
@@ -194,11 +218,15 @@ std::expected<CaseSolution, FemError> StaticProblem::solve_load_case(const Model
     const auto rhs = BlockPartition::effective_free_load(*blocks_, split->f_free, split->u_constrained);
     if (!rhs) return std::unexpected(rhs.error());
     if (!factor) return std::unexpected(factor.error());
-    const auto u_f = (*factor)->solve(*rhs);
+    auto u_f = (*factor)->solve(*rhs);
     if (!u_f)
         return std::unexpected(FemError::from_solver_error(u_f.error(), dof_map_.dofs, partition_.free));
-    return recovery::recover(dof_map_, elements_, std::move(loads->element_loads), partition_, *blocks_,
-                             *split, *u_f);
+    return FreeSolution{std::move(loads->element_loads), std::move(*split), std::move(*u_f)};
+}
+
+std::expected<CaseSolution, FemError> StaticProblem::recover(FreeSolution solution) const {
+    return recovery::recover(dof_map_, elements_, std::move(solution.element_loads), partition_, *blocks_,
+                             solution.split, solution.u_free);
 }
 
 }  // namespace qv

@@ -30,6 +30,11 @@ public:
     // handed out again (as a copy) on every later call. Safe to call from two threads.
     std::expected<const Factorization*, FemError> factorization() const;
     std::expected<void, FemError> ensure_factorized() const;
+    // ensure_factorized with the element data and the dof map's index freed while the factor is
+    // built (they are most of the memory besides it), then built again from the model, so that
+    // the problem is as before. Fails with ModelChanged for another revision of the model, else
+    // as ensure_factorized. Not while another thread uses the problem.
+    std::expected<void, FemError> factorize_lean(const Model& model);
     // Frees the kept factorisation (the largest block of memory of an analysis) once no more
     // solves are due; a later call of factorization computes it again. Not while another thread
     // uses the problem.
@@ -37,6 +42,18 @@ public:
 
     // One load case on the model the problem was built from (same revision, else ModelChanged).
     std::expected<CaseSolution, FemError> solve_load_case(const Model& model, LoadCaseId load_case) const;
+
+    // solve_load_case in two steps, so that the factor can be freed before the recovery: the free
+    // displacements with the loads they solve, then the complete solution from them. Together
+    // they give what solve_load_case gives, and fail as it fails.
+    struct FreeSolution {
+        std::vector<ElementLoad> element_loads;
+        SplitLoad split;
+        std::vector<double> u_free;
+    };
+    std::expected<FreeSolution, FemError> solve_free(const Model& model, LoadCaseId load_case) const;
+    // Needs no factorisation. Consumes the solution's loads.
+    std::expected<CaseSolution, FemError> recover(FreeSolution solution) const;
 
     const DofMap& dof_map() const { return dof_map_; }
     const std::vector<ElementData>& elements() const { return elements_; }
