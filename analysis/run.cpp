@@ -5,6 +5,7 @@
 #include "analysis/second_order.hpp"
 #include "core/model/model.hpp"
 #include "core/validation/validate.hpp"
+#include "fem/allocator.hpp"
 #include "fem/recovery.hpp"
 #include "fem/static_problem.hpp"
 #include "fem/superpose.hpp"
@@ -40,7 +41,7 @@ RunResult run_with_order(const Model& model, std::span<const LoadCaseId> load_ca
     if (order == AnalysisOrder::SecondOrder)
         return run_second_order(model, load_cases, combinations, warnings);
 
-    auto problem = StaticProblem::build(model);
+    auto problem = StaticProblem::build_in_order(model);
     if (!problem) return std::unexpected(fem_error(std::nullopt, problem.error()));
 
     std::set<LoadCaseId> needed(load_cases.begin(), load_cases.end());
@@ -49,29 +50,41 @@ RunResult run_with_order(const Model& model, std::span<const LoadCaseId> load_ca
         if (const auto combination = model.load_combination_by_id(id))
             for (const CombinationFactor& term : (*combination)->factors) needed.insert(term.load_case_id);
 
-    // Without a case to solve a failed factorisation is the run's; else it comes with the first
-    // solve, after the failures of that case's loads.
-    const auto factorized = problem->factorize_lean(model);
-    if (needed.empty() && !factorized) return std::unexpected(fem_error(std::nullopt, factorized.error()));
+    if (needed.empty())
+        if (auto factorized = problem->ensure_factorized(); !factorized)
+            return std::unexpected(fem_error(std::nullopt, factorized.error()));
 
     AnalysisResults results;
     std::map<LoadCaseId, CaseSolution> solutions;
     if (combinations.empty()) {
-        // Every solve first, then the factor (the largest block of memory) freed, then the
-        // solutions recovered and checked, then the results built. A failure is the one the
-        // case-by-case order meets first: the build of an earlier case before the solve,
-        // recovery or check of a later one.
+        // The loads of every case, then the element data set aside while the factor is built
+        // and used, then the solutions recovered and checked, then the results built. A failure
+        // is the one the case-by-case order meets first: the build of an earlier case before the
+        // loads, solve, recovery or check of a later one.
         std::vector<std::pair<LoadCaseId, StaticProblem::FreeSolution>> free;
         std::optional<AnalysisError> failure;
         for (LoadCaseId id : needed) {
-            auto solution = problem->solve_free(model, id);
-            if (!solution) {
-                failure = fem_error(AnalysisTarget::load_case(id), solution.error());
+            auto loads = problem->case_loads(model, id);
+            if (!loads) {
+                failure = fem_error(AnalysisTarget::load_case(id), loads.error());
                 break;
             }
-            free.emplace_back(id, std::move(*solution));
+            free.emplace_back(id, std::move(*loads));
         }
+        problem->set_elements_aside();
+        for (std::size_t k = 0; k < free.size(); ++k) {
+            if (auto solved = problem->solve_free(free[k].second); !solved) {
+                failure = fem_error(AnalysisTarget::load_case(free[k].first), solved.error());
+                free.resize(k);
+                break;
+            }
+        }
+        // The factor's pages go back to the system, so that what is built next faults in only
+        // what it uses instead of the pages handed back while the factor was built.
         problem->release_factorization();
+        memory::return_free_pages();
+        if (auto restored = problem->restore_elements(model); !restored)
+            return std::unexpected(fem_error(std::nullopt, restored.error()));
         struct Solved {
             LoadCaseId id;
             CaseSolution solution;
@@ -95,6 +108,8 @@ RunResult run_with_order(const Model& model, std::span<const LoadCaseId> load_ca
             solved.push_back({id, std::move(*solution), check});
         }
         free = {};
+        // The results need the elements alone.
+        problem->release_blocks();
         for (Solved& s : solved) {
             const AnalysisTarget target = AnalysisTarget::load_case(s.id);
             auto built = build_case_results(model, *problem, target, s.solution, s.check, warnings);

@@ -5,7 +5,9 @@
 # not a floating-point number must still be identical, and two numbers a, b of the same place
 # may differ by |a − b| <= T × scale, where scale is the largest magnitude of that kind of value
 # in the same section of the old output: a kind is the label of its line (or of the last labelled
-# line, for the segment lines of a polynomial) with its column. Prints the first differences and
+# line, for the segment lines of a polynomial) with its column; the ratios of an equilibrium line
+# (relative force and moment, algebraic residual, tolerance) are measured against at least 1, the
+# scale of a ratio, as the residual is rounding noise. Prints the first differences and
 # the number of values that differ at all; fails when the outputs do not agree.
 set -eu
 usage() {
@@ -82,6 +84,7 @@ if len(old) != len(new):
     print(f"line counts differ: {len(old)} and {len(new)}")
     sys.exit(1)
 scale = {}
+ratio_columns = range(8, 12)  # equilibrium: relative force, relative moment, residual, tolerance
 for _, words in old:
     for _, v, kind in words:
         if v is not None and abs(v) == abs(v):
@@ -98,7 +101,10 @@ for n, ((line_a, a), (line_b, b)) in enumerate(zip(old, new), 1):
             problem = True
             continue
         differing += 1
-        if abs(va - vb) > tolerance * scale.get(kind, 0.0):
+        size = scale.get(kind, 0.0)
+        if kind[1] == "equilibrium" and kind[2] in ratio_columns:
+            size = max(size, 1.0)
+        if abs(va - vb) > tolerance * size:
             problem = True
     if problem:
         failed = True

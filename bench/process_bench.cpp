@@ -122,6 +122,7 @@ void load_only(benchmark::State& state) { measure(state, true); }
 
 BENCHMARK(whole_process)
     ->Arg(10)
+    ->Arg(50)
     ->Arg(100)
     ->Arg(200)
     ->Unit(benchmark::kMillisecond)

@@ -17,7 +17,8 @@
 namespace qv {
 
 class Model;
-class LinearSolver;
+class SparseCholeskySolver;
+class CholeskyFactor;
 class Factorization;
 
 class StaticProblem {
@@ -25,35 +26,52 @@ public:
     // Elements of every member in ascending id, the dof map, the partition and the blocks.
     // Does not factorise. Fails on the first member that cannot become an element.
     static std::expected<StaticProblem, FemError> build(const Model& model);
+    // build with the free list in the order the factorisation eliminates the dofs, K_ff laid out
+    // for it (BlockPartition::build_in_order), so that the factor is built from K_ff in place,
+    // without a copy. Displacements, reactions and forces are bit for bit those of build, and so
+    // are the failures; only the rounding of the residuals differs. Where the direct assembly does
+    // not apply, build.
+    static std::expected<StaticProblem, FemError> build_in_order(const Model& model);
 
     // The factorisation of K_ff, computed on first need and kept; a failure is kept too and
     // handed out again (as a copy) on every later call. Safe to call from two threads.
     std::expected<const Factorization*, FemError> factorization() const;
     std::expected<void, FemError> ensure_factorized() const;
-    // ensure_factorized with the element data and the dof map's index freed while the factor is
-    // built (they are most of the memory besides it), then built again from the model, so that
-    // the problem is as before. Fails with ModelChanged for another revision of the model, else
-    // as ensure_factorized. Not while another thread uses the problem.
-    std::expected<void, FemError> factorize_lean(const Model& model);
     // Frees the kept factorisation (the largest block of memory of an analysis) once no more
     // solves are due; a later call of factorization computes it again. Not while another thread
     // uses the problem.
     void release_factorization();
 
+    // Frees the stiffness blocks once no more solves or recoveries are due (blocks() is then
+    // empty); the elements, the dof map and the partition stay. Not while another thread uses the
+    // problem.
+    void release_blocks();
+
     // One load case on the model the problem was built from (same revision, else ModelChanged).
     std::expected<CaseSolution, FemError> solve_load_case(const Model& model, LoadCaseId load_case) const;
 
-    // solve_load_case in two steps, so that the factor can be freed before the recovery: the free
-    // displacements with the loads they solve, then the complete solution from them. Together
-    // they give what solve_load_case gives, and fail as it fails.
+    // solve_load_case in three steps, so that the factorisation and the element data need not be
+    // held at once: the loads of the case (from the element data), its free displacements (from
+    // the factorisation), then the complete solution (from the element data). Together they give
+    // what solve_load_case gives, and fail as it fails, in that order.
     struct FreeSolution {
         std::vector<ElementLoad> element_loads;
         SplitLoad split;
-        std::vector<double> u_free;
+        std::vector<double> rhs;     // F_f − K_fc·u_c
+        std::vector<double> u_free;  // empty until solve_free
     };
-    std::expected<FreeSolution, FemError> solve_free(const Model& model, LoadCaseId load_case) const;
-    // Needs no factorisation. Consumes the solution's loads.
+    std::expected<FreeSolution, FemError> case_loads(const Model& model, LoadCaseId load_case) const;
+    std::expected<void, FemError> solve_free(FreeSolution& solution) const;
+    // Consumes the solution's loads.
     std::expected<CaseSolution, FemError> recover(FreeSolution solution) const;
+
+    // Frees the element data and the dof map's index (with K, most of the memory besides the
+    // factorisation) until restore_elements builds them again from the model; meanwhile only
+    // factorization, solve_free and release_factorization may be used. restore_elements fails
+    // with ModelChanged for another revision of the model. Not while another thread uses the
+    // problem.
+    void set_elements_aside();
+    std::expected<void, FemError> restore_elements(const Model& model);
 
     const DofMap& dof_map() const { return dof_map_; }
     const std::vector<ElementData>& elements() const { return elements_; }
@@ -68,6 +86,12 @@ public:
 private:
     struct FactorizationCell;
     StaticProblem();
+    // The free list in ascending order (partition_.free unless build_in_order reordered it).
+    std::vector<std::size_t> ascending_free() const;
+    // A solver error about positions of K_ff as the ascending free list numbers them.
+    SolverError in_ascending_order(SolverError error) const;
+    // The failure of the factorisation of K_ff in ascending order (build_in_order).
+    FemError ascending_failure(const SolverError& in_order) const;
 
     DofMap dof_map_;
     std::vector<ElementData> elements_;
@@ -75,7 +99,12 @@ private:
     // On the heap, so that its address survives moves of the problem: the factorisation reads
     // K_ff from here instead of keeping a copy.
     std::unique_ptr<BlockPartition> blocks_;
-    std::unique_ptr<LinearSolver> solver_;
+    std::unique_ptr<SparseCholeskySolver> solver_;
+    // build_in_order: the position of each free dof in the ascending free list, else empty.
+    std::vector<std::size_t> ascending_position_;
+    // build_in_order: the ordering and symbolic analysis of K_ff, until the factorisation.
+    mutable std::unique_ptr<CholeskyFactor> analysis_;
+    bool elements_aside_ = false;
     std::uint64_t revision_ = 0;
     std::unique_ptr<FactorizationCell> cached_factorization_;
 };

@@ -102,8 +102,10 @@ class DirectAssembly {
 public:
     static std::optional<std::expected<BlockPartition, FemError>> build(std::span<const ElementData> elements,
                                                                         const DofMap& map,
-                                                                        const DofPartition& partition) {
+                                                                        const DofPartition& partition,
+                                                                        bool in_order = false) {
         DirectAssembly a(partition);
+        a.in_order_ = in_order;
         if (!a.usable(partition)) return std::nullopt;
         try {
             if (auto r = a.gather_element_dofs(elements, map); !r) {
@@ -116,6 +118,22 @@ public:
         } catch (const std::bad_alloc&) {
             return std::expected<BlockPartition, FemError>(
                 std::unexpected(FemError::SparseAssembly{FemError::SparseAssembly::Kind::OutOfMemory}));
+        }
+    }
+
+    // The pattern of K_ff alone; empty where build does not apply or fails.
+    static std::optional<BlockPartition::Pattern> free_pattern(std::span<const ElementData> elements,
+                                                               const DofMap& map,
+                                                               const DofPartition& partition) {
+        DirectAssembly a(partition);
+        if (!a.usable(partition)) return std::nullopt;
+        try {
+            if (!a.gather_element_dofs(elements, map)) return std::nullopt;
+            a.pattern_only_ = true;
+            a.build_pattern(partition);
+            return BlockPartition::Pattern{std::move(a.blocks_[0].starts), std::move(a.blocks_[0].rows)};
+        } catch (const std::bad_alloc&) {
+            return std::nullopt;
         }
     }
 
@@ -279,22 +297,27 @@ private:
         for (Block& b : blocks_) {
             for (std::size_t j = 0; j < b.ncols; ++j) b.starts[j + 1] += b.starts[j];
             const std::size_t nnz = b.starts[b.ncols];
+            if (pattern_only_ && &b != &blocks_[0]) continue;
             b.rows.reserve(nnz);
-            b.values.reserve(nnz);
             memory::advise_huge_pages(b.rows.data(), nnz * sizeof(std::size_t));
-            memory::advise_huge_pages(b.values.data(), nnz * sizeof(double));
             b.rows.resize(nnz);
+            if (pattern_only_) continue;
+            b.values.reserve(nnz);
+            memory::advise_huge_pages(b.values.data(), nnz * sizeof(double));
             b.values.assign(nnz, -0.0);
         }
         std::fill(mark.begin(), mark.end(), none);
         for (std::size_t side = 0; side < 2; ++side)
             for (std::size_t j = 0; j < columns[side].size(); ++j) {
+                if (pattern_only_ && side == 1) break;
                 std::size_t fill[2] = {blocks_[side].starts[j], blocks_[2 + side].starts[j]};
                 for_each_coupled(columns[side][j], mark, [&](std::size_t r) {
                     const Position& pr = positions_[r];
+                    if (pattern_only_ && pr.constrained) return;
                     blocks_[pr.constrained * 2 + side].rows[fill[pr.constrained]++] = pr.index;
                 });
                 for (std::size_t b : {side, 2 + side}) {
+                    if (pattern_only_ && b != 0) continue;
                     std::size_t* first = blocks_[b].rows.data() + blocks_[b].starts[j];
                     std::size_t* last = blocks_[b].rows.data() + blocks_[b].starts[j + 1];
                     for (std::size_t* i = first + 1; i < last; ++i)
@@ -304,8 +327,16 @@ private:
     }
 
     void add(std::size_t row, std::size_t column, double value) {
-        const Position& r = positions_[row];
-        const Position& c = positions_[column];
+        const Position* r = &positions_[row];
+        const Position* c = &positions_[column];
+        // In order: a value of K_ff's upper triangle in ascending dof order goes to the lower
+        // triangle of the reordered block, which the factor reads, and one of the lower to the upper.
+        if (in_order_ && !r->constrained && !c->constrained && (row <= column) != (r->index >= c->index))
+            std::swap(r, c);
+        add_at(*r, *c, value);
+    }
+
+    void add_at(const Position& r, const Position& c, double value) {
         Block& b = blocks_[block_of(r, c)];
         const auto first = b.rows.begin() + static_cast<std::ptrdiff_t>(b.starts[c.index]);
         const auto last = b.rows.begin() + static_cast<std::ptrdiff_t>(b.starts[c.index + 1]);
@@ -360,7 +391,9 @@ private:
     std::vector<std::array<std::size_t, 6>> dofs_;
     std::vector<std::size_t> incident_starts_, incident_;
     Block blocks_[4];
-    bool checking_ = false;  // refill: entries are looked for, not assumed
+    bool checking_ = false;      // refill: entries are looked for, not assumed
+    bool in_order_ = false;      // build_in_order
+    bool pattern_only_ = false;  // free_pattern: the rows of K_ff, no values
     bool missing_ = false;
 };
 
@@ -401,6 +434,22 @@ std::expected<BlockPartition, FemError> BlockPartition::build(std::span<const El
     return build_with(
         partition, [&](StiffnessSink& sink) { return ElementData::assemble_stiffness(elements, map, sink); },
         true, 36 * elements.size());
+}
+
+std::optional<BlockPartition::Pattern> BlockPartition::free_pattern(std::span<const ElementData> elements,
+                                                                    const DofMap& map,
+                                                                    const DofPartition& partition) {
+    if (partition.free.size() + partition.constrained.size() != map.size()) return std::nullopt;
+    return DirectAssembly::free_pattern(elements, map, partition);
+}
+
+std::optional<std::expected<BlockPartition, FemError>> BlockPartition::build_in_order(
+    std::span<const ElementData> elements, const DofMap& map, const DofPartition& partition) {
+    const std::size_t n = partition.free.size() + partition.constrained.size();
+    if (n != map.size())
+        return std::expected<BlockPartition, FemError>(
+            std::unexpected(FemError::DimensionMismatch{SizeCheck::PartitionSize, map.size(), n}));
+    return DirectAssembly::build(elements, map, partition, true);
 }
 
 std::expected<BlockPartition, FemError> BlockPartition::rebuild(std::span<const ElementData> elements,

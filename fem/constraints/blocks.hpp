@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <expected>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -39,6 +40,23 @@ struct BlockPartition {
     // ("partition size") when the partition does not cover the map, or the assembly's error.
     static std::expected<BlockPartition, FemError> build(std::span<const ElementData> elements,
                                                          const DofMap& map, const DofPartition& partition);
+
+    // The compressed-column pattern of the K_ff build makes (column starts, rows); empty where
+    // build would not assemble directly: turned support axes, a partition that is not a
+    // permutation of the map's indices, or a missing dof.
+    struct Pattern {
+        std::vector<std::size_t> col_starts, rows;
+    };
+    static std::optional<Pattern> free_pattern(std::span<const ElementData> elements, const DofMap& map,
+                                               const DofPartition& partition);
+
+    // build for a partition whose free list is in the order of elimination of K_ff (it need not
+    // ascend), laid out for a factor that reads K_ff's lower triangle: the upper triangle of K_ff
+    // in ascending dof order (what the factor reads of an ascending partition's K_ff) lands in the
+    // lower triangle, its lower triangle in the upper. Each stored value is the sum build forms for
+    // its position. Empty where free_pattern is.
+    static std::optional<std::expected<BlockPartition, FemError>> build_in_order(
+        std::span<const ElementData> elements, const DofMap& map, const DofPartition& partition);
 
     // What build gives, filled into the arrays of `previous` (consumed) when its pattern is the
     // one build would make, as for the tangent stiffness of every pass of an iteration over the
