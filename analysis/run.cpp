@@ -5,7 +5,6 @@
 #include "analysis/second_order.hpp"
 #include "core/model/model.hpp"
 #include "core/validation/validate.hpp"
-#include "fem/allocator.hpp"
 #include "fem/recovery.hpp"
 #include "fem/static_problem.hpp"
 #include "fem/superpose.hpp"
@@ -57,10 +56,10 @@ RunResult run_with_order(const Model& model, std::span<const LoadCaseId> load_ca
     AnalysisResults results;
     std::map<LoadCaseId, CaseSolution> solutions;
     if (combinations.empty()) {
-        // The loads of every case, then the element data set aside while the factor is built
-        // and used, then the solutions recovered and checked, then the results built. A failure
-        // is the one the case-by-case order meets first: the build of an earlier case before the
-        // loads, solve, recovery or check of a later one.
+        // The loads of every case, then the solves, then the factor (the largest block of
+        // memory) freed, then the solutions recovered and checked, then the results built. A
+        // failure is the one the case-by-case order meets first: the build of an earlier case
+        // before the loads, solve, recovery or check of a later one.
         std::vector<std::pair<LoadCaseId, StaticProblem::FreeSolution>> free;
         std::optional<AnalysisError> failure;
         for (LoadCaseId id : needed) {
@@ -71,7 +70,6 @@ RunResult run_with_order(const Model& model, std::span<const LoadCaseId> load_ca
             }
             free.emplace_back(id, std::move(*loads));
         }
-        problem->set_elements_aside();
         for (std::size_t k = 0; k < free.size(); ++k) {
             if (auto solved = problem->solve_free(free[k].second); !solved) {
                 failure = fem_error(AnalysisTarget::load_case(free[k].first), solved.error());
@@ -79,12 +77,7 @@ RunResult run_with_order(const Model& model, std::span<const LoadCaseId> load_ca
                 break;
             }
         }
-        // The factor's pages go back to the system, so that what is built next faults in only
-        // what it uses instead of the pages handed back while the factor was built.
         problem->release_factorization();
-        memory::return_free_pages();
-        if (auto restored = problem->restore_elements(model); !restored)
-            return std::unexpected(fem_error(std::nullopt, restored.error()));
         struct Solved {
             LoadCaseId id;
             CaseSolution solution;

@@ -12,9 +12,4 @@ namespace qv::memory {
 // more. Without glibc it does nothing.
 void keep_freed_memory();
 
-// Hands the whole pages of the freed memory kept in the process back to the system (they are
-// faulted in again when used), so that a large block allocated next does not add to the pages
-// still held where smaller blocks were freed. Without glibc it does nothing.
-void return_free_pages();
-
 }  // namespace qv::memory

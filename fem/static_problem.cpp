@@ -13,7 +13,6 @@
 #include "core/assert.hpp"
 #include "core/model/model.hpp"
 #include "core/model/section_properties.hpp"
-#include "fem/allocator.hpp"
 #include "fem/assembly/global.hpp"
 #include "fem/node_table.hpp"
 #include "fem/solvers/sparse.hpp"
@@ -183,22 +182,23 @@ std::expected<StaticProblem, FemError> StaticProblem::build_in_order(const Model
     p.partition_ = DofPartition::build(model, p.dof_map_);
     p.solver_ = std::make_unique<SparseCholeskySolver>();
     std::optional<CholeskyFactor> analysis;
-    if (auto pattern = BlockPartition::free_pattern(p.elements_, p.dof_map_, p.partition_))
-        analysis = CholeskyFactor::analyse_pattern(p.partition_.free.size(), pattern->col_starts,
-                                                   pattern->rows, p.solver_->kernel);
-    if (analysis) {
+    const auto ordering =
+        [&](const BlockPartition::Pattern& pattern) -> std::optional<std::vector<std::size_t>> {
+        analysis = CholeskyFactor::analyse_pattern(p.partition_.free.size(), pattern.col_starts, pattern.rows,
+                                                   p.solver_->kernel);
+        if (!analysis) return std::nullopt;
         const std::span<const std::int64_t> order = analysis->permutation();
-        DofPartition ordered = p.partition_;
-        for (std::size_t k = 0; k < order.size(); ++k)
-            ordered.free[k] = p.partition_.free[static_cast<std::size_t>(order[k])];
-        // Any failure of the direct assembly is left to build, which reports it.
-        if (auto blocks = BlockPartition::build_in_order(p.elements_, p.dof_map_, ordered);
-            blocks && *blocks) {
-            p.partition_ = std::move(ordered);
-            p.ascending_position_.assign(order.begin(), order.end());
-            p.blocks_ = std::make_unique<BlockPartition>(std::move(**blocks));
-            p.analysis_ = std::make_unique<CholeskyFactor>(std::move(*analysis));
-        }
+        return std::vector<std::size_t>(order.begin(), order.end());
+    };
+    // Any failure of the direct assembly is left to build, which reports it.
+    DofPartition ordered = p.partition_;
+    if (auto blocks = BlockPartition::build_in_order(p.elements_, p.dof_map_, ordered, ordering);
+        blocks && *blocks) {
+        const std::span<const std::int64_t> order = analysis->permutation();
+        p.partition_ = std::move(ordered);
+        p.ascending_position_.assign(order.begin(), order.end());
+        p.blocks_ = std::make_unique<BlockPartition>(std::move(**blocks));
+        p.analysis_ = std::make_unique<CholeskyFactor>(std::move(*analysis));
     }
     if (!p.blocks_) {
         auto blocks = BlockPartition::build(p.elements_, p.dof_map_, p.partition_);
@@ -297,27 +297,6 @@ std::expected<const Factorization*, FemError> StaticProblem::factorization() con
     return std::get<std::unique_ptr<Factorization>>(cell.value).get();
 }
 
-void StaticProblem::set_elements_aside() {
-    std::vector<ElementData>().swap(elements_);
-    dof_map_.index.clear();
-    elements_aside_ = true;
-    memory::return_free_pages();
-}
-
-std::expected<void, FemError> StaticProblem::restore_elements(const Model& model) {
-    if (!elements_aside_) return {};
-    if (model.revision() != revision_)
-        return std::unexpected(FemError::ModelChanged{revision_, model.revision()});
-    for (std::size_t i = 0; i < dof_map_.dofs.size(); ++i)
-        dof_map_.index.emplace_hint(dof_map_.index.end(), dof_map_.dofs[i], i);
-    // The same model revision gives the same elements as build did.
-    auto elements = static_problem::build_elements(model);
-    QV_ASSERT(elements.has_value(), "the elements of the model the problem was built from");
-    elements_ = std::move(*elements);
-    elements_aside_ = false;
-    return {};
-}
-
 void StaticProblem::release_blocks() {
     release_factorization();
     analysis_.reset();
@@ -344,7 +323,6 @@ std::expected<CaseSolution, FemError> StaticProblem::solve_load_case(const Model
 
 std::expected<StaticProblem::FreeSolution, FemError> StaticProblem::case_loads(const Model& model,
                                                                                LoadCaseId load_case) const {
-    QV_ASSERT(!elements_aside_, "the element data at hand");
     if (model.revision() != revision_)
         return std::unexpected(FemError::ModelChanged{revision_, model.revision()});
     auto loads = global::load_vector(model, load_case, elements_, dof_map_);
@@ -371,7 +349,6 @@ std::expected<void, FemError> StaticProblem::solve_free(FreeSolution& solution) 
 }
 
 std::expected<CaseSolution, FemError> StaticProblem::recover(FreeSolution solution) const {
-    QV_ASSERT(!elements_aside_, "the element data at hand");
     return recovery::recover(dof_map_, elements_, std::move(solution.element_loads), partition_, *blocks_,
                              solution.split, solution.u_free);
 }

@@ -50,9 +50,9 @@ public:
     // One load case on the model the problem was built from (same revision, else ModelChanged).
     std::expected<CaseSolution, FemError> solve_load_case(const Model& model, LoadCaseId load_case) const;
 
-    // solve_load_case in three steps, so that the factorisation and the element data need not be
-    // held at once: the loads of the case (from the element data), its free displacements (from
-    // the factorisation), then the complete solution (from the element data). Together they give
+    // solve_load_case in three steps, so that the factorisation can be freed before the
+    // recovery: the loads of the case (from the element data), its free displacements (from the
+    // factorisation), then the complete solution (from the element data). Together they give
     // what solve_load_case gives, and fail as it fails, in that order.
     struct FreeSolution {
         std::vector<ElementLoad> element_loads;
@@ -64,14 +64,6 @@ public:
     std::expected<void, FemError> solve_free(FreeSolution& solution) const;
     // Consumes the solution's loads.
     std::expected<CaseSolution, FemError> recover(FreeSolution solution) const;
-
-    // Frees the element data and the dof map's index (with K, most of the memory besides the
-    // factorisation) until restore_elements builds them again from the model; meanwhile only
-    // factorization, solve_free and release_factorization may be used. restore_elements fails
-    // with ModelChanged for another revision of the model. Not while another thread uses the
-    // problem.
-    void set_elements_aside();
-    std::expected<void, FemError> restore_elements(const Model& model);
 
     const DofMap& dof_map() const { return dof_map_; }
     const std::vector<ElementData>& elements() const { return elements_; }
@@ -104,7 +96,6 @@ private:
     std::vector<std::size_t> ascending_position_;
     // build_in_order: the ordering and symbolic analysis of K_ff, until the factorisation.
     mutable std::unique_ptr<CholeskyFactor> analysis_;
-    bool elements_aside_ = false;
     std::uint64_t revision_ = 0;
     std::unique_ptr<FactorizationCell> cached_factorization_;
 };

@@ -81,16 +81,12 @@ TEST(StaticProblemInOrder, SolvesAsTheAscendingBuild) {
             ASSERT_TRUE(direct.has_value()) << to_string(direct.error());
             expect_same(*direct, *expected);
 
-            // In steps, with the element data set aside while the factor is used.
+            // In steps, with the factor freed before the recovery.
             in_order->release_factorization();
             auto loads = in_order->case_loads(model, LoadCaseId{c});
             ASSERT_TRUE(loads.has_value());
-            in_order->set_elements_aside();
             ASSERT_TRUE(in_order->solve_free(*loads).has_value());
             in_order->release_factorization();
-            ASSERT_TRUE(in_order->restore_elements(model).has_value());
-            EXPECT_EQ(in_order->elements(), ascending->elements());
-            EXPECT_EQ(in_order->dof_map(), ascending->dof_map());
             const auto stepped = in_order->recover(std::move(*loads));
             ASSERT_TRUE(stepped.has_value());
             expect_same(*stepped, *expected);
@@ -135,18 +131,6 @@ TEST(StaticProblemInOrder, FailsAsTheAscendingBuild) {
         EXPECT_EQ(actual.error(), expected.error());
         EXPECT_EQ(to_string(actual.error()), to_string(expected.error()));
     }
-}
-
-TEST(StaticProblemInOrder, RestoreRefusesAnotherRevision) {
-    ModelBuilder b(kE, kA, kI);
-    b.node(1, 0, 0).node(2, 3, 0).member(1, 1, 2).fixed(1).load_case(1).nodal_load(1, 1, 2, 0, -1);
-    auto problem = StaticProblem::build_in_order(b.model);
-    ASSERT_TRUE(problem.has_value());
-    problem->set_elements_aside();
-    b.fixed(2);
-    const auto restored = problem->restore_elements(b.model);
-    ASSERT_FALSE(restored.has_value());
-    EXPECT_TRUE(restored.error().is<FemError::ModelChanged>());
 }
 
 }  // namespace
