@@ -133,13 +133,12 @@ public:
             a.pattern_only_ = true;
             a.build_pattern(partition);
             a.pattern_only_ = false;
-            const BlockPartition::Pattern ascending{std::move(a.blocks_[0].starts),
-                                                    std::move(a.blocks_[0].rows)};
+            BlockPartition::Pattern ascending{std::move(a.blocks_[0].starts), std::move(a.blocks_[0].rows)};
             a.blocks_[0] = Block{};
             const auto order = ordering(ascending);
             if (!order || !a.reorder_free(partition, *order)) return std::nullopt;
             a.in_order_ = true;
-            a.build_pattern_in_order(partition, ascending, *order);
+            a.build_pattern_in_order(partition, std::move(ascending), *order);
             a.add_values(elements, partition);
             auto blocks = a.finish();
             if (!blocks) return std::nullopt;
@@ -357,7 +356,7 @@ private:
     // The pattern of the blocks after reorder_free: K_ff renumbered from its ascending pattern
     // (taking the columns in the new order leaves the rows of every column ascending), K_fc and
     // K_cc from the constrained columns, K_cf as the transpose of K_fc.
-    void build_pattern_in_order(const DofPartition& p, const BlockPartition::Pattern& ascending,
+    void build_pattern_in_order(const DofPartition& p, BlockPartition::Pattern ascending,
                                 std::span<const std::size_t> order) {
         const std::size_t sizes[4][2] = {{nf_, nf_}, {nf_, nc_}, {nc_, nf_}, {nc_, nc_}};
         for (std::size_t b = 0; b < 4; ++b) {
@@ -369,13 +368,18 @@ private:
         const auto& starts = ascending.col_starts;
         for (std::size_t k = 0; k < nf_; ++k)
             ff.starts[k + 1] = ff.starts[k] + (starts[order[k] + 1] - starts[order[k]]);
-        allocate(ff, true);
+        allocate(ff, false);
         {
             std::vector<std::size_t> fill(ff.starts.begin(), ff.starts.end() - 1);
             for (std::size_t k = 0; k < nf_; ++k)
                 for (std::size_t q = starts[order[k]]; q < starts[order[k] + 1]; ++q)
                     ff.rows[fill[positions_[p.free[ascending.rows[q]]].index]++] = k;
         }
+        // The ascending pattern freed before the values are allocated, which can take its memory.
+        ascending = {};
+        ff.values.reserve(ff.rows.size());
+        memory::advise_huge_pages(ff.values.data(), ff.rows.size() * sizeof(double));
+        ff.values.assign(ff.rows.size(), -0.0);
 
         std::vector<std::size_t> mark(n_, none);
         for (std::size_t j = 0; j < nc_; ++j)
