@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace qv::analysis {
@@ -39,7 +40,7 @@ RunResult run_with_order(const Model& model, std::span<const LoadCaseId> load_ca
     if (order == AnalysisOrder::SecondOrder)
         return run_second_order(model, load_cases, combinations, warnings);
 
-    auto problem = StaticProblem::build(model);
+    auto problem = StaticProblem::build_in_order(model);
     if (!problem) return std::unexpected(fem_error(std::nullopt, problem.error()));
 
     std::set<LoadCaseId> needed(load_cases.begin(), load_cases.end());
@@ -55,19 +56,38 @@ RunResult run_with_order(const Model& model, std::span<const LoadCaseId> load_ca
     AnalysisResults results;
     std::map<LoadCaseId, CaseSolution> solutions;
     if (combinations.empty()) {
-        // Every solve first, then the factor (the largest block of memory) freed, then the
-        // results built. A failure is the one the case-by-case order meets first: the build of an
-        // earlier case before the solve or check of a later one.
+        // The loads of every case, then the solves, then the factor (the largest block of
+        // memory) freed, then the solutions recovered and checked, then the results built. A
+        // failure is the one the case-by-case order meets first: the build of an earlier case
+        // before the loads, solve, recovery or check of a later one.
+        std::vector<std::pair<LoadCaseId, StaticProblem::FreeSolution>> free;
+        std::optional<AnalysisError> failure;
+        for (LoadCaseId id : needed) {
+            auto loads = problem->case_loads(model, id);
+            if (!loads) {
+                failure = fem_error(AnalysisTarget::load_case(id), loads.error());
+                break;
+            }
+            free.emplace_back(id, std::move(*loads));
+        }
+        for (std::size_t k = 0; k < free.size(); ++k) {
+            if (auto solved = problem->solve_free(free[k].second); !solved) {
+                failure = fem_error(AnalysisTarget::load_case(free[k].first), solved.error());
+                free.resize(k);
+                break;
+            }
+        }
+        problem->release_factorization();
         struct Solved {
             LoadCaseId id;
             CaseSolution solution;
             EquilibriumCheck check;
         };
         std::vector<Solved> solved;
-        std::optional<AnalysisError> failure;
-        for (LoadCaseId id : needed) {
+        for (auto& [id, free_solution] : free) {
             const AnalysisTarget target = AnalysisTarget::load_case(id);
-            auto solution = problem->solve_load_case(model, id);
+            auto solution = problem->recover(std::move(free_solution));
+            free_solution = StaticProblem::FreeSolution{};
             if (!solution) {
                 failure = fem_error(target, solution.error());
                 break;
@@ -80,7 +100,9 @@ RunResult run_with_order(const Model& model, std::span<const LoadCaseId> load_ca
             }
             solved.push_back({id, std::move(*solution), check});
         }
-        problem->release_factorization();
+        free = {};
+        // The results need the elements alone.
+        problem->release_blocks();
         for (Solved& s : solved) {
             const AnalysisTarget target = AnalysisTarget::load_case(s.id);
             auto built = build_case_results(model, *problem, target, s.solution, s.check, warnings);

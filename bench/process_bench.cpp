@@ -86,7 +86,10 @@ const fs::path& temporary_directory() {
     return directory.path;
 }
 
-void measure(benchmark::State& state, bool load_only) {
+enum class Run { Analysis, LoadOnly, SecondOrder, Buckling };
+
+void measure(benchmark::State& state, Run what) {
+    const bool load_only = what == Run::LoadOnly;
     const int n = static_cast<int>(state.range(0));
     const fs::path file = temporary_directory() / ("portal-" + std::to_string(n) + ".json");
     if (!fs::exists(file) && !run_driver({"--write", std::to_string(n), file.string()}).ok) {
@@ -96,8 +99,10 @@ void measure(benchmark::State& state, bool load_only) {
     const fs::path output = temporary_directory() / "load.txt";
     double peak = 0.0, load_growth = 0.0, cpu = 0.0;
     for (auto _ : state) {
-        const ChildRun run =
-            load_only ? run_driver({"--load", file.string()}, output) : run_driver({file.string()});
+        const ChildRun run = load_only                  ? run_driver({"--load", file.string()}, output)
+                             : what == Run::SecondOrder ? run_driver({"--second-order", file.string()})
+                             : what == Run::Buckling    ? run_driver({"--buckling", file.string()})
+                                                        : run_driver({file.string()});
         if (!run.ok) {
             state.SkipWithError("the driver failed");
             break;
@@ -117,11 +122,15 @@ void measure(benchmark::State& state, bool load_only) {
     if (load_only) state.counters["load_per_file"] = load_growth / file_bytes;
 }
 
-void whole_process(benchmark::State& state) { measure(state, false); }
-void load_only(benchmark::State& state) { measure(state, true); }
+void whole_process(benchmark::State& state) { measure(state, Run::Analysis); }
+void load_only(benchmark::State& state) { measure(state, Run::LoadOnly); }
+// Second order and buckling (10 modes, 4 parts per member) in a fresh process.
+void second_order_process(benchmark::State& state) { measure(state, Run::SecondOrder); }
+void buckling_process(benchmark::State& state) { measure(state, Run::Buckling); }
 
 BENCHMARK(whole_process)
     ->Arg(10)
+    ->Arg(50)
     ->Arg(100)
     ->Arg(200)
     ->Unit(benchmark::kMillisecond)
@@ -139,6 +148,22 @@ BENCHMARK(load_only)
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(second_order_process)
+    ->Arg(10)
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(buckling_process)
+    ->Arg(10)
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

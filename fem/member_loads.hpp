@@ -4,6 +4,7 @@
 // Member axes: x from the start node (0) to the end node (L), y is x turned by +90°.
 // Positions are distances in m from the start node; moments are counter-clockwise positive.
 
+#include <array>
 #include <expected>
 #include <map>
 #include <span>
@@ -91,8 +92,8 @@ namespace member_loads {
 std::vector<double> breakpoints(std::span<const LoadPiece> pieces, double length);
 
 struct LinearIntensity {
-    std::vector<double> qx;  // [c0, c1] in powers of (x − a)
-    std::vector<double> qy;
+    std::array<double, 2> qx;  // [c0, c1] in powers of (x − a)
+    std::array<double, 2> qy;
 };
 
 // The summed distributed intensity of every piece that strictly covers the probe b,

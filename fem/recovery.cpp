@@ -97,6 +97,32 @@ private:
     std::vector<std::pair<double, MemberLoadIntegral>> cache_;
 };
 
+// A·x with the columns taken in ascending order of the dofs the free list gives them, so that
+// every sum is the same whatever the order of the list (StaticProblem::build_in_order).
+std::expected<std::vector<double>, FemError> multiply_in_dof_order(const SparseMatrix& a,
+                                                                   std::span<const double> x,
+                                                                   std::span<const std::size_t> free,
+                                                                   std::size_t n) {
+    if (x.size() != a.ncols() || free.size() != a.ncols() || std::is_sorted(free.begin(), free.end()))
+        return assembly::sparse::multiply(a, x);
+    constexpr std::size_t none = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> column(n, none);
+    for (std::size_t k = 0; k < free.size(); ++k) {
+        if (free[k] >= n) return assembly::sparse::multiply(a, x);
+        column[free[k]] = k;
+    }
+    std::vector<double> y(a.nrows(), 0.0);
+    const auto starts = a.col_starts();
+    const auto rows = a.row_indices();
+    const auto values = a.values();
+    for (const std::size_t j : column) {
+        if (j == none) continue;
+        const double xj = x[j];
+        for (std::size_t p = starts[j]; p < starts[j + 1]; ++p) y[rows[p]] += values[p] * xj;
+    }
+    return y;
+}
+
 }  // namespace
 
 std::expected<LoadScale, FemError> load_scale(const DofMap& map, const DofPartition& partition,
@@ -206,7 +232,7 @@ std::expected<CaseSolution, FemError> recover(const DofMap& map, std::span<const
     for (std::size_t g = 0; g < n; ++g)
         if (!std::isfinite(u[g])) return std::unexpected(non_finite(g, map.dofs[g]));
 
-    auto r_c = assembly::sparse::multiply(blocks.k_cf, u_free);
+    auto r_c = multiply_in_dof_order(blocks.k_cf, u_free, partition.free, n);
     if (!r_c) return std::unexpected(r_c.error());
     const auto k_cc_u = assembly::sparse::multiply(blocks.k_cc, split.u_constrained);
     if (!k_cc_u) return std::unexpected(k_cc_u.error());

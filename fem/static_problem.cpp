@@ -1,5 +1,6 @@
 #include "fem/static_problem.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -7,12 +8,15 @@
 #include <mutex>
 #include <utility>
 #include <variant>
+#include <vector>
 
+#include "core/assert.hpp"
 #include "core/model/model.hpp"
 #include "core/model/section_properties.hpp"
 #include "fem/assembly/global.hpp"
 #include "fem/node_table.hpp"
 #include "fem/solvers/sparse.hpp"
+#include "fem/solvers/sparse_factor.hpp"
 
 namespace qv {
 
@@ -25,6 +29,17 @@ StaticProblem::StaticProblem() = default;
 StaticProblem::StaticProblem(StaticProblem&&) noexcept = default;
 StaticProblem& StaticProblem::operator=(StaticProblem&&) noexcept = default;
 StaticProblem::~StaticProblem() = default;
+
+namespace {
+
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+}  // namespace
 
 namespace static_problem {
 namespace {
@@ -158,17 +173,134 @@ std::expected<StaticProblem, FemError> StaticProblem::build(const Model& model) 
     return p;
 }
 
+std::expected<StaticProblem, FemError> StaticProblem::build_in_order(const Model& model) {
+    StaticProblem p;
+    auto elements = static_problem::build_elements(model);
+    if (!elements) return std::unexpected(elements.error());
+    p.elements_ = std::move(*elements);
+    p.dof_map_ = DofMap::build(p.elements_);
+    p.partition_ = DofPartition::build(model, p.dof_map_);
+    p.solver_ = std::make_unique<SparseCholeskySolver>();
+    std::optional<CholeskyFactor> analysis;
+    const auto ordering =
+        [&](const BlockPartition::Pattern& pattern) -> std::optional<std::vector<std::size_t>> {
+        analysis = CholeskyFactor::analyse_pattern(p.partition_.free.size(), pattern.col_starts, pattern.rows,
+                                                   p.solver_->kernel);
+        if (!analysis) return std::nullopt;
+        const std::span<const std::int64_t> order = analysis->permutation();
+        return std::vector<std::size_t>(order.begin(), order.end());
+    };
+    // Any failure of the direct assembly is left to build, which reports it.
+    DofPartition ordered = p.partition_;
+    if (auto blocks = BlockPartition::build_in_order(p.elements_, p.dof_map_, ordered, ordering);
+        blocks && *blocks) {
+        const std::span<const std::int64_t> order = analysis->permutation();
+        p.partition_ = std::move(ordered);
+        p.ascending_position_.assign(order.begin(), order.end());
+        p.blocks_ = std::make_unique<BlockPartition>(std::move(**blocks));
+        p.analysis_ = std::make_unique<CholeskyFactor>(std::move(*analysis));
+    }
+    if (!p.blocks_) {
+        auto blocks = BlockPartition::build(p.elements_, p.dof_map_, p.partition_);
+        if (!blocks) return std::unexpected(blocks.error());
+        p.blocks_ = std::make_unique<BlockPartition>(std::move(*blocks));
+    }
+    p.solver_ = std::make_unique<SparseCholeskySolver>();
+    p.revision_ = model.revision();
+    p.cached_factorization_ = std::make_unique<FactorizationCell>();
+    return p;
+}
+
+std::vector<std::size_t> StaticProblem::ascending_free() const {
+    if (ascending_position_.empty()) return partition_.free;
+    std::vector<std::size_t> free(ascending_position_.size());
+    for (std::size_t k = 0; k < free.size(); ++k) free[ascending_position_[k]] = partition_.free[k];
+    return free;
+}
+
+SolverError StaticProblem::in_ascending_order(SolverError error) const {
+    if (ascending_position_.empty()) return error;
+    const auto at = [&](std::size_t i) {
+        return i < ascending_position_.size() ? ascending_position_[i] : i;
+    };
+    using S = SolverError;
+    std::visit(Overloaded{
+                   [&](S::NonFiniteStiffness& e) {
+                       e = {at(e.row), at(e.col)};
+                   },
+                   [&](S::NotSymmetric& e) {
+                       e = {std::min(at(e.row), at(e.col)), std::max(at(e.row), at(e.col))};
+                   },
+                   [&](S::NonFiniteRhs& e) { e.index = at(e.index); },
+                   [&](S::NonFiniteSolution& e) { e.index = at(e.index); },
+                   [&](S::Singular& e) {
+                       for (std::size_t& i : e.diagnosis.dofs) i = at(i);
+                       std::sort(e.diagnosis.dofs.begin(), e.diagnosis.dofs.end());
+                   },
+                   [](auto&) {},
+               },
+               error.detail);
+    return error;
+}
+
+FemError StaticProblem::ascending_failure(const SolverError& in_order) const {
+    // K_ff and the free list in ascending order, as build makes them, factorised as build's
+    // problem would be: the same failure, named the same way. Only on failure, so the copy is
+    // no concern.
+    const std::size_t nf = ascending_position_.size();
+    const std::vector<std::size_t> free = ascending_free();
+    const SparseMatrix& k_ff = blocks_->k_ff;
+    std::vector<Triplet> entries;
+    entries.reserve(k_ff.nnz());
+    for (std::size_t j = 0; j < k_ff.ncols(); ++j) {
+        const auto rows = k_ff.column_rows(j);
+        const auto values = k_ff.column_values(j);
+        for (std::size_t q = 0; q < rows.size(); ++q) {
+            const std::size_t a = ascending_position_[rows[q]], b = ascending_position_[j];
+            // The lower triangle holds the ascending upper one (BlockPartition::build_in_order).
+            const bool upper = rows[q] >= j;
+            entries.push_back({upper ? std::min(a, b) : std::max(a, b),
+                               upper ? std::max(a, b) : std::min(a, b), values[q]});
+        }
+    }
+    auto ascending = assembly::sparse::from_triplets(nf, nf, entries);
+    if (ascending) {
+        entries = {};
+        auto f = solver_->factorize(*ascending);
+        if (!f) return FemError::from_solver_error(f.error(), dof_map_.dofs, free);
+    }
+    return FemError::from_solver_error(in_ascending_order(in_order), dof_map_.dofs, free);
+}
+
 std::expected<const Factorization*, FemError> StaticProblem::factorization() const {
     FactorizationCell& cell = *cached_factorization_;
     std::call_once(cell.once, [&] {
-        auto f = solver_->factorize_referencing(blocks_->k_ff);
+        // The analysis of the build serves the first factorisation; a later one (after
+        // release_factorization) analyses K_ff again, in the order of elimination already.
+        if (!ascending_position_.empty() && !analysis_)
+            if (auto again = CholeskyFactor::analyse_in_order(blocks_->k_ff, solver_->kernel))
+                analysis_ = std::make_unique<CholeskyFactor>(std::move(*again));
+        std::expected<std::unique_ptr<Factorization>, SolverError> f =
+            ascending_position_.empty() ? solver_->factorize_referencing(blocks_->k_ff)
+            : analysis_ ? solver_->factorize_in_order_referencing(blocks_->k_ff, std::move(*analysis_))
+                        : std::expected<std::unique_ptr<Factorization>, SolverError>(std::unexpected(
+                              SolverError{SolverError::Backend{"symbolic factorization: OutOfMemory"}}));
+        analysis_.reset();
         if (f)
             cell.value = std::move(*f);
+        else if (!ascending_position_.empty())
+            cell.value = ascending_failure(f.error());
         else
             cell.value = FemError::from_solver_error(f.error(), dof_map_.dofs, partition_.free);
     });
     if (const auto* error = std::get_if<FemError>(&cell.value)) return std::unexpected(*error);
     return std::get<std::unique_ptr<Factorization>>(cell.value).get();
+}
+
+void StaticProblem::release_blocks() {
+    release_factorization();
+    analysis_.reset();
+    *blocks_ = BlockPartition{};
 }
 
 void StaticProblem::release_factorization() { cached_factorization_ = std::make_unique<FactorizationCell>(); }
@@ -180,25 +312,45 @@ std::expected<void, FemError> StaticProblem::ensure_factorized() const {
 
 std::expected<CaseSolution, FemError> StaticProblem::solve_load_case(const Model& model,
                                                                      LoadCaseId load_case) const {
-    if (model.revision() != revision_)
-        return std::unexpected(FemError::ModelChanged{revision_, model.revision()});
     // The factor first, so that the load vectors do not add to the peak of its build; its failure
     // still counts only after those of the loads.
-    const auto factor = factorization();
+    if (model.revision() == revision_) (void)factorization();
+    auto solution = case_loads(model, load_case);
+    if (!solution) return std::unexpected(solution.error());
+    if (auto solved = solve_free(*solution); !solved) return std::unexpected(solved.error());
+    return recover(std::move(*solution));
+}
+
+std::expected<StaticProblem::FreeSolution, FemError> StaticProblem::case_loads(const Model& model,
+                                                                               LoadCaseId load_case) const {
+    if (model.revision() != revision_)
+        return std::unexpected(FemError::ModelChanged{revision_, model.revision()});
     auto loads = global::load_vector(model, load_case, elements_, dof_map_);
     if (!loads) return std::unexpected(loads.error());
     auto u_c = partition_.prescribed_displacements(model, load_case, dof_map_);
     if (!u_c) return std::unexpected(u_c.error());
     auto split = partition_.split_load_vector(std::move(loads->f), std::move(*u_c));
     if (!split) return std::unexpected(split.error());
-    const auto rhs = BlockPartition::effective_free_load(*blocks_, split->f_free, split->u_constrained);
+    auto rhs = BlockPartition::effective_free_load(*blocks_, split->f_free, split->u_constrained);
     if (!rhs) return std::unexpected(rhs.error());
+    return FreeSolution{std::move(loads->element_loads), std::move(*split), std::move(*rhs), {}};
+}
+
+std::expected<void, FemError> StaticProblem::solve_free(FreeSolution& solution) const {
+    const auto factor = factorization();
     if (!factor) return std::unexpected(factor.error());
-    const auto u_f = (*factor)->solve(*rhs);
+    auto u_f = (*factor)->solve(solution.rhs);
     if (!u_f)
-        return std::unexpected(FemError::from_solver_error(u_f.error(), dof_map_.dofs, partition_.free));
-    return recovery::recover(dof_map_, elements_, std::move(loads->element_loads), partition_, *blocks_,
-                             *split, *u_f);
+        return std::unexpected(
+            FemError::from_solver_error(in_ascending_order(u_f.error()), dof_map_.dofs, ascending_free()));
+    solution.u_free = std::move(*u_f);
+    solution.rhs = {};
+    return {};
+}
+
+std::expected<CaseSolution, FemError> StaticProblem::recover(FreeSolution solution) const {
+    return recovery::recover(dof_map_, elements_, std::move(solution.element_loads), partition_, *blocks_,
+                             solution.split, solution.u_free);
 }
 
 }  // namespace qv

@@ -17,7 +17,8 @@
 namespace qv {
 
 class Model;
-class LinearSolver;
+class SparseCholeskySolver;
+class CholeskyFactor;
 class Factorization;
 
 class StaticProblem {
@@ -25,6 +26,12 @@ public:
     // Elements of every member in ascending id, the dof map, the partition and the blocks.
     // Does not factorise. Fails on the first member that cannot become an element.
     static std::expected<StaticProblem, FemError> build(const Model& model);
+    // build with the free list in the order the factorisation eliminates the dofs, K_ff laid out
+    // for it (BlockPartition::build_in_order), so that the factor is built from K_ff in place,
+    // without a copy. Displacements, reactions and forces are bit for bit those of build, and so
+    // are the failures; only the rounding of the residuals differs. Where the direct assembly does
+    // not apply, build.
+    static std::expected<StaticProblem, FemError> build_in_order(const Model& model);
 
     // The factorisation of K_ff, computed on first need and kept; a failure is kept too and
     // handed out again (as a copy) on every later call. Safe to call from two threads.
@@ -35,8 +42,28 @@ public:
     // uses the problem.
     void release_factorization();
 
+    // Frees the stiffness blocks once no more solves or recoveries are due (blocks() is then
+    // empty); the elements, the dof map and the partition stay. Not while another thread uses the
+    // problem.
+    void release_blocks();
+
     // One load case on the model the problem was built from (same revision, else ModelChanged).
     std::expected<CaseSolution, FemError> solve_load_case(const Model& model, LoadCaseId load_case) const;
+
+    // solve_load_case in three steps, so that the factorisation can be freed before the
+    // recovery: the loads of the case (from the element data), its free displacements (from the
+    // factorisation), then the complete solution (from the element data). Together they give
+    // what solve_load_case gives, and fail as it fails, in that order.
+    struct FreeSolution {
+        std::vector<ElementLoad> element_loads;
+        SplitLoad split;
+        std::vector<double> rhs;     // F_f − K_fc·u_c
+        std::vector<double> u_free;  // empty until solve_free
+    };
+    std::expected<FreeSolution, FemError> case_loads(const Model& model, LoadCaseId load_case) const;
+    std::expected<void, FemError> solve_free(FreeSolution& solution) const;
+    // Consumes the solution's loads.
+    std::expected<CaseSolution, FemError> recover(FreeSolution solution) const;
 
     const DofMap& dof_map() const { return dof_map_; }
     const std::vector<ElementData>& elements() const { return elements_; }
@@ -51,6 +78,12 @@ public:
 private:
     struct FactorizationCell;
     StaticProblem();
+    // The free list in ascending order (partition_.free unless build_in_order reordered it).
+    std::vector<std::size_t> ascending_free() const;
+    // A solver error about positions of K_ff as the ascending free list numbers them.
+    SolverError in_ascending_order(SolverError error) const;
+    // The failure of the factorisation of K_ff in ascending order (build_in_order).
+    FemError ascending_failure(const SolverError& in_order) const;
 
     DofMap dof_map_;
     std::vector<ElementData> elements_;
@@ -58,7 +91,11 @@ private:
     // On the heap, so that its address survives moves of the problem: the factorisation reads
     // K_ff from here instead of keeping a copy.
     std::unique_ptr<BlockPartition> blocks_;
-    std::unique_ptr<LinearSolver> solver_;
+    std::unique_ptr<SparseCholeskySolver> solver_;
+    // build_in_order: the position of each free dof in the ascending free list, else empty.
+    std::vector<std::size_t> ascending_position_;
+    // build_in_order: the ordering and symbolic analysis of K_ff, until the factorisation.
+    mutable std::unique_ptr<CholeskyFactor> analysis_;
     std::uint64_t revision_ = 0;
     std::unique_ptr<FactorizationCell> cached_factorization_;
 };

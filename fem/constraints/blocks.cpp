@@ -119,6 +119,38 @@ public:
         }
     }
 
+    // build with the free list in the order `ordering` gives for the pattern of K_ff: the
+    // pattern in ascending order first, then the blocks renumbered from it (no second pass over
+    // the elements for the free columns). Empty where build does not apply, fails, or no order
+    // comes; `partition` is then unchanged.
+    static std::optional<std::expected<BlockPartition, FemError>> build_in_order(
+        std::span<const ElementData> elements, const DofMap& map, DofPartition& partition,
+        const BlockPartition::FreeOrdering& ordering) {
+        DirectAssembly a(partition);
+        if (!a.usable(partition)) return std::nullopt;
+        try {
+            if (!a.gather_element_dofs(elements, map)) return std::nullopt;
+            a.pattern_only_ = true;
+            a.build_pattern(partition);
+            a.pattern_only_ = false;
+            BlockPartition::Pattern ascending{std::move(a.blocks_[0].starts), std::move(a.blocks_[0].rows)};
+            a.blocks_[0] = Block{};
+            const auto order = ordering(ascending);
+            if (!order || !a.reorder_free(partition, *order)) return std::nullopt;
+            a.in_order_ = true;
+            a.build_pattern_in_order(partition, std::move(ascending), *order);
+            a.add_values(elements, partition);
+            auto blocks = a.finish();
+            if (!blocks) return std::nullopt;
+            std::vector<std::size_t> free(order->size());
+            for (std::size_t k = 0; k < free.size(); ++k) free[k] = partition.free[(*order)[k]];
+            partition.free = std::move(free);
+            return std::expected<BlockPartition, FemError>(std::move(*blocks));
+        } catch (const std::bad_alloc&) {
+            return std::nullopt;
+        }
+    }
+
     // build over the pattern of `previous`: empty (and `previous` partly taken) when it is not
     // the pattern build would make, that is when an entry is missing or one is never added to.
     static std::optional<std::expected<BlockPartition, FemError>> refill(
@@ -250,19 +282,7 @@ private:
     }
 
     void build_pattern(const DofPartition& p) {
-        incident_starts_.assign(n_ + 1, 0);
-        for (const auto& g : dofs_)
-            for (std::size_t d : g)
-                if (d != none) ++incident_starts_[d + 1];
-        for (std::size_t i = 0; i < n_; ++i) incident_starts_[i + 1] += incident_starts_[i];
-        incident_.resize(incident_starts_[n_]);
-        {
-            std::vector<std::size_t> next(incident_starts_.begin(), incident_starts_.end() - 1);
-            for (std::size_t e = 0; e < dofs_.size(); ++e)
-                for (std::size_t d : dofs_[e])
-                    if (d != none) incident_[next[d]++] = e;
-        }
-
+        build_incidence();
         const std::size_t sizes[4][2] = {{nf_, nf_}, {nf_, nc_}, {nc_, nf_}, {nc_, nc_}};
         for (std::size_t b = 0; b < 4; ++b) {
             blocks_[b].nrows = sizes[b][0];
@@ -278,34 +298,137 @@ private:
                 });
         for (Block& b : blocks_) {
             for (std::size_t j = 0; j < b.ncols; ++j) b.starts[j + 1] += b.starts[j];
-            const std::size_t nnz = b.starts[b.ncols];
-            b.rows.reserve(nnz);
-            b.values.reserve(nnz);
-            memory::advise_huge_pages(b.rows.data(), nnz * sizeof(std::size_t));
-            memory::advise_huge_pages(b.values.data(), nnz * sizeof(double));
-            b.rows.resize(nnz);
-            b.values.assign(nnz, -0.0);
+            if (pattern_only_ && &b != &blocks_[0]) continue;
+            allocate(b, !pattern_only_);
         }
         std::fill(mark.begin(), mark.end(), none);
-        for (std::size_t side = 0; side < 2; ++side)
-            for (std::size_t j = 0; j < columns[side].size(); ++j) {
-                std::size_t fill[2] = {blocks_[side].starts[j], blocks_[2 + side].starts[j]};
-                for_each_coupled(columns[side][j], mark, [&](std::size_t r) {
-                    const Position& pr = positions_[r];
-                    blocks_[pr.constrained * 2 + side].rows[fill[pr.constrained]++] = pr.index;
-                });
-                for (std::size_t b : {side, 2 + side}) {
-                    std::size_t* first = blocks_[b].rows.data() + blocks_[b].starts[j];
-                    std::size_t* last = blocks_[b].rows.data() + blocks_[b].starts[j + 1];
-                    for (std::size_t* i = first + 1; i < last; ++i)
-                        for (std::size_t* k = i; k > first && k[-1] > k[0]; --k) std::swap(k[-1], k[0]);
-                }
+        for (std::size_t side = 0; side < 2; ++side) {
+            if (pattern_only_ && side == 1) break;
+            fill_columns(side, columns[side], mark);
+        }
+    }
+
+    // The rows and (with_values) the −0 values of a block whose column starts are summed.
+    static void allocate(Block& b, bool with_values) {
+        const std::size_t nnz = b.starts[b.ncols];
+        b.rows.reserve(nnz);
+        memory::advise_huge_pages(b.rows.data(), nnz * sizeof(std::size_t));
+        b.rows.resize(nnz);
+        if (!with_values) return;
+        b.values.reserve(nnz);
+        memory::advise_huge_pages(b.values.data(), nnz * sizeof(double));
+        b.values.assign(nnz, -0.0);
+    }
+
+    // The rows of the columns of one side (0 free, 1 constrained), ascending in each column.
+    void fill_columns(std::size_t side, std::span<const std::size_t> columns,
+                      std::vector<std::size_t>& mark) {
+        for (std::size_t j = 0; j < columns.size(); ++j) {
+            std::size_t fill[2] = {blocks_[side].starts[j], blocks_[2 + side].starts[j]};
+            for_each_coupled(columns[j], mark, [&](std::size_t r) {
+                const Position& pr = positions_[r];
+                if (pattern_only_ && pr.constrained) return;
+                blocks_[pr.constrained * 2 + side].rows[fill[pr.constrained]++] = pr.index;
+            });
+            for (std::size_t b : {side, 2 + side}) {
+                if (pattern_only_ && b != 0) continue;
+                std::size_t* first = blocks_[b].rows.data() + blocks_[b].starts[j];
+                std::size_t* last = blocks_[b].rows.data() + blocks_[b].starts[j + 1];
+                for (std::size_t* i = first + 1; i < last; ++i)
+                    for (std::size_t* k = i; k > first && k[-1] > k[0]; --k) std::swap(k[-1], k[0]);
             }
+        }
+    }
+
+    // The free dofs renumbered: order[k] is the ascending position of the k-th. False when order
+    // is not a permutation of the free positions.
+    bool reorder_free(const DofPartition& p, std::span<const std::size_t> order) {
+        if (order.size() != nf_) return false;
+        std::vector<bool> seen(nf_, false);
+        for (std::size_t k = 0; k < nf_; ++k) {
+            if (order[k] >= nf_ || seen[order[k]]) return false;
+            seen[order[k]] = true;
+            positions_[p.free[order[k]]].index = k;
+        }
+        return true;
+    }
+
+    // The pattern of the blocks after reorder_free: K_ff renumbered from its ascending pattern
+    // (taking the columns in the new order leaves the rows of every column ascending), K_fc and
+    // K_cc from the constrained columns, K_cf as the transpose of K_fc.
+    void build_pattern_in_order(const DofPartition& p, BlockPartition::Pattern ascending,
+                                std::span<const std::size_t> order) {
+        const std::size_t sizes[4][2] = {{nf_, nf_}, {nf_, nc_}, {nc_, nf_}, {nc_, nc_}};
+        for (std::size_t b = 0; b < 4; ++b) {
+            blocks_[b].nrows = sizes[b][0];
+            blocks_[b].ncols = sizes[b][1];
+            blocks_[b].starts.assign(sizes[b][1] + 1, 0);
+        }
+        Block& ff = blocks_[0];
+        const auto& starts = ascending.col_starts;
+        for (std::size_t k = 0; k < nf_; ++k)
+            ff.starts[k + 1] = ff.starts[k] + (starts[order[k] + 1] - starts[order[k]]);
+        allocate(ff, false);
+        {
+            std::vector<std::size_t> fill(ff.starts.begin(), ff.starts.end() - 1);
+            for (std::size_t k = 0; k < nf_; ++k)
+                for (std::size_t q = starts[order[k]]; q < starts[order[k] + 1]; ++q)
+                    ff.rows[fill[positions_[p.free[ascending.rows[q]]].index]++] = k;
+        }
+        // The ascending pattern freed before the values are allocated, which can take its memory.
+        ascending = {};
+        ff.values.reserve(ff.rows.size());
+        memory::advise_huge_pages(ff.values.data(), ff.rows.size() * sizeof(double));
+        ff.values.assign(ff.rows.size(), -0.0);
+
+        std::vector<std::size_t> mark(n_, none);
+        for (std::size_t j = 0; j < nc_; ++j)
+            for_each_coupled(p.constrained[j], mark, [&](std::size_t r) {
+                ++blocks_[positions_[r].constrained * 2 + 1].starts[j + 1];
+            });
+        for (std::size_t b : {1, 3}) {
+            for (std::size_t j = 0; j < nc_; ++j) blocks_[b].starts[j + 1] += blocks_[b].starts[j];
+            allocate(blocks_[b], true);
+        }
+        std::fill(mark.begin(), mark.end(), none);
+        fill_columns(1, p.constrained, mark);
+
+        Block& fc = blocks_[1];
+        Block& cf = blocks_[2];
+        for (std::size_t r : fc.rows) ++cf.starts[r + 1];
+        for (std::size_t j = 0; j < nf_; ++j) cf.starts[j + 1] += cf.starts[j];
+        allocate(cf, true);
+        std::vector<std::size_t> fill(cf.starts.begin(), cf.starts.end() - 1);
+        for (std::size_t k = 0; k < nc_; ++k)
+            for (std::size_t q = fc.starts[k]; q < fc.starts[k + 1]; ++q) cf.rows[fill[fc.rows[q]]++] = k;
+    }
+
+    void build_incidence() {
+        incident_starts_.assign(n_ + 1, 0);
+        for (const auto& g : dofs_)
+            for (std::size_t d : g)
+                if (d != none) ++incident_starts_[d + 1];
+        for (std::size_t i = 0; i < n_; ++i) incident_starts_[i + 1] += incident_starts_[i];
+        incident_.resize(incident_starts_[n_]);
+        {
+            std::vector<std::size_t> next(incident_starts_.begin(), incident_starts_.end() - 1);
+            for (std::size_t e = 0; e < dofs_.size(); ++e)
+                for (std::size_t d : dofs_[e])
+                    if (d != none) incident_[next[d]++] = e;
+        }
     }
 
     void add(std::size_t row, std::size_t column, double value) {
-        const Position& r = positions_[row];
-        const Position& c = positions_[column];
+        const Position* r = &positions_[row];
+        const Position* c = &positions_[column];
+        // In order: a value of K_ff's upper triangle in ascending dof order goes to the lower
+        // triangle of the reordered block, which the factor reads, and one of the lower to the upper.
+        if (in_order_ && !r->constrained && !c->constrained && (row <= column) != (r->index >= c->index))
+            std::swap(r, c);
+        add_at(*r, *c, value);
+    }
+
+    void add_at(const Position& r, const Position& c, double value) {
         Block& b = blocks_[block_of(r, c)];
         const auto first = b.rows.begin() + static_cast<std::ptrdiff_t>(b.starts[c.index]);
         const auto last = b.rows.begin() + static_cast<std::ptrdiff_t>(b.starts[c.index + 1]);
@@ -321,21 +444,88 @@ private:
         b.values[static_cast<std::size_t>(it - b.rows.begin())] += value;
     }
 
+    // The stored values of an element's n × n matrix: at[a][b] receives k(a, b). The element's
+    // rows of each column are found in one forward sweep over the column (both are ascending),
+    // not searched for one by one. Precondition: every entry is in the pattern (not refill).
+    template <std::size_t N>
+    void locate(const std::array<std::size_t, 6>& g, double* (&at)[N][N]) {
+        Position pos[N];
+        std::size_t order[N];
+        std::size_t count = 0;
+        for (std::size_t a = 0; a < N; ++a) {
+            if (g[a] == none) continue;
+            pos[a] = positions_[g[a]];
+            std::size_t k = count++;
+            // Free rows first, each kind ascending by index.
+            for (; k > 0; --k) {
+                const Position& q = pos[order[k - 1]];
+                if (q.constrained < pos[a].constrained ||
+                    (q.constrained == pos[a].constrained && q.index <= pos[a].index))
+                    break;
+                order[k] = order[k - 1];
+            }
+            order[k] = a;
+        }
+        for (std::size_t b = 0; b < N; ++b) {
+            if (g[b] == none) continue;
+            const Position& c = pos[b];
+            std::size_t k = 0;
+            for (std::size_t kind = 0; kind < 2 && k < count; ++kind) {
+                Block& blk = blocks_[kind * 2 + c.constrained];
+                const std::size_t* rows = blk.rows.data();
+                std::size_t q = blk.starts[c.index];
+                const std::size_t end = blk.starts[c.index + 1];
+                for (; k < count && pos[order[k]].constrained == (kind == 1); ++k) {
+                    const std::size_t want = pos[order[k]].index;
+                    while (q < end && rows[q] < want) ++q;
+                    QV_ASSERT(q < end && rows[q] == want, "an entry inside the element pattern");
+                    at[order[k]][b] = blk.values.data() + q;
+                }
+            }
+        }
+        if (!in_order_) return;
+        // In order: the upper triangle of K_ff in ascending dof order goes to the lower triangle
+        // of the reordered block and the lower to the upper, as add places them.
+        double* swapped[N][N] = {};
+        for (std::size_t a = 0; a < N; ++a)
+            for (std::size_t b = 0; b < N; ++b) swapped[a][b] = at[a][b];
+        for (std::size_t a = 0; a < N; ++a) {
+            if (g[a] == none || pos[a].constrained) continue;
+            for (std::size_t b = 0; b < N; ++b) {
+                if (g[b] == none || pos[b].constrained) continue;
+                if ((g[a] <= g[b]) != (pos[a].index >= pos[b].index)) swapped[a][b] = at[b][a];
+            }
+        }
+        for (std::size_t a = 0; a < N; ++a)
+            for (std::size_t b = 0; b < N; ++b) at[a][b] = swapped[a][b];
+    }
+
+    template <std::size_t N, class Matrix>
+    void add_element(const std::array<std::size_t, 6>& g, const Matrix& k) {
+        if (checking_) {
+            for (std::size_t a = 0; a < N; ++a) {
+                if (g[a] == none) continue;
+                for (std::size_t b = 0; b < N; ++b)
+                    if (g[b] != none) add(g[a], g[b], k(a, b));
+            }
+            return;
+        }
+        double* at[N][N] = {};
+        locate<N>(g, at);
+        for (std::size_t a = 0; a < N; ++a) {
+            if (g[a] == none) continue;
+            for (std::size_t b = 0; b < N; ++b)
+                if (g[b] != none) *at[a][b] += k(a, b);
+        }
+    }
+
     void add_values(std::span<const ElementData> elements, const DofPartition& p) {
         for (std::size_t e = 0; e < elements.size(); ++e) {
             const std::array<std::size_t, 6>& g = dofs_[e];
-            if (const auto* t = elements[e].get_if<ElementData::Truss>()) {
-                const Matrix4 k = t->element.global_stiffness();
-                for (std::size_t a = 0; a < 4; ++a)
-                    for (std::size_t b = 0; b < 4; ++b) add(g[a], g[b], k(a, b));
-            } else if (const auto* f = elements[e].get_if<ElementData::Frame>()) {
-                const Matrix6 k = f->element.global_stiffness();
-                for (std::size_t a = 0; a < 6; ++a) {
-                    if (g[a] == none) continue;
-                    for (std::size_t b = 0; b < 6; ++b)
-                        if (g[b] != none) add(g[a], g[b], k(a, b));
-                }
-            }
+            if (const auto* t = elements[e].get_if<ElementData::Truss>())
+                add_element<4>(g, t->element.global_stiffness());
+            else if (const auto* f = elements[e].get_if<ElementData::Frame>())
+                add_element<6>(g, f->element.global_stiffness());
         }
         for (const SpringRecord& s : p.springs)
             if (!positions_[s.index].constrained) add(s.index, s.index, s.stiffness);
@@ -360,7 +550,9 @@ private:
     std::vector<std::array<std::size_t, 6>> dofs_;
     std::vector<std::size_t> incident_starts_, incident_;
     Block blocks_[4];
-    bool checking_ = false;  // refill: entries are looked for, not assumed
+    bool checking_ = false;      // refill: entries are looked for, not assumed
+    bool in_order_ = false;      // build_in_order
+    bool pattern_only_ = false;  // build_in_order's first pass: the rows of K_ff, no values
     bool missing_ = false;
 };
 
@@ -401,6 +593,13 @@ std::expected<BlockPartition, FemError> BlockPartition::build(std::span<const El
     return build_with(
         partition, [&](StiffnessSink& sink) { return ElementData::assemble_stiffness(elements, map, sink); },
         true, 36 * elements.size());
+}
+
+std::optional<std::expected<BlockPartition, FemError>> BlockPartition::build_in_order(
+    std::span<const ElementData> elements, const DofMap& map, DofPartition& partition,
+    const FreeOrdering& ordering) {
+    if (partition.free.size() + partition.constrained.size() != map.size()) return std::nullopt;
+    return DirectAssembly::build_in_order(elements, map, partition, ordering);
 }
 
 std::expected<BlockPartition, FemError> BlockPartition::rebuild(std::span<const ElementData> elements,

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <expected>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -39,6 +40,25 @@ struct BlockPartition {
     // ("partition size") when the partition does not cover the map, or the assembly's error.
     static std::expected<BlockPartition, FemError> build(std::span<const ElementData> elements,
                                                          const DofMap& map, const DofPartition& partition);
+
+    // The compressed-column pattern of K_ff as build makes it (column starts, rows).
+    struct Pattern {
+        std::vector<std::size_t> col_starts, rows;
+    };
+    // The order of elimination of K_ff from that pattern: order[k] is the position in the
+    // ascending free list of the k-th dof eliminated; empty for none.
+    using FreeOrdering = std::function<std::optional<std::vector<std::size_t>>(const Pattern&)>;
+
+    // build with the free list of `partition` put in the order `ordering` gives, laid out for a
+    // factor that reads K_ff's lower triangle: the upper triangle of K_ff in ascending dof order
+    // (what the factor reads of an ascending partition's K_ff) lands in the lower triangle, its
+    // lower triangle in the upper. Each stored value is the sum build forms for its position.
+    // Empty, with `partition` unchanged, where build would not assemble directly (turned support
+    // axes, a partition that is not a permutation of the map's indices, a missing dof), where it
+    // fails, or where the ordering gives no permutation of the free positions.
+    static std::optional<std::expected<BlockPartition, FemError>> build_in_order(
+        std::span<const ElementData> elements, const DofMap& map, DofPartition& partition,
+        const FreeOrdering& ordering);
 
     // What build gives, filled into the arrays of `previous` (consumed) when its pattern is the
     // one build would make, as for the tangent stiffness of every pass of an iteration over the

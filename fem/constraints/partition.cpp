@@ -97,8 +97,29 @@ DofMap DofMap::build(std::span<const ElementData> elements) {
         std::sort(dofs.begin(), dofs.end());
         dofs.erase(std::unique(dofs.begin(), dofs.end()), dofs.end());
     }
+    map.index.reserve(dofs.size());
     for (std::size_t i = 0; i < dofs.size(); ++i) map.index.emplace_hint(map.index.end(), dofs[i], i);
     return map;
+}
+
+DofIndex::iterator DofIndex::emplace_hint(const_iterator hint, const DofRef& dof, std::size_t i) {
+    QV_ASSERT(hint == entries_.end() && (entries_.empty() || entries_.back().first < dof),
+              "dofs added in ascending order");
+    entries_.emplace_back(dof, i);
+    return entries_.end() - 1;
+}
+
+DofIndex::const_iterator DofIndex::find(const DofRef& dof) const {
+    const auto it = std::lower_bound(entries_.begin(), entries_.end(), dof,
+                                     [](const value_type& e, const DofRef& d) { return e.first < d; });
+    return it != entries_.end() && it->first == dof ? it : entries_.end();
+}
+
+std::size_t DofIndex::erase(const DofRef& dof) {
+    const auto it = find(dof);
+    if (it == entries_.end()) return 0;
+    entries_.erase(it);
+    return 1;
 }
 
 std::optional<std::size_t> DofMap::find(const DofRef& dof) const {

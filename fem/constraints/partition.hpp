@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/model/ids.hpp"
@@ -21,10 +22,38 @@ namespace qv {
 class Model;
 struct ElementData;
 
+// A sorted map of dofs to global indices in one array (the inverse of DofMap::dofs): entries
+// are added in ascending order of their dofs (emplace_hint at end()), found by bisection.
+class DofIndex {
+public:
+    using value_type = std::pair<DofRef, std::size_t>;
+    using iterator = std::vector<value_type>::iterator;
+    using const_iterator = std::vector<value_type>::const_iterator;
+
+    iterator begin() { return entries_.begin(); }
+    iterator end() { return entries_.end(); }
+    const_iterator begin() const { return entries_.begin(); }
+    const_iterator end() const { return entries_.end(); }
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    void reserve(std::size_t n) { entries_.reserve(n); }
+    void clear() { entries_.clear(); }
+
+    // Precondition: hint is end() and dof comes after every dof held.
+    iterator emplace_hint(const_iterator hint, const DofRef& dof, std::size_t i);
+    const_iterator find(const DofRef& dof) const;
+    std::size_t erase(const DofRef& dof);
+
+    friend bool operator==(const DofIndex&, const DofIndex&) = default;
+
+private:
+    std::vector<value_type> entries_;
+};
+
 // The global numbering: exactly the degrees of freedom some element connects.
 struct DofMap {
-    std::vector<DofRef> dofs;             // strictly ascending; global index = position
-    std::map<DofRef, std::size_t> index;  // inverse of dofs
+    std::vector<DofRef> dofs;  // strictly ascending; global index = position
+    DofIndex index;            // inverse of dofs
 
     // Ux, Uy of both ends of every element, and Rz of every frame end whose moment is not
     // released; sorted, each once.

@@ -115,6 +115,12 @@ std::expected<std::unique_ptr<Factorization>, SolverError> SparseCholeskySolver:
     return finish(k, CholeskyFactor::factorize(k, kernel), true);
 }
 
+std::expected<std::unique_ptr<Factorization>, SolverError>
+SparseCholeskySolver::factorize_in_order_referencing(const SparseMatrix& k, CholeskyFactor analysis) const {
+    if (auto e = check_matrix(k)) return Failure(std::move(*e));
+    return finish(k, CholeskyFactor::factorize_in_order(k, std::move(analysis)), true);
+}
+
 std::optional<SolverError> SparseCholeskySolver::check_matrix(const SparseMatrix& k) const {
     if (k.nrows() != k.ncols()) return SolverError::DimensionMismatch{k.nrows(), k.ncols(), k.ncols()};
     double amax = 0.0;

@@ -100,6 +100,10 @@ public:
     // Keeps no second copy of K.
     std::expected<std::unique_ptr<Factorization>, SolverError> factorize_referencing(
         const SparseMatrix& k) const override;
+    // factorize_referencing for a k in the order of elimination of the analysis, laid out as
+    // CholeskyFactor::factorize_in_order takes it: the same checks, no copy of k by the package.
+    std::expected<std::unique_ptr<Factorization>, SolverError> factorize_in_order_referencing(
+        const SparseMatrix& k, CholeskyFactor analysis) const;
     // When `previous` is this solver's factorization of a matrix with k's pattern (and the same
     // kernel choice), its ordering, symbolic analysis and memory serve again: the numeric
     // factorization is redone in place, with the same checks and bit for bit the same factor.

@@ -82,13 +82,18 @@ void start(cholmod_common& c) {
     c.error_handler = nullptr;
 }
 
-void configure_factorization(cholmod_common& c, SparseCholeskyKernel kernel) {
+void configure_factorization(cholmod_common& c, SparseCholeskyKernel kernel, bool natural = false) {
     start(c);
     // AMD only (no METIS, no trying of several orderings); postordering keeps the elimination
     // tree compact and does not change the fill.
     c.nmethods = 1;
     c.method[0].ordering = CHOLMOD_AMD;
     c.postorder = 1;
+    if (natural) {
+        // A matrix numbered in the order the settings above give: nothing to reorder.
+        c.method[0].ordering = CHOLMOD_NATURAL;
+        c.postorder = 0;
+    }
     // LL^T, so that a pivot that is not positive stops the factorization; no shifting.
     c.final_ll = 1;
     c.final_asis = 1;
@@ -127,6 +132,7 @@ struct CholeskyFactor::Impl {
     cholmod_common common;  // owned by this factor alone; never moved after start
     cholmod_factor* factor = nullptr;
     std::size_t n = 0;
+    int stype = 1;  // the triangle of K read: 1 upper, -1 lower (factorize_in_order)
 
     Impl() = default;
     Impl(const Impl&) = delete;
@@ -150,7 +156,7 @@ struct PackageView {
     cholmod_sparse a{};
     double no_value = 0.0;
 
-    explicit PackageView(const SparseMatrix& k) {
+    explicit PackageView(const SparseMatrix& k, int stype = 1) {
         static_assert(sizeof(SuiteSparse_long) == sizeof(std::size_t));
         const std::size_t n = k.ncols();
         a.nrow = n;
@@ -161,7 +167,7 @@ struct PackageView {
         a.nz = nullptr;
         a.x = k.nnz() == 0 ? &no_value : const_cast<double*>(k.values().data());
         a.z = nullptr;
-        a.stype = 1;  // symmetric, upper triangle read
+        a.stype = stype;  // symmetric: 1 the upper triangle read, -1 the lower
         a.itype = CHOLMOD_LONG;
         a.xtype = CHOLMOD_REAL;
         a.dtype = CHOLMOD_DOUBLE;
@@ -214,9 +220,65 @@ std::expected<CholeskyFactor, CholeskyFactorFailure> CholeskyFactor::factorize(c
     return CholeskyFactor(std::move(impl));
 }
 
+std::optional<CholeskyFactor> CholeskyFactor::analyse_pattern(std::size_t n,
+                                                              std::span<const std::size_t> col_starts,
+                                                              std::span<const std::size_t> rows,
+                                                              SparseCholeskyKernel kernel) {
+    QV_ASSERT(col_starts.size() == n + 1 && col_starts[n] == rows.size(), "a compressed-column pattern");
+    auto impl = std::make_unique<Impl>();
+    configure_factorization(impl->common, kernel);
+    impl->n = n;
+    cholmod_sparse a{};
+    a.nrow = n;
+    a.ncol = n;
+    a.nzmax = rows.size();
+    a.p = const_cast<std::size_t*>(col_starts.data());
+    a.i = rows.empty() ? nullptr : const_cast<std::size_t*>(rows.data());
+    a.stype = 1;
+    a.itype = CHOLMOD_LONG;
+    a.xtype = CHOLMOD_PATTERN;
+    a.dtype = CHOLMOD_DOUBLE;
+    a.sorted = 1;
+    a.packed = 1;
+    impl->factor = cholmod_l_analyze(&a, &impl->common);
+    if (impl->factor == nullptr) return std::nullopt;
+    return CholeskyFactor(std::move(impl));
+}
+
+std::optional<CholeskyFactor> CholeskyFactor::analyse_in_order(const SparseMatrix& k,
+                                                               SparseCholeskyKernel kernel) {
+    QV_ASSERT(k.nrows() == k.ncols(), "analysis of a matrix that is not square");
+    auto impl = std::make_unique<Impl>();
+    configure_factorization(impl->common, kernel, true);
+    impl->n = k.ncols();
+    PackageView view(k, -1);
+    impl->factor = cholmod_l_analyze(&view.a, &impl->common);
+    if (impl->factor == nullptr) return std::nullopt;
+    return CholeskyFactor(std::move(impl));
+}
+
+std::expected<CholeskyFactor, CholeskyFactorFailure> CholeskyFactor::factorize_in_order(
+    const SparseMatrix& k, CholeskyFactor analysis) {
+    std::unique_ptr<Impl> impl = std::move(analysis.impl_);
+    QV_ASSERT(impl != nullptr && impl->factor != nullptr, "an analysis to factorise over");
+    const std::size_t n = impl->n;
+    QV_ASSERT(k.nrows() == n && k.ncols() == n, "a matrix of the analysed size");
+    // k is numbered in the order of elimination already: the identity permutation, which the
+    // package also takes as the sign that the matrix needs no permuting (it reads the lower
+    // triangle of the supernodal kernel's input where it is stored).
+    cholmod_factor* l = impl->factor;
+    auto* perm = static_cast<SuiteSparse_long*>(l->Perm);
+    for (std::size_t i = 0; i < n; ++i) perm[i] = static_cast<SuiteSparse_long>(i);
+    l->ordering = CHOLMOD_NATURAL;
+    impl->stype = -1;
+    PackageView view(k, impl->stype);
+    if (auto done = numeric(view.a, l, impl->common, n); !done) return std::unexpected(done.error());
+    return CholeskyFactor(std::move(impl));
+}
+
 std::expected<void, CholeskyFactorFailure> CholeskyFactor::refactorize(const SparseMatrix& k) {
     QV_ASSERT(k.nrows() == impl_->n && k.ncols() == impl_->n, "a refactorisation of the same size");
-    PackageView view(k);
+    PackageView view(k, impl_->stype);
     return numeric(view.a, impl_->factor, impl_->common, impl_->n);
 }
 

@@ -48,6 +48,24 @@ public:
     static std::expected<CholeskyFactor, CholeskyFactorFailure> factorize(const SparseMatrix& k,
                                                                           SparseCholeskyKernel kernel);
 
+    // The ordering and symbolic analysis factorize makes of a matrix of this pattern, without
+    // values, from the column starts and row indices of a square compressed-column pattern with n
+    // columns (only the upper triangle is read): permutation() is the order of elimination, and
+    // the factor is a start for factorize_in_order only. Empty when the package fails.
+    static std::optional<CholeskyFactor> analyse_pattern(std::size_t n,
+                                                         std::span<const std::size_t> col_starts,
+                                                         std::span<const std::size_t> rows,
+                                                         SparseCholeskyKernel kernel);
+    // The analysis analyse_pattern gives, over the identity permutation, for a k already laid out
+    // as factorize_in_order takes it (its lower triangle read). Empty when the package fails.
+    static std::optional<CholeskyFactor> analyse_in_order(const SparseMatrix& k, SparseCholeskyKernel kernel);
+    // factorize for k = A(p, p), A a matrix of the analysed pattern and p the analysis'
+    // permutation, with A's upper triangle stored in k's lower triangle: no new ordering or
+    // analysis, and that triangle read in place, so that the package makes no copy of k. The
+    // factor is factorize(A, kernel)'s, over the identity permutation. Consumes the analysis.
+    static std::expected<CholeskyFactor, CholeskyFactorFailure> factorize_in_order(const SparseMatrix& k,
+                                                                                   CholeskyFactor analysis);
+
     // The numeric factorization of k over this factor's ordering and symbolic analysis, in place
     // of the present values: the factor factorize(k, kernel) would give, without ordering the
     // pattern again or allocating a new factor. Precondition: k has the pattern this factor was

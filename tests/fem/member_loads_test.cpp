@@ -61,11 +61,12 @@ TEST(MemberLoadIntensity, SumsCoveringPiecesAboutTheOrigin) {
         P::Distributed{2, 2, 9, 9, 9, 9},    // empty interval: never covers anything
     };
     const auto q = member_loads::linear_intensity_at(pieces, 1.0, 1.5);
-    EXPECT_EQ(q.qx, (Coeffs{2.0, 1.0}));
-    EXPECT_EQ(q.qy, (Coeffs{2.0, 2.0}));
+    using Pair = std::array<double, 2>;
+    EXPECT_EQ(q.qx, (Pair{2.0, 1.0}));
+    EXPECT_EQ(q.qy, (Pair{2.0, 2.0}));
     const auto none = member_loads::linear_intensity_at(pieces, 3.0, 3.5);
-    EXPECT_EQ(none.qx, (Coeffs{0.0, 0.0}));
-    EXPECT_EQ(none.qy, (Coeffs{0.0, 0.0}));
+    EXPECT_EQ(none.qx, (Pair{0.0, 0.0}));
+    EXPECT_EQ(none.qy, (Pair{0.0, 0.0}));
 }
 
 TEST(MemberLoadIntegration, ClosedFormsOfSingleLoads) {
