@@ -25,7 +25,7 @@ discard_shown() { [[ $(pixel 622 421) == "srgb(185,28,28)" ]]; }
 discard_gone() { ! discard_shown; }
 close_request() {
   mark
-  "$SMOKE_PYTHON" "$close_script" Quillvane || fail "no close request sent"
+  "$SMOKE_PYTHON" "$close_script" "$wid" || fail "no close request sent"
   settle
 }
 

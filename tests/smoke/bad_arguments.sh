@@ -16,7 +16,7 @@ run_case() {
   wait_title "Untitled — Quillvane"
   grep -qF "error quillvane::messages: Could not open $shown: " "$log" || fail "no open failure for $shown"
   log_has "ignored.json" && fail "the second argument was used"
-  "$SMOKE_PYTHON" "$close_script" Quillvane || fail "no close request sent"
+  "$SMOKE_PYTHON" "$close_script" "$wid" || fail "no close request sent"
   wait_exit || fail "the close request did not end the program"
   [[ $status -eq 0 ]] || fail "exit status $status"
   echo "argument $shown: open failed, Untitled kept, closed with status 0"

@@ -31,16 +31,33 @@ smoke_setup() {
   export QUILLVANE_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 NO_COLOR=1
   export SPDLOG_LEVEL=${SPDLOG_LEVEL:-"info,quillvane::frame=trace,quillvane::ui=debug"}
   unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY
+  # A sanitizer's own exit status, told apart from the program's.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}exitcode=23"
   if [[ ${1:-} == --no-display ]]; then
     unset DISPLAY
     return 0
   fi
-  # Xvfb picks a free display itself and writes its number once it accepts clients.
-  Xvfb -displayfd 9 -screen 0 "${SMOKE_SCREEN:-1400x900x24}" -nolisten tcp 9>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  wait_until "Xvfb to start" grep -q '^[0-9]' "$work/display" || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n 1 "$work/display")"
+  # A display number far from the usual ones (a client that falls back on :0 or xvfb-run's :99
+  # up must not land on it); Xvfb takes its lock atomically and ends at once when the number is
+  # taken, and writes the number once it accepts clients.
+  local d
+  for _ in $(seq 20); do
+    d=$((300 + RANDOM % 700))
+    : >"$work/display"
+    Xvfb ":$d" -displayfd 9 -screen 0 "${SMOKE_SCREEN:-1400x900x24}" -nolisten tcp 9>"$work/display" \
+      >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    wait_until "Xvfb to start" xvfb_started && break
+    xvfb_pid=
+  done
+  [[ -n $xvfb_pid ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=":$d"
+}
+# Xvfb has written its display number, or has ended (1).
+xvfb_started() {
+  grep -q '^[0-9]' "$work/display" && return 0
+  kill -0 "$xvfb_pid" 2>/dev/null || { wait "$xvfb_pid" 2>/dev/null; return 2; }
+  return 1
 }
 
 # Settings of the run's own configuration directory, as JSON.
@@ -56,23 +73,31 @@ smoke_start() {
 
 alive() { [[ -n $app_pid ]] && kill -0 "$app_pid" 2>/dev/null; }
 
+# Also from inside a command substitution, hence to stderr.
 fail() {
-  echo "FAIL: $*"
-  if [[ -n $log && -f $log ]]; then
-    echo "--- log (without the widget and frame lines)"
-    grep -v "quillvane::ui: widget\|quillvane::frame: frame" "$log" | tail -n 200
-  fi
+  {
+    echo "FAIL: $*"
+    if [[ -n $log && -f $log ]]; then
+      echo "--- log (without the widget and frame lines)"
+      grep -v "quillvane::ui: widget\|quillvane::frame: frame" "$log" | tail -n 200
+    fi
+  } >&2
   exit 1
 }
 
-# wait_until WHAT COMMAND...: runs COMMAND until it succeeds, at most $SMOKE_TIMEOUT seconds;
-# fails at once when the program has ended (unless WHAT says the end is awaited).
+# wait_until WHAT COMMAND...: runs COMMAND until it succeeds, at most $SMOKE_TIMEOUT seconds,
+# and gives up when it returns a status above 1; fails at once when the program has ended
+# (unless WHAT says the end is awaited).
 wait_until() {
   local what=$1
   shift
   local deadline=$((SECONDS + SMOKE_TIMEOUT))
-  while ! "$@"; do
-    ((SECONDS < deadline)) || return 1
+  local r
+  while true; do
+    "$@"
+    r=$?
+    ((r == 0)) && return 0
+    ((r == 1 && SECONDS < deadline)) || return 1
     [[ -z $app_pid || $what == "the end" ]] || alive || fail "the program ended while waiting for $what"
     sleep 0.1
   done
@@ -116,7 +141,8 @@ wait_idle() {
   fail "the program never idled"
 }
 
-window_id() { xdotool search --name 'Quillvane' 2>/dev/null | head -n 1; }
+# The program's own window (its process id is on the window).
+window_id() { xdotool search --pid "$app_pid" --name 'Quillvane' 2>/dev/null | head -n 1; }
 title() {
   local w=${wid:-$(window_id)}
   [[ -n $w ]] && xdotool getwindowname "$w" 2>/dev/null
@@ -139,6 +165,12 @@ wait_exit() {
   wait "$app_pid"
   status=$?
   app_pid=
+  # Leaks only of a library unloaded before the check (Mesa's driver) are no fault of the run.
+  if [[ $status -eq 23 ]] && grep -q "ERROR: LeakSanitizer" "$log" &&
+    "$SMOKE_PYTHON" "$SMOKE_DIR/sanitizer_log.py" "$log" >/dev/null; then
+    echo "leaks only in a library unloaded before the check (Mesa)"
+    status=0
+  fi
 }
 
 # The last logged line of the widget whose label is $1 (or ends with it when $2 is "suffix",
