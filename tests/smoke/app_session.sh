@@ -23,11 +23,7 @@ pixel() { xwd -root -silent | convert xwd:- -format "%[pixel:p{$1,$2}]" info:; }
 # The unsaved-changes window is up when its Discard button shows its danger fill.
 discard_shown() { [[ $(pixel 622 421) == "srgb(185,28,28)" ]]; }
 discard_gone() { ! discard_shown; }
-close_request() {
-  mark
-  "$SMOKE_PYTHON" "$close_script" "$wid" || fail "no close request sent"
-  settle
-}
+close_request() { "$SMOKE_PYTHON" "$close_script" "$wid" || fail "no close request sent"; }
 
 # The first frame replaces the start title "Quillvane" with the document's.
 wait_window
@@ -53,7 +49,6 @@ wait_title "\*Small frame (frame.json) — Quillvane"
 echo "title after the theory change: $(title)"
 
 close_request
-alive || fail "the close request ended the program despite unsaved changes"
 wait_until "the unsaved-changes window" discard_shown ||
   fail "no unsaved-changes window after the close request ($(pixel 622 421))"
 click 671 428 # Cancel
@@ -63,7 +58,6 @@ alive || fail "Cancel ended the program"
 echo "close request asked; Cancel kept the program running"
 
 close_request
-alive || fail "the second close request ended the program without asking"
 wait_until "the unsaved-changes window" discard_shown || fail "no unsaved-changes window after the second close request"
 xdotool mousemove 564 428 click 1 # Discard changes
 wait_exit || fail "Discard did not end the program"

@@ -18,7 +18,7 @@ SMOKE_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 SMOKE_TIMEOUT=${SMOKE_TIMEOUT:-120}
 # The system python (python3-xlib for close requests); a shim of a version manager starts slowly.
 SMOKE_PYTHON=${SMOKE_PYTHON:-$(command -v /usr/bin/python3 || command -v python3)}
-work= log= app_pid= xvfb_pid= wid= status= marked=0
+work= log= app_pid= xvfb_pid= wid= status= marked=0 pressed=
 smoke_logs=0
 
 smoke_setup() {
@@ -112,19 +112,27 @@ frames_past() { (($(frames) >= $1)); }
 # wait_frames N: until N more frames than at the mark are on screen.
 wait_frames() { wait_until "$1 frames" frames_past $((marked + $1)); }
 mark() { marked=$(frames); }
-# settle [N]: the input sent since the mark was handled and the frame after it presented. The
-# frame running at the mark polled before the input came, the next one handles it and the one
-# after shows it in the panels drawn before the handler: three by default.
+# settle [N]: N more frames than at the mark are on screen. A frame reads the pointer when it
+# begins and takes the keys and buttons that came before it; the one running at the mark may have
+# begun before the input came, so the second after the mark is the first that surely saw it.
+# Keys and buttons start a round of four more frames after the one that takes them, and their
+# effect shows in the panels drawn before the handler only in the next: three frames. A pointer
+# move alone may come at the end of a round: only two are sure to come.
 settle() { wait_frames "${1:-3}" || fail "no frame after the input ($marked before)"; }
-# quiet: the whole round of frames after the last input is on screen (the handling frame and four
-# more), as for a screenshot.
-quiet() { settle 5; }
-# act COMMAND...: runs COMMAND (input) and settles.
+# act COMMAND...: runs COMMAND (xdotool input) and settles.
 act() {
   mark
   "$@" || fail "input failed: $*"
-  settle
+  local word
+  pressed=
+  for word in "$@"; do
+    case $word in click | key | keydown | keyup | type | mousedown | mouseup) pressed=1 ;; esac
+  done
+  settle "$([[ -n $pressed ]] && echo 3 || echo 2)"
 }
+# quiet: the frames after the last input are on screen, as for a screenshot: the whole round
+# after a key or button (the frame that takes it and four more), the second frame after a move.
+quiet() { settle "$([[ -n $pressed ]] && echo 5 || echo 2)"; }
 
 last_frame_presented() { [[ $(grep 'quillvane::frame: frame [0-9]*' "$log" | tail -n 1) == *" presented" ]]; }
 # wait_idle: the program waits for input: its last frame is on screen and no other has begun for a
