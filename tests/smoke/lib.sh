@@ -26,6 +26,10 @@ smoke_setup() {
   mkdir -p "$work/home" "$work/config" "$work/xdg/config" "$work/xdg/cache" "$work/xdg/data" "$work/tmp"
   mkdir -m 700 "$work/xdg/runtime"
   trap smoke_cleanup EXIT
+  # A run stopped from outside (a test timeout) still ends its program and its display.
+  trap 'exit 143' TERM
+  trap 'exit 130' INT
+  trap 'exit 129' HUP
   export HOME="$work/home" XDG_CONFIG_HOME="$work/xdg/config" XDG_CACHE_HOME="$work/xdg/cache"
   export XDG_DATA_HOME="$work/xdg/data" XDG_RUNTIME_DIR="$work/xdg/runtime" TMPDIR="$work/tmp"
   export QUILLVANE_CONFIG_DIR="$work/config" LIBGL_ALWAYS_SOFTWARE=1 NO_COLOR=1
