@@ -2,8 +2,8 @@
 #             (ARGS=... passed on)
 # make test -- install what is missing, build (benchmarks included), run every test (each benchmark
 #              suite once over its small instances), then the tests again under AddressSanitizer +
-#              UndefinedBehaviorSanitizer, the window included through two seeded random-use runs of
-#              about a minute
+#              UndefinedBehaviorSanitizer, the window included: the scripted window runs and two
+#              seeded random-use runs of about a minute
 # make soak -- the sanitizer build's random-use run over more seeds, longer (SOAK_SEEDS seeds from
 #              SOAK_FIRST, SOAK_SECONDS each, SOAK_JOBS at once; half on the fixture, half on the example)
 # make bench -- build (Release) and run the benchmarks (the GUI ones under xvfb-run, Mesa llvmpipe)

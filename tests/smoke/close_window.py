@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Sends WM_DELETE_WINDOW to the window whose name contains the given text, as a window manager
-would when the user closes it (Xvfb runs none)."""
+"""Sends WM_DELETE_WINDOW to the window whose name contains the given text (or to the window of
+the given number), as a window manager would when the user closes it (Xvfb runs none)."""
 import sys
 
 from Xlib import X, display, protocol
@@ -24,7 +24,10 @@ def main():
     text = sys.argv[1]
     d = display.Display()
     net_wm_name = d.intern_atom("_NET_WM_NAME")
-    window = find(d.screen().root, text, net_wm_name)
+    if text.isdigit():
+        window = d.create_resource_object("window", int(text))
+    else:
+        window = find(d.screen().root, text, net_wm_name)
     if window is None:
         print(f"no window named like {text!r}", file=sys.stderr)
         return 2

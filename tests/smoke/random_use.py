@@ -27,15 +27,10 @@ import sys
 import tempfile
 import time
 
+from sanitizer_log import SANITIZER_MARKS, unattributed_leaks
+
 FRAME_LIMIT = 10.0  # seconds a frame may take
 WIDTH, HEIGHT = 1024, 700
-SANITIZER_MARKS = (
-    "ERROR: AddressSanitizer",
-    "ERROR: LeakSanitizer",
-    "AddressSanitizer:DEADLYSIGNAL",
-    "runtime error:",
-    "ERROR: UndefinedBehaviorSanitizer",
-)
 SHORTCUTS = [
     "ctrl+z", "ctrl+shift+z", "ctrl+y", "ctrl+s", "ctrl+shift+s", "ctrl+o", "ctrl+n", "F5",
     "Escape", "1", "2", "3", "4", "n", "m", "b", "s", "l", "q", "Delete", "BackSpace", "Home",
@@ -49,22 +44,6 @@ TEXTS = [
 
 class Failure(Exception):
     pass
-
-
-def unattributed_leaks(text):
-    """The number of leaks reported whose stacks hold only the allocator's frames and frames of
-    no loaded module (shown as offsets past the sanitizer runtime), or None when any leak has a
-    frame elsewhere."""
-    count = 0
-    for block in re.split(r"\n(?=(?:Direct|Indirect) leak of )", text.split("ERROR: LeakSanitizer", 1)[1])[1:]:
-        frames = re.findall(r"^\s+#\d+ 0x[0-9a-f]+ (.*)$", block.split("\n\n", 1)[0], re.M)
-        if not frames:
-            return None
-        for frame in frames:
-            if not ("libasan.so" in frame or "asan_malloc" in frame):
-                return None
-        count += 1
-    return count
 
 
 def message_texts(source, message_id):

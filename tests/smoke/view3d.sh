@@ -2,70 +2,67 @@
 # The 3D view under a virtual X display, driven with xdotool: V switches to it, a primary drag
 # turns the view, a click on the node at the view centre paints its selected dot, Shift+click
 # removes it again, and Home fits the view after a wheel zoom.
-#   view3d.sh QUILLVANE PROJECT [SHOT_DIR]
+# Usage: view3d.sh QUILLVANE PROJECT [SHOT_DIR]
 set -u
-app=$1
-project=$2
-shots=${3:-$(mktemp -d)}
+export SPDLOG_LEVEL="info,quillvane::frame=trace,quillvane::view3d=debug"
+source "$(dirname "$0")/lib.sh"
+smoke_setup
+shots=${3:-$work/shots}
 mkdir -p "$shots"
-export LIBGL_ALWAYS_SOFTWARE=1 NO_COLOR=1
-# Own settings without automatic re-analysis: a worker result would deform the drawn shape
-# under the pointer.
-export QUILLVANE_CONFIG_DIR=$shots/config
-mkdir -p "$QUILLVANE_CONFIG_DIR"
-printf '{"auto_solve": false}\n' >"$QUILLVANE_CONFIG_DIR/settings.json"
-xvfb-run -a -s "-screen 0 1400x900x24" bash -c '
-  set -u
-  app=$1 project=$2 shots=$3
-  log=$shots/log.txt
-  SPDLOG_LEVEL=quillvane::view3d=debug "$app" "$project" >"$log" 2>&1 & pid=$!
-  trap "kill $pid 2>/dev/null" EXIT
-  for _ in $(seq 50); do
-    sleep 0.2
-    w=$(xdotool search --name Quillvane 2>/dev/null | head -1)
-    [[ -n $w ]] && break
-  done
-  [[ -n ${w:-} ]] || { echo "no window"; exit 2; }
-  sleep 1
-  shot() { xwd -root -silent | convert xwd:- "$shots/$1.png"; }
-  pixel() { convert "$shots/$1.png" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
-  differ() { [[ $(compare -metric AE "$shots/$1.png" "$shots/$2.png" null: 2>&1) != 0 ]]; }
-  xdotool windowfocus "$w"; sleep 0.2
-  xdotool mousemove 600 300 click 1; sleep 0.3
-  # V, again until the view reports its rectangle (a key sent before the window takes input
-  # is lost).
-  for _ in 1 2 3 4 5; do
-    xdotool key --window "$w" v
-    for _ in $(seq 15); do sleep 0.2; grep -q "view rect" "$log" && break 2; done
-  done
-  sleep 0.5
-  read -r x0 y0 x1 y1 < <(grep "view rect" "$log" | tail -1 | sed "s/.*view rect //")
-  [[ -n ${x1:-} ]] || { echo "no view rect in the log"; exit 3; }
-  cx=$(( (${x0%.*} + ${x1%.*}) / 2 )); cy=$(( (${y0%.*} + ${y1%.*}) / 2 ))
-  away_x=$(( ${x0%.*} + 30 )); away_y=$(( ${y1%.*} - 100 ))
-  xdotool mousemove $away_x $away_y; sleep 0.5; shot 1_v
-  # A primary drag orbits.
-  xdotool mousemove $((cx + 60)) $((cy + 80)) mousedown 1; sleep 0.2
-  for i in 1 2 3 4 5 6; do xdotool mousemove $((cx + 60 + 15 * i)) $((cy + 80 + 4 * i)); sleep 0.05; done
-  xdotool mouseup 1; sleep 0.2; xdotool mousemove $away_x $away_y; sleep 0.5; shot 2_dragged
-  differ 1_v 2_dragged || { echo "the drag did not change the view"; exit 4; }
-  # The view turns about the middle node, which stays at the centre: click it.
-  xdotool mousemove $cx $cy; sleep 0.3; xdotool click 1; sleep 0.3; xdotool mousemove $away_x $away_y; sleep 0.5; shot 3_selected
-  [[ $(pixel 3_selected $cx $cy) == DC6E00 ]] || { echo "no selected dot: $(pixel 3_selected $cx $cy)"; exit 5; }
-  halo=$(pixel 3_selected $((cx + 8)) $cy)
-  # Each step waits for a frame, so the click sees the modifier held.
-  xdotool mousemove $cx $cy; sleep 0.3; xdotool keydown --window "$w" shift; sleep 0.3
-  xdotool click 1; sleep 0.3; xdotool keyup --window "$w" shift; sleep 0.3
-  xdotool mousemove $away_x $away_y; sleep 0.5; shot 4_removed
-  [[ $(pixel 4_removed $cx $cy) != DC6E00 ]] || { echo "Shift+click kept the selection"; exit 6; }
-  [[ $(pixel 4_removed $((cx + 8)) $cy) != "$halo" ]] || { echo "the halo stayed"; exit 6; }
-  # Zoom with the wheel, then Home fits again.
-  xdotool mousemove $((cx + 150)) $((cy + 50)) click 4 click 4 click 4; sleep 0.3
-  xdotool mousemove $away_x $away_y; sleep 0.5; shot 5_zoomed
-  differ 4_removed 5_zoomed || { echo "the wheel did not zoom"; exit 7; }
-  xdotool windowfocus "$w"; xdotool key --window "$w" Home; sleep 0.3; xdotool key Home; sleep 0.5; shot 6_home
-  differ 4_removed 6_home && { echo "Home did not fit the view again"; exit 8; }
-  exit 0' _ "$app" "$project" "$shots"
-status=$?
-[[ $status -eq 0 ]] && echo "3D view script passed; shots in $shots"
-exit $status
+# No automatic re-analysis: a worker result would deform the drawn shape under the pointer.
+smoke_settings '{"auto_solve": false}'
+smoke_start "$1" "$2"
+wait_window
+
+shot() {
+  quiet
+  xwd -root -silent | convert xwd:- "$shots/$1.png"
+}
+pixel() { convert "$shots/$1.png" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
+differ() { [[ $(compare -metric AE "$shots/$1.png" "$shots/$2.png" null: 2>&1) != 0 ]]; }
+act xdotool mousemove 600 300 click 1
+# V, again until the view reports its rectangle (a key sent before the window takes input is
+# lost).
+for _ in 1 2 3 4 5; do
+  act xdotool key --window "$wid" v
+  log_has "view rect" && break
+done
+read -r x0 y0 x1 y1 < <(grep "view rect" "$log" | tail -1 | sed "s/.*view rect //")
+[[ -n ${x1:-} ]] || fail "no view rect in the log"
+cx=$(((${x0%.*} + ${x1%.*}) / 2)) cy=$(((${y0%.*} + ${y1%.*}) / 2))
+away_x=$((${x0%.*} + 30)) away_y=$((${y1%.*} - 100))
+act xdotool mousemove $away_x $away_y
+shot 1_v
+# A primary drag orbits.
+act xdotool mousemove $((cx + 60)) $((cy + 80)) mousedown 1
+for i in 1 2 3 4 5 6; do act xdotool mousemove $((cx + 60 + 15 * i)) $((cy + 80 + 4 * i)); done
+act xdotool mouseup 1
+act xdotool mousemove $away_x $away_y
+shot 2_dragged
+differ 1_v 2_dragged || fail "the drag did not change the view"
+# The view turns about the middle node, which stays at the centre: click it.
+act xdotool mousemove $cx $cy
+act xdotool click 1
+act xdotool mousemove $away_x $away_y
+shot 3_selected
+[[ $(pixel 3_selected $cx $cy) == DC6E00 ]] || fail "no selected dot: $(pixel 3_selected $cx $cy)"
+halo=$(pixel 3_selected $((cx + 8)) $cy)
+# Each step waits for its frames, so the click sees the modifier held.
+act xdotool mousemove $cx $cy
+act xdotool keydown --window "$wid" shift
+act xdotool click 1
+act xdotool keyup --window "$wid" shift
+act xdotool mousemove $away_x $away_y
+shot 4_removed
+[[ $(pixel 4_removed $cx $cy) != DC6E00 ]] || fail "Shift+click kept the selection"
+[[ $(pixel 4_removed $((cx + 8)) $cy) != "$halo" ]] || fail "the halo stayed"
+# Zoom with the wheel, then Home fits again.
+act xdotool mousemove $((cx + 150)) $((cy + 50)) click 4 click 4 click 4
+act xdotool mousemove $away_x $away_y
+shot 5_zoomed
+differ 4_removed 5_zoomed || fail "the wheel did not zoom"
+act xdotool key --window "$wid" Home
+act xdotool key Home
+shot 6_home
+differ 4_removed 6_home && fail "Home did not fit the view again"
+echo "3D view script passed"

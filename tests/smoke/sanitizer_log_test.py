@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""The scripted runs' judgement of sanitizer output: which logs fail a run, and that a run of
+lib.sh fails on a report even when its own steps passed."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sanitizer_log import first_report  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+MESA_LEAK = """
+=================================================================
+==7==ERROR: LeakSanitizer: detected memory leaks
+
+Direct leak of 112 byte(s) in 1 object(s) allocated from:
+    #0 0x7f1 in __interceptor_calloc ../../../../src/libsanitizer/asan/asan_malloc_linux.cpp:77
+    #1 0x7f2  (/usr/lib/x86_64-linux-gnu/libasan.so.8+0x2d3f1)
+
+SUMMARY: AddressSanitizer: 112 byte(s) leaked in 1 allocation(s).
+"""
+OUR_LEAK = """
+==7==ERROR: LeakSanitizer: detected memory leaks
+
+Direct leak of 40 byte(s) in 1 object(s) allocated from:
+    #0 0x7f1 in operator new(unsigned long) ../../../../src/libsanitizer/asan/asan_new_delete.cpp:95
+    #1 0x55a in qv::gui::open_window gui/app/frame.cpp:12
+
+SUMMARY: AddressSanitizer: 40 byte(s) leaked in 1 allocation(s).
+"""
+TWO_LEAKS = OUR_LEAK.replace("\nSUMMARY", MESA_LEAK.split("memory leaks\n", 1)[1].split("\nSUMMARY")[0] + "\nSUMMARY")
+
+
+class FirstReport(unittest.TestCase):
+    def test_logs(self):
+        cases = [
+            ("clean", "info quillvane: starting\ntrace quillvane::frame: frame 1 presented\n", False),
+            ("use after free", "==7==ERROR: AddressSanitizer: heap-use-after-free on address 0x6\n", True),
+            ("deadly signal", "AddressSanitizer:DEADLYSIGNAL\n==7==ERROR: AddressSanitizer: SEGV\n", True),
+            ("undefined behaviour", "gui/app/frame.cpp:3:7: runtime error: signed integer overflow\n", True),
+            ("leak of an unloaded library", MESA_LEAK, False),
+            ("leak with a frame of ours", OUR_LEAK, True),
+            ("both leaks", TWO_LEAKS, True),
+        ]
+        for name, text, reported in cases:
+            with self.subTest(name):
+                self.assertEqual(first_report(text) is not None, reported)
+
+
+class HelperRun(unittest.TestCase):
+    """A run whose program printed a report fails, whatever its own checks said."""
+
+    def run_script(self, program_output):
+        with tempfile.TemporaryDirectory() as tmp:
+            fake = os.path.join(tmp, "fake")
+            with open(fake, "w") as f:
+                f.write("#!/bin/sh\nprintf '%s' \"$1\"\n")
+            os.chmod(fake, 0o755)
+            script = ('source "$1/lib.sh"; smoke_setup --no-display; smoke_start "$2" "$3"; '
+                      'wait_exit; [[ $status -eq 0 ]] || fail "status $status"; echo steps passed')
+            return subprocess.run(["bash", "-c", script, "_", HERE, fake, program_output],
+                                  capture_output=True, text=True, timeout=60)
+
+    def test_report_fails_the_run(self):
+        for name, output, code in [("clean", "done\n", 0),
+                                   ("report", "==7==ERROR: AddressSanitizer: stack-buffer-overflow\n", 1),
+                                   ("unloaded library's leak", MESA_LEAK, 0)]:
+            with self.subTest(name):
+                run = self.run_script(output)
+                self.assertIn("steps passed", run.stdout)
+                self.assertEqual(run.returncode, code, run.stdout + run.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
