@@ -16,12 +16,50 @@ void paint_arrow(const CanvasPen& pen, Vec2 from, Vec2 to) {
     pen.painter->triangle_filled(to, to - u * 8.0f + n * 4.0f, to - u * 8.0f - n * 4.0f, pen.color);
 }
 
+Vec2 shift_inside(Rect box, Rect area) {
+    auto along = [](float lo, float hi, float min, float max) {
+        if (!std::isfinite(min) || !std::isfinite(max) || hi - lo > max - min) return 0.0f;
+        if (lo < min) return min - lo;
+        if (hi > max) return max - hi;
+        return 0.0f;
+    };
+    return {along(box.min.x, box.max.x, area.min.x, area.max.x),
+            along(box.min.y, box.max.y, area.min.y, area.max.y)};
+}
+
 void paint_label_box(const CanvasPen& pen, Align align, std::string_view text, Vec2 anchor) {
     const Vec2 size = pen.painter->measure_text(text, kLabelTextSize, 0.0f);
-    const Rect r = aligned_text_rect(anchor, size, align, false);
+    Rect r = aligned_text_rect(anchor, size, align, false);
+    // A label near the canvas's edge moves in rather than being cut.
+    const Vec2 shift =
+        shift_inside({r.min - Vec2{1.5f, 1.5f}, r.max + Vec2{1.5f, 1.5f}}, pen.painter->clip_rect());
+    anchor = anchor + shift;
+    r = {r.min + shift, r.max + shift};
     const Rect box{r.min - Vec2{1.5f, 1.5f}, r.max + Vec2{1.5f, 1.5f}};
     pen.painter->rect(box, 2.0f, pen.background, Stroke{0.0f, Color::transparent()});
     pen.painter->text(anchor, text, TextStyle{.size = kLabelTextSize, .color = pen.color, .align = align});
+}
+
+Rect node_label_rect(Painter& painter, Vec2 screen, std::string_view text) {
+    const Rect r = aligned_text_rect(screen + kNodeLabelOffset,
+                                     painter.measure_text(text, kLabelTextSize, 0.0f), {1, 1}, false);
+    return {r.min - Vec2{1.5f, 1.5f}, r.max + Vec2{1.5f, 1.5f}};
+}
+
+Vec2 above_labels(Painter& painter, std::string_view text, Vec2 anchor, std::span<const Rect> taken) {
+    const Vec2 size = painter.measure_text(text, kLabelTextSize, 0.0f);
+    // Each move can only go up, so a few passes settle every overlap.
+    for (std::size_t pass = 0; pass <= taken.size(); ++pass) {
+        bool moved = false;
+        for (const Rect& t : taken) {
+            const Rect r = aligned_text_rect(anchor, size, {1, 2}, false);
+            if (r.intersect(t).is_empty()) continue;
+            anchor.y = t.min.y - 2.0f;
+            moved = true;
+        }
+        if (!moved) break;
+    }
+    return anchor;
 }
 
 LabelAnchor label_anchor(Vec2 from, Vec2 to) {

@@ -196,7 +196,7 @@ void paint_labels(Painter& painter, const ModelPaintInput& in, const NodePoints&
         candidates.reserve(points.all().size());
         for (const NodePoint& p : points.all()) {
             if (!p.drawable) continue;
-            const Vec2 anchor = p.screen + Vec2{23.0f, -15.0f};
+            const Vec2 anchor = p.screen + kNodeLabelOffset;
             const auto h =
                 highlight(in.palette, selected_node(in.selection, p.id), in.hover.is_node(p.id.value));
             // Labels outside the rectangle are never drawn; emphasised ones keep their place in
