@@ -1,0 +1,265 @@
+// Every text of the whole window fits the space it is drawn in: each panel, strip and window of
+// the example project, in every stage and with each kind of selection, in all nine languages at
+// the smallest window and at the default size. A cut text or a wrap inside a word fails.
+
+#include "app_fixture.hpp"
+#include "support/harness.hpp"
+#include "support/text_fit.hpp"
+
+#include "gui/app/app.hpp"
+#include "gui/app/exports.hpp"
+#include "gui/editors/editor_windows.hpp"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <sstream>
+
+namespace qv::gui {
+namespace {
+
+using testing::UiHarness;
+
+struct Scene {
+    const char* name;
+    std::function<void(AppState&)> set_up;
+};
+
+std::optional<MemberId> member_named(const Model& model, std::string_view name) {
+    for (const auto& [id, member] : model.members())
+        if (member.display_name() == name) return id;
+    return std::nullopt;
+}
+
+void select_members(AppState& s, std::size_t count) {
+    s.selection.clear();
+    for (const auto& [id, member] : s.model().members()) {
+        if (s.selection.items.size() == count) break;
+        s.selection.insert(SelectionItem::member(id));
+    }
+}
+
+void select_first_node(AppState& s) {
+    s.selection.select_only(SelectionItem::node(s.model().nodes().begin()->first));
+}
+
+void select_column(AppState& s) {
+    const auto id = member_named(s.model(), "Left column");
+    s.selection.select_only(SelectionItem::member(id ? *id : s.model().members().begin()->first));
+}
+
+const std::vector<Scene>& scenes() {
+    static const std::vector<Scene> list = {
+        {"geometry", [](AppState&) {}},
+        {"geometry, a node", select_first_node},
+        {"geometry, a member", select_column},
+        {"geometry, five members", [](AppState& s) { select_members(s, 5); }},
+        {"geometry, member tool", [](AppState& s) { s.tools.tool = Tool::of(ToolKind::Member); }},
+        {"supports, a node",
+         [](AppState& s) {
+             s.set_workflow_stage(WorkflowStage::Supports);
+             select_first_node(s);
+         }},
+        {"loads",
+         [](AppState& s) {
+             s.set_workflow_stage(WorkflowStage::Loads);
+             s.selection.clear();
+         }},
+        {"loads, a node",
+         [](AppState& s) {
+             s.set_workflow_stage(WorkflowStage::Loads);
+             select_first_node(s);
+         }},
+        {"loads, a member",
+         [](AppState& s) {
+             s.set_workflow_stage(WorkflowStage::Loads);
+             select_column(s);
+         }},
+        {"loads, five members",
+         [](AppState& s) {
+             s.set_workflow_stage(WorkflowStage::Loads);
+             select_members(s, 5);
+         }},
+        {"results, a member, results tab",
+         [](AppState& s) {
+             s.set_workflow_stage(WorkflowStage::Results);
+             select_column(s);
+             s.panels.bottom_tab = BottomTab::Results;
+         }},
+        {"results, a node, diagnostics tab",
+         [](AppState& s) {
+             s.set_workflow_stage(WorkflowStage::Results);
+             select_first_node(s);
+             s.panels.bottom_tab = BottomTab::Diagnostics;
+         }},
+        {"results, member window",
+         [](AppState& s) {
+             s.set_workflow_stage(WorkflowStage::Results);
+             select_column(s);
+             s.panels.member_window.member = MemberId{s.selection.items.begin()->id};
+         }},
+        {"settings window", [](AppState& s) { s.windows.settings_window_open = true; }},
+        {"analysis settings window", [](AppState& s) { s.windows.analysis_settings_window_open = true; }},
+        {"units window", [](AppState& s) { s.windows.units_window_open = true; }},
+        {"about window", [](AppState& s) { s.windows.about_open = true; }},
+        {"svg export window", [](AppState& s) { s.windows.export_svg_window = exports::open_svg_dialog(s); }},
+        {"report export window", [](AppState& s) { s.windows.export_report_window = ReportExportDialog{}; }},
+        {"material editor",
+         [](AppState& s) {
+             editors::open_material_editor(s.windows.editors, s.model(),
+                                           s.model().materials().begin()->first);
+         }},
+        {"section editor",
+         [](AppState& s) {
+             const auto& p = s.document.project;
+             editors::open_section_editor(s.windows.editors, p.model, p.section_colors,
+                                          p.display_units.section_dimension,
+                                          p.model.sections().begin()->first);
+         }},
+        {"profile editor",
+         [](AppState& s) {
+             const auto& p = s.document.project;
+             if (p.model.member_profiles().empty()) return;
+             editors::open_profile_editor(s.windows.editors, p.model, p.section_colors,
+                                          p.model.member_profiles().begin()->first);
+         }},
+        {"combination editor",
+         [](AppState& s) { editors::open_combination_editor(s.windows.editors, s.model(), std::nullopt); }},
+    };
+    return list;
+}
+
+// Opens the closed collapsible sections one by one (they keep their state for the scenes after).
+void open_every_section(UiHarness& ui) {
+    std::set<std::string> tried;
+    for (int k = 0; k < 16; ++k) {
+        const RecordedWidget* closed = nullptr;
+        for (const RecordedWidget& w : ui.recorder().widgets())
+            if (w.kind == WidgetKind::Section && !w.selected && !tried.contains(w.label)) {
+                closed = &w;
+                break;
+            }
+        if (!closed) return;
+        tried.insert(closed->label);
+        ui.click_at(closed->rect.center());
+        ui.move_pointer({-100.0f, -100.0f});
+        ui.run_until_settled();
+    }
+}
+
+class TextFit : public testing::AppTest {
+protected:
+    // The faults of each scene, with where they were seen.
+    std::map<std::string, std::set<std::string>> check(i18n::Language language, Vec2 display) {
+        std::map<std::string, std::set<std::string>> faults;
+        const testing::WordList words(language);
+        UiHarness ui({.display = display});
+        testing::FakeWindow window;
+        AppState state = AppState::create(options());
+        state.settings.language = language;
+        state.run_file_command(PendingAction::OpenExample, window);
+        ui.move_pointer({-100.0f, -100.0f});
+        ui.set_ui([&] { run_frame(state, window, false); });
+        ui.run_frames(2);
+        for (const Scene& scene : scenes()) {
+            state.windows = WindowsState{};
+            state.panels.member_window = {};
+            state.tools.tool = Tool{};
+            state.set_workflow_stage(WorkflowStage::Geometry);
+            scene.set_up(state);
+            ui.run_until_settled();
+            open_every_section(ui);
+            for (const auto& fault : testing::last_frame_text_faults(words))
+                faults[testing::describe(fault)].insert(scene.name);
+        }
+        return faults;
+    }
+};
+
+std::string report(const std::map<std::string, std::set<std::string>>& faults) {
+    std::ostringstream out;
+    for (const auto& [fault, where] : faults) {
+        out << "  " << fault << " — in";
+        for (const auto& scene : where) out << " [" << scene << "]";
+        out << "\n";
+    }
+    return out.str();
+}
+
+// The check itself: what it must find and what it must let pass.
+TEST(TextFitCheck, FindsCutTextsAndWrapsInsideWords) {
+    const testing::WordList words(i18n::Language::En);
+    const struct {
+        const char* name;
+        std::function<void()> draw;
+        std::optional<testing::TextFault::Kind> expected;
+    } cases[] = {
+        {"a fitting text", [] { ImGui::TextUnformatted("Object"); }, std::nullopt},
+        {"a word per line",
+         [] {
+             ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 60.0f);
+             ImGui::TextUnformatted("Internal forces");
+             ImGui::PopTextWrapPos();
+         },
+         std::nullopt},
+        {"a letter per line",
+         [] {
+             ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 8.0f);
+             ImGui::TextUnformatted("Object");
+             ImGui::PopTextWrapPos();
+         },
+         testing::TextFault::Kind::WrappedInWord},
+        {"the last letter on a line of its own",
+         [] {
+             ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + ImGui::CalcTextSize("Objec").x + 1.0f);
+             ImGui::TextUnformatted("Object");
+             ImGui::PopTextWrapPos();
+         },
+         testing::TextFault::Kind::WrappedInWord},
+        {"a button cut by its window",
+         [] {
+             ImGui::SetCursorPosX(560.0f);
+             ImGui::Button("Roller (slides along X)");
+         },
+         testing::TextFault::Kind::Cut},
+        {"a framed text clipped to its frame",
+         [] {
+             ImGui::SetNextItemWidth(70.0f);
+             if (ImGui::BeginCombo("##support", "Roller (slides along X)")) ImGui::EndCombo();
+         },
+         testing::TextFault::Kind::Cut},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiHarness ui;
+        ui.set_ui(testing::in_window(c.draw));
+        ui.run_frames(2);
+        const auto faults = testing::last_frame_text_faults(words);
+        if (!c.expected) {
+            EXPECT_TRUE(faults.empty()) << testing::describe(faults.front());
+        } else {
+            ASSERT_EQ(faults.size(), 1u);
+            EXPECT_EQ(faults.front().kind, *c.expected) << testing::describe(faults.front());
+        }
+    }
+}
+
+TEST_F(TextFit, EveryTextFitsInEveryLanguage) {
+    // The smallest window and the default one, each also as tall as a long inspector: only what
+    // is in view is drawn.
+    const Vec2 sizes[] = {{800.0f, 500.0f}, {1280.0f, 800.0f}, {800.0f, 2400.0f}, {1280.0f, 2400.0f}};
+    for (const i18n::Language language : i18n::kLanguages) {
+        for (const Vec2 size : sizes) {
+            const auto faults = check(language, size);
+            EXPECT_TRUE(faults.empty())
+                << i18n::code(language) << " at " << size.x << " × " << size.y << ":\n"
+                << report(faults);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qv::gui
