@@ -140,12 +140,14 @@ void paint_sketch(Painter& painter, Rect area, const EndReleases& releases, std:
         style.size = 11.0f;
         style.color = colors.text;
         style.align = {1, 0};
-        // Centred under its end but kept inside its half of the sketch, shortened to it.
-        const float half = area.width() * 0.5f - 4.0f;
+        // Centred under its end but kept inside its half of the visible sketch, shortened to it.
+        const Rect shown_area = area.intersect(painter.clip_rect());
+        const float mid = shown_area.center().x;
+        const float half = shown_area.width() * 0.5f - 4.0f;
         const std::string shown = shortened_text(painter, caption, style.size, half);
         const float w = painter.measure_text(shown, style.size, 0.0f).x * 0.5f;
-        const float lo = s > 0.0f ? area.min.x + w : area.center().x + 4.0f + w;
-        const float hi = s > 0.0f ? area.center().x - 4.0f - w : area.max.x - w;
+        const float lo = s > 0.0f ? shown_area.min.x + w : mid + 4.0f + w;
+        const float hi = s > 0.0f ? mid - 4.0f - w : shown_area.max.x - w;
         painter.text({std::clamp(x, lo, std::max(lo, hi)), y + 11.0f}, shown, style);
     };
     end_symbols(left, 1.0f, releases.start, start_caption);
