@@ -221,8 +221,9 @@ TEST(TextFitCheck, FindsCutTextsAndWrapsInsideWords) {
          testing::TextFault::Kind::WrappedInWord},
         {"a button cut by its window",
          [] {
-             ImGui::SetCursorPosX(560.0f);
-             ImGui::Button("Roller (slides along X)");
+             // Wide letters, so that the window's edge falls inside one.
+             ImGui::SetCursorPosX(545.0f);
+             ImGui::Button("WWWWWWWWWWWW");
          },
          testing::TextFault::Kind::Cut},
         {"a framed text clipped to its frame",
