@@ -2,7 +2,8 @@
 # shots.sh QUILLVANE OUT_DIR [LANGS] [THEMES] [SIZES]
 # Screenshots of the real window on the example project, for looking at by hand: each workflow
 # stage (keys 1-4, with the first member selected by a click on the canvas) in each language,
-# theme and screen size. Defaults: "en de ru", "light dark", "800x500 1280x800 1920x1080".
+# theme and screen size. Defaults: "en de ru", "light dark", "800x500 1280x800 1920x1080";
+# SHOT_WAIT: seconds the program gets to start (default 5).
 # Files: OUT_DIR/<lang>-<theme>-<size>-<stage>.png. Needs Xvfb, xdotool and ImageMagick.
 set -euo pipefail
 app=${1:?usage: shots.sh QUILLVANE OUT_DIR [LANGS] [THEMES] [SIZES]}
@@ -23,7 +24,7 @@ shot() {
   sleep 0.5
   DISPLAY=":$d" LIBGL_ALWAYS_SOFTWARE=1 QUILLVANE_CONFIG_DIR="$config" "$app" "$4" >/dev/null 2>&1 &
   local pid=$!
-  sleep 3
+  sleep "${SHOT_WAIT:-5}"
   DISPLAY=":$d" bash -c "$2"
   DISPLAY=":$d" xwd -root -silent | convert xwd:- "$3"
   kill "$pid" 2>/dev/null || true
@@ -44,7 +45,9 @@ for lang in $langs; do
       cp "$example" "$project"
       for stage in 1 2 3 4; do
         # A click a little left of the canvas's middle picks a column; the stage key comes first.
-        actions="xdotool mousemove $((w / 2)) $((h / 2)) sleep 0.3 key $stage sleep 1.5"
+        # The window is fitted to the screen first (it may open larger than a small screen).
+        actions="xdotool search --name Quillvane windowmove 0 0 windowsize $w $h; sleep 1;"
+        actions+=" xdotool mousemove $((w / 2)) $((h / 2)) sleep 0.3 key $stage sleep 1.5"
         actions+=" mousemove $((w * 2 / 5)) $((h / 2)) click 1 sleep 0.8 mousemove 5 $((h - 5)) sleep 0.8"
         shot "$size" "$actions" "$out/$lang-$theme-$size-$stage.png" "$project"
         echo "$out/$lang-$theme-$size-$stage.png"

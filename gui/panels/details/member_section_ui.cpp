@@ -2,7 +2,7 @@
 #include "gui/panels/details/member_section.hpp"
 #include "gui/panels/details/sections_ui.hpp"
 #include "gui/shell/context_ui.hpp"
-#include "gui/shell/layout.hpp"
+#include "gui/shell/layout_ui.hpp"
 #include "gui/shell/unit_field.hpp"
 #include "gui/tools/end_connections_ui.hpp"
 

@@ -6,7 +6,8 @@
 #include "support/harness.hpp"
 #include "support/text_fit.hpp"
 
-#include "gui/app/app.hpp"
+#include "gui/app/app_ui.hpp"
+#include "gui/app/document_actions.hpp"
 #include "gui/app/exports.hpp"
 #include "gui/editors/editor_windows.hpp"
 
@@ -160,7 +161,7 @@ protected:
         testing::FakeWindow window;
         AppState state = AppState::create(options());
         state.settings.language = language;
-        state.run_file_command(PendingAction::OpenExample, window);
+        document_actions::run_file_command(state, PendingAction::OpenExample, window);
         ui.move_pointer({-100.0f, -100.0f});
         ui.set_ui([&] { run_frame(state, window, false); });
         ui.run_frames(2);
