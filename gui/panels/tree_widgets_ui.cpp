@@ -88,7 +88,7 @@ bool icon_button(std::string_view id, Icon icon, std::string_view tip) {
 
 bool icon_label_button(Icon icon, std::string_view text, bool enabled) {
     // Shortened to the panel's width, whole on hover.
-    const float room = ImGui::GetContentRegionAvail().x - 2.0f * ImGui::GetStyle().FramePadding.x -
+    const float room = ellipsis::room() - 2.0f * ImGui::GetStyle().FramePadding.x -
                        ImGui::CalcTextSize(icons::with_icon(icon, "").c_str()).x;
     const std::string shown = ellipsis::shortened(text, room);
     const bool clicked = enabled ? widgets::icon_label_button(icon, shown).clicked

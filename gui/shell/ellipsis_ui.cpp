@@ -3,6 +3,8 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <limits>
+
 namespace qv::gui::ellipsis {
 namespace {
 
@@ -46,9 +48,15 @@ void hover_whole(std::string_view whole, std::string_view shown) {
     ImGui::EndTooltip();
 }
 
+float room() {
+    const ImGuiWindow* window = ImGui::GetCurrentWindowRead();
+    if (window && (window->Flags & ImGuiWindowFlags_AlwaysAutoResize) != 0)
+        return std::numeric_limits<float>::max();
+    return ImGui::GetContentRegionAvail().x;
+}
+
 bool text(std::string_view text, float width) {
-    const float room = width > 0.0f ? width : ImGui::GetContentRegionAvail().x;
-    const std::string shown = shortened(text, room);
+    const std::string shown = shortened(text, width > 0.0f ? width : room());
     ImGui::TextUnformatted(shown.data(), shown.data() + shown.size());
     hover_whole(text, shown);
     return shown != text;

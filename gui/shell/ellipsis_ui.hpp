@@ -11,6 +11,10 @@ namespace qv::gui::ellipsis {
 // (blanks before the "…" dropped); "…" alone when not even one letter fits.
 std::string shortened(std::string_view text, float width);
 
+// The content region's remaining width; unbounded in a window that sizes itself to its
+// contents (popups, menus, tooltips), where shortening to last frame's size would only shrink it.
+float room();
+
 // The text, shortened to the content region's remaining width (or `width` when positive); the
 // whole text shows as hover text when it was shortened. Returns whether it was shortened.
 bool text(std::string_view text, float width = 0.0f);
