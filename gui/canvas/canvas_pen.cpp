@@ -27,7 +27,7 @@ Vec2 shift_inside(Rect box, Rect area) {
             along(box.min.y, box.max.y, area.min.y, area.max.y)};
 }
 
-void paint_label_box(const CanvasPen& pen, Align align, std::string_view text, Vec2 anchor) {
+Rect paint_label_box(const CanvasPen& pen, Align align, std::string_view text, Vec2 anchor) {
     const Vec2 size = pen.painter->measure_text(text, kLabelTextSize, 0.0f);
     Rect r = aligned_text_rect(anchor, size, align, false);
     // A label near the canvas's edge moves in rather than being cut.
@@ -38,6 +38,7 @@ void paint_label_box(const CanvasPen& pen, Align align, std::string_view text, V
     const Rect box{r.min - Vec2{1.5f, 1.5f}, r.max + Vec2{1.5f, 1.5f}};
     pen.painter->rect(box, 2.0f, pen.background, Stroke{0.0f, Color::transparent()});
     pen.painter->text(anchor, text, TextStyle{.size = kLabelTextSize, .color = pen.color, .align = align});
+    return box;
 }
 
 Rect node_label_rect(Painter& painter, Vec2 screen, std::string_view text) {
@@ -58,6 +59,76 @@ Vec2 above_labels(Painter& painter, std::string_view text, Vec2 anchor, std::spa
             moved = true;
         }
         if (!moved) break;
+    }
+    return anchor;
+}
+
+namespace {
+
+constexpr float kTakenCellWidth = 64.0f;
+constexpr float kTakenCellHeight = 32.0f;
+
+}  // namespace
+
+template <typename F>
+void TakenBoxes::cells_of(Rect box, F&& f) const {
+    if (!std::isfinite(box.min.x) || !std::isfinite(box.min.y) || !std::isfinite(box.max.x) ||
+        !std::isfinite(box.max.y))
+        return;
+    const std::int32_t x0 = saturating_floor_i32(box.min.x / kTakenCellWidth);
+    const std::int32_t x1 = saturating_floor_i32(box.max.x / kTakenCellWidth);
+    const std::int32_t y0 = saturating_floor_i32(box.min.y / kTakenCellHeight);
+    const std::int32_t y1 = saturating_floor_i32(box.max.y / kTakenCellHeight);
+    // A box far larger than a label is not worth a cell walk: it is the caller's own fault.
+    if (static_cast<std::int64_t>(x1) - x0 > 64 || static_cast<std::int64_t>(y1) - y0 > 64) return;
+    for (std::int32_t cy = y0; cy <= y1; ++cy)
+        for (std::int32_t cx = x0; cx <= x1; ++cx)
+            f((static_cast<std::uint64_t>(static_cast<std::uint32_t>(cx)) << 32) |
+              static_cast<std::uint32_t>(cy));
+}
+
+void TakenBoxes::add(Rect box) {
+    const auto index = static_cast<std::uint32_t>(boxes_.size());
+    bool stored = false;
+    cells_of(box, [&](std::uint64_t key) {
+        cells_[key].push_back(index);
+        stored = true;
+    });
+    if (stored) boxes_.push_back(box);
+}
+
+bool TakenBoxes::overlaps(Rect box) const {
+    bool found = false;
+    cells_of(box, [&](std::uint64_t key) {
+        if (found) return;
+        const auto it = cells_.find(key);
+        if (it == cells_.end()) return;
+        for (const std::uint32_t i : it->second)
+            if (!box.intersect(boxes_[i]).is_empty()) {
+                found = true;
+                return;
+            }
+    });
+    return found;
+}
+
+void TakenBoxes::clear() {
+    boxes_.clear();
+    cells_.clear();
+}
+
+Rect label_box_rect(Painter& painter, Align align, std::string_view text, Vec2 anchor) {
+    const Rect r = aligned_text_rect(anchor, painter.measure_text(text, kLabelTextSize, 0.0f), align, false);
+    return {r.min - Vec2{1.5f, 1.5f}, r.max + Vec2{1.5f, 1.5f}};
+}
+
+Vec2 clear_anchor(Painter& painter, const TakenBoxes& taken, Align align, std::string_view text, Vec2 anchor,
+                  Vec2 direction, float reach) {
+    const Rect box = label_box_rect(painter, align, text, anchor);
+    if (!taken.overlaps(box)) return anchor;
+    for (float moved = 3.0f; moved <= reach; moved += 3.0f) {
+        const Vec2 shift = direction * moved;
+        if (!taken.overlaps({box.min + shift, box.max + shift})) return anchor + shift;
     }
     return anchor;
 }

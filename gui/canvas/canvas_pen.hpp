@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace qv::gui::viewport::canvas {
@@ -29,8 +30,8 @@ Vec2 shift_inside(Rect box, Rect area);
 
 // The text at 11 px placed by `align` at `anchor` over its rectangle grown by 1.5 px, filled with
 // the pen's background and rounded by 2 px; the text in the pen's colour. A box that would run
-// past the painter's clip rectangle (the canvas) is moved inside it.
-void paint_label_box(const CanvasPen& pen, Align align, std::string_view text, Vec2 anchor);
+// past the painter's clip rectangle (the canvas) is moved inside it. Returns the box drawn.
+Rect paint_label_box(const CanvasPen& pen, Align align, std::string_view text, Vec2 anchor);
 
 // Where a node's label sits: centred this far from the node's screen point.
 inline constexpr Vec2 kNodeLabelOffset{23.0f, -15.0f};
@@ -39,6 +40,29 @@ Rect node_label_rect(Painter& painter, Vec2 screen, std::string_view text);
 // The anchor of a text at 11 px aligned bottom-centre at `anchor`, moved up just clear of each
 // of `taken` it would overlap (labels beside the same node keep their direction).
 Vec2 above_labels(Painter& painter, std::string_view text, Vec2 anchor, std::span<const Rect> taken);
+
+// Boxes of the labels and marks drawn so far in a frame, hashed into cells of 64 × 32 px, so
+// that labels placed later keep clear of them.
+class TakenBoxes {
+public:
+    void add(Rect box);
+    bool overlaps(Rect box) const;
+    void clear();
+
+private:
+    template <typename F>
+    void cells_of(Rect box, F&& f) const;
+    std::vector<Rect> boxes_;
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;
+};
+
+// The box paint_label_box fills for `text` at `anchor` (before any move into the canvas).
+Rect label_box_rect(Painter& painter, Align align, std::string_view text, Vec2 anchor);
+
+// `anchor`, or the first one along `direction` (a unit vector) in 3 px steps up to `reach` px
+// whose label box is clear of `taken`; `anchor` itself when none is clear.
+Vec2 clear_anchor(Painter& painter, const TakenBoxes& taken, Align align, std::string_view text, Vec2 anchor,
+                  Vec2 direction, float reach = 42.0f);
 
 // An anchor 3 px beyond `from` on the line from `to` through `from`, aligned so that the text
 // continues that line.
