@@ -10,6 +10,8 @@
 #include "gui/app/document_actions.hpp"
 #include "gui/app/exports.hpp"
 #include "gui/editors/editor_windows.hpp"
+#include "gui/platform/frame_settling.hpp"
+#include "gui/shell/ellipsis_ui.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -227,6 +229,19 @@ TEST(TextFitCheck, FindsCutTextsAndWrapsInsideWords) {
              ImGui::Button("WWWWWWWWWWWW");
          },
          testing::TextFault::Kind::Cut},
+        {"a combo box with room for the ellipsis only",
+         [] {
+             ImGui::SetNextItemWidth(ImGui::GetFrameHeight() + 2.0f * ImGui::GetStyle().FramePadding.x +
+                                     ImGui::CalcTextSize("…").x + 1.0f);
+             if (ellipsis::begin_combo("##section", "HEB 300")) ImGui::EndCombo();
+         },
+         testing::TextFault::Kind::NothingLeft},
+        {"a combo box showing the start of its value",
+         [] {
+             ImGui::SetNextItemWidth(70.0f);
+             if (ellipsis::begin_combo("##section", "Roller (slides along X)")) ImGui::EndCombo();
+         },
+         std::nullopt},
         {"a framed text clipped to its frame",
          [] {
              ImGui::SetNextItemWidth(70.0f);
@@ -261,6 +276,75 @@ TEST_F(TextFit, EveryTextFitsInEveryLanguage) {
                 << report(faults);
         }
     }
+}
+
+// A box drawn round five members: the inspector's first frame for them may size its labels and
+// combo boxes from the frame before, but the loop draws on until the layout holds, and by then
+// every text is whole.
+TEST_F(TextFit, AFiveMemberBoxSelectionLaysOutBeforeTheLoopWaits) {
+    UiHarness ui({.display = {1280.0f, 800.0f}});
+    testing::FakeWindow window;
+    AppState state = AppState::create(options());
+    state.settings.auto_solve = false;
+    document_actions::run_file_command(state, PendingAction::OpenExample, window);
+    ui.move_pointer({-100.0f, -100.0f});
+    ui.set_ui([&] { run_frame(state, window, false); });
+    ui.run_frames(3);
+    // Screen points from two pointer positions over the canvas.
+    const Vec2 p1{500.0f, 300.0f}, p2{600.0f, 350.0f};
+    ui.move_pointer(p1);
+    ui.frame();
+    const WorldPoint w1 = *state.view.pointer_world;
+    ui.move_pointer(p2);
+    ui.frame();
+    const WorldPoint w2 = *state.view.pointer_world;
+    auto screen = [&](WorldPoint w) {
+        return Vec2{static_cast<float>(p1.x + (w.x - w1.x) * (p2.x - p1.x) / (w2.x - w1.x)),
+                    static_cast<float>(p1.y + (w.y - w1.y) * (p2.y - p1.y) / (w2.y - w1.y))};
+    };
+    // The hall's frame without the annex: columns, rafters and the right column's two parts.
+    ui.move_pointer(screen({-1.0, 9.6}));
+    ui.frame();
+    ui.press();
+    ui.frame();
+    ui.move_pointer(screen({10.0, 3.0}));
+    ui.frame();
+    ui.move_pointer(screen({21.0, -0.6}));
+    ui.frame();
+    ui.release();
+    ui.frame();
+    const auto members =
+        std::count_if(state.selection.items.begin(), state.selection.items.end(),
+                      [](const SelectionItem& i) { return i.kind == SelectionItem::Kind::Member; });
+    ASSERT_EQ(members, 5);
+
+    // The window's loop after that input, with its frames drawn here.
+    FrameSettling settling;
+    settling.after_wait(true, false);
+    int frames = 0;
+    for (;;) {
+        settling.after_frame(layout_signature());
+        if (!settling.take_frame()) break;
+        settling.after_wait(false, false);
+        ui.frame();
+        ++frames;
+    }
+    const std::uint64_t idle = layout_signature();
+    ui.frame();
+    EXPECT_EQ(layout_signature(), idle) << "the loop waits on a layout still changing";
+    const testing::WordList words(i18n::Language::En);
+    const auto faults = testing::last_frame_text_faults(words);
+    std::ostringstream found;
+    for (const auto& fault : faults) found << "  " << testing::describe(fault) << "\n";
+    EXPECT_TRUE(faults.empty()) << "after " << frames << " frames:\n" << found.str();
+    // The inspector's drop-downs that record themselves (the end connections) have their width.
+    int boxes = 0;
+    for (const RecordedWidget& w : ui.recorder().widgets())
+        if (w.kind == WidgetKind::Menu && w.rect.min.x > 1280.0f - 400.0f) {
+            ++boxes;
+            EXPECT_GT(w.rect.width(), 90.0f) << w.label;
+        }
+    EXPECT_GT(boxes, 0);
 }
 
 }  // namespace

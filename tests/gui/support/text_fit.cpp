@@ -83,6 +83,7 @@ struct Run {
     Rect bounds{{1e30f, 1e30f}, {-1e30f, -1e30f}};
     Rect clip;
     bool cut = false;
+    bool visible = false;  // some glyph lies inside the clip rectangle
 };
 
 struct Quad {
@@ -190,6 +191,8 @@ std::vector<TextFault> text_faults(const ImDrawData& draw_data, const WordList& 
         const bool wrapped = wrapped_in_a_word(run, words);
         if (run.cut)
             faults.push_back({TextFault::Kind::Cut, run_text(run), run.bounds, run.clip});
+        else if (run.visible && run_text(run) == "…")
+            faults.push_back({TextFault::Kind::NothingLeft, run_text(run), run.bounds, run.clip});
         else if (wrapped)
             faults.push_back({TextFault::Kind::WrappedInWord, run_text(run), run.bounds, run.clip});
         run = Run{};
@@ -243,6 +246,7 @@ std::vector<TextFault> text_faults(const ImDrawData& draw_data, const WordList& 
                 run.bounds.max.y = std::max(run.bounds.max.y, q->y2);
                 const bool visible =
                     q->y2 > clip.min.y && q->y1 < clip.max.y && q->x2 > clip.min.x && q->x1 < clip.max.x;
+                run.visible = run.visible || visible;
                 // ImGui drops the glyphs that start past the clip rectangle, so a cut often shows
                 // only as the last glyph's advance running past it.
                 if (visible && (q->clipped_right || q->x2 > clip.max.x + 1.0f || q->x1 < clip.min.x - 1.0f ||
@@ -263,10 +267,12 @@ std::vector<TextFault> last_frame_text_faults(const WordList& words) {
 
 std::string describe(const TextFault& fault) {
     std::ostringstream out;
-    out << (fault.kind == TextFault::Kind::Cut ? "cut" : "wrapped inside a word") << ": \"" << fault.text
-        << "\" at (" << fault.bounds.min.x << ", " << fault.bounds.min.y << ")-(" << fault.bounds.max.x
-        << ", " << fault.bounds.max.y << ") in (" << fault.clip.min.x << ", " << fault.clip.min.y << ")-("
-        << fault.clip.max.x << ", " << fault.clip.max.y << ")";
+    const char* kind = fault.kind == TextFault::Kind::Cut           ? "cut"
+                       : fault.kind == TextFault::Kind::NothingLeft ? "shortened to nothing"
+                                                                    : "wrapped inside a word";
+    out << kind << ": \"" << fault.text << "\" at (" << fault.bounds.min.x << ", " << fault.bounds.min.y
+        << ")-(" << fault.bounds.max.x << ", " << fault.bounds.max.y << ") in (" << fault.clip.min.x << ", "
+        << fault.clip.min.y << ")-(" << fault.clip.max.x << ", " << fault.clip.max.y << ")";
     return out.str();
 }
 

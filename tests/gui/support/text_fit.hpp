@@ -7,7 +7,7 @@
 //
 // A wrap is taken as inside a word when the two pieces on either side of the break join into
 // a word of the language's catalogue or a part of one (and the first piece is no word of its own), or
-// when two lines in a row hold one letter each.
+// when two lines in a row hold one letter each. A text shortened to "…" alone fails too.
 
 #include "gui/i18n/language.hpp"
 #include "gui/shell/painter.hpp"
@@ -21,7 +21,8 @@ struct ImDrawData;
 namespace qv::gui::testing {
 
 struct TextFault {
-    enum class Kind { Cut, WrappedInWord };
+    // NothingLeft: a text shortened to the ellipsis alone (a box too narrow to show anything).
+    enum class Kind { Cut, WrappedInWord, NothingLeft };
     Kind kind = Kind::Cut;
     std::string text;  // the glyphs of the run, blanks recovered from the gaps; lines joined by '|'
     Rect bounds;       // of the run's glyphs
