@@ -12,6 +12,7 @@
 #include "gui/editors/editor_windows.hpp"
 #include "gui/platform/frame_settling.hpp"
 #include "gui/shell/ellipsis_ui.hpp"
+#include "gui/shell/icons.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -153,6 +154,15 @@ void open_every_section(UiHarness& ui) {
     }
 }
 
+// A node's row of the project tree (its section opened by open_every_section).
+const RecordedWidget* first_tree_row(const UiHarness& ui) {
+    for (const RecordedWidget& w : ui.recorder().widgets())
+        if (w.kind == WidgetKind::Button && w.rect.min.x < 240.0f &&
+            w.label.find("Left base") != std::string::npos)
+            return &w;
+    return nullptr;
+}
+
 class TextFit : public testing::AppTest {
 protected:
     // The faults of each scene, with where they were seen.
@@ -177,6 +187,38 @@ protected:
             open_every_section(ui);
             for (const auto& fault : testing::last_frame_text_faults(words))
                 faults[testing::describe(fault)].insert(scene.name);
+        }
+        // Each menu of the menu bar opened in turn, and the project tree's row menu.
+        state.windows = WindowsState{};
+        state.set_workflow_stage(WorkflowStage::Geometry);
+        ui.run_until_settled();
+        std::vector<std::pair<std::string, Vec2>> titles;
+        for (const RecordedWidget& w : ui.recorder().widgets())
+            if (w.kind == WidgetKind::Menu && w.rect.max.y < 40.0f)
+                titles.emplace_back(w.label, w.rect.center());
+        EXPECT_GE(titles.size(), 5u);
+        for (const auto& [title, at] : titles) {
+            ui.click_at(at);
+            ui.run_until_settled();
+            EXPECT_TRUE(ui.find(title) && ui.find(title)->selected) << title;
+            for (const auto& fault : testing::last_frame_text_faults(words))
+                faults[testing::describe(fault)].insert("menu " + title);
+            ui.click_at(at);
+            ui.run_until_settled();
+        }
+        const RecordedWidget* row = first_tree_row(ui);
+        EXPECT_NE(row, nullptr);
+        if (row) {
+            const Vec2 at = row->rect.center();
+            ui.move_pointer(at);
+            ui.frame();
+            ui.press(1);
+            ui.frame();
+            ui.release(1);
+            ui.run_until_settled();
+            EXPECT_NE(ui.find(icons::with_icon(Icon::Scan, i18n::tr("tree-context-center"))), nullptr);
+            for (const auto& fault : testing::last_frame_text_faults(words))
+                faults[testing::describe(fault)].insert("tree row menu");
         }
         return faults;
     }
