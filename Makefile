@@ -7,12 +7,14 @@
 # make soak -- the sanitizer build's random-use run over more seeds, longer (SOAK_SEEDS seeds from
 #              SOAK_FIRST, SOAK_SECONDS each, SOAK_JOBS at once; half on the fixture, half on the example)
 # make bench -- build (Release) and run the benchmarks (the GUI ones under xvfb-run, Mesa llvmpipe)
+# make shots -- build (Release), then screenshots of the example project in each stage, language,
+#               theme and size for looking at (tests/smoke/shots.sh; OUT=dir, default build/shots)
 # make format -- apply .clang-format to every C++ source; make format-check only reports
 JOBS ?= $(shell nproc)
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: run test build deps asan bench soak clean format format-check
+.PHONY: run test build deps asan bench soak clean format format-check shots
 
 deps:
 	@scripts/install-deps
@@ -59,6 +61,9 @@ bench: deps
 	for b in $(BUILD)/bench/bench/bench_*; do echo "== $$b"; \
 	  case $$b in *_gui) xvfb-run -a -s "-screen 0 1400x900x24" env LIBGL_ALWAYS_SOFTWARE=1 $$b || exit 1;; \
 	    *) $$b || exit 1;; esac; done
+
+shots: build
+	tests/smoke/shots.sh $(BUILD)/release/gui/quillvane $(or $(OUT),$(BUILD)/shots)
 
 clean:
 	rm -rf $(BUILD)

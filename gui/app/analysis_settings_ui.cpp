@@ -1,6 +1,7 @@
 #include "gui/app/analysis_settings.hpp"
 #include "gui/app/app_ui.hpp"
 #include "gui/i18n/i18n.hpp"
+#include "gui/shell/ellipsis_ui.hpp"
 #include "gui/shell/layout_ui.hpp"
 #include "gui/shell/unit_field.hpp"
 
@@ -14,7 +15,7 @@ constexpr float kNoteWrap = 380.0f;
 bool tolerance_combo(const char* id, double& value) {
     bool changed = false;
     ImGui::SetNextItemWidth(140.0f);
-    if (ImGui::BeginCombo(id, tolerance_text(value).c_str())) {
+    if (ellipsis::begin_combo(id, tolerance_text(value).c_str())) {
         for (const double choice : kToleranceChoices) {
             if (ImGui::Selectable(tolerance_text(choice).c_str(), choice == value)) {
                 value = choice;

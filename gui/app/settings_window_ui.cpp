@@ -7,6 +7,7 @@
 #include "gui/i18n/i18n.hpp"
 #include "gui/results/button_preview_ui.hpp"
 #include "gui/shell/context_ui.hpp"
+#include "gui/shell/ellipsis_ui.hpp"
 #include "gui/shell/imgui_painter_ui.hpp"
 #include "gui/shell/labels.hpp"
 #include "gui/shell/theme_ui.hpp"
@@ -91,7 +92,7 @@ void general_tab(AppSettings& settings, i18n::Language system, bool& units_reque
             const std::string shown =
                 settings.language ? std::string(i18n::native_name(*settings.language)) : none_text;
             ImGui::SetNextItemWidth(160.0f);
-            const bool open = ImGui::BeginCombo("##language", shown.c_str());
+            const bool open = ellipsis::begin_combo("##language", shown.c_str());
             RecordedWidget widget;
             widget.label = shown;
             widget.kind = WidgetKind::Menu;

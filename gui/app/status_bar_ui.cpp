@@ -1,6 +1,7 @@
 #include "gui/app/status_bar_ui.hpp"
 
 #include "gui/shell/context_ui.hpp"
+#include "gui/shell/ellipsis_ui.hpp"
 
 #include <imgui.h>
 
@@ -8,6 +9,7 @@ namespace qv::gui::status_bar {
 namespace {
 
 constexpr float kChipPadding = 4.0f;
+constexpr float kMinPromptWidth = 48.0f;
 
 ImU32 to_u32(Color c) { return ImGui::ColorConvertFloat4ToU32(to_imvec4(c)); }
 
@@ -72,8 +74,15 @@ std::optional<StatusRequest> panel(const StatusRecord& record, bool dark) {
         separator();
         if (chip(m.units, "##status_units")) action = m.units.action;
     }
+    // The hint takes what is left: shortened with "…" (whole on hover), dropped when not even a
+    // few letters fit.
     separator();
-    label(m.prompt);
+    const float room = remaining() - ImGui::GetStyle().ItemSpacing.x;
+    if (room >= kMinPromptWidth) {
+        const std::string shown = ellipsis::shortened(m.prompt, room);
+        label(shown);
+        ellipsis::hover_whole(m.prompt, shown);
+    }
     return action;
 }
 

@@ -6,6 +6,7 @@
 #include "gui/app/option_controls_ui.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"
+#include "gui/shell/ellipsis_ui.hpp"
 #include "gui/shell/layout_ui.hpp"
 #include "gui/shell/widgets.hpp"
 
@@ -30,7 +31,7 @@ void unit_row(std::string_view label_id, Unit& unit) {
     ImGui::SetNextItemWidth(110.0f);
     const std::string shown(DisplayUnit::label(unit));
     const std::string combo = "##" + id;
-    const bool open = ImGui::BeginCombo(combo.c_str(), shown.c_str());
+    const bool open = ellipsis::begin_combo(combo.c_str(), shown.c_str());
     RecordedWidget widget;
     widget.label = shown;
     widget.kind = WidgetKind::Menu;

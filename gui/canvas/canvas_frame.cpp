@@ -103,6 +103,15 @@ CanvasResponse run_canvas_frame(std::shared_ptr<Painter> painter_ptr, ViewState&
     // 12, 13: grid, axes, grid-origin marker.
     if (view.show_grid) paint_grid(painter, view, rect, palette.grid_minor, palette.grid);
     paint_axes(painter, transform, palette);
+    // Value labels of the results keep clear of the axes and of the labels drawn before them;
+    // the boxes are kept only when there are such labels.
+    const auto* shown =
+        context.displayed_result ? std::get_if<results::ShowResult>(context.displayed_result) : nullptr;
+    const bool value_labels =
+        shown && shown->results && (shown->view.diagram_kind || shown->view.show_reactions);
+    TakenBoxes taken_boxes;
+    TakenBoxes* taken = value_labels ? &taken_boxes : nullptr;
+    if (taken) take_axes(*taken, transform);
     paint_grid_origin_marker(painter, transform, palette, view.grid_origin);
 
     // 14: the model.
@@ -113,7 +122,8 @@ CanvasResponse run_canvas_frame(std::shared_ptr<Painter> painter_ptr, ViewState&
                                    out.hover,
                                    context.section_colors,
                                    view.show_node_labels,
-                                   view.show_member_labels};
+                                   view.show_member_labels,
+                                   taken};
     const UndrawnCounts undrawn = paint_model(painter, model_in, points);
     out.undrawn_nodes = undrawn.nodes;
     out.undrawn_members = undrawn.members;
@@ -123,7 +133,7 @@ CanvasResponse run_canvas_frame(std::shared_ptr<Painter> painter_ptr, ViewState&
     const results::DisplayedResult nothing = results::NoResults{};
     const OverlayOutcome overlay = paint_results_overlay(
         painter, model, transform, palette, in.time,
-        context.displayed_result ? *context.displayed_result : nothing, view.result_transition);
+        context.displayed_result ? *context.displayed_result : nothing, view.result_transition, taken);
     out.animating = overlay.animating;
 
     // 17: loads.

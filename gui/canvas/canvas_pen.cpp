@@ -16,12 +16,121 @@ void paint_arrow(const CanvasPen& pen, Vec2 from, Vec2 to) {
     pen.painter->triangle_filled(to, to - u * 8.0f + n * 4.0f, to - u * 8.0f - n * 4.0f, pen.color);
 }
 
-void paint_label_box(const CanvasPen& pen, Align align, std::string_view text, Vec2 anchor) {
+Vec2 shift_inside(Rect box, Rect area) {
+    auto along = [](float lo, float hi, float min, float max) {
+        if (!std::isfinite(min) || !std::isfinite(max) || hi - lo > max - min) return 0.0f;
+        if (lo < min) return min - lo;
+        if (hi > max) return max - hi;
+        return 0.0f;
+    };
+    return {along(box.min.x, box.max.x, area.min.x, area.max.x),
+            along(box.min.y, box.max.y, area.min.y, area.max.y)};
+}
+
+Rect paint_label_box(const CanvasPen& pen, Align align, std::string_view text, Vec2 anchor) {
     const Vec2 size = pen.painter->measure_text(text, kLabelTextSize, 0.0f);
-    const Rect r = aligned_text_rect(anchor, size, align, false);
+    Rect r = aligned_text_rect(anchor, size, align, false);
+    // A label near the canvas's edge moves in rather than being cut.
+    const Vec2 shift =
+        shift_inside({r.min - Vec2{1.5f, 1.5f}, r.max + Vec2{1.5f, 1.5f}}, pen.painter->clip_rect());
+    anchor = anchor + shift;
+    r = {r.min + shift, r.max + shift};
     const Rect box{r.min - Vec2{1.5f, 1.5f}, r.max + Vec2{1.5f, 1.5f}};
     pen.painter->rect(box, 2.0f, pen.background, Stroke{0.0f, Color::transparent()});
     pen.painter->text(anchor, text, TextStyle{.size = kLabelTextSize, .color = pen.color, .align = align});
+    return box;
+}
+
+Rect node_label_rect(Painter& painter, Vec2 screen, std::string_view text) {
+    const Rect r = aligned_text_rect(screen + kNodeLabelOffset,
+                                     painter.measure_text(text, kLabelTextSize, 0.0f), {1, 1}, false);
+    return {r.min - Vec2{1.5f, 1.5f}, r.max + Vec2{1.5f, 1.5f}};
+}
+
+Vec2 above_labels(Painter& painter, std::string_view text, Vec2 anchor, std::span<const Rect> taken) {
+    const Vec2 size = painter.measure_text(text, kLabelTextSize, 0.0f);
+    // Each move can only go up, so a few passes settle every overlap.
+    for (std::size_t pass = 0; pass <= taken.size(); ++pass) {
+        bool moved = false;
+        for (const Rect& t : taken) {
+            const Rect r = aligned_text_rect(anchor, size, {1, 2}, false);
+            if (r.intersect(t).is_empty()) continue;
+            anchor.y = t.min.y - 2.0f;
+            moved = true;
+        }
+        if (!moved) break;
+    }
+    return anchor;
+}
+
+namespace {
+
+constexpr float kTakenCellWidth = 64.0f;
+constexpr float kTakenCellHeight = 32.0f;
+
+}  // namespace
+
+template <typename F>
+void TakenBoxes::cells_of(Rect box, F&& f) const {
+    if (!std::isfinite(box.min.x) || !std::isfinite(box.min.y) || !std::isfinite(box.max.x) ||
+        !std::isfinite(box.max.y))
+        return;
+    const std::int32_t x0 = saturating_floor_i32(box.min.x / kTakenCellWidth);
+    const std::int32_t x1 = saturating_floor_i32(box.max.x / kTakenCellWidth);
+    const std::int32_t y0 = saturating_floor_i32(box.min.y / kTakenCellHeight);
+    const std::int32_t y1 = saturating_floor_i32(box.max.y / kTakenCellHeight);
+    // A box far larger than a label is not worth a cell walk: it is the caller's own fault.
+    if (static_cast<std::int64_t>(x1) - x0 > 64 || static_cast<std::int64_t>(y1) - y0 > 64) return;
+    for (std::int32_t cy = y0; cy <= y1; ++cy)
+        for (std::int32_t cx = x0; cx <= x1; ++cx)
+            f((static_cast<std::uint64_t>(static_cast<std::uint32_t>(cx)) << 32) |
+              static_cast<std::uint32_t>(cy));
+}
+
+void TakenBoxes::add(Rect box) {
+    const auto index = static_cast<std::uint32_t>(boxes_.size());
+    bool stored = false;
+    cells_of(box, [&](std::uint64_t key) {
+        cells_[key].push_back(index);
+        stored = true;
+    });
+    if (stored) boxes_.push_back(box);
+}
+
+bool TakenBoxes::overlaps(Rect box) const {
+    bool found = false;
+    cells_of(box, [&](std::uint64_t key) {
+        if (found) return;
+        const auto it = cells_.find(key);
+        if (it == cells_.end()) return;
+        for (const std::uint32_t i : it->second)
+            if (!box.intersect(boxes_[i]).is_empty()) {
+                found = true;
+                return;
+            }
+    });
+    return found;
+}
+
+void TakenBoxes::clear() {
+    boxes_.clear();
+    cells_.clear();
+}
+
+Rect label_box_rect(Painter& painter, Align align, std::string_view text, Vec2 anchor) {
+    const Rect r = aligned_text_rect(anchor, painter.measure_text(text, kLabelTextSize, 0.0f), align, false);
+    return {r.min - Vec2{1.5f, 1.5f}, r.max + Vec2{1.5f, 1.5f}};
+}
+
+Vec2 clear_anchor(Painter& painter, const TakenBoxes& taken, Align align, std::string_view text, Vec2 anchor,
+                  Vec2 direction, float reach) {
+    const Rect box = label_box_rect(painter, align, text, anchor);
+    if (!taken.overlaps(box)) return anchor;
+    for (float moved = 3.0f; moved <= reach; moved += 3.0f) {
+        const Vec2 shift = direction * moved;
+        if (!taken.overlaps({box.min + shift, box.max + shift})) return anchor + shift;
+    }
+    return anchor;
 }
 
 LabelAnchor label_anchor(Vec2 from, Vec2 to) {

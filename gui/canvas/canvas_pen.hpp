@@ -5,7 +5,9 @@
 #include "gui/shell/painter.hpp"
 
 #include <cstdint>
+#include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace qv::gui::viewport::canvas {
@@ -22,9 +24,45 @@ inline constexpr float kLabelTextSize = 11.0f;
 // A 1.5 px shaft from `from` to `to` and a filled head 8 px long and 8 px wide at `to`.
 void paint_arrow(const CanvasPen& pen, Vec2 from, Vec2 to);
 
+// How far `box` moves to lie inside `area` (nothing along an axis where it is the larger or the
+// area is unbounded).
+Vec2 shift_inside(Rect box, Rect area);
+
 // The text at 11 px placed by `align` at `anchor` over its rectangle grown by 1.5 px, filled with
-// the pen's background and rounded by 2 px; the text in the pen's colour.
-void paint_label_box(const CanvasPen& pen, Align align, std::string_view text, Vec2 anchor);
+// the pen's background and rounded by 2 px; the text in the pen's colour. A box that would run
+// past the painter's clip rectangle (the canvas) is moved inside it. Returns the box drawn.
+Rect paint_label_box(const CanvasPen& pen, Align align, std::string_view text, Vec2 anchor);
+
+// Where a node's label sits: centred this far from the node's screen point.
+inline constexpr Vec2 kNodeLabelOffset{23.0f, -15.0f};
+// The box of a node's label at 11 px (as paint_label_box draws it) for the node at `screen`.
+Rect node_label_rect(Painter& painter, Vec2 screen, std::string_view text);
+// The anchor of a text at 11 px aligned bottom-centre at `anchor`, moved up just clear of each
+// of `taken` it would overlap (labels beside the same node keep their direction).
+Vec2 above_labels(Painter& painter, std::string_view text, Vec2 anchor, std::span<const Rect> taken);
+
+// Boxes of the labels and marks drawn so far in a frame, hashed into cells of 64 × 32 px, so
+// that labels placed later keep clear of them.
+class TakenBoxes {
+public:
+    void add(Rect box);
+    bool overlaps(Rect box) const;
+    void clear();
+
+private:
+    template <typename F>
+    void cells_of(Rect box, F&& f) const;
+    std::vector<Rect> boxes_;
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;
+};
+
+// The box paint_label_box fills for `text` at `anchor` (before any move into the canvas).
+Rect label_box_rect(Painter& painter, Align align, std::string_view text, Vec2 anchor);
+
+// `anchor`, or the first one along `direction` (a unit vector) in 3 px steps up to `reach` px
+// whose label box is clear of `taken`; `anchor` itself when none is clear.
+Vec2 clear_anchor(Painter& painter, const TakenBoxes& taken, Align align, std::string_view text, Vec2 anchor,
+                  Vec2 direction, float reach = 42.0f);
 
 // An anchor 3 px beyond `from` on the line from `to` through `from`, aligned so that the text
 // continues that line.

@@ -57,6 +57,8 @@ void paint_dimension_lines(Painter& painter, const Model& model, const CanvasTra
     const auto rows = dimension_chains(dimension_stations(std::move(xs)));
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const float y = corner.y + 92.0f + 22.0f * static_cast<float>(r);
+        // A row below the canvas would show only the tips of its ticks.
+        if (y > view.rect.max.y) continue;
         const auto& chain = rows[r];
         painter.line({sx(chain.front()), y}, {sx(chain.back()), y}, stroke);
         for (const double x : chain) {
@@ -79,6 +81,9 @@ void paint_dimension_lines(Painter& painter, const Model& model, const CanvasTra
     turned.align = {0, 2};
     for (std::size_t col = 0; col < columns.size(); ++col) {
         const float x = corner.x - 60.0f - 22.0f * static_cast<float>(col);
+        // A column left of the canvas would show only the tips of its ticks, as small marks at
+        // the edge.
+        if (x < view.rect.min.x) continue;
         const auto& chain = columns[col];
         painter.line({x, sy(chain.front())}, {x, sy(chain.back())}, stroke);
         for (const double v : chain) {
@@ -91,7 +96,8 @@ void paint_dimension_lines(Painter& painter, const Model& model, const CanvasTra
             const Vec2 size = painter.measure_text(text, 11.0f, 0.0f);
             const float a = sy(chain[i - 1]);
             const float b = sy(chain[i]);
-            if (!(std::abs(b - a) >= size.x + 10.0f)) continue;
+            // Left out, like one too long for its segment, when the canvas's edge would cut it.
+            if (!(std::abs(b - a) >= size.x + 10.0f) || x - 3.0f - size.y < view.rect.min.x) continue;
             // Turned to read upwards: the box spans [x − 3 − height, x − 3] and is centred on the segment.
             painter.text({x - 3.0f - size.y, (a + b) * 0.5f + size.x * 0.5f}, text, turned);
         }

@@ -63,6 +63,7 @@ std::size_t parts_for(float screen_length) {
 struct Label {
     Vec2 anchor;
     double value;
+    Vec2 outward;  // from the diagram's tip away from the axis
 };
 
 }  // namespace
@@ -206,7 +207,9 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
                               static_cast<float>(a.y - reach_o * cos_t)};
             if (!rect.contains(anchor)) continue;
             if (!spacing.try_insert(anchor)) continue;
-            labels.push_back({anchor, p.value});
+            const float side = o > 0.0 ? 1.0f : -1.0f;
+            labels.push_back(
+                {anchor, p.value, {static_cast<float>(-sin_t) * side, static_cast<float>(-cos_t) * side}});
         }
     }
     fills.flush();
@@ -215,7 +218,13 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
     for (const Label& l : labels) {
         const std::string text = kind == DiagramKind::M ? units::format_fixed(du.moment, 2, l.value)
                                                         : units::format_fixed(du.force, 2, l.value);
-        paint_label_box(label_pen, {1, 1}, text, l.anchor);
+        if (!context.taken) {
+            paint_label_box(label_pen, {1, 1}, text, l.anchor);
+            continue;
+        }
+        // Beyond node labels and the axes, further out from the diagram.
+        const Vec2 anchor = clear_anchor(painter, *context.taken, {1, 1}, text, l.anchor, l.outward);
+        context.taken->add(paint_label_box(label_pen, {1, 1}, text, anchor));
     }
     return true;
 }

@@ -90,6 +90,16 @@ void paint_axes(Painter& painter, const CanvasTransform& view, const CanvasPalet
                  TextStyle{.size = 12.0f, .color = palette.caption, .align = {2, 0}});
 }
 
+void take_axes(TakenBoxes& taken, const CanvasTransform& view) {
+    const Rect r = view.rect;
+    const Vec2 o = view.to_screen({0.0, 0.0});
+    if (!(std::isfinite(o.x) && std::isfinite(o.y) && r.contains(o))) return;
+    // The X arrow with its letter, the Y arrow with its letter, and the "0".
+    taken.add({o + Vec2{0.0f, -7.0f}, o + Vec2{54.0f, 7.0f}});
+    taken.add({o + Vec2{-7.0f, -60.0f}, o + Vec2{7.0f, 0.0f}});
+    taken.add({o + Vec2{-13.0f, 3.0f}, o + Vec2{-3.0f, 18.0f}});
+}
+
 std::size_t paint_members(Painter& painter, const ModelPaintInput& in, const NodePoints& points) {
     std::size_t undrawn = 0;
     const Rect cull = grown(in.view.rect, 4.0f);
@@ -196,7 +206,7 @@ void paint_labels(Painter& painter, const ModelPaintInput& in, const NodePoints&
         candidates.reserve(points.all().size());
         for (const NodePoint& p : points.all()) {
             if (!p.drawable) continue;
-            const Vec2 anchor = p.screen + Vec2{23.0f, -15.0f};
+            const Vec2 anchor = p.screen + kNodeLabelOffset;
             const auto h =
                 highlight(in.palette, selected_node(in.selection, p.id), in.hover.is_node(p.id.value));
             // Labels outside the rectangle are never drawn; emphasised ones keep their place in
@@ -226,9 +236,10 @@ void paint_labels(Painter& painter, const ModelPaintInput& in, const NodePoints&
         if (!spacing.try_insert(c.anchor)) return;
         const std::string text = c.member ? in.model.member_display_name(MemberId{c.id})
                                           : in.model.node_display_name(NodeId{c.id});
-        paint_label_box(
+        const Rect box = paint_label_box(
             CanvasPen{&painter, c.emphasis.value_or(in.palette.labels), in.palette.label_background}, {1, 1},
             text, c.anchor);
+        if (in.taken) in.taken->add(box);
     };
     for (const Candidate& c : candidates)
         if (c.emphasis) place(c);

@@ -28,6 +28,7 @@ struct ModelPaintInput {
     const std::map<SectionId, Rgb>* section_colors = nullptr;
     bool show_node_labels = true;
     bool show_member_labels = true;
+    TakenBoxes* taken = nullptr;  // when set, the drawn label boxes are added
 };
 
 // Objects that could not be drawn (missing nodes, non-finite coordinates or screen points).
@@ -39,6 +40,9 @@ struct UndrawnCounts {
 
 // The X and Y axes through the model origin, with arrows and letters when the origin is inside.
 void paint_axes(Painter& painter, const CanvasTransform& view, const CanvasPalette& palette);
+
+// The boxes of the axis arrows and their letters (drawn only while the origin is inside).
+void take_axes(TakenBoxes& taken, const CanvasTransform& view);
 
 // Each returns what it could not draw; `points` are the node points of this frame.
 std::size_t paint_members(Painter& painter, const ModelPaintInput& in, const NodePoints& points);

@@ -25,6 +25,17 @@ Align label_align(Vec2 u) {
     return {1, 2};
 }
 
+// A value label, moved along `away` clear of the labels drawn before when the frame keeps them.
+void paint_value_label(const ResultOverlayContext& context, const CanvasPen& pen, Align align,
+                       const std::string& text, Vec2 anchor, Vec2 away) {
+    if (!context.taken) {
+        paint_label_box(pen, align, text, anchor);
+        return;
+    }
+    anchor = clear_anchor(*context.painter, *context.taken, align, text, anchor, away);
+    context.taken->add(paint_label_box(pen, align, text, anchor));
+}
+
 void paint_component(const ResultOverlayContext& context, const CanvasPen& pen, const Placed& at, double c,
                      qv::Vec2 e) {
     if (!std::isfinite(c) || !(std::fabs(c) > context.force_ref * 1e-9)) return;
@@ -56,8 +67,8 @@ void paint_component(const ResultOverlayContext& context, const CanvasPen& pen, 
     const Vec2 du = far - near;
     const float ul = std::hypot(du.x, du.y);
     const Vec2 u = ul > 0.0f ? Vec2{du.x / ul, du.y / ul} : Vec2{};
-    paint_label_box(pen, label_align(u), units::format_fixed(context.units->force, 2, std::fabs(c)),
-                    far + u * 3.0f);
+    paint_value_label(context, pen, label_align(u),
+                      units::format_fixed(context.units->force, 2, std::fabs(c)), far + u * 3.0f, u);
 }
 
 }  // namespace
@@ -114,8 +125,10 @@ void paint_reactions(const ResultOverlayContext& context, const analysis::CaseRe
         }
         if (rr.mz && std::isfinite(*rr.mz) && std::fabs(*rr.mz) > context.moment_ref * 1e-9) {
             paint_moment_arc(pen, *rr.mz > 0.0, at.r);
-            paint_label_box(pen, {2, 0}, units::format_fixed(context.units->moment, 2, std::fabs(*rr.mz)),
-                            at.r + Vec2{-22.0f, 18.0f});
+            // Along the direction of its offset from the node.
+            paint_value_label(context, pen, {2, 0},
+                              units::format_fixed(context.units->moment, 2, std::fabs(*rr.mz)),
+                              at.r + Vec2{-22.0f, 18.0f}, Vec2{-0.7739f, 0.6332f});
         }
     }
 }

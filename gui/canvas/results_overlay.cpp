@@ -176,7 +176,8 @@ void paint_deformed_shape(const ResultOverlayContext& context, const ResultCopy&
 
 OverlayOutcome paint_results_overlay(Painter& painter, const Model& model, const CanvasTransform& view,
                                      const CanvasPalette& palette, double time,
-                                     const results::DisplayedResult& shown, ResultTransition& transition) {
+                                     const results::DisplayedResult& shown, ResultTransition& transition,
+                                     TakenBoxes* taken) {
     const auto* result = std::get_if<results::ShowResult>(&shown);
     if (!result || !result->results) {
         transition.current.reset();
@@ -212,7 +213,8 @@ OverlayOutcome paint_results_overlay(Painter& painter, const Model& model, const
                                        result->units ? result->units : &fallback_units,
                                        copy.scales.force,
                                        copy.scales.moment,
-                                       &transition.scratch};
+                                       &transition.scratch,
+                                       taken};
     std::string caption =
         i18n::tr_args("canvas-results-source", {{"source", target_text(copy.results().target)}});
     const ResultsViewSettings& settings = result->view;

@@ -6,6 +6,7 @@
 #include "analysis/results.hpp"
 #include "core/model/model.hpp"
 #include "core/units/display_units.hpp"
+#include "gui/canvas/canvas_pen.hpp"
 #include "gui/shell/theme.hpp"
 #include "gui/state/result_source.hpp"
 #include "gui/state/result_transition.hpp"
@@ -46,6 +47,7 @@ struct ResultOverlayContext {
     double force_ref = 0.0;             // N
     double moment_ref = 0.0;            // N·m
     OverlayScratch* scratch = nullptr;  // reused buffers; none: the painters use their own
+    TakenBoxes* taken = nullptr;        // labels drawn before: value labels keep clear of them
 };
 
 struct OverlayOutcome {
@@ -53,10 +55,12 @@ struct OverlayOutcome {
     bool animating = false;  // a blend runs: paint again soon
 };
 
-// Paints what `shown` asks for and returns its caption piece.
+// Paints what `shown` asks for and returns its caption piece. With `taken`, the value labels move
+// clear of the boxes in it (node labels, axes) and add their own.
 OverlayOutcome paint_results_overlay(Painter& painter, const Model& model, const CanvasTransform& view,
                                      const CanvasPalette& palette, double time,
-                                     const results::DisplayedResult& shown, ResultTransition& transition);
+                                     const results::DisplayedResult& shown, ResultTransition& transition,
+                                     TakenBoxes* taken = nullptr);
 
 struct TransitionBlend {
     const ResultCopy* previous = nullptr;  // set while a blend runs

@@ -12,6 +12,8 @@ namespace {
 
 constexpr double kMinExtent = 0x1p-150;
 constexpr float kTextSize = 11.0f;
+// How far a dimension line's end slash reaches across the line, with half its stroke.
+constexpr float kSlashReach = 4.0f * 0.70710678f + 0.7f;
 constexpr float kMessageSize = 13.0f;
 constexpr std::uint32_t kDigits = 4;
 
@@ -71,17 +73,25 @@ void paint_dimension(Painter& painter, const SectionDimension& dimension, const 
         paint_dimension_line(painter, stroke, moved_from, moved_to);
         return (moved_from + moved_to) * 0.5f;
     };
+    // A text longer than its line runs past the slashes at its ends: its gap then counts from
+    // their tips (half the slash across the line, and half its stroke).
+    const float text_length = painter.measure_text(text, kTextSize, 0.0f).x;
+    auto gap = [&](float base, float line_length) {
+        return text_length > line_length ? base + kSlashReach : base;
+    };
     switch (dimension.placement) {
         case DimensionPlacement::Below: {
             const float y = box.bottom + offset;
             const Vec2 mid = side({from.x, y}, {to.x, y});
-            painter.text({mid.x, mid.y + 3.0f}, text, TextStyle{kTextSize, colors.dimension, Align{1, 0}});
+            painter.text({mid.x, mid.y + gap(3.0f, std::fabs(to.x - from.x))}, text,
+                         TextStyle{kTextSize, colors.dimension, Align{1, 0}});
             break;
         }
         case DimensionPlacement::Above: {
             const float y = box.top - offset;
             const Vec2 mid = side({from.x, y}, {to.x, y});
-            painter.text({mid.x, mid.y - 3.0f}, text, TextStyle{kTextSize, colors.dimension, Align{1, 2}});
+            painter.text({mid.x, mid.y - gap(3.0f, std::fabs(to.x - from.x))}, text,
+                         TextStyle{kTextSize, colors.dimension, Align{1, 2}});
             break;
         }
         case DimensionPlacement::Left: {
@@ -89,7 +99,7 @@ void paint_dimension(Painter& painter, const SectionDimension& dimension, const 
             const Vec2 mid = side({x, from.y}, {x, to.y});
             TextStyle style{kTextSize, colors.dimension, Align{2, 1}};
             style.rotated = true;
-            painter.text({mid.x - 2.0f, mid.y}, text, style);
+            painter.text({mid.x - gap(2.0f, std::fabs(to.y - from.y)), mid.y}, text, style);
             break;
         }
         case DimensionPlacement::Right: {
@@ -97,7 +107,7 @@ void paint_dimension(Painter& painter, const SectionDimension& dimension, const 
             const Vec2 mid = side({x, from.y}, {x, to.y});
             TextStyle style{kTextSize, colors.dimension, Align{0, 1}};
             style.rotated = true;
-            painter.text({mid.x + 2.0f, mid.y}, text, style);
+            painter.text({mid.x + gap(2.0f, std::fabs(to.y - from.y)), mid.y}, text, style);
             break;
         }
         case DimensionPlacement::Across: {

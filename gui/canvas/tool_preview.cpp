@@ -61,8 +61,16 @@ void paint_member_rubber_band(const ToolState& tools, const CanvasResponse& resp
             painter.dashed_line(a, b, Stroke{1.5f, response.palette.hover}, 6.0f, 4.0f);
             const double length = std::hypot(end.x - start->x, end.y - start->y);
             const Vec2 mid{(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f};
-            painter.text(mid - Vec2{0.0f, 10.0f}, "L = " + units::format_fixed(units.length, 3, length),
-                         TextStyle{kLabelTextSize, response.palette.hover, {1, 2}});
+            const std::string text = "L = " + units::format_fixed(units.length, 3, length);
+            std::vector<Rect> node_labels;
+            // Clear of the labels of the nodes at either end (a short line puts it on them).
+            std::optional<NodeId> start_node;
+            if (const auto* id = std::get_if<NodeId>(&*tools.tool.start)) start_node = *id;
+            for (const auto& [node, at] : {std::pair{start_node, a}, std::pair{target_node(response), b}})
+                if (node && model.node_by_id(*node))
+                    node_labels.push_back(node_label_rect(painter, at, model.node_display_name(*node)));
+            const Vec2 anchor = above_labels(painter, text, mid - Vec2{0.0f, 10.0f}, node_labels);
+            painter.text(anchor, text, TextStyle{kLabelTextSize, response.palette.hover, {1, 2}});
         }
     }
     snap_marker(response);

@@ -2,6 +2,7 @@
 
 #include "gui/editors/editor_common.hpp"
 #include "gui/shell/context_ui.hpp"
+#include "gui/shell/ellipsis_ui.hpp"
 #include "gui/shell/layout_ui.hpp"
 #include "gui/shell/theme_ui.hpp"
 #include "gui/shell/widgets.hpp"
@@ -78,7 +79,7 @@ std::optional<std::size_t> combo(std::string_view id, const std::string& shown,
     if (width > 0.0f) ImGui::SetNextItemWidth(width);
     // Up to 20 entries without a scroll, so every section shape is in view at once.
     const bool open =
-        ImGui::BeginCombo(("##" + std::string(id)).c_str(), shown.c_str(), ImGuiComboFlags_HeightLarge);
+        ellipsis::begin_combo(("##" + std::string(id)).c_str(), shown.c_str(), ImGuiComboFlags_HeightLarge);
     record(shown, WidgetKind::Menu, true, open);
     if (open) {
         for (std::size_t i = 0; i < entries.size(); ++i) {

@@ -22,10 +22,10 @@ constexpr Vec2 kPreviewSize{340.0f, 250.0f};
 void name_row(SectionEditor& editor) {
     if (text_field(i18n::tr("dialog-name"), "section_name", editor.name, 200.0f)) editor.name_edited = true;
     if (editor.name_edited) {
-        ImGui::SameLine();
         ButtonOptions button;
         button.text = i18n::tr("section-auto-name");
         button.tooltip = i18n::tr("section-auto-name-hint");
+        layout::same_row_if_fits(layout::button_width(button.text));
         if (widgets::themed_button(ButtonTone::Secondary, true, button).clicked) editor.name_edited = false;
     }
 }

@@ -3,6 +3,7 @@
 #include "gui/panels/tree_sections.hpp"
 #include "gui/panels/tree_widgets_ui.hpp"
 #include "gui/shell/context_ui.hpp"
+#include "gui/shell/ellipsis_ui.hpp"
 #include "gui/shell/unit_field.hpp"
 #include "gui/state/load_cases.hpp"
 
@@ -119,7 +120,7 @@ void case_details(Model& model, const DisplayUnits& units, LoadCaseId id) {
         ImGui::SetNextItemWidth(-1.0f);
         const std::string shown = category_label(edited.category);
         const Rect rect = combo_rect();
-        const bool open = ImGui::BeginCombo("##case_category", shown.c_str());
+        const bool open = ellipsis::begin_combo("##case_category", shown.c_str());
         record_widget({shown, WidgetKind::Menu, rect, true, open, Color::transparent(), {0.0f, {}}, {}});
         if (open) {
             for (std::size_t k = 0; k < kCategoryChoices.size(); ++k) {

@@ -5,6 +5,7 @@
 #include "gui/panels/load_editor.hpp"
 #include "gui/panels/member_load_summary.hpp"
 #include "gui/shell/context_ui.hpp"
+#include "gui/shell/ellipsis_ui.hpp"
 #include "gui/shell/theme.hpp"
 #include "gui/shell/unit_field.hpp"
 #include "gui/shell/widgets.hpp"
@@ -124,7 +125,7 @@ void member_load_form(MemberLoadId load, MemberLoadKind& kind, LoadCoordinateSys
     const Rect rect{
         {ImGui::GetCursorScreenPos().x, ImGui::GetCursorScreenPos().y},
         {ImGui::GetCursorScreenPos().x + 1.0f, ImGui::GetCursorScreenPos().y + ImGui::GetFrameHeight()}};
-    const bool open = ImGui::BeginCombo(box.c_str(), closed.c_str());
+    const bool open = ellipsis::begin_combo(box.c_str(), closed.c_str());
     record_widget({closed, WidgetKind::Menu, rect, true, open, Color::transparent(), {0.0f, {}}, {}});
     if (open) {
         for (const KindChoice choice : kKindChoices) {

@@ -24,6 +24,13 @@ void dimmed(std::string_view text) {
 
 void text(std::string_view value) { ImGui::TextUnformatted(value.data(), value.data() + value.size()); }
 
+// A value's name in a fitted column: on one line, since the column takes its width from it.
+void dimmed_name(std::string_view name) {
+    ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+    text(name);
+    ImGui::PopStyleColor();
+}
+
 void tooltip(const std::string& value) {
     if (!ImGui::IsItemHovered()) return;
     ImGui::BeginTooltip();
@@ -97,7 +104,7 @@ double station_picks(double t, double length_m, LengthUnit unit) {
 void value_row(std::string_view name, std::string_view value) {
     ImGui::TableNextRow();
     ImGui::TableNextColumn();
-    dimmed(name);
+    dimmed_name(name);
     ImGui::TableNextColumn();
     text(value);
 }

@@ -9,6 +9,7 @@
 #include "gui/panels/tree_sections.hpp"
 #include "gui/panels/tree_widgets_ui.hpp"
 #include "gui/shell/context_ui.hpp"
+#include "gui/shell/ellipsis_ui.hpp"
 #include "gui/shell/theme.hpp"
 #include "gui/shell/theme_ui.hpp"
 
@@ -198,7 +199,7 @@ void combinations_body(TreeContext& context) {
         ImGui::Indent();
         ImGui::PushFont(theme::font_for_size(11.0f));
         ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
-        ImGui::TextUnformatted(combination_terms(combination).c_str());
+        ellipsis::text(combination_terms(combination));
         ImGui::PopStyleColor();
         ImGui::PopFont();
         ImGui::Unindent();
@@ -241,7 +242,7 @@ void title(TreeContext& context) {
     ImGui::Separator();
     const std::string name = icons::with_icon(Icon::FolderOpen, context.project_name);
     ImGui::PushFont(theme::font_for_size(14.0f));
-    ImGui::TextUnformatted(name.c_str());
+    ellipsis::text(name);
     ImGui::PopFont();
     if (ImGui::BeginChild("project_tree_scroll")) show(context);
     ImGui::EndChild();

@@ -1,6 +1,7 @@
 #include "gui/panels/tree_widgets_ui.hpp"
 
 #include "gui/shell/context_ui.hpp"
+#include "gui/shell/ellipsis_ui.hpp"
 #include "gui/shell/theme.hpp"
 #include "gui/shell/theme_ui.hpp"
 #include "gui/shell/widgets.hpp"
@@ -8,6 +9,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <string>
 
 namespace qv::gui::panels::tree {
@@ -85,10 +87,17 @@ bool icon_button(std::string_view id, Icon icon, std::string_view tip) {
 }
 
 bool icon_label_button(Icon icon, std::string_view text, bool enabled) {
-    if (enabled) return widgets::icon_label_button(icon, text).clicked;
-    return widgets::themed_button(ButtonTone::Secondary, false,
-                                  ButtonOptions{icons::with_icon(icon, text), {0.0f, 0.0f}, false, {}})
-        .clicked;
+    // Shortened to the panel's width, whole on hover.
+    const float room = ellipsis::room() - 2.0f * ImGui::GetStyle().FramePadding.x -
+                       ImGui::CalcTextSize(icons::with_icon(icon, "").c_str()).x;
+    const std::string shown = ellipsis::shortened(text, room);
+    const bool clicked = enabled ? widgets::icon_label_button(icon, shown).clicked
+                                 : widgets::themed_button(
+                                       ButtonTone::Secondary, false,
+                                       ButtonOptions{icons::with_icon(icon, shown), {0.0f, 0.0f}, false, {}})
+                                       .clicked;
+    ellipsis::hover_whole(text, shown);
+    return clicked;
 }
 
 ListRowClicks list_row(std::uint64_t id, std::string_view text, std::string_view delete_tooltip,
@@ -135,11 +144,9 @@ ListRowClicks list_row(std::uint64_t id, std::string_view text, std::string_view
 }
 
 void struck_label(std::string_view text, bool struck, std::string_view hover) {
-    const char* begin = text.data();
-    const char* end = text.data() + text.size();
     if (struck) ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
     ImGui::AlignTextToFramePadding();
-    ImGui::TextUnformatted(begin, end);
+    const bool shortened = ellipsis::text(text);
     if (struck) {
         const ImVec2 min = ImGui::GetItemRectMin();
         const ImVec2 max = ImGui::GetItemRectMax();
@@ -148,7 +155,7 @@ void struck_label(std::string_view text, bool struck, std::string_view hover) {
                                             ImGui::GetColorU32(ImGuiCol_TextDisabled), 1.0f);
         ImGui::PopStyleColor();
     }
-    tooltip(hover);
+    if (!shortened) tooltip(hover);
 }
 
 }  // namespace qv::gui::panels::tree

@@ -3,6 +3,7 @@
 #include "gui/logging/logging.hpp"
 #include "gui/platform/cursors.hpp"
 #include "gui/platform/font_texture.hpp"
+#include "gui/platform/frame_settling.hpp"
 #include "gui/platform/input_queue.hpp"
 #include "gui/platform/keys.hpp"
 
@@ -256,8 +257,7 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
     GlfwWindowControl control(window, options.title);
     auto canvas_cursors = std::make_unique<CanvasCursors>();
     const auto frame_log = logging::get("quillvane::frame");
-    // A few frames after input keep hover and animation states settling without busy-looping.
-    int settle_frames = 4;
+    FrameSettling settling;
     std::uint64_t frame_number = 0;
     while (true) {
         control.begin_frame();
@@ -291,12 +291,13 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
         if (control.close_now()) break;
 
         // Idle means waiting: a wait that returns (input or a delayed repaint) is followed by a
-        // few frames for hover and animation states to settle, then the loop waits again. A
-        // click's effect shows in panels drawn earlier only on the next frame, and a table that
-        // appears then needs two more to fit its columns: four frames cover both.
+        // few frames for hover and animation states to settle, and by more while the layout
+        // still changes (a click's effect shows in panels drawn earlier only on the next frame,
+        // and a table that appears then fits its columns over the frames after), then the loop
+        // waits again.
+        settling.after_frame(layout_signature());
         bool waited = false;
-        if (settle_frames > 0 || control.close_asked() || input.waiting()) {
-            if (settle_frames > 0) --settle_frames;
+        if (settling.take_frame() || control.close_asked() || input.waiting()) {
             glfwPollEvents();
         } else if (const auto wait = control.repaint_wait()) {
             glfwWaitEventsTimeout(*wait);
@@ -305,10 +306,7 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
             glfwWaitEvents();
             waited = true;
         }
-        if (ImGui::GetIO().WantTextInput || ImGui::IsAnyMouseDown())
-            settle_frames = std::max(settle_frames, 1);
-        else if (waited || had_input)
-            settle_frames = 4;
+        settling.after_wait(waited || had_input, ImGui::GetIO().WantTextInput || ImGui::IsAnyMouseDown());
     }
     app->on_exit();
     app.reset();

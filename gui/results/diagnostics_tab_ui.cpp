@@ -30,12 +30,14 @@ void record(const std::string& label, WidgetKind kind, bool selected, const std:
 
 void text(const std::string& s) { ImGui::TextUnformatted(s.c_str(), s.c_str() + s.size()); }
 
-void strong(const std::string& s, std::optional<ImVec4> colour = std::nullopt) {
+// `wrap` off for table headers: a fitted column takes its width from the text, so a wrapped
+// header would shrink it to a letter.
+void strong(const std::string& s, std::optional<ImVec4> colour = std::nullopt, bool wrap = true) {
     if (colour) ImGui::PushStyleColor(ImGuiCol_Text, *colour);
     ImGui::PushFont(theme::font_for_size(14.0f));  // a size above the body text
-    ImGui::PushTextWrapPos(0.0f);
+    if (wrap) ImGui::PushTextWrapPos(0.0f);
     text(s);
-    ImGui::PopTextWrapPos();
+    if (wrap) ImGui::PopTextWrapPos();
     ImGui::PopFont();
     if (colour) ImGui::PopStyleColor();
 }
@@ -81,7 +83,7 @@ std::optional<EntityRef> draw_table(const DiagnosticsTable& table, const Model& 
     ImGui::TableNextRow(ImGuiTableRowFlags_Headers);
     for (int c = 0; c < 3; ++c) {
         ImGui::TableSetColumnIndex(c);
-        strong(headers[static_cast<std::size_t>(c)]);
+        strong(headers[static_cast<std::size_t>(c)], std::nullopt, false);
     }
     ImGuiListClipper clipper;
     clipper.Begin(static_cast<int>(table.rows.size()));

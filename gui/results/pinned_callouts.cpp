@@ -57,9 +57,15 @@ bool paint_pinned(Painter& painter, const CalloutCanvas& canvas, const analysis:
         if (is_pinned) {
             const std::string text = std::string(symbol(kind)) + " " + h.value_text;
             painter.circle_stroke(p, 5.0f, Stroke{1.5f, ink});
-            const Vec2 c = p + Vec2{26.0f, -26.0f};
-            painter.line(p + Vec2{3.5f, -3.5f}, c, Stroke{1.0f, ink});
+            Vec2 c = p + Vec2{26.0f, -26.0f};
             const Vec2 size = painter.measure_text(text, kTextSize, 0.0f);
+            // Near the canvas's edge the box moves in (its leader follows) rather than being cut.
+            const Rect& area = canvas.rect;
+            if (c.x + size.x + 5.0f > area.max.x)
+                c.x = std::max(area.min.x + 5.0f, area.max.x - size.x - 5.0f);
+            if (c.y - size.y - 3.0f < area.min.y)
+                c.y = std::min(area.max.y - 3.0f, area.min.y + size.y + 3.0f);
+            painter.line(p + Vec2{3.5f, -3.5f}, c, Stroke{1.0f, ink});
             painter.rect({{c.x - 5.0f, c.y - size.y - 3.0f}, {c.x + size.x + 5.0f, c.y + 3.0f}}, 3.0f,
                          canvas.label_background, Stroke{1.0f, ink});
             painter.text({c.x, c.y - size.y}, text,

@@ -1,6 +1,7 @@
 #include "gui/results/results_tab_ui.hpp"
 
 #include "gui/shell/context_ui.hpp"
+#include "gui/shell/ellipsis_ui.hpp"
 #include "gui/shell/fonts.hpp"
 #include "gui/shell/icons.hpp"
 #include "gui/shell/theme_ui.hpp"
@@ -77,7 +78,7 @@ void status_row(const ResultsTabView& view, bool dark, ResultsTabClicks& clicks)
 void header_row(const ResultsTabView& view, ResultsTabClicks& clicks) {
     const std::string& preview = view.titles[view.chosen];
     ImGui::SetNextItemWidth(std::max(160.0f, ImGui::CalcTextSize(preview.c_str()).x + 40.0f));
-    if (ImGui::BeginCombo("##results_source", preview.c_str())) {
+    if (gui::ellipsis::begin_combo("##results_source", preview.c_str())) {
         for (std::size_t i = 0; i < view.titles.size(); ++i) {
             ImGui::PushID(static_cast<int>(i));
             if (selectable(view.titles[i], i == view.chosen, gui::WidgetKind::Menu)) clicks.result = i;

@@ -75,6 +75,12 @@ void RightToLeftRow::place(float width) {
 
 void same_row() { ImGui::SameLine(); }
 
+void same_row_if_fits(float width) {
+    const float right = ImGui::GetCursorScreenPos().x + ImGui::GetContentRegionAvail().x;
+    ImGui::SameLine();
+    if (ImGui::GetCursorScreenPos().x + width > right) ImGui::NewLine();
+}
+
 float button_width(std::string_view text) {
     const std::string label(text);
     return ImGui::CalcTextSize(label.c_str(), nullptr, true).x + ImGui::GetStyle().FramePadding.x * 2.0f;

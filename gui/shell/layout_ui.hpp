@@ -71,6 +71,9 @@ private:
 
 // A row from left to right: call `next` between items.
 void same_row();
+// Between items of a row that wraps: beside the last item when the next one, `width` wide, ends
+// inside the content region, else at the start of a new line. Call it right after the last item.
+void same_row_if_fits(float width);
 
 // The width of a plain button with this text.
 float button_width(std::string_view text);

@@ -49,4 +49,17 @@ std::vector<std::pair<Vec2, Vec2>> dash_segments(std::span<const Vec2> points, f
     return out;
 }
 
+std::string shortened_text(Painter& painter, std::string_view text, float size, float width) {
+    if (painter.measure_text(text, size, 0.0f).x <= width) return std::string(text);
+    std::string out(text);
+    while (!out.empty()) {
+        // Drop the last code point (and its UTF-8 continuation bytes), then blanks.
+        while (!out.empty() && (static_cast<unsigned char>(out.back()) & 0xc0) == 0x80) out.pop_back();
+        if (!out.empty()) out.pop_back();
+        while (!out.empty() && out.back() == ' ') out.pop_back();
+        if (painter.measure_text(out + "…", size, 0.0f).x <= width) break;
+    }
+    return out + "…";
+}
+
 }  // namespace qv::gui

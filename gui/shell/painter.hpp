@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -111,5 +112,9 @@ public:
     virtual void pop_clip() = 0;
     virtual Rect clip_rect() const = 0;
 };
+
+// `text` when it measures at most `width` at `size`, else its longest start that does together
+// with "…"; "…" alone when not even one letter fits.
+std::string shortened_text(Painter& painter, std::string_view text, float size, float width);
 
 }  // namespace qv::gui

@@ -1,6 +1,7 @@
 #include "gui/tools/case_combo_ui.hpp"
 
 #include "gui/shell/context_ui.hpp"
+#include "gui/shell/ellipsis_ui.hpp"
 #include "gui/shell/selectable_text_ui.hpp"
 #include "gui/state/load_cases.hpp"
 
@@ -42,7 +43,7 @@ void case_combo(std::string_view widget_id, std::optional<LoadCaseId>& chosen, c
     const std::string id = "##" + std::string(widget_id);
     const std::string shown = panels::load_cases::case_combo_text(model, chosen);
     const Rect rect = combo_rect();
-    const bool open = ImGui::BeginCombo(id.c_str(), shown.c_str());
+    const bool open = ellipsis::begin_combo(id.c_str(), shown.c_str());
     record_widget({shown, WidgetKind::Menu, rect, true, open, Color::transparent(), {0.0f, {}}, {}});
     if (open) {
         case_combo_entries(model, panels::load_cases::effective_current_case(model, chosen), chosen);

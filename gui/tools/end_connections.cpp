@@ -3,6 +3,7 @@
 #include "gui/i18n/i18n.hpp"
 #include "gui/tools/end_badges.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -139,7 +140,15 @@ void paint_sketch(Painter& painter, Rect area, const EndReleases& releases, std:
         style.size = 11.0f;
         style.color = colors.text;
         style.align = {1, 0};
-        painter.text({x, y + 11.0f}, caption, style);
+        // Centred under its end but kept inside its half of the visible sketch, shortened to it.
+        const Rect shown_area = area.intersect(painter.clip_rect());
+        const float mid = shown_area.center().x;
+        const float half = shown_area.width() * 0.5f - 4.0f;
+        const std::string shown = shortened_text(painter, caption, style.size, half);
+        const float w = painter.measure_text(shown, style.size, 0.0f).x * 0.5f;
+        const float lo = s > 0.0f ? shown_area.min.x + w : mid + 4.0f + w;
+        const float hi = s > 0.0f ? mid - 4.0f - w : shown_area.max.x - w;
+        painter.text({std::clamp(x, lo, std::max(lo, hi)), y + 11.0f}, shown, style);
     };
     end_symbols(left, 1.0f, releases.start, start_caption);
     end_symbols(right, -1.0f, releases.end, end_caption);

@@ -2,7 +2,9 @@
 
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"
+#include "gui/shell/ellipsis_ui.hpp"
 #include "gui/shell/imgui_painter_ui.hpp"
+#include "gui/shell/layout_ui.hpp"
 #include "gui/shell/theme_ui.hpp"
 #include "gui/shell/widgets.hpp"
 #include "gui/tools/hint_label_ui.hpp"
@@ -112,7 +114,7 @@ void end_row(std::string_view key, int end_index, EndRelease& end) {
     const std::string closed = preset_label(shown);
     ImGui::SetNextItemWidth(kPresetBoxWidth);
     ConnectionPreset chosen = shown;
-    const bool open = ImGui::BeginCombo(combo_id.c_str(), closed.c_str());
+    const bool open = ellipsis::begin_combo(combo_id.c_str(), closed.c_str());
     record(closed, WidgetKind::Menu, open);
     if (open) {
         preset_list(chosen);
@@ -145,8 +147,9 @@ void end_row(std::string_view key, int end_index, EndRelease& end) {
 void pair_buttons(const std::array<PairEntry, 4>& pairs, EndReleases& flags) {
     ImGui::BeginGroup();
     for (std::size_t k = 0; k < pairs.size(); ++k) {
-        if (k % 2 == 1) ImGui::SameLine();
         const std::string caption = pairs[k].label + "##pair" + std::to_string(k);
+        // Two a row while they fit; a narrow cell or long names take one a row.
+        if (k % 2 == 1) layout::same_row_if_fits(layout::button_width(caption));
         if (widgets::segment_button(flags == pairs[k].flags, caption).clicked) flags = pairs[k].flags;
     }
     ButtonOptions swap;

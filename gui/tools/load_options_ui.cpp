@@ -2,6 +2,7 @@
 
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"
+#include "gui/shell/ellipsis_ui.hpp"
 #include "gui/shell/icons.hpp"
 #include "gui/shell/layout_ui.hpp"
 #include "gui/shell/unit_field.hpp"
@@ -132,7 +133,7 @@ void member_entry(ToolState& tools, Model& model, Selection& selection, const Di
         strip::place(kAxesComboWidth, kWrap);
         ImGui::SetNextItemWidth(kAxesComboWidth);
         const std::string shown = axes_text(tools.member_load_axes);
-        const bool open = ImGui::BeginCombo("##stage_load_axes", shown.c_str());
+        const bool open = ellipsis::begin_combo("##stage_load_axes", shown.c_str());
         record_widget({shown,
                        WidgetKind::Menu,
                        last_item_rect(),
@@ -195,7 +196,7 @@ void member_load_options(ToolState& tools, Model& model, const Selection& select
     const std::size_t index = member_load_kind_index(tools.member_load);
     std::vector<std::string> kinds;
     for (std::size_t i = 0; i < kMemberLoadKindCount; ++i) kinds.push_back(member_load_kind_text(i));
-    const bool open = ImGui::BeginCombo("##member_load_shape_tool_member_load", kinds[index].c_str());
+    const bool open = ellipsis::begin_combo("##member_load_shape_tool_member_load", kinds[index].c_str());
     record_widget({kinds[index],
                    WidgetKind::Menu,
                    last_item_rect(),

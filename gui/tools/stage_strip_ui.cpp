@@ -2,6 +2,7 @@
 
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"
+#include "gui/shell/ellipsis_ui.hpp"
 #include "gui/shell/icons.hpp"
 #include "gui/shell/unit_field.hpp"
 #include "gui/shell/widgets.hpp"
@@ -59,7 +60,7 @@ void member_controls(ToolState& tools, Model& model, Selection& selection, const
     const MemberPanelView view = member_panel_view(tools, model);
     strip::place(kProfileComboWidth, kNoWrap);
     ImGui::SetNextItemWidth(kProfileComboWidth);
-    const bool open = ImGui::BeginCombo("##strip_member_profile", view.profile.shown.c_str());
+    const bool open = ellipsis::begin_combo("##strip_member_profile", view.profile.shown.c_str());
     record_widget({view.profile.shown,
                    WidgetKind::Menu,
                    last_item_rect(),

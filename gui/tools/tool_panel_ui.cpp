@@ -2,6 +2,7 @@
 
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"
+#include "gui/shell/ellipsis_ui.hpp"
 #include "gui/shell/layout_ui.hpp"
 #include "gui/shell/theme_ui.hpp"
 #include "gui/tools/end_connections_ui.hpp"
@@ -26,7 +27,7 @@ void strong(const std::string& text) {
 template <class Value, class Field>
 void combo(const PanelCombo<Value>& view, Field& field) {
     const ImVec2 pos = ImGui::GetCursorScreenPos();
-    const bool open = ImGui::BeginCombo(view.label.c_str(), view.shown.c_str());
+    const bool open = ellipsis::begin_combo(view.label.c_str(), view.shown.c_str());
     const Rect rect{{pos.x, pos.y}, {pos.x + ImGui::CalcItemWidth(), pos.y + ImGui::GetFrameHeight()}};
     record_widget({view.shown, WidgetKind::Menu, rect, true, open, Color::transparent(), {0.0f, {}}, {}});
     if (!open) return;

@@ -1,5 +1,6 @@
 #include "gui/panels/details/sections_ui.hpp"
 #include "gui/shell/context_ui.hpp"
+#include "gui/shell/ellipsis_ui.hpp"
 #include "gui/shell/theme_ui.hpp"
 #include "gui/shell/widgets.hpp"
 
@@ -106,7 +107,7 @@ bool begin_choice_box(std::string_view id, const std::string& closed, float widt
     ImGui::SetNextItemWidth(width);
     const Rect rect = next_item_rect(width);
     const std::string label = "##" + std::string(id);
-    const bool open = ImGui::BeginCombo(label.c_str(), closed.c_str());
+    const bool open = ellipsis::begin_combo(label.c_str(), closed.c_str());
     record_widget({closed, WidgetKind::Menu, rect, true, open, Color::transparent(), {0.0f, {}}, {}});
     return open;
 }

@@ -50,9 +50,12 @@ std::string card_title(Card card, const LoadCase* load_case) {
         case Card::Properties: return icons::with_icon(Icon::Pencil, i18n::tr("inspector-properties"));
         case Card::LoadCase: {
             const std::string id = load_case ? std::to_string(load_case->id.value) : std::string();
-            const std::string name = load_case ? load_case->name : std::string();
-            return icons::with_icon(Icon::ListChecks,
-                                    i18n::tr_args("inspector-load-case", {{"id", id}, {"name", name}}));
+            std::string name = load_case ? load_case->name : std::string();
+            // A case still called by its default name would read "Load case 1 Load case 1".
+            if (name == i18n::tr_args("name-load-case", {{"id", id}})) name.clear();
+            std::string title = i18n::tr_args("inspector-load-case", {{"id", id}, {"name", name}});
+            while (!title.empty() && title.back() == ' ') title.pop_back();
+            return icons::with_icon(Icon::ListChecks, title);
         }
     }
     return {};

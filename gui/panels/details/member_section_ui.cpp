@@ -2,6 +2,7 @@
 #include "gui/panels/details/member_section.hpp"
 #include "gui/panels/details/sections_ui.hpp"
 #include "gui/shell/context_ui.hpp"
+#include "gui/shell/layout_ui.hpp"
 #include "gui/shell/unit_field.hpp"
 #include "gui/tools/end_connections_ui.hpp"
 
@@ -39,11 +40,11 @@ void theory_choice(BeamTheory& theory) {
     };
     bool first = true;
     for (const Entry& entry : entries) {
-        if (!first) ImGui::SameLine();
-        first = false;
         const std::string text = i18n::tr(entry.text);
         const std::string label = text + "##theory";
         const ImVec2 size = ImGui::CalcTextSize(text.c_str());
+        if (!first) layout::same_row_if_fits(size.x);
+        first = false;
         const bool selected = theory == entry.theory;
         if (ImGui::Selectable(label.c_str(), selected, 0, size)) theory = entry.theory;
         record_choice(text, selected);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <limits>
 #include <vector>
 
@@ -26,6 +28,67 @@ TEST(DrawHelpers, ArrowShaftAndHead) {
     EXPECT_TRUE(near(heads[0].b, {12.0f, 4.0f}));
     EXPECT_TRUE(near(heads[0].c, {12.0f, -4.0f}));
     EXPECT_TRUE(near(heads[1].b, {5.0f, 5.0f}));  // coincident points: the head collapses
+}
+
+TEST(DrawHelpers, LabelsStayInsideTheCanvasAndAboveNodeLabels) {
+    // A box moves in along each axis where it runs past the area, never when it is the larger.
+    const Rect canvas{{0.0f, 0.0f}, {200.0f, 100.0f}};
+    const struct {
+        Rect box;
+        Vec2 shift;
+    } cases[] = {
+        {{{10.0f, 10.0f}, {40.0f, 20.0f}}, {0.0f, 0.0f}},
+        {{{-6.0f, 10.0f}, {24.0f, 20.0f}}, {6.0f, 0.0f}},
+        {{{180.0f, 95.0f}, {210.0f, 105.0f}}, {-10.0f, -5.0f}},
+        {{{-10.0f, 10.0f}, {230.0f, 20.0f}}, {0.0f, 0.0f}},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(near(shift_inside(c.box, canvas), c.shift));
+
+    RecordingPainter painter;
+    painter.push_clip(canvas);
+    const CanvasPen pen{&painter, Color::hex(0x464e5a), Color::hex(0xffffff)};
+    paint_label_box(pen, {0, 1}, "6.78 kN", {180.0f, 50.0f});  // 7 × 5.5 px wide
+    const auto boxes = painter.calls_of<paint::RoundedRect>();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NEAR(boxes[0].rect.max.x, 200.0f, 1e-4f);
+    EXPECT_NEAR(painter.calls_of<paint::Text>()[0].anchor.x, 200.0f - 1.5f - 38.5f, 1e-4f);
+
+    // The member tool's length label over a node's label moves up just clear of it.
+    const Rect node_label = node_label_rect(painter, {100.0f, 80.0f}, "N1");
+    const Vec2 moved = above_labels(painter, "L = 0.000 m", {100.0f, 70.0f}, std::span(&node_label, 1));
+    EXPECT_NEAR(moved.y, node_label.min.y - 2.0f, 1e-4f);
+    const Vec2 kept = above_labels(painter, "L = 0.000 m", {100.0f, 20.0f}, std::span(&node_label, 1));
+    EXPECT_TRUE(near(kept, {100.0f, 20.0f}));
+}
+
+TEST(DrawHelpers, TakenBoxesAndLabelsMovedClearOfThem) {
+    TakenBoxes taken;
+    taken.add({{60.0f, 28.0f}, {70.0f, 36.0f}});  // across four cells
+    const struct {
+        Rect box;
+        bool overlaps;
+    } cases[] = {
+        {{{66.0f, 33.0f}, {68.0f, 40.0f}}, true},        {{{50.0f, 20.0f}, {61.0f, 29.0f}}, true},
+        {{{70.0f, 28.0f}, {80.0f, 36.0f}}, false},  // touching is not overlapping
+        {{{-200.0f, -90.0f}, {-100.0f, -60.0f}}, false}, {{{std::nanf(""), 30.0f}, {65.0f, 35.0f}}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(taken.overlaps(c.box), c.overlaps);
+
+    // A label on a taken box moves along its direction to the first clear step; one that is
+    // clear, or finds no clear spot within reach, stays where it was asked.
+    RecordingPainter painter;
+    const Vec2 at{65.0f, 32.0f};
+    const Vec2 up = clear_anchor(painter, taken, {1, 1}, "1.00 kN", at, {0.0f, -1.0f});
+    EXPECT_EQ(up.x, at.x);
+    EXPECT_LT(up.y, at.y);
+    EXPECT_FALSE(taken.overlaps(label_box_rect(painter, {1, 1}, "1.00 kN", up)));
+    EXPECT_TRUE(taken.overlaps(label_box_rect(painter, {1, 1}, "1.00 kN", up + Vec2{0.0f, 3.0f})));
+    EXPECT_TRUE(near(clear_anchor(painter, taken, {1, 1}, "1.00 kN", {200.0f, 32.0f}, {0.0f, -1.0f}),
+                     {200.0f, 32.0f}));
+    taken.add({{0.0f, -100.0f}, {130.0f, 28.0f}});
+    EXPECT_TRUE(near(clear_anchor(painter, taken, {1, 1}, "1.00 kN", at, {0.0f, -1.0f}), at));
+    taken.clear();
+    EXPECT_FALSE(taken.overlaps({{60.0f, 28.0f}, {70.0f, 36.0f}}));
 }
 
 TEST(DrawHelpers, LabelBoxGrowsTheTextRectangle) {

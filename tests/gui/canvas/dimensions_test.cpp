@@ -88,6 +88,68 @@ TEST(Dimensions, RowsBelowAndColumnsLeft) {
     EXPECT_TRUE(near(turned.calls_of<paint::Line>()[0].a, {180.0f, 200.0f}));
 }
 
+TEST(Dimensions, ChainsAtTheCanvasEdges) {
+    // (x, y) → (200 + 40x, 200 − 40y) on a 400 × 400 canvas. A chain whose line lies outside the
+    // canvas is left out (its ticks' tips would show as marks at the edge); a text the edge would
+    // cut is left out, its chain stays.
+    const CanvasPalette palette = CanvasPalette::base(false);
+    const CanvasTransform view{{0.0, 0.0}, 40.0, Rect{{0, 0}, {400, 400}}};
+    const struct {
+        const char* name;
+        Model model;
+        std::size_t lines;
+        std::size_t texts;
+    } cases[] = {
+        {"column inside",
+         [] {
+             Model m;
+             add_node(m, 1, -1.5, 0);  // column at x = 80
+             add_node(m, 2, -1.5, 4);
+             return m;
+         }(),
+         5, 1},
+        {"column text at the edge",
+         [] {
+             Model m;
+             add_node(m, 1, -3.25, 0);  // column at x = 10
+             add_node(m, 2, -3.25, 4);
+             return m;
+         }(),
+         5, 0},
+        {"column just left of the canvas",
+         [] {
+             Model m;
+             add_node(m, 1, -3.575, 0);  // column at x = −3: only tick tips would show
+             add_node(m, 2, -3.575, 4);
+             return m;
+         }(),
+         0, 0},
+        {"row inside",
+         [] {
+             Model m;
+             add_node(m, 1, 0, -2.55);  // row at y = 394
+             add_node(m, 2, 4, -2.55);
+             return m;
+         }(),
+         5, 1},
+        {"row just below the canvas",
+         [] {
+             Model m;
+             add_node(m, 1, 0, -2.75);  // row at y = 402
+             add_node(m, 2, 4, -2.75);
+             return m;
+         }(),
+         0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingPainter painter;
+        paint_dimension_lines(painter, c.model, view, palette, DisplayUnits{});
+        EXPECT_EQ(painter.calls_of<paint::Line>().size(), c.lines);
+        EXPECT_EQ(painter.calls_of<paint::Text>().size(), c.texts);
+    }
+}
+
 TEST(Dimensions, HiddenTextsAndNothingToMeasure) {
     const CanvasPalette palette = CanvasPalette::base(false);
     Model model;

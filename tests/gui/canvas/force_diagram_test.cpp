@@ -38,11 +38,12 @@ std::vector<Triangle> fill_triangles(const RecordingPainter& painter) {
 class ForceDiagram : public ::testing::Test {
 protected:
     bool paint(const analysis::CaseResults& r, DiagramKind kind, float size = 1.0f,
-               const ResultCopy* previous = nullptr, double t = 1.0) {
+               const ResultCopy* previous = nullptr, double t = 1.0, TakenBoxes* taken = nullptr) {
         painter.clear();
         const ResultCopy copy = ResultCopy::of(r);
         const ResultOverlayContext context{
-            &painter, &model, beam_view(), palette, &units, copy.scales.force, copy.scales.moment};
+            &painter,           &model,  beam_view(), palette, &units, copy.scales.force,
+            copy.scales.moment, nullptr, taken};
         return paint_force_diagram(context, copy, kind, previous, size, t);
     }
     Model model;
@@ -80,6 +81,18 @@ TEST_F(ForceDiagram, UniformLoadSagsAwayFromLocalYWithTheMidSpanLabelOnly) {
     EXPECT_EQ(painter.texts(), std::vector<std::string>{"20.00 kN·m"});
     const auto label = painter.calls_of<paint::Text>()[0];
     EXPECT_TRUE(gui::testing::near(label.anchor, {100.0f, 159.0f}, 1e-2f));
+
+    // A node label where the mid-span label goes: the label moves further from the axis, clear
+    // of it, and is taken in its turn.
+    TakenBoxes taken;
+    const Rect node_label{{90.0f, 150.0f}, {110.0f, 162.0f}};
+    taken.add(node_label);
+    ASSERT_TRUE(paint(r, DiagramKind::M, 1.0f, nullptr, 1.0, &taken));
+    const auto moved = painter.calls_of<paint::Text>()[0];
+    EXPECT_NEAR(moved.anchor.x, 100.0f, 1e-2f);
+    EXPECT_GT(moved.anchor.y, 159.0f);
+    EXPECT_TRUE(moved.rect.intersect(node_label).is_empty());
+    EXPECT_TRUE(taken.overlaps(moved.rect));
 
     // A size of 2 doubles the height.
     ASSERT_TRUE(paint(r, DiagramKind::M, 2.0f));

@@ -17,10 +17,11 @@ using gui::testing::near;
 class Reactions : public ::testing::Test {
 protected:
     Reactions() { gui::testing::add_node(model, 1, 0.0, 0.0); }  // at screen (100, 100)
-    void paint(double force_ref = 1.0, double moment_ref = 1.0) {
+    void paint(double force_ref = 1.0, double moment_ref = 1.0, TakenBoxes* taken = nullptr) {
         painter.clear();
-        const ResultOverlayContext context{&painter,  &model,    gui::testing::test_view(), palette, &units,
-                                           force_ref, moment_ref};
+        const ResultOverlayContext context{&painter,   &model,  gui::testing::test_view(),
+                                           palette,    &units,  force_ref,
+                                           moment_ref, nullptr, taken};
         paint_reactions(context, results);
     }
     // The arrow shafts (1.5 px lines), in order.
@@ -53,6 +54,31 @@ TEST_F(Reactions, AnUpwardReactionComesFromBelowUnlessAMemberRunsDown) {
     const paint::Text above = painter.calls_of<paint::Text>()[0];
     EXPECT_TRUE(near(above.anchor, {100.0f, 37.0f}));
     EXPECT_EQ(above.style.align, (Align{1, 2}));
+}
+
+TEST_F(Reactions, LabelsMoveOnAlongTheirOffsetClearOfLabelsDrawnBefore) {
+    // A diagram label under the support and the node's label beside it: the force label moves
+    // further down, the moment label further out to the lower left; both are then taken.
+    results.support_reactions[NodeId{1}] = {std::nullopt, 10000.0, 5000.0};
+    TakenBoxes taken;
+    taken.add({{80.0f, 165.0f}, {120.0f, 178.0f}});
+    taken.add({{70.0f, 117.0f}, {80.0f, 122.0f}});
+    paint(1.0, 1.0, &taken);
+    const auto texts = painter.calls_of<paint::Text>();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].anchor.x, 100.0f);
+    EXPECT_GT(texts[0].anchor.y, 167.0f);
+    EXPECT_TRUE(texts[0].rect.intersect({{80.0f, 165.0f}, {120.0f, 178.0f}}).is_empty());
+    EXPECT_LT(texts[1].anchor.x, 78.0f);
+    EXPECT_GT(texts[1].anchor.y, 118.0f);
+    EXPECT_TRUE(taken.overlaps(texts[0].rect));
+    EXPECT_TRUE(taken.overlaps(texts[1].rect));
+
+    // Nothing in the way: the places of the drawing rules.
+    TakenBoxes clear;
+    paint(1.0, 1.0, &clear);
+    EXPECT_TRUE(near(painter.calls_of<paint::Text>()[0].anchor, {100.0f, 167.0f}));
+    EXPECT_TRUE(near(painter.calls_of<paint::Text>()[1].anchor, {78.0f, 118.0f}));
 }
 
 TEST_F(Reactions, TurnedSupportsSplitAlongTheirAxes) {

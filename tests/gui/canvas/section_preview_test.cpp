@@ -305,8 +305,15 @@ TEST_F(SectionPreviewTest, IProfileLeftAndPointDimensions) {
     const paint::Text* tf = text_starting(painter, "t_f = ");
     ASSERT_NE(tf, nullptr);
     EXPECT_EQ(tf->text, "t_f = 10.7 mm");
-    // Left: turned, 2 px left of its line 14 px left of the outline.
-    EXPECT_NEAR(tf->anchor.x, drawn.min.x - 14.0f - 2.0f, 1e-3f);
+    // Left: turned, beside its line 14 px left of the outline. The flange is far shorter than
+    // the text, which runs past the slashes at the line's ends: it keeps 2 px from their tips.
+    const float line_x = drawn.min.x - 14.0f;
+    float slash_left = line_x;
+    for (const paint::Line& l : painter.calls_of<paint::Line>())
+        if (l.stroke.width == 1.4f && std::fabs((l.a.x + l.b.x) * 0.5f - line_x) < 0.1f)
+            slash_left = std::min({slash_left, l.a.x, l.b.x});
+    EXPECT_LT(slash_left, line_x - 2.5f);
+    EXPECT_NEAR(tf->rect.max.x, slash_left - 0.7f - 2.0f, 1e-3f);
     EXPECT_EQ(tf->style.align, (Align{2, 1}));
     EXPECT_TRUE(tf->style.rotated);
     // Point: a dot at the point, the leader 18 px right and down then 8 px right, the text 2 px on.

@@ -131,7 +131,9 @@ TEST_F(ToolPreview, MemberRubberBandWithItsLength) {
     tools.tool.start = MemberStart{NodeId{1}};
     paint_tool_preview(tools, response, model, units, NodalLoadDisplay::Resultant);
     const auto length = painter->calls_of<paint::Text>()[1];
-    EXPECT_TRUE(near(length.anchor, {116.25f, 90.0f}));
+    // 10 px above the middle would be on the start node's label (centred at (123, 85), 14 px
+    // tall with its box): it sits 2 px above that box instead.
+    EXPECT_TRUE(near(length.anchor, {116.25f, 76.0f}));
     EXPECT_EQ(length.style.align, (Align{1, 2}));
 }
 

@@ -1,10 +1,13 @@
 #include "support/harness.hpp"
 
+#include "gui/platform/frame_settling.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/theme_ui.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
+
+#include <optional>
 
 namespace qv::gui::testing {
 namespace {
@@ -147,6 +150,17 @@ void UiHarness::apply_queued() {
 
 void UiHarness::run_frames(int count) {
     for (int i = 0; i < count; ++i) frame();
+}
+
+int UiHarness::run_until_settled(int max_frames) {
+    std::optional<std::uint64_t> last;
+    for (int i = 1; i <= max_frames; ++i) {
+        frame();
+        const std::uint64_t layout = layout_signature();
+        if (last == layout) return i;
+        last = layout;
+    }
+    return max_frames;
 }
 
 void UiHarness::move_pointer(Vec2 position) {

@@ -56,6 +56,9 @@ public:
     // Runs one frame with the input set so far; wheel and typed text apply to this frame only.
     void frame();
     void run_frames(int count);
+    // Frames until two in a row lay out alike (as the event loop settles), at most `max_frames`;
+    // the number run.
+    int run_until_settled(int max_frames = 12);
     // One frame that draws `ui` instead of the installed one.
     void frame(const std::function<void()>& ui);
 

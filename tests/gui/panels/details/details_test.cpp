@@ -90,6 +90,13 @@ TEST_F(InspectorModel, CardTitlesAndTheLoadCaseCardOfADeletedCurrentCase) {
     ASSERT_EQ(effective, LoadCaseId{1});
     const LoadCase& dead = model.load_cases().at(LoadCaseId{1});
     EXPECT_EQ(card_title(Card::LoadCase, &dead), icons::with_icon(Icon::ListChecks, "Load case 1 Dead"));
+    // A case keeping its default name shows it once.
+    LoadCase unnamed = dead;
+    for (const std::string name : {"Load case 1", ""}) {
+        unnamed.name = name;
+        EXPECT_EQ(card_title(Card::LoadCase, &unnamed), icons::with_icon(Icon::ListChecks, "Load case 1"))
+            << name;
+    }
     EXPECT_EQ(card_title(Card::Properties), icons::with_icon(Icon::Pencil, "Properties"));
     EXPECT_EQ(card_id(Card::ResultsView), "inspector_results");
     EXPECT_EQ(card_id(Card::Highlights), "inspector_highlights");

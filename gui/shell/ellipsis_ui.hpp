@@ -1,0 +1,32 @@
+#pragma once
+// Texts shortened to a width (UI library): a long text in a fixed-width place ends in "…" and
+// shows the whole text on hover. Measured in the current font.
+
+#include <string>
+#include <string_view>
+
+namespace qv::gui::ellipsis {
+
+// `text` when it is at most `width` wide, else its longest start that fits together with "…"
+// (blanks before the "…" dropped); "…" alone when not even one letter fits.
+std::string shortened(std::string_view text, float width);
+
+// The content region's remaining width; unbounded in a window that sizes itself to its
+// contents (popups, menus, tooltips), where shortening to last frame's size would only shrink it.
+float room();
+
+// The text, shortened to the content region's remaining width (or `width` when positive); the
+// whole text shows as hover text when it was shortened. Returns whether it was shortened.
+bool text(std::string_view text, float width = 0.0f);
+
+// The whole text as hover text of the last item when `shown` differs from it.
+void hover_whole(std::string_view whole, std::string_view shown);
+
+// The preview of a combo box `combo_width` wide: the text shortened to the room beside the arrow.
+std::string combo_preview(std::string_view text, float combo_width);
+
+// ImGui::BeginCombo with the preview shortened to the box's width (as set for the next item);
+// the whole preview shows on hover while the box is closed.
+bool begin_combo(const char* id, const std::string& preview, int flags = 0);
+
+}  // namespace qv::gui::ellipsis
