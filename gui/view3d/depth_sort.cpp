@@ -1,8 +1,10 @@
 #include "gui/view3d/depth_sort.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 namespace qv::viewport3d {
 namespace {
@@ -83,10 +85,31 @@ void push_segment(PrimitiveCollector& c, Vec3 a, Vec3 b, float width, gui::Color
 
 namespace {
 
-// The IEEE total order as a signed integer key.
-std::int64_t order_key(double v) {
+// The IEEE total order, reversed, as an unsigned key: farther depths get smaller keys.
+std::uint64_t farthest_first_key(double v) {
     const auto i = std::bit_cast<std::int64_t>(v);
-    return i ^ static_cast<std::int64_t>(static_cast<std::uint64_t>(i >> 63) >> 1);
+    const auto ordered = i ^ static_cast<std::int64_t>(static_cast<std::uint64_t>(i >> 63) >> 1);
+    return ~(static_cast<std::uint64_t>(ordered) ^ (std::uint64_t{1} << 63));
+}
+
+// Sorts the pairs by key, ascending and stable: least significant byte first, skipping the
+// bytes that all keys share.
+void radix_sort(std::vector<std::pair<std::uint64_t, std::uint32_t>>& keys,
+                std::vector<std::pair<std::uint64_t, std::uint32_t>>& spare) {
+    const std::size_t n = keys.size();
+    if (n < 2) return;
+    std::array<std::array<std::size_t, 256>, 8> counts{};
+    for (const auto& k : keys)
+        for (int b = 0; b < 8; ++b) ++counts[b][(k.first >> (8 * b)) & 0xFF];
+    spare.resize(n);
+    for (int b = 0; b < 8; ++b) {
+        auto& count = counts[b];
+        if (count[(keys.front().first >> (8 * b)) & 0xFF] == n) continue;
+        std::size_t at = 0;
+        for (std::size_t& c : count) at += std::exchange(c, at);
+        for (const auto& k : keys) spare[count[(k.first >> (8 * b)) & 0xFF]++] = k;
+        keys.swap(spare);
+    }
 }
 
 // Walks the records farthest first (ties in insertion order), handing each finished triangle
@@ -98,10 +121,8 @@ void walk_sorted(const std::vector<DepthPrimitive>& records, SortScratch& scratc
     keys.clear();
     keys.reserve(records.size());
     for (std::size_t i = 0; i < records.size(); ++i)
-        keys.emplace_back(order_key(records[i].depth), static_cast<std::uint32_t>(i));
-    std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first > b.first : a.second < b.second;
-    });
+        keys.emplace_back(farthest_first_key(records[i].depth), static_cast<std::uint32_t>(i));
+    radix_sort(keys, scratch.spare);
     MeshShape& mesh = scratch.mesh;
     mesh.vertices.clear();
     mesh.indices.clear();
@@ -111,8 +132,10 @@ void walk_sorted(const std::vector<DepthPrimitive>& records, SortScratch& scratc
         mesh.vertices.clear();
         mesh.indices.clear();
     };
-    for (const auto& [key, index] : keys) {
-        const DepthPrimitive& record = records[index];
+    constexpr std::size_t kAhead = 16;  // records are read in sorted order, far apart in memory
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        if (k + kAhead < keys.size()) __builtin_prefetch(&records[keys[k + kAhead].second]);
+        const DepthPrimitive& record = records[keys[k].second];
         if (const auto* t = std::get_if<DepthTriangle>(&record.kind)) {
             if (mesh.vertices.size() + 3 > kMaxMeshVertices) flush();
             const auto n = static_cast<std::uint16_t>(mesh.vertices.size());

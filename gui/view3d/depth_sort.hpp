@@ -93,7 +93,8 @@ void paint_shapes(const std::vector<SortedShape>& shapes, gui::Painter& painter)
 
 // Buffers of the sort kept from frame to frame so that a frame allocates nothing new.
 struct SortScratch {
-    std::vector<std::pair<std::int64_t, std::uint32_t>> keys;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> keys;   // sort key, record index
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> spare;  // the other buffer of the sort
     MeshShape mesh;
 };
 

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <compare>
 #include <limits>
 
 namespace qv::viewport3d {
@@ -159,6 +161,43 @@ TEST(DepthSort, SortIsStableDescendingUnderTheTotalOrder) {
         c.records = k.records;
         EXPECT_EQ(order_of(sort_primitives(std::move(c))), k.order) << k.name;
     }
+}
+
+// Many records, few distinct depths among every kind of double: the order equals a stable
+// sort under the total order, farthest first.
+TEST(DepthSort, ManyRecordsWithTiesSortAsAStableSortWould) {
+    const double pool[] = {kNaN,    -kNaN, kInf, -kInf,  0.0,   -0.0,     1.0,       1.0 + 1e-15,
+                           -1e-300, 1e300, 3.5,  350.25, 350.5, 4.9e-324, -4.9e-324, 123456.789};
+    std::vector<DepthPrimitive> records;
+    std::uint64_t x = 88172645463325252ull;  // xorshift
+    for (std::size_t i = 0; i < 20000; ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        const double depth =
+            (x >> 8) % 3 == 0 ? static_cast<double>(x % 1000) * 0.37 : pool[x % std::size(pool)];
+        const ScreenPoint at{static_cast<float>(i), 0.0f};
+        if ((x >> 20) % 7 == 0)
+            records.push_back({depth, DepthSegment{1.0f, {}, {at, at}}});
+        else
+            records.push_back({depth, DepthTriangle{{}, {at, at, at}}});
+    }
+    std::vector<std::size_t> expected(records.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = i;
+    std::stable_sort(expected.begin(), expected.end(), [&](std::size_t a, std::size_t b) {
+        return std::strong_order(records[a].depth, records[b].depth) > 0;
+    });
+    PrimitiveCollector c;
+    c.records = records;
+    std::vector<std::size_t> got;
+    for (const SortedShape& shape : sort_primitives(std::move(c))) {
+        if (const auto* mesh = std::get_if<MeshShape>(&shape))
+            for (std::size_t v = 0; v < mesh->vertices.size(); v += 3)
+                got.push_back(static_cast<std::size_t>(mesh->vertices[v].pos.x));
+        else
+            got.push_back(static_cast<std::size_t>(std::get<LineShape>(shape).a.x));
+    }
+    EXPECT_EQ(got, expected);
 }
 
 TEST(DepthSort, MeshIndicesAndLongRunsSplitInto16BitChunks) {
