@@ -46,6 +46,16 @@ gui::Color shade(gui::Color fill, Vec3 normal, Vec3 light) {
     return {scaled_byte(fill.r, k), scaled_byte(fill.g, k), scaled_byte(fill.b, k), fill.a};
 }
 
+bool misses_pixel_centres(ScreenPoint a, ScreenPoint b, ScreenPoint c) {
+    constexpr double kMargin = 1.0 / 64.0;
+    const auto none_between = [](float p, float q, float r) {
+        const double lo = std::min({p, q, r}) - 0.5 - kMargin;
+        const double hi = std::max({p, q, r}) - 0.5 + kMargin;
+        return std::ceil(lo) > std::floor(hi);  // no whole k with lo ≤ k ≤ hi
+    };
+    return none_between(a.x, b.x, c.x) || none_between(a.y, b.y, c.y);
+}
+
 void push_solid(PrimitiveCollector& c, std::span<const Triangle3> triangles, std::span<const Segment3> edges,
                 const SolidStyle& style, bool draw_faces, bool draw_edges, double edge_bias) {
     const Projector cam(c.camera, c.rect);
@@ -59,6 +69,7 @@ void push_solid(PrimitiveCollector& c, std::span<const Triangle3> triangles, std
             const auto b = cam.project(t.b);
             const auto d = cam.project(t.c);
             if (!a || !b || !d) continue;
+            if (c.pixel_grid && misses_pixel_centres(a->point, b->point, d->point)) continue;
             const auto sort = cam.project(t.sort_point);
             if (!sort) continue;
             c.records.push_back({sort->depth, DepthTriangle{shade(style.fill_color, t.normal, c.light),
