@@ -103,22 +103,26 @@ std::uint64_t farthest_first_key(double v) {
     return ~(static_cast<std::uint64_t>(ordered) ^ (std::uint64_t{1} << 63));
 }
 
-// Sorts the pairs by key, ascending and stable: least significant byte first, skipping the
-// bytes that all keys share.
+// Sorts the pairs by key, ascending and stable: 11-bit digits, least significant first,
+// skipping the digits that all keys share.
 void radix_sort(std::vector<std::pair<std::uint64_t, std::uint32_t>>& keys,
                 std::vector<std::pair<std::uint64_t, std::uint32_t>>& spare) {
+    constexpr int kBits = 11;
+    constexpr int kDigits = (64 + kBits - 1) / kBits;
+    constexpr std::uint64_t kMask = (std::uint64_t{1} << kBits) - 1;
     const std::size_t n = keys.size();
     if (n < 2) return;
-    std::array<std::array<std::size_t, 256>, 8> counts{};
+    std::vector<std::array<std::uint32_t, kMask + 1>> counts(kDigits);
     for (const auto& k : keys)
-        for (int b = 0; b < 8; ++b) ++counts[b][(k.first >> (8 * b)) & 0xFF];
+        for (int d = 0; d < kDigits; ++d) ++counts[d][(k.first >> (kBits * d)) & kMask];
     spare.resize(n);
-    for (int b = 0; b < 8; ++b) {
-        auto& count = counts[b];
-        if (count[(keys.front().first >> (8 * b)) & 0xFF] == n) continue;
-        std::size_t at = 0;
-        for (std::size_t& c : count) at += std::exchange(c, at);
-        for (const auto& k : keys) spare[count[(k.first >> (8 * b)) & 0xFF]++] = k;
+    for (int d = 0; d < kDigits; ++d) {
+        auto& count = counts[d];
+        const int shift = kBits * d;
+        if (count[(keys.front().first >> shift) & kMask] == n) continue;
+        std::uint32_t at = 0;
+        for (std::uint32_t& c : count) at += std::exchange(c, at);
+        for (const auto& k : keys) spare[count[(k.first >> shift) & kMask]++] = k;
         keys.swap(spare);
     }
 }
