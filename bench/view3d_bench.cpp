@@ -65,8 +65,9 @@ struct Fixture {
         if (deformed && results.load_cases.contains(LoadCaseId{1})) {
             shown = {DisplayedResult3d::Kind::Shown, &results.load_cases.at(LoadCaseId{1}), 50.0, "50"};
         }
+        // A window at a framebuffer scale of 1, as the real one under Xvfb.
         return View3dInput{model, shown, true, nodes, members, colors, through, default_colors(false),
-                           true,  true};
+                           true,  true,  true};
     }
 };
 

@@ -1,8 +1,10 @@
 #include "gui/view3d/depth_sort.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 namespace qv::viewport3d {
 namespace {
@@ -44,6 +46,16 @@ gui::Color shade(gui::Color fill, Vec3 normal, Vec3 light) {
     return {scaled_byte(fill.r, k), scaled_byte(fill.g, k), scaled_byte(fill.b, k), fill.a};
 }
 
+bool misses_pixel_centres(ScreenPoint a, ScreenPoint b, ScreenPoint c) {
+    constexpr double kMargin = 1.0 / 64.0;
+    const auto none_between = [](float p, float q, float r) {
+        const double lo = std::min({p, q, r}) - 0.5 - kMargin;
+        const double hi = std::max({p, q, r}) - 0.5 + kMargin;
+        return std::ceil(lo) > std::floor(hi);  // no whole k with lo ≤ k ≤ hi
+    };
+    return none_between(a.x, b.x, c.x) || none_between(a.y, b.y, c.y);
+}
+
 void push_solid(PrimitiveCollector& c, std::span<const Triangle3> triangles, std::span<const Segment3> edges,
                 const SolidStyle& style, bool draw_faces, bool draw_edges, double edge_bias) {
     const Projector cam(c.camera, c.rect);
@@ -57,6 +69,7 @@ void push_solid(PrimitiveCollector& c, std::span<const Triangle3> triangles, std
             const auto b = cam.project(t.b);
             const auto d = cam.project(t.c);
             if (!a || !b || !d) continue;
+            if (c.pixel_grid && misses_pixel_centres(a->point, b->point, d->point)) continue;
             const auto sort = cam.project(t.sort_point);
             if (!sort) continue;
             c.records.push_back({sort->depth, DepthTriangle{shade(style.fill_color, t.normal, c.light),
@@ -83,10 +96,35 @@ void push_segment(PrimitiveCollector& c, Vec3 a, Vec3 b, float width, gui::Color
 
 namespace {
 
-// The IEEE total order as a signed integer key.
-std::int64_t order_key(double v) {
+// The IEEE total order, reversed, as an unsigned key: farther depths get smaller keys.
+std::uint64_t farthest_first_key(double v) {
     const auto i = std::bit_cast<std::int64_t>(v);
-    return i ^ static_cast<std::int64_t>(static_cast<std::uint64_t>(i >> 63) >> 1);
+    const auto ordered = i ^ static_cast<std::int64_t>(static_cast<std::uint64_t>(i >> 63) >> 1);
+    return ~(static_cast<std::uint64_t>(ordered) ^ (std::uint64_t{1} << 63));
+}
+
+// Sorts the pairs by key, ascending and stable: 11-bit digits, least significant first,
+// skipping the digits that all keys share.
+void radix_sort(std::vector<std::pair<std::uint64_t, std::uint32_t>>& keys,
+                std::vector<std::pair<std::uint64_t, std::uint32_t>>& spare) {
+    constexpr int kBits = 11;
+    constexpr int kDigits = (64 + kBits - 1) / kBits;
+    constexpr std::uint64_t kMask = (std::uint64_t{1} << kBits) - 1;
+    const std::size_t n = keys.size();
+    if (n < 2) return;
+    std::vector<std::array<std::uint32_t, kMask + 1>> counts(kDigits);
+    for (const auto& k : keys)
+        for (int d = 0; d < kDigits; ++d) ++counts[d][(k.first >> (kBits * d)) & kMask];
+    spare.resize(n);
+    for (int d = 0; d < kDigits; ++d) {
+        auto& count = counts[d];
+        const int shift = kBits * d;
+        if (count[(keys.front().first >> shift) & kMask] == n) continue;
+        std::uint32_t at = 0;
+        for (std::uint32_t& c : count) at += std::exchange(c, at);
+        for (const auto& k : keys) spare[count[(k.first >> shift) & kMask]++] = k;
+        keys.swap(spare);
+    }
 }
 
 // Walks the records farthest first (ties in insertion order), handing each finished triangle
@@ -98,10 +136,8 @@ void walk_sorted(const std::vector<DepthPrimitive>& records, SortScratch& scratc
     keys.clear();
     keys.reserve(records.size());
     for (std::size_t i = 0; i < records.size(); ++i)
-        keys.emplace_back(order_key(records[i].depth), static_cast<std::uint32_t>(i));
-    std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first > b.first : a.second < b.second;
-    });
+        keys.emplace_back(farthest_first_key(records[i].depth), static_cast<std::uint32_t>(i));
+    radix_sort(keys, scratch.spare);
     MeshShape& mesh = scratch.mesh;
     mesh.vertices.clear();
     mesh.indices.clear();
@@ -111,8 +147,10 @@ void walk_sorted(const std::vector<DepthPrimitive>& records, SortScratch& scratc
         mesh.vertices.clear();
         mesh.indices.clear();
     };
-    for (const auto& [key, index] : keys) {
-        const DepthPrimitive& record = records[index];
+    constexpr std::size_t kAhead = 16;  // records are read in sorted order, far apart in memory
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        if (k + kAhead < keys.size()) __builtin_prefetch(&records[keys[k + kAhead].second]);
+        const DepthPrimitive& record = records[keys[k].second];
         if (const auto* t = std::get_if<DepthTriangle>(&record.kind)) {
             if (mesh.vertices.size() + 3 > kMaxMeshVertices) flush();
             const auto n = static_cast<std::uint16_t>(mesh.vertices.size());

@@ -48,7 +48,13 @@ struct PrimitiveCollector {
     ViewRect rect;
     Vec3 light;  // unit
     std::vector<DepthPrimitive> records;
+    // Screen points are framebuffer pixels: a triangle whose bounds hold no pixel centre
+    // (k + 0.5 on both axes, with a margin for the rasteriser's rounding) is not recorded.
+    bool pixel_grid = false;
 };
+
+// Whether the triangle's bounding box holds no pixel centre, with a margin of 1/64 pixel.
+bool misses_pixel_centres(ScreenPoint a, ScreenPoint b, ScreenPoint c);
 
 // The light from the viewer's upper left: normalise(0.66·f + 0.6·u − 0.45·r), or f when that
 // has no usable length.
@@ -57,7 +63,8 @@ Vec3 light_direction(const OrbitCamera& camera);
 // Lambert factor k·0.58 + 0.42 applied to the fill's red, green and blue.
 gui::Color shade(gui::Color fill, Vec3 normal, Vec3 light);
 
-// Appends the solid's front faces (when `draw_faces`) and its edges pulled `edge_bias` metres
+// Appends the solid's front faces (when `draw_faces`; with `pixel_grid` only those that hold a
+// pixel centre) and its edges pulled `edge_bias` metres
 // towards the viewer (when `draw_edges`).
 void push_solid(PrimitiveCollector& collector, std::span<const Triangle3> triangles,
                 std::span<const Segment3> edges, const SolidStyle& style, bool draw_faces, bool draw_edges,
@@ -93,7 +100,8 @@ void paint_shapes(const std::vector<SortedShape>& shapes, gui::Painter& painter)
 
 // Buffers of the sort kept from frame to frame so that a frame allocates nothing new.
 struct SortScratch {
-    std::vector<std::pair<std::int64_t, std::uint32_t>> keys;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> keys;   // sort key, record index
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> spare;  // the other buffer of the sort
     MeshShape mesh;
 };
 

@@ -218,7 +218,8 @@ SceneFrame paint_scene(gui::Painter& painter, ViewState3d& view, const View3dInp
         }
     }
 
-    PrimitiveCollector collector{camera, rect, light_direction(camera), std::move(cache.records())};
+    PrimitiveCollector collector{camera, rect, light_direction(camera), std::move(cache.records()),
+                                 input.pixel_grid};
     collector.records.clear();
     const double diag = diagonal(built.box);
 

@@ -53,6 +53,9 @@ struct View3dInput {
     View3dColors colors;
     bool show_member_labels = true;
     bool show_grid = true;
+    // The painter's points are framebuffer pixels (scale 1, origin 0): solid faces that hold no
+    // pixel centre are left out, as the rasteriser would draw nothing of them.
+    bool pixel_grid = false;
 };
 
 // Everything the cached pieces are built from.

@@ -52,7 +52,10 @@ View3dResponse paint(ViewState3d& view, const View3dInput& input, View3dCache& c
     SceneFrame frame;
     {
         gui::ImGuiPainter painter(ImGui::GetWindowDrawList(), rect);
-        frame = paint_scene(painter, view, input, rect, gesture, cache);
+        View3dInput shown = input;
+        shown.pixel_grid = io.DisplayFramebufferScale.x == 1.0f && io.DisplayFramebufferScale.y == 1.0f &&
+                           ImGui::GetMainViewport()->Pos.x == 0.0f && ImGui::GetMainViewport()->Pos.y == 0.0f;
+        frame = paint_scene(painter, view, shown, rect, gesture, cache);
     }
     if (frame.gesture == GestureKind::Pan) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
     if (frame.gesture == GestureKind::Orbit) ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeAll);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <compare>
 #include <limits>
 
 namespace qv::viewport3d {
@@ -59,6 +61,77 @@ TEST(DepthSort, BackFacesAndHalfVisibleFacesAreDropped) {
     ASSERT_EQ(c.records.size(), 1u);
     ASSERT_TRUE(std::holds_alternative<DepthSegment>(c.records[0].kind));
     EXPECT_DOUBLE_EQ(c.records[0].depth, (20.0 + 0.02) / 2.0);
+}
+
+// Whether a pixel centre (i + 0.5, j + 0.5) lies in the triangle or on its border.
+bool holds_pixel_centre(const std::array<ScreenPoint, 3>& t) {
+    const auto side = [](ScreenPoint a, ScreenPoint b, double x, double y) {
+        return (double(b.x) - a.x) * (y - a.y) - (double(b.y) - a.y) * (x - a.x);
+    };
+    const float x0 = std::min({t[0].x, t[1].x, t[2].x}), x1 = std::max({t[0].x, t[1].x, t[2].x});
+    const float y0 = std::min({t[0].y, t[1].y, t[2].y}), y1 = std::max({t[0].y, t[1].y, t[2].y});
+    for (double x = std::floor(x0) - 0.5; x <= x1 + 1.0; ++x)
+        for (double y = std::floor(y0) - 0.5; y <= y1 + 1.0; ++y) {
+            const double s0 = side(t[0], t[1], x, y), s1 = side(t[1], t[2], x, y),
+                         s2 = side(t[2], t[0], x, y);
+            if ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0)) return true;
+        }
+    return false;
+}
+
+TEST(DepthSort, OnThePixelGridOnlyFacesWithoutAPixelCentreAreLeftOut) {
+    const struct {
+        ScreenPoint a, b, c;
+        bool misses;
+    } cases[] = {
+        {{0.6f, 0.6f}, {1.4f, 0.6f}, {0.6f, 1.4f}, true},    // between four centres
+        {{0.5f, 0.5f}, {1.4f, 0.6f}, {0.6f, 1.4f}, false},   // a vertex on a centre
+        {{0.6f, 0.2f}, {1.6f, 0.2f}, {0.6f, 0.49f}, false},  // within the margin below a centre row
+        {{0.6f, 0.2f}, {1.6f, 0.2f}, {0.6f, 0.48f}, true},   // just outside it
+        {{-3.0f, 0.7f}, {9.0f, 0.7f}, {2.0f, 1.3f}, true},   // long and thin between two rows
+        {{-3.0f, 0.7f}, {9.0f, 0.7f}, {2.0f, 2.3f}, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(::testing::Message() << k.a.x << " " << k.a.y << " " << k.c.y);
+        EXPECT_EQ(misses_pixel_centres(k.a, k.b, k.c), k.misses);
+    }
+
+    // Many small faces: on the grid exactly those that hold no centre are dropped, the rest are
+    // recorded as without it.
+    std::vector<Triangle3> faces;
+    std::uint64_t x = 2463534242ull;
+    const auto next = [&] {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        return static_cast<double>(x % 100000) / 100000.0;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const Vec3 p{next() * 4.0 - 2.0, next() * 4.0 - 2.0, 0.0};
+        const double size = 0.001 + 0.03 * next();
+        faces.push_back(
+            {p, p + Vec3{size * next(), 0.0, 0.0}, p + Vec3{size * next(), size, 0.0}, {0, 0, 1}, p});
+    }
+    auto all = front_collector();
+    push_solid(all, faces, {}, kStyle, true, false, 0.0);
+    auto grid = front_collector();
+    grid.pixel_grid = true;
+    push_solid(grid, faces, {}, kStyle, true, false, 0.0);
+    std::size_t kept = 0;
+    for (const DepthPrimitive& r : all.records) {
+        const auto& t = std::get<DepthTriangle>(r.kind);
+        if (misses_pixel_centres(t.points[0], t.points[1], t.points[2])) {
+            EXPECT_FALSE(holds_pixel_centre(t.points));
+            continue;
+        }
+        ASSERT_LT(kept, grid.records.size());
+        EXPECT_EQ(std::get<DepthTriangle>(grid.records[kept].kind).points, t.points);
+        EXPECT_EQ(grid.records[kept].depth, r.depth);
+        ++kept;
+    }
+    EXPECT_EQ(kept, grid.records.size());
+    EXPECT_LT(kept, all.records.size());  // some were left out
+    EXPECT_GT(kept, 0u);
 }
 
 TEST(DepthSort, LambertShadingKeeps42PercentInTheDark) {
@@ -159,6 +232,43 @@ TEST(DepthSort, SortIsStableDescendingUnderTheTotalOrder) {
         c.records = k.records;
         EXPECT_EQ(order_of(sort_primitives(std::move(c))), k.order) << k.name;
     }
+}
+
+// Many records, few distinct depths among every kind of double: the order equals a stable
+// sort under the total order, farthest first.
+TEST(DepthSort, ManyRecordsWithTiesSortAsAStableSortWould) {
+    const double pool[] = {kNaN,    -kNaN, kInf, -kInf,  0.0,   -0.0,     1.0,       1.0 + 1e-15,
+                           -1e-300, 1e300, 3.5,  350.25, 350.5, 4.9e-324, -4.9e-324, 123456.789};
+    std::vector<DepthPrimitive> records;
+    std::uint64_t x = 88172645463325252ull;  // xorshift
+    for (std::size_t i = 0; i < 20000; ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        const double depth =
+            (x >> 8) % 3 == 0 ? static_cast<double>(x % 1000) * 0.37 : pool[x % std::size(pool)];
+        const ScreenPoint at{static_cast<float>(i), 0.0f};
+        if ((x >> 20) % 7 == 0)
+            records.push_back({depth, DepthSegment{1.0f, {}, {at, at}}});
+        else
+            records.push_back({depth, DepthTriangle{{}, {at, at, at}}});
+    }
+    std::vector<std::size_t> expected(records.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = i;
+    std::stable_sort(expected.begin(), expected.end(), [&](std::size_t a, std::size_t b) {
+        return std::strong_order(records[a].depth, records[b].depth) > 0;
+    });
+    PrimitiveCollector c;
+    c.records = records;
+    std::vector<std::size_t> got;
+    for (const SortedShape& shape : sort_primitives(std::move(c))) {
+        if (const auto* mesh = std::get_if<MeshShape>(&shape))
+            for (std::size_t v = 0; v < mesh->vertices.size(); v += 3)
+                got.push_back(static_cast<std::size_t>(mesh->vertices[v].pos.x));
+        else
+            got.push_back(static_cast<std::size_t>(std::get<LineShape>(shape).a.x));
+    }
+    EXPECT_EQ(got, expected);
 }
 
 TEST(DepthSort, MeshIndicesAndLongRunsSplitInto16BitChunks) {
