@@ -12,7 +12,6 @@
 #include "gui/panels/details/details_state.hpp"
 #include "gui/platform/services.hpp"
 #include "gui/results/diagnostics_tab.hpp"
-#include "gui/results/pinned_callouts.hpp"
 #include "gui/results/result_highlights.hpp"
 #include "gui/results/results_tab.hpp"
 #include "gui/state/analysis_state.hpp"
@@ -101,7 +100,6 @@ struct AppState {
     ValidationCache validation;
     results_tab::ResultsTabState results_tab_state;
     result_highlights::HighlightDeck highlight_deck;
-    result_highlights::PulseStart highlight_pulse;
     result_highlights::CaptionCache highlight_captions;  // cleared with every new document
     Document document{Project("Untitled")};
     Messages messages;

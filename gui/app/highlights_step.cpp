@@ -24,12 +24,9 @@ void paint_result_callouts(AppState& state, const viewport::canvas::CanvasRespon
     if (!result || !canvas.painter) return;
     const Project& project = state.document.project;
     const std::set<HighlightKind> none;
-    const result_highlights::HighlightDeck& deck = state.highlight_deck;
-    const double start = state.highlight_pulse.at(deck.active, deck.index % result_highlights::kKinds.size(),
-                                                  result, canvas.input.time);
     const result_highlights::CalloutCanvas frame{
-        canvas.rect,       canvas.center, canvas.zoom, canvas.palette.hover, canvas.palette.label_background,
-        canvas.input.time, start};
+        canvas.rect,      canvas.center, canvas.zoom, canvas.palette.hover, canvas.palette.label_background,
+        canvas.input.time};
     const bool pulsing = result_highlights::paint_pinned(
         *canvas.painter, frame, *result, project.model, project.display_units, state.highlight_deck,
         state.view.show_callouts ? project.pinned_results : none, state.highlight_captions);

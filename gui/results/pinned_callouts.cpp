@@ -35,18 +35,6 @@ Pulse pulse_at(double time, Color highlight) {
     return pulse;
 }
 
-bool pulse_runs(double time, double start) {
-    return std::floor(time / kPulsePeriod) < std::floor(start / kPulsePeriod) + kPulsePeriods;
-}
-
-double PulseStart::at(bool active, std::size_t kind, const analysis::CaseResults* result, double now) {
-    if (active && (!active_ || kind != kind_ || result != result_)) start_ = now;
-    active_ = active;
-    kind_ = kind;
-    result_ = result;
-    return start_;
-}
-
 bool paint_pinned(Painter& painter, const CalloutCanvas& canvas, const analysis::CaseResults& result,
                   const Model& model, const DisplayUnits& units, const HighlightDeck& deck,
                   const std::set<HighlightKind>& pinned, CaptionCache& cache) {
@@ -61,12 +49,10 @@ bool paint_pinned(Painter& painter, const CalloutCanvas& canvas, const analysis:
         const Vec2 p = callout_screen_point(canvas, *h.anchor);
         if (!std::isfinite(p.x) || !std::isfinite(p.y) || !canvas.rect.contains(p)) continue;
         if (current) {
-            if (pulse_runs(canvas.time, canvas.pulse_start)) {
-                const Pulse pulse = pulse_at(canvas.time, ink);
-                painter.circle_stroke(p, pulse.radius, Stroke{2.0f, pulse.color});
-                pulsing = true;
-            }
+            const Pulse pulse = pulse_at(canvas.time, ink);
+            painter.circle_stroke(p, pulse.radius, Stroke{2.0f, pulse.color});
             painter.circle_stroke(p, 9.0f, Stroke{2.0f, ink});
+            pulsing = true;
         }
         if (is_pinned) {
             const std::string text = std::string(symbol(kind)) + " " + h.value_text;

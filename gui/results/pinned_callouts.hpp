@@ -11,13 +11,12 @@ namespace qv::gui::result_highlights {
 
 // The canvas of this frame as the callouts see it.
 struct CalloutCanvas {
-    Rect rect;                 // screen points
-    qv::Vec2 center;           // m, shown at the rectangle's centre
-    double zoom = 100.0;       // points per m
-    Color highlight;           // the palette's highlight colour
-    Color label_background;    // the palette's label background
-    double time = 0.0;         // the toolkit's input time, s
-    double pulse_start = 0.0;  // when the current marker began to pulse, s
+    Rect rect;               // screen points
+    qv::Vec2 center;         // m, shown at the rectangle's centre
+    double zoom = 100.0;     // points per m
+    Color highlight;         // the palette's highlight colour
+    Color label_background;  // the palette's label background
+    double time = 0.0;       // the toolkit's input time, s
 };
 
 // The screen point of a model point: centre + (x − view.x) · zoom, y flipped; in double, then
@@ -33,30 +32,9 @@ Pulse pulse_at(double time, Color highlight);
 
 inline constexpr double kPulseRepaint = 0.033;  // s
 
-// The marker pulses for the rest of the period it began in and two periods more; it then keeps
-// only its fixed ring, so that a window nobody touches stops repainting. A period ends with the
-// pulse's ring faded out, so the stop shows no jump.
-inline constexpr int kPulsePeriods = 3;
-bool pulse_runs(double time, double start);
-
-// When the current marker began to pulse: kept over frames and restarted when the marker
-// appears or moves to another kind or result.
-class PulseStart {
-public:
-    // The start for this frame's marker (`active`: the deck's marker is shown), `now` when it
-    // differs from the last frame's.
-    double at(bool active, std::size_t kind, const analysis::CaseResults* result, double now);
-
-private:
-    double start_ = 0.0;
-    bool active_ = false;
-    std::size_t kind_ = 0;
-    const analysis::CaseResults* result_ = nullptr;
-};
-
 // Paints the pulsing marker of the deck's kind (while the deck is active) and the callout of
-// every kind in `pinned`, in kind order; returns whether a pulse is on screen (it runs from the
-// canvas's `pulse_start`), which asks for a repaint after 33 ms.
+// every kind in `pinned`, in kind order; returns whether a pulse is on screen, which asks for a
+// repaint after 33 ms.
 bool paint_pinned(Painter& painter, const CalloutCanvas& canvas, const analysis::CaseResults& result,
                   const Model& model, const DisplayUnits& units, const HighlightDeck& deck,
                   const std::set<HighlightKind>& pinned, CaptionCache& cache);

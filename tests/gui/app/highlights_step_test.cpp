@@ -121,21 +121,6 @@ TEST_F(HighlightsStep, CalloutsAskForARepaintOnlyWhileAPulseIsOnScreen) {
     EXPECT_EQ(window.repaints, (std::vector<double>{0.033}));
     EXPECT_EQ(painter->texts().size(), 2u);  // the moment and the reaction
 
-    // Nothing changes: the pulse runs out and the window is left idle; another kind restarts it.
-    const struct {
-        double time;
-        std::size_t index;
-        bool repaint;
-    } frames[] = {{2.0, 1, true}, {4.21, 1, false}, {60.0, 1, false}, {60.5, 2, true}, {64.5, 2, false}};
-    for (const auto& f : frames) {
-        SCOPED_TRACE(f.time);
-        window.repaints.clear();
-        canvas.input.time = f.time;
-        state.highlight_deck.index = f.index;
-        paint_result_callouts(state, canvas, window);
-        EXPECT_EQ(window.repaints.empty(), !f.repaint);
-    }
-
     painter->clear();
     window.repaints.clear();
     state.highlight_deck.active = false;

@@ -26,11 +26,10 @@ protected:
                                           4.0};
         r.support_reactions[NodeId{2}].fy = 10e3;
     }
-    bool paint(const HighlightDeck& deck, const std::set<HighlightKind>& pinned, double time = 0.0,
-               double pulse_start = 0.0) {
+    bool paint(const HighlightDeck& deck, const std::set<HighlightKind>& pinned, double time = 0.0) {
         painter.clear();
-        return paint_pinned(painter, {canvas_rect, {2.0, 0.0}, 50.0, kInk, kBack, time, pulse_start}, r,
-                            model, units, deck, pinned, cache);
+        return paint_pinned(painter, {canvas_rect, {2.0, 0.0}, 50.0, kInk, kBack, time}, r, model, units,
+                            deck, pinned, cache);
     }
     Model model;
     analysis::CaseResults r;
@@ -145,37 +144,6 @@ TEST_F(Callouts, AnAnchorOffTheCanvasDrawsNothingAndAsksNoRepaint) {
     cache.clear();
     EXPECT_FALSE(paint({1, true}, {HighlightKind::Moment, HighlightKind::Reaction}));
     EXPECT_TRUE(painter.calls().empty());
-}
-
-TEST_F(Callouts, ThePulseEndsAfterThreePeriodsAndTheFixedRingStays) {
-    const struct {
-        double start, time;
-        bool runs;
-    } cases[] = {
-        {0.0, 0.0, true},  {0.0, 4.19, true},  {0.0, 4.21, false}, {0.0, 100.0, false},
-        {1.3, 4.19, true}, {1.3, 4.21, false},  // the rest of the first period counts as one
-        {1.5, 5.59, true}, {1.5, 5.61, false}, {10.0, 9.0, true},  // a start ahead: still runs
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.start << " " << c.time);
-        EXPECT_EQ(pulse_runs(c.time, c.start), c.runs);
-        EXPECT_EQ(paint({4, true}, {}, c.time, c.start), c.runs);
-        const auto circles = painter.calls_of<paint::Circle>();
-        ASSERT_EQ(circles.size(), c.runs ? 2u : 1u);
-        EXPECT_EQ(circles.back().radius, 9.0f);  // the fixed ring, drawn last
-        EXPECT_EQ(circles.back().stroke.color, kInk);
-    }
-}
-
-TEST(PulseStart, RestartsWhenTheMarkerAppearsOrMoves) {
-    analysis::CaseResults a, b;
-    PulseStart start;
-    EXPECT_EQ(start.at(true, 1, &a, 2.0), 2.0);
-    EXPECT_EQ(start.at(true, 1, &a, 9.0), 2.0);    // unchanged: the first start stands
-    EXPECT_EQ(start.at(true, 2, &a, 10.0), 10.0);  // another kind
-    EXPECT_EQ(start.at(true, 2, &b, 11.0), 11.0);  // another result
-    start.at(false, 2, &b, 12.0);                  // the section closed
-    EXPECT_EQ(start.at(true, 2, &b, 13.0), 13.0);
 }
 
 TEST(CalloutScreenPoint, MapsModelPointsAboutTheCentre) {
