@@ -31,7 +31,9 @@ def unattributed_leaks(text):
         if not frames:
             return None
         for frame in frames:
-            if not ("libasan.so" in frame or "asan_malloc" in frame):
+            # An address in no mapped module is shown as "(<unknown module>)" or, where it lies
+            # just past the runtime's mapping, as an offset into it.
+            if not ("libasan.so" in frame or "asan_malloc" in frame or frame.strip() == "(<unknown module>)"):
                 return None
         count += 1
     return count

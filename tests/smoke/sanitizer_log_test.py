@@ -32,6 +32,9 @@ Direct leak of 40 byte(s) in 1 object(s) allocated from:
 
 SUMMARY: AddressSanitizer: 40 byte(s) leaked in 1 allocation(s).
 """
+# The same leak where the unloaded driver's addresses lie in no mapped module.
+MESA_LEAK_UNMAPPED = MESA_LEAK.replace("(/usr/lib/x86_64-linux-gnu/libasan.so.8+0x2d3f1)",
+                                       "(<unknown module>)")
 TWO_LEAKS = OUR_LEAK.replace("\nSUMMARY", MESA_LEAK.split("memory leaks\n", 1)[1].split("\nSUMMARY")[0] + "\nSUMMARY")
 
 
@@ -43,6 +46,7 @@ class FirstReport(unittest.TestCase):
             ("deadly signal", "AddressSanitizer:DEADLYSIGNAL\n==7==ERROR: AddressSanitizer: SEGV\n", True),
             ("undefined behaviour", "gui/app/frame.cpp:3:7: runtime error: signed integer overflow\n", True),
             ("leak of an unloaded library", MESA_LEAK, False),
+            ("leak of an unloaded library, in no module", MESA_LEAK_UNMAPPED, False),
             ("leak with a frame of ours", OUR_LEAK, True),
             ("both leaks", TWO_LEAKS, True),
         ]
