@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace qv::gui::unit_field {
 namespace {
@@ -82,6 +83,22 @@ void drop_lost_entry(TextEntry& entry, ImGuiID id) {
 
 TextEntry& entry_of(const std::string& id_text, ImGuiID imgui_id) {
     return widget_memory().get_or(id_text + "#" + std::to_string(imgui_id), entry_key, TextEntry{});
+}
+
+// The field for the harness: selected while its entry is open, the error colour while it shows a
+// refusal.
+void record_field(const std::string& id_text, const Rect& rect, const TextEntry& entry, double now,
+                  std::string tooltip) {
+    const bool enabled = (GImGui->CurrentItemFlags & ImGuiItemFlags_Disabled) == 0;
+    const bool refused = now - entry.refused_at < kRefusedSeconds;
+    record_widget({id_text,
+                   WidgetKind::QuantityField,
+                   rect,
+                   enabled,
+                   entry.editing,
+                   refused ? UiPalette::for_ui().error : Color::transparent(),
+                   {0.0f, Color::transparent()},
+                   std::move(tooltip)});
 }
 
 }  // namespace
@@ -161,16 +178,7 @@ Response quantity_field(std::string_view id, double& value_si, const FieldFormat
     if (response.changed && (GImGui->ActiveId == imgui_id || GImGui->ActiveId == 0))
         ImGui::MarkItemEdited(imgui_id);
     ImGui::PopID();
-    const bool enabled = (GImGui->CurrentItemFlags & ImGuiItemFlags_Disabled) == 0;
-    const bool refused = now - entry.refused_at < kRefusedSeconds;
-    record_widget({id_text,
-                   WidgetKind::QuantityField,
-                   response.rect,
-                   enabled,
-                   entry.editing,
-                   refused ? UiPalette::for_ui().error : Color::transparent(),
-                   {0.0f, Color::transparent()},
-                   {}});
+    record_field(id_text, response.rect, entry, now, {});
     return response;
 }
 
@@ -223,16 +231,7 @@ Response slider_field(std::string_view id, double& shown, double min, double max
     if (response.changed && (GImGui->ActiveId == imgui_id || GImGui->ActiveId == 0))
         ImGui::MarkItemEdited(imgui_id);
     ImGui::PopID();
-    const bool enabled = (GImGui->CurrentItemFlags & ImGuiItemFlags_Disabled) == 0;
-    const bool refused = now - entry.refused_at < kRefusedSeconds;
-    record_widget({id_text,
-                   WidgetKind::QuantityField,
-                   response.rect,
-                   enabled,
-                   entry.editing,
-                   refused ? UiPalette::for_ui().error : Color::transparent(),
-                   {0.0f, Color::transparent()},
-                   slider_format});
+    record_field(id_text, response.rect, entry, now, slider_format);
     return response;
 }
 
