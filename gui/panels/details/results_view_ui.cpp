@@ -55,13 +55,17 @@ void controls(ResultsViewSettings& view, std::optional<double> auto_scale, const
     if (shows_source_row(model)) source_row(view, model, source_closed_text(view, model));
     if (shows_diagram_size(view)) {
         double size = view.diagram_size;
-        ImGui::SetNextItemWidth(std::max(60.0f, ImGui::GetContentRegionAvail().x * 0.6f));
+        // The slider leaves room for its text beside it (a long translation included).
+        const std::string label = i18n::tr("results-diagram-size");
+        const float avail = ImGui::GetContentRegionAvail().x;
+        const float beside = ImGui::CalcTextSize(label.c_str()).x + ImGui::GetStyle().ItemSpacing.x;
+        ImGui::SetNextItemWidth(std::max(60.0f, std::min(avail * 0.6f, avail - beside)));
         if (unit_field::slider_field("diagram_size", size, kMinDiagramSize, kMaxDiagramSize, "%.2f",
                                      unit_field::plain_format(2, 0.01))
                 .changed)
             view.diagram_size = size;
         ImGui::SameLine();
-        ImGui::TextUnformatted(i18n::tr("results-diagram-size").c_str());
+        ImGui::TextUnformatted(label.c_str());
     }
     deformation_row(view, auto_scale);
     ImGui::PushTextWrapPos(0.0f);
