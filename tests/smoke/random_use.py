@@ -125,19 +125,31 @@ class Session:
     # ----- the display and the program
 
     def start_display(self):
-        read_fd, write_fd = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp"],
-            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        number = b""
-        with os.fdopen(read_fd, "rb") as r:
-            while not number.endswith(b"\n"):
-                chunk = r.read(1)
-                if not chunk:
-                    raise Failure("Xvfb did not start")
-                number += chunk
-        return ":" + number.decode().strip()
+        """A display of its own that answers clients, on a number far from the usual ones.
+
+        Xvfb takes its lock atomically and writes the number once it listens; the first client's
+        answer is still checked, since a server ending on a neighbouring number can take the
+        socket with it. Tries another number when either fails."""
+        rng = random.Random()  # not the seed's: the input stream must not depend on it
+        for _ in range(20):
+            number = str(300 + rng.randrange(700))
+            read_fd, write_fd = os.pipe()
+            xvfb = subprocess.Popen(
+                ["Xvfb", ":" + number, "-displayfd", str(write_fd), "-screen", "0",
+                 f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp"],
+                pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(write_fd)
+            with os.fdopen(read_fd, "rb") as r:
+                written = r.readline().strip()
+            env = dict(os.environ, DISPLAY=":" + number)
+            if written == number.encode() and subprocess.run(
+                    ["xdotool", "getdisplaygeometry"], env=env, stdout=subprocess.DEVNULL,
+                    stderr=subprocess.DEVNULL, timeout=30).returncode == 0:
+                self.xvfb = xvfb
+                return ":" + number
+            xvfb.kill()
+            xvfb.wait()
+        raise Failure("Xvfb did not start")
 
     def start(self):
         display = self.start_display()
