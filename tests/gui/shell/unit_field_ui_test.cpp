@@ -9,6 +9,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -62,6 +63,49 @@ std::vector<platform::InputEvent> click_events() {
             platform::MouseButtonEvent{0, platform::KeyAction::Release, 0}};
 }
 
+// One field in a window of its own, drawn in the program's order: shortcuts first, only while no
+// entry holds the keyboard. Counts the frames in which a key reached a shortcut.
+class TypingScene {
+public:
+    template <class Draw>
+    explicit TypingScene(Draw draw) {
+        ui.set_ui(in_window([this, draw] {
+            if (!ImGui::GetIO().WantTextInput) {
+                FrameKeys keys = collect_frame_keys();
+                if (!shortcut_commands(keys).empty()) ++shortcut_frames;
+            }
+            draw();
+        }));
+        ui.run_frames(2);
+    }
+
+    // Sends `press` and the typed `text`, in the same poll or in the frame after; `between`
+    // runs in that frame.
+    void send(std::vector<platform::InputEvent> press, std::string_view text, bool same_poll,
+              const std::function<void()>& between = {}) {
+        if (same_poll) {
+            const auto keys = typed(text);
+            press.insert(press.end(), keys.begin(), keys.end());
+        }
+        drain(press);
+        if (!same_poll) {
+            ui.frame();
+            if (between) between();
+            drain(typed(text));
+        }
+        ui.run_frames(2);
+    }
+
+    UiHarness ui;
+    int shortcut_frames = 0;
+
+private:
+    void drain(const std::vector<platform::InputEvent>& events) {
+        ui.push_events(events);
+        for (int i = 0; i < 64 && ui.events_waiting(); ++i) ui.frame();
+    }
+};
+
 // Every kind of number field, one click and the typed text at full speed, sent in the same poll
 // as the click or in the next frame: the value is the typed one in SI or stays, and no key of
 // the text ever reaches a shortcut ("3", "1", "m" and "e" are ones or lie near them).
@@ -97,36 +141,15 @@ TEST(NumberFieldTyping, TypedTextsAreTakenOrRefusedAndNeverReachTheShortcuts) {
                 const Kind& kind = kinds[k];
                 const std::string name = std::string(kind.id) + " \"" + input.text + "\"" +
                                          (same_poll ? " with the click" : " after the click");
-                UiHarness ui;
                 double value = kind.start;
-                int shortcut_frames = 0;
-                ui.set_ui(in_window([&] {
-                    // The program's order: shortcuts first, only while no entry holds the keyboard.
-                    if (!ImGui::GetIO().WantTextInput) {
-                        FrameKeys keys = collect_frame_keys();
-                        if (!shortcut_commands(keys).empty()) ++shortcut_frames;
-                    }
-                    unit_field::quantity_field(kind.id, value, kind.format);
-                }));
-                ui.run_frames(2);
+                TypingScene scene([&] { unit_field::quantity_field(kind.id, value, kind.format); });
+                UiHarness& ui = scene.ui;
                 ui.move_pointer(ui.widget(kind.id).rect.center());
                 ui.frame();
-                std::vector<platform::InputEvent> events = click_events();
-                if (same_poll) {
-                    const auto text = typed(input.text);
-                    events.insert(events.end(), text.begin(), text.end());
-                }
-                ui.push_events(events);
-                for (int i = 0; i < 64 && ui.events_waiting(); ++i) ui.frame();
-                if (!same_poll) {
-                    ui.frame();
-                    ui.push_events(typed(input.text));
-                    for (int i = 0; i < 64 && ui.events_waiting(); ++i) ui.frame();
-                }
-                ui.run_frames(2);
+                scene.send(click_events(), input.text, same_poll);
                 const double expected = std::isnan(input.expected[k]) ? kind.start : input.expected[k];
                 EXPECT_DOUBLE_EQ(value, expected) << name;
-                EXPECT_EQ(shortcut_frames, 0) << name;
+                EXPECT_EQ(scene.shortcut_frames, 0) << name;
                 EXPECT_FALSE(ui.widget(kind.id).selected) << name << ": the entry stayed open";
                 // A refused text shows the field in the error colour.
                 const bool refused = std::isnan(input.expected[k]);
@@ -152,41 +175,24 @@ TEST(SliderFieldTyping, CtrlClickEntryTakesOrRefusesTheTypedText) {
         for (const auto& input : inputs) {
             const std::string name =
                 std::string("\"") + input.text + "\"" + (same_poll ? " with the click" : " after the click");
-            UiHarness ui;
             double value = 50.0;
-            int shortcut_frames = 0;
-            ui.set_ui(in_window([&] {
-                if (!ImGui::GetIO().WantTextInput) {
-                    FrameKeys keys = collect_frame_keys();
-                    if (!shortcut_commands(keys).empty()) ++shortcut_frames;
-                }
+            TypingScene scene([&] {
                 unit_field::slider_field("dimming", value, 0.0, 100.0, "%.0f %%",
                                          unit_field::plain_format(0, 1.0, "%"));
-            }));
-            ui.run_frames(2);
+            });
+            UiHarness& ui = scene.ui;
             ui.move_pointer(slider_at(ui.widget("dimming"), 0.8f));
             ui.frame();
             // Ctrl held over the click, released before the text.
             const int ctrl = key_index(Key::LeftControl);
-            std::vector<platform::InputEvent> events = {
+            std::vector<platform::InputEvent> press = {
                 platform::KeyEvent{ctrl, 0, platform::KeyAction::Press, 0}};
-            for (const auto& click : click_events()) events.push_back(click);
-            events.push_back(platform::KeyEvent{ctrl, 0, platform::KeyAction::Release, 0});
-            if (same_poll) {
-                const auto text = typed(input.text);
-                events.insert(events.end(), text.begin(), text.end());
-            }
-            ui.push_events(events);
-            for (int i = 0; i < 64 && ui.events_waiting(); ++i) ui.frame();
-            if (!same_poll) {
-                ui.frame();
-                EXPECT_EQ(value, 50.0) << name << ": the click moved the slider";
-                ui.push_events(typed(input.text));
-                for (int i = 0; i < 64 && ui.events_waiting(); ++i) ui.frame();
-            }
-            ui.run_frames(2);
+            for (const auto& click : click_events()) press.push_back(click);
+            press.push_back(platform::KeyEvent{ctrl, 0, platform::KeyAction::Release, 0});
+            scene.send(press, input.text, same_poll,
+                       [&] { EXPECT_EQ(value, 50.0) << name << ": the click moved the slider"; });
             EXPECT_DOUBLE_EQ(value, std::isnan(input.expected) ? 50.0 : input.expected) << name;
-            EXPECT_EQ(shortcut_frames, 0) << name;
+            EXPECT_EQ(scene.shortcut_frames, 0) << name;
             EXPECT_FALSE(ui.widget("dimming").selected) << name << ": the entry stayed open";
             EXPECT_EQ(ui.widget("dimming").fill.a != 0, std::isnan(input.expected)) << name;
 
