@@ -43,7 +43,7 @@ std::size_t station_stride(float extent_px) {
     return 1;
 }
 
-// The end dots drawn in a crowded frame, by the 1 px cell of their centres: whether a dot lies
+// The end dots drawn in a crowded frame, by the 2 px cell of their centres: whether a dot lies
 // within 1 px of one taken before. A cell keeps the first dot taken in it; one close to a later
 // dot of the same cell is drawn, which only leaves a dot more.
 class DotSieve {
@@ -57,21 +57,25 @@ public:
     }
     // Whether `p` is drawn: not when a dot taken before lies within 1 px. A drawn dot is taken.
     bool take(Vec2 p) {
-        const float fx = std::floor(p.x), fy = std::floor(p.y);
+        const float fx = std::floor(p.x * 0.5f), fy = std::floor(p.y * 0.5f);
         if (!(std::abs(fx) < 1e6f && std::abs(fy) < 1e6f)) return true;
         const auto cx = static_cast<std::int32_t>(fx), cy = static_cast<std::int32_t>(fy);
-        for (std::int32_t dy = -1; dy <= 1; ++dy)
-            for (std::int32_t dx = -1; dx <= 1; ++dx) {
-                const std::size_t i = find(key(cx + dx, cy + dy));
-                if (cells_[i] == kEmpty) continue;
-                const Vec2 d = centres_[i] - p;
-                if (d.x * d.x + d.y * d.y <= 1.0f) return false;
-            }
-        const std::uint64_t k = key(cx, cy);
-        const std::size_t i = find(k);
-        if (cells_[i] == kEmpty) {
-            cells_[i] = k;
-            centres_[i] = p;
+        // Within 1 px of p: its own cell (first, where dots on each other meet) and the three
+        // beside it towards p's nearer sides.
+        const std::int32_t sx = p.x - 2.0f * fx < 1.0f ? -1 : 1;
+        const std::int32_t sy = p.y - 2.0f * fy < 1.0f ? -1 : 1;
+        const auto near = [&](std::size_t i) {
+            if (cells_[i] == kEmpty) return false;
+            const Vec2 d = centres_[i] - p;
+            return d.x * d.x + d.y * d.y <= 1.0f;
+        };
+        const std::size_t own = find(key(cx, cy));
+        if (near(own) || near(find(key(cx + sx, cy))) || near(find(key(cx, cy + sy))) ||
+            near(find(key(cx + sx, cy + sy))))
+            return false;
+        if (cells_[own] == kEmpty) {
+            cells_[own] = key(cx, cy);
+            centres_[own] = p;
         }
         return true;
     }
