@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -91,10 +92,12 @@ void frame(ViewState& view, const Model& model, const viewport::canvas::CanvasCo
     glFinish();
 }
 
-// The figure of record: current results with the M diagram, the deformed shape and reactions.
-void BM_ResultsCanvasFramePortal100(benchmark::State& state) {
+// Current results with the M diagram, the deformed shape and reactions. Argument 1: the portal's
+// bays (100, the figure of record; 10, a small model); argument 2: the zoom over the fitted view.
+void BM_ResultsCanvasFramePortal(benchmark::State& state) {
     static Window w;
-    const Model model = bench::portal(100, 1);
+    const int bays = static_cast<int>(state.range(0));
+    const Model model = bench::portal(bays, 1);
     const std::vector<LoadCaseId> cases{model.load_cases().begin()->first};
     const auto solved = analysis::run(model, cases, {});
     if (!solved) {
@@ -111,11 +114,25 @@ void BM_ResultsCanvasFramePortal100(benchmark::State& state) {
     const viewport::canvas::CanvasContext context{
         &project.display_units, nullptr, NodalLoadDisplay::Resultant, &project.section_colors, false, &shown};
     for (int i = 0; i < 3; ++i) frame(view, model, context);  // fit, copy the result and warm up
-    bench::dump_frame("results_m_deformed_reactions", 1400, 900);
+    view.zoom *= static_cast<double>(state.range(1));
+    frame(view, model, context);
+    bench::dump_frame(bays == 100 && state.range(1) == 1 ? std::string("results_m_deformed_reactions")
+                                                         : "results_portal" + std::to_string(bays) + "_zoom" +
+                                                               std::to_string(state.range(1)),
+                      1400, 900);
     for (auto _ : state) frame(view, model, context);
     state.counters["members"] = static_cast<double>(model.members().size());
+    state.counters["vertices"] = ImGui::GetDrawData()->TotalVtxCount;
+    state.counters["indices"] = ImGui::GetDrawData()->TotalIdxCount;
 }
-BENCHMARK(BM_ResultsCanvasFramePortal100)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ResultsCanvasFramePortal)
+    ->Args({100, 1})
+    ->Args({10, 1})
+    ->Args({100, 8})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // The overlay's own work: the same frame on a painter that keeps nothing, with the results
 // (argument 1) and without (0).

@@ -31,27 +31,43 @@ public:
         indices_.clear();
     }
     ~FillMesh() { flush(); }
+    // A convex polygon as a fan from its first point. Its first two points take the vertices of
+    // the previous polygon's last two where they are the same points in the same colour, as
+    // along a diagram's strip of parts: the triangles stay the same, with fewer vertices.
     void polygon(std::span<const Vec2> points, Color color) {
         if (points.size() < 3) return;
         if (vertices_.size() + points.size() > kMeshVertices) flush();
-        const auto base = static_cast<std::uint16_t>(vertices_.size());
-        for (const Vec2 p : points) vertices_.push_back({p, color});
-        for (std::size_t i = 1; i + 1 < points.size(); ++i) {
-            indices_.push_back(base);
-            indices_.push_back(static_cast<std::uint16_t>(base + i));
-            indices_.push_back(static_cast<std::uint16_t>(base + i + 1));
+        std::uint16_t index[2];
+        const std::size_t n = vertices_.size();
+        for (std::size_t i = 0; i < 2; ++i) {
+            const std::size_t last = i == 0 ? last_ : last_ - 1;
+            const bool shared = n >= 2 && last_ + 1 == n && vertices_[last].pos == points[i] &&
+                                vertices_[last].color == color;
+            if (!shared) vertices_.push_back({points[i], color});
+            index[i] = static_cast<std::uint16_t>(shared ? last : vertices_.size() - 1);
         }
+        const std::size_t rest = vertices_.size();
+        for (std::size_t i = 2; i < points.size(); ++i) vertices_.push_back({points[i], color});
+        auto at = [&](std::size_t i) { return i < 2 ? index[i] : static_cast<std::uint16_t>(rest + i - 2); };
+        for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+            indices_.push_back(at(0));
+            indices_.push_back(at(i));
+            indices_.push_back(at(i + 1));
+        }
+        last_ = vertices_.size() - 1;
     }
     void flush() {
         if (!indices_.empty()) painter_.mesh(vertices_, indices_);
         vertices_.clear();
         indices_.clear();
+        last_ = 0;
     }
 
 private:
     Painter& painter_;
     std::vector<MeshVertex>& vertices_;
     std::vector<std::uint16_t>& indices_;
+    std::size_t last_ = 0;  // the last polygon's last vertex; the one before it is its second last
 };
 
 // Parts per polynomial segment: 32, fewer on a member only a few pixels long.

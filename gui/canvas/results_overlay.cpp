@@ -11,7 +11,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace qv::gui::viewport::canvas {
@@ -39,6 +42,63 @@ std::size_t station_stride(float extent_px) {
     if (extent_px < 48.0f) return 3;
     return 1;
 }
+
+// The end dots drawn in a crowded frame, by the 2 px cell of their centres: whether a dot lies
+// within 1 px of one taken before. A cell keeps the first dot taken in it; one close to a later
+// dot of the same cell is drawn, which only leaves a dot more.
+class DotSieve {
+public:
+    DotSieve(std::vector<std::uint64_t>& cells, std::vector<Vec2>& centres, std::size_t dots)
+        : cells_(cells), centres_(centres) {
+        std::size_t size = 256;
+        while (size < 2 * dots) size *= 2;
+        cells_.assign(size, kEmpty);
+        centres_.resize(size);
+    }
+    // Whether `p` is drawn: not when a dot taken before lies within 1 px. A drawn dot is taken.
+    bool take(Vec2 p) {
+        const float fx = std::floor(p.x * 0.5f), fy = std::floor(p.y * 0.5f);
+        if (!(std::abs(fx) < 1e6f && std::abs(fy) < 1e6f)) return true;
+        const auto cx = static_cast<std::int32_t>(fx), cy = static_cast<std::int32_t>(fy);
+        // Within 1 px of p: its own cell (first, where dots on each other meet) and the three
+        // beside it towards p's nearer sides.
+        const std::int32_t sx = p.x - 2.0f * fx < 1.0f ? -1 : 1;
+        const std::int32_t sy = p.y - 2.0f * fy < 1.0f ? -1 : 1;
+        const auto near = [&](std::size_t i) {
+            if (cells_[i] == kEmpty) return false;
+            const Vec2 d = centres_[i] - p;
+            return d.x * d.x + d.y * d.y <= 1.0f;
+        };
+        const std::size_t own = find(key(cx, cy));
+        if (near(own) || near(find(key(cx + sx, cy))) || near(find(key(cx, cy + sy))) ||
+            near(find(key(cx + sx, cy + sy))))
+            return false;
+        if (cells_[own] == kEmpty) {
+            cells_[own] = key(cx, cy);
+            centres_[own] = p;
+        }
+        return true;
+    }
+
+private:
+    static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
+    static std::uint64_t key(std::int32_t x, std::int32_t y) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) |
+               static_cast<std::uint32_t>(y);
+    }
+    // The slot of a key, or the empty slot where it would go (the table is at most half full).
+    std::size_t find(std::uint64_t k) const {
+        std::uint64_t h = k ^ (k >> 33);
+        h *= 0xff51afd7ed558ccdULL;
+        h ^= h >> 33;
+        const std::size_t mask = cells_.size() - 1;
+        std::size_t i = static_cast<std::size_t>(h) & mask;
+        while (cells_[i] != kEmpty && cells_[i] != k) i = (i + 1) & mask;
+        return i;
+    }
+    std::vector<std::uint64_t>& cells_;
+    std::vector<Vec2>& centres_;
+};
 
 }  // namespace
 
@@ -108,7 +168,11 @@ void paint_deformed_shape(const ResultOverlayContext& context, const ResultCopy&
     const Rect rect = context.view.rect;
     const ScreenMap to_screen = ScreenMap::of(context.view);
     OverlayScratch own;
-    std::vector<Vec2>& points = (context.scratch ? *context.scratch : own).points;
+    OverlayScratch& scratch = context.scratch ? *context.scratch : own;
+    std::vector<Vec2>& points = scratch.points;
+    auto& shapes = scratch.shapes;
+    points.clear();
+    shapes.clear();
     std::array<Vec2, kDeflectionStations> all{};
     std::array<bool, kDeflectionStations> done{};
     for (std::size_t k = 0; k < copy.deflections.size(); ++k) {
@@ -159,18 +223,27 @@ void paint_deformed_shape(const ResultOverlayContext& context, const ResultCopy&
             continue;
         const std::size_t stride =
             all_finite ? station_stride(std::max(max_x - min_x, max_y - min_y)) : std::size_t{1};
-        points.clear();
+        const std::size_t begin = points.size();
         for (std::uint32_t i = 0; i < kDeflectionStations; i += static_cast<std::uint32_t>(stride)) {
             if (!done[i]) all[i] = station(i);
             if (finite_point(all[i])) points.push_back(all[i]);
         }
         if (stride != 1 && finite_point(all[kDeflectionParts]) &&
-            (points.empty() || points.back() != all[kDeflectionParts]))
+            (points.size() == begin || points.back() != all[kDeflectionParts]))
             points.push_back(all[kDeflectionParts]);
-        if (points.empty()) continue;
-        painter.polyline(points, stroke);
-        painter.circle_filled(points.front(), 2.5f, color);
-        painter.circle_filled(points.back(), 2.5f, color);
+        if (points.size() != begin) shapes.emplace_back(begin, points.size());
+    }
+    const float room = (rect.max.x - rect.min.x) * (rect.max.y - rect.min.y) / (kDotRoom * kDotRoom);
+    std::optional<DotSieve> sieve;
+    if (static_cast<float>(2 * shapes.size()) > room)
+        sieve.emplace(scratch.dot_cells, scratch.dot_centres, 2 * shapes.size());
+    const auto dot = [&](Vec2 p) {
+        if (!sieve || sieve->take(p)) painter.circle_filled(p, 2.5f, color);
+    };
+    for (const auto& [begin, end] : shapes) {
+        painter.polyline(std::span<const Vec2>(points.data() + begin, end - begin), stroke);
+        dot(points[begin]);
+        dot(points[end - 1]);
     }
 }
 

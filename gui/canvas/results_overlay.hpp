@@ -83,8 +83,15 @@ std::optional<double> auto_deformation_scale(const analysis::CaseResults& result
 // when it holds the same target and revision, else computed once and kept in the transition.
 std::optional<double> known_auto_scale(ResultTransition& transition, const analysis::CaseResults& results);
 
+// The canvas has room to show end dots of the deformed shape apart, one in each cell of this
+// size (px): a dot of radius 2.5 px with its 1 px fringe and a pixel between neighbours.
+inline constexpr float kDotRoom = 8.0f;
+
 // The deformed shape of `results` at `scale`; while `previous` is set, blended from its shape at
-// its own scale (the manual value, or its automatic scale) by t.
+// its own scale (the manual value, or its automatic scale) by t. Each member's shape ends in a
+// dot at both ends. Where more dots are on screen than the canvas has kDotRoom cells, a dot
+// within 1 px of one already drawn is not drawn again (where members meet, their dots lie on
+// each other).
 void paint_deformed_shape(const ResultOverlayContext& context, const ResultCopy& results, bool manual,
                           const ResultCopy* previous, double scale, std::optional<double> manual_value,
                           double t);

@@ -80,6 +80,12 @@ struct OverlayScratch {
     std::vector<PolynomialPoint> samples;
     std::vector<MeshVertex> vertices;
     std::vector<std::uint16_t> indices;
+    // The deformed shape: each drawn member's points, one after the other, and their ranges; the
+    // end dots drawn, by the 1 px cell of the first centre in each (an open-addressing table of
+    // cell keys, `kNoDot` where empty).
+    std::vector<std::pair<std::size_t, std::size_t>> shapes;
+    std::vector<std::uint64_t> dot_cells;
+    std::vector<gui::Vec2> dot_centres;
 };
 
 // The drawn points of a buckling mode's shape, kept while the mode, its results and the model

@@ -132,6 +132,16 @@ TEST_F(ForceDiagram, SignChangesSplitAtTheZeroCrossing) {
     }
     // Labels: both ends (1.3 and −2.7); no interior extreme of a straight line.
     EXPECT_EQ(painter.texts(), (std::vector<std::string>{"1.30 N", "-2.70 N"}));
+    // Neighbouring parts of one colour share their common edge's two vertices; across the
+    // colour change at the crossing none is shared, so every triangle is of one colour.
+    const auto meshes = painter.calls_of<paint::Mesh>();
+    ASSERT_EQ(meshes.size(), 1u);
+    EXPECT_EQ(meshes[0].vertices.size(), 4u + 9u * 2u + 1u + 3u + 21u * 2u);
+    for (std::size_t i = 0; i + 2 < meshes[0].indices.size(); i += 3) {
+        const Color c = meshes[0].vertices[meshes[0].indices[i]].color;
+        EXPECT_EQ(meshes[0].vertices[meshes[0].indices[i + 1]].color, c);
+        EXPECT_EQ(meshes[0].vertices[meshes[0].indices[i + 2]].color, c);
+    }
 }
 
 TEST_F(ForceDiagram, FillsAreThirtyFivePercentAndBlendsFollowThePrevious) {

@@ -328,5 +328,64 @@ TEST_F(DeformedShape, TwentyFiveStationsWithEndDotsAndBlendedDisplacements) {
     EXPECT_TRUE(painter.calls().empty());
 }
 
+// Rows of short members end to end, each 0.1 m (4 px) long, rows 0.2 m (8 px) apart, on the
+// 200 × 200 px test canvas, which has room for 625 dots apart.
+analysis::CaseResults rows_of_members(int rows, int per_row, int extra = 0) {
+    analysis::CaseResults r;
+    int id = 1;
+    for (int row = 0; row < rows; ++row)
+        for (int i = 0; i < per_row; ++i)
+            add_member_result(r, id++, deflection({0.1 * i, -2.0 + 0.2 * row}, {1.0, 0.0}, 0.1),
+                              constant(0.0, 0.1));
+    // Members apart from the rows and from each other, 0.5 m (20 px) long.
+    for (int i = 0; i < extra; ++i)
+        add_member_result(r, id++, deflection({3.0, -2.0 + 0.125 * i}, {1.0, 0.0}, 0.5), constant(0.0, 0.5));
+    return r;
+}
+
+TEST_F(DeformedShape, EndDotsOnEachOtherAreDrawnOnceOnlyWhereMoreThanTheCanvasHasRoomFor) {
+    struct Case {
+        int rows, per_row, extra;
+        std::size_t dots;  // drawn
+    };
+    for (const Case c : {
+             Case{1, 3, 0, 6},              // a few members: every dot, also those on each other
+             Case{12, 26, 0, 624},          // 312 members, 624 dots: room for all
+             Case{12, 26, 1, 12 * 27 + 2},  // one member more: each place once
+             Case{20, 20, 0, 20 * 21},
+         }) {
+        paint(ResultCopy::of(rows_of_members(c.rows, c.per_row, c.extra)), nullptr, 1.0, 1.0);
+        const std::size_t members = static_cast<std::size_t>(c.rows * c.per_row + c.extra);
+        const auto lines = painter.calls_of<paint::Polyline>();
+        EXPECT_EQ(lines.size(), members) << c.rows << " × " << c.per_row;
+        const auto dots = painter.calls_of<paint::Circle>();
+        ASSERT_EQ(dots.size(), c.dots) << c.rows << " × " << c.per_row;
+        // Drawn in the members' order: each shape's line, then its dots; a left-out dot lies
+        // within 1 px of one drawn before it, and the drawn ones of a crowded frame stand apart.
+        const bool crowded = c.dots < 2 * members;
+        std::size_t k = 0;
+        for (const auto& line : lines)
+            for (const Vec2 end : {line.points.front(), line.points.back()}) {
+                if (k < dots.size() && gui::testing::near(dots[k].center, end)) {
+                    ++k;
+                    continue;
+                }
+                ASSERT_TRUE(crowded);
+                bool near_drawn = false;
+                for (std::size_t j = 0; j < k; ++j)
+                    near_drawn =
+                        near_drawn || std::hypot(dots[j].center.x - end.x, dots[j].center.y - end.y) <= 1.0f;
+                EXPECT_TRUE(near_drawn);
+            }
+        EXPECT_EQ(k, dots.size());
+        if (crowded)
+            for (std::size_t i = 0; i < dots.size(); ++i)
+                for (std::size_t j = 0; j < i; ++j)
+                    ASSERT_GT(
+                        std::hypot(dots[i].center.x - dots[j].center.x, dots[i].center.y - dots[j].center.y),
+                        1.0f);
+    }
+}
+
 }  // namespace
 }  // namespace qv::gui::viewport::canvas
