@@ -378,12 +378,13 @@ TEST_F(DeformedShape, EndDotsOnEachOtherAreDrawnOnceOnlyWhereMoreThanTheCanvasHa
                 EXPECT_TRUE(near_drawn);
             }
         EXPECT_EQ(k, dots.size());
-        if (crowded)
+        if (crowded) {
             for (std::size_t i = 0; i < dots.size(); ++i)
                 for (std::size_t j = 0; j < i; ++j)
                     ASSERT_GT(
                         std::hypot(dots[i].center.x - dots[j].center.x, dots[i].center.y - dots[j].center.y),
                         1.0f);
+        }
     }
 }
 
