@@ -35,7 +35,9 @@ def main():
     delete = d.intern_atom("WM_DELETE_WINDOW")
     event = protocol.event.ClientMessage(window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
     window.send_event(event, event_mask=X.NoEventMask)
-    d.flush()
+    # A round trip: the request is handled before this client goes; a flush alone lost it at times
+    # under load (the program never saw the close).
+    d.sync()
     return 0
 
 
