@@ -13,6 +13,7 @@
 #include "core/assert.hpp"
 #include "core/model/model.hpp"
 #include "core/model/section_properties.hpp"
+#include "fem/allocator.hpp"
 #include "fem/assembly/global.hpp"
 #include "fem/node_table.hpp"
 #include "fem/solvers/sparse.hpp"
@@ -251,16 +252,16 @@ FemError StaticProblem::ascending_failure(const SolverError& in_order) const {
     const std::vector<std::size_t> free = ascending_free();
     const SparseMatrix& k_ff = blocks_->k_ff;
     std::vector<Triplet> entries;
-    entries.reserve(k_ff.nnz());
+    entries.reserve(2 * k_ff.nnz());
     for (std::size_t j = 0; j < k_ff.ncols(); ++j) {
         const auto rows = k_ff.column_rows(j);
         const auto values = k_ff.column_values(j);
         for (std::size_t q = 0; q < rows.size(); ++q) {
             const std::size_t a = ascending_position_[rows[q]], b = ascending_position_[j];
-            // The lower triangle holds the ascending upper one (BlockPartition::build_in_order).
-            const bool upper = rows[q] >= j;
-            entries.push_back({upper ? std::min(a, b) : std::max(a, b),
-                               upper ? std::max(a, b) : std::min(a, b), values[q]});
+            // The stored lower triangle is the ascending upper one (BlockPartition::build_in_order),
+            // and the ascending lower its mirror.
+            entries.push_back({std::min(a, b), std::max(a, b), values[q]});
+            if (a != b) entries.push_back({std::max(a, b), std::min(a, b), values[q]});
         }
     }
     auto ascending = assembly::sparse::from_triplets(nf, nf, entries);
@@ -280,6 +281,8 @@ std::expected<const Factorization*, FemError> StaticProblem::factorization() con
         if (!ascending_position_.empty() && !analysis_)
             if (auto again = CholeskyFactor::analyse_in_order(blocks_->k_ff, solver_->kernel))
                 analysis_ = std::make_unique<CholeskyFactor>(std::move(*again));
+        // The factor is the largest block of the analysis and fits in none of the free ones.
+        memory::hand_back_free_pages();
         std::expected<std::unique_ptr<Factorization>, SolverError> f =
             ascending_position_.empty() ? solver_->factorize_referencing(blocks_->k_ff)
             : analysis_ ? solver_->factorize_in_order_referencing(blocks_->k_ff, std::move(*analysis_))
@@ -303,7 +306,29 @@ void StaticProblem::release_blocks() {
     *blocks_ = BlockPartition{};
 }
 
-void StaticProblem::release_factorization() { cached_factorization_ = std::make_unique<FactorizationCell>(); }
+void StaticProblem::set_elements_aside() {
+    elements_ = std::vector<ElementData>();
+    elements_aside_ = true;
+}
+
+std::expected<void, FemError> StaticProblem::restore_elements(const Model& model) {
+    if (!elements_aside_) return {};
+    if (model.revision() != revision_)
+        return std::unexpected(FemError::ModelChanged{revision_, model.revision()});
+    auto elements = static_problem::build_elements(model);
+    if (!elements) return std::unexpected(elements.error());
+    elements_ = std::move(*elements);
+    elements_aside_ = false;
+    return {};
+}
+
+void StaticProblem::release_factorization() {
+    const bool held = std::get_if<std::unique_ptr<Factorization>>(&cached_factorization_->value) != nullptr;
+    cached_factorization_ = std::make_unique<FactorizationCell>();
+    // The factor's pages back to the system as well: the blocks that come after take the pages
+    // still held first, and would else add to them.
+    if (held) memory::hand_back_free_pages();
+}
 
 std::expected<void, FemError> StaticProblem::ensure_factorized() const {
     if (auto f = factorization(); !f) return std::unexpected(f.error());
