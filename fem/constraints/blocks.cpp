@@ -291,11 +291,14 @@ private:
         }
         std::vector<std::size_t> mark(n_, none);
         const std::span<const std::size_t> columns[2] = {p.free, p.constrained};
-        for (std::size_t side = 0; side < 2; ++side)
+        for (std::size_t side = 0; side < 2; ++side) {
+            if (pattern_only_ && side == 1) break;
             for (std::size_t j = 0; j < columns[side].size(); ++j)
                 for_each_coupled(columns[side][j], mark, [&](std::size_t r) {
+                    if (pattern_only_ && !kept_in_pattern(positions_[r], j)) return;
                     ++blocks_[positions_[r].constrained * 2 + side].starts[j + 1];
                 });
+        }
         for (Block& b : blocks_) {
             for (std::size_t j = 0; j < b.ncols; ++j) b.starts[j + 1] += b.starts[j];
             if (pattern_only_ && &b != &blocks_[0]) continue;
@@ -320,6 +323,11 @@ private:
         b.values.assign(nnz, -0.0);
     }
 
+    // build_in_order's first pass keeps the upper triangle of K_ff alone: all the ordering reads.
+    static bool kept_in_pattern(const Position& row, std::size_t column) {
+        return !row.constrained && row.index <= column;
+    }
+
     // The rows of the columns of one side (0 free, 1 constrained), ascending in each column.
     void fill_columns(std::size_t side, std::span<const std::size_t> columns,
                       std::vector<std::size_t>& mark) {
@@ -327,7 +335,7 @@ private:
             std::size_t fill[2] = {blocks_[side].starts[j], blocks_[2 + side].starts[j]};
             for_each_coupled(columns[j], mark, [&](std::size_t r) {
                 const Position& pr = positions_[r];
-                if (pattern_only_ && pr.constrained) return;
+                if (pattern_only_ && !kept_in_pattern(pr, j)) return;
                 blocks_[pr.constrained * 2 + side].rows[fill[pr.constrained]++] = pr.index;
             });
             for (std::size_t b : {side, 2 + side}) {
@@ -364,20 +372,30 @@ private:
             blocks_[b].ncols = sizes[b][1];
             blocks_[b].starts.assign(sizes[b][1] + 1, 0);
         }
-        // Only the lower triangle of K_ff: row k of column c for k >= c, the pattern being symmetric.
+        // Only the lower triangle of K_ff: each entry of the ascending upper triangle lands at
+        // (larger, smaller) of its two renumbered indices.
         Block& ff = blocks_[0];
         const auto& starts = ascending.col_starts;
         const auto renumbered = [&](std::size_t q) { return positions_[p.free[ascending.rows[q]]].index; };
         for (std::size_t k = 0; k < nf_; ++k)
             for (std::size_t q = starts[order[k]]; q < starts[order[k] + 1]; ++q)
-                if (const std::size_t c = renumbered(q); c <= k) ++ff.starts[c + 1];
+                ++ff.starts[std::min(renumbered(q), k) + 1];
         for (std::size_t k = 0; k < nf_; ++k) ff.starts[k + 1] += ff.starts[k];
         allocate(ff, false);
         {
             std::vector<std::size_t> fill(ff.starts.begin(), ff.starts.end() - 1);
             for (std::size_t k = 0; k < nf_; ++k)
-                for (std::size_t q = starts[order[k]]; q < starts[order[k] + 1]; ++q)
-                    if (const std::size_t c = renumbered(q); c <= k) ff.rows[fill[c]++] = k;
+                for (std::size_t q = starts[order[k]]; q < starts[order[k] + 1]; ++q) {
+                    const std::size_t c = renumbered(q);
+                    ff.rows[fill[std::min(c, k)]++] = std::max(c, k);
+                }
+            // Rows from the column itself and from those before it interleave: put them in order.
+            for (std::size_t j = 0; j < nf_; ++j) {
+                std::size_t* first = ff.rows.data() + ff.starts[j];
+                std::size_t* last = ff.rows.data() + ff.starts[j + 1];
+                for (std::size_t* i = first + 1; i < last; ++i)
+                    for (std::size_t* m = i; m > first && m[-1] > m[0]; --m) std::swap(m[-1], m[0]);
+            }
         }
         // The ascending pattern freed before the values are allocated, which can take its memory.
         ascending = {};

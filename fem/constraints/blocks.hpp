@@ -41,7 +41,8 @@ struct BlockPartition {
     static std::expected<BlockPartition, FemError> build(std::span<const ElementData> elements,
                                                          const DofMap& map, const DofPartition& partition);
 
-    // The compressed-column pattern of K_ff as build makes it (column starts, rows).
+    // The compressed-column pattern of the upper triangle of K_ff as build makes it (column
+    // starts, rows): all that the ordering reads of the symmetric pattern.
     struct Pattern {
         std::vector<std::size_t> col_starts, rows;
     };
