@@ -17,10 +17,4 @@ void keep_freed_memory() {
 #endif
 }
 
-void hand_back_free_pages() {
-#if defined(__GLIBC__)
-    (void)malloc_trim(0);
-#endif
-}
-
 }  // namespace qv::memory

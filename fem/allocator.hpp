@@ -12,9 +12,4 @@ namespace qv::memory {
 // more. Without glibc it does nothing.
 void keep_freed_memory();
 
-// Hands the whole free pages inside the heap back to the system: before one large allocation
-// that the free blocks cannot hold (a factor), so that the pages they keep do not add to the peak
-// of the process. Without glibc it does nothing.
-void hand_back_free_pages();
-
 }  // namespace qv::memory

@@ -13,7 +13,6 @@
 #include "core/assert.hpp"
 #include "core/model/model.hpp"
 #include "core/model/section_properties.hpp"
-#include "fem/allocator.hpp"
 #include "fem/assembly/global.hpp"
 #include "fem/node_table.hpp"
 #include "fem/solvers/sparse.hpp"
@@ -281,8 +280,6 @@ std::expected<const Factorization*, FemError> StaticProblem::factorization() con
         if (!ascending_position_.empty() && !analysis_)
             if (auto again = CholeskyFactor::analyse_in_order(blocks_->k_ff, solver_->kernel))
                 analysis_ = std::make_unique<CholeskyFactor>(std::move(*again));
-        // The factor is the largest block of the analysis and fits in none of the free ones.
-        memory::hand_back_free_pages();
         std::expected<std::unique_ptr<Factorization>, SolverError> f =
             ascending_position_.empty() ? solver_->factorize_referencing(blocks_->k_ff)
             : analysis_ ? solver_->factorize_in_order_referencing(blocks_->k_ff, std::move(*analysis_))
@@ -322,13 +319,7 @@ std::expected<void, FemError> StaticProblem::restore_elements(const Model& model
     return {};
 }
 
-void StaticProblem::release_factorization() {
-    const bool held = std::get_if<std::unique_ptr<Factorization>>(&cached_factorization_->value) != nullptr;
-    cached_factorization_ = std::make_unique<FactorizationCell>();
-    // The factor's pages back to the system as well: the blocks that come after take the pages
-    // still held first, and would else add to them.
-    if (held) memory::hand_back_free_pages();
-}
+void StaticProblem::release_factorization() { cached_factorization_ = std::make_unique<FactorizationCell>(); }
 
 std::expected<void, FemError> StaticProblem::ensure_factorized() const {
     if (auto f = factorization(); !f) return std::unexpected(f.error());
