@@ -130,8 +130,8 @@ void added_integral(const PiecewisePolynomial& p, const PiecewisePolynomial& q, 
     out.segments.resize(p.segments.size());
     double k = initial;
     for (std::size_t s = 0; s < p.segments.size(); ++s) {
-        const std::vector<double>& pc = p.segments[s].coefficients;
-        const std::vector<double>& qc = q.segments[s].coefficients;
+        const Coefficients& pc = p.segments[s].coefficients;
+        const Coefficients& qc = q.segments[s].coefficients;
         PolynomialSegment& o = out.segments[s];
         const std::size_t n = std::max(pc.size(), qc.size());
         o.coefficients.resize(n + 1);

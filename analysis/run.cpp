@@ -70,6 +70,8 @@ RunResult run_with_order(const Model& model, std::span<const LoadCaseId> load_ca
             }
             free.emplace_back(id, std::move(*loads));
         }
+        // The element data is not needed again before the recovery.
+        problem->set_elements_aside();
         for (std::size_t k = 0; k < free.size(); ++k) {
             if (auto solved = problem->solve_free(free[k].second); !solved) {
                 failure = fem_error(AnalysisTarget::load_case(free[k].first), solved.error());
@@ -78,6 +80,8 @@ RunResult run_with_order(const Model& model, std::span<const LoadCaseId> load_ca
             }
         }
         problem->release_factorization();
+        if (auto restored = problem->restore_elements(model); !restored)
+            return std::unexpected(fem_error(std::nullopt, restored.error()));
         struct Solved {
             LoadCaseId id;
             CaseSolution solution;

@@ -87,7 +87,7 @@ PiecewisePolynomial PiecewisePolynomial::derivative() const {
     PiecewisePolynomial out;
     out.segments.reserve(segments.size());
     for (const PolynomialSegment& s : segments) {
-        std::vector<double> d;
+        Coefficients d;
         if (s.coefficients.size() < 2) {
             d = {0.0};
         } else {
@@ -106,7 +106,12 @@ PiecewisePolynomial PiecewisePolynomial::integral(double initial) const {
     out.segments.reserve(segments.size());
     double k = initial;
     for (const PolynomialSegment& s : segments) {
-        PolynomialSegment integrated{polynomial::antiderivative(s.coefficients, k), s.start, s.end};
+        // polynomial::antiderivative, without the vector.
+        PolynomialSegment integrated{{}, s.start, s.end};
+        integrated.coefficients.reserve(s.coefficients.size() + 1);
+        integrated.coefficients.push_back(k);
+        for (std::size_t i = 0; i < s.coefficients.size(); ++i)
+            integrated.coefficients.push_back(s.coefficients[i] / static_cast<double>(i + 1));
         k = integrated.value(s.end);
         out.segments.push_back(std::move(integrated));
     }
@@ -135,7 +140,7 @@ PiecewisePolynomial PiecewisePolynomial::add_linear(double a, double b) const& {
 
 PiecewisePolynomial PiecewisePolynomial::add_linear(double a, double b) && {
     for (PolynomialSegment& s : segments) {
-        if (s.coefficients.size() < 2) s.coefficients.resize(2, 0.0);
+        if (s.coefficients.size() < 2) s.coefficients.resize(2);
         s.coefficients[0] += b * s.start + a;
         s.coefficients[1] += b;
     }
@@ -145,7 +150,7 @@ PiecewisePolynomial PiecewisePolynomial::add_linear(double a, double b) && {
 std::vector<double> PiecewisePolynomial::expanded_at(double probe, double x0) const {
     for (const PolynomialSegment& s : segments) {
         if (!(s.start <= probe && probe <= s.end)) continue;
-        std::vector<double> c = s.coefficients;
+        std::vector<double> c(s.coefficients.begin(), s.coefficients.end());
         const double delta = x0 - s.start;
         if (!(delta == 0.0)) {
             // Taylor shift by repeated synthetic division: p(t) in powers of (t - delta).
@@ -184,7 +189,8 @@ PiecewisePolynomial PiecewisePolynomial::add_scaled(const PiecewisePolynomial& o
         const double mid = 0.5 * (x0 + x1);
         const std::vector<double> p = expanded_at(mid, x0);
         const std::vector<double> q = other.expanded_at(mid, x0);
-        std::vector<double> r(std::max(p.size(), q.size()), 0.0);
+        Coefficients r;
+        r.resize(std::max(p.size(), q.size()));
         for (std::size_t j = 0; j < r.size(); ++j) {
             const double pj = j < p.size() ? p[j] : 0.0;
             const double qj = j < q.size() ? q[j] : 0.0;

@@ -5,7 +5,9 @@
 // first; x is the distance from the member's start node in m. Every operation is a pure
 // function: inputs are never changed and every result is a new value.
 
+#include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <vector>
@@ -22,10 +24,98 @@ std::vector<double> antiderivative(std::span<const double> coefficients, double 
 
 }  // namespace polynomial
 
+// The coefficients of one segment, constant term first: up to inline_capacity inside the object
+// (as many as every segment the engine builds has), more on the heap. Compares like a vector.
+class Coefficients {
+public:
+    using value_type = double;
+    using iterator = double*;
+    using const_iterator = const double*;
+    static constexpr std::size_t inline_capacity = 6;
+
+    Coefficients() = default;
+    Coefficients(std::initializer_list<double> values) { assign(values.begin(), values.size()); }
+    Coefficients(std::span<const double> values) { assign(values.data(), values.size()); }
+    Coefficients(const std::vector<double>& values) { assign(values.data(), values.size()); }
+    Coefficients(const Coefficients& other) { assign(other.data(), other.size_); }
+    Coefficients(Coefficients&& other) noexcept { take(other); }
+    Coefficients& operator=(const Coefficients& other) {
+        if (this != &other) assign(other.data(), other.size_);
+        return *this;
+    }
+    Coefficients& operator=(Coefficients&& other) noexcept {
+        if (this != &other) {
+            delete[] heap_;
+            heap_ = nullptr;
+            take(other);
+        }
+        return *this;
+    }
+    ~Coefficients() { delete[] heap_; }
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    std::size_t capacity() const { return heap_ != nullptr ? capacity_ : inline_capacity; }
+    double* data() { return heap_ != nullptr ? heap_ : inline_; }
+    const double* data() const { return heap_ != nullptr ? heap_ : inline_; }
+    double* begin() { return data(); }
+    double* end() { return data() + size_; }
+    const double* begin() const { return data(); }
+    const double* end() const { return data() + size_; }
+    double& operator[](std::size_t i) { return data()[i]; }
+    double operator[](std::size_t i) const { return data()[i]; }
+    double back() const { return data()[size_ - 1]; }
+
+    void reserve(std::size_t n) {
+        if (n <= capacity()) return;
+        double* grown = new double[n];
+        std::copy(begin(), end(), grown);
+        delete[] heap_;
+        heap_ = grown;
+        capacity_ = n;
+    }
+    // New coefficients are 0.
+    void resize(std::size_t n) {
+        reserve(n);
+        std::fill(data() + std::min(n, size_), data() + n, 0.0);
+        size_ = n;
+    }
+    void push_back(double v) {
+        if (size_ == capacity()) reserve(2 * capacity());
+        data()[size_++] = v;
+    }
+    void clear() { size_ = 0; }
+
+    friend bool operator==(const Coefficients& a, const Coefficients& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+
+private:
+    void assign(const double* values, std::size_t n) {
+        size_ = 0;
+        reserve(n);
+        std::copy(values, values + n, data());
+        size_ = n;
+    }
+    void take(Coefficients& other) noexcept {
+        size_ = other.size_;
+        capacity_ = other.capacity_;
+        heap_ = other.heap_;
+        if (heap_ == nullptr) std::copy(other.inline_, other.inline_ + size_, inline_);
+        other.heap_ = nullptr;
+        other.size_ = 0;
+    }
+
+    double inline_[inline_capacity];
+    double* heap_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;  // of heap_
+};
+
 struct PolynomialSegment {
-    std::vector<double> coefficients;  // constant term first, in t = x - start
-    double start = 0.0;                // m
-    double end = 0.0;                  // m
+    Coefficients coefficients;  // constant term first, in t = x - start
+    double start = 0.0;         // m
+    double end = 0.0;           // m
 
     // The segment's polynomial at x (evaluated at t = x - start); no range check.
     double value(double x) const { return polynomial::evaluate(coefficients, x - start); }

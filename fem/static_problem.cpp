@@ -251,16 +251,16 @@ FemError StaticProblem::ascending_failure(const SolverError& in_order) const {
     const std::vector<std::size_t> free = ascending_free();
     const SparseMatrix& k_ff = blocks_->k_ff;
     std::vector<Triplet> entries;
-    entries.reserve(k_ff.nnz());
+    entries.reserve(2 * k_ff.nnz());
     for (std::size_t j = 0; j < k_ff.ncols(); ++j) {
         const auto rows = k_ff.column_rows(j);
         const auto values = k_ff.column_values(j);
         for (std::size_t q = 0; q < rows.size(); ++q) {
             const std::size_t a = ascending_position_[rows[q]], b = ascending_position_[j];
-            // The lower triangle holds the ascending upper one (BlockPartition::build_in_order).
-            const bool upper = rows[q] >= j;
-            entries.push_back({upper ? std::min(a, b) : std::max(a, b),
-                               upper ? std::max(a, b) : std::min(a, b), values[q]});
+            // The stored lower triangle is the ascending upper one (BlockPartition::build_in_order),
+            // and the ascending lower its mirror.
+            entries.push_back({std::min(a, b), std::max(a, b), values[q]});
+            if (a != b) entries.push_back({std::max(a, b), std::min(a, b), values[q]});
         }
     }
     auto ascending = assembly::sparse::from_triplets(nf, nf, entries);
@@ -301,6 +301,22 @@ void StaticProblem::release_blocks() {
     release_factorization();
     analysis_.reset();
     *blocks_ = BlockPartition{};
+}
+
+void StaticProblem::set_elements_aside() {
+    elements_ = std::vector<ElementData>();
+    elements_aside_ = true;
+}
+
+std::expected<void, FemError> StaticProblem::restore_elements(const Model& model) {
+    if (!elements_aside_) return {};
+    if (model.revision() != revision_)
+        return std::unexpected(FemError::ModelChanged{revision_, model.revision()});
+    auto elements = static_problem::build_elements(model);
+    if (!elements) return std::unexpected(elements.error());
+    elements_ = std::move(*elements);
+    elements_aside_ = false;
+    return {};
 }
 
 void StaticProblem::release_factorization() { cached_factorization_ = std::make_unique<FactorizationCell>(); }

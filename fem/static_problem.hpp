@@ -47,6 +47,14 @@ public:
     // problem.
     void release_blocks();
 
+    // Frees the element data (elements() is then empty) until restore_elements, so that it does
+    // not add to the memory of the factorisation: between case_loads and recover. Not while
+    // another thread uses the problem.
+    void set_elements_aside();
+    // The element data built again from the model the problem was built from (ModelChanged for
+    // another revision); nothing to do when it was not set aside.
+    std::expected<void, FemError> restore_elements(const Model& model);
+
     // One load case on the model the problem was built from (same revision, else ModelChanged).
     std::expected<CaseSolution, FemError> solve_load_case(const Model& model, LoadCaseId load_case) const;
 
@@ -97,6 +105,7 @@ private:
     // build_in_order: the ordering and symbolic analysis of K_ff, until the factorisation.
     mutable std::unique_ptr<CholeskyFactor> analysis_;
     std::uint64_t revision_ = 0;
+    bool elements_aside_ = false;
     std::unique_ptr<FactorizationCell> cached_factorization_;
 };
 

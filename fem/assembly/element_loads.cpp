@@ -176,6 +176,10 @@ std::expected<std::vector<ElementLoad>, FemError> case_loads(const Model& model,
     const auto lc = model.load_case_by_id(load_case);
     if (!lc) return std::unexpected(FemError::NotFound{EntityRef::of(load_case)});
     std::vector<ElementLoad> out;
+    // Reserved exactly: the loads of a large model are megabytes, kept until the recovery.
+    std::size_t count = (*lc)->include_self_weight ? elements.size() : 0;
+    for (const auto& [id, load] : model.member_loads()) count += load.load_case_id == load_case;
+    out.reserve(count);
     // Loads in ascending id mostly name members in ascending order: on a list sorted by member
     // without repeats, try the element after the last one found before searching.
     bool sorted = true;

@@ -16,8 +16,10 @@ namespace qv {
 // Fills a SparseMatrix's private arrays; only from_triplets and from_compressed build matrices.
 struct SparseMatrixBuilder {
     static SparseMatrix make(std::size_t nrows, std::size_t ncols, std::vector<std::size_t> starts,
-                             std::vector<std::size_t> rows, std::vector<double> values) {
+                             std::vector<std::size_t> rows, std::vector<double> values,
+                             bool lower_triangle = false) {
         SparseMatrix m;
+        m.lower_triangle_ = lower_triangle;
         m.nrows_ = nrows;
         m.ncols_ = ncols;
         m.col_starts_ = std::move(starts);
@@ -168,8 +170,42 @@ std::expected<SparseMatrix, FemError> from_compressed(std::size_t nrows, std::si
     return SparseMatrixBuilder::make(nrows, ncols, std::move(col_starts), std::move(rows), std::move(values));
 }
 
+std::expected<SparseMatrix, FemError> from_lower_triangle(std::size_t n, std::vector<std::size_t> col_starts,
+                                                          std::vector<std::size_t> rows,
+                                                          std::vector<double> values) {
+    auto m = from_compressed(n, n, std::move(col_starts), std::move(rows), std::move(values));
+    if (!m) return m;
+    for (std::size_t j = 0; j < n; ++j) {
+        const auto column = m->column_rows(j);
+        if (!column.empty() && column.front() < j)
+            return std::unexpected(FemError::SparseAssembly{FemError::SparseAssembly::Kind::InvalidPattern});
+    }
+    CompressedArrays arrays = release(std::move(*m));
+    return SparseMatrixBuilder::make(n, n, std::move(arrays.col_starts), std::move(arrays.rows),
+                                     std::move(arrays.values), true);
+}
+
+std::expected<SparseMatrix, FemError> with_both_triangles(const SparseMatrix& a) {
+    std::vector<Triplet> entries;
+    try {
+        entries.reserve(2 * a.nnz());
+        for (std::size_t j = 0; j < a.ncols(); ++j) {
+            const auto rows = a.column_rows(j);
+            const auto values = a.column_values(j);
+            for (std::size_t p = 0; p < rows.size(); ++p) {
+                entries.push_back({rows[p], j, values[p]});
+                if (a.lower_triangle() && rows[p] != j) entries.push_back({j, rows[p], values[p]});
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        return std::unexpected(FemError::SparseAssembly{FemError::SparseAssembly::Kind::OutOfMemory});
+    }
+    return from_triplets(a.nrows(), a.ncols(), entries);
+}
+
 double get(const SparseMatrix& a, std::size_t i, std::size_t j) {
     QV_ASSERT(j < a.ncols(), "a column of the matrix");
+    if (a.lower_triangle() && i < j) std::swap(i, j);
     const std::span<const std::size_t> rows = a.column_rows(j);
     const auto it = std::lower_bound(rows.begin(), rows.end(), i);
     if (it == rows.end() || *it != i) return 0.0;
@@ -185,6 +221,20 @@ std::expected<std::vector<double>, FemError> multiply(const SparseMatrix& a, std
     const auto starts = a.col_starts();
     const auto rows = a.row_indices();
     const auto values = a.values();
+    if (a.lower_triangle()) {
+        for (std::size_t j = 0; j < a.ncols(); ++j) {
+            const double xj = x[j];
+            double mirrored = 0.0;
+            for (std::size_t p = starts[j]; p < starts[j + 1]; ++p) {
+                const std::size_t i = rows[p];
+                assert(i < a.nrows() && i >= j);
+                y[i] += values[p] * xj;
+                if (i != j) mirrored += values[p] * x[i];
+            }
+            y[j] += mirrored;
+        }
+        return y;
+    }
     for (std::size_t j = 0; j < a.ncols(); ++j) {
         const double xj = x[j];
         for (std::size_t p = starts[j]; p < starts[j + 1]; ++p) {
@@ -198,6 +248,15 @@ std::expected<std::vector<double>, FemError> multiply(const SparseMatrix& a, std
 
 double frobenius_norm(const SparseMatrix& a) {
     double sum = 0.0;
+    if (a.lower_triangle()) {
+        for (std::size_t j = 0; j < a.ncols(); ++j) {
+            const auto rows = a.column_rows(j);
+            const auto values = a.column_values(j);
+            for (std::size_t p = 0; p < rows.size(); ++p)
+                sum += (rows[p] == j ? 1.0 : 2.0) * (values[p] * values[p]);
+        }
+        return std::sqrt(sum);
+    }
     for (double v : a.values()) sum += v * v;
     return std::sqrt(sum);
 }
@@ -223,6 +282,7 @@ ColumnMajorMatrix to_dense(const SparseMatrix& a) {
         for (std::size_t p = 0; p < rows.size(); ++p) {
             assert(rows[p] < a.nrows());  // checked by the builder, as above
             d(rows[p], j) += values[p];
+            if (a.lower_triangle() && rows[p] != j) d(j, rows[p]) += values[p];
         }
     }
     return d;

@@ -24,6 +24,9 @@ struct Triplet {
 // col_starts()[j] .. col_starts()[j + 1] - 1 of row_indices() and values(); rows ascend within a
 // column and appear at most once. A stored entry may be 0; a position that is not stored reads
 // as 0. Immutable once built (by assembly::sparse::from_triplets or from_compressed); the default value is 0 × 0.
+// A symmetric matrix may keep its lower triangle alone (from_lower_triangle): an entry (i, j)
+// above the diagonal is then the stored (j, i), and get, multiply, frobenius_norm and to_dense
+// read it so.
 class SparseMatrix {
 public:
     SparseMatrix() : col_starts_(1, 0) {}
@@ -34,6 +37,8 @@ public:
     std::span<const std::size_t> col_starts() const { return col_starts_; }
     std::span<const std::size_t> row_indices() const { return row_indices_; }
     std::span<const double> values() const { return values_; }
+    // True when only the lower triangle (rows >= column) is stored, the upper being its mirror.
+    bool lower_triangle() const { return lower_triangle_; }
 
     // The stored rows and values of column j. Precondition: j < ncols().
     std::span<const std::size_t> column_rows(std::size_t j) const {
@@ -55,6 +60,7 @@ private:
     std::vector<std::size_t> col_starts_;
     std::vector<std::size_t> row_indices_;
     std::vector<double> values_;
+    bool lower_triangle_ = false;
 };
 
 // A dense matrix stored column after column: entry (i, j) at values[j * nrows + i].
@@ -87,6 +93,16 @@ std::expected<SparseMatrix, FemError> from_compressed(std::size_t nrows, std::si
                                                       std::vector<std::size_t> rows,
                                                       std::vector<double> values);
 
+// The symmetric matrix of which the arrays hold the lower triangle (each row at least its
+// column), as from_compressed takes them; fails as it does, and with InvalidPattern for a matrix
+// that is not square or an entry above the diagonal.
+std::expected<SparseMatrix, FemError> from_lower_triangle(std::size_t n, std::vector<std::size_t> col_starts,
+                                                          std::vector<std::size_t> rows,
+                                                          std::vector<double> values);
+
+// The same matrix with both triangles stored (a copy of a matrix that stores both).
+std::expected<SparseMatrix, FemError> with_both_triangles(const SparseMatrix& a);
+
 // The arrays of a matrix, taken out of it for reuse; the matrix is left 0 × 0.
 struct CompressedArrays {
     std::size_t nrows = 0;
@@ -100,11 +116,13 @@ CompressedArrays release(SparseMatrix&& a);
 // The stored value at (i, j), or 0 when not stored. Precondition: j < ncols (asserted).
 double get(const SparseMatrix& a, std::size_t i, std::size_t j);
 
-// y = A·x (nrows entries), columns and stored entries in order. Fails with
+// y = A·x (nrows entries), columns and stored entries in order; of a lower triangle, each stored
+// entry below the diagonal also adds its mirror's term, y(j) after the column's own. Fails with
 // FemError::DimensionMismatch "vector multiplied by a sparse matrix" when x has not ncols entries.
 std::expected<std::vector<double>, FemError> multiply(const SparseMatrix& a, std::span<const double> x);
 
-// sqrt of the sum of the squared stored values, in stored order, without scaling.
+// sqrt of the sum of the squared stored values, in stored order, without scaling; of a lower
+// triangle, those below the diagonal count twice.
 double frobenius_norm(const SparseMatrix& a);
 
 // Σ a_i·b_i and the Euclidean norm sqrt(Σ v_i²), in index order, without scaling.

@@ -291,11 +291,14 @@ private:
         }
         std::vector<std::size_t> mark(n_, none);
         const std::span<const std::size_t> columns[2] = {p.free, p.constrained};
-        for (std::size_t side = 0; side < 2; ++side)
+        for (std::size_t side = 0; side < 2; ++side) {
+            if (pattern_only_ && side == 1) break;
             for (std::size_t j = 0; j < columns[side].size(); ++j)
                 for_each_coupled(columns[side][j], mark, [&](std::size_t r) {
+                    if (pattern_only_ && !kept_in_pattern(positions_[r], j)) return;
                     ++blocks_[positions_[r].constrained * 2 + side].starts[j + 1];
                 });
+        }
         for (Block& b : blocks_) {
             for (std::size_t j = 0; j < b.ncols; ++j) b.starts[j + 1] += b.starts[j];
             if (pattern_only_ && &b != &blocks_[0]) continue;
@@ -320,6 +323,11 @@ private:
         b.values.assign(nnz, -0.0);
     }
 
+    // build_in_order's first pass keeps the upper triangle of K_ff alone: all the ordering reads.
+    static bool kept_in_pattern(const Position& row, std::size_t column) {
+        return !row.constrained && row.index <= column;
+    }
+
     // The rows of the columns of one side (0 free, 1 constrained), ascending in each column.
     void fill_columns(std::size_t side, std::span<const std::size_t> columns,
                       std::vector<std::size_t>& mark) {
@@ -327,7 +335,7 @@ private:
             std::size_t fill[2] = {blocks_[side].starts[j], blocks_[2 + side].starts[j]};
             for_each_coupled(columns[j], mark, [&](std::size_t r) {
                 const Position& pr = positions_[r];
-                if (pattern_only_ && pr.constrained) return;
+                if (pattern_only_ && !kept_in_pattern(pr, j)) return;
                 blocks_[pr.constrained * 2 + side].rows[fill[pr.constrained]++] = pr.index;
             });
             for (std::size_t b : {side, 2 + side}) {
@@ -364,16 +372,30 @@ private:
             blocks_[b].ncols = sizes[b][1];
             blocks_[b].starts.assign(sizes[b][1] + 1, 0);
         }
+        // Only the lower triangle of K_ff: each entry of the ascending upper triangle lands at
+        // (larger, smaller) of its two renumbered indices.
         Block& ff = blocks_[0];
         const auto& starts = ascending.col_starts;
+        const auto renumbered = [&](std::size_t q) { return positions_[p.free[ascending.rows[q]]].index; };
         for (std::size_t k = 0; k < nf_; ++k)
-            ff.starts[k + 1] = ff.starts[k] + (starts[order[k] + 1] - starts[order[k]]);
+            for (std::size_t q = starts[order[k]]; q < starts[order[k] + 1]; ++q)
+                ++ff.starts[std::min(renumbered(q), k) + 1];
+        for (std::size_t k = 0; k < nf_; ++k) ff.starts[k + 1] += ff.starts[k];
         allocate(ff, false);
         {
             std::vector<std::size_t> fill(ff.starts.begin(), ff.starts.end() - 1);
             for (std::size_t k = 0; k < nf_; ++k)
-                for (std::size_t q = starts[order[k]]; q < starts[order[k] + 1]; ++q)
-                    ff.rows[fill[positions_[p.free[ascending.rows[q]]].index]++] = k;
+                for (std::size_t q = starts[order[k]]; q < starts[order[k] + 1]; ++q) {
+                    const std::size_t c = renumbered(q);
+                    ff.rows[fill[std::min(c, k)]++] = std::max(c, k);
+                }
+            // Rows from the column itself and from those before it interleave: put them in order.
+            for (std::size_t j = 0; j < nf_; ++j) {
+                std::size_t* first = ff.rows.data() + ff.starts[j];
+                std::size_t* last = ff.rows.data() + ff.starts[j + 1];
+                for (std::size_t* i = first + 1; i < last; ++i)
+                    for (std::size_t* m = i; m > first && m[-1] > m[0]; --m) std::swap(m[-1], m[0]);
+            }
         }
         // The ascending pattern freed before the values are allocated, which can take its memory.
         ascending = {};
@@ -422,9 +444,12 @@ private:
         const Position* r = &positions_[row];
         const Position* c = &positions_[column];
         // In order: a value of K_ff's upper triangle in ascending dof order goes to the lower
-        // triangle of the reordered block, which the factor reads, and one of the lower to the upper.
-        if (in_order_ && !r->constrained && !c->constrained && (row <= column) != (r->index >= c->index))
-            std::swap(r, c);
+        // triangle of the reordered block, the one stored and read by the factor; one of the
+        // lower triangle is its mirror and is not kept.
+        if (in_order_ && !r->constrained && !c->constrained) {
+            if (row > column) return;
+            if (r->index < c->index) std::swap(r, c);
+        }
         add_at(*r, *c, value);
     }
 
@@ -477,6 +502,8 @@ private:
                 const std::size_t end = blk.starts[c.index + 1];
                 for (; k < count && pos[order[k]].constrained == (kind == 1); ++k) {
                     const std::size_t want = pos[order[k]].index;
+                    // In order, K_ff keeps no entries above the diagonal.
+                    if (in_order_ && kind == 0 && !c.constrained && want < c.index) continue;
                     while (q < end && rows[q] < want) ++q;
                     QV_ASSERT(q < end && rows[q] == want, "an entry inside the element pattern");
                     at[order[k]][b] = blk.values.data() + q;
@@ -485,19 +512,17 @@ private:
         }
         if (!in_order_) return;
         // In order: the upper triangle of K_ff in ascending dof order goes to the lower triangle
-        // of the reordered block and the lower to the upper, as add places them.
-        double* swapped[N][N] = {};
+        // of the reordered block, and the lower one (its mirror) nowhere, as add places them.
+        double* lower[N][N] = {};
         for (std::size_t a = 0; a < N; ++a)
-            for (std::size_t b = 0; b < N; ++b) swapped[a][b] = at[a][b];
+            for (std::size_t b = 0; b < N; ++b) lower[a][b] = at[a][b];
         for (std::size_t a = 0; a < N; ++a) {
             if (g[a] == none || pos[a].constrained) continue;
             for (std::size_t b = 0; b < N; ++b) {
                 if (g[b] == none || pos[b].constrained) continue;
-                if ((g[a] <= g[b]) != (pos[a].index >= pos[b].index)) swapped[a][b] = at[b][a];
+                at[a][b] = g[a] > g[b] ? nullptr : pos[a].index >= pos[b].index ? lower[a][b] : lower[b][a];
             }
         }
-        for (std::size_t a = 0; a < N; ++a)
-            for (std::size_t b = 0; b < N; ++b) at[a][b] = swapped[a][b];
     }
 
     template <std::size_t N, class Matrix>
@@ -515,7 +540,7 @@ private:
         for (std::size_t a = 0; a < N; ++a) {
             if (g[a] == none) continue;
             for (std::size_t b = 0; b < N; ++b)
-                if (g[b] != none) *at[a][b] += k(a, b);
+                if (g[b] != none && at[a][b] != nullptr) *at[a][b] += k(a, b);
         }
     }
 
@@ -536,8 +561,11 @@ private:
         SparseMatrix* targets[4] = {&out.k_ff, &out.k_fc, &out.k_cf, &out.k_cc};
         for (std::size_t b = 0; b < 4; ++b) {
             Block& bl = blocks_[b];
-            auto m = assembly::sparse::from_compressed(bl.nrows, bl.ncols, std::move(bl.starts),
-                                                       std::move(bl.rows), std::move(bl.values));
+            auto m = in_order_ && b == 0
+                         ? assembly::sparse::from_lower_triangle(bl.nrows, std::move(bl.starts),
+                                                                 std::move(bl.rows), std::move(bl.values))
+                         : assembly::sparse::from_compressed(bl.nrows, bl.ncols, std::move(bl.starts),
+                                                             std::move(bl.rows), std::move(bl.values));
             if (!m) return std::unexpected(m.error());
             *targets[b] = std::move(*m);
         }

@@ -41,7 +41,8 @@ struct BlockPartition {
     static std::expected<BlockPartition, FemError> build(std::span<const ElementData> elements,
                                                          const DofMap& map, const DofPartition& partition);
 
-    // The compressed-column pattern of K_ff as build makes it (column starts, rows).
+    // The compressed-column pattern of the upper triangle of K_ff as build makes it (column
+    // starts, rows): all that the ordering reads of the symmetric pattern.
     struct Pattern {
         std::vector<std::size_t> col_starts, rows;
     };
@@ -51,8 +52,9 @@ struct BlockPartition {
 
     // build with the free list of `partition` put in the order `ordering` gives, laid out for a
     // factor that reads K_ff's lower triangle: the upper triangle of K_ff in ascending dof order
-    // (what the factor reads of an ascending partition's K_ff) lands in the lower triangle, its
-    // lower triangle in the upper. Each stored value is the sum build forms for its position.
+    // (what the factor reads of an ascending partition's K_ff) lands in the lower triangle, which
+    // is all that K_ff stores (SparseMatrix::lower_triangle). Each stored value is the sum build
+    // forms for its position.
     // Empty, with `partition` unchanged, where build would not assemble directly (turned support
     // axes, a partition that is not a permutation of the map's indices, a missing dof), where it
     // fails, or where the ordering gives no permutation of the free positions.

@@ -125,7 +125,9 @@ std::optional<SolverError> SparseCholeskySolver::check_matrix(const SparseMatrix
     if (k.nrows() != k.ncols()) return SolverError::DimensionMismatch{k.nrows(), k.ncols(), k.ncols()};
     double amax = 0.0;
     if (auto e = check_finite(k, amax)) return e;
-    if (auto e = check_symmetric(k, symmetry_tolerance * amax)) return e;
+    // A matrix that stores one triangle is symmetric by its storage.
+    if (!k.lower_triangle())
+        if (auto e = check_symmetric(k, symmetry_tolerance * amax)) return e;
     if (auto zero = zero_stiffness_dofs(k, zero_diagonal_tolerance); !zero.empty()) {
         // Named directly: a zero diagonal needs no eigen-analysis.
         return SolverError::Singular{{std::move(zero), singular_reason::zero_stiffness, true}};
@@ -143,9 +145,9 @@ std::expected<std::unique_ptr<Factorization>, SolverError> SparseCholeskySolver:
     const SparseMatrix& k, std::unique_ptr<Factorization> previous) const {
     auto* own = dynamic_cast<SparseCholeskyFactorization*>(previous.get());
     const auto same = [](auto a, auto b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); };
-    if (own == nullptr || own->kernel_ != kernel || own->k_->nrows() != k.nrows() ||
-        own->k_->ncols() != k.ncols() || !same(own->k_->col_starts(), k.col_starts()) ||
-        !same(own->k_->row_indices(), k.row_indices())) {
+    if (own == nullptr || own->kernel_ != kernel || own->k_->lower_triangle() != k.lower_triangle() ||
+        own->k_->nrows() != k.nrows() || own->k_->ncols() != k.ncols() ||
+        !same(own->k_->col_starts(), k.col_starts()) || !same(own->k_->row_indices(), k.row_indices())) {
         previous.reset();
         return factorize(k);
     }

@@ -167,7 +167,8 @@ struct PackageView {
         a.nz = nullptr;
         a.x = k.nnz() == 0 ? &no_value : const_cast<double*>(k.values().data());
         a.z = nullptr;
-        a.stype = stype;  // symmetric: 1 the upper triangle read, -1 the lower
+        // Symmetric: 1 the upper triangle read, -1 the lower (the only one a lower triangle has).
+        a.stype = k.lower_triangle() ? -1 : stype;
         a.itype = CHOLMOD_LONG;
         a.xtype = CHOLMOD_REAL;
         a.dtype = CHOLMOD_DOUBLE;
@@ -242,6 +243,8 @@ std::optional<CholeskyFactor> CholeskyFactor::analyse_pattern(std::size_t n,
     a.packed = 1;
     impl->factor = cholmod_l_analyze(&a, &impl->common);
     if (impl->factor == nullptr) return std::nullopt;
+    // The ordering's workspace is larger than the numeric factorization's, which makes its own.
+    cholmod_l_free_work(&impl->common);
     return CholeskyFactor(std::move(impl));
 }
 
@@ -273,6 +276,8 @@ std::expected<CholeskyFactor, CholeskyFactorFailure> CholeskyFactor::factorize_i
     impl->stype = -1;
     PackageView view(k, impl->stype);
     if (auto done = numeric(view.a, l, impl->common, n); !done) return std::unexpected(done.error());
+    // Solves bring their own workspace.
+    cholmod_l_free_work(&impl->common);
     return CholeskyFactor(std::move(impl));
 }
 

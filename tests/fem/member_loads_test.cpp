@@ -14,7 +14,7 @@ using P = LoadPiece;
 
 std::vector<Coeffs> coefficients(const PiecewisePolynomial& p) {
     std::vector<Coeffs> out;
-    for (const auto& s : p.segments) out.push_back(s.coefficients);
+    for (const auto& s : p.segments) out.emplace_back(s.coefficients.begin(), s.coefficients.end());
     return out;
 }
 

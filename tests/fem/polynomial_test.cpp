@@ -21,6 +21,42 @@ TEST(PolynomialTest, EvaluateAndAntiderivative) {
     EXPECT_EQ(polynomial::antiderivative(Coeffs{}, 2.0), (Coeffs{2.0}));
 }
 
+// Past the inline capacity the coefficients move to the heap; copies, moves and growth keep
+// every value, in both places.
+TEST(CoefficientsTest, KeepTheirValuesInlineAndOnTheHeap) {
+    for (const std::size_t n : {std::size_t{0}, std::size_t{3}, Coefficients::inline_capacity,
+                                Coefficients::inline_capacity + 1, std::size_t{40}}) {
+        SCOPED_TRACE(n);
+        Coeffs expected;
+        Coefficients c;
+        for (std::size_t i = 0; i < n; ++i) {
+            expected.push_back(0.5 * static_cast<double>(i) - 1.0);
+            c.push_back(expected.back());
+        }
+        EXPECT_EQ(c, Coefficients(expected));
+        EXPECT_EQ(c.size(), n);
+        Coefficients copy = c;
+        Coefficients moved = std::move(copy);
+        EXPECT_EQ(moved, c);
+        EXPECT_TRUE(copy.empty());
+        copy = moved;
+        EXPECT_EQ(copy, c);
+        moved = std::move(copy);
+        EXPECT_EQ(moved, c);
+        moved = moved;
+        EXPECT_EQ(moved, c);
+        // Growing fills with zeros; shrinking keeps the front.
+        moved.resize(n + 9);
+        EXPECT_EQ(moved.size(), n + 9);
+        for (std::size_t i = 0; i < n + 9; ++i) EXPECT_EQ(moved[i], i < n ? expected[i] : 0.0);
+        moved.resize(n / 2);
+        EXPECT_EQ(moved, Coefficients(std::span<const double>(expected).first(n / 2)));
+        EXPECT_EQ(polynomial::evaluate(c, 2.0), polynomial::evaluate(expected, 2.0));
+    }
+    EXPECT_NE(Coefficients({1.0, 2.0}), Coefficients({1.0}));
+    EXPECT_NE(Coefficients({nan}), Coefficients({nan}));  // as a vector compares
+}
+
 TEST(PiecewisePolynomialTest, ValueAtIsHalfOpenWithTheLastEndIncluded) {
     const PiecewisePolynomial p = two_steps();
     const struct {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -98,6 +99,60 @@ TEST(SparseMatrixTest, MultiplyNormAndDenseAgreeWithARandomDenseReference) {
     }
     for (double v : dense) sum_sq += v * v;
     EXPECT_NEAR(sp::frobenius_norm(m), std::sqrt(sum_sq), 1e-12);
+}
+
+// A random symmetric matrix kept as its lower triangle reads as the same matrix with both
+// triangles stored, through every reading function.
+TEST(SparseMatrixTest, ALowerTriangleReadsAsTheWholeSymmetricMatrix) {
+    const unsigned seed = 20261216;
+    std::mt19937_64 rng(seed);
+    std::uniform_real_distribution<double> value(-2.0, 2.0);
+    const std::size_t n = 9;
+    std::vector<Triplet> lower_entries;
+    for (std::size_t j = 0; j < n; ++j) lower_entries.push_back({j, j, 4.0 + value(rng)});
+    for (int k = 0; k < 25; ++k) {
+        const std::size_t a = rng() % n, b = rng() % n;
+        if (a != b) lower_entries.push_back({std::max(a, b), std::min(a, b), value(rng)});
+    }
+    const SparseMatrix merged = build(n, n, lower_entries);
+    EXPECT_FALSE(merged.lower_triangle());
+    auto arrays = sp::release(SparseMatrix(merged));
+    const auto lower = sp::from_lower_triangle(n, arrays.col_starts, arrays.rows, arrays.values);
+    ASSERT_TRUE(lower.has_value());
+    EXPECT_TRUE(lower->lower_triangle());
+    const auto full = sp::with_both_triangles(*lower);
+    ASSERT_TRUE(full.has_value());
+    EXPECT_FALSE(full->lower_triangle());
+    EXPECT_EQ(full->nnz(), 2 * lower->nnz() - n);
+
+    EXPECT_EQ(sp::to_dense(*lower).values, sp::to_dense(*full).values) << "seed " << seed;
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < n; ++j) EXPECT_EQ(sp::get(*lower, i, j), sp::get(*full, i, j));
+    std::vector<double> x(n);
+    for (double& v : x) v = value(rng);
+    const std::vector<double> y_lower = *sp::multiply(*lower, x), y_full = *sp::multiply(*full, x);
+    for (std::size_t i = 0; i < n; ++i) EXPECT_NEAR(y_lower[i], y_full[i], 1e-14) << "seed " << seed;
+    EXPECT_NEAR(sp::frobenius_norm(*lower), sp::frobenius_norm(*full), 1e-14);
+    EXPECT_FALSE(sp::multiply(*lower, std::vector<double>(n - 1, 1.0)).has_value());
+}
+
+TEST(SparseMatrixTest, ALowerTriangleRefusesEntriesAboveTheDiagonal) {
+    const struct {
+        const char* name;
+        std::size_t n;
+        std::vector<std::size_t> starts, rows;
+    } cases[] = {
+        {"entry above the diagonal", 2, {0, 1, 3}, {0, 0, 1}},
+        {"broken pattern", 2, {0, 1, 1}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        const auto m =
+            sp::from_lower_triangle(c.n, c.starts, c.rows, std::vector<double>(c.rows.size(), 1.0));
+        ASSERT_FALSE(m.has_value()) << c.name;
+        EXPECT_EQ(m.error(),
+                  FemError(FemError::SparseAssembly{FemError::SparseAssembly::Kind::InvalidPattern}))
+            << c.name;
+    }
 }
 
 TEST(SparseMatrixTest, MultiplyRefusesAWrongLength) {

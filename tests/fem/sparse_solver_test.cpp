@@ -460,6 +460,65 @@ TEST(SparseCholeskySolverTest, AReferencingFactorizationSolvesAsACopyingOne) {
     EXPECT_EQ(solver.factorize_referencing(singular).error(), factorize_error(solver, singular));
 }
 
+// The lower triangle of a symmetric matrix, stored as such.
+SparseMatrix lower_of(const SparseMatrix& k) {
+    std::vector<Triplet> t;
+    for (std::size_t j = 0; j < k.ncols(); ++j) {
+        const auto rows = k.column_rows(j);
+        const auto values = k.column_values(j);
+        for (std::size_t p = 0; p < rows.size(); ++p)
+            if (rows[p] >= j) t.push_back({rows[p], j, values[p]});
+    }
+    auto arrays = sp::release(*sp::from_triplets(k.nrows(), k.ncols(), t));
+    return *sp::from_lower_triangle(k.nrows(), std::move(arrays.col_starts), std::move(arrays.rows),
+                                    std::move(arrays.values));
+}
+
+// A matrix that stores its lower triangle alone factorizes, solves and fails as the whole one.
+TEST(SparseCholeskySolverTest, ALowerTriangleFactorizesAsTheWholeMatrix) {
+    for (const SparseMatrix& k : {beam(20, 1.0, {0, 1, 2}), grid(40)}) {
+        const SparseMatrix lower = lower_of(k);
+        for (auto kernel : {SparseCholeskyKernel::Simplicial, SparseCholeskyKernel::Supernodal}) {
+            SCOPED_TRACE(to_string(kernel));
+            SparseCholeskySolver solver;
+            solver.kernel = kernel;
+            auto whole = solver.factorize(k);
+            auto half = solver.factorize_referencing(lower);
+            ASSERT_TRUE(whole.has_value() && half.has_value());
+            const std::vector<double> b = ones(k.nrows());
+            const auto x = (*whole)->solve(b), y = (*half)->solve(b);
+            ASSERT_TRUE(x.has_value() && y.has_value());
+            // The package may sum the other triangle in another order.
+            for (std::size_t i = 0; i < x->size(); ++i)
+                EXPECT_NEAR((*y)[i], (*x)[i], 1e-12 * std::abs((*x)[i]));
+            const double norm = dynamic_cast<const SparseCholeskyFactorization&>(**whole).norm();
+            EXPECT_NEAR(dynamic_cast<const SparseCholeskyFactorization&>(**half).norm(), norm, 1e-14 * norm);
+            // The gate's products of a block are the lower triangle's own products.
+            Factorization::BlockSolution out;
+            std::vector<double> block(2 * k.nrows());
+            for (std::size_t i = 0; i < block.size(); ++i) block[i] = std::sin(0.3 * static_cast<double>(i));
+            ASSERT_TRUE((*half)->solve_block_with_product(block, 2, out).has_value());
+            for (std::size_t c = 0; c < 2; ++c) {
+                const auto kx =
+                    sp::multiply(lower, std::span<const double>(out.x).subspan(c * k.nrows(), k.nrows()));
+                for (std::size_t i = 0; i < k.nrows(); ++i)
+                    ASSERT_EQ(std::bit_cast<std::uint64_t>(out.kx[c * k.nrows() + i]),
+                              std::bit_cast<std::uint64_t>((*kx)[i]));
+            }
+            auto again = solver.refactorize(lower, std::move(*half));
+            ASSERT_TRUE(again.has_value());
+            EXPECT_EQ(*(*again)->solve(b), *y);
+        }
+    }
+    const SparseCholeskySolver solver;
+    for (const SparseMatrix& failing :
+         {dense({{1.0, 1.0}, {1.0, 1.0}}), dense({{1.0, 0.0}, {0.0, 0.0}}), beam(6, 1.0, {})}) {
+        const auto error = solver.factorize_referencing(lower_of(failing));
+        ASSERT_FALSE(error.has_value());
+        EXPECT_EQ(error.error(), factorize_error(solver, failing));
+    }
+}
+
 TEST(SparseCholeskySolverTest, ResidualGateIsInclusive) {
     SparseCholeskySolver solver;
     solver.residual_tolerance = 0.0;

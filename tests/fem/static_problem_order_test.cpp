@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -81,17 +83,70 @@ TEST(StaticProblemInOrder, SolvesAsTheAscendingBuild) {
             ASSERT_TRUE(direct.has_value()) << to_string(direct.error());
             expect_same(*direct, *expected);
 
-            // In steps, with the factor freed before the recovery.
+            // In steps, with the element data set aside during the solve and the factor freed
+            // before the recovery.
             in_order->release_factorization();
             auto loads = in_order->case_loads(model, LoadCaseId{c});
             ASSERT_TRUE(loads.has_value());
+            in_order->set_elements_aside();
+            EXPECT_TRUE(in_order->elements().empty());
             ASSERT_TRUE(in_order->solve_free(*loads).has_value());
             in_order->release_factorization();
+            ASSERT_TRUE(in_order->restore_elements(model).has_value());
+            EXPECT_EQ(in_order->elements(), ascending->elements());
             const auto stepped = in_order->recover(std::move(*loads));
             ASSERT_TRUE(stepped.has_value());
             expect_same(*stepped, *expected);
         }
     }
+}
+
+// K_ff in the order of elimination keeps the lower triangle alone: the ascending build's upper
+// triangle, value for value, at the renumbered positions.
+TEST(StaticProblemInOrder, KeepsTheAscendingUpperTriangleAsItsLowerOne) {
+    for (const Fixture& f : fixtures) {
+        if (!f.reordered) continue;
+        SCOPED_TRACE(f.name);
+        const Model model = f.model();
+        auto ascending = StaticProblem::build(model);
+        auto in_order = StaticProblem::build_in_order(model);
+        ASSERT_TRUE(ascending && in_order);
+        const SparseMatrix& a = ascending->blocks().k_ff;
+        const SparseMatrix& k = in_order->blocks().k_ff;
+        ASSERT_TRUE(k.lower_triangle());
+        std::vector<std::size_t> position(a.ncols());
+        const std::vector<std::size_t>& ascending_free = ascending->partition().free;
+        const std::vector<std::size_t>& free = in_order->partition().free;
+        for (std::size_t p = 0; p < free.size(); ++p)
+            position[static_cast<std::size_t>(
+                std::lower_bound(ascending_free.begin(), ascending_free.end(), free[p]) -
+                ascending_free.begin())] = p;
+        std::size_t upper = 0;
+        for (std::size_t j = 0; j < a.ncols(); ++j) {
+            const auto rows = a.column_rows(j);
+            const auto values = a.column_values(j);
+            for (std::size_t q = 0; q < rows.size(); ++q) {
+                if (rows[q] > j) continue;
+                ++upper;
+                const std::size_t r = std::max(position[rows[q]], position[j]),
+                                  c = std::min(position[rows[q]], position[j]);
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(assembly::sparse::get(k, r, c)),
+                          std::bit_cast<std::uint64_t>(values[q]))
+                    << rows[q] << ", " << j;
+            }
+        }
+        EXPECT_EQ(k.nnz(), upper);
+    }
+    // Restoring the element data checks the model is the one the problem was built from.
+    Model model = testing::portal(2, 1);
+    auto problem = StaticProblem::build_in_order(model);
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_TRUE(problem->restore_elements(model).has_value());
+    problem->set_elements_aside();
+    ASSERT_TRUE(model.add_node(Node{NodeId{999}, 50.0, 50.0}).has_value());
+    const auto refused = problem->restore_elements(model);
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_TRUE(refused.error().is<FemError::ModelChanged>());
 }
 
 TEST(StaticProblemInOrder, FailsAsTheAscendingBuild) {
