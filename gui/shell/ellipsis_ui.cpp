@@ -3,12 +3,14 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace qv::gui::ellipsis {
 namespace {
 
 constexpr std::string_view kEllipsis = "…";
+constexpr float kNarrowPadding = 3.0f;
 
 float width_of(std::string_view text) {
     return ImGui::CalcTextSize(text.data(), text.data() + text.size()).x;
@@ -39,6 +41,12 @@ std::string shortened(std::string_view text, float width) {
     return out;
 }
 
+std::string fitted(std::string_view text, float width) {
+    std::string shown = shortened(text, width);
+    if (shown == kEllipsis) shown.clear();
+    return shown;
+}
+
 void hover_whole(std::string_view whole, std::string_view shown) {
     if (whole == shown || !ImGui::IsItemHovered()) return;
     ImGui::BeginTooltip();
@@ -56,7 +64,7 @@ float room() {
 }
 
 bool text(std::string_view text, float width) {
-    const std::string shown = shortened(text, width > 0.0f ? width : room());
+    const std::string shown = fitted(text, width > 0.0f ? width : room());
     ImGui::TextUnformatted(shown.data(), shown.data() + shown.size());
     hover_whole(text, shown);
     return shown != text;
@@ -67,9 +75,44 @@ std::string combo_preview(std::string_view text, float combo_width) {
     return shortened(text, combo_width - ImGui::GetFrameHeight() - 2.0f * style.FramePadding.x);
 }
 
+bool wrapped(std::string_view text) {
+    const float width = room();
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        if (width_of(text.substr(start, end - start)) > width) return ellipsis::text(text, width);
+        start = end + 1;
+    }
+    ImGui::PushTextWrapPos(0.0f);
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    ImGui::PopTextWrapPos();
+    return false;
+}
+
+bool checkbox(std::string_view label, bool* value) {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const std::string shown = fitted(label, room() - ImGui::GetFrameHeight() - style.ItemInnerSpacing.x);
+    const std::string id = shown + "##" + std::string(label);
+    const bool clicked = ImGui::Checkbox(id.c_str(), value);
+    hover_whole(label, shown);
+    return clicked;
+}
+
 bool begin_combo(const char* id, const std::string& preview, int flags) {
-    const std::string shown = combo_preview(preview, ImGui::CalcItemWidth());
+    const float width = ImGui::CalcItemWidth();
+    std::string shown = combo_preview(preview, width);
+    // Too narrow for any of the preview beside the arrow: the box drops its arrow and most of
+    // its padding.
+    const bool narrow = shown == kEllipsis && !preview.empty();
+    if (narrow) {
+        flags |= ImGuiComboFlags_NoArrowButton;
+        const ImVec2 padding = ImGui::GetStyle().FramePadding;
+        shown = fitted(preview, width - 2.0f * kNarrowPadding);
+        ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
+                            ImVec2(std::min(padding.x, kNarrowPadding), padding.y));
+    }
     const bool open = ImGui::BeginCombo(id, shown.c_str(), flags);
+    if (narrow) ImGui::PopStyleVar();
     if (!open) hover_whole(preview, shown);
     return open;
 }
