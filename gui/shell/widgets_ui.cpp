@@ -42,6 +42,20 @@ void record(std::string_view label, WidgetKind kind, const Response& r, bool ena
                    std::string(hover_text)});
 }
 
+// A caption shortened to the room left on the line beside its padding `pad_x`; when not even a
+// letter fits, with the padding cut to 3 points, and whole when that does not help either (the
+// row has to make room then).
+std::string fitted_caption(std::string_view caption, float& pad_x) {
+    const float room = ellipsis::room();
+    std::string shown = ellipsis::fitted(caption, std::max(room - pad_x * 2.0f, 0.0f));
+    if (!shown.empty()) return shown;
+    const float narrow = std::min(pad_x, 3.0f);
+    shown = ellipsis::fitted(caption, std::max(room - narrow * 2.0f, 0.0f));
+    if (shown.empty()) return std::string(caption);
+    pad_x = narrow;
+    return shown;
+}
+
 // A button drawn on one fill: the fill of its state (inactive, hovered, pressed), the text in
 // the contrast colour of that fill, and the outline of the tone. Disabled buttons keep their
 // tone colours and are faded by the toolkit's disabled alpha.
@@ -52,16 +66,14 @@ Response button_in_tone(ButtonTone tone, bool enabled, const ButtonOptions& butt
     const theme::FillVisuals visuals = theme::fill_visuals(fill, tone_outline(tone));
     const ImGuiStyle& style = ImGui::GetStyle();
     const std::string_view caption = visible_label(button.text);
-    // A caption wider than the room left on the line is shortened to it, whole on hover.
-    const float room = ellipsis::room() - style.FramePadding.x * 2.0f;
     const bool icon_only = kind == WidgetKind::IconButton && button.small;
-    const std::string shortened = button.size.x > 0.0f || icon_only
-                                      ? std::string(caption)
-                                      : ellipsis::fitted(caption, std::max(room, 0.0f));
+    float pad_x = style.FramePadding.x;
+    const std::string shortened =
+        button.size.x > 0.0f || icon_only ? std::string(caption) : fitted_caption(caption, pad_x);
     const std::string_view shown = shortened;
     const ImVec2 text = ImGui::CalcTextSize(shown.data(), shown.data() + shown.size());
     const float pad_y = button.small ? 0.0f : style.FramePadding.y;
-    const ImVec2 size(button.size.x > 0.0f ? button.size.x : text.x + style.FramePadding.x * 2.0f,
+    const ImVec2 size(button.size.x > 0.0f ? button.size.x : text.x + pad_x * 2.0f,
                       button.size.y > 0.0f ? button.size.y : text.y + pad_y * 2.0f);
     if (!enabled) ImGui::BeginDisabled();
     const bool clicked = ImGui::InvisibleButton(button.text.c_str(), size);
@@ -121,15 +133,14 @@ Response pill(bool selected, const std::string& label, Vec2 size) {
     const ImGuiStyle& style = ImGui::GetStyle();
     // Without a size of its own, a caption wider than the room left on the line is shortened.
     const bool sized = size.x > 0.0f && size.y > 0.0f;
+    float pad_x = style.FramePadding.x;
     const std::string fitted =
-        sized ? std::string(visible_label(label))
-              : ellipsis::fitted(visible_label(label),
-                                 std::max(ellipsis::room() - style.FramePadding.x * 2.0f, 0.0f));
+        sized ? std::string(visible_label(label)) : fitted_caption(visible_label(label), pad_x);
     const std::string_view shown = fitted;
     const ImVec2 text = ImGui::CalcTextSize(shown.data(), shown.data() + shown.size());
     ImVec2 wanted(size.x, size.y);
     if (wanted.x <= 0.0f || wanted.y <= 0.0f)
-        wanted = ImVec2(text.x + style.FramePadding.x * 2.0f, text.y + style.FramePadding.y * 2.0f);
+        wanted = ImVec2(text.x + pad_x * 2.0f, text.y + style.FramePadding.y * 2.0f);
     const bool clicked = ImGui::InvisibleButton(label.c_str(), wanted);
     const bool hovered = ImGui::IsItemHovered();
     const bool held = ImGui::IsItemActive();
