@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace qv::gui::ellipsis {
 namespace {
@@ -75,17 +76,49 @@ std::string combo_preview(std::string_view text, float combo_width) {
     return shortened(text, combo_width - ImGui::GetFrameHeight() - 2.0f * style.FramePadding.x);
 }
 
-bool wrapped(std::string_view text) {
-    const float width = room();
+std::optional<std::string> wrapped_lines(std::string_view text, float width) {
+    // Unrounded widths, as the toolkit sums them when it wraps.
+    const ImFont* font = ImGui::GetFont();
+    auto raw_width = [&](std::string_view piece) {
+        return font
+            ->CalcTextSizeA(ImGui::GetFontSize(), FLT_MAX, 0.0f, piece.data(), piece.data() + piece.size())
+            .x;
+    };
+    std::string out;
+    out.reserve(text.size() + 8);
+    float line = 0.0f;
+    const float blank = raw_width(" ");
     std::size_t start = 0;
-    while (start < text.size()) {
+    while (start <= text.size()) {
         const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
-        if (width_of(text.substr(start, end - start)) > width) return ellipsis::text(text, width);
+        const std::string_view word = text.substr(start, end - start);
+        const float w = raw_width(word);
+        if (w > width) return std::nullopt;
+        if (!word.empty()) {
+            if (line > 0.0f && line + blank + w > width) {
+                out += '\n';
+                line = 0.0f;
+            } else if (line > 0.0f) {
+                out += ' ';
+                line += blank;
+            }
+            out += word;
+            line += w;
+        }
+        if (end < text.size() && text[end] == '\n') {
+            out += '\n';
+            line = 0.0f;
+        }
         start = end + 1;
     }
-    ImGui::PushTextWrapPos(0.0f);
-    ImGui::TextUnformatted(text.data(), text.data() + text.size());
-    ImGui::PopTextWrapPos();
+    return out;
+}
+
+bool wrapped(std::string_view text) {
+    const float width = room();
+    const std::optional<std::string> lines = wrapped_lines(text, width);
+    if (!lines) return ellipsis::text(text, width);
+    ImGui::TextUnformatted(lines->data(), lines->data() + lines->size());
     return false;
 }
 

@@ -2,6 +2,7 @@
 // Texts shortened to a width (UI library): a long text in a fixed-width place ends in "…" and
 // shows the whole text on hover. Measured in the current font.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,8 +23,14 @@ float room();
 // whole text shows as hover text when it was shortened. Returns whether it was shortened.
 bool text(std::string_view text, float width = 0.0f);
 
-// The text wrapped at the content region's right edge, between words; when one of its words is
-// wider than the region, on one line shortened to it instead. Returns whether it was shortened.
+// The text broken into lines at most `width` wide, between words only (at blanks, which are
+// dropped there; its own line breaks kept); nothing when one of its words is wider than that.
+std::optional<std::string> wrapped_lines(std::string_view text, float width);
+
+// The text wrapped at the content region's right edge, between words only (the toolkit's own
+// wrapping also breaks after a full stop or comma, inside a number such as "7.000"); when one of
+// its words is wider than the region, on one line shortened to it instead. Returns whether it
+// was shortened.
 bool wrapped(std::string_view text);
 
 // The whole text as hover text of the last item when `shown` differs from it.

@@ -1,11 +1,16 @@
 #include "support/harness.hpp"
 
+#include "gui/shell/ellipsis_ui.hpp"
 #include "gui/shell/layout_ui.hpp"
 #include "gui/shell/widgets.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
 #include <imgui_internal.h>
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace qv::gui::testing {
 namespace {
@@ -129,6 +134,25 @@ TEST(LayoutUiTest, GridStacksItsLabelsAboveTheValuesWhenNarrow) {
             EXPECT_LT(v2.min.y - v1.max.y, ImGui::GetTextLineHeight());
         }
     }
+}
+
+// Wrapped texts break between words only, never after the full stop inside a number.
+TEST(LayoutUiTest, WrappedTextsBreakBetweenWordsOnly) {
+    UiHarness ui;
+    std::vector<std::optional<std::string>> got;
+    const auto width = [](const char* s) { return ImGui::CalcTextSize(s).x; };
+    ui.set_ui([&] {
+        got = {
+            ellipsis::wrapped_lines("L = 7.000 m", width("7.000 m") + 1.0f),  // "L = 7." fits too
+            ellipsis::wrapped_lines("L = 7.000 m", width("L = 7.000 m") + 1.0f),
+            ellipsis::wrapped_lines("two\nlines  here", width("lines here") + 1.0f),
+            ellipsis::wrapped_lines("a Timoshenko beam", width("Timoshenko") - 1.0f),
+        };
+    });
+    ui.run_frames(1);
+    const std::vector<std::optional<std::string>> expected = {"L =\n7.000 m", "L = 7.000 m",
+                                                              "two\nlines here", std::nullopt};
+    EXPECT_EQ(got, expected);
 }
 
 }  // namespace
