@@ -103,12 +103,13 @@ CanvasResponse run_canvas_frame(std::shared_ptr<Painter> painter_ptr, ViewState&
     // 12, 13: grid, axes, grid-origin marker.
     if (view.show_grid) paint_grid(painter, view, rect, palette.grid_minor, palette.grid);
     paint_axes(painter, transform, palette);
-    // Value labels of the results keep clear of the axes and of the labels drawn before them;
-    // the boxes are kept only when there are such labels.
+    // Value labels of the results and of nodal loads keep clear of the axes and of the labels
+    // drawn before them; the boxes are kept only when there are such labels.
     const auto* shown =
         context.displayed_result ? std::get_if<results::ShowResult>(context.displayed_result) : nullptr;
     const bool value_labels =
-        shown && shown->results && (shown->view.diagram_kind || shown->view.show_reactions);
+        (shown && shown->results && (shown->view.diagram_kind || shown->view.show_reactions)) ||
+        (context.load_case && has_nodal_loads(model, context.load_case->id));
     TakenBoxes taken_boxes;
     TakenBoxes* taken = value_labels ? &taken_boxes : nullptr;
     if (taken) take_axes(*taken, transform);
@@ -139,7 +140,7 @@ CanvasResponse run_canvas_frame(std::shared_ptr<Painter> painter_ptr, ViewState&
     // 17: loads.
     paint_loads(painter,
                 LoadsPaintInput{model, transform, palette, context.load_case, out.load_hover, units,
-                                context.nodal_load_display},
+                                context.nodal_load_display, taken},
                 points);
 
     // 18: the hint on an empty model, then the caption line.

@@ -88,6 +88,26 @@ bool LoadCulling::take_arrow(Vec2 from, Vec2 to, Color color, bool crowded) {
     return true;
 }
 
+bool LoadCulling::meets_label(Rect box) const {
+    if (!finite(box.min) || !finite(box.max)) return false;
+    const std::int32_t x0 = saturating_floor_i32(box.min.x / kLabelCellWidth);
+    const std::int32_t x1 = saturating_floor_i32(box.max.x / kLabelCellWidth);
+    const std::int32_t y0 = saturating_floor_i32(box.min.y / kLabelCellHeight);
+    const std::int32_t y1 = saturating_floor_i32(box.max.y / kLabelCellHeight);
+    if (static_cast<std::int64_t>(x1) - x0 + 1 > kMaxLabelCells ||
+        static_cast<std::int64_t>(y1) - y0 + 1 > kMaxLabelCells ||
+        (static_cast<std::int64_t>(x1) - x0 + 1) * (static_cast<std::int64_t>(y1) - y0 + 1) > kMaxLabelCells)
+        return false;
+    auto meets = [&](std::uint32_t i) {
+        const Rect& r = labels_[i];
+        return r.min.x < box.max.x && box.min.x < r.max.x && r.min.y < box.max.y && box.min.y < r.max.y;
+    };
+    for (std::int64_t x = x0; x <= x1; ++x)
+        for (std::int64_t y = y0; y <= y1; ++y)
+            if (label_cells_.any(cell(x, y), meets)) return true;
+    return false;
+}
+
 bool LoadCulling::take_label(Rect box) {
     if (!finite(box.min) || !finite(box.max)) return true;
     const std::int32_t x0 = saturating_floor_i32(box.min.x / kLabelCellWidth);

@@ -59,6 +59,8 @@ public:
     // Whether a label box is drawn: not when it overlaps a box taken before. A drawn box is
     // taken; a box with a non-finite corner is drawn and not taken.
     bool take_label(Rect box);
+    // Whether a label box overlaps one taken before.
+    bool meets_label(Rect box) const;
 
     // Queues an arrow (as `paint_arrow` draws it), an envelope line and a label box of a crowded
     // glyph.

@@ -18,12 +18,33 @@ Align label_align(Vec2 u) {
     return u.y > 0.0f ? Align{1, 0} : Align{1, 2};
 }
 
-void force_arrow(const CanvasPen& pen, Vec2 s, Vec2 g, const std::string& label, LoadCulling* culling) {
+// A nodal-load value label at `anchor`; one that meets a box of `taken` moves on along `away` in
+// 3 px steps (up to 42 px) to the first place clear of those boxes and of the load labels drawn
+// before, which would leave it out.
+void nodal_label(const CanvasPen& pen, Align align, const std::string& text, Vec2 anchor, Vec2 away,
+                 LoadCulling* culling, const TakenBoxes* taken) {
+    if (taken) {
+        const Rect box = label_box_rect(*pen.painter, align, text, anchor);
+        if (taken->overlaps(box)) {
+            for (float moved = 3.0f; moved <= 42.0f; moved += 3.0f) {
+                const Rect at{box.min + away * moved, box.max + away * moved};
+                if (!taken->overlaps(at) && !(culling && culling->meets_label(at))) {
+                    anchor = anchor + away * moved;
+                    break;
+                }
+            }
+        }
+    }
+    paint_load_label(pen, align, text, anchor, culling);
+}
+
+void force_arrow(const CanvasPen& pen, Vec2 s, Vec2 g, const std::string& label, LoadCulling* culling,
+                 const TakenBoxes* taken) {
     const Vec2 tail = s - g * 46.0f;
     const Vec2 head = s - g * 4.0f;
     if (!culling || culling->take_arrow(tail, head, pen.color, false)) paint_arrow(pen, tail, head);
     const Vec2 u = g * -1.0f;
-    paint_load_label(pen, label_align(u), label, tail + u * 3.0f, culling);
+    nodal_label(pen, label_align(u), label, tail + u * 3.0f, u, culling, taken);
 }
 
 }  // namespace
@@ -32,24 +53,33 @@ Color self_weight_color(const CanvasPalette& palette) {
     return theme::blend(palette.loads, palette.background, 0.45f);
 }
 
+bool has_nodal_loads(const Model& model, LoadCaseId load_case) {
+    for (const auto& [id, load] : model.nodal_loads())
+        if (load.load_case_id == load_case) return true;
+    return false;
+}
+
 void paint_nodal_load(const CanvasPen& pen, const NodalLoad& load, const DisplayUnits& units, bool components,
-                      Vec2 s, LoadCulling* culling) {
+                      Vec2 s, LoadCulling* culling, const TakenBoxes* taken) {
     auto force_text = [&](double value) { return units::format_fixed(units.force, 2, value); };
     if (components) {
         if (std::isfinite(load.fx) && std::abs(load.fx) > 0.0)
-            force_arrow(pen, s, {load.fx > 0.0 ? 1.0f : -1.0f, 0.0f}, force_text(std::abs(load.fx)), culling);
+            force_arrow(pen, s, {load.fx > 0.0 ? 1.0f : -1.0f, 0.0f}, force_text(std::abs(load.fx)), culling,
+                        taken);
         if (std::isfinite(load.fy) && std::abs(load.fy) > 0.0)
-            force_arrow(pen, s, {0.0f, load.fy > 0.0 ? -1.0f : 1.0f}, force_text(std::abs(load.fy)), culling);
+            force_arrow(pen, s, {0.0f, load.fy > 0.0 ? -1.0f : 1.0f}, force_text(std::abs(load.fy)), culling,
+                        taken);
     } else {
         const double f = std::hypot(load.fx, load.fy);
         if (std::isfinite(f) && f > 0.0)
             force_arrow(pen, s, {static_cast<float>(load.fx / f), static_cast<float>(-load.fy / f)},
-                        force_text(f), culling);
+                        force_text(f), culling, taken);
     }
     if (std::isfinite(load.mz) && load.mz != 0.0) {
         paint_moment_arc(pen, load.mz > 0.0, s);
-        paint_load_label(pen, {0, 2}, units::format_fixed(units.moment, 2, std::abs(load.mz)),
-                         {s.x + 22.0f, s.y - 18.0f}, culling);
+        // Along the direction of its offset from the node, where the node's label also sits.
+        nodal_label(pen, {0, 2}, units::format_fixed(units.moment, 2, std::abs(load.mz)),
+                    {s.x + 22.0f, s.y - 18.0f}, {0.7739f, -0.6332f}, culling, taken);
     }
 }
 
@@ -154,7 +184,7 @@ void paint_loads(Painter& painter, const LoadsPaintInput& in, const NodePoints& 
         if (!s || !nodal_cull.contains(*s)) continue;
         const bool hover = is_hovered(true, id.value);
         paint_nodal_load(hover ? hovered : normal, load, in.units, in.display == NodalLoadDisplay::Components,
-                         *s, culling_for(hover));
+                         *s, culling_for(hover), in.taken);
     }
 }
 

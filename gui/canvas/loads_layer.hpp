@@ -24,6 +24,9 @@ struct LoadsPaintInput {
     std::optional<LoadHit> hovered;       // Nodal: a nodal load id; otherwise a member load id
     const DisplayUnits& units;
     NodalLoadDisplay display = NodalLoadDisplay::Resultant;
+    // The node labels and axes drawn before (may be null): nodal-load value labels move on along
+    // their own direction clear of them.
+    const TakenBoxes* taken = nullptr;
 };
 
 // `points` are the node points of this frame.
@@ -31,9 +34,13 @@ void paint_loads(Painter& painter, const LoadsPaintInput& in, const NodePoints& 
 void paint_loads(Painter& painter, const LoadsPaintInput& in);
 
 // Force arrows ending 4 px short of the node at `s`, the moment arc and their value labels; with
-// `culling`, labels that meet one drawn before are left out.
+// `culling`, labels that meet one drawn before are left out. With `taken`, a value label that
+// would meet one of its boxes first moves on along its offset from the node (up to 42 px).
 void paint_nodal_load(const CanvasPen& pen, const NodalLoad& load, const DisplayUnits& units, bool components,
-                      Vec2 s, LoadCulling* culling = nullptr);
+                      Vec2 s, LoadCulling* culling = nullptr, const TakenBoxes* taken = nullptr);
+
+// Whether the model holds a nodal load of the case.
+bool has_nodal_loads(const Model& model, LoadCaseId load_case);
 
 // The self-weight pen colour: `loads` 45 % of the way to `background`, opaque.
 Color self_weight_color(const CanvasPalette& palette);

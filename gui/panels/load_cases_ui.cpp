@@ -7,6 +7,8 @@
 #include "gui/shell/unit_field.hpp"
 #include "gui/state/load_cases.hpp"
 
+#include "gui/shell/layout_ui.hpp"
+
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
@@ -43,7 +45,7 @@ Rect combo_rect() {
 
 // A check box reported to the UI recorder under its label.
 void checkbox(const std::string& label, bool& value) {
-    ImGui::Checkbox(label.c_str(), &value);
+    ellipsis::checkbox(label, &value);
     record_choice(label, value);
 }
 
@@ -110,12 +112,8 @@ void case_details(Model& model, const DisplayUnits& units, LoadCaseId id) {
     if (!found) return;
     const LoadCase stored = **found;
     LoadCase edited = stored;
-    if (ImGui::BeginTable("case_details", 2)) {
-        ImGui::TableNextRow();
-        ImGui::TableNextColumn();
-        ImGui::AlignTextToFramePadding();
-        ImGui::TextUnformatted(i18n::tr("load-cases-category").c_str());
-        ImGui::TableNextColumn();
+    if (layout::begin_grid("case_details", nullptr, true)) {
+        layout::grid_label(i18n::tr("load-cases-category"), {}, false);
         push_id(id.value);
         ImGui::SetNextItemWidth(-1.0f);
         const std::string shown = category_label(edited.category);
@@ -134,29 +132,22 @@ void case_details(Model& model, const DisplayUnits& units, LoadCaseId id) {
         }
         pop_id();
 
-        ImGui::TableNextRow();
-        ImGui::TableNextColumn();
-        ImGui::TableNextColumn();
+        layout::grid_label({}, {}, false);
         checkbox(i18n::tr("load-cases-active"), edited.active);
         hover_text(i18n::tr("load-cases-active-hint"));
 
-        ImGui::TableNextRow();
-        ImGui::TableNextColumn();
-        ImGui::TableNextColumn();
+        layout::grid_label({}, {}, false);
         checkbox(i18n::tr("load-cases-self-weight"), edited.include_self_weight);
         hover_text(i18n::tr("load-cases-self-weight-hint"));
 
-        ImGui::TableNextRow();
-        ImGui::TableNextColumn();
-        ImGui::AlignTextToFramePadding();
-        ImGui::TextUnformatted(i18n::tr("load-cases-sway").c_str());
         const std::string sway_hint = i18n::tr("load-cases-sway-hint");
+        layout::grid_label_cell(i18n::tr("load-cases-sway"));
         hover_text(sway_hint);
-        ImGui::TableNextColumn();
+        layout::grid_value_cell(false);
         ImGui::SetNextItemWidth(-1.0f);
         unit_field::unit_drag_value("sway", edited.sway_imperfection, units.rotation, 2);
         hover_text(sway_hint);
-        ImGui::EndTable();
+        layout::end_grid();
     }
     (void)commit_case_edit(model, stored, edited);
 }

@@ -159,7 +159,9 @@ void member_loads_section(Model& model, const DisplayUnits& units, ToolState& to
     std::optional<MemberLoadId> remove;
 
     if (listed.empty()) {
-        ImGui::TextDisabled("%s", i18n::tr("member-forces-no-loads").c_str());
+        ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+        ellipsis::text(i18n::tr("member-forces-no-loads"));
+        ImGui::PopStyleColor();
     }
     for (const MemberLoad& stored : listed) {
         MemberLoad copy = stored;
@@ -178,9 +180,7 @@ void member_loads_section(Model& model, const DisplayUnits& units, ToolState& to
                 member_load_form(copy.id, copy.kind, copy.coordinate_system, units, length);
                 if (!member_load::fits_on(copy.kind, length)) {
                     ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(UiPalette::for_ui().warning));
-                    ImGui::PushTextWrapPos(0.0f);
-                    ImGui::TextUnformatted(i18n::tr("tool-error-load-outside-member").c_str());
-                    ImGui::PopTextWrapPos();
+                    ellipsis::wrapped(i18n::tr("tool-error-load-outside-member"));
                     ImGui::PopStyleColor();
                 }
             }
@@ -237,9 +237,8 @@ void nodal_loads_section(Model& model, const DisplayUnits& units, std::optional<
                          NodeId node, Messages& messages) {
     const std::optional<LoadCaseId> load_case = load_cases::effective_current_case(model, chosen_case);
     const std::vector<NodalLoad> listed = listed_nodal_loads(model, node, load_case);
-    ImGui::TextUnformatted(
-        i18n::tr_args("load-editor-nodal-count", {{"count", static_cast<std::int64_t>(listed.size())}})
-            .c_str());
+    ellipsis::text(
+        i18n::tr_args("load-editor-nodal-count", {{"count", static_cast<std::int64_t>(listed.size())}}));
     if (!listed.empty()) tools::force_input_mode_toggle();
     std::optional<NodalLoadId> remove;
     for (const NodalLoad& stored : listed) {

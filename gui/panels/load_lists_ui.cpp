@@ -4,6 +4,7 @@
 #include "gui/panels/tree_sections.hpp"
 #include "gui/panels/tree_widgets_ui.hpp"
 #include "gui/shell/context_ui.hpp"
+#include "gui/shell/ellipsis_ui.hpp"
 #include "gui/shell/theme.hpp"
 #include "gui/shell/widgets.hpp"
 
@@ -66,7 +67,10 @@ void load_lists(Model& model, const DisplayUnits& units, Messages& messages) {
 
     const BulkActions bulk = bulk_actions(model, ticks);
     if (bulk.shown) {
-        if (ImGui::SmallButton(bulk.toggle_text.c_str())) toggle_all(ticks, model);
+        const std::string shown =
+            ellipsis::fitted(bulk.toggle_text, ellipsis::room() - 2.0f * ImGui::GetStyle().FramePadding.x);
+        if (ImGui::SmallButton((shown + "###toggle_all").c_str())) toggle_all(ticks, model);
+        ellipsis::hover_whole(bulk.toggle_text, shown);
         record_widget({bulk.toggle_text,
                        WidgetKind::Button,
                        last_item_rect(),

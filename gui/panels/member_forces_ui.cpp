@@ -6,6 +6,9 @@
 #include "gui/shell/unit_field.hpp"
 #include "gui/shell/widgets.hpp"
 
+#include "gui/shell/ellipsis_ui.hpp"
+#include "gui/shell/layout_ui.hpp"
+
 #include <imgui.h>
 
 #include <string>
@@ -16,9 +19,7 @@ namespace {
 
 void dimmed(std::string_view text) {
     ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
-    ImGui::PushTextWrapPos(0.0f);
-    ImGui::TextUnformatted(text.data(), text.data() + text.size());
-    ImGui::PopTextWrapPos();
+    ellipsis::wrapped(text);
     ImGui::PopStyleColor();
 }
 
@@ -52,7 +53,7 @@ std::string member_key(MemberId member) { return std::to_string(member.value); }
 void summary_table(const analysis::MemberDiagrams& diagrams, const DisplayUnits& units, MemberId member) {
     const std::string id = "member_internal_summary" + member_key(member);
     ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, ImVec2(3.0f, 1.5f));
-    if (ImGui::BeginTable(id.c_str(), 5, ImGuiTableFlags_SizingFixedFit)) {
+    if (layout::begin_wide_table(id, 5, ImGuiTableFlags_SizingFixedFit)) {
         for (const char* header :
              {"member-forces-col-qty", "member-forces-col-start", "member-forces-col-end",
               "member-forces-col-min", "member-forces-col-max"}) {
@@ -74,20 +75,20 @@ void summary_table(const analysis::MemberDiagrams& diagrams, const DisplayUnits&
             text(row.max);
             tooltip(row.max_at);
         }
-        ImGui::EndTable();
+        layout::end_wide_table();
     }
     ImGui::PopStyleVar();
 }
 
 double station_picks(double t, double length_m, LengthUnit unit) {
     ImGui::AlignTextToFramePadding();
-    text(i18n::tr("member-forces-station"));
+    ellipsis::text(i18n::tr("member-forces-station"));
     struct Pick {
         const char* label;
         double t;
     };
     for (const Pick pick : {Pick{"0", 0.0}, Pick{"L/2", 0.5}, Pick{"L", 1.0}}) {
-        ImGui::SameLine();
+        layout::same_row_if_fits(ImGui::CalcTextSize(pick.label).x + 2.0f * ImGui::GetStyle().FramePadding.x);
         if (small_button(pick.label)) t = pick.t;
     }
     const double length_display = display_length(length_m, unit);
@@ -112,9 +113,9 @@ void value_row(std::string_view name, std::string_view value) {
 void station_values(const MemberStationResult& station, const DisplayUnits& units, MemberId member) {
     const std::string id = "member_station_values" + member_key(member);
     ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, ImVec2(5.0f, 1.5f));
-    if (ImGui::BeginTable(id.c_str(), 2, ImGuiTableFlags_SizingFixedFit)) {
+    if (layout::begin_wide_table(id, 2, ImGuiTableFlags_SizingFixedFit)) {
         for (const ValueRow& row : station_rows(station, units)) value_row(row.name, row.value);
-        ImGui::EndTable();
+        layout::end_wide_table();
     }
     ImGui::PopStyleVar();
 }

@@ -56,7 +56,10 @@ bool section_header(const SectionHeader& header) {
     draw->AddText(pos, icon_color ? u32(*icon_color) : text_color, glyph.c_str());
     pos.x += ImGui::CalcTextSize(glyph.c_str()).x;
     const std::string title = header_title(header);
-    draw->AddText(pos, text_color, title.c_str());
+    const std::string shown = ellipsis::fitted(
+        title, std::min(max.x, ImGui::GetCurrentWindowRead()->ClipRect.Max.x) - style.FramePadding.x - pos.x);
+    draw->AddText(pos, text_color, shown.c_str());
+    ellipsis::hover_whole(title, shown);
 
     record(title, WidgetKind::Section, true, open);
     return open;
@@ -65,9 +68,7 @@ bool section_header(const SectionHeader& header) {
 void empty_label(std::string_view text) {
     ImGui::PushFont(theme::font_for_size(11.0f));
     ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
-    ImGui::PushTextWrapPos(0.0f);
-    ImGui::TextUnformatted(text.data(), text.data() + text.size());
-    ImGui::PopTextWrapPos();
+    ellipsis::wrapped(text);
     ImGui::PopStyleColor();
     ImGui::PopFont();
 }

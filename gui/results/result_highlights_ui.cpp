@@ -4,8 +4,11 @@
 #include "gui/shell/fonts.hpp"
 #include "gui/shell/icons.hpp"
 #include "gui/shell/imgui_painter_ui.hpp"
+#include "gui/shell/layout_ui.hpp"
 #include "gui/shell/theme_ui.hpp"
 #include "gui/shell/widgets.hpp"
+
+#include "gui/shell/ellipsis_ui.hpp"
 
 #include <imgui.h>
 
@@ -22,9 +25,7 @@ void text(const std::string& s) { ImGui::TextUnformatted(s.c_str(), s.c_str() + 
 void wrapped(const std::string& s, bool small, bool weak) {
     if (small) ImGui::PushFont(theme::small_font());
     if (weak) ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
-    ImGui::PushTextWrapPos(0.0f);
-    text(s);
-    ImGui::PopTextWrapPos();
+    ellipsis::wrapped(s);
     if (weak) ImGui::PopStyleColor();
     if (small) ImGui::PopFont();
 }
@@ -53,7 +54,7 @@ std::optional<analysis::AnalysisTarget> show(const analysis::CaseResults& displa
                                              ResultsViewSettings& results_view, CaptionCache& cache) {
     const BodyView view = body_view(displayed, model, units, all, deck, pinned, cache);
     BodyClicks clicks;
-    text(view.title);
+    ellipsis::text(view.title);
     value_label(view.value_text);
     wrapped(view.location_text, false, true);
     if (view.governing) {
@@ -67,10 +68,11 @@ std::optional<analysis::AnalysisTarget> show(const analysis::CaseResults& displa
         }
     }
     ImGui::Dummy({0.0f, 2.0f});
+    // The row wraps in a narrow panel.
     clicks.previous = widgets::icon_button(Icon::ArrowLeft, view.previous_hint).clicked;
-    ImGui::SameLine();
+    layout::same_row_if_fits(layout::button_width(icons::glyph_text(Icon::ArrowRight)));
     clicks.next = widgets::icon_button(Icon::ArrowRight, view.next_hint).clicked;
-    ImGui::SameLine();
+    layout::same_row_if_fits(kDotsSize.x);
     const float row = ImGui::GetFrameHeight();
     const ImVec2 at = ImGui::GetCursorScreenPos();
     ImGui::Dummy({kDotsSize.x, row});
@@ -79,8 +81,9 @@ std::optional<analysis::AnalysisTarget> show(const analysis::CaseResults& displa
         ImGuiPainter painter(ImGui::GetWindowDrawList(), area);
         paint_dots(painter, {at.x, at.y + (row - kDotsSize.y) * 0.5f}, view.index, text_colour());
     }
-    ImGui::SameLine();
-    const Response pin = widgets::segment_button(view.pinned, icons::with_icon(Icon::Pin, view.pin_label));
+    const std::string pin_caption = icons::with_icon(Icon::Pin, view.pin_label);
+    layout::same_row_if_fits(layout::button_width(pin_caption));
+    const Response pin = widgets::segment_button(view.pinned, pin_caption);
     if (pin.hovered) ImGui::SetTooltip("%s", view.pin_hint.c_str());
     clicks.pin = pin.clicked;
     return apply_clicks(view, clicks, deck, pinned, results_view);

@@ -3,12 +3,15 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace qv::gui::ellipsis {
 namespace {
 
 constexpr std::string_view kEllipsis = "…";
+constexpr float kNarrowPadding = 3.0f;
 
 float width_of(std::string_view text) {
     return ImGui::CalcTextSize(text.data(), text.data() + text.size()).x;
@@ -39,6 +42,12 @@ std::string shortened(std::string_view text, float width) {
     return out;
 }
 
+std::string fitted(std::string_view text, float width) {
+    std::string shown = shortened(text, width);
+    if (shown == kEllipsis) shown.clear();
+    return shown;
+}
+
 void hover_whole(std::string_view whole, std::string_view shown) {
     if (whole == shown || !ImGui::IsItemHovered()) return;
     ImGui::BeginTooltip();
@@ -56,7 +65,7 @@ float room() {
 }
 
 bool text(std::string_view text, float width) {
-    const std::string shown = shortened(text, width > 0.0f ? width : room());
+    const std::string shown = fitted(text, width > 0.0f ? width : room());
     ImGui::TextUnformatted(shown.data(), shown.data() + shown.size());
     hover_whole(text, shown);
     return shown != text;
@@ -67,9 +76,76 @@ std::string combo_preview(std::string_view text, float combo_width) {
     return shortened(text, combo_width - ImGui::GetFrameHeight() - 2.0f * style.FramePadding.x);
 }
 
+std::optional<std::string> wrapped_lines(std::string_view text, float width) {
+    // Unrounded widths, as the toolkit sums them when it wraps.
+    const ImFont* font = ImGui::GetFont();
+    auto raw_width = [&](std::string_view piece) {
+        return font
+            ->CalcTextSizeA(ImGui::GetFontSize(), FLT_MAX, 0.0f, piece.data(), piece.data() + piece.size())
+            .x;
+    };
+    std::string out;
+    out.reserve(text.size() + 8);
+    float line = 0.0f;
+    const float blank = raw_width(" ");
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        const std::string_view word = text.substr(start, end - start);
+        const float w = raw_width(word);
+        if (w > width) return std::nullopt;
+        if (!word.empty()) {
+            if (line > 0.0f && line + blank + w > width) {
+                out += '\n';
+                line = 0.0f;
+            } else if (line > 0.0f) {
+                out += ' ';
+                line += blank;
+            }
+            out += word;
+            line += w;
+        }
+        if (end < text.size() && text[end] == '\n') {
+            out += '\n';
+            line = 0.0f;
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
+bool wrapped(std::string_view text) {
+    const float width = room();
+    const std::optional<std::string> lines = wrapped_lines(text, width);
+    if (!lines) return ellipsis::text(text, width);
+    ImGui::TextUnformatted(lines->data(), lines->data() + lines->size());
+    return false;
+}
+
+bool checkbox(std::string_view label, bool* value) {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const std::string shown = fitted(label, room() - ImGui::GetFrameHeight() - style.ItemInnerSpacing.x);
+    const std::string id = shown + "##" + std::string(label);
+    const bool clicked = ImGui::Checkbox(id.c_str(), value);
+    hover_whole(label, shown);
+    return clicked;
+}
+
 bool begin_combo(const char* id, const std::string& preview, int flags) {
-    const std::string shown = combo_preview(preview, ImGui::CalcItemWidth());
+    const float width = ImGui::CalcItemWidth();
+    std::string shown = combo_preview(preview, width);
+    // Too narrow for any of the preview beside the arrow: the box drops its arrow and most of
+    // its padding.
+    const bool narrow = shown == kEllipsis && !preview.empty();
+    if (narrow) {
+        flags |= ImGuiComboFlags_NoArrowButton;
+        const ImVec2 padding = ImGui::GetStyle().FramePadding;
+        shown = fitted(preview, width - 2.0f * kNarrowPadding);
+        ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
+                            ImVec2(std::min(padding.x, kNarrowPadding), padding.y));
+    }
     const bool open = ImGui::BeginCombo(id, shown.c_str(), flags);
+    if (narrow) ImGui::PopStyleVar();
     if (!open) hover_whole(preview, shown);
     return open;
 }

@@ -39,10 +39,25 @@ bool option_window(std::string_view title, bool* open, F&& content) {
 }
 
 // A two-column grid: labels on the left, values on the right. `rows` calls grid_row for each.
-bool begin_grid(std::string_view id);
+// In a region too narrow for the widest label (as measured the frame before) beside a value
+// kMinValueWidth wide, the grid stacks instead: each label stands on a line of its own above its
+// value (shortened with "…" to the region, whole on hover) and the value takes the whole width.
+// `cell_padding`: the table's cell padding for the grid, when given; `equal_columns`: side by
+// side, the two columns share the width equally instead of the labels taking what they need.
+inline constexpr float kMinValueWidth = 96.0f;
+bool begin_grid(std::string_view id, const Vec2* cell_padding = nullptr, bool equal_columns = false);
 void end_grid();
-// Starts a row with its label and moves to the value column.
-void grid_label(std::string_view label);
+// Starts a row with its label (and hover text) and moves to the value cell; an empty label
+// leaves the label cell empty (a stacked grid gives it no line). Values fill their cell unless
+// `fill_value` is false.
+void grid_label(std::string_view label, std::string_view tooltip = {}, bool fill_value = true);
+// The same in two steps, for a label with its own hover text: the label, then the value cell.
+void grid_label_cell(std::string_view label);
+void grid_value_cell(bool fill_value = true);
+// Whether the innermost open grid stacks its labels above its values.
+bool grid_stacked();
+// Sets the next item's width to `width`, or to the room left on the line when that is less.
+void set_item_width(float width);
 template <class F>
 void grid(std::string_view id, F&& rows) {
     if (begin_grid(id)) {
@@ -55,6 +70,11 @@ void grid_row(std::string_view label, F&& value) {
     grid_label(label);
     value();
 }
+
+// A table that scrolls sideways when it is wider than the region (as measured the frame before):
+// its columns keep the width of their texts. Call end_wide_table only after true.
+bool begin_wide_table(std::string_view id, int columns, int flags);
+void end_wide_table();
 
 // Items in a row from the right edge of the content region towards the left: call `place`
 // with each item's width just before adding it.

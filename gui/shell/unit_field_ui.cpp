@@ -158,7 +158,12 @@ Response quantity_field(std::string_view id, double& value_si, const FieldFormat
                                    : held    ? ImGui::GetColorU32(ImGuiCol_FrameBgActive)
                                    : hovered ? ImGui::GetColorU32(ImGuiCol_FrameBgHovered)
                                              : ImGui::GetColorU32(ImGuiCol_FrameBg);
-                const std::string text = display_text(value_si, format);
+                // A box too narrow for the value with its unit shows the number alone and the
+                // whole text on hover.
+                const std::string whole = display_text(value_si, format);
+                const std::string text =
+                    ImGui::CalcTextSize(whole.c_str()).x > width ? number_text(shown, format) : whole;
+                if (hovered && text != whole) ImGui::SetTooltip("%s", whole.c_str());
                 ImGui::RenderNavHighlight(bb, imgui_id);
                 ImGui::RenderFrame(bb.Min, bb.Max, fill, true, style.FrameRounding);
                 if (refused)

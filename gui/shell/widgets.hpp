@@ -81,6 +81,9 @@ Response delete_button(std::string_view tooltip);
 
 FooterClicks dialog_footer(const DialogFooter& footer);
 
+// A collapsing header's title shortened to the room beside its arrow on the current line.
+std::string shortened_header(std::string_view title);
+
 // A framed collapsible section, open the first time; its open state is kept under `id`.
 bool section_frame_begin(std::string_view id, std::string_view title);
 void section_frame_end();

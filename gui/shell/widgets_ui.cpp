@@ -2,12 +2,14 @@
 
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"
+#include "gui/shell/ellipsis_ui.hpp"
 #include "gui/shell/imgui_painter_ui.hpp"
 #include "gui/shell/theme_ui.hpp"
 
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <string>
 
 namespace qv::gui {
@@ -40,6 +42,20 @@ void record(std::string_view label, WidgetKind kind, const Response& r, bool ena
                    std::string(hover_text)});
 }
 
+// A caption shortened to the room left on the line beside its padding `pad_x`; when not even a
+// letter fits, with the padding cut to 3 points, and whole when that does not help either (the
+// row has to make room then).
+std::string fitted_caption(std::string_view caption, float& pad_x) {
+    const float room = ellipsis::room();
+    std::string shown = ellipsis::fitted(caption, std::max(room - pad_x * 2.0f, 0.0f));
+    if (!shown.empty()) return shown;
+    const float narrow = std::min(pad_x, 3.0f);
+    shown = ellipsis::fitted(caption, std::max(room - narrow * 2.0f, 0.0f));
+    if (shown.empty()) return std::string(caption);
+    pad_x = narrow;
+    return shown;
+}
+
 // A button drawn on one fill: the fill of its state (inactive, hovered, pressed), the text in
 // the contrast colour of that fill, and the outline of the tone. Disabled buttons keep their
 // tone colours and are faded by the toolkit's disabled alpha.
@@ -49,10 +65,15 @@ Response button_in_tone(ButtonTone tone, bool enabled, const ButtonOptions& butt
     const Color fill = tone_fill(tone, palette);
     const theme::FillVisuals visuals = theme::fill_visuals(fill, tone_outline(tone));
     const ImGuiStyle& style = ImGui::GetStyle();
-    const std::string_view shown = visible_label(button.text);
+    const std::string_view caption = visible_label(button.text);
+    const bool icon_only = kind == WidgetKind::IconButton && button.small;
+    float pad_x = style.FramePadding.x;
+    const std::string shortened =
+        button.size.x > 0.0f || icon_only ? std::string(caption) : fitted_caption(caption, pad_x);
+    const std::string_view shown = shortened;
     const ImVec2 text = ImGui::CalcTextSize(shown.data(), shown.data() + shown.size());
     const float pad_y = button.small ? 0.0f : style.FramePadding.y;
-    const ImVec2 size(button.size.x > 0.0f ? button.size.x : text.x + style.FramePadding.x * 2.0f,
+    const ImVec2 size(button.size.x > 0.0f ? button.size.x : text.x + pad_x * 2.0f,
                       button.size.y > 0.0f ? button.size.y : text.y + pad_y * 2.0f);
     if (!enabled) ImGui::BeginDisabled();
     const bool clicked = ImGui::InvisibleButton(button.text.c_str(), size);
@@ -83,6 +104,7 @@ Response button_in_tone(ButtonTone tone, bool enabled, const ButtonOptions& butt
         list->AddText({min.x + (max.x - min.x - text.x) * 0.5f, min.y + (max.y - min.y - text.y) * 0.5f},
                       faded(text_color.value_or(state_text)), shown.data(), shown.data() + shown.size());
     const Response r = last_item(clicked && enabled);
+    if (shown != caption && button.tooltip.empty()) tooltip(caption);
     tooltip(button.tooltip);
     record(button.text, kind, r, enabled && !disabled_scope(), false, fill, visuals.border, button.tooltip);
     return r;
@@ -109,11 +131,16 @@ namespace {
 Response pill(bool selected, const std::string& label, Vec2 size) {
     const UiPalette palette = UiPalette::for_ui();
     const ImGuiStyle& style = ImGui::GetStyle();
-    const std::string_view shown = visible_label(label);
-    const ImVec2 text = ImGui::CalcTextSize(label.c_str(), nullptr, true);
+    // Without a size of its own, a caption wider than the room left on the line is shortened.
+    const bool sized = size.x > 0.0f && size.y > 0.0f;
+    float pad_x = style.FramePadding.x;
+    const std::string fitted =
+        sized ? std::string(visible_label(label)) : fitted_caption(visible_label(label), pad_x);
+    const std::string_view shown = fitted;
+    const ImVec2 text = ImGui::CalcTextSize(shown.data(), shown.data() + shown.size());
     ImVec2 wanted(size.x, size.y);
     if (wanted.x <= 0.0f || wanted.y <= 0.0f)
-        wanted = ImVec2(text.x + style.FramePadding.x * 2.0f, text.y + style.FramePadding.y * 2.0f);
+        wanted = ImVec2(text.x + pad_x * 2.0f, text.y + style.FramePadding.y * 2.0f);
     const bool clicked = ImGui::InvisibleButton(label.c_str(), wanted);
     const bool hovered = ImGui::IsItemHovered();
     const bool held = ImGui::IsItemActive();
@@ -137,7 +164,9 @@ Response pill(bool selected, const std::string& label, Vec2 size) {
     if (!shown.empty())
         list->AddText({min.x + (max.x - min.x - text.x) * 0.5f, min.y + (max.y - min.y - text.y) * 0.5f},
                       text_color, shown.data(), shown.data() + shown.size());
-    return last_item(clicked);
+    const Response r = last_item(clicked);
+    if (shown != visible_label(label)) ellipsis::hover_whole(visible_label(label), shown);
+    return r;
 }
 
 }  // namespace
@@ -252,6 +281,16 @@ std::vector<FrameScope>& frame_scopes() {
 
 }  // namespace
 
+std::string shortened_header(std::string_view title) {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    // The title starts beside the arrow and must end inside both the line and the clip rectangle.
+    const float left = ImGui::GetCursorScreenPos().x + ImGui::GetFontSize() + style.FramePadding.x * 3.0f;
+    const float right = std::min(ImGui::GetCursorScreenPos().x + ImGui::GetContentRegionAvail().x,
+                                 ImGui::GetCurrentWindowRead()->ClipRect.Max.x) -
+                        style.FramePadding.x;
+    return ellipsis::fitted(title, right - left);
+}
+
 bool section_frame_begin(std::string_view id, std::string_view title) {
     ImGuiWindow* window = ImGui::GetCurrentWindow();
     const ImVec2 start = ImGui::GetCursorScreenPos();
@@ -263,12 +302,14 @@ bool section_frame_begin(std::string_view id, std::string_view title) {
     window->ContentRegionRect.Max.x -= frame_margin;
     ImGui::BeginGroup();
     const std::string header(title);
+    const std::string shown = shortened_header(header);
     ImGui::PushStyleColor(ImGuiCol_Header, ImVec4(0, 0, 0, 0));
     const bool open = ImGui::TreeNodeEx("##section",
                                         ImGuiTreeNodeFlags_DefaultOpen | ImGuiTreeNodeFlags_NoTreePushOnOpen |
                                             ImGuiTreeNodeFlags_SpanAvailWidth | ImGuiTreeNodeFlags_Framed,
-                                        "%s", header.c_str());
+                                        "%s", shown.c_str());
     ImGui::PopStyleColor();
+    ellipsis::hover_whole(header, shown);
     Response r = last_item(ImGui::IsItemClicked());
     record(header, WidgetKind::Section, r, true, open, Color::transparent(), {0.0f, Color::transparent()},
            {});

@@ -22,14 +22,9 @@ constexpr float kPresetBoxWidth = 130.0f;
 constexpr std::string_view kCustomMemoryId = "quillvane_end_connection_custom";
 
 void row(std::string_view label, std::string_view hint = {}) {
-    ImGui::TableNextRow();
-    ImGui::TableNextColumn();
-    if (!label.empty()) {
-        ImGui::AlignTextToFramePadding();
-        ImGui::TextUnformatted(label.data(), label.data() + label.size());
-        tools::item_hint(hint);
-    }
-    ImGui::TableNextColumn();
+    layout::grid_label_cell(label);
+    if (!label.empty()) tools::item_hint(hint);
+    layout::grid_value_cell(false);
 }
 
 void record(std::string_view label, WidgetKind kind, bool selected, std::string_view hint = {}) {
@@ -74,9 +69,7 @@ bool block(std::string_view key, EndReleases& flags, std::string_view start_capt
         row({});
         const std::string text = mechanism_text(*why);
         ImGui::PushStyleColor(ImGuiCol_Text, to_imvec4(mechanism_color(theme::is_dark())));
-        ImGui::PushTextWrapPos(0.0f);  // wraps at the cell's edge in a narrow panel
-        ImGui::TextUnformatted(text.c_str());
-        ImGui::PopTextWrapPos();
+        ellipsis::wrapped(text);  // wraps at the cell's edge in a narrow panel
         ImGui::PopStyleColor();
     }
     ImGui::PopID();
@@ -112,7 +105,7 @@ void end_row(std::string_view key, int end_index, EndRelease& end) {
 
     const std::string combo_id = "##end_connection" + std::to_string(end_index);
     const std::string closed = preset_label(shown);
-    ImGui::SetNextItemWidth(kPresetBoxWidth);
+    layout::set_item_width(kPresetBoxWidth);
     ConnectionPreset chosen = shown;
     const bool open = ellipsis::begin_combo(combo_id.c_str(), closed.c_str());
     record(closed, WidgetKind::Menu, open);

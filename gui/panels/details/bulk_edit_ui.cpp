@@ -3,6 +3,7 @@
 #include "gui/i18n/i18n.hpp"
 #include "gui/panels/details/bulk_edit.hpp"
 #include "gui/panels/details/sections_ui.hpp"
+#include "gui/shell/ellipsis_ui.hpp"
 #include "gui/shell/layout_ui.hpp"
 #include "gui/shell/unit_field.hpp"
 #include "gui/shell/widgets.hpp"
@@ -77,7 +78,7 @@ void bulk_member_rows(Model& model, const DisplayUnits& units, std::span<const M
             const std::string bow_hint = i18n::tr("inspector-bow-hint");
             row_label(i18n::tr("inspector-bow"), bow_hint);
             double bow = common.bow.same.value_or(0.0);
-            ImGui::SetNextItemWidth(kBoxWidth);
+            layout::set_item_width(kBoxWidth);
             if (unit_field::unit_drag_value("bulk_bow", bow, units.displacement, 1).changed) edits.bow = bow;
             hover_text(bow_hint);
             if (common.bow.is_mixed()) {
@@ -106,7 +107,7 @@ void bulk_support_row(Model& model, std::span<const NodeId> nodes) {
     if (existing.empty()) return;
     const BulkValue<std::optional<Support>> common = common_support(model, existing);
     ImGui::AlignTextToFramePadding();
-    ImGui::TextUnformatted(i18n::tr_args("inspector-bulk-nodes", {{"count", existing.size()}}).c_str());
+    ellipsis::text(i18n::tr_args("inspector-bulk-nodes", {{"count", existing.size()}}));
     ImGui::SameLine();
     std::optional<BulkSupportPreset> picked;
     if (begin_choice_box("bulk_support", bulk_support_text(common), kBoxWidth)) {

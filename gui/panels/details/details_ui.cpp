@@ -13,6 +13,8 @@
 #include "gui/state/load_cases.hpp"
 #include "gui/tools/reshape.hpp"
 
+#include "gui/shell/ellipsis_ui.hpp"
+
 #include <imgui.h>
 
 namespace qv::gui::panels::inspector {
@@ -26,9 +28,7 @@ std::optional<LoadCaseId> effective_case(const InspectorInputs& in) {
 void colored_wrapped(const std::string& text, Color color) {
     const Color::Unmultiplied c = color.unmultiplied();
     ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(c.r, c.g, c.b, c.a));
-    ImGui::PushTextWrapPos(0.0f);
-    ImGui::TextUnformatted(text.c_str());
-    ImGui::PopTextWrapPos();
+    ellipsis::wrapped(text);
     ImGui::PopStyleColor();
 }
 
@@ -87,14 +87,8 @@ bool member_host(InspectorInputs& in, MemberId id) {
         member_sections(in.stage, in.model, id, in.case_results != nullptr);
 
     strong_text(header.title);
-    if (header.id_suffix) {
-        ImGui::SameLine();
-        small_weak_text(*header.id_suffix);
-    }
-    ImGui::SameLine();
-    ImGui::PushTextWrapPos(0.0f);
-    small_weak_text(header.details);
-    ImGui::PopTextWrapPos();
+    if (header.id_suffix) small_weak_beside(*header.id_suffix);
+    small_weak_beside(header.details, true);
     ImGui::Dummy({0.0f, 4.0f});
 
     if (object_section(sections[0], id.value)) {
@@ -130,7 +124,7 @@ bool show(InspectorInputs& in, const std::vector<SelectionItem>& selected) {
     bool solve = false;
     if (selected.empty()) {
         ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
-        ImGui::TextUnformatted(i18n::tr("inspector-nothing-selected").c_str());
+        ellipsis::text(i18n::tr("inspector-nothing-selected"));
         ImGui::PopStyleColor();
         return false;
     }

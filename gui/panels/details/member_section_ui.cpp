@@ -2,6 +2,7 @@
 #include "gui/panels/details/member_section.hpp"
 #include "gui/panels/details/sections_ui.hpp"
 #include "gui/shell/context_ui.hpp"
+#include "gui/shell/ellipsis_ui.hpp"
 #include "gui/shell/layout_ui.hpp"
 #include "gui/shell/unit_field.hpp"
 #include "gui/tools/end_connections_ui.hpp"
@@ -41,10 +42,12 @@ void theory_choice(BeamTheory& theory) {
     bool first = true;
     for (const Entry& entry : entries) {
         const std::string text = i18n::tr(entry.text);
-        const std::string label = text + "##theory";
-        const ImVec2 size = ImGui::CalcTextSize(text.c_str());
-        if (!first) layout::same_row_if_fits(size.x);
+        if (!first) layout::same_row_if_fits(ImGui::CalcTextSize(text.c_str()).x);
         first = false;
+        // Shortened to a narrow cell; the hint names the theory in full.
+        const std::string shown = ellipsis::fitted(text, ellipsis::room());
+        const std::string label = shown + "##theory" + text;
+        const ImVec2 size = ImGui::CalcTextSize(shown.c_str());
         const bool selected = theory == entry.theory;
         if (ImGui::Selectable(label.c_str(), selected, 0, size)) theory = entry.theory;
         record_choice(text, selected);
@@ -88,7 +91,7 @@ void member_section(const Model& model, const DisplayUnits& units, Member& copy)
         theory_choice(copy.theory);
         const std::string bow_hint = i18n::tr("inspector-bow-hint");
         row_label(i18n::tr("inspector-bow"), bow_hint);
-        ImGui::SetNextItemWidth(kBoxWidth);
+        layout::set_item_width(kBoxWidth);
         unit_field::unit_drag_value("bow", copy.bow_imperfection, units.displacement, 1);
         hover_text(bow_hint);
     }

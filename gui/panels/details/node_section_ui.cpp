@@ -1,6 +1,7 @@
 #include "gui/i18n/i18n.hpp"
 #include "gui/panels/details/node_section.hpp"
 #include "gui/panels/details/sections_ui.hpp"
+#include "gui/shell/ellipsis_ui.hpp"
 #include "gui/shell/unit_field.hpp"
 #include "gui/shell/widgets.hpp"
 
@@ -12,14 +13,8 @@ namespace qv::gui::panels::inspector {
 
 void node_header(const NodeHeader& header) {
     strong_text(header.title);
-    if (header.id_suffix) {
-        ImGui::SameLine();
-        small_weak_text(*header.id_suffix);
-    }
-    if (header.support) {
-        ImGui::SameLine();
-        small_weak_text(*header.support);
-    }
+    if (header.id_suffix) small_weak_beside(*header.id_suffix);
+    if (header.support) small_weak_beside(*header.support);
 }
 
 namespace {
@@ -64,7 +59,7 @@ void coordinates(const Node& node, LengthUnit length, CoordinateEdits& edits, co
 
 std::optional<MemberId> joint_row(const Model& model, NodeId node, std::optional<MemberId> current) {
     ImGui::AlignTextToFramePadding();
-    ImGui::TextUnformatted(i18n::tr("joint-title").c_str());
+    ellipsis::text(i18n::tr("joint-title"));
     hover_text(i18n::tr("joint-hint"));
     ImGui::SameLine();
     std::optional<MemberId> choice = current;

@@ -2,6 +2,8 @@
 #include "gui/panels/details/results_view.hpp"
 #include "gui/panels/details/sections_ui.hpp"
 #include "gui/shell/context_ui.hpp"
+#include "gui/shell/ellipsis_ui.hpp"
+#include "gui/shell/layout_ui.hpp"
 #include "gui/shell/unit_field.hpp"
 
 #include <imgui.h>
@@ -12,7 +14,7 @@ namespace {
 
 void source_row(ResultsViewSettings& view, const Model& model, const std::string& closed) {
     ImGui::AlignTextToFramePadding();
-    ImGui::TextUnformatted(i18n::tr("results-show").c_str());
+    ellipsis::text(i18n::tr("results-show"));
     ImGui::SameLine();
     if (panels::inspector::begin_choice_box("result_source", closed, -FLT_MIN)) {
         const std::vector<SourceChoice> list = source_list(view, model);
@@ -26,11 +28,12 @@ void source_row(ResultsViewSettings& view, const Model& model, const std::string
 void deformation_row(ResultsViewSettings& view, std::optional<double> auto_scale) {
     bool automatic = !view.manual_deformation_scale;
     const std::string label = i18n::tr("results-auto-scale");
-    if (ImGui::Checkbox(label.c_str(), &automatic)) set_automatic(view, automatic, auto_scale);
+    if (ellipsis::checkbox(label, &automatic)) set_automatic(view, automatic, auto_scale);
     record_choice(label, automatic);
     ImGui::SameLine();
     if (!view.manual_deformation_scale) {
-        ImGui::TextUnformatted(automatic_text(auto_scale).c_str());
+        layout::same_row_if_fits(ImGui::CalcTextSize(automatic_text(auto_scale).c_str()).x);
+        ellipsis::text(automatic_text(auto_scale));
         return;
     }
     ImGui::TextUnformatted(i18n::tr("results-deformation-manual").c_str());
@@ -68,9 +71,7 @@ void controls(ResultsViewSettings& view, std::optional<double> auto_scale, const
         ImGui::TextUnformatted(label.c_str());
     }
     deformation_row(view, auto_scale);
-    ImGui::PushTextWrapPos(0.0f);
-    panels::inspector::small_weak_text(i18n::tr("results-diagram-note"));
-    ImGui::PopTextWrapPos();
+    panels::inspector::small_weak_text(i18n::tr("results-diagram-note"), true);
 }
 
 }  // namespace qv::gui::results_view

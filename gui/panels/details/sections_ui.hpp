@@ -34,9 +34,13 @@ void row_label(std::string_view text, std::string_view tooltip = {});
 // A collapsing section remembered under its salt and the object's id; the default applies only
 // the first time. Returns whether it is open.
 bool object_section(const SectionHeader& header, std::uint64_t id);
-// Strong 14-point text, then small weak text on the same line.
+// Strong 14-point text, and small weak text, each shortened to the room left on the line (or
+// the weak text wrapped between words when `wrap`).
 void strong_text(std::string_view text);
-void small_weak_text(std::string_view text);
+void small_weak_text(std::string_view text, bool wrap = false);
+// Small weak text beside the last item when it fits there (its longest word, when `wrap`), else
+// on a line of its own.
+void small_weak_beside(std::string_view text, bool wrap = false);
 // A drop-down recorded under its closed text; returns whether its list is open (then call
 // end_choice_box).
 bool begin_choice_box(std::string_view id, const std::string& closed, float width);

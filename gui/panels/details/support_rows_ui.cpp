@@ -1,6 +1,9 @@
 #include "gui/i18n/i18n.hpp"
 #include "gui/panels/details/sections_ui.hpp"
 #include "gui/panels/details/support_rows.hpp"
+#include "gui/shell/ellipsis_ui.hpp"
+#include "gui/shell/layout_ui.hpp"
+#include "gui/shell/theme_ui.hpp"
 #include "gui/shell/unit_field.hpp"
 #include "gui/shell/widgets.hpp"
 
@@ -75,8 +78,13 @@ bool angle_rows(const Model& model, NodeId node, double& angle) {
     row_label({});
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(3.0f, ImGui::GetStyle().ItemSpacing.y));
     for (std::size_t k = 0; k < kQuickAngles.size(); ++k) {
-        if (k > 0) ImGui::SameLine();
         const int degrees = kQuickAngles[k];
+        if (k > 0) {
+            ImGui::PushFont(theme::small_font());
+            const float width = ImGui::CalcTextSize(quick_angle_label(degrees).c_str()).x;
+            ImGui::PopFont();
+            layout::same_row_if_fits(width);
+        }
         if (small_choice(quick_angle_label(degrees), quick_angle_selected(angle, degrees))) {
             angle = static_cast<double>(degrees) * kDegree;
             changed = true;
@@ -128,7 +136,7 @@ void springs_and_settlement(bool& springs_changed, NodeId node, Support& copy, M
     const Support stored = *model.support_at(node);
     const SupportDisplacement before = settlement_of(stored_case, node);
     SupportDisplacement values = before;
-    ImGui::TextUnformatted(i18n::tr_args("inspector-settlement", {{"case", stored_case.name}}).c_str());
+    ellipsis::text(i18n::tr_args("inspector-settlement", {{"case", stored_case.name}}));
     hover_text(i18n::tr("inspector-settlement-hint"));
     if (begin_props_grid("settlement", node.value)) {
         row_label("\u0394x");

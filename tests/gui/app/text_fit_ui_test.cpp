@@ -9,6 +9,7 @@
 #include "gui/app/app_ui.hpp"
 #include "gui/app/document_actions.hpp"
 #include "gui/app/exports.hpp"
+#include "gui/app/frame.hpp"
 #include "gui/editors/editor_windows.hpp"
 #include "gui/platform/frame_settling.hpp"
 #include "gui/shell/ellipsis_ui.hpp"
@@ -166,13 +167,16 @@ const RecordedWidget* first_tree_row(const UiHarness& ui) {
 class TextFit : public testing::AppTest {
 protected:
     // The faults of each scene, with where they were seen.
-    std::map<std::string, std::set<std::string>> check(i18n::Language language, Vec2 display) {
+    // `side_width`: both side panels at that width, or their default widths when 0.
+    std::map<std::string, std::set<std::string>> check(i18n::Language language, Vec2 display,
+                                                       float side_width = 0.0f) {
         std::map<std::string, std::set<std::string>> faults;
         const testing::WordList words(language);
         UiHarness ui({.display = display});
         testing::FakeWindow window;
         AppState state = AppState::create(options());
         state.settings.language = language;
+        if (side_width > 0.0f) state.panels.tree_width = state.panels.inspector_width = side_width;
         document_actions::run_file_command(state, PendingAction::OpenExample, window);
         ui.move_pointer({-100.0f, -100.0f});
         ui.set_ui([&] { run_frame(state, window, false); });
@@ -271,13 +275,15 @@ TEST(TextFitCheck, FindsCutTextsAndWrapsInsideWords) {
              ImGui::Button("WWWWWWWWWWWW");
          },
          testing::TextFault::Kind::Cut},
-        {"a combo box with room for the ellipsis only",
+        {"a text shortened to the ellipsis alone", [] { ImGui::TextUnformatted("…"); },
+         testing::TextFault::Kind::NothingLeft},
+        {"a combo box too narrow for its value beside the arrow drops the arrow",
          [] {
              ImGui::SetNextItemWidth(ImGui::GetFrameHeight() + 2.0f * ImGui::GetStyle().FramePadding.x +
                                      ImGui::CalcTextSize("…").x + 1.0f);
              if (ellipsis::begin_combo("##section", "HEB 300")) ImGui::EndCombo();
          },
-         testing::TextFault::Kind::NothingLeft},
+         std::nullopt},
         {"a combo box showing the start of its value",
          [] {
              ImGui::SetNextItemWidth(70.0f);
@@ -308,14 +314,17 @@ TEST(TextFitCheck, FindsCutTextsAndWrapsInsideWords) {
 
 TEST_F(TextFit, EveryTextFitsInEveryLanguage) {
     // The smallest window and the default one, each also as tall as a long inspector: only what
-    // is in view is drawn.
+    // is in view is drawn. The side panels at their default widths and at their smallest.
     const Vec2 sizes[] = {{800.0f, 500.0f}, {1280.0f, 800.0f}, {800.0f, 2400.0f}, {1280.0f, 2400.0f}};
+    const float side_widths[] = {0.0f, kMinSideWidth};
     for (const i18n::Language language : i18n::kLanguages) {
-        for (const Vec2 size : sizes) {
-            const auto faults = check(language, size);
-            EXPECT_TRUE(faults.empty())
-                << i18n::code(language) << " at " << size.x << " × " << size.y << ":\n"
-                << report(faults);
+        for (const float side : side_widths) {
+            for (const Vec2 size : sizes) {
+                const auto faults = check(language, size, side);
+                EXPECT_TRUE(faults.empty()) << i18n::code(language) << " at " << size.x << " × " << size.y
+                                            << (side > 0.0f ? ", side panels at their smallest" : "") << ":\n"
+                                            << report(faults);
+            }
         }
     }
 }

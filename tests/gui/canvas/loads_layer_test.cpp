@@ -131,6 +131,50 @@ TEST(LoadsLayer, NodalLoadResultantAndComponents) {
     EXPECT_EQ(all[1].style.color, palette.hover);
 }
 
+TEST(LoadsLayer, NodalLoadLabelsMoveOnAlongTheirOffsetClearOfNodeLabels) {
+    // Each value label with a taken box where it would go (as a node label there): it moves on
+    // along its own offset from the node until it is clear; with nothing taken it stays put.
+    const DisplayUnits units;
+    const Vec2 s{300.0f, 300.0f};
+    NodalLoad moment;
+    moment.mz = 1500.0;
+    NodalLoad down;
+    down.fy = -2000.0;
+    NodalLoad sideways;
+    sideways.fx = 2000.0;
+    const struct {
+        const char* name;
+        NodalLoad load;
+        Vec2 away;  // the label's offset direction
+    } cases[] = {
+        {"moment", moment, {0.7739f, -0.6332f}},
+        {"force from above", down, {0.0f, -1.0f}},
+        {"force from the left", sideways, {-1.0f, 0.0f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingPainter painter;
+        const CanvasPen pen{&painter, palette.loads, palette.label_background};
+        paint_nodal_load(pen, c.load, units, true, s);
+        const paint::Text free = painter.calls_of<paint::Text>().at(0);
+        painter.clear();
+        TakenBoxes none;
+        paint_nodal_load(pen, c.load, units, true, s, nullptr, &none);
+        EXPECT_TRUE(near(painter.calls_of<paint::Text>().at(0).anchor, free.anchor));
+
+        TakenBoxes taken;
+        const Rect node_label{free.rect.min + Vec2{2.0f, 2.0f}, free.rect.max - Vec2{2.0f, 2.0f}};
+        taken.add(node_label);
+        painter.clear();
+        paint_nodal_load(pen, c.load, units, true, s, nullptr, &taken);
+        const paint::Text moved = painter.calls_of<paint::Text>().at(0);
+        EXPECT_TRUE(moved.rect.intersect(node_label).is_empty());
+        const Vec2 d = moved.anchor - free.anchor;
+        EXPECT_GT(d.x * c.away.x + d.y * c.away.y, 0.0f);
+        EXPECT_NEAR(d.x * c.away.y - d.y * c.away.x, 0.0f, 0.5f);  // along the offset only
+    }
+}
+
 TEST(LoadsLayer, SupportDisplacementLabels) {
     const DisplayUnits units;
     SupportDisplacement only_y;

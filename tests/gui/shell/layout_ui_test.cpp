@@ -1,11 +1,16 @@
 #include "support/harness.hpp"
 
+#include "gui/shell/ellipsis_ui.hpp"
 #include "gui/shell/layout_ui.hpp"
 #include "gui/shell/widgets.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
 #include <imgui_internal.h>
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace qv::gui::testing {
 namespace {
@@ -81,6 +86,73 @@ TEST(LayoutUiTest, GridRightToLeftRowAndFramedGroup) {
     // The framed content is inset by the margin and what follows comes below the frame.
     EXPECT_NEAR(ui.widget("Framed").rect.min.x, ImGui::GetStyle().WindowPadding.x + 8.0f, 0.5f);
     EXPECT_GE(ui.widget("After").rect.min.y, ui.widget("Framed").rect.max.y + 8.0f);
+}
+
+// A grid in a region too narrow for its widest label beside a value stacks each label above its
+// value, which then takes the whole width; widened again, it goes back to two columns.
+TEST(LayoutUiTest, GridStacksItsLabelsAboveTheValuesWhenNarrow) {
+    UiHarness ui;
+    float width = 500.0f;
+    bool stacked = false;
+    ui.set_ui([&] {
+        ImGui::SetNextWindowPos({0, 0});
+        ImGui::SetNextWindowSize({width, 400});
+        ImGui::Begin("layout", nullptr, ImGuiWindowFlags_NoDecoration);
+        layout::grid("grid", [&] {
+            stacked = layout::grid_stacked();
+            layout::grid_row("Length", [] { widgets::secondary_button("Value 1"); });
+            layout::grid_row("A much longer label", [] { widgets::secondary_button("Value 2"); });
+        });
+        ImGui::End();
+    });
+    ui.run_frames(1);
+    const float padding = ImGui::GetStyle().WindowPadding.x;
+    const float label = ImGui::CalcTextSize("A much longer label").x;
+    const struct {
+        float width;
+        bool stacked;
+    } cases[] = {
+        {500.0f, false},
+        {padding * 2.0f + label + layout::kMinValueWidth - 10.0f, true},
+        {120.0f, true},
+        {500.0f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        width = c.width;
+        ui.run_frames(3);
+        EXPECT_EQ(stacked, c.stacked);
+        const Rect v1 = ui.widget("Value 1").rect;
+        const Rect v2 = ui.widget("Value 2").rect;
+        EXPECT_EQ(v1.min.x, v2.min.x);
+        if (c.stacked) {
+            // Each value below its label, at the start of the line.
+            EXPECT_NEAR(v1.min.x, padding, 1.0f);
+            EXPECT_GT(v2.min.y, v1.max.y + ImGui::GetTextLineHeight());
+        } else {
+            EXPECT_GT(v1.min.x, padding + label);
+            EXPECT_LT(v2.min.y - v1.max.y, ImGui::GetTextLineHeight());
+        }
+    }
+}
+
+// Wrapped texts break between words only, never after the full stop inside a number.
+TEST(LayoutUiTest, WrappedTextsBreakBetweenWordsOnly) {
+    UiHarness ui;
+    std::vector<std::optional<std::string>> got;
+    const auto width = [](const char* s) { return ImGui::CalcTextSize(s).x; };
+    ui.set_ui([&] {
+        got = {
+            ellipsis::wrapped_lines("L = 7.000 m", width("7.000 m") + 1.0f),  // "L = 7." fits too
+            ellipsis::wrapped_lines("L = 7.000 m", width("L = 7.000 m") + 1.0f),
+            ellipsis::wrapped_lines("two\nlines  here", width("lines here") + 1.0f),
+            ellipsis::wrapped_lines("a Timoshenko beam", width("Timoshenko") - 1.0f),
+        };
+    });
+    ui.run_frames(1);
+    const std::vector<std::optional<std::string>> expected = {"L =\n7.000 m", "L = 7.000 m",
+                                                              "two\nlines here", std::nullopt};
+    EXPECT_EQ(got, expected);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "gui/i18n/catalog.hpp"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <bit>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace qv::gui::testing {
 namespace {
@@ -197,8 +199,14 @@ std::vector<TextFault> text_faults(const ImDrawData& draw_data, const WordList& 
             faults.push_back({TextFault::Kind::WrappedInWord, run_text(run), run.bounds, run.clip});
         run = Run{};
     };
+    // Draw lists of windows that scroll sideways: a text running past their sides is scrolled
+    // out of view, not cut.
+    std::unordered_set<const ImDrawList*> scrolled_sideways;
+    for (const ImGuiWindow* window : GImGui->Windows)
+        if (window->Active && window->ScrollbarX) scrolled_sideways.insert(window->DrawList);
     for (int l = 0; l < draw_data.CmdListsCount; ++l) {
         const ImDrawList& list = *draw_data.CmdLists[l];
+        const bool sideways = scrolled_sideways.contains(&list);
         for (const ImDrawCmd& cmd : list.CmdBuffer) {
             if (cmd.UserCallback || cmd.ElemCount < 6) continue;
             const Rect clip{{cmd.ClipRect.x, cmd.ClipRect.y}, {cmd.ClipRect.z, cmd.ClipRect.w}};
@@ -247,6 +255,7 @@ std::vector<TextFault> text_faults(const ImDrawData& draw_data, const WordList& 
                 const bool visible =
                     q->y2 > clip.min.y && q->y1 < clip.max.y && q->x2 > clip.min.x && q->x1 < clip.max.x;
                 run.visible = run.visible || visible;
+                if (sideways) continue;
                 // ImGui drops the glyphs that start past the clip rectangle, so a cut often shows
                 // only as the last glyph's advance running past it.
                 if (visible && (q->clipped_right || q->x2 > clip.max.x + 1.0f || q->x1 < clip.min.x - 1.0f ||

@@ -5,6 +5,9 @@
 // of a quad names its glyph), so every text counts, whoever drew it: ImGui's widgets, tables and
 // the canvas painter alike.
 //
+// A text in a window that scrolls sideways may run past the window's sides (it is scrolled out of
+// view, not cut).
+//
 // A wrap is taken as inside a word when the two pieces on either side of the break join into
 // a word of the language's catalogue or a part of one (and the first piece is no word of its own), or
 // when two lines in a row hold one letter each. A text shortened to "…" alone fails too.
