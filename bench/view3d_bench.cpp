@@ -105,6 +105,14 @@ void frame(benchmark::State& state, Reuse reuse, bool deformed) {
     state.counters["members"] = static_cast<double>(f.model.members().size());
     state.counters["shapes"] = static_cast<double>(shapes);
     state.counters["vertices"] = static_cast<double>(vertices);
+    const SortedShapes& kept = cache.solids();
+    state.counters["kept_MB"] =
+        1e-6 * static_cast<double>(kept.vertices.capacity() * sizeof(gui::MeshVertex) +
+                                   kept.indices.capacity() * sizeof(std::uint16_t) +
+                                   kept.meshes.capacity() * sizeof(SortedShapes::Mesh) +
+                                   kept.lines.capacity() * sizeof(LineShape));
+    state.counters["records_MB"] =
+        1e-6 * static_cast<double>(cache.records().capacity() * sizeof(DepthPrimitive));
 }
 
 void build_frame(benchmark::State& state) { frame(state, Reuse::None, false); }
