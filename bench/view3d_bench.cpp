@@ -1,5 +1,6 @@
 // One frame of the 3D view on the n × n portal frame: the frame that builds its scenes (a
-// fresh cache) and the cached frame (scenes kept, only projection, sorting and painting),
+// fresh cache), the orbiting frame (scenes kept; the camera moves, so the solids are projected
+// and sorted again) and the cached frame (nothing changed: the sorted solids are painted again),
 // undeformed and with the deformed shape of the first load case and its ghost. The painter
 // counts the shapes instead of drawing them.
 #include "analysis/run.hpp"
@@ -73,7 +74,9 @@ struct Fixture {
 
 const ViewRect kRect{{0, 0}, {1280, 720}};
 
-void frame(benchmark::State& state, bool cached, bool deformed) {
+enum class Reuse { None, Scenes, All };
+
+void frame(benchmark::State& state, Reuse reuse, bool deformed) {
     const Fixture f(static_cast<int>(state.range(0)), deformed);
     if (deformed && f.results.load_cases.empty()) state.SkipWithError("analysis failed");
     const View3dInput input = f.input(deformed);
@@ -82,30 +85,48 @@ void frame(benchmark::State& state, bool cached, bool deformed) {
     CountingPainter warm;
     paint_scene(warm, view, input, kRect, {}, cache);
     const std::uint64_t builds = cache.builds();
+    const std::uint64_t sorts = cache.solid_sorts();
     std::size_t shapes = 0, vertices = 0;
     for (auto _ : state) {
         CountingPainter painter;
-        if (!cached) cache.clear();
+        if (reuse == Reuse::None) cache.clear();
+        // A tiny orbit: the scenes stay, the solids are projected and sorted again.
+        if (reuse == Reuse::Scenes) view.camera.yaw = view.camera.yaw == 0.5 ? 0.5 + 1e-9 : 0.5;
         const SceneFrame out = paint_scene(painter, view, input, kRect, {}, cache);
         paint_texts(painter, view, input, kRect, out, {{8, 6}, {700, 60}});
         benchmark::DoNotOptimize(painter.shapes);
         shapes = painter.shapes;
         vertices = painter.vertices;
     }
-    if (cached && cache.builds() != builds) state.SkipWithError("the cached frame rebuilt its scenes");
+    if (reuse != Reuse::None && cache.builds() != builds)
+        state.SkipWithError("the cached frame rebuilt its scenes");
+    if (reuse == Reuse::All && cache.solid_sorts() != sorts)
+        state.SkipWithError("the unchanged frame sorted its solids again");
     state.counters["members"] = static_cast<double>(f.model.members().size());
     state.counters["shapes"] = static_cast<double>(shapes);
     state.counters["vertices"] = static_cast<double>(vertices);
+    const SortedShapes& kept = cache.solids();
+    state.counters["kept_MB"] =
+        1e-6 * static_cast<double>(kept.vertices.capacity() * sizeof(gui::MeshVertex) +
+                                   kept.indices.capacity() * sizeof(std::uint16_t) +
+                                   kept.meshes.capacity() * sizeof(SortedShapes::Mesh) +
+                                   kept.lines.capacity() * sizeof(LineShape));
+    state.counters["records_MB"] =
+        1e-6 * static_cast<double>(cache.records().capacity() * sizeof(DepthPrimitive));
 }
 
-void build_frame(benchmark::State& state) { frame(state, false, false); }
-void cached_frame(benchmark::State& state) { frame(state, true, false); }
-void build_deformed_frame(benchmark::State& state) { frame(state, false, true); }
-void cached_deformed_frame(benchmark::State& state) { frame(state, true, true); }
+void build_frame(benchmark::State& state) { frame(state, Reuse::None, false); }
+void orbit_frame(benchmark::State& state) { frame(state, Reuse::Scenes, false); }
+void cached_frame(benchmark::State& state) { frame(state, Reuse::All, false); }
+void build_deformed_frame(benchmark::State& state) { frame(state, Reuse::None, true); }
+void orbit_deformed_frame(benchmark::State& state) { frame(state, Reuse::Scenes, true); }
+void cached_deformed_frame(benchmark::State& state) { frame(state, Reuse::All, true); }
 
 BENCHMARK(build_frame)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(orbit_frame)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(cached_frame)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(build_deformed_frame)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(orbit_deformed_frame)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(cached_deformed_frame)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -189,6 +189,48 @@ void paint_shapes(const std::vector<SortedShape>& shapes, gui::Painter& painter)
     }
 }
 
+void SortedShapes::clear() {
+    vertices.clear();
+    indices.clear();
+    meshes.clear();
+    lines.clear();
+}
+
+void sort_into(PrimitiveCollector& collector, SortScratch& scratch, SortedShapes& out) {
+    out.clear();
+    walk_sorted(
+        collector.records, scratch,
+        [&](const MeshShape& mesh) {
+            out.meshes.push_back({static_cast<std::uint32_t>(out.vertices.size()),
+                                  static_cast<std::uint32_t>(mesh.vertices.size()),
+                                  static_cast<std::uint32_t>(out.indices.size()),
+                                  static_cast<std::uint32_t>(mesh.indices.size()),
+                                  static_cast<std::uint32_t>(out.lines.size())});
+            out.vertices.insert(out.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+            out.indices.insert(out.indices.end(), mesh.indices.begin(), mesh.indices.end());
+        },
+        [&](const LineShape& line) { out.lines.push_back(line); });
+    collector.records.clear();
+}
+
+void paint_shapes(const SortedShapes& shapes, gui::Painter& painter) {
+    const std::span<const gui::MeshVertex> vertices(shapes.vertices);
+    const std::span<const std::uint16_t> indices(shapes.indices);
+    std::size_t line = 0;
+    const auto lines_until = [&](std::size_t end) {
+        for (; line < end; ++line) {
+            const LineShape& l = shapes.lines[line];
+            painter.line(l.a, l.b, {l.width, l.color});
+        }
+    };
+    for (const SortedShapes::Mesh& m : shapes.meshes) {
+        lines_until(m.lines_before);
+        painter.mesh(vertices.subspan(m.first_vertex, m.vertex_count),
+                     indices.subspan(m.first_index, m.index_count));
+    }
+    lines_until(shapes.lines.size());
+}
+
 void paint_sorted(PrimitiveCollector& collector, gui::Painter& painter, SortScratch& scratch) {
     walk_sorted(
         collector.records, scratch, [&](const MeshShape& mesh) { painter.mesh(mesh.vertices, mesh.indices); },

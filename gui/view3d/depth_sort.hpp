@@ -105,6 +105,31 @@ struct SortScratch {
     MeshShape mesh;
 };
 
+// The shapes of sorted records kept for painting again: the meshes share one vertex and one
+// index buffer, and each mesh is painted after the lines before `line_end` of it.
+struct SortedShapes {
+    struct Mesh {
+        std::uint32_t first_vertex = 0;
+        std::uint32_t vertex_count = 0;
+        std::uint32_t first_index = 0;
+        std::uint32_t index_count = 0;
+        std::uint32_t lines_before = 0;  // lines painted before this mesh, counted from the first
+    };
+    std::vector<gui::MeshVertex> vertices;
+    std::vector<std::uint16_t> indices;
+    std::vector<Mesh> meshes;
+    std::vector<LineShape> lines;
+
+    // Empties the shapes, keeping the buffers' capacity.
+    void clear();
+};
+
+// Sorts the collector's records into `out` in the order and shapes of sort_primitives; the
+// records are left empty with their capacity.
+void sort_into(PrimitiveCollector& collector, SortScratch& scratch, SortedShapes& out);
+// Adds the kept shapes to the painter in their order.
+void paint_shapes(const SortedShapes& shapes, gui::Painter& painter);
+
 // Sorts and paints the collector's records in the order and shapes of sort_primitives,
 // without building the shape list.
 void paint_sorted(PrimitiveCollector&& collector, gui::Painter& painter);

@@ -42,6 +42,9 @@ double largest_radius(const Scene3d& scene) {
 
 double diagonal(const ViewBox& box) { return length(box.max - box.min); }
 
+std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+std::uint32_t bits(float v) { return std::bit_cast<std::uint32_t>(v); }
+
 }  // namespace
 
 std::uint64_t model_fingerprint(const Model& model) {
@@ -139,6 +142,18 @@ const BuiltScene& View3dCache::get(const SceneKey& key, const View3dInput& input
     return *built_;
 }
 
+bool View3dCache::solids_current(const SolidsKey& key, const View3dInput& input) const {
+    return solids_key_ && *solids_key_ == key && solids_selected_ == input.selected_members &&
+           solids_section_colors_ == input.section_colors;
+}
+
+void View3dCache::keep_solids(const SolidsKey& key, const View3dInput& input) {
+    solids_selected_ = input.selected_members;
+    solids_section_colors_ = input.section_colors;
+    solids_key_ = key;
+    ++solid_sorts_;
+}
+
 std::vector<GridLine> grid_lines(const ViewBox& box) {
     std::vector<GridLine> lines;
     const double e = std::max(box.max.x - box.min.x, box.max.y - box.min.y);
@@ -218,56 +233,71 @@ SceneFrame paint_scene(gui::Painter& painter, ViewState3d& view, const View3dInp
         }
     }
 
-    PrimitiveCollector collector{camera, rect, light_direction(camera), std::move(cache.records()),
-                                 input.pixel_grid};
-    collector.records.clear();
     const double diag = diagonal(built.box);
+    SolidsKey solids_key;
+    solids_key.pieces = cache.builds();
+    solids_key.camera = {bits(camera.yaw),      bits(camera.pitch),    bits(camera.target.x),
+                         bits(camera.target.y), bits(camera.target.z), bits(camera.distance)};
+    solids_key.perspective = camera.perspective;
+    solids_key.rect = {bits(rect.min.x), bits(rect.min.y), bits(rect.max.x), bits(rect.max.y)};
+    solids_key.style = view.style;
+    solids_key.pixel_grid = input.pixel_grid;
+    if (frame.hover.kind == HoverKind::Member) solids_key.hovered_member = frame.hover.id;
+    solids_key.colors = colors;
+    if (!cache.solids_current(solids_key, input)) {
+        PrimitiveCollector collector{camera, rect, light_direction(camera), std::move(cache.records()),
+                                     input.pixel_grid};
+        collector.records.clear();
 
-    if (built.ghost) {
-        const gui::Color ghost = scale_all(colors.frames, 0.28);
-        for (const SceneMember& m : built.ghost->members) {
-            if (const auto* prism = std::get_if<MemberPrism>(&m.body)) {
-                for (const Segment3& e : prism->edges) push_segment(collector, e.start, e.end, 1.0f, ghost);
-            } else {
-                for (std::size_t i = 0; i + 1 < m.centerline.size(); ++i)
-                    push_segment(collector, m.centerline[i], m.centerline[i + 1], 1.0f, ghost);
+        if (built.ghost) {
+            const gui::Color ghost = scale_all(colors.frames, 0.28);
+            for (const SceneMember& m : built.ghost->members) {
+                if (const auto* prism = std::get_if<MemberPrism>(&m.body)) {
+                    for (const Segment3& e : prism->edges)
+                        push_segment(collector, e.start, e.end, 1.0f, ghost);
+                } else {
+                    for (std::size_t i = 0; i + 1 < m.centerline.size(); ++i)
+                        push_segment(collector, m.centerline[i], m.centerline[i + 1], 1.0f, ghost);
+                }
             }
         }
-    }
 
-    const bool faces = view.style != DrawStyle::Wireframe;
-    const bool edges = view.style != DrawStyle::Shaded;
-    for (const SceneMember& m : scene.members) {
-        const auto* prism = std::get_if<MemberPrism>(&m.body);
-        const auto member = model.members().find(m.member_id);
-        if (!prism || member == model.members().end()) continue;
-        const auto lit = member_highlight(m.member_id);
-        const auto own = section_color(input, member->second);
-        SolidStyle style;
-        style.fill_color = lit ? *lit : own ? *own : colors.member_fill;
-        if (view.style == DrawStyle::Wireframe) {
-            style.edge_color = lit ? *lit : own ? *own : colors.frames;
-            style.edge_width = lit ? 1.8f : 1.1f;
-        } else {
-            style.edge_color = scale_rgb(style.fill_color, 0.4);
-            style.edge_width = 1.0f;
+        const bool faces = view.style != DrawStyle::Wireframe;
+        const bool edges = view.style != DrawStyle::Shaded;
+        for (const SceneMember& m : scene.members) {
+            const auto* prism = std::get_if<MemberPrism>(&m.body);
+            const auto member = model.members().find(m.member_id);
+            if (!prism || member == model.members().end()) continue;
+            const auto lit = member_highlight(m.member_id);
+            const auto own = section_color(input, member->second);
+            SolidStyle style;
+            style.fill_color = lit ? *lit : own ? *own : colors.member_fill;
+            if (view.style == DrawStyle::Wireframe) {
+                style.edge_color = lit ? *lit : own ? *own : colors.frames;
+                style.edge_width = lit ? 1.8f : 1.1f;
+            } else {
+                style.edge_color = scale_rgb(style.fill_color, 0.4);
+                style.edge_width = 1.0f;
+            }
+            push_solid(collector, prism->triangles, prism->edges, style, faces, edges,
+                       0.3 * m.radius + 0.001 * diag);
         }
-        push_solid(collector, prism->triangles, prism->edges, style, faces, edges,
-                   0.3 * m.radius + 0.001 * diag);
-    }
 
-    for (const SupportSolid& s : built.supports) {
-        SolidStyle style;
-        style.fill_color = colors.support;
-        style.edge_color =
-            view.style == DrawStyle::Wireframe ? colors.support : scale_rgb(colors.support, 0.45);
-        style.edge_width = view.style == DrawStyle::Wireframe ? 1.3f : 1.0f;
-        push_solid(collector, s.glyph.triangles, s.glyph.edges, style, faces, edges, 0.02 * s.size);
-        for (const Segment3& line : s.glyph.lines)
-            push_segment(collector, line.start, line.end, 1.4f, colors.support);
+        for (const SupportSolid& s : built.supports) {
+            SolidStyle style;
+            style.fill_color = colors.support;
+            style.edge_color =
+                view.style == DrawStyle::Wireframe ? colors.support : scale_rgb(colors.support, 0.45);
+            style.edge_width = view.style == DrawStyle::Wireframe ? 1.3f : 1.0f;
+            push_solid(collector, s.glyph.triangles, s.glyph.edges, style, faces, edges, 0.02 * s.size);
+            for (const Segment3& line : s.glyph.lines)
+                push_segment(collector, line.start, line.end, 1.4f, colors.support);
+        }
+        sort_into(collector, cache.sort_scratch(), cache.begin_solids());
+        cache.records() = std::move(collector.records);
+        cache.keep_solids(solids_key, input);
     }
-    paint_sorted(collector, painter, cache.sort_scratch());
-    cache.records() = std::move(collector.records);
+    paint_shapes(cache.solids(), painter);
 
     // Overlays, on top of every solid.
     for (const SceneMember& m : scene.members) {

@@ -6,7 +6,10 @@
 //
 // Scenes, node points, the view box and the support glyphs are kept in a `View3dCache` under
 // a key of everything they are built from; a frame with an unchanged key only projects, sorts
-// and paints. A fresh cache gives exactly the frame of an unchanged one.
+// and paints. The depth-sorted solids are kept as well, under the camera, the view rectangle,
+// the style, the hovered member, the selection and the colours: a frame where those and the
+// pieces are unchanged paints them again without projecting or sorting. A fresh cache gives
+// exactly the frame of an unchanged one.
 
 #include "analysis/results.hpp"
 #include "gui/shell/painter.hpp"
@@ -19,6 +22,7 @@
 #include "gui/viewport3d/scene.hpp"
 #include "gui/viewport3d/supports3d.hpp"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -87,13 +91,44 @@ struct BuiltScene {
     std::vector<SupportSolid> supports;
 };
 
+// Everything the sorted solids are painted from besides the pieces, the selected members and
+// the section colours. Floating-point values are kept as bit patterns, so that a key is equal
+// only where the projection would give the same bits.
+struct SolidsKey {
+    std::uint64_t pieces = 0;  // the count of piece builds the solids were sorted after
+    std::array<std::uint64_t, 6> camera{};
+    bool perspective = false;
+    std::array<std::uint32_t, 4> rect{};
+    DrawStyle style = DrawStyle::ShadedEdges;
+    bool pixel_grid = false;
+    std::optional<std::uint64_t> hovered_member;
+    View3dColors colors;
+
+    friend bool operator==(const SolidsKey&, const SolidsKey&) = default;
+};
+
 class View3dCache {
 public:
     // The pieces for `key`, rebuilt when it differs from the last one.
     const BuiltScene& get(const SceneKey& key, const View3dInput& input);
     // How many times the pieces were built (for tests and benchmarks).
     std::uint64_t builds() const { return builds_; }
-    void clear() { built_.reset(); }
+    void clear() {
+        built_.reset();
+        solids_key_.reset();
+    }
+    // Whether the kept sorted solids were sorted for `key` and the input's selected members and
+    // section colours.
+    bool solids_current(const SolidsKey& key, const View3dInput& input) const;
+    // The buffer to sort the solids into; the kept solids count as stale until keep_solids.
+    SortedShapes& begin_solids() {
+        solids_key_.reset();
+        return solids_;
+    }
+    void keep_solids(const SolidsKey& key, const View3dInput& input);
+    const SortedShapes& solids() const { return solids_; }
+    // How many times the solids were projected and sorted (for tests and benchmarks).
+    std::uint64_t solid_sorts() const { return solid_sorts_; }
     // Buffers of the painting reused from frame to frame (contents never carried over).
     std::vector<DepthPrimitive>& records() { return records_; }
     SortScratch& sort_scratch() { return sort_scratch_; }
@@ -109,6 +144,11 @@ private:
     std::uint64_t builds_ = 0;
     std::vector<DepthPrimitive> records_;
     SortScratch sort_scratch_;
+    std::optional<SolidsKey> solids_key_;
+    std::set<MemberId> solids_selected_;
+    std::map<SectionId, gui::Color> solids_section_colors_;
+    SortedShapes solids_;
+    std::uint64_t solid_sorts_ = 0;
 };
 
 // A hash of what the scenes read of the model besides the revision, so that a replaced

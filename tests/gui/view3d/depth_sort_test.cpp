@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <compare>
 #include <limits>
@@ -321,6 +322,80 @@ TEST(DepthSort, PaintSortedAddsMeshLineMeshToThePainter) {
     gui::RecordingPainter empty;
     paint_sorted(PrimitiveCollector{}, empty);
     EXPECT_TRUE(empty.calls().empty());
+}
+
+// Whether two recordings hold the same lines and meshes in the same order, bit for bit.
+bool same_calls(const gui::RecordingPainter& a, const gui::RecordingPainter& b) {
+    if (a.calls().size() != b.calls().size()) return false;
+    const auto bits = [](gui::Vec2 p) {
+        return std::pair{std::bit_cast<std::uint32_t>(p.x), std::bit_cast<std::uint32_t>(p.y)};
+    };
+    for (std::size_t i = 0; i < a.calls().size(); ++i) {
+        const auto* la = std::get_if<gui::paint::Line>(&a.calls()[i]);
+        const auto* lb = std::get_if<gui::paint::Line>(&b.calls()[i]);
+        const auto* ma = std::get_if<gui::paint::Mesh>(&a.calls()[i]);
+        const auto* mb = std::get_if<gui::paint::Mesh>(&b.calls()[i]);
+        if (la && lb) {
+            if (bits(la->a) != bits(lb->a) || bits(la->b) != bits(lb->b) || !(la->stroke == lb->stroke))
+                return false;
+        } else if (ma && mb) {
+            if (ma->indices != mb->indices || ma->vertices.size() != mb->vertices.size()) return false;
+            for (std::size_t v = 0; v < ma->vertices.size(); ++v)
+                if (bits(ma->vertices[v].pos) != bits(mb->vertices[v].pos) ||
+                    ma->vertices[v].color != mb->vertices[v].color)
+                    return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST(DepthSort, KeptShapesPaintExactlyWhatPaintSortedPaints) {
+    // Short runs, a run of three 16-bit chunks, lines back to back and a line last.
+    std::vector<DepthPrimitive> records;
+    std::uint64_t x = 2463534242ull;  // xorshift
+    for (std::size_t i = 0; i < 80000; ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        const double depth = i < 30000 ? static_cast<double>(x % 97) : -static_cast<double>(i);
+        const ScreenPoint at{static_cast<float>(i) * 0.37f, static_cast<float>(x % 1000) * -0.5f};
+        const gui::Color color{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(x >> 8), 7, 255};
+        if (i < 30000 ? (x >> 20) % 5 == 0 : i == 75000 || i == 75001)
+            records.push_back({depth, DepthSegment{1.5f, color, {at, ScreenPoint{at.y, at.x}}}});
+        else
+            records.push_back(
+                {depth, DepthTriangle{color, {at, ScreenPoint{at.x, 1.0f}, ScreenPoint{2.0f, at.y}}}});
+    }
+    records.push_back({-1e9, DepthSegment{1.0f, {1, 2, 3, 255}, {}}});
+    struct Case {
+        const char* name;
+        std::vector<DepthPrimitive> records;
+    };
+    const std::vector<Case> cases{
+        {"mixed", records},
+        {"empty", {}},
+        {"one line", {seg(1, 1)}},
+        {"one mesh", {tri(1, 1), tri(2, 2)}},
+    };
+    SortScratch scratch;
+    SortedShapes kept;  // reused across cases: nothing of an earlier case may remain
+    for (const Case& k : cases) {
+        PrimitiveCollector direct;
+        direct.records = k.records;
+        gui::RecordingPainter want;
+        paint_sorted(std::move(direct), want);
+        PrimitiveCollector c;
+        c.records = k.records;
+        sort_into(c, scratch, kept);
+        EXPECT_TRUE(c.records.empty()) << k.name;
+        for (int replay = 0; replay < 2; ++replay) {
+            gui::RecordingPainter got;
+            paint_shapes(kept, got);
+            EXPECT_TRUE(same_calls(got, want)) << k.name << " replay " << replay;
+        }
+    }
 }
 
 TEST(DepthSort, DirectSegmentsSitAtTheMeanDepth) {

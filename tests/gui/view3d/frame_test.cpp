@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <sstream>
 
@@ -136,9 +137,9 @@ protected:
         EXPECT_TRUE(model.add_member(m).has_value());
     }
     View3dInput input() const {
-        return View3dInput{
-            model,          displayed,     show_deformed,         selected_nodes, selected_members,
-            section_colors, joint_through, default_colors(false), true,           show_grid};
+        return View3dInput{model,          displayed,     show_deformed, selected_nodes, selected_members,
+                           section_colors, joint_through, colors,        true,           show_grid,
+                           pixel_grid};
     }
     DisplayedResult3d shown(std::optional<double> scale) const {
         return {Kind::Shown, &result, scale, scale ? "100" : ""};
@@ -175,6 +176,8 @@ protected:
     DisplayedResult3d displayed;
     bool show_deformed = true;
     bool show_grid = true;
+    bool pixel_grid = false;
+    View3dColors colors = default_colors(false);
     std::set<NodeId> selected_nodes;
     std::set<MemberId> selected_members;
     std::map<SectionId, gui::Color> section_colors;
@@ -430,6 +433,99 @@ TEST_F(FrameTest, CachedFrameEqualsAFreshBuildAfterEveryKeyChange) {
     replaced.set_revision(model.revision());
     model = replaced;
     EXPECT_TRUE(compare("replaced project"));
+}
+
+TEST_F(FrameTest, SortedSolidsAreKeptUntilSomethingTheyAreDrawnFromChanges) {
+    view.fit_pending = false;  // keep the camera fixed across frames
+    ViewRect rect = kRect;
+    PointerGesture pointer;
+    View3dCache cache;
+    const auto pointer_at = [&](Vec3 p) {
+        const auto at = view.camera.project(p, rect);
+        EXPECT_TRUE(at);
+        PointerGesture g;
+        g.hovered = true;
+        g.pointer = at ? at->point : ScreenPoint{};
+        return g;
+    };
+    // One frame with the kept cache and one with a fresh one: the same calls; returns whether
+    // the kept cache sorted the solids again.
+    const auto sorted_again = [&](const std::string& what) {
+        const std::uint64_t before = cache.solid_sorts();
+        gui::RecordingPainter kept;
+        const SceneFrame f = paint_scene(kept, view, input(), rect, pointer, cache);
+        View3dCache fresh_cache;
+        gui::RecordingPainter fresh;
+        EXPECT_EQ(paint_scene(fresh, view, input(), rect, pointer, fresh_cache).hover, f.hover) << what;
+        EXPECT_EQ(describe(kept), describe(fresh)) << what;
+        EXPECT_GT(kept.calls_of<gui::paint::Mesh>().size(), 0u) << what;
+        return cache.solid_sorts() != before;
+    };
+    struct Case {
+        std::string what;
+        std::function<void()> change;
+        bool sorts;
+    };
+    const std::vector<Case> cases{
+        {"first frame", [] {}, true},
+        {"unchanged", [] {}, false},
+        {"pointer over empty space",
+         [&] {
+             pointer = pointer_at({2, -5, 0});
+         },
+         false},
+        {"node hovered",
+         [&] {
+             pointer = pointer_at({4, 3, 0});
+         },
+         false},
+        {"member hovered",
+         [&] {
+             pointer = pointer_at({2, 3, 0});
+         },
+         true},
+        {"pointer along the same member",
+         [&] {
+             pointer = pointer_at({2.5, 3, 0});
+         },
+         false},
+        {"pointer away", [&] { pointer = {}; }, true},
+        {"node selected", [&] { selected_nodes = {NodeId{2}}; }, false},
+        {"member selected", [&] { selected_members = {MemberId{3}}; }, true},
+        {"section colour",
+         [&] {
+             section_colors[SectionId{1}] = {10, 200, 30, 255};
+         },
+         true},
+        {"theme colours", [&] { colors = default_colors(true); }, true},
+        {"style", [&] { view.style = DrawStyle::Shaded; }, true},
+        {"orbit", [&] { view.camera.yaw = 1.0; }, true},
+        {"pan", [&] { view.camera.target.x += 0.25; }, true},
+        {"zoom", [&] { view.camera.distance *= 0.8; }, true},
+        {"projection", [&] { view.camera.perspective = true; }, true},
+        {"view rectangle", [&] { rect.max.x -= 1.0f; }, true},
+        {"pixel grid", [&] { pixel_grid = true; }, true},
+        {"deformed shape", [&] { displayed = shown(100.0); }, true},
+        {"deformation scale", [&] { displayed.scale = 40.0; }, true},
+        {"ghost off", [&] { view.ghost = false; }, true},
+        {"model edit",
+         [&] {
+             Node n;
+             n.id = NodeId{8};
+             n.x = 1;
+             n.y = 1;
+             ASSERT_TRUE(model.add_node(n).has_value());
+         },
+         true},
+        {"unchanged at the end", [] {}, false},
+    };
+    for (const Case& k : cases) {
+        k.change();
+        EXPECT_EQ(sorted_again(k.what), k.sorts) << k.what;
+    }
+    // A cleared cache sorts again.
+    cache.clear();
+    EXPECT_TRUE(sorted_again("cleared"));
 }
 
 }  // namespace
