@@ -20,8 +20,6 @@ namespace {
 
 constexpr float kValueSize = 24.0f;
 
-void text(const std::string& s) { ImGui::TextUnformatted(s.c_str(), s.c_str() + s.size()); }
-
 void wrapped(const std::string& s, bool small, bool weak) {
     if (small) ImGui::PushFont(theme::small_font());
     if (weak) ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
