@@ -143,7 +143,7 @@ TEST(StaticProblemInOrder, KeepsTheAscendingUpperTriangleAsItsLowerOne) {
     ASSERT_TRUE(problem.has_value());
     EXPECT_TRUE(problem->restore_elements(model).has_value());
     problem->set_elements_aside();
-    ASSERT_TRUE(model.add_node(Node{NodeId{999}, 50.0, 50.0}).has_value());
+    ASSERT_TRUE(model.add_node(Node{NodeId{999}, 50.0, 50.0, {}, {}}).has_value());
     const auto refused = problem->restore_elements(model);
     ASSERT_FALSE(refused.has_value());
     EXPECT_TRUE(refused.error().is<FemError::ModelChanged>());
