@@ -1,5 +1,6 @@
 #include "support/text_fit.hpp"
 
+#include "core/text/utf8.hpp"
 #include "gui/i18n/catalog.hpp"
 
 #include <imgui.h>
@@ -49,24 +50,6 @@ const GlyphIndex& glyph_index(const ImFontAtlas& atlas) {
     auto& index = indexes[&atlas];
     if (!index) index = std::make_unique<GlyphIndex>(atlas);
     return *index;
-}
-
-void append_utf8(std::string& out, unsigned int c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xc0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3f));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xe0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (c & 0x3f));
-    } else {
-        out += static_cast<char>(0xf0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-        out += static_cast<char>(0x80 | (c & 0x3f));
-    }
 }
 
 struct Line {
@@ -245,7 +228,7 @@ std::vector<TextFault> text_faults(const ImDrawData& draw_data, const WordList& 
                     run.clip = clip;
                     run.lines.emplace_back();
                 }
-                append_utf8(run.lines.back().text, g.Codepoint);
+                qv::text::append_utf8(run.lines.back().text, g.Codepoint);
                 ++run.lines.back().glyphs;
                 run.pen_end = pen + g.AdvanceX * scale;
                 run.bounds.min.x = std::min(run.bounds.min.x, q->x1);
