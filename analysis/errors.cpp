@@ -1,18 +1,12 @@
 #include "analysis/errors.hpp"
 
+#include "core/overloaded.hpp"
 #include "core/units/number_text.hpp"
 
 #include <type_traits>
 
 namespace qv::analysis {
 namespace {
-
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
 
 void erase_all(std::string& text, std::string_view what) {
     for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at))

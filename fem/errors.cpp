@@ -1,5 +1,6 @@
 #include "fem/errors.hpp"
 
+#include "core/overloaded.hpp"
 #include "core/units/number_text.hpp"
 
 #include <algorithm>
@@ -7,13 +8,6 @@
 namespace qv {
 
 namespace {
-
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
 
 std::string num(std::size_t v) { return std::to_string(v); }
 

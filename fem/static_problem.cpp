@@ -1,5 +1,7 @@
 #include "fem/static_problem.hpp"
 
+#include "core/overloaded.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -29,17 +31,6 @@ StaticProblem::StaticProblem() = default;
 StaticProblem::StaticProblem(StaticProblem&&) noexcept = default;
 StaticProblem& StaticProblem::operator=(StaticProblem&&) noexcept = default;
 StaticProblem::~StaticProblem() = default;
-
-namespace {
-
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
-
-}  // namespace
 
 namespace static_problem {
 namespace {

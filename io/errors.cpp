@@ -1,5 +1,6 @@
 #include "io/errors.hpp"
 
+#include "core/overloaded.hpp"
 #include "core/units/number_text.hpp"
 #include "io/utf8.hpp"
 
@@ -8,11 +9,6 @@
 
 namespace qv::io {
 namespace {
-
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
 
 void append_number(std::string& out, std::uint64_t n) { out += std::to_string(n); }
 

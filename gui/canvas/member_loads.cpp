@@ -1,5 +1,6 @@
 #include "gui/canvas/member_loads.hpp"
 
+#include "core/overloaded.hpp"
 #include "gui/canvas/caption.hpp"
 #include "gui/i18n/i18n.hpp"
 
@@ -36,11 +37,6 @@ int station_count(double length_px) {
 }
 
 std::string fixed2(auto unit, double value) { return units::format_fixed(unit, 2, value); }
-
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
 
 }  // namespace
 

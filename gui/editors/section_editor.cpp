@@ -2,6 +2,7 @@
 
 #include "core/model/names.hpp"
 #include "core/model/section_properties.hpp"
+#include "core/overloaded.hpp"
 #include "core/units/format.hpp"
 #include "gui/i18n/i18n.hpp"
 
@@ -10,11 +11,6 @@
 
 namespace qv::gui::editors {
 namespace {
-
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
 
 bool positive(double v) { return std::isfinite(v) && v > 0.0; }
 
