@@ -6,83 +6,31 @@
 //
 // A child's peak resident set starts at its parent's when it is started, so this process stays
 // small: the driver also writes the project files. parent_rss_MB is that floor.
+#include "bench/child_process.hpp"
+
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <fcntl.h>
 #include <algorithm>
-#include <chrono>
-#include <cstdlib>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
-
-// One temporary directory for the run, removed at exit.
-struct TemporaryDirectory {
-    fs::path path;
-    TemporaryDirectory() {
-        std::string pattern = (fs::temp_directory_path() / "qv-process-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path = pattern;
-    }
-    ~TemporaryDirectory() {
-        std::error_code ignored;
-        if (!path.empty()) fs::remove_all(path, ignored);
-    }
-};
-
-struct ChildRun {
-    bool ok = false;
-    double seconds = 0.0;
-    double peak_rss_mb = 0.0;
-    double cpu_seconds = 0.0;  // user + system
-};
+using qv::bench::ChildRun;
 
 // The driver with the arguments, its standard output to `output` unless empty.
 ChildRun run_driver(std::vector<std::string> arguments, const fs::path& output = {}) {
-    std::string driver = QV_PROCESS_DRIVER;
-    std::vector<char*> args{driver.data()};
-    for (std::string& a : arguments) args.push_back(a.data());
-    args.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    const std::string out = output.string();
-    if (!out.empty())
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, driver.c_str(), &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return {};
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) return {};
-    const auto stop = std::chrono::steady_clock::now();
-    ChildRun run;
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    run.seconds = std::chrono::duration<double>(stop - start).count();
-    run.peak_rss_mb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
-    const auto seconds = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec);
-    };
-    run.cpu_seconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-    return run;
+    qv::bench::ChildOptions options;
+    options.output = output;
+    return qv::bench::run_child(QV_PROCESS_DRIVER, std::move(arguments), options);
 }
 
 const fs::path& temporary_directory() {
-    static TemporaryDirectory directory;
+    static qv::bench::TemporaryDirectory directory("qv-process-bench");
     return directory.path;
 }
 
