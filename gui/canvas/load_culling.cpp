@@ -88,47 +88,43 @@ bool LoadCulling::take_arrow(Vec2 from, Vec2 to, Color color, bool crowded) {
     return true;
 }
 
-bool LoadCulling::meets_label(Rect box) const {
-    if (!finite(box.min) || !finite(box.max)) return false;
-    const std::int32_t x0 = saturating_floor_i32(box.min.x / kLabelCellWidth);
-    const std::int32_t x1 = saturating_floor_i32(box.max.x / kLabelCellWidth);
-    const std::int32_t y0 = saturating_floor_i32(box.min.y / kLabelCellHeight);
-    const std::int32_t y1 = saturating_floor_i32(box.max.y / kLabelCellHeight);
-    if (static_cast<std::int64_t>(x1) - x0 + 1 > kMaxLabelCells ||
-        static_cast<std::int64_t>(y1) - y0 + 1 > kMaxLabelCells ||
-        (static_cast<std::int64_t>(x1) - x0 + 1) * (static_cast<std::int64_t>(y1) - y0 + 1) > kMaxLabelCells)
-        return false;
+std::optional<LoadCulling::LabelSpan> LoadCulling::label_span(Rect box) {
+    if (!finite(box.min) || !finite(box.max)) return std::nullopt;
+    const LabelSpan span{saturating_floor_i32(box.min.x / kLabelCellWidth),
+                         saturating_floor_i32(box.max.x / kLabelCellWidth),
+                         saturating_floor_i32(box.min.y / kLabelCellHeight),
+                         saturating_floor_i32(box.max.y / kLabelCellHeight)};
+    const std::int64_t columns = static_cast<std::int64_t>(span.x1) - span.x0 + 1;
+    const std::int64_t rows = static_cast<std::int64_t>(span.y1) - span.y0 + 1;
+    if (columns > kMaxLabelCells || rows > kMaxLabelCells || columns * rows > kMaxLabelCells)
+        return std::nullopt;
+    return span;
+}
+
+bool LoadCulling::meets_taken(Rect box, const LabelSpan& span) const {
     auto meets = [&](std::uint32_t i) {
         const Rect& r = labels_[i];
         return r.min.x < box.max.x && box.min.x < r.max.x && r.min.y < box.max.y && box.min.y < r.max.y;
     };
-    for (std::int64_t x = x0; x <= x1; ++x)
-        for (std::int64_t y = y0; y <= y1; ++y)
+    for (std::int64_t x = span.x0; x <= span.x1; ++x)
+        for (std::int64_t y = span.y0; y <= span.y1; ++y)
             if (label_cells_.any(cell(x, y), meets)) return true;
     return false;
 }
 
+bool LoadCulling::meets_label(Rect box) const {
+    const std::optional<LabelSpan> span = label_span(box);
+    return span && meets_taken(box, *span);
+}
+
 bool LoadCulling::take_label(Rect box) {
-    if (!finite(box.min) || !finite(box.max)) return true;
-    const std::int32_t x0 = saturating_floor_i32(box.min.x / kLabelCellWidth);
-    const std::int32_t x1 = saturating_floor_i32(box.max.x / kLabelCellWidth);
-    const std::int32_t y0 = saturating_floor_i32(box.min.y / kLabelCellHeight);
-    const std::int32_t y1 = saturating_floor_i32(box.max.y / kLabelCellHeight);
-    if (static_cast<std::int64_t>(x1) - x0 + 1 > kMaxLabelCells ||
-        static_cast<std::int64_t>(y1) - y0 + 1 > kMaxLabelCells ||
-        (static_cast<std::int64_t>(x1) - x0 + 1) * (static_cast<std::int64_t>(y1) - y0 + 1) > kMaxLabelCells)
-        return true;
-    auto meets = [&](std::uint32_t i) {
-        const Rect& r = labels_[i];
-        return r.min.x < box.max.x && box.min.x < r.max.x && r.min.y < box.max.y && box.min.y < r.max.y;
-    };
-    for (std::int64_t x = x0; x <= x1; ++x)
-        for (std::int64_t y = y0; y <= y1; ++y)
-            if (label_cells_.any(cell(x, y), meets)) return false;
+    const std::optional<LabelSpan> span = label_span(box);
+    if (!span) return true;
+    if (meets_taken(box, *span)) return false;
     const auto index = static_cast<std::uint32_t>(labels_.size());
     labels_.push_back(box);
-    for (std::int64_t x = x0; x <= x1; ++x)
-        for (std::int64_t y = y0; y <= y1; ++y) label_cells_.add(cell(x, y), index);
+    for (std::int64_t x = span->x0; x <= span->x1; ++x)
+        for (std::int64_t y = span->y0; y <= span->y1; ++y) label_cells_.add(cell(x, y), index);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "gui/canvas/canvas_pen.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -92,6 +93,13 @@ private:
         Vec2 anchor;
     };
     void queue_stroke(Vec2 a, Vec2 b, Stroke stroke);
+    // The label cells a box covers, first to last column and row; none for a box with a
+    // non-finite corner or over more cells than a label may cover (such a box is not indexed).
+    struct LabelSpan {
+        std::int32_t x0, x1, y0, y1;
+    };
+    static std::optional<LabelSpan> label_span(Rect box);
+    bool meets_taken(Rect box, const LabelSpan& span) const;
     std::vector<AxisStroke> strokes_;
     std::vector<std::pair<std::pair<Vec2, Vec2>, Stroke>> other_strokes_;
     std::vector<std::vector<Vec2>> polylines_;
