@@ -148,30 +148,37 @@ std::expected<std::vector<ElementData>, FemError> build_elements(const Model& mo
 
 }  // namespace static_problem
 
-std::expected<StaticProblem, FemError> StaticProblem::build(const Model& model) {
+std::expected<StaticProblem, FemError> StaticProblem::without_blocks(const Model& model) {
     StaticProblem p;
     auto elements = static_problem::build_elements(model);
     if (!elements) return std::unexpected(elements.error());
     p.elements_ = std::move(*elements);
     p.dof_map_ = DofMap::build(p.elements_);
     p.partition_ = DofPartition::build(model, p.dof_map_);
-    auto blocks = BlockPartition::build(p.elements_, p.dof_map_, p.partition_);
-    if (!blocks) return std::unexpected(blocks.error());
-    p.blocks_ = std::make_unique<BlockPartition>(std::move(*blocks));
     p.solver_ = std::make_unique<SparseCholeskySolver>();
     p.revision_ = model.revision();
     p.cached_factorization_ = std::make_unique<FactorizationCell>();
     return p;
 }
 
+std::expected<void, FemError> StaticProblem::build_blocks() {
+    auto blocks = BlockPartition::build(elements_, dof_map_, partition_);
+    if (!blocks) return std::unexpected(blocks.error());
+    blocks_ = std::make_unique<BlockPartition>(std::move(*blocks));
+    return {};
+}
+
+std::expected<StaticProblem, FemError> StaticProblem::build(const Model& model) {
+    auto p = without_blocks(model);
+    if (!p) return p;
+    if (auto built = p->build_blocks(); !built) return std::unexpected(built.error());
+    return p;
+}
+
 std::expected<StaticProblem, FemError> StaticProblem::build_in_order(const Model& model) {
-    StaticProblem p;
-    auto elements = static_problem::build_elements(model);
-    if (!elements) return std::unexpected(elements.error());
-    p.elements_ = std::move(*elements);
-    p.dof_map_ = DofMap::build(p.elements_);
-    p.partition_ = DofPartition::build(model, p.dof_map_);
-    p.solver_ = std::make_unique<SparseCholeskySolver>();
+    auto built = without_blocks(model);
+    if (!built) return built;
+    StaticProblem& p = *built;
     std::optional<CholeskyFactor> analysis;
     const auto ordering =
         [&](const BlockPartition::Pattern& pattern) -> std::optional<std::vector<std::size_t>> {
@@ -191,15 +198,9 @@ std::expected<StaticProblem, FemError> StaticProblem::build_in_order(const Model
         p.blocks_ = std::make_unique<BlockPartition>(std::move(**blocks));
         p.analysis_ = std::make_unique<CholeskyFactor>(std::move(*analysis));
     }
-    if (!p.blocks_) {
-        auto blocks = BlockPartition::build(p.elements_, p.dof_map_, p.partition_);
-        if (!blocks) return std::unexpected(blocks.error());
-        p.blocks_ = std::make_unique<BlockPartition>(std::move(*blocks));
-    }
-    p.solver_ = std::make_unique<SparseCholeskySolver>();
-    p.revision_ = model.revision();
-    p.cached_factorization_ = std::make_unique<FactorizationCell>();
-    return p;
+    if (!p.blocks_)
+        if (auto blocks = p.build_blocks(); !blocks) return std::unexpected(blocks.error());
+    return built;
 }
 
 std::vector<std::size_t> StaticProblem::ascending_free() const {

@@ -84,6 +84,10 @@ public:
     ~StaticProblem();
 
 private:
+    // The elements, dof map, partition and solver of the model, without the stiffness blocks.
+    static std::expected<StaticProblem, FemError> without_blocks(const Model& model);
+    // The stiffness blocks in ascending order of the free list.
+    std::expected<void, FemError> build_blocks();
     struct FactorizationCell;
     StaticProblem();
     // The free list in ascending order (partition_.free unless build_in_order reordered it).
