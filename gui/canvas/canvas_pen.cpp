@@ -124,13 +124,8 @@ Rect label_box_rect(Painter& painter, Align align, std::string_view text, Vec2 a
 
 Vec2 clear_anchor(Painter& painter, const TakenBoxes& taken, Align align, std::string_view text, Vec2 anchor,
                   Vec2 direction, float reach) {
-    const Rect box = label_box_rect(painter, align, text, anchor);
-    if (!taken.overlaps(box)) return anchor;
-    for (float moved = 3.0f; moved <= reach; moved += 3.0f) {
-        const Vec2 shift = direction * moved;
-        if (!taken.overlaps({box.min + shift, box.max + shift})) return anchor + shift;
-    }
-    return anchor;
+    return clear_anchor(painter, taken, align, text, anchor, direction, reach,
+                        [](const Rect&) { return false; });
 }
 
 LabelAnchor label_anchor(Vec2 from, Vec2 to) {

@@ -59,8 +59,21 @@ private:
 // The box paint_label_box fills for `text` at `anchor` (before any move into the canvas).
 Rect label_box_rect(Painter& painter, Align align, std::string_view text, Vec2 anchor);
 
-// `anchor`, or the first one along `direction` (a unit vector) in 3 px steps up to `reach` px
-// whose label box is clear of `taken`; `anchor` itself when none is clear.
+// `anchor` when its label box is clear of `taken`, else the first one along `direction` (a unit
+// vector) in 3 px steps up to `reach` px whose box is clear of `taken` and not `blocked`;
+// `anchor` itself when none is.
+template <class Blocked>
+Vec2 clear_anchor(Painter& painter, const TakenBoxes& taken, Align align, std::string_view text, Vec2 anchor,
+                  Vec2 direction, float reach, Blocked&& blocked) {
+    const Rect box = label_box_rect(painter, align, text, anchor);
+    if (!taken.overlaps(box)) return anchor;
+    for (float moved = 3.0f; moved <= reach; moved += 3.0f) {
+        const Vec2 shift = direction * moved;
+        const Rect at{box.min + shift, box.max + shift};
+        if (!taken.overlaps(at) && !blocked(at)) return anchor + shift;
+    }
+    return anchor;
+}
 Vec2 clear_anchor(Painter& painter, const TakenBoxes& taken, Align align, std::string_view text, Vec2 anchor,
                   Vec2 direction, float reach = 42.0f);
 

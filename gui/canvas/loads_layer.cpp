@@ -23,18 +23,9 @@ Align label_align(Vec2 u) {
 // before, which would leave it out.
 void nodal_label(const CanvasPen& pen, Align align, const std::string& text, Vec2 anchor, Vec2 away,
                  LoadCulling* culling, const TakenBoxes* taken) {
-    if (taken) {
-        const Rect box = label_box_rect(*pen.painter, align, text, anchor);
-        if (taken->overlaps(box)) {
-            for (float moved = 3.0f; moved <= 42.0f; moved += 3.0f) {
-                const Rect at{box.min + away * moved, box.max + away * moved};
-                if (!taken->overlaps(at) && !(culling && culling->meets_label(at))) {
-                    anchor = anchor + away * moved;
-                    break;
-                }
-            }
-        }
-    }
+    if (taken)
+        anchor = clear_anchor(*pen.painter, *taken, align, text, anchor, away, 42.0f,
+                              [&](const Rect& at) { return culling && culling->meets_label(at); });
     paint_load_label(pen, align, text, anchor, culling);
 }
 
