@@ -81,7 +81,9 @@ HeaderClicks row_header(const std::string& title, bool selected, bool strong) {
         clicks.title = ImGui::Selectable(label.c_str(), selected, 0, {title_width, 0.0f});
         record_choice(title, selected);
     }
-    ImGui::SameLine(x0 + title_width + style.ItemSpacing.x);
+    // SameLine's offset counts from the enclosing group's start, the cursor's from the window's.
+    ImGui::SameLine();
+    ImGui::SetCursorPosX(x0 + title_width + style.ItemSpacing.x);
     clicks.remove = widgets::delete_button(i18n::tr("load-editor-delete")).clicked;
     return clicks;
 }

@@ -186,5 +186,25 @@ TEST_F(LoadEditorUi, NodalRowsInPolarMode) {
     EXPECT_FALSE(shown("Fx, Fy"));
 }
 
+// Each row's delete button ends inside its row's frame (at the right edge of a nodal row's
+// fields), for member and nodal rows alike (it once sat a group's offset further right, cut by the frame).
+TEST_F(LoadEditorUi, DeleteButtonsStayInsideTheirRows) {
+    for (const bool on_node : {false, true}) {
+        nodal = on_node;
+        ui.run_frames(2);
+        const float content_right = 500.0f - ImGui::GetStyle().WindowPadding.x;
+        int buttons = 0;
+        for (const auto& w : ui.recorder().widgets()) {
+            if (w.tooltip != "Delete load") continue;
+            ++buttons;
+            EXPECT_LE(w.rect.max.x, content_right - 4.0f) << (on_node ? "nodal" : "member");
+        }
+        EXPECT_EQ(buttons, on_node ? 1 : 2);
+        if (on_node) {
+            EXPECT_NEAR(ui.widget("Delete load").rect.max.x, ui.widget("Mz").rect.max.x, 1.0f);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qv::gui::panels::load_editor
