@@ -299,6 +299,7 @@ std::expected<SecondOrderSolution, FemError> solve(const Model& model, LoadCaseI
     BlockPartition spare;                     // the last pass's blocks, refilled by the next
     std::vector<ElementData> spare_elements;  // an earlier iterate's elements, refilled by the next pass
     std::optional<PassCache> cache;           // what the first pass leaves for the others
+    std::vector<const MemberLoadIntegral*> integrals;  // the cache's, per element
     for (std::uint64_t k = 0;; ++k) {
         // The first pass starts from the elements themselves, every later one from the last
         // pass's, written into the memory of the one before.
@@ -351,8 +352,9 @@ std::expected<SecondOrderSolution, FemError> solve(const Model& model, LoadCaseI
             if (!u_free) return std::unexpected(solver_failure(u_free.error(), k, map, partition));
         }
 
+        if (cache && integrals.empty()) integrals = cache->element_integrals();
         auto solution = recovery::recover(map, system->elements, std::move(system->element_loads), partition,
-                                          system->blocks, system->split, *u_free);
+                                          system->blocks, system->split, *u_free, integrals);
         if (!solution) return std::unexpected(solution.error());
         const double delta = displacement_change(solution->displacements, previous_displacements);
         auto next_forces = cache ? cache->mean_axial_forces(system->elements, solution->element_results)

@@ -44,19 +44,39 @@ std::vector<Position> positions_of(const DofPartition& p, std::size_t n) {
 }
 
 // The stored position of (row, column) in its block, or empty when the pattern lacks it.
-std::optional<std::uint32_t> slot_of(const BlockPartition& blocks, const Position& r, const Position& c) {
-    const std::size_t b =
-        static_cast<std::size_t>(r.constrained) * 2 + static_cast<std::size_t>(c.constrained);
-    const SparseMatrix* matrices[4] = {&blocks.k_ff, &blocks.k_fc, &blocks.k_cf, &blocks.k_cc};
-    const SparseMatrix& m = *matrices[b];
-    if (c.index >= m.ncols()) return std::nullopt;
-    const auto rows = m.column_rows(c.index);
-    const auto it = std::lower_bound(rows.begin(), rows.end(), r.index);
-    if (it == rows.end() || *it != r.index) return std::nullopt;
-    const std::size_t offset = m.col_starts()[c.index] + static_cast<std::size_t>(it - rows.begin());
-    if (offset > kOffsetMask) return std::nullopt;
-    return static_cast<std::uint32_t>((b << kBlockShift) | offset);
-}
+class SlotFinder {
+public:
+    explicit SlotFinder(const BlockPartition& blocks) {
+        const SparseMatrix* matrices[4] = {&blocks.k_ff, &blocks.k_fc, &blocks.k_cf, &blocks.k_cc};
+        for (std::size_t b = 0; b < 4; ++b) {
+            blocks_[b].starts = matrices[b]->col_starts().data();
+            blocks_[b].rows = matrices[b]->row_indices().data();
+            blocks_[b].ncols = matrices[b]->ncols();
+        }
+    }
+
+    std::optional<std::uint32_t> operator()(const Position& r, const Position& c) const {
+        const std::size_t b =
+            static_cast<std::size_t>(r.constrained) * 2 + static_cast<std::size_t>(c.constrained);
+        const Block& m = blocks_[b];
+        if (c.index >= m.ncols) return std::nullopt;
+        const std::size_t* first = m.rows + m.starts[c.index];
+        const std::size_t* last = m.rows + m.starts[c.index + 1];
+        const std::size_t* it = std::lower_bound(first, last, r.index);
+        if (it == last || *it != r.index) return std::nullopt;
+        const auto offset = static_cast<std::size_t>(it - m.rows);
+        if (offset > kOffsetMask) return std::nullopt;
+        return static_cast<std::uint32_t>((b << kBlockShift) | offset);
+    }
+
+private:
+    struct Block {
+        const std::size_t* starts = nullptr;
+        const std::size_t* rows = nullptr;
+        std::size_t ncols = 0;
+    };
+    Block blocks_[4];
+};
 
 // The bits of a piece's values: equal bits integrate to equal bits.
 std::uint64_t piece_hash(std::uint64_t h, const LoadPiece& piece) {
@@ -141,6 +161,8 @@ std::optional<PassCache> PassCache::from_first_pass(const Model& model, LoadCase
     }
 
     // Every entry in the order the blocks are assembled in: element after element, row by row.
+    const SlotFinder slot_of(blocks);
+    cache.slots_.reserve(36 * elements.size());
     for (std::size_t e = 0; e < elements.size(); ++e) {
         const std::array<std::size_t, 6>& g = cache.dofs_[e];
         const std::size_t count = elements[e].is<ElementData::Truss>() ? 4 : 6;
@@ -148,7 +170,7 @@ std::optional<PassCache> PassCache::from_first_pass(const Model& model, LoadCase
             if (g[a] == none) continue;
             for (std::size_t b = 0; b < count; ++b) {
                 if (g[b] == none) continue;
-                const auto slot = slot_of(blocks, positions[g[a]], positions[g[b]]);
+                const auto slot = slot_of(positions[g[a]], positions[g[b]]);
                 if (!slot) return std::nullopt;
                 cache.slots_.push_back(*slot);
             }
@@ -156,7 +178,7 @@ std::optional<PassCache> PassCache::from_first_pass(const Model& model, LoadCase
     }
     for (const SpringRecord& s : partition.springs) {
         if (positions[s.index].constrained) continue;
-        const auto slot = slot_of(blocks, positions[s.index], positions[s.index]);
+        const auto slot = slot_of(positions[s.index], positions[s.index]);
         if (!slot) return std::nullopt;
         cache.slots_.push_back(*slot);
         cache.springs_.push_back(s);
@@ -207,6 +229,13 @@ std::optional<PassCache> PassCache::from_first_pass(const Model& model, LoadCase
         cache.axial_load_mean_[e] = cache.integrals_[*entry].axial.definite_integral() / l;
     }
     return cache;
+}
+
+std::vector<const MemberLoadIntegral*> PassCache::element_integrals() const {
+    std::vector<const MemberLoadIntegral*> out;
+    out.reserve(integral_of_.size());
+    for (const std::size_t k : integral_of_) out.push_back(&integrals_[k]);
+    return out;
 }
 
 std::expected<BlockPartition, FemError> PassCache::stiffness(std::span<const ElementData> elements,

@@ -48,6 +48,8 @@ public:
     std::expected<std::vector<double>, FemError> load_vector(std::span<const ElementData> elements) const;
 
     const std::vector<ElementLoad>& element_loads() const { return element_loads_; }
+    // Per element, the integral of its loads over its length (for recovery::recover).
+    std::vector<const MemberLoadIntegral*> element_integrals() const;
 
     // The mean axial force of every element, as prepare_members gives it for a solution of these
     // elements whose records are one per element in element order.
