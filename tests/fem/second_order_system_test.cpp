@@ -114,6 +114,19 @@ TEST(PassCache, LaterPassesEqualAFreshBuildBitForBit) {
             EXPECT_EQ(bits(testing::value_of(cache.load_vector(tangent))), bits(loads.f));
             EXPECT_EQ(cache.element_loads(), loads.element_loads);
 
+            // Recovery from the kept load integrals, as from the loads integrated again.
+            const SplitLoad split = testing::value_of(f.partition.split_load_vector(
+                loads.f, std::vector<double>(f.partition.constrained.size(), 0.0)));
+            std::vector<double> u_free(f.partition.free.size());
+            for (std::size_t i = 0; i < u_free.size(); ++i)
+                u_free[i] = 1e-4 * static_cast<double>(i % 7) - 2e-4;
+            const CaseSolution integrated = testing::value_of(
+                recovery::recover(f.map, tangent, loads.element_loads, f.partition, fresh, split, u_free));
+            const std::vector<const MemberLoadIntegral*> kept = cache.element_integrals();
+            EXPECT_EQ(testing::value_of(recovery::recover(f.map, tangent, loads.element_loads, f.partition,
+                                                          fresh, split, u_free, kept)),
+                      integrated);
+
             // Mean axial forces from records in element order, as prepare_members finds them.
             CaseSolution solution;
             solution.element_loads = loads.element_loads;
