@@ -176,6 +176,8 @@ public:
         const auto starts = k_ff.col_starts();
         const auto rows = k_ff.row_indices();
         std::vector<std::size_t> upper_starts(n + 1, 0), upper_rows, upper_at;
+        upper_rows.reserve((k_ff.nnz() + n) / 2);
+        upper_at.reserve((k_ff.nnz() + n) / 2);
         for (std::size_t j = 0; j < n; ++j) {
             for (std::size_t q = starts[j]; q < starts[j + 1] && rows[q] <= j; ++q) {
                 upper_rows.push_back(rows[q]);

@@ -69,7 +69,51 @@ public:
         return static_cast<std::uint32_t>((b << kBlockShift) | offset);
     }
 
+    // The slots of an element's n × n entries, slots[a][b] for its dofs g (none skipped): the rows
+    // of each column found in one sweep over the column, both ascending. False where the pattern
+    // lacks an entry.
+    bool element(const std::array<std::size_t, 6>& g, std::size_t n, std::span<const Position> positions,
+                 std::uint32_t (&slots)[6][6]) const {
+        Position pos[6];
+        std::size_t order[6];
+        std::size_t count = 0;
+        for (std::size_t a = 0; a < n; ++a) {
+            if (g[a] == none) continue;
+            pos[a] = positions[g[a]];
+            std::size_t k = count++;
+            // Free rows first, each kind ascending by index.
+            for (; k > 0; --k) {
+                const Position& q = pos[order[k - 1]];
+                if (q.constrained < pos[a].constrained ||
+                    (q.constrained == pos[a].constrained && q.index <= pos[a].index))
+                    break;
+                order[k] = order[k - 1];
+            }
+            order[k] = a;
+        }
+        for (std::size_t b = 0; b < n; ++b) {
+            if (g[b] == none) continue;
+            const Position& c = pos[b];
+            std::size_t k = 0;
+            for (std::size_t kind = 0; kind < 2; ++kind) {
+                const std::size_t block = kind * 2 + static_cast<std::size_t>(c.constrained);
+                const Block& m = blocks_[block];
+                if (k < count && pos[order[k]].constrained == (kind == 1) && c.index >= m.ncols) return false;
+                std::size_t q = k < count && c.index < m.ncols ? m.starts[c.index] : 0;
+                const std::size_t end = k < count && c.index < m.ncols ? m.starts[c.index + 1] : 0;
+                for (; k < count && pos[order[k]].constrained == (kind == 1); ++k) {
+                    const std::size_t want = pos[order[k]].index;
+                    while (q < end && m.rows[q] < want) ++q;
+                    if (q == end || m.rows[q] != want || q > kOffsetMask) return false;
+                    slots[order[k]][b] = static_cast<std::uint32_t>((block << kBlockShift) | q);
+                }
+            }
+        }
+        return true;
+    }
+
 private:
+    static constexpr std::size_t none = static_cast<std::size_t>(-1);
     struct Block {
         const std::size_t* starts = nullptr;
         const std::size_t* rows = nullptr;
@@ -166,14 +210,12 @@ std::optional<PassCache> PassCache::from_first_pass(const Model& model, LoadCase
     for (std::size_t e = 0; e < elements.size(); ++e) {
         const std::array<std::size_t, 6>& g = cache.dofs_[e];
         const std::size_t count = elements[e].is<ElementData::Truss>() ? 4 : 6;
+        std::uint32_t slots[6][6];
+        if (!slot_of.element(g, count, positions, slots)) return std::nullopt;
         for (std::size_t a = 0; a < count; ++a) {
             if (g[a] == none) continue;
-            for (std::size_t b = 0; b < count; ++b) {
-                if (g[b] == none) continue;
-                const auto slot = slot_of(positions[g[a]], positions[g[b]]);
-                if (!slot) return std::nullopt;
-                cache.slots_.push_back(*slot);
-            }
+            for (std::size_t b = 0; b < count; ++b)
+                if (g[b] != none) cache.slots_.push_back(slots[a][b]);
         }
     }
     for (const SpringRecord& s : partition.springs) {
