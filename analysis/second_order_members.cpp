@@ -151,6 +151,7 @@ std::expected<analysis::MemberResults, FemError> member_results(const Model& use
     }
 
     analysis::MemberResults out;
+    std::vector<PiecewisePolynomial> curves;  // the parts' curves of one join, memory kept for the next
     for (const auto& [member, list] : parts) {
         const FemError missing = FemError::NotFound{EntityRef::of(member)};
         std::vector<PartResults*> chain;
@@ -174,8 +175,7 @@ std::expected<analysis::MemberResults, FemError> member_results(const Model& use
         const double length = std::hypot(dx, dy);
 
         const auto join = [&](PiecewisePolynomial PartResults::*curve) {
-            std::vector<PiecewisePolynomial> curves;
-            curves.reserve(chain.size());
+            curves.clear();
             for (PartResults* p : chain) {
                 curves.push_back(shared ? p->*curve : std::move(p->*curve));
             }
