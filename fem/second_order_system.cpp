@@ -249,6 +249,7 @@ std::optional<PassCache> PassCache::from_first_pass(const Model& model, LoadCase
     cache.axial_load_mean_.resize(elements.size());
     // Distinct (length, pieces) by hash: entry and the element whose pieces it integrates.
     std::unordered_multimap<std::uint64_t, std::pair<std::size_t, std::span<const LoadPiece>>> distinct;
+    std::vector<double> axial_integrals;  // per entry: ∫N_load dx over its length
     for (std::size_t e = 0; e < elements.size(); ++e) {
         const std::span<const LoadPiece> pieces = groups.of(elements[e].member());
         const double l = elements[e].length();
@@ -264,11 +265,12 @@ std::optional<PassCache> PassCache::from_first_pass(const Model& model, LoadCase
         if (!entry) {
             entry = cache.integrals_.size();
             cache.integrals_.push_back(member_loads::integrate_loads(pieces, l));
+            axial_integrals.push_back(cache.integrals_.back().axial.definite_integral());
             distinct.emplace(h, std::pair{*entry, pieces});
         }
         cache.integral_of_[e] = *entry;
         cache.loaded_[e] = pieces.empty() ? 0 : 1;
-        cache.axial_load_mean_[e] = cache.integrals_[*entry].axial.definite_integral() / l;
+        cache.axial_load_mean_[e] = axial_integrals[*entry] / l;
     }
     return cache;
 }
