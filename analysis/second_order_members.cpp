@@ -87,12 +87,12 @@ PartResults part_results(const PartElement& e, const ElementEndForces& record,
     }
     stiffness.axial_only = e.truss;
     const std::array<double, 6> ends{d[0], d[1], d[2], d[3], d[4], d[5]};
-    const auto first = analysis::integrate_deflection(diagrams, stiffness, loads.thermal_strain,
-                                                      loads.thermal_curvature, ends);
+    const PiecewisePolynomial first_v =
+        analysis::integrate_transverse_deflection(diagrams, stiffness, loads.thermal_curvature, ends);
 
     // Deflection from the part's chord, bow included: zero at the start of the part.
     const PiecewisePolynomial w = analysis::interpolate_deflection(w0, l, e.truss).v;
-    const PiecewisePolynomial offset = first.v.add_scaled(w, 1.0).add_linear(-(d[1] + w0[1]), -chord / l);
+    const PiecewisePolynomial offset = first_v.add_scaled(w, 1.0).add_linear(-(d[1] + w0[1]), -chord / l);
     diagrams.moment = diagrams.moment.add_scaled(offset, e.axial_force);
     diagrams.shear = diagrams.moment.derivative();
     auto final_curves = analysis::integrate_deflection(diagrams, stiffness, loads.thermal_strain,
