@@ -29,7 +29,9 @@ using assembly::sparse::norm;
 // The iterate carried into the next pass.
 struct Iterate {
     CaseSolution solution;
-    std::vector<ElementData> elements;
+    // The axial forces its tangent elements were made with: the elements themselves are made again
+    // from them (they depend on nothing else) only when the iterate is returned.
+    std::vector<double> element_forces;
     std::vector<double> u_free;
     std::vector<double> axial_forces;  // of the solution, for the next pass
     double displacement_change = 0.0;
@@ -298,15 +300,13 @@ std::expected<SecondOrderSolution, FemError> solve(const Model& model, LoadCaseI
     // The sparse Cholesky solver factorises the tangent in its order of elimination.
     const auto* cholesky = dynamic_cast<const SparseCholeskySolver*>(&solver);
     std::unique_ptr<OrderedTangent> ordered;
-    BlockPartition spare;                     // the last pass's blocks, refilled by the next
-    std::vector<ElementData> spare_elements;  // an earlier iterate's elements, refilled by the next pass
-    std::optional<PassCache> cache;           // what the first pass leaves for the others
+    BlockPartition spare;  // the last pass's blocks, refilled by the next
+    // One element list: each pass makes its tangent elements in place of the last pass's.
+    std::vector<ElementData> list = std::move(*elements);
+    std::optional<PassCache> cache;                    // what the first pass leaves for the others
     std::vector<const MemberLoadIntegral*> integrals;  // the cache's, per element
     for (std::uint64_t k = 0;; ++k) {
-        // The first pass starts from the elements themselves, every later one from the last
-        // pass's, written into the memory of the one before.
-        std::vector<ElementData> tangent = std::move(previous ? spare_elements : *elements);
-        if (previous) tangent.assign(previous->elements.begin(), previous->elements.end());
+        std::vector<ElementData> tangent = std::move(list);
         if (auto made = tangent_elements(tangent, axial_forces, k); !made)
             return std::unexpected(made.error());
         auto system =
@@ -321,19 +321,22 @@ std::expected<SecondOrderSolution, FemError> solve(const Model& model, LoadCaseI
             const auto rho = out_of_balance(*system, previous->u_free);
             if (!rho) return std::unexpected(rho.error());
             const double delta = previous->displacement_change;
-            if (delta <= settings.displacement_tolerance && *rho <= settings.residual_tolerance)
+            if (delta <= settings.displacement_tolerance && *rho <= settings.residual_tolerance) {
+                std::vector<ElementData> returned = std::move(system->elements);
+                if (auto made = tangent_elements(returned, previous->element_forces, k - 1); !made)
+                    return std::unexpected(made.error());
                 return SecondOrderSolution{std::move(previous->solution),
-                                           std::move(previous->elements),
+                                           std::move(returned),
                                            std::move(previous->axial_forces),
                                            delta,
                                            *rho,
                                            pass_number(k - 1)};
+            }
             if (k > settings.max_iterations)
                 return std::unexpected(FemError::NotConverged{settings.max_iterations, delta, *rho});
             // Only its displacements matter from here on: the rest is freed before this pass
             // allocates its solution in the same memory.
             previous_displacements = std::move(previous->solution.displacements);
-            spare_elements = std::move(previous->elements);
             previous.reset();
         }
 
@@ -362,9 +365,11 @@ std::expected<SecondOrderSolution, FemError> solve(const Model& model, LoadCaseI
         auto next_forces = cache ? cache->mean_axial_forces(system->elements, solution->element_results)
                                  : prepare_members(system->elements, *solution);
         if (!next_forces) return std::unexpected(next_forces.error());
+        std::vector<double> element_forces = std::move(axial_forces);
         axial_forces = *next_forces;
         spare = std::move(system->blocks);
-        previous = Iterate{std::move(*solution), std::move(system->elements), std::move(*u_free),
+        list = std::move(system->elements);
+        previous = Iterate{std::move(*solution), std::move(element_forces), std::move(*u_free),
                            std::move(*next_forces), delta};
     }
 }
