@@ -206,7 +206,13 @@ std::optional<PassCache> PassCache::from_first_pass(const Model& model, LoadCase
 
     // Every entry in the order the blocks are assembled in: element after element, row by row.
     const SlotFinder slot_of(blocks);
-    cache.slots_.reserve(36 * elements.size());
+    std::size_t entries = partition.springs.size();
+    for (const std::array<std::size_t, 6>& g : cache.dofs_) {
+        const auto used = static_cast<std::size_t>(
+            std::count_if(g.begin(), g.end(), [](std::size_t d) { return d != none; }));
+        entries += used * used;
+    }
+    cache.slots_.reserve(entries);
     for (std::size_t e = 0; e < elements.size(); ++e) {
         const std::array<std::size_t, 6>& g = cache.dofs_[e];
         const std::size_t count = elements[e].is<ElementData::Truss>() ? 4 : 6;
