@@ -151,6 +151,20 @@ void added_integral(const PiecewisePolynomial& p, const PiecewisePolynomial& q, 
 
 namespace {
 
+// The v of integrate_deflection into `v`, with the rotation θ(x) built in `rotation`.
+void transverse_curve(const MemberDiagrams& diagrams, const DeflectionStiffness& k, double thermal_curvature,
+                      const std::array<double, 6>& e, PiecewisePolynomial& rotation, PiecewisePolynomial& v) {
+    if (k.axial_only) {
+        v = PiecewisePolynomial::single_segment({e[1], (e[4] - e[1]) / diagrams.length}, diagrams.length);
+        return;
+    }
+    scaled_shifted_integral(diagrams.moment, 1.0 / k.ei, thermal_curvature, e[2], rotation);
+    if (same_breakpoints(rotation, diagrams.shear))
+        added_integral(rotation, diagrams.shear, -k.shear_flexibility, e[1], v);
+    else
+        v = rotation.add_scaled(diagrams.shear, -k.shear_flexibility).integral(e[1]);
+}
+
 // integrate_deflection with the rotation θ(x) built in `rotation`, whose memory serves again for
 // the next member.
 LocalCurves deflection_curves(const MemberDiagrams& diagrams, const DeflectionStiffness& k,
@@ -158,16 +172,7 @@ LocalCurves deflection_curves(const MemberDiagrams& diagrams, const DeflectionSt
                               PiecewisePolynomial& rotation) {
     LocalCurves curves;
     scaled_shifted_integral(diagrams.axial, 1.0 / k.ea, thermal_strain, e[0], curves.u);
-    if (k.axial_only) {
-        curves.v =
-            PiecewisePolynomial::single_segment({e[1], (e[4] - e[1]) / diagrams.length}, diagrams.length);
-        return curves;
-    }
-    scaled_shifted_integral(diagrams.moment, 1.0 / k.ei, thermal_curvature, e[2], rotation);
-    if (same_breakpoints(rotation, diagrams.shear))
-        added_integral(rotation, diagrams.shear, -k.shear_flexibility, e[1], curves.v);
-    else
-        curves.v = rotation.add_scaled(diagrams.shear, -k.shear_flexibility).integral(e[1]);
+    transverse_curve(diagrams, k, thermal_curvature, e, rotation, curves.v);
     return curves;
 }
 
@@ -178,6 +183,14 @@ LocalCurves integrate_deflection(const MemberDiagrams& diagrams, const Deflectio
                                  const std::array<double, 6>& e) {
     PiecewisePolynomial rotation;
     return deflection_curves(diagrams, k, thermal_strain, thermal_curvature, e, rotation);
+}
+
+PiecewisePolynomial integrate_transverse_deflection(const MemberDiagrams& diagrams,
+                                                    const DeflectionStiffness& k, double thermal_curvature,
+                                                    const std::array<double, 6>& e) {
+    PiecewisePolynomial rotation, v;
+    transverse_curve(diagrams, k, thermal_curvature, e, rotation, v);
+    return v;
 }
 
 std::expected<MemberResults, FemError> member_results(const Model& model,

@@ -50,6 +50,11 @@ struct LocalCurves {
 LocalCurves integrate_deflection(const MemberDiagrams& diagrams, const DeflectionStiffness& stiffness,
                                  double thermal_strain, double thermal_curvature,
                                  const std::array<double, 6>& end_displacements);
+// integrate_deflection's v alone.
+PiecewisePolynomial integrate_transverse_deflection(const MemberDiagrams& diagrams,
+                                                    const DeflectionStiffness& stiffness,
+                                                    double thermal_curvature,
+                                                    const std::array<double, 6>& end_displacements);
 
 // The whole record of one target: member results first (their failure is the only one), then
 // displacements and reactions, the warnings, the model's revision and the check.

@@ -23,6 +23,9 @@ DeflectionCurves interpolate_deflection(const std::array<double, 6>& e, double l
 PiecewisePolynomial join_part_curves(std::span<const PiecewisePolynomial> parts, double length) {
     if (parts.size() == 1) return parts.front();
     PiecewisePolynomial joined;
+    std::size_t count = 0;
+    for (const PiecewisePolynomial& p : parts) count += p.segments.size();
+    joined.segments.reserve(count);
     const double n = static_cast<double>(parts.size());
     for (std::size_t k = 0; k < parts.size(); ++k) {
         const double a = static_cast<double>(k) * length / n;

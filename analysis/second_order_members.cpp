@@ -6,9 +6,13 @@
 #include "fem/member_loads.hpp"
 #include "fem/recovery.hpp"
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 namespace qv::second_order_members {
@@ -20,10 +24,50 @@ struct PartResults {
     std::array<double, 6> end_displacements{};
 };
 
+// The load integrals of the parts: the parts of one member mostly share their length and loads,
+// so the last few distinct integrals are kept, found by the bits of both.
+class PartIntegrals {
+public:
+    const MemberLoadIntegral& of(std::span<const LoadPiece> pieces, double length) {
+        for (const Entry& e : entries_)
+            if (same_bits(e.length, length) && same_pieces(e.pieces, pieces)) return e.integral;
+        if (entries_.size() == kSize) entries_.erase(entries_.begin());
+        entries_.push_back(
+            {length, {pieces.begin(), pieces.end()}, member_loads::integrate_loads(pieces, length)});
+        return entries_.back().integral;
+    }
+
+private:
+    struct Entry {
+        double length;
+        std::vector<LoadPiece> pieces;
+        MemberLoadIntegral integral;
+    };
+    static bool same_bits(double a, double b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    }
+    static bool same_pieces(std::span<const LoadPiece> a, std::span<const LoadPiece> b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a[i].detail.index() != b[i].detail.index()) return false;
+            const bool same = std::visit(
+                [&](const auto& x) {
+                    using K = std::decay_t<decltype(x)>;
+                    using Bits = std::array<std::uint64_t, sizeof(K) / sizeof(std::uint64_t)>;
+                    return std::bit_cast<Bits>(x) == std::bit_cast<Bits>(std::get<K>(b[i].detail));
+                },
+                a[i].detail);
+            if (!same) return false;
+        }
+        return true;
+    }
+    static constexpr std::size_t kSize = 4;
+    std::vector<Entry> entries_;
+};
+
 PartResults part_results(const PartElement& e, const ElementEndForces& record,
-                         std::span<const LoadPiece> pieces) {
+                         const MemberLoadIntegral& loads) {
     const double l = e.length;
-    const MemberLoadIntegral loads = member_loads::integrate_loads(pieces, l);
     const auto& f = record.end_forces;
     const auto& d = record.end_displacements;
     const std::array<double, 6> w0 = e.truss ? std::array<double, 6>{} : e.initial;
@@ -43,12 +87,12 @@ PartResults part_results(const PartElement& e, const ElementEndForces& record,
     }
     stiffness.axial_only = e.truss;
     const std::array<double, 6> ends{d[0], d[1], d[2], d[3], d[4], d[5]};
-    const auto first = analysis::integrate_deflection(diagrams, stiffness, loads.thermal_strain,
-                                                      loads.thermal_curvature, ends);
+    const PiecewisePolynomial first_v =
+        analysis::integrate_transverse_deflection(diagrams, stiffness, loads.thermal_curvature, ends);
 
     // Deflection from the part's chord, bow included: zero at the start of the part.
     const PiecewisePolynomial w = analysis::interpolate_deflection(w0, l, e.truss).v;
-    const PiecewisePolynomial offset = first.v.add_scaled(w, 1.0).add_linear(-(d[1] + w0[1]), -chord / l);
+    const PiecewisePolynomial offset = first_v.add_scaled(w, 1.0).add_linear(-(d[1] + w0[1]), -chord / l);
     diagrams.moment = diagrams.moment.add_scaled(offset, e.axial_force);
     diagrams.shear = diagrams.moment.derivative();
     auto final_curves = analysis::integrate_deflection(diagrams, stiffness, loads.thermal_strain,
@@ -84,14 +128,16 @@ std::expected<analysis::MemberResults, FemError> member_results(const Model& use
     results.reserve(elements.size());
     std::unordered_map<MemberId, std::size_t> by_part;
     by_part.reserve(elements.size());
+    PartIntegrals integrals;
     for (const PartElement& e : elements) {
         const auto record = records.find(e.member);
         if (record == records.end()) {
             return std::unexpected(FemError::NotFound{EntityRef::of(e.member)});
         }
         const auto loads = grouped.find(e.member);
-        results.push_back(part_results(
-            e, *record->second, loads == grouped.end() ? std::span<const LoadPiece>{} : loads->second));
+        const std::span<const LoadPiece> pieces =
+            loads == grouped.end() ? std::span<const LoadPiece>{} : std::span<const LoadPiece>(loads->second);
+        results.push_back(part_results(e, *record->second, integrals.of(pieces, e.length)));
         by_part.insert_or_assign(e.member, results.size() - 1);
     }
     // A part in one member's list only gives its curves to that member's join.
@@ -105,6 +151,7 @@ std::expected<analysis::MemberResults, FemError> member_results(const Model& use
     }
 
     analysis::MemberResults out;
+    std::vector<PiecewisePolynomial> curves;  // the parts' curves of one join, memory kept for the next
     for (const auto& [member, list] : parts) {
         const FemError missing = FemError::NotFound{EntityRef::of(member)};
         std::vector<PartResults*> chain;
@@ -128,8 +175,7 @@ std::expected<analysis::MemberResults, FemError> member_results(const Model& use
         const double length = std::hypot(dx, dy);
 
         const auto join = [&](PiecewisePolynomial PartResults::*curve) {
-            std::vector<PiecewisePolynomial> curves;
-            curves.reserve(chain.size());
+            curves.clear();
             for (PartResults* p : chain) {
                 curves.push_back(shared ? p->*curve : std::move(p->*curve));
             }

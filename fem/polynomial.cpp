@@ -3,6 +3,7 @@
 #include "fem/polynomial/roots.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -53,6 +54,24 @@ PolynomialPoint extreme(const std::vector<PolynomialSegment>& segments, Better b
         for (double t : roots::critical_points(s.coefficients, s.end - s.start)) consider(s, s.start + t);
     }
     return best;
+}
+
+// PiecewisePolynomial::expanded_at of the segments into c, without a vector.
+void expand_into(const std::vector<PolynomialSegment>& segments, double probe, double x0, Coefficients& c) {
+    c.clear();
+    for (const PolynomialSegment& s : segments) {
+        if (!(s.start <= probe && probe <= s.end)) continue;
+        c = s.coefficients;
+        const double delta = x0 - s.start;
+        if (!(delta == 0.0)) {
+            // Taylor shift by repeated synthetic division: p(t) in powers of (t - delta).
+            const std::size_t n = c.size();
+            for (std::size_t j = 0; j < n; ++j) {
+                for (std::size_t k = n - 1; k > j; --k) c[k - 1] += c[k] * delta;
+            }
+        }
+        return;
+    }
 }
 
 }  // namespace
@@ -165,30 +184,44 @@ std::vector<double> PiecewisePolynomial::expanded_at(double probe, double x0) co
 }
 
 PiecewisePolynomial PiecewisePolynomial::add_scaled(const PiecewisePolynomial& other, double factor) const {
-    std::vector<double> breaks;
-    breaks.reserve(2 * (segments.size() + other.segments.size()));
+    // The breakpoints of both, sorted stably in total order and without repeats; the few of the
+    // usual operands on the stack, sorted by insertion (stable, as stable_sort).
+    constexpr std::size_t few = 32;
+    const std::size_t count = 2 * (segments.size() + other.segments.size());
+    std::array<double, few> near;
+    std::vector<double> far(count > few ? count : 0);
+    const std::span<double> breaks =
+        count > few ? std::span<double>(far) : std::span<double>(near.data(), count);
+    std::size_t filled = 0;
     for (const auto* p : {this, &other}) {
         for (const PolynomialSegment& s : p->segments) {
-            breaks.push_back(s.start);
-            breaks.push_back(s.end);
+            breaks[filled++] = s.start;
+            breaks[filled++] = s.end;
         }
     }
-    std::stable_sort(breaks.begin(), breaks.end(),
-                     [](double a, double b) { return total_order_key(a) < total_order_key(b); });
-    std::vector<double> unique;
-    unique.reserve(breaks.size());
+    const auto before = [](double a, double b) { return total_order_key(a) < total_order_key(b); };
+    if (count > few) {
+        std::stable_sort(breaks.begin(), breaks.end(), before);
+    } else {
+        for (std::size_t i = 1; i < count; ++i)
+            for (std::size_t k = i; k > 0 && before(breaks[k], breaks[k - 1]); --k)
+                std::swap(breaks[k], breaks[k - 1]);
+    }
+    std::size_t unique = 0;
     for (double x : breaks) {
-        if (unique.empty() || !(x == unique.back())) unique.push_back(x);
+        if (unique == 0 || !(x == breaks[unique - 1])) breaks[unique++] = x;
     }
 
     PiecewisePolynomial out;
-    for (std::size_t i = 0; i + 1 < unique.size(); ++i) {
-        const double x0 = unique[i];
-        const double x1 = unique[i + 1];
+    if (unique > 1) out.segments.reserve(unique - 1);
+    Coefficients p, q;
+    for (std::size_t i = 0; i + 1 < unique; ++i) {
+        const double x0 = breaks[i];
+        const double x1 = breaks[i + 1];
         if (!(x1 > x0)) continue;
         const double mid = 0.5 * (x0 + x1);
-        const std::vector<double> p = expanded_at(mid, x0);
-        const std::vector<double> q = other.expanded_at(mid, x0);
+        expand_into(segments, mid, x0, p);
+        expand_into(other.segments, mid, x0, q);
         Coefficients r;
         r.resize(std::max(p.size(), q.size()));
         for (std::size_t j = 0; j < r.size(); ++j) {

@@ -1,5 +1,7 @@
 #include "fem/recovery.hpp"
 
+#include "core/assert.hpp"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -204,7 +206,9 @@ std::expected<std::vector<ReactionEntry>, FemError> rotate_reactions(
 std::expected<CaseSolution, FemError> recover(const DofMap& map, std::span<const ElementData> elements,
                                               std::vector<ElementLoad> element_loads,
                                               const DofPartition& partition, const BlockPartition& blocks,
-                                              const SplitLoad& split, std::span<const double> u_free) {
+                                              const SplitLoad& split, std::span<const double> u_free,
+                                              std::span<const MemberLoadIntegral* const> integrals) {
+    if (!integrals.empty()) QV_ASSERT(integrals.size() == elements.size(), "one load integral per element");
     const std::size_t nf = partition.free.size();
     const std::size_t nc = partition.constrained.size();
     const std::size_t n = map.size();
@@ -271,10 +275,13 @@ std::expected<CaseSolution, FemError> recover(const DofMap& map, std::span<const
     UnloadedIntegrals unloaded;
     std::vector<ElementEndForces> results;
     results.reserve(elements.size());
-    for (const ElementData& e : elements) {
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const ElementData& e = elements[i];
         const std::span<const LoadPiece> pieces = groups.of(e.member());
         std::expected<ElementEndForces, FemError> forces;
-        if (pieces.empty()) {
+        if (!integrals.empty()) {
+            forces = end_forces_with(e, lookup, u, *integrals[i]);
+        } else if (pieces.empty()) {
             forces = end_forces_with(e, lookup, u, unloaded.of(e.length()));
         } else {
             forces = end_forces_with(e, lookup, u, member_loads::integrate_loads(pieces, e.length()));

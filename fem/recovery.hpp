@@ -58,11 +58,14 @@ struct CaseSolution {
 
 namespace recovery {
 
-// Consumes the element loads. split holds F_f, F_c, u_c in support axes.
+// Consumes the element loads. split holds F_f, F_c, u_c in support axes. integrals, when not
+// empty, holds for every element the member_loads::integrate_loads of its pieces of the element
+// loads and its length, which the caller has at hand; otherwise they are integrated here.
 std::expected<CaseSolution, FemError> recover(const DofMap& map, std::span<const ElementData> elements,
                                               std::vector<ElementLoad> element_loads,
                                               const DofPartition& partition, const BlockPartition& blocks,
-                                              const SplitLoad& split, std::span<const double> u_free);
+                                              const SplitLoad& split, std::span<const double> u_free,
+                                              std::span<const MemberLoadIntegral* const> integrals = {});
 
 std::expected<LoadScale, FemError> load_scale(const DofMap& map, const DofPartition& partition,
                                               const BlockPartition& blocks, const SplitLoad& split);

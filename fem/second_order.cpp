@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 
+#include "core/assert.hpp"
 #include "core/model/model.hpp"
 #include "fem/assembly/element_loads.hpp"
 #include "fem/assembly/global.hpp"
@@ -26,7 +29,9 @@ using assembly::sparse::norm;
 // The iterate carried into the next pass.
 struct Iterate {
     CaseSolution solution;
-    std::vector<ElementData> elements;
+    // The axial forces its tangent elements were made with: the elements themselves are made again
+    // from them (they depend on nothing else) only when the iterate is returned.
+    std::vector<double> element_forces;
     std::vector<double> u_free;
     std::vector<double> axial_forces;  // of the solution, for the next pass
     double displacement_change = 0.0;
@@ -155,6 +160,114 @@ double displacement_change(std::span<const double> u, const std::optional<std::v
     return diff / size;
 }
 
+// The tangent K_ff as the sparse Cholesky solver eliminates it: the stored upper triangle of the
+// ascending K_ff renumbered in the order of elimination, where it is a lower triangle that the
+// package reads in place (no transposed copy, and no symmetry to check). The first pass orders
+// and analyses the pattern; every pass refactorises over that analysis into the same factor.
+// The factor is bit for bit the one the solver makes of the ascending K_ff, and so are the
+// solutions: right-hand sides and solutions are permuted on the way.
+class OrderedTangent {
+public:
+    // Empty when there is nothing to order or the package cannot analyse the pattern.
+    static std::unique_ptr<OrderedTangent> analyse(const SparseCholeskySolver& solver,
+                                                   const SparseMatrix& k_ff) {
+        const std::size_t n = k_ff.ncols();
+        if (n == 0 || k_ff.nrows() != n || k_ff.lower_triangle() ||
+            k_ff.nnz() > std::numeric_limits<std::uint32_t>::max())
+            return nullptr;
+        const auto starts = k_ff.col_starts();
+        const auto rows = k_ff.row_indices();
+        std::vector<std::size_t> upper_starts(n + 1, 0), upper_rows, upper_at;
+        upper_rows.reserve((k_ff.nnz() + n) / 2);
+        upper_at.reserve((k_ff.nnz() + n) / 2);
+        for (std::size_t j = 0; j < n; ++j) {
+            for (std::size_t q = starts[j]; q < starts[j + 1] && rows[q] <= j; ++q) {
+                upper_rows.push_back(rows[q]);
+                upper_at.push_back(q);
+            }
+            upper_starts[j + 1] = upper_rows.size();
+        }
+        auto analysis = CholeskyFactor::analyse_pattern(n, upper_starts, upper_rows, solver.kernel);
+        if (!analysis) return nullptr;
+
+        auto out = std::unique_ptr<OrderedTangent>(new OrderedTangent);
+        const std::span<const std::int64_t> perm = analysis->permutation();
+        out->order_.assign(perm.begin(), perm.end());
+        std::vector<std::size_t> position(n);
+        for (std::size_t k = 0; k < n; ++k) position[out->order_[k]] = k;
+        // (i, j) with i <= j lands at (max, min) of their positions; each column sorted by row.
+        std::vector<std::size_t> col_starts(n + 1, 0);
+        for (std::size_t j = 0; j < n; ++j)
+            for (std::size_t p = upper_starts[j]; p < upper_starts[j + 1]; ++p)
+                ++col_starts[std::min(position[upper_rows[p]], position[j]) + 1];
+        for (std::size_t j = 0; j < n; ++j) col_starts[j + 1] += col_starts[j];
+        std::vector<std::size_t> ordered_rows(upper_rows.size());
+        out->source_.resize(upper_rows.size());
+        std::vector<std::size_t> fill(col_starts.begin(), col_starts.end() - 1);
+        for (std::size_t j = 0; j < n; ++j)
+            for (std::size_t p = upper_starts[j]; p < upper_starts[j + 1]; ++p) {
+                const std::size_t a = position[upper_rows[p]], b = position[j];
+                const std::size_t at = fill[std::min(a, b)]++;
+                ordered_rows[at] = std::max(a, b);
+                out->source_[at] = static_cast<std::uint32_t>(upper_at[p]);
+            }
+        for (std::size_t j = 0; j < n; ++j)
+            for (std::size_t i = col_starts[j] + 1; i < col_starts[j + 1]; ++i)
+                for (std::size_t m = i; m > col_starts[j] && ordered_rows[m - 1] > ordered_rows[m]; --m) {
+                    std::swap(ordered_rows[m - 1], ordered_rows[m]);
+                    std::swap(out->source_[m - 1], out->source_[m]);
+                }
+        std::vector<double> values(ordered_rows.size(), 0.0);
+        auto ordered = assembly::sparse::from_lower_triangle(n, std::move(col_starts),
+                                                             std::move(ordered_rows), std::move(values));
+        if (!ordered) return nullptr;
+        out->ordered_ = std::move(*ordered);
+        out->analysis_.emplace(std::move(*analysis));
+        return out;
+    }
+
+    // The factorisation of k_ff, which has the pattern of the first pass's; the error as the
+    // solver gives it for the ordered matrix (its indices are positions in the order of elimination).
+    std::expected<void, SolverError> factorize(const SparseCholeskySolver& solver, const SparseMatrix& k_ff) {
+        QV_ASSERT(k_ff.nnz() >= source_.size(), "K_ff of the analysed pattern");
+        auto arrays = assembly::sparse::release(std::move(ordered_));
+        const std::span<const double> values = k_ff.values();
+        for (std::size_t p = 0; p < source_.size(); ++p) arrays.values[p] = values[source_[p]];
+        auto refilled = assembly::sparse::from_lower_triangle(
+            arrays.ncols, std::move(arrays.col_starts), std::move(arrays.rows), std::move(arrays.values));
+        if (!refilled)
+            return std::unexpected(SolverError::Backend{"out of memory for the numeric factorization"});
+        ordered_ = std::move(*refilled);
+        auto made = analysis_ ? solver.factorize_in_order_referencing(ordered_, std::move(*analysis_))
+                              : solver.refactorize_referencing(ordered_, std::move(factor_));
+        analysis_.reset();
+        if (!made) return std::unexpected(std::move(made.error()));
+        factor_ = std::move(*made);
+        return {};
+    }
+
+    // u_f with K_ff·u_f = r, both in ascending order of the free list.
+    std::expected<std::vector<double>, SolverError> solve(std::span<const double> r) const {
+        const std::size_t n = order_.size();
+        if (r.size() != n) return std::unexpected(SolverError::DimensionMismatch{n, n, r.size()});
+        std::vector<double> b(n);
+        for (std::size_t k = 0; k < n; ++k) b[k] = r[order_[k]];
+        auto y = factor_->solve(b);
+        if (!y) return std::unexpected(std::move(y.error()));
+        for (std::size_t k = 0; k < n; ++k) b[order_[k]] = (*y)[k];
+        return b;
+    }
+
+private:
+    OrderedTangent() = default;
+
+    std::vector<std::size_t> order_;          // ascending position eliminated at each step
+    std::vector<std::uint32_t> source_;       // per stored entry: its position in K_ff's values
+    SparseMatrix ordered_;                    // read in place by factor_: kept at this address
+    std::optional<CholeskyFactor> analysis_;  // until the first factorisation
+    std::unique_ptr<Factorization> factor_;
+};
+
 // A pivot or residual failure once axial forces act means the tangent stopped being positive
 // definite; in the plain linear pass it is the structure's own singularity.
 FemError solver_failure(const SolverError& error, std::uint64_t k, const DofMap& map,
@@ -184,14 +297,16 @@ std::expected<SecondOrderSolution, FemError> solve(const Model& model, LoadCaseI
     std::optional<std::vector<double>> previous_displacements;  // of the iterate before this pass
     // Every pass has the pattern of the first: the solver may reuse the last pass's factor.
     std::unique_ptr<Factorization> factor;
-    BlockPartition spare;                     // the last pass's blocks, refilled by the next
-    std::vector<ElementData> spare_elements;  // an earlier iterate's elements, refilled by the next pass
-    std::optional<PassCache> cache;           // what the first pass leaves for the others
+    // The sparse Cholesky solver factorises the tangent in its order of elimination.
+    const auto* cholesky = dynamic_cast<const SparseCholeskySolver*>(&solver);
+    std::unique_ptr<OrderedTangent> ordered;
+    BlockPartition spare;  // the last pass's blocks, refilled by the next
+    // One element list: each pass makes its tangent elements in place of the last pass's.
+    std::vector<ElementData> list = std::move(*elements);
+    std::optional<PassCache> cache;                    // what the first pass leaves for the others
+    std::vector<const MemberLoadIntegral*> integrals;  // the cache's, per element
     for (std::uint64_t k = 0;; ++k) {
-        // The first pass starts from the elements themselves, every later one from the last
-        // pass's, written into the memory of the one before.
-        std::vector<ElementData> tangent = std::move(previous ? spare_elements : *elements);
-        if (previous) tangent.assign(previous->elements.begin(), previous->elements.end());
+        std::vector<ElementData> tangent = std::move(list);
         if (auto made = tangent_elements(tangent, axial_forces, k); !made)
             return std::unexpected(made.error());
         auto system =
@@ -206,38 +321,55 @@ std::expected<SecondOrderSolution, FemError> solve(const Model& model, LoadCaseI
             const auto rho = out_of_balance(*system, previous->u_free);
             if (!rho) return std::unexpected(rho.error());
             const double delta = previous->displacement_change;
-            if (delta <= settings.displacement_tolerance && *rho <= settings.residual_tolerance)
+            if (delta <= settings.displacement_tolerance && *rho <= settings.residual_tolerance) {
+                std::vector<ElementData> returned = std::move(system->elements);
+                if (auto made = tangent_elements(returned, previous->element_forces, k - 1); !made)
+                    return std::unexpected(made.error());
                 return SecondOrderSolution{std::move(previous->solution),
-                                           std::move(previous->elements),
+                                           std::move(returned),
                                            std::move(previous->axial_forces),
                                            delta,
                                            *rho,
                                            pass_number(k - 1)};
+            }
             if (k > settings.max_iterations)
                 return std::unexpected(FemError::NotConverged{settings.max_iterations, delta, *rho});
             // Only its displacements matter from here on: the rest is freed before this pass
             // allocates its solution in the same memory.
             previous_displacements = std::move(previous->solution.displacements);
-            spare_elements = std::move(previous->elements);
             previous.reset();
         }
 
-        auto refactored = solver.refactorize(system->blocks.k_ff, std::move(factor));
-        if (!refactored) return std::unexpected(solver_failure(refactored.error(), k, map, partition));
-        factor = std::move(*refactored);
-        auto u_free = factor->solve(system->rhs);
-        if (!u_free) return std::unexpected(solver_failure(u_free.error(), k, map, partition));
+        std::expected<std::vector<double>, SolverError> u_free =
+            std::unexpected(SolverError::Backend{"no factorisation"});
+        if (k == 0 && cholesky != nullptr) ordered = OrderedTangent::analyse(*cholesky, system->blocks.k_ff);
+        if (ordered) {
+            if (auto made = ordered->factorize(*cholesky, system->blocks.k_ff); made)
+                u_free = ordered->solve(system->rhs);
+            // A failure is reported as the ascending K_ff gives it, from here on in that order.
+            if (!u_free) ordered.reset();
+        }
+        if (!ordered) {
+            auto refactored = solver.refactorize(system->blocks.k_ff, std::move(factor));
+            if (!refactored) return std::unexpected(solver_failure(refactored.error(), k, map, partition));
+            factor = std::move(*refactored);
+            u_free = factor->solve(system->rhs);
+            if (!u_free) return std::unexpected(solver_failure(u_free.error(), k, map, partition));
+        }
 
+        if (cache && integrals.empty()) integrals = cache->element_integrals();
         auto solution = recovery::recover(map, system->elements, std::move(system->element_loads), partition,
-                                          system->blocks, system->split, *u_free);
+                                          system->blocks, system->split, *u_free, integrals);
         if (!solution) return std::unexpected(solution.error());
         const double delta = displacement_change(solution->displacements, previous_displacements);
         auto next_forces = cache ? cache->mean_axial_forces(system->elements, solution->element_results)
                                  : prepare_members(system->elements, *solution);
         if (!next_forces) return std::unexpected(next_forces.error());
+        std::vector<double> element_forces = std::move(axial_forces);
         axial_forces = *next_forces;
         spare = std::move(system->blocks);
-        previous = Iterate{std::move(*solution), std::move(system->elements), std::move(*u_free),
+        list = std::move(system->elements);
+        previous = Iterate{std::move(*solution), std::move(element_forces), std::move(*u_free),
                            std::move(*next_forces), delta};
     }
 }

@@ -44,19 +44,83 @@ std::vector<Position> positions_of(const DofPartition& p, std::size_t n) {
 }
 
 // The stored position of (row, column) in its block, or empty when the pattern lacks it.
-std::optional<std::uint32_t> slot_of(const BlockPartition& blocks, const Position& r, const Position& c) {
-    const std::size_t b =
-        static_cast<std::size_t>(r.constrained) * 2 + static_cast<std::size_t>(c.constrained);
-    const SparseMatrix* matrices[4] = {&blocks.k_ff, &blocks.k_fc, &blocks.k_cf, &blocks.k_cc};
-    const SparseMatrix& m = *matrices[b];
-    if (c.index >= m.ncols()) return std::nullopt;
-    const auto rows = m.column_rows(c.index);
-    const auto it = std::lower_bound(rows.begin(), rows.end(), r.index);
-    if (it == rows.end() || *it != r.index) return std::nullopt;
-    const std::size_t offset = m.col_starts()[c.index] + static_cast<std::size_t>(it - rows.begin());
-    if (offset > kOffsetMask) return std::nullopt;
-    return static_cast<std::uint32_t>((b << kBlockShift) | offset);
-}
+class SlotFinder {
+public:
+    explicit SlotFinder(const BlockPartition& blocks) {
+        const SparseMatrix* matrices[4] = {&blocks.k_ff, &blocks.k_fc, &blocks.k_cf, &blocks.k_cc};
+        for (std::size_t b = 0; b < 4; ++b) {
+            blocks_[b].starts = matrices[b]->col_starts().data();
+            blocks_[b].rows = matrices[b]->row_indices().data();
+            blocks_[b].ncols = matrices[b]->ncols();
+        }
+    }
+
+    std::optional<std::uint32_t> operator()(const Position& r, const Position& c) const {
+        const std::size_t b =
+            static_cast<std::size_t>(r.constrained) * 2 + static_cast<std::size_t>(c.constrained);
+        const Block& m = blocks_[b];
+        if (c.index >= m.ncols) return std::nullopt;
+        const std::size_t* first = m.rows + m.starts[c.index];
+        const std::size_t* last = m.rows + m.starts[c.index + 1];
+        const std::size_t* it = std::lower_bound(first, last, r.index);
+        if (it == last || *it != r.index) return std::nullopt;
+        const auto offset = static_cast<std::size_t>(it - m.rows);
+        if (offset > kOffsetMask) return std::nullopt;
+        return static_cast<std::uint32_t>((b << kBlockShift) | offset);
+    }
+
+    // The slots of an element's n × n entries, slots[a][b] for its dofs g (none skipped): the rows
+    // of each column found in one sweep over the column, both ascending. False where the pattern
+    // lacks an entry.
+    bool element(const std::array<std::size_t, 6>& g, std::size_t n, std::span<const Position> positions,
+                 std::uint32_t (&slots)[6][6]) const {
+        Position pos[6];
+        std::size_t order[6];
+        std::size_t count = 0;
+        for (std::size_t a = 0; a < n; ++a) {
+            if (g[a] == none) continue;
+            pos[a] = positions[g[a]];
+            std::size_t k = count++;
+            // Free rows first, each kind ascending by index.
+            for (; k > 0; --k) {
+                const Position& q = pos[order[k - 1]];
+                if (q.constrained < pos[a].constrained ||
+                    (q.constrained == pos[a].constrained && q.index <= pos[a].index))
+                    break;
+                order[k] = order[k - 1];
+            }
+            order[k] = a;
+        }
+        for (std::size_t b = 0; b < n; ++b) {
+            if (g[b] == none) continue;
+            const Position& c = pos[b];
+            std::size_t k = 0;
+            for (std::size_t kind = 0; kind < 2; ++kind) {
+                const std::size_t block = kind * 2 + static_cast<std::size_t>(c.constrained);
+                const Block& m = blocks_[block];
+                if (k < count && pos[order[k]].constrained == (kind == 1) && c.index >= m.ncols) return false;
+                std::size_t q = k < count && c.index < m.ncols ? m.starts[c.index] : 0;
+                const std::size_t end = k < count && c.index < m.ncols ? m.starts[c.index + 1] : 0;
+                for (; k < count && pos[order[k]].constrained == (kind == 1); ++k) {
+                    const std::size_t want = pos[order[k]].index;
+                    while (q < end && m.rows[q] < want) ++q;
+                    if (q == end || m.rows[q] != want || q > kOffsetMask) return false;
+                    slots[order[k]][b] = static_cast<std::uint32_t>((block << kBlockShift) | q);
+                }
+            }
+        }
+        return true;
+    }
+
+private:
+    static constexpr std::size_t none = static_cast<std::size_t>(-1);
+    struct Block {
+        const std::size_t* starts = nullptr;
+        const std::size_t* rows = nullptr;
+        std::size_t ncols = 0;
+    };
+    Block blocks_[4];
+};
 
 // The bits of a piece's values: equal bits integrate to equal bits.
 std::uint64_t piece_hash(std::uint64_t h, const LoadPiece& piece) {
@@ -141,22 +205,28 @@ std::optional<PassCache> PassCache::from_first_pass(const Model& model, LoadCase
     }
 
     // Every entry in the order the blocks are assembled in: element after element, row by row.
+    const SlotFinder slot_of(blocks);
+    std::size_t entries = partition.springs.size();
+    for (const std::array<std::size_t, 6>& g : cache.dofs_) {
+        const auto used = static_cast<std::size_t>(
+            std::count_if(g.begin(), g.end(), [](std::size_t d) { return d != none; }));
+        entries += used * used;
+    }
+    cache.slots_.reserve(entries);
     for (std::size_t e = 0; e < elements.size(); ++e) {
         const std::array<std::size_t, 6>& g = cache.dofs_[e];
         const std::size_t count = elements[e].is<ElementData::Truss>() ? 4 : 6;
+        std::uint32_t slots[6][6];
+        if (!slot_of.element(g, count, positions, slots)) return std::nullopt;
         for (std::size_t a = 0; a < count; ++a) {
             if (g[a] == none) continue;
-            for (std::size_t b = 0; b < count; ++b) {
-                if (g[b] == none) continue;
-                const auto slot = slot_of(blocks, positions[g[a]], positions[g[b]]);
-                if (!slot) return std::nullopt;
-                cache.slots_.push_back(*slot);
-            }
+            for (std::size_t b = 0; b < count; ++b)
+                if (g[b] != none) cache.slots_.push_back(slots[a][b]);
         }
     }
     for (const SpringRecord& s : partition.springs) {
         if (positions[s.index].constrained) continue;
-        const auto slot = slot_of(blocks, positions[s.index], positions[s.index]);
+        const auto slot = slot_of(positions[s.index], positions[s.index]);
         if (!slot) return std::nullopt;
         cache.slots_.push_back(*slot);
         cache.springs_.push_back(s);
@@ -185,6 +255,7 @@ std::optional<PassCache> PassCache::from_first_pass(const Model& model, LoadCase
     cache.axial_load_mean_.resize(elements.size());
     // Distinct (length, pieces) by hash: entry and the element whose pieces it integrates.
     std::unordered_multimap<std::uint64_t, std::pair<std::size_t, std::span<const LoadPiece>>> distinct;
+    std::vector<double> axial_integrals;  // per entry: ∫N_load dx over its length
     for (std::size_t e = 0; e < elements.size(); ++e) {
         const std::span<const LoadPiece> pieces = groups.of(elements[e].member());
         const double l = elements[e].length();
@@ -200,13 +271,21 @@ std::optional<PassCache> PassCache::from_first_pass(const Model& model, LoadCase
         if (!entry) {
             entry = cache.integrals_.size();
             cache.integrals_.push_back(member_loads::integrate_loads(pieces, l));
+            axial_integrals.push_back(cache.integrals_.back().axial.definite_integral());
             distinct.emplace(h, std::pair{*entry, pieces});
         }
         cache.integral_of_[e] = *entry;
         cache.loaded_[e] = pieces.empty() ? 0 : 1;
-        cache.axial_load_mean_[e] = cache.integrals_[*entry].axial.definite_integral() / l;
+        cache.axial_load_mean_[e] = axial_integrals[*entry] / l;
     }
     return cache;
+}
+
+std::vector<const MemberLoadIntegral*> PassCache::element_integrals() const {
+    std::vector<const MemberLoadIntegral*> out;
+    out.reserve(integral_of_.size());
+    for (const std::size_t k : integral_of_) out.push_back(&integrals_[k]);
+    return out;
 }
 
 std::expected<BlockPartition, FemError> PassCache::stiffness(std::span<const ElementData> elements,

@@ -18,6 +18,7 @@
 #include "fem/constraints/blocks.hpp"
 #include "fem/constraints/partition.hpp"
 #include "fem/errors.hpp"
+#include "fem/huge_page_allocator.hpp"
 #include "fem/member_loads.hpp"
 
 namespace qv {
@@ -48,6 +49,8 @@ public:
     std::expected<std::vector<double>, FemError> load_vector(std::span<const ElementData> elements) const;
 
     const std::vector<ElementLoad>& element_loads() const { return element_loads_; }
+    // Per element, the integral of its loads over its length (for recovery::recover).
+    std::vector<const MemberLoadIntegral*> element_integrals() const;
 
     // The mean axial force of every element, as prepare_members gives it for a solution of these
     // elements whose records are one per element in element order.
@@ -60,7 +63,7 @@ private:
     std::vector<std::array<std::size_t, 6>> dofs_;  // global index per element end dof; none at a released Rz
     // Block (top two bits) and stored position of every element entry in assembly order, then
     // of every spring on a free dof.
-    std::vector<std::uint32_t> slots_;
+    std::vector<std::uint32_t, memory::HugePageAllocator<std::uint32_t>> slots_;
     std::array<std::size_t, 4> nnz_{};
     std::vector<SpringRecord> springs_;  // those on free dofs
     std::vector<double> nodal_;          // the nodal loads of the case in global axes

@@ -143,19 +143,29 @@ std::expected<std::unique_ptr<Factorization>, SolverError> SparseCholeskySolver:
 
 std::expected<std::unique_ptr<Factorization>, SolverError> SparseCholeskySolver::refactorize(
     const SparseMatrix& k, std::unique_ptr<Factorization> previous) const {
+    return refactorize_with(k, std::move(previous), false);
+}
+
+std::expected<std::unique_ptr<Factorization>, SolverError> SparseCholeskySolver::refactorize_referencing(
+    const SparseMatrix& k, std::unique_ptr<Factorization> previous) const {
+    return refactorize_with(k, std::move(previous), true);
+}
+
+std::expected<std::unique_ptr<Factorization>, SolverError> SparseCholeskySolver::refactorize_with(
+    const SparseMatrix& k, std::unique_ptr<Factorization> previous, bool referencing) const {
     auto* own = dynamic_cast<SparseCholeskyFactorization*>(previous.get());
     const auto same = [](auto a, auto b) { return std::equal(a.begin(), a.end(), b.begin(), b.end()); };
     if (own == nullptr || own->kernel_ != kernel || own->k_->lower_triangle() != k.lower_triangle() ||
         own->k_->nrows() != k.nrows() || own->k_->ncols() != k.ncols() ||
         !same(own->k_->col_starts(), k.col_starts()) || !same(own->k_->row_indices(), k.row_indices())) {
         previous.reset();
-        return factorize(k);
+        return referencing ? factorize_referencing(k) : factorize(k);
     }
     if (auto e = check_matrix(k)) return Failure(std::move(*e));
     CholeskyFactor factor = std::move(own->factor_);
     previous.reset();
     if (auto done = factor.refactorize(k); !done) return finish(k, std::unexpected(done.error()));
-    return finish(k, std::move(factor));
+    return finish(k, std::move(factor), referencing);
 }
 
 std::expected<std::unique_ptr<Factorization>, SolverError> SparseCholeskySolver::finish(

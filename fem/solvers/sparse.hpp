@@ -109,8 +109,14 @@ public:
     // factorization is redone in place, with the same checks and bit for bit the same factor.
     std::expected<std::unique_ptr<Factorization>, SolverError> refactorize(
         const SparseMatrix& k, std::unique_ptr<Factorization> previous) const override;
+    // refactorize, except that the factorization reads k itself (as factorize_referencing): k
+    // must outlive it unchanged and at its address.
+    std::expected<std::unique_ptr<Factorization>, SolverError> refactorize_referencing(
+        const SparseMatrix& k, std::unique_ptr<Factorization> previous) const;
 
 private:
+    std::expected<std::unique_ptr<Factorization>, SolverError> refactorize_with(
+        const SparseMatrix& k, std::unique_ptr<Factorization> previous, bool referencing) const;
     std::optional<SolverError> check_matrix(const SparseMatrix& k) const;
     std::expected<std::unique_ptr<Factorization>, SolverError> finish(
         const SparseMatrix& k, std::expected<CholeskyFactor, CholeskyFactorFailure> factor,

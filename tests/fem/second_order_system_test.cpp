@@ -11,6 +11,7 @@
 #include "fem/recovery.hpp"
 #include "fem/second_order.hpp"
 #include "fem/second_order_system.hpp"
+#include "fem/solvers/sparse.hpp"
 #include "fem/static_problem.hpp"
 #include "tests/support/expected.hpp"
 #include "tests/support/model_builder.hpp"
@@ -113,6 +114,19 @@ TEST(PassCache, LaterPassesEqualAFreshBuildBitForBit) {
             EXPECT_EQ(bits(testing::value_of(cache.load_vector(tangent))), bits(loads.f));
             EXPECT_EQ(cache.element_loads(), loads.element_loads);
 
+            // Recovery from the kept load integrals, as from the loads integrated again.
+            const SplitLoad split = testing::value_of(f.partition.split_load_vector(
+                loads.f, std::vector<double>(f.partition.constrained.size(), 0.0)));
+            std::vector<double> u_free(f.partition.free.size());
+            for (std::size_t i = 0; i < u_free.size(); ++i)
+                u_free[i] = 1e-4 * static_cast<double>(i % 7) - 2e-4;
+            const CaseSolution integrated = testing::value_of(
+                recovery::recover(f.map, tangent, loads.element_loads, f.partition, fresh, split, u_free));
+            const std::vector<const MemberLoadIntegral*> kept = cache.element_integrals();
+            EXPECT_EQ(testing::value_of(recovery::recover(f.map, tangent, loads.element_loads, f.partition,
+                                                          fresh, split, u_free, kept)),
+                      integrated);
+
             // Mean axial forces from records in element order, as prepare_members finds them.
             CaseSolution solution;
             solution.element_loads = loads.element_loads;
@@ -160,6 +174,72 @@ TEST(PassCache, TurnedSupportAxesLeaveTheGeneralPath) {
     EXPECT_FALSE(second_order::PassCache::from_first_pass(f.model, LoadCaseId{1}, f.elements, f.map,
                                                           f.partition, blocks, loads.element_loads)
                      .has_value());
+}
+
+// The sparse Cholesky solver behind another LinearSolver: the iteration cannot tell it is that
+// solver, so it factorises the ascending K_ff of every pass as the solver is handed it.
+class PlainSolver final : public LinearSolver {
+public:
+    std::string debug_text() const override { return inner_.debug_text(); }
+    std::expected<std::unique_ptr<Factorization>, SolverError> factorize(
+        const SparseMatrix& k) const override {
+        return inner_.factorize(k);
+    }
+
+private:
+    SparseCholeskySolver inner_;
+};
+
+TEST(SecondOrderSolve, FactorInTheOrderOfEliminationGivesThePlainSolveBitForBit) {
+    const PassFixture f;
+    AnalysisSettings settings;
+    settings.displacement_tolerance = 1e-10;
+    settings.residual_tolerance = 1e-10;
+    const second_order::InitialDisplacements bows{{MemberId{1}, {0.0, 0.002, 0.001, 0.0, 0.003, -0.001}},
+                                                  {MemberId{4}, {0.0, -0.001, 0.0, 0.0, 0.001, 0.0005}}};
+    // Column 1 far above its buckling load; and a beam on two rollers, free to slide.
+    ModelBuilder over(2e11, 0.01, 1e-4);
+    over.model = f.model;
+    over.load_case(3).nodal_load(9, 3, 2, 0, -5e8);
+    ModelBuilder sliding(2e11, 0.01, 1e-4);
+    sliding.node(1, 0, 0)
+        .node(2, 4, 0)
+        .member(1, 1, 2)
+        .support(1, false, true, false)
+        .support(2, false, true, false);
+    sliding.load_case(1).nodal_load(1, 1, 2, 0, -1000);
+    const struct {
+        const char* name;
+        const Model& model;
+        std::uint64_t load_case;
+        second_order::InitialDisplacements initial;
+    } cases[] = {
+        {"nodal, member and thermal loads", f.model, 1, {}},
+        {"self-weight and bows", f.model, 2, bows},
+        {"above the buckling load", over.model, 3, {}},
+        {"singular", sliding.model, 1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto ordered = second_order::solve(c.model, LoadCaseId{c.load_case}, settings, c.initial,
+                                                 SparseCholeskySolver{});
+        const auto plain =
+            second_order::solve(c.model, LoadCaseId{c.load_case}, settings, c.initial, PlainSolver{});
+        ASSERT_EQ(ordered.has_value(), plain.has_value());
+        if (!plain) {
+            EXPECT_EQ(ordered.error(), plain.error()) << to_string(ordered.error());
+            continue;
+        }
+        EXPECT_GE(plain->iterations, 1u);
+        EXPECT_EQ(bits(ordered->solution.displacements), bits(plain->solution.displacements));
+        EXPECT_EQ(ordered->solution, plain->solution);
+        EXPECT_EQ(ordered->elements, plain->elements);
+        EXPECT_EQ(bits(ordered->axial_forces), bits(plain->axial_forces));
+        const double figures[] = {ordered->displacement_change, ordered->residual};
+        const double expected[] = {plain->displacement_change, plain->residual};
+        EXPECT_EQ(bits(figures), bits(expected));
+        EXPECT_EQ(ordered->iterations, plain->iterations);
+    }
 }
 
 }  // namespace
