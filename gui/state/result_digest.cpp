@@ -19,11 +19,16 @@ DeflectionPeaks deflection_peaks(const analysis::CaseResults& result) {
         if (std::isfinite(magnitude) && (!peak.found || magnitude > peak.magnitude))
             peak = {true, member, x, magnitude};
     };
+    // The stations of MemberDeflection::sample, evaluated in place without building the list.
+    constexpr std::uint32_t parts = kDeflectionPeakParts;
     for (const auto& [id, deflection] : result.member_deflections) {
-        for (const analysis::DeflectionStation& s : deflection.sample(kDeflectionPeakParts)) {
-            const Vec2 d = s.displacement;
-            take(peaks.hypot, id, s.x, std::hypot(d.x, d.y));
-            take(peaks.root, id, s.x, std::sqrt(d.x * d.x + d.y * d.y));
+        const double length = deflection.length;
+        for (std::uint32_t i = 0; i <= parts; ++i) {
+            const double x =
+                i == parts ? length : (static_cast<double>(i) * length) / static_cast<double>(parts);
+            const Vec2 d = deflection.global_displacement_at(x);
+            take(peaks.hypot, id, x, std::hypot(d.x, d.y));
+            take(peaks.root, id, x, std::sqrt(d.x * d.x + d.y * d.y));
         }
     }
     return peaks;

@@ -76,7 +76,19 @@ void expect_fresh(ResultDigest& digest) {
     }
     const ResultScales fresh = result_extremes(result);
     EXPECT_EQ(digest.scales(), fresh);
-    EXPECT_EQ(digest.deflection(), deflection_peaks(result));
+    DeflectionPeaks peaks;
+    for (const auto& [id, deflection] : result.member_deflections) {
+        for (const analysis::DeflectionStation& s : deflection.sample(kDeflectionPeakParts)) {
+            const double hypot = std::hypot(s.displacement.x, s.displacement.y);
+            const double root =
+                std::sqrt(s.displacement.x * s.displacement.x + s.displacement.y * s.displacement.y);
+            if (std::isfinite(hypot) && (!peaks.hypot.found || hypot > peaks.hypot.magnitude))
+                peaks.hypot = {true, id, s.x, hypot};
+            if (std::isfinite(root) && (!peaks.root.found || root > peaks.root.magnitude))
+                peaks.root = {true, id, s.x, root};
+        }
+    }
+    EXPECT_EQ(digest.deflection(), peaks);
 }
 
 TEST(ResultDigest, EveryPieceEqualsAFreshComputation) {
