@@ -257,4 +257,20 @@ PolynomialPoint PiecewisePolynomial::minimum() const {
     return extreme(segments, [](double v, double best) { return v < best; });
 }
 
+std::pair<PolynomialPoint, PolynomialPoint> PiecewisePolynomial::min_max() const {
+    PolynomialPoint low{nan, nan};
+    PolynomialPoint high{nan, nan};
+    auto consider = [&](const PolynomialSegment& s, double x) {
+        const double v = s.value(x);
+        if (std::isnan(low.value) || v < low.value) low = {x, v};
+        if (std::isnan(high.value) || v > high.value) high = {x, v};
+    };
+    for (const PolynomialSegment& s : segments) {
+        consider(s, s.start);
+        consider(s, s.end);
+        for (double t : roots::critical_points(s.coefficients, s.end - s.start)) consider(s, s.start + t);
+    }
+    return {low, high};
+}
+
 }  // namespace qv

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -176,6 +177,8 @@ struct PiecewisePolynomial {
     // occurrence wins a tie; {NaN, NaN} without segments.
     PolynomialPoint maximum() const;
     PolynomialPoint minimum() const;
+    // {minimum(), maximum()} from one search for the critical points.
+    std::pair<PolynomialPoint, PolynomialPoint> min_max() const;
 
     friend bool operator==(const PiecewisePolynomial&, const PiecewisePolynomial&) = default;
 };

@@ -24,6 +24,7 @@ void paint_result_callouts(AppState& state, const viewport::canvas::CanvasRespon
     if (!result || !canvas.painter) return;
     const Project& project = state.document.project;
     const std::set<HighlightKind> none;
+    state.highlight_captions.share(state.analysis.shared_done());
     const result_highlights::CalloutCanvas frame{
         canvas.rect,      canvas.center, canvas.zoom, canvas.palette.hover, canvas.palette.label_background,
         canvas.input.time};

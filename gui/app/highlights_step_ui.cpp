@@ -7,6 +7,7 @@ void draw_highlights_body(AppState& state) {
     const analysis::CaseResults* result = highlighted_result(state);
     if (!result) return;
     const AnalysisDone* done = state.analysis.done();
+    state.highlight_captions.share(state.analysis.shared_done());
     Project& project = state.document.project;
     const auto target = result_highlights::show(
         *result, project.model, project.display_units, done ? &done->results : nullptr, state.highlight_deck,

@@ -6,8 +6,11 @@
 namespace qv::results_tab {
 
 AnalysisSlot analysis_slot(const gui::AnalysisState& state) {
-    if (const gui::AnalysisDone* done = state.done())
-        return AnalysisSlot::done(done->results, done->revision);
+    if (const gui::AnalysisDone* done = state.done()) {
+        AnalysisSlot slot = AnalysisSlot::done(done->results, done->revision);
+        slot.owner = done;
+        return slot;
+    }
     if (const auto* failed = std::get_if<gui::AnalysisFailed>(&state))
         return AnalysisSlot::failed(failed->error, failed->revision);
     return AnalysisSlot::not_run();

@@ -69,6 +69,24 @@ Peak internal_force_peak(HighlightKind kind, const analysis::CaseResults& result
     return peak;
 }
 
+Peak internal_force_peak(HighlightKind kind, ResultDigest& digest) {
+    const DiagramCurve which = kind == HighlightKind::Moment  ? DiagramCurve::Moment
+                               : kind == HighlightKind::Shear ? DiagramCurve::Shear
+                                                              : DiagramCurve::Axial;
+    const std::vector<DiagramExtremes>& extremes = digest.extremes(which);
+    Peak peak;
+    std::size_t index = 0;
+    for (const auto& [id, diagrams] : digest.result().member_diagrams) {
+        const DiagramExtremes& e = extremes[index++];
+        for (const PolynomialPoint point : {e.min, e.max}) {
+            if (!std::isfinite(point.value)) continue;
+            if (!peak.found || std::fabs(point.value) > std::fabs(peak.value))
+                peak = {true, point.value, id.value, point.x};
+        }
+    }
+    return peak;
+}
+
 // Reaction: the largest finite √(Fx² + Fy²), the last node on a tie.
 Peak reaction_peak(const analysis::CaseResults& result) {
     Peak peak;
@@ -175,6 +193,17 @@ Peak peak(HighlightKind kind, const analysis::CaseResults& result) {
     }
 }
 
+Peak peak(HighlightKind kind, ResultDigest& digest) {
+    switch (kind) {
+        case HighlightKind::Deflection: {
+            const DeflectionPeak& d = digest.deflection().root;
+            return d.found ? Peak{true, d.magnitude, d.member.value, d.x} : Peak{};
+        }
+        case HighlightKind::Reaction: return reaction_peak(digest.result());
+        default: return internal_force_peak(kind, digest);
+    }
+}
+
 Highlight caption(HighlightKind kind, const analysis::CaseResults& result, const Model& model,
                   const DisplayUnits& units) {
     return finish(kind, peak(kind, result), model, units, [&] { return result_extremes(result); });
@@ -198,8 +227,19 @@ const Peak& CaptionCache::peak(HighlightKind kind, const analysis::CaseResults& 
     enter_scope(model, units);
     const auto key = std::tuple_cat(key_of(result), std::tuple{static_cast<std::uint8_t>(kind)});
     auto found = peaks_.find(key);
-    if (found == peaks_.end()) found = peaks_.emplace(key, result_highlights::peak(kind, result)).first;
+    if (found == peaks_.end()) {
+        ResultDigest* shared = digest(result);
+        found = peaks_
+                    .emplace(key, shared ? result_highlights::peak(kind, *shared)
+                                         : result_highlights::peak(kind, result))
+                    .first;
+    }
     return found->second;
+}
+
+ResultDigest* CaptionCache::digest(const analysis::CaseResults& result) const {
+    const std::shared_ptr<const AnalysisDone> done = done_.lock();
+    return done ? done->digest(result) : nullptr;
 }
 
 const Highlight& CaptionCache::caption(HighlightKind kind, const analysis::CaseResults& result,
@@ -211,8 +251,11 @@ const Highlight& CaptionCache::caption(HighlightKind kind, const analysis::CaseR
         ++builds_;
         const auto scales_of = [&] {
             auto known = scales_.find(key_of(result));
-            if (known == scales_.end())
-                known = scales_.emplace(key_of(result), result_extremes(result)).first;
+            if (known == scales_.end()) {
+                ResultDigest* shared = digest(result);
+                known = scales_.emplace(key_of(result), shared ? shared->scales() : result_extremes(result))
+                            .first;
+            }
             return known->second;
         };
         found = entries_.emplace(key, finish(kind, found_peak, model, units, scales_of)).first;

@@ -9,6 +9,7 @@
 #include "core/units/display_units.hpp"
 #include "gui/i18n/language.hpp"
 #include "gui/shell/painter.hpp"
+#include "gui/state/analysis_state.hpp"
 #include "gui/state/result_extremes.hpp"
 #include "gui/state/view_state.hpp"
 #include "io/project.hpp"
@@ -67,18 +68,29 @@ struct Peak {
     friend bool operator==(const Peak&, const Peak&) = default;
 };
 Peak peak(HighlightKind kind, const analysis::CaseResults& result);
+// The same from the result's digest.
+Peak peak(HighlightKind kind, ResultDigest& digest);
 
 // Captions kept between frames: each is built once for its result record (address, target and
 // revision), kind, model revision, display units and language; so are the peaks and the
 // reference magnitudes they rest on. The owner clears it when a new document replaces the model.
+// The peaks and magnitudes of the results slot's records come from their digests, shared with the
+// other result views.
 class CaptionCache {
 public:
+    // The results slot's record whose digests the captions read (held weakly, so the record goes
+    // when the slot lets it go); none: each result is worked out here.
+    void share(const SharedAnalysisDone& done) { done_ = done; }
     const Highlight& caption(HighlightKind kind, const analysis::CaseResults& result, const Model& model,
                              const DisplayUnits& units);
     const Peak& peak(HighlightKind kind, const analysis::CaseResults& result, const Model& model,
                      const DisplayUnits& units);
     std::size_t builds() const { return builds_; }  // captions built
-    void clear() { *this = CaptionCache{}; }
+    void clear() {
+        auto done = std::move(done_);
+        *this = CaptionCache{};
+        done_ = std::move(done);
+    }
 
 private:
     using ResultKey = std::tuple<const analysis::CaseResults*, std::uint8_t, std::uint64_t, std::uint64_t>;
@@ -92,6 +104,9 @@ private:
     std::map<Key, Peak> peaks_;
     std::map<ResultKey, ResultScales> scales_;  // the reference force and moment of each result
     std::size_t builds_ = 0;
+    std::weak_ptr<const AnalysisDone> done_;
+
+    ResultDigest* digest(const analysis::CaseResults& result) const;
 };
 
 // The deck of the inspector's Highlights section; never saved.

@@ -38,9 +38,32 @@ std::string analysis_line(const analysis::CaseResults& result) {
                           {"change", text::exponent_fixed(s.displacement_change, 1)}});
 }
 
-std::string member_row(const analysis::CaseResults& result, Diagram diagram, double scale,
-                       const DisplayUnits& units) {
-    const std::optional<LocatedExtreme> extreme = governing_member_extreme(result, diagram);
+gui::DiagramCurve curve_kind(Diagram diagram) {
+    switch (diagram) {
+        case Diagram::N: return gui::DiagramCurve::Axial;
+        case Diagram::V: return gui::DiagramCurve::Shear;
+        case Diagram::M: break;
+    }
+    return gui::DiagramCurve::Moment;
+}
+
+// governing_member_extreme over the digest's extremes.
+std::optional<LocatedExtreme> governing_extreme(gui::ResultDigest& digest, Diagram diagram) {
+    std::optional<LocatedExtreme> best;
+    const std::vector<DiagramExtremes>& extremes = digest.extremes(curve_kind(diagram));
+    std::size_t index = 0;
+    for (const auto& [id, diagrams] : digest.result().member_diagrams) {
+        const DiagramExtremes& e = extremes[index++];
+        for (const PolynomialPoint point : {e.min, e.max}) {
+            if (std::isfinite(point.value) && (!best || std::fabs(point.value) > std::fabs(best->value)))
+                best = LocatedExtreme{id, point.x, point.value};
+        }
+    }
+    return best;
+}
+
+std::string member_row(gui::ResultDigest& digest, Diagram diagram, double scale, const DisplayUnits& units) {
+    const std::optional<LocatedExtreme> extreme = governing_extreme(digest, diagram);
     if (!extreme) return std::string(kEnDash);
     if (!(std::fabs(extreme->value) > kNegligible * scale)) return "≈ 0";
     const std::string value = diagram == Diagram::M ? units::format_fixed(units.moment, 2, extreme->value)
@@ -116,6 +139,12 @@ std::string member_place_text(const std::string& value, MemberId member, double 
 }
 
 SummaryView build(const analysis::CaseResults& result, const DisplayUnits& units) {
+    gui::ResultDigest digest(result);
+    return build(digest, units);
+}
+
+SummaryView build(gui::ResultDigest& digest, const DisplayUnits& units) {
+    const analysis::CaseResults& result = digest.result();
     SummaryView view;
     view.analysis_line = analysis_line(result);
 
@@ -128,20 +157,20 @@ SummaryView build(const analysis::CaseResults& result, const DisplayUnits& units
         view.maxima[0].value = kEnDash;
 
     view.maxima[1].label = i18n::tr("results-max-member-deflection");
-    if (const auto deflection = largest_member_deflection(result))
+    if (const gui::DeflectionPeak& deflection = digest.deflection().hypot; deflection.found)
         view.maxima[1].value =
-            member_place_text(units::format_fixed(units.displacement, 3, deflection->value),
-                              deflection->member, deflection->x, units.length);
+            member_place_text(units::format_fixed(units.displacement, 3, deflection.magnitude),
+                              deflection.member, deflection.x, units.length);
     else
         view.maxima[1].value = kEnDash;
 
-    const ResultScales scales = result_extremes(result);
+    const ResultScales scales = digest.scales();
     view.maxima[2] = {i18n::tr_args("results-max-abs", {{"quantity", "N"}}),
-                      member_row(result, Diagram::N, scales.force, units)};
+                      member_row(digest, Diagram::N, scales.force, units)};
     view.maxima[3] = {i18n::tr_args("results-max-abs", {{"quantity", "V"}}),
-                      member_row(result, Diagram::V, scales.force, units)};
+                      member_row(digest, Diagram::V, scales.force, units)};
     view.maxima[4] = {i18n::tr_args("results-max-abs", {{"quantity", "M"}}),
-                      member_row(result, Diagram::M, scales.moment, units)};
+                      member_row(digest, Diagram::M, scales.moment, units)};
 
     view.equilibrium_line = equilibrium_line(result, units);
     return view;

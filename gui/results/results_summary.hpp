@@ -4,6 +4,7 @@
 
 #include "analysis/results.hpp"
 #include "core/units/display_units.hpp"
+#include "gui/state/result_digest.hpp"
 
 #include <array>
 #include <cstdint>
@@ -60,5 +61,7 @@ struct SummaryView {
 };
 
 SummaryView build(const analysis::CaseResults& result, const DisplayUnits& units);
+// The same from the result's digest (`digest.result()` is the result).
+SummaryView build(gui::ResultDigest& digest, const DisplayUnits& units);
 
 }  // namespace qv::results_summary

@@ -2,6 +2,7 @@
 
 #include "core/model/model.hpp"
 #include "gui/i18n/i18n.hpp"
+#include "gui/state/analysis_state.hpp"
 
 namespace qv::results_tab {
 namespace {
@@ -124,7 +125,8 @@ ResultsTabView build_view(ResultsTabState& state, const AnalysisSlot& analysis, 
     view.shown = state.table;
     const analysis::CaseResults& result = *view.results[view.chosen];
     if (!state.table) {
-        view.summary = &state.cache.summary(result, units, model, i18n::localizer().language());
+        view.summary = &state.cache.summary(result, units, model, i18n::localizer().language(),
+                                            analysis.owner ? analysis.owner->digest(result) : nullptr);
         return view;
     }
     view.table = table_view(state, *state.table, result, model, units);

@@ -10,6 +10,9 @@
 #include <cstdint>
 
 namespace qv {
+namespace gui {
+struct AnalysisDone;
+}
 
 // The results slot: not run, done with the results, or failed with the error.
 struct AnalysisSlot {
@@ -18,6 +21,7 @@ struct AnalysisSlot {
     const analysis::AnalysisResults* results = nullptr;  // set while done
     const analysis::AnalysisError* error = nullptr;      // set while failed
     std::uint64_t revision = 0;                          // the model revision of the outcome
+    const gui::AnalysisDone* owner = nullptr;            // the slot's record, when it has one
 
     static AnalysisSlot not_run() { return {}; }
     static AnalysisSlot done(const analysis::AnalysisResults& results, std::uint64_t revision) {

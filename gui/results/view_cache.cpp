@@ -39,10 +39,12 @@ SortedTable ViewCache::table(ResultTableKind kind, const analysis::CaseResults& 
 
 const results_summary::SummaryView& ViewCache::summary(const analysis::CaseResults& result,
                                                        const DisplayUnits& units, const Model& model,
-                                                       i18n::Language language) {
+                                                       i18n::Language language, gui::ResultDigest* digest) {
     const ViewKey key = ViewKey::of(result, model, units, language);
     if (!summary_ || !(summary_->key == key)) {
-        summary_ = SummaryEntry{key, results_summary::build(result, units)};
+        summary_ =
+            SummaryEntry{key, digest && &digest->result() == &result ? results_summary::build(*digest, units)
+                                                                     : results_summary::build(result, units)};
         ++counts_.summaries;
     }
     return summary_->view;

@@ -52,10 +52,11 @@ public:
     SortedTable table(ResultTableKind kind, const analysis::CaseResults& result, const Model& model,
                       const DisplayUnits& units, i18n::Language language, const TableSort& sort);
 
-    // The summary of the result, built only when the key differs.
+    // The summary of the result, built only when the key differs; from `digest`, the result's
+    // digest, when there is one.
     const results_summary::SummaryView& summary(const analysis::CaseResults& result,
                                                 const DisplayUnits& units, const Model& model,
-                                                i18n::Language language);
+                                                i18n::Language language, gui::ResultDigest* digest = nullptr);
 
     // How many tables, orders and summaries were built (for tests of the cache).
     struct Counts {

@@ -178,12 +178,15 @@ bool restore_cached(ImFontAtlas& atlas, const std::filesystem::path& file, std::
     if (!std::filesystem::is_regular_file(file, ec)) return false;
     const auto size = std::filesystem::file_size(file, ec);
     if (ec || size > kMaxCacheBytes) return false;
-    std::string bytes(static_cast<std::size_t>(size), '\0');
     std::FILE* f = std::fopen(file.c_str(), "rb");
     if (!f) return false;
-    const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), f);
+    // Read straight into the buffer: zeroing megabytes first only to overwrite them costs a
+    // noticeable part of the start.
+    std::string bytes;
+    bytes.resize_and_overwrite(static_cast<std::size_t>(size),
+                               [f](char* data, std::size_t n) { return std::fread(data, 1, n, f); });
     std::fclose(f);
-    return read == bytes.size() && font_atlas::restore(atlas, bytes, key);
+    return bytes.size() == size && font_atlas::restore(atlas, bytes, key);
 }
 
 void write_cache(const ImFontAtlas& atlas, const std::filesystem::path& file, std::uint64_t key) {

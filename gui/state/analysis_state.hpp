@@ -9,10 +9,12 @@
 #include "core/model/model.hpp"
 #include "core/validation/validate.hpp"
 #include "gui/state/messages.hpp"
+#include "gui/state/result_digest.hpp"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -25,8 +27,17 @@ enum class BottomTab : std::uint8_t { Messages = 0, Results = 1, Diagnostics = 2
 
 struct AnalysisNotRun {};
 struct AnalysisDone {
+    AnalysisDone() = default;
+    AnalysisDone(analysis::AnalysisResults results, std::uint64_t revision)
+        : results(std::move(results)), revision(revision) {}
+
     analysis::AnalysisResults results;
     std::uint64_t revision = 0;
+    // Filled by the views on the UI thread as they ask; the results themselves never change.
+    mutable ResultDigests digests;
+
+    // The digest of one of `results`' records; none for any other record.
+    ResultDigest* digest(const analysis::CaseResults& result) const { return digests.of(results, result); }
 };
 struct AnalysisFailed {
     analysis::AnalysisError error;
@@ -59,8 +70,18 @@ struct AnalysisState : std::variant<AnalysisNotRun, SharedAnalysisDone, Analysis
         return shared ? shared->get() : nullptr;
     }
     const AnalysisFailed* failed() const { return std::get_if<AnalysisFailed>(this); }
+    // The Done record as the slot holds it; empty for any other state.
+    SharedAnalysisDone shared_done() const {
+        const SharedAnalysisDone* shared = std::get_if<SharedAnalysisDone>(this);
+        return shared ? *shared : nullptr;
+    }
     // `result`, one of the Done results, owned together with them; none for any other record.
     std::shared_ptr<const analysis::CaseResults> share(const analysis::CaseResults* result) const;
+    // The digest of `result` when it is one of the Done results; none otherwise.
+    ResultDigest* digest(const analysis::CaseResults& result) const {
+        const AnalysisDone* d = done();
+        return d ? d->digest(result) : nullptr;
+    }
 };
 
 AnalysisStatus results_status(const AnalysisState& analysis, const Model& model);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace qv {
@@ -187,6 +188,28 @@ TEST(PiecewisePolynomialTest, ExtremesAtEndsAndCriticalPoints) {
     // NaN values are passed over once a number is found.
     const PiecewisePolynomial with_nan{{{{nan}, 0.0, 1.0}, {{2.0}, 1.0, 2.0}}};
     EXPECT_EQ(with_nan.maximum(), (PolynomialPoint{1.0, 2.0}));
+}
+
+// Bit for bit: the same points in the same order, NaN where the separate searches give NaN.
+TEST(PiecewisePolynomialTest, MinMaxIsBothSeparateSearches) {
+    const auto same = [](PolynomialPoint a, PolynomialPoint b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const PiecewisePolynomial cases[] = {
+        PiecewisePolynomial{},
+        two_steps(),
+        PiecewisePolynomial::single_segment({0.0, 2.0, -1.0}, 2.0),
+        PiecewisePolynomial::single_segment({1.0, -2.0, 1.0}, 2.0),
+        PiecewisePolynomial::single_segment({0.0, -3.0, 0.0, 1.0}, 4.0),  // t^3 - 3t: both inside
+        PiecewisePolynomial::single_segment({5.0}, 1.0),                  // ties everywhere
+        PiecewisePolynomial{{{{nan}, 0.0, 1.0}, {{2.0}, 1.0, 2.0}}},
+        PiecewisePolynomial{{{{nan}, 0.0, 1.0}}},
+        PiecewisePolynomial{{{{1.0, -1.0}, 0.0, 1.0}, {{0.0, 3.0, -3.0}, 1.0, 2.0}, {{-2.0}, 2.0, 3.0}}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        const auto [low, high] = cases[i].min_max();
+        EXPECT_TRUE(same(low, cases[i].minimum()));
+        EXPECT_TRUE(same(high, cases[i].maximum()));
+    }
 }
 
 TEST(RootsTest, RealRoots) {

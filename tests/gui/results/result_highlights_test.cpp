@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace qv::gui::result_highlights {
 namespace {
@@ -317,6 +318,38 @@ TEST_F(Highlights, TheCacheEqualsAFreshBuildAndFollowsItsKey) {
     const Highlight& after = cache.caption(HighlightKind::Deflection, r, model, units);
     EXPECT_FALSE(after.anchor);
     EXPECT_EQ(after, caption(HighlightKind::Deflection, r, model, units));
+}
+
+// Captions of the results slot's records read the records' digests (one per result, shared with
+// the other views) and equal fresh captions; the cache holds the slot's record only weakly.
+TEST_F(Highlights, TheSlotsCaptionsComeFromItsDigestsAndEqualFreshOnes) {
+    analysis::AnalysisResults all;
+    CaseResults& g = all.load_cases[LoadCaseId{1}] = result();
+    g.member_deflections[MemberId{1}] = sagging();
+    g.support_reactions[NodeId{1}].fy = 1000.0;
+    g.member_diagrams[MemberId{1}] = diagrams(poly({1.0}), poly({2e3}), poly({-3e3, 1e3}));
+    g.member_diagrams[MemberId{2}] = diagrams(poly({-5e3, 0.0, 1e3}), poly({kNaN}), poly({0.0, 3e3, -1e3}));
+    CaseResults& uls = all.combinations[LoadCombinationId{1}] =
+        result(AnalysisTarget::combination(LoadCombinationId{1}));
+    uls.member_diagrams[MemberId{1}] = diagrams(poly({4e3}), poly({-1e3, 1e3}), poly({0.0, 2e3, -5e2}));
+    gui::AnalysisState slot = gui::AnalysisDone{std::move(all), model.revision()};
+    const gui::AnalysisDone& done = *slot.done();
+
+    CaptionCache cache;
+    cache.share(slot.shared_done());
+    for (const auto* r :
+         {&done.results.load_cases.at(LoadCaseId{1}), &done.results.combinations.at(LoadCombinationId{1})}) {
+        for (const HighlightKind kind : kKinds) {
+            SCOPED_TRACE(title_id(kind));
+            EXPECT_EQ(cache.peak(kind, *r, model, units), peak(kind, *r));
+            EXPECT_EQ(cache.caption(kind, *r, model, units), caption(kind, *r, model, units));
+        }
+    }
+    EXPECT_EQ(done.digests.size(), 2u);
+
+    std::weak_ptr<const gui::AnalysisDone> watch = slot.shared_done();
+    slot = gui::AnalysisNotRun{};
+    EXPECT_TRUE(watch.expired());
 }
 
 TEST(HighlightDots, TheCurrentOneFilledTheOthersOutlinedAtHalfIntensity) {

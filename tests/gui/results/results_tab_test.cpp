@@ -1,4 +1,6 @@
 #include "gui/results/results_tab.hpp"
+#include "gui/results/app_slots.hpp"
+#include "gui/state/analysis_state.hpp"
 
 #include "fixtures.hpp"
 #include "gui/i18n/i18n.hpp"
@@ -273,6 +275,42 @@ TEST(ResultsTabCache, EqualsAFreshBuild) {
                       model, units);
     EXPECT_EQ((*view.table->table).rows[0][0].text, "girder");
     EXPECT_EQ(state.cache.counts().tables, 6u);
+}
+
+// The summary of a results slot's record is built from that record's digest, once per result,
+// and equals a fresh build; the next run's records start their own digests.
+TEST(ResultsTabCache, TheSlotsSummaryComesFromItsRecordsDigest) {
+    const Model model = with_combinations(true);
+    gui::AnalysisState analysis;
+    gui::Messages messages;
+    gui::BottomTab tab = gui::BottomTab::Messages;
+    gui::run_analysis(model, analysis, messages, tab);
+    ASSERT_NE(analysis.done(), nullptr);
+    ResultsTabState state;
+    results_view::BucklingModeChoice mode;
+    const DisplayUnits units;
+    const auto shown = [&] {
+        const ResultsTabView view =
+            build_view(state, analysis_slot(analysis), BucklingSlot::none(), mode, model, units);
+        EXPECT_NE(view.summary, nullptr);
+        if (view.summary) {
+            EXPECT_EQ(*view.summary, results_summary::build(*view.results[view.chosen], units));
+        }
+        return view;
+    };
+    ResultsTabView view = shown();
+    EXPECT_EQ(analysis.done()->digests.size(), 1u);
+    apply(state, mode, view, {.result = 1});
+    shown();
+    EXPECT_EQ(analysis.done()->digests.size(), 2u);
+    EXPECT_EQ(state.cache.counts().summaries, 2u);
+
+    // F5: new records of the same revision. A record at the address of the old one is taken for
+    // it (same revision, same numbers) and its summary kept; any other is built from its digest.
+    gui::run_analysis(model, analysis, messages, tab);
+    EXPECT_EQ(analysis.done()->digests.size(), 0u);
+    shown();
+    EXPECT_EQ(analysis.done()->digests.size(), state.cache.counts().summaries - 2u);
 }
 
 }  // namespace

@@ -1,0 +1,169 @@
+#include "gui/state/result_digest.hpp"
+
+#include "gui/state/analysis_state.hpp"
+
+#include "gui/results/fixtures.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace qv::gui {
+namespace {
+
+using namespace qv::results_fixtures;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr DiagramCurve kCurves[] = {DiagramCurve::Axial, DiagramCurve::Shear, DiagramCurve::Moment};
+
+bool same_bits(PolynomialPoint a, PolynomialPoint b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// A portal with a leaning load, two cases and a combination: every diagram has interior extremes.
+Model portal() {
+    Model model;
+    add_steel(model);
+    add_node(model, 1, 0.0, 0.0);
+    add_node(model, 2, 0.0, 3.0);
+    add_node(model, 3, 5.0, 3.0);
+    add_node(model, 4, 5.0, 0.0);
+    add_member(model, 1, 1, 2);
+    add_member(model, 2, 2, 3);
+    add_member(model, 3, 4, 3);
+    Support fixed;
+    fixed.ux = fixed.uy = fixed.rz = true;
+    model.set_support(NodeId{1}, fixed);
+    model.set_support(NodeId{4}, fixed);
+    add_case(model, 1, "G");
+    add_uniform(model, 1, 2, -8000.0);
+    add_case(model, 2, "W");
+    add_nodal_load(model, 2, 2, 3000.0, 0.0);
+    add_combination(model, 1, "G+W", {{LoadCaseId{1}, 1.35}, {LoadCaseId{2}, 1.5}});
+    return model;
+}
+
+// Non-finite values the views must pass over: a NaN moment curve and a NaN deflection.
+analysis::CaseResults broken() {
+    analysis::CaseResults r;
+    analysis::MemberDiagrams d;
+    d.axial = PiecewisePolynomial::single_segment({1.0, -2.0}, 2.0);
+    d.shear = PiecewisePolynomial{};
+    d.moment = PiecewisePolynomial::single_segment({kNaN}, 2.0);
+    r.member_diagrams[MemberId{1}] = d;
+    analysis::MemberDeflection line;
+    line.u = PiecewisePolynomial::single_segment({0.0}, 2.0);
+    line.v = PiecewisePolynomial::single_segment({kNaN}, 2.0);
+    line.length = 2.0;
+    line.direction = {1.0, 0.0};
+    r.member_deflections[MemberId{1}] = line;
+    return r;
+}
+
+// Each piece of the digest equals the same value worked out afresh from the record.
+void expect_fresh(ResultDigest& digest) {
+    const analysis::CaseResults& result = digest.result();
+    for (const DiagramCurve curve : kCurves) {
+        const std::vector<DiagramExtremes>& extremes = digest.extremes(curve);
+        ASSERT_EQ(extremes.size(), result.member_diagrams.size());
+        std::size_t i = 0;
+        for (const auto& [id, diagrams] : result.member_diagrams) {
+            SCOPED_TRACE(id.value);
+            EXPECT_TRUE(same_bits(extremes[i].min, curve_of(diagrams, curve).minimum()));
+            EXPECT_TRUE(same_bits(extremes[i].max, curve_of(diagrams, curve).maximum()));
+            ++i;
+        }
+    }
+    const ResultScales fresh = result_extremes(result);
+    EXPECT_EQ(digest.scales(), fresh);
+    DeflectionPeaks peaks;
+    for (const auto& [id, deflection] : result.member_deflections) {
+        for (const analysis::DeflectionStation& s : deflection.sample(kDeflectionPeakParts)) {
+            const double hypot = std::hypot(s.displacement.x, s.displacement.y);
+            const double root =
+                std::sqrt(s.displacement.x * s.displacement.x + s.displacement.y * s.displacement.y);
+            if (std::isfinite(hypot) && (!peaks.hypot.found || hypot > peaks.hypot.magnitude))
+                peaks.hypot = {true, id, s.x, hypot};
+            if (std::isfinite(root) && (!peaks.root.found || root > peaks.root.magnitude))
+                peaks.root = {true, id, s.x, root};
+        }
+    }
+    EXPECT_EQ(digest.deflection(), peaks);
+}
+
+TEST(ResultDigest, EveryPieceEqualsAFreshComputation) {
+    const analysis::AnalysisResults all = solve(portal());
+    ASSERT_EQ(all.load_cases.size() + all.combinations.size(), 3u);
+    const auto check = [](const analysis::CaseResults& result) {
+        SCOPED_TRACE(result.target.display());
+        ResultDigest digest(result);
+        expect_fresh(digest);
+        EXPECT_TRUE(digest.deflection().hypot.found);
+        EXPECT_GT(digest.scales().moment, 0.0);
+    };
+    for (const auto& [id, result] : all.load_cases) check(result);
+    for (const auto& [id, result] : all.combinations) check(result);
+
+    const analysis::CaseResults odd = broken();
+    ResultDigest digest(odd);
+    expect_fresh(digest);
+    EXPECT_FALSE(digest.deflection().hypot.found);
+    EXPECT_FALSE(digest.deflection().root.found);
+    EXPECT_TRUE(std::isnan(digest.extremes(DiagramCurve::Shear)[0].max.value));
+}
+
+// The deflection peak: the largest finite magnitude over 33 stations, the first station on a tie.
+TEST(ResultDigest, DeflectionPeakTakesTheFirstOfEqualStations) {
+    analysis::CaseResults r;
+    for (const std::uint64_t id : {1u, 2u}) {
+        analysis::MemberDeflection line;
+        line.u = PiecewisePolynomial::single_segment({0.0}, 4.0);
+        line.v = PiecewisePolynomial::single_segment({-0.003}, 4.0);  // the same everywhere
+        line.length = 4.0;
+        line.direction = {1.0, 0.0};
+        r.member_deflections[MemberId{id}] = line;
+    }
+    const DeflectionPeaks peaks = deflection_peaks(r);
+    EXPECT_EQ(peaks.hypot, (DeflectionPeak{true, MemberId{1}, 0.0, 0.003}));
+    EXPECT_EQ(peaks.root, (DeflectionPeak{true, MemberId{1}, 0.0, 0.003}));
+}
+
+// The slot's record keeps one digest per result; records it does not own get none, and a run
+// that replaces the record starts without digests.
+TEST(ResultDigests, OnePerRecordOfTheSlotOnly) {
+    i18n::set_language(i18n::Language::En);
+    const Model model = portal();
+    AnalysisState slot;
+    Messages messages;
+    BottomTab tab = BottomTab::Messages;
+    run_analysis(model, slot, messages, tab);
+    ASSERT_NE(slot.done(), nullptr);
+    const analysis::CaseResults& first = slot.done()->results.load_cases.at(LoadCaseId{1});
+    const analysis::CaseResults& combination = slot.done()->results.combinations.at(LoadCombinationId{1});
+
+    ResultDigest* digest = slot.digest(first);
+    ASSERT_NE(digest, nullptr);
+    EXPECT_EQ(&digest->result(), &first);
+    EXPECT_EQ(slot.digest(first), digest);
+    ASSERT_NE(slot.digest(combination), nullptr);
+    EXPECT_NE(slot.digest(combination), digest);
+    EXPECT_EQ(slot.done()->digests.size(), 2u);
+
+    const analysis::CaseResults copy = first;  // the same target, another record
+    EXPECT_EQ(slot.digest(copy), nullptr);
+    EXPECT_EQ(AnalysisState{}.digest(first), nullptr);
+
+    AnalysisDone copied = *slot.done();
+    EXPECT_EQ(copied.digests.size(), 0u);
+    EXPECT_EQ(copied.digest(first), nullptr);
+    ASSERT_NE(copied.digest(copied.results.load_cases.at(LoadCaseId{1})), nullptr);
+
+    run_analysis(model, slot, messages, tab);  // F5 again
+    EXPECT_EQ(slot.done()->digests.size(), 0u);
+    ResultDigest* again = slot.digest(slot.done()->results.load_cases.at(LoadCaseId{1}));
+    ASSERT_NE(again, nullptr);
+    expect_fresh(*again);
+}
+
+}  // namespace
+}  // namespace qv::gui
