@@ -42,6 +42,9 @@ Model frame_with_everything() {
 
 const Fixture fixtures[] = {
     {"portal 6 x 6, two cases", [] { return testing::portal(6, 2); }, 2},
+    // Large enough that the element data and the work arrays of the ordering get mappings of
+    // their own.
+    {"portal 60 x 60", [] { return testing::portal(60, 1); }, 1},
     {"frame with releases, trusses, a spring and a settlement", frame_with_everything, 2},
     {"turned support: the ascending build",
      [] {
