@@ -10,6 +10,7 @@
 #include <limits>
 #include <new>
 #include <type_traits>
+#include <vector>
 
 namespace qv::memory {
 
@@ -25,7 +26,7 @@ namespace qv::memory {
 
 // An allocator whose blocks from 1 MiB on get mappings of their own (map_block) when it is made
 // with `mapped` (the default); otherwise, and for smaller blocks, they come from the heap. The
-// choice travels with the container.
+// choice travels with the container when it is moved or assigned; a copy is made on the heap.
 template <class T>
 struct MappedAllocator {
     using value_type = T;
@@ -57,11 +58,17 @@ struct MappedAllocator {
             unmap_block(p, bytes);
     }
 
+    // A copy of a container lives on the heap: it is made later, for longer.
+    MappedAllocator select_on_container_copy_construction() const noexcept { return MappedAllocator(false); }
+
     friend bool operator==(const MappedAllocator& a, const MappedAllocator& b) {
         return a.mapped == b.mapped;
     }
 
     bool mapped = true;
 };
+
+template <class T>
+using MappedVector = std::vector<T, MappedAllocator<T>>;
 
 }  // namespace qv::memory

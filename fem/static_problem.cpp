@@ -303,6 +303,8 @@ void StaticProblem::release_blocks() {
 
 void StaticProblem::set_elements_aside() {
     elements_ = Elements();
+    // The solve and its failures read only the dof list.
+    dof_map_.index = DofIndex();
     elements_aside_ = true;
 }
 
@@ -316,6 +318,7 @@ std::expected<void, FemError> StaticProblem::restore_elements(const Model& model
         static_problem::build_elements_as<Elements>(model, memory::MappedAllocator<ElementData>(false));
     if (!elements) return std::unexpected(elements.error());
     elements_ = std::move(*elements);
+    dof_map_.rebuild_index();
     elements_aside_ = false;
     return {};
 }

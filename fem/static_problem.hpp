@@ -52,12 +52,13 @@ public:
     // problem.
     void release_blocks();
 
-    // Frees the element data (elements() is then empty) until restore_elements, so that it does
-    // not add to the memory of the factorisation: between case_loads and recover. Not while
-    // another thread uses the problem.
+    // Frees the element data (elements() is then empty) and the dof map's index (dof_map().dofs
+    // stays) until restore_elements, so that they do not add to the memory of the
+    // factorisation: between case_loads and recover. Not while another thread uses the problem.
     void set_elements_aside();
-    // The element data built again from the model the problem was built from (ModelChanged for
-    // another revision); nothing to do when it was not set aside.
+    // The element data and the dof map's index built again, the elements from the model the
+    // problem was built from (ModelChanged for another revision); nothing to do when they were
+    // not set aside.
     std::expected<void, FemError> restore_elements(const Model& model);
 
     // One load case on the model the problem was built from (same revision, else ModelChanged).

@@ -54,7 +54,7 @@ TEST(MappedBlock, HandsItsPagesBack) {
 }
 
 // A vector keeps its values as it grows across the 1 MiB line and moves between the kinds of
-// memory; the kind travels with the vector.
+// memory; the kind travels with the vector when it moves, and a copy is on the heap.
 TEST(MappedAllocator, VectorsGrowAndMoveAcrossKinds) {
     using Vector = std::vector<double, memory::MappedAllocator<double>>;
     for (const bool mapped : {true, false}) {
@@ -71,7 +71,8 @@ TEST(MappedAllocator, VectorsGrowAndMoveAcrossKinds) {
         other = std::move(v);
         EXPECT_EQ(other.get_allocator().mapped, mapped);
         EXPECT_EQ(other[999], 999.0);
-        Vector copy = other;
+        const Vector copy = other;  // made later, for longer: on the heap
+        EXPECT_FALSE(copy.get_allocator().mapped);
         EXPECT_EQ(copy.size(), other.size());
         EXPECT_EQ(copy[999], 999.0);
     }

@@ -93,10 +93,12 @@ TEST(StaticProblemInOrder, SolvesAsTheAscendingBuild) {
             ASSERT_TRUE(loads.has_value());
             in_order->set_elements_aside();
             EXPECT_TRUE(in_order->elements().empty());
+            EXPECT_TRUE(in_order->dof_map().index.empty());
             ASSERT_TRUE(in_order->solve_free(*loads).has_value());
             in_order->release_factorization();
             ASSERT_TRUE(in_order->restore_elements(model).has_value());
             EXPECT_EQ(in_order->elements(), ascending->elements());
+            EXPECT_EQ(in_order->dof_map(), ascending->dof_map());
             const auto stepped = in_order->recover(std::move(*loads));
             ASSERT_TRUE(stepped.has_value());
             expect_same(*stepped, *expected);
@@ -188,6 +190,16 @@ TEST(StaticProblemInOrder, FailsAsTheAscendingBuild) {
         ASSERT_FALSE(actual.has_value());
         EXPECT_EQ(actual.error(), expected.error());
         EXPECT_EQ(to_string(actual.error()), to_string(expected.error()));
+
+        // The same failure from the steps, with the element data set aside for the solve.
+        auto stepped = StaticProblem::build_in_order(model);
+        ASSERT_TRUE(stepped.has_value());
+        auto loads = stepped->case_loads(model, LoadCaseId{1});
+        ASSERT_TRUE(loads.has_value());
+        stepped->set_elements_aside();
+        const auto solved = stepped->solve_free(*loads);
+        ASSERT_FALSE(solved.has_value());
+        EXPECT_EQ(solved.error(), expected.error());
     }
 }
 
