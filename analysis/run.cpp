@@ -68,7 +68,16 @@ RunResult run_with_order(const Model& model, std::span<const LoadCaseId> load_ca
                 failure = fem_error(AnalysisTarget::load_case(id), loads.error());
                 break;
             }
-            free.emplace_back(id, std::move(*loads));
+            // The solve needs the right-hand side alone; the loads are made again for the
+            // recovery, once the factor is freed. The right-hand side goes to a fresh block,
+            // taken after the rest is freed, so that the free memory of the loads is not held
+            // below it and the factor can be placed on it.
+            std::vector<double> rhs = std::move(loads->rhs);
+            *loads = StaticProblem::FreeSolution{};
+            StaticProblem::FreeSolution solution;
+            solution.rhs.assign(rhs.begin(), rhs.end());
+            rhs = {};
+            free.emplace_back(id, std::move(solution));
         }
         // The element data is not needed again before the recovery.
         problem->set_elements_aside();
@@ -90,8 +99,15 @@ RunResult run_with_order(const Model& model, std::span<const LoadCaseId> load_ca
         std::vector<Solved> solved;
         for (auto& [id, free_solution] : free) {
             const AnalysisTarget target = AnalysisTarget::load_case(id);
-            auto solution = problem->recover(std::move(free_solution));
+            // The same loads as before the solve: the model and the element data are the same.
+            auto loads = problem->case_loads(model, id);
+            if (!loads) {
+                failure = fem_error(target, loads.error());
+                break;
+            }
+            loads->u_free = std::move(free_solution.u_free);
             free_solution = StaticProblem::FreeSolution{};
+            auto solution = problem->recover(std::move(*loads));
             if (!solution) {
                 failure = fem_error(target, solution.error());
                 break;
