@@ -5,6 +5,8 @@
 #include "analysis/second_order.hpp"
 #include "core/model/model.hpp"
 #include "core/validation/validate.hpp"
+#include "fem/assembly/element_loads.hpp"
+#include "fem/constraints/blocks.hpp"
 #include "fem/recovery.hpp"
 #include "fem/static_problem.hpp"
 #include "fem/superpose.hpp"
@@ -68,12 +70,39 @@ RunResult run_with_order(const Model& model, std::span<const LoadCaseId> load_ca
                 failure = fem_error(AnalysisTarget::load_case(id), loads.error());
                 break;
             }
-            free.emplace_back(id, std::move(*loads));
+            // Across the factorisation only the split loads are kept: the right-hand side is
+            // made again after the factor, the element loads after the factor is freed. The split
+            // loads go to fresh blocks, taken once the rest is freed, so that the free memory of
+            // the loads is not held below them and the factor can be placed on it.
+            SplitLoad split = std::move(loads->split);
+            *loads = StaticProblem::FreeSolution{};
+            StaticProblem::FreeSolution solution;
+            solution.split.f_free.assign(split.f_free.begin(), split.f_free.end());
+            solution.split.f_constrained.assign(split.f_constrained.begin(), split.f_constrained.end());
+            solution.split.u_constrained.assign(split.u_constrained.begin(), split.u_constrained.end());
+            split = {};
+            free.emplace_back(id, std::move(solution));
         }
         // The element data is not needed again before the recovery.
         problem->set_elements_aside();
+        // The factor before the first right-hand side; its failure is the first case's.
+        if (!free.empty())
+            if (auto factorized = problem->ensure_factorized(); !factorized) {
+                failure = fem_error(AnalysisTarget::load_case(free.front().first), factorized.error());
+                free.clear();
+            }
         for (std::size_t k = 0; k < free.size(); ++k) {
-            if (auto solved = problem->solve_free(free[k].second); !solved) {
+            StaticProblem::FreeSolution& solution = free[k].second;
+            auto rhs = BlockPartition::effective_free_load(problem->blocks(), solution.split.f_free,
+                                                           solution.split.u_constrained);
+            std::expected<void, FemError> solved;
+            if (rhs) {
+                solution.rhs = std::move(*rhs);
+                solved = problem->solve_free(solution);
+            } else {
+                solved = std::unexpected(rhs.error());
+            }
+            if (!solved) {
                 failure = fem_error(AnalysisTarget::load_case(free[k].first), solved.error());
                 free.resize(k);
                 break;
@@ -90,6 +119,13 @@ RunResult run_with_order(const Model& model, std::span<const LoadCaseId> load_ca
         std::vector<Solved> solved;
         for (auto& [id, free_solution] : free) {
             const AnalysisTarget target = AnalysisTarget::load_case(id);
+            // The same element loads as before the solve: the model and the elements are the same.
+            auto element_loads = element_loads::case_loads(model, id, problem->elements());
+            if (!element_loads) {
+                failure = fem_error(target, element_loads.error());
+                break;
+            }
+            free_solution.element_loads = std::move(*element_loads);
             auto solution = problem->recover(std::move(free_solution));
             free_solution = StaticProblem::FreeSolution{};
             if (!solution) {

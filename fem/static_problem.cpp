@@ -130,10 +130,10 @@ private:
     const Stiffness* last_ = nullptr;
 };
 
-}  // namespace
-
-std::expected<std::vector<ElementData>, FemError> build_elements(const Model& model) {
-    std::vector<ElementData> elements;
+template <class Elements>
+std::expected<Elements, FemError> build_elements_as(const Model& model,
+                                                    typename Elements::allocator_type allocator = {}) {
+    Elements elements(allocator);
     elements.reserve(model.members().size());
     StiffnessCache stiffness(model);
     const NodeTable nodes(model);
@@ -146,11 +146,17 @@ std::expected<std::vector<ElementData>, FemError> build_elements(const Model& mo
     return elements;
 }
 
+}  // namespace
+
+std::expected<std::vector<ElementData>, FemError> build_elements(const Model& model) {
+    return build_elements_as<std::vector<ElementData>>(model);
+}
+
 }  // namespace static_problem
 
 std::expected<StaticProblem, FemError> StaticProblem::without_blocks(const Model& model) {
     StaticProblem p;
-    auto elements = static_problem::build_elements(model);
+    auto elements = static_problem::build_elements_as<Elements>(model);
     if (!elements) return std::unexpected(elements.error());
     p.elements_ = std::move(*elements);
     p.dof_map_ = DofMap::build(p.elements_);
@@ -296,7 +302,9 @@ void StaticProblem::release_blocks() {
 }
 
 void StaticProblem::set_elements_aside() {
-    elements_ = std::vector<ElementData>();
+    elements_ = Elements();
+    // The solve and its failures read only the dof list.
+    dof_map_.index = DofIndex();
     elements_aside_ = true;
 }
 
@@ -304,9 +312,13 @@ std::expected<void, FemError> StaticProblem::restore_elements(const Model& model
     if (!elements_aside_) return {};
     if (model.revision() != revision_)
         return std::unexpected(FemError::ModelChanged{revision_, model.revision()});
-    auto elements = static_problem::build_elements(model);
+    // On the heap this time: the factor is freed by now, and its memory, kept in the process,
+    // takes the elements without faulting in new pages.
+    auto elements =
+        static_problem::build_elements_as<Elements>(model, memory::MappedAllocator<ElementData>(false));
     if (!elements) return std::unexpected(elements.error());
     elements_ = std::move(*elements);
+    dof_map_.rebuild_index();
     elements_aside_ = false;
     return {};
 }

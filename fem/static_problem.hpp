@@ -12,6 +12,7 @@
 #include "fem/constraints/partition.hpp"
 #include "fem/elements/element_data.hpp"
 #include "fem/errors.hpp"
+#include "fem/mapped_block.hpp"
 #include "fem/recovery.hpp"
 
 namespace qv {
@@ -23,6 +24,10 @@ class Factorization;
 
 class StaticProblem {
 public:
+    // First built on a mapping of its own once large, so that setting it aside hands its memory
+    // back instead of leaving a hole in the heap below the factor.
+    using Elements = std::vector<ElementData, memory::MappedAllocator<ElementData>>;
+
     // Elements of every member in ascending id, the dof map, the partition and the blocks.
     // Does not factorise. Fails on the first member that cannot become an element.
     static std::expected<StaticProblem, FemError> build(const Model& model);
@@ -47,12 +52,13 @@ public:
     // problem.
     void release_blocks();
 
-    // Frees the element data (elements() is then empty) until restore_elements, so that it does
-    // not add to the memory of the factorisation: between case_loads and recover. Not while
-    // another thread uses the problem.
+    // Frees the element data (elements() is then empty) and the dof map's index (dof_map().dofs
+    // stays) until restore_elements, so that they do not add to the memory of the
+    // factorisation: between case_loads and recover. Not while another thread uses the problem.
     void set_elements_aside();
-    // The element data built again from the model the problem was built from (ModelChanged for
-    // another revision); nothing to do when it was not set aside.
+    // The element data and the dof map's index built again, the elements from the model the
+    // problem was built from (ModelChanged for another revision); nothing to do when they were
+    // not set aside.
     std::expected<void, FemError> restore_elements(const Model& model);
 
     // One load case on the model the problem was built from (same revision, else ModelChanged).
@@ -74,7 +80,7 @@ public:
     std::expected<CaseSolution, FemError> recover(FreeSolution solution) const;
 
     const DofMap& dof_map() const { return dof_map_; }
-    const std::vector<ElementData>& elements() const { return elements_; }
+    const Elements& elements() const { return elements_; }
     const DofPartition& partition() const { return partition_; }
     const BlockPartition& blocks() const { return *blocks_; }
     std::uint64_t revision() const { return revision_; }
@@ -98,7 +104,7 @@ private:
     FemError ascending_failure(const SolverError& in_order) const;
 
     DofMap dof_map_;
-    std::vector<ElementData> elements_;
+    Elements elements_;
     DofPartition partition_;
     // On the heap, so that its address survives moves of the problem: the factorisation reads
     // K_ff from here instead of keeping a copy.

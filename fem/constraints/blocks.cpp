@@ -11,6 +11,7 @@
 #include "fem/constraints/dof_lookup.hpp"
 #include "fem/elements/element_data.hpp"
 #include "fem/huge_pages.hpp"
+#include "fem/mapped_block.hpp"
 
 namespace qv {
 namespace {
@@ -98,6 +99,11 @@ std::expected<std::array<std::optional<std::size_t>, N>, FemError> look_up(const
 // is so the same sum of the same terms in the same order as on the sink path (values start at
 // −0, which leaves the first term as it is). Empty when the input is outside what this path
 // handles: turned support axes, or a partition that is not a permutation of the map's indices.
+// The assembly's own tables, per dof and per element, are freed with it, before the factor of
+// K_ff is built: on mappings of their own they leave no holes in the heap below it.
+template <class T>
+using Scratch = memory::MappedVector<T>;
+
 class DirectAssembly {
 public:
     static std::optional<std::expected<BlockPartition, FemError>> build(std::span<const ElementData> elements,
@@ -268,7 +274,7 @@ private:
     // Calls visit(row dof) once for every dof coupled to dof g: the dofs of the elements that
     // connect g, and g itself when a spring sits on it.
     template <class Visit>
-    void for_each_coupled(std::size_t g, std::vector<std::size_t>& mark, Visit&& visit) const {
+    void for_each_coupled(std::size_t g, Scratch<std::size_t>& mark, Visit&& visit) const {
         for (std::size_t p = incident_starts_[g]; p < incident_starts_[g + 1]; ++p)
             for (std::size_t r : dofs_[incident_[p]])
                 if (r != none && mark[r] != g) {
@@ -289,7 +295,7 @@ private:
             blocks_[b].ncols = sizes[b][1];
             blocks_[b].starts.assign(sizes[b][1] + 1, 0);
         }
-        std::vector<std::size_t> mark(n_, none);
+        Scratch<std::size_t> mark(n_, none);
         const std::span<const std::size_t> columns[2] = {p.free, p.constrained};
         for (std::size_t side = 0; side < 2; ++side) {
             if (pattern_only_ && side == 1) break;
@@ -329,8 +335,7 @@ private:
     }
 
     // The rows of the columns of one side (0 free, 1 constrained), ascending in each column.
-    void fill_columns(std::size_t side, std::span<const std::size_t> columns,
-                      std::vector<std::size_t>& mark) {
+    void fill_columns(std::size_t side, std::span<const std::size_t> columns, Scratch<std::size_t>& mark) {
         for (std::size_t j = 0; j < columns.size(); ++j) {
             std::size_t fill[2] = {blocks_[side].starts[j], blocks_[2 + side].starts[j]};
             for_each_coupled(columns[j], mark, [&](std::size_t r) {
@@ -403,7 +408,7 @@ private:
         memory::advise_huge_pages(ff.values.data(), ff.rows.size() * sizeof(double));
         ff.values.assign(ff.rows.size(), -0.0);
 
-        std::vector<std::size_t> mark(n_, none);
+        Scratch<std::size_t> mark(n_, none);
         for (std::size_t j = 0; j < nc_; ++j)
             for_each_coupled(p.constrained[j], mark, [&](std::size_t r) {
                 ++blocks_[positions_[r].constrained * 2 + 1].starts[j + 1];
@@ -573,10 +578,10 @@ private:
     }
 
     std::size_t n_, nf_, nc_;
-    std::vector<Position> positions_;
+    Scratch<Position> positions_;
     std::vector<bool> spring_at_;
-    std::vector<std::array<std::size_t, 6>> dofs_;
-    std::vector<std::size_t> incident_starts_, incident_;
+    Scratch<std::array<std::size_t, 6>> dofs_;
+    Scratch<std::size_t> incident_starts_, incident_;
     Block blocks_[4];
     bool checking_ = false;      // refill: entries are looked for, not assumed
     bool in_order_ = false;      // build_in_order

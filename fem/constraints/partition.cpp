@@ -102,6 +102,12 @@ DofMap DofMap::build(std::span<const ElementData> elements) {
     return map;
 }
 
+void DofMap::rebuild_index() {
+    index = DofIndex(false);
+    index.reserve(dofs.size());
+    for (std::size_t i = 0; i < dofs.size(); ++i) index.emplace_hint(index.end(), dofs[i], i);
+}
+
 DofIndex::iterator DofIndex::emplace_hint(const_iterator hint, const DofRef& dof, std::size_t i) {
     QV_ASSERT(hint == entries_.end() && (entries_.empty() || entries_.back().first < dof),
               "dofs added in ascending order");

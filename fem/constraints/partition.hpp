@@ -16,6 +16,7 @@
 #include "core/model/ids.hpp"
 #include "fem/dof.hpp"
 #include "fem/errors.hpp"
+#include "fem/mapped_block.hpp"
 
 namespace qv {
 
@@ -27,8 +28,13 @@ struct ElementData;
 class DofIndex {
 public:
     using value_type = std::pair<DofRef, std::size_t>;
-    using iterator = std::vector<value_type>::iterator;
-    using const_iterator = std::vector<value_type>::const_iterator;
+    using Entries = memory::MappedVector<value_type>;
+    using iterator = Entries::iterator;
+    using const_iterator = Entries::const_iterator;
+
+    // With `mapped` (DofMap::build's), a large index has a mapping of its own, so that setting
+    // it aside during a factorisation hands its memory back (mapped_block.hpp).
+    explicit DofIndex(bool mapped = true) : entries_(memory::MappedAllocator<value_type>(mapped)) {}
 
     iterator begin() { return entries_.begin(); }
     iterator end() { return entries_.end(); }
@@ -47,7 +53,7 @@ public:
     friend bool operator==(const DofIndex&, const DofIndex&) = default;
 
 private:
-    std::vector<value_type> entries_;
+    Entries entries_;
 };
 
 // The global numbering: exactly the degrees of freedom some element connects.
@@ -58,6 +64,9 @@ struct DofMap {
     // Ux, Uy of both ends of every element, and Rz of every frame end whose moment is not
     // released; sorted, each once.
     static DofMap build(std::span<const ElementData> elements);
+
+    // The index made again from dofs, exactly as build makes it, but on the heap.
+    void rebuild_index();
 
     std::optional<std::size_t> find(const DofRef& dof) const;
     std::size_t size() const { return dofs.size(); }

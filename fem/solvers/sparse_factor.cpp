@@ -5,11 +5,16 @@
 
 #include <cholmod.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "fem/huge_pages.hpp"
+#include "fem/mapped_block.hpp"
 
 // Thread controls of the OpenMP runtime and of OpenBLAS, which CHOLMOD's supernodal kernel uses.
 extern "C" void omp_set_max_active_levels(int levels);
@@ -38,27 +43,88 @@ namespace {
 // this is library configuration, not solver state.
 //
 // The factor of a large matrix is tens of megabytes written once; on huge pages its first touch
-// costs a fraction of the page faults. The package's allocations keep their addresses (and so
-// every result); only those of 4 MiB and more are advised.
+// costs a fraction of the page faults, so heap blocks of 4 MiB and more are advised. The
+// ordering and symbolic analysis free their work arrays (tens of megabytes) while the symbolic
+// factor and K live on above them: on the heap that left holes too small for the factor, which
+// then grew the process past them. So the analysis' blocks of 256 KiB and more get mappings of
+// their own (memory::map_block), handed back when freed; the numeric factorization stays on the
+// heap, where the results reuse the factor's memory once it is freed. Each block starts after a
+// header that tells its size and kind, for free and realloc. The package's allocations keep
+// their sizes and contents (and so every result).
 constexpr std::size_t huge_allocation = std::size_t{4} << 20;
+constexpr std::size_t mapped_allocation = std::size_t{256} << 10;
 
-void* advised_malloc(std::size_t bytes) {
-    void* p = std::malloc(bytes);
-    if (p != nullptr && bytes >= huge_allocation) memory::advise_huge_pages(p, bytes);
-    return p;
+struct alignas(16) BlockHeader {
+    std::size_t bytes;  // asked for, without the header
+    bool mapped;
+};
+
+void* block_data(BlockHeader* header) { return header + 1; }
+BlockHeader* header_of(void* data) { return static_cast<BlockHeader*>(data) - 1; }
+
+// Set on this thread while it runs the symbolic analysis (MappedAnalysis).
+thread_local bool in_analysis = false;
+
+// For its scope, the blocks of 256 KiB and more that this thread asks for are mapped: around
+// the package's symbolic analysis. Per thread, so that analyses on other threads are not
+// affected.
+class MappedAnalysis {
+public:
+    MappedAnalysis() : outer_(std::exchange(in_analysis, true)) {}
+    ~MappedAnalysis() { in_analysis = outer_; }
+    MappedAnalysis(const MappedAnalysis&) = delete;
+    MappedAnalysis& operator=(const MappedAnalysis&) = delete;
+
+private:
+    bool outer_;
+};
+
+void* package_malloc(std::size_t bytes) {
+    if (bytes > SIZE_MAX - sizeof(BlockHeader)) return nullptr;
+    const bool mapped = in_analysis && bytes >= mapped_allocation;
+    void* raw =
+        mapped ? memory::map_block(sizeof(BlockHeader) + bytes) : std::malloc(sizeof(BlockHeader) + bytes);
+    if (raw == nullptr) return nullptr;
+    if (!mapped && bytes >= huge_allocation) memory::advise_huge_pages(raw, sizeof(BlockHeader) + bytes);
+    auto* header = static_cast<BlockHeader*>(raw);
+    *header = {bytes, mapped};
+    return block_data(header);
 }
 
-void* advised_calloc(std::size_t count, std::size_t size) {
-    void* p = std::calloc(count, size);
-    if (p != nullptr && size != 0 && count >= huge_allocation / size)
-        memory::advise_huge_pages(p, count * size);
-    return p;
+void package_free(void* data) {
+    if (data == nullptr) return;
+    BlockHeader* header = header_of(data);
+    if (header->mapped)
+        memory::unmap_block(header, sizeof(BlockHeader) + header->bytes);
+    else
+        std::free(header);
 }
 
-void* advised_realloc(void* old, std::size_t bytes) {
-    void* p = std::realloc(old, bytes);
-    if (p != nullptr && bytes >= huge_allocation) memory::advise_huge_pages(p, bytes);
-    return p;
+void* package_calloc(std::size_t count, std::size_t size) {
+    if (size != 0 && count > (SIZE_MAX - sizeof(BlockHeader)) / size) return nullptr;
+    const std::size_t bytes = count * size;
+    void* data = package_malloc(bytes);
+    // A mapping comes zeroed.
+    if (data != nullptr && !header_of(data)->mapped) std::memset(data, 0, bytes);
+    return data;
+}
+
+void* package_realloc(void* old, std::size_t bytes) {
+    if (old == nullptr) return package_malloc(bytes);
+    BlockHeader* header = header_of(old);
+    if (!header->mapped && !(in_analysis && bytes >= mapped_allocation)) {
+        if (bytes > SIZE_MAX - sizeof(BlockHeader)) return nullptr;
+        void* raw = std::realloc(header, sizeof(BlockHeader) + bytes);
+        if (raw == nullptr) return nullptr;
+        if (bytes >= huge_allocation) memory::advise_huge_pages(raw, sizeof(BlockHeader) + bytes);
+        static_cast<BlockHeader*>(raw)->bytes = bytes;
+        return block_data(static_cast<BlockHeader*>(raw));
+    }
+    void* data = package_malloc(bytes);
+    if (data == nullptr) return nullptr;  // the old block stays, as realloc leaves it
+    std::memcpy(data, old, std::min(bytes, header->bytes));
+    package_free(old);
+    return data;
 }
 
 void serialize_numeric_libraries() {
@@ -66,9 +132,10 @@ void serialize_numeric_libraries() {
     std::call_once(once, [] {
         omp_set_max_active_levels(0);
         openblas_set_num_threads(1);
-        SuiteSparse_config.malloc_func = advised_malloc;
-        SuiteSparse_config.calloc_func = advised_calloc;
-        SuiteSparse_config.realloc_func = advised_realloc;
+        SuiteSparse_config.malloc_func = package_malloc;
+        SuiteSparse_config.calloc_func = package_calloc;
+        SuiteSparse_config.realloc_func = package_realloc;
+        SuiteSparse_config.free_func = package_free;
     });
 }
 
@@ -212,7 +279,10 @@ std::expected<CholeskyFactor, CholeskyFactorFailure> CholeskyFactor::factorize(c
 
     PackageView view(k);
     cholmod_sparse& a = view.a;
-    impl->factor = cholmod_l_analyze(&a, &c);
+    {
+        const MappedAnalysis mapped;
+        impl->factor = cholmod_l_analyze(&a, &c);
+    }
     if (impl->factor == nullptr) {
         return std::unexpected(
             CholeskyFactorFailure{CholeskyFactorFailure::Kind::Symbolic, status_name(c.status), 0, 0});
@@ -241,7 +311,10 @@ std::optional<CholeskyFactor> CholeskyFactor::analyse_pattern(std::size_t n,
     a.dtype = CHOLMOD_DOUBLE;
     a.sorted = 1;
     a.packed = 1;
-    impl->factor = cholmod_l_analyze(&a, &impl->common);
+    {
+        const MappedAnalysis mapped;
+        impl->factor = cholmod_l_analyze(&a, &impl->common);
+    }
     if (impl->factor == nullptr) return std::nullopt;
     // The ordering's workspace is larger than the numeric factorization's, which makes its own.
     cholmod_l_free_work(&impl->common);
@@ -255,7 +328,10 @@ std::optional<CholeskyFactor> CholeskyFactor::analyse_in_order(const SparseMatri
     configure_factorization(impl->common, kernel, true);
     impl->n = k.ncols();
     PackageView view(k, -1);
-    impl->factor = cholmod_l_analyze(&view.a, &impl->common);
+    {
+        const MappedAnalysis mapped;
+        impl->factor = cholmod_l_analyze(&view.a, &impl->common);
+    }
     if (impl->factor == nullptr) return std::nullopt;
     return CholeskyFactor(std::move(impl));
 }

@@ -167,6 +167,16 @@ TEST(FirstOrderRun, FailuresNameTheirTarget) {
     } else {
         ADD_FAILURE() << "a horizontal mechanism must not solve";
     }
+    // With cases to solve, the failed factorisation is the first case's.
+    loose.tip(kCase2, -1e3);
+    const LoadCaseId both[] = {kCase1, kCase2};
+    const auto cases = run_with_order(loose.model, both, {}, AnalysisOrder::FirstOrder);
+    ASSERT_FALSE(cases);
+    if (const auto* fem = std::get_if<AnalysisError::Fem>(&cases.error().detail)) {
+        EXPECT_EQ(fem->target, AnalysisTarget::load_case(kCase1));
+        ASSERT_TRUE(std::holds_alternative<AnalysisError::Fem>(empty.error().detail));
+        EXPECT_EQ(fem->error, std::get<AnalysisError::Fem>(empty.error().detail).error);
+    }
 
     Beam missing(6.0, false);
     const LoadCaseId absent[] = {LoadCaseId{7}};

@@ -42,6 +42,9 @@ Model frame_with_everything() {
 
 const Fixture fixtures[] = {
     {"portal 6 x 6, two cases", [] { return testing::portal(6, 2); }, 2},
+    // Large enough that the element data and the work arrays of the ordering get mappings of
+    // their own.
+    {"portal 60 x 60", [] { return testing::portal(60, 1); }, 1},
     {"frame with releases, trusses, a spring and a settlement", frame_with_everything, 2},
     {"turned support: the ascending build",
      [] {
@@ -90,10 +93,12 @@ TEST(StaticProblemInOrder, SolvesAsTheAscendingBuild) {
             ASSERT_TRUE(loads.has_value());
             in_order->set_elements_aside();
             EXPECT_TRUE(in_order->elements().empty());
+            EXPECT_TRUE(in_order->dof_map().index.empty());
             ASSERT_TRUE(in_order->solve_free(*loads).has_value());
             in_order->release_factorization();
             ASSERT_TRUE(in_order->restore_elements(model).has_value());
             EXPECT_EQ(in_order->elements(), ascending->elements());
+            EXPECT_EQ(in_order->dof_map(), ascending->dof_map());
             const auto stepped = in_order->recover(std::move(*loads));
             ASSERT_TRUE(stepped.has_value());
             expect_same(*stepped, *expected);
@@ -185,6 +190,16 @@ TEST(StaticProblemInOrder, FailsAsTheAscendingBuild) {
         ASSERT_FALSE(actual.has_value());
         EXPECT_EQ(actual.error(), expected.error());
         EXPECT_EQ(to_string(actual.error()), to_string(expected.error()));
+
+        // The same failure from the steps, with the element data set aside for the solve.
+        auto stepped = StaticProblem::build_in_order(model);
+        ASSERT_TRUE(stepped.has_value());
+        auto loads = stepped->case_loads(model, LoadCaseId{1});
+        ASSERT_TRUE(loads.has_value());
+        stepped->set_elements_aside();
+        const auto solved = stepped->solve_free(*loads);
+        ASSERT_FALSE(solved.has_value());
+        EXPECT_EQ(solved.error(), expected.error());
     }
 }
 

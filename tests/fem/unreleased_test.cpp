@@ -117,7 +117,7 @@ TEST(UnreleasedSystem, EliminatingHingeUnknownsGivesTheCondensedStiffness) {
         ASSERT_TRUE(ke && kg);
         expect_close(eliminate_trailing(dense(ke->k_ff), m), dense(p.blocks().k_ff), 1e-12);
 
-        std::vector<ElementData> tangent = p.elements();
+        std::vector<ElementData> tangent(p.elements().begin(), p.elements().end());
         for (std::size_t e = 0; e < tangent.size(); ++e) {
             auto* f = tangent[e].get_if<ElementData::Frame>();
             auto updated = f->element.with_axial_force(forces[e]);

@@ -18,7 +18,8 @@ constexpr double kTol = 1e-12;
 std::vector<ElementData> elements_of(const Model& model) {
     auto p = StaticProblem::build(model);
     EXPECT_TRUE(p.has_value()) << (p ? "" : to_string(p.error()));
-    return p ? p->elements() : std::vector<ElementData>{};
+    if (!p) return {};
+    return {p->elements().begin(), p->elements().end()};
 }
 
 std::expected<std::vector<ElementLoad>, FemError> loads_of(const Model& model, std::uint64_t lc = 1) {

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <numeric>
+#include <utility>
+#include <vector>
+
+#include "fem/mapped_block.hpp"
+
+namespace qv {
+namespace {
+
+constexpr std::size_t MiB = std::size_t{1} << 20;
+
+// Resident pages of the process, in bytes; 0 where the system does not tell.
+std::size_t resident_bytes() {
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (f == nullptr) return 0;
+    unsigned long size = 0, resident = 0;
+    const int read = std::fscanf(f, "%lu %lu", &size, &resident);
+    std::fclose(f);
+    return read == 2 ? resident * 4096 : 0;
+}
+
+// Every size is usable end to end and comes zeroed; from 4 MiB on the block starts on a huge page.
+TEST(MappedBlock, ZeroedUsableAndAlignedOnceLarge) {
+    for (const std::size_t bytes : {std::size_t{1}, std::size_t{4097}, 4 * MiB - 1, 4 * MiB, 5 * MiB + 3}) {
+        SCOPED_TRACE(bytes);
+        auto* p = static_cast<unsigned char*>(memory::map_block(bytes));
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % 4096, 0u);
+        if (bytes >= 4 * MiB) EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % (2 * MiB), 0u);
+        EXPECT_EQ(p[0], 0);
+        EXPECT_EQ(p[bytes - 1], 0);
+        std::memset(p, 0xab, bytes);
+        memory::unmap_block(p, bytes);
+    }
+    EXPECT_EQ(memory::map_block(0), nullptr);
+    memory::unmap_block(nullptr, 10);
+}
+
+// Unlike freed heap memory, an unmapped block leaves the process at once.
+TEST(MappedBlock, HandsItsPagesBack) {
+    constexpr std::size_t bytes = 64 * MiB;
+    if (resident_bytes() == 0) GTEST_SKIP() << "no resident set to read";
+    auto* p = static_cast<unsigned char*>(memory::map_block(bytes));
+    ASSERT_NE(p, nullptr);
+    std::memset(p, 1, bytes);
+    const std::size_t touched = resident_bytes();
+    memory::unmap_block(p, bytes);
+    EXPECT_GE(touched - resident_bytes(), bytes / 2);
+}
+
+// A vector keeps its values as it grows across the 1 MiB line and moves between the kinds of
+// memory; the kind travels with the vector when it moves, and a copy is on the heap.
+TEST(MappedAllocator, VectorsGrowAndMoveAcrossKinds) {
+    using Vector = std::vector<double, memory::MappedAllocator<double>>;
+    for (const bool mapped : {true, false}) {
+        SCOPED_TRACE(mapped);
+        Vector v{memory::MappedAllocator<double>(mapped)};
+        v.resize(1000);
+        std::iota(v.begin(), v.end(), 0.0);
+        v.resize(2 * MiB / sizeof(double));
+        for (std::size_t i = 0; i < 1000; ++i) ASSERT_EQ(v[i], static_cast<double>(i));
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(v.data()) % 4096 == 0, mapped);
+
+        Vector other{memory::MappedAllocator<double>(!mapped)};
+        other.assign(3 * MiB / sizeof(double), 7.0);
+        other = std::move(v);
+        EXPECT_EQ(other.get_allocator().mapped, mapped);
+        EXPECT_EQ(other[999], 999.0);
+        const Vector copy = other;  // made later, for longer: on the heap
+        EXPECT_FALSE(copy.get_allocator().mapped);
+        EXPECT_EQ(copy.size(), other.size());
+        EXPECT_EQ(copy[999], 999.0);
+    }
+    EXPECT_THROW((void)memory::MappedAllocator<double>().allocate(SIZE_MAX / 4), std::bad_array_new_length);
+}
+
+}  // namespace
+}  // namespace qv
