@@ -6,9 +6,11 @@
 # may differ by |a − b| <= T × scale, where scale is the largest magnitude of that kind of value
 # in the same section of the old output: a kind is the label of its line (or of the last labelled
 # line, for the segment lines of a polynomial) with its column; the ratios of an equilibrium line
-# (relative force and moment, algebraic residual, tolerance) are measured against at least 1, the
-# scale of a ratio, as the residual is rounding noise. Prints the first differences and
-# the number of values that differ at all; fails when the outputs do not agree.
+# (relative force and moment, algebraic residual, tolerance) and the relative residual of a
+# buckling mode are measured against at least 1, the scale of a ratio, as residuals are rounding
+# noise. A number is a hexadecimal or decimal floating-point word, also in brackets or in
+# parentheses (the decimal copy of a load factor). Prints the first differences and the number of
+# values that differ at all; fails when the outputs do not agree.
 set -eu
 usage() {
     echo "usage: $0 OLD_RESULTS_DUMP NEW_RESULTS_DUMP [--quick] [--tolerance T]" >&2
@@ -55,11 +57,11 @@ import re
 import sys
 
 old_path, new_path, tolerance = sys.argv[1], sys.argv[2], float(sys.argv[3])
-number = re.compile(r"^-?(0x[0-9a-f.]+p[+-]?\d+|inf|nan)$")
+number = re.compile(r"^-?(0x[0-9a-f.]+p[+-]?\d+|\d+\.\d*(e[+-]?\d+)?|inf|nan)$")
 
 
 def value(word):
-    w = word.strip("[]")
+    w = word.strip("[]()")
     if not number.match(w):
         return None
     return float.fromhex(w) if "x" in w else float(w)
@@ -85,6 +87,7 @@ if len(old) != len(new):
     sys.exit(1)
 scale = {}
 ratio_columns = range(8, 12)  # equilibrium: relative force, relative moment, residual, tolerance
+mode_residual_column = 5  # mode alpha A (A) residual R
 for _, words in old:
     for _, v, kind in words:
         if v is not None and abs(v) == abs(v):
@@ -102,7 +105,9 @@ for n, ((line_a, a), (line_b, b)) in enumerate(zip(old, new), 1):
             continue
         differing += 1
         size = scale.get(kind, 0.0)
-        if kind[1] == "equilibrium" and kind[2] in ratio_columns:
+        if (kind[1] == "equilibrium" and kind[2] in ratio_columns) or (
+            kind[1] == "mode" and kind[2] == mode_residual_column
+        ):
             size = max(size, 1.0)
         if abs(va - vb) > tolerance * size:
             problem = True

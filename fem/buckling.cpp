@@ -80,11 +80,18 @@ std::vector<double> normalize_with(const UnreleasedSystem& system, const DofMap&
     return x;
 }
 
-// mode_from_eigenpair with the lookup of the problem's map at hand (built once for all modes).
-std::expected<BucklingEigenmode, FemError> mode_with(const eigen::EigenPair& pair, const SparseMatrix& kg,
-                                                     const SparseMatrix& ke, const UnreleasedSystem& system,
-                                                     const StaticProblem& problem, double ke_norm,
-                                                     const DofLookup& lookup) {
+// A mode without its element end displacements, with its vector expanded to the extended system.
+struct PartialMode {
+    BucklingEigenmode mode;
+    std::vector<double> full;
+};
+
+// mode_from_eigenpair up to the element end displacements, with the lookup of the problem's map at
+// hand (built once for all modes).
+std::expected<PartialMode, FemError> partial_mode(const eigen::EigenPair& pair, const SparseMatrix& kg,
+                                                  const SparseMatrix& ke, const UnreleasedSystem& system,
+                                                  const StaticProblem& problem, double ke_norm,
+                                                  const DofLookup& lookup) {
     auto kgx = sp::multiply(kg, pair.x);
     if (!kgx) return std::unexpected(kgx.error());
     auto kex = sp::multiply(ke, pair.x);
@@ -100,22 +107,44 @@ std::expected<BucklingEigenmode, FemError> mode_with(const eigen::EigenPair& pai
     std::vector<double> r = std::move(*kex);
     for (std::size_t i = 0; i < r.size(); ++i) r[i] += lambda * (*kgx)[i];
 
-    BucklingEigenmode mode;
-    mode.load_factor = lambda;
-    mode.relative_residual = norm(r) / (ke_norm * norm(x));
-    const std::vector<double> full = expand_free_vector(system, x);
+    PartialMode out;
+    out.mode.load_factor = lambda;
+    out.mode.relative_residual = norm(r) / (ke_norm * norm(x));
+    out.full = expand_free_vector(system, x);
+    out.mode.shape.assign(out.full.begin(), out.full.begin() + static_cast<std::ptrdiff_t>(system.n));
+    return out;
+}
+
+// The element end displacements of every mode, element by element (each element's map found once
+// for all modes), then the check that each mode is finite, in mode order.
+std::expected<std::vector<BucklingEigenmode>, FemError> complete_modes(std::vector<PartialMode> partial,
+                                                                       const UnreleasedSystem& system,
+                                                                       const StaticProblem& problem,
+                                                                       const DofLookup& lookup) {
     const auto& elements = problem.elements();
-    mode.member_end_displacements.reserve(elements.size());
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        auto u = UnreleasedSystem::element_end_displacements(system, elements, i, lookup, full);
-        if (!u) return std::unexpected(u.error());
-        mode.member_end_displacements.emplace_back(elements[i].member(), *u);
+    std::vector<std::span<const double>> vectors;
+    vectors.reserve(partial.size());
+    for (PartialMode& p : partial) {
+        vectors.emplace_back(p.full);
+        p.mode.member_end_displacements.reserve(elements.size());
     }
-    mode.shape.assign(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(system.n));
-    if (!std::isfinite(mode.load_factor) || !std::isfinite(mode.relative_residual) ||
-        !std::all_of(mode.shape.begin(), mode.shape.end(), [](double v) { return std::isfinite(v); }))
-        return std::unexpected(non_finite());
-    return mode;
+    std::vector<Vector6> u(partial.size());
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        auto done = UnreleasedSystem::element_end_displacements(system, elements, i, lookup, vectors, u);
+        if (!done) return std::unexpected(done.error());
+        for (std::size_t v = 0; v < partial.size(); ++v)
+            partial[v].mode.member_end_displacements.emplace_back(elements[i].member(), u[v]);
+    }
+    std::vector<BucklingEigenmode> out;
+    out.reserve(partial.size());
+    for (PartialMode& p : partial) {
+        const BucklingEigenmode& mode = p.mode;
+        if (!std::isfinite(mode.load_factor) || !std::isfinite(mode.relative_residual) ||
+            !std::all_of(mode.shape.begin(), mode.shape.end(), [](double v) { return std::isfinite(v); }))
+            return std::unexpected(non_finite());
+        out.push_back(std::move(p.mode));
+    }
+    return out;
 }
 
 }  // namespace
@@ -128,7 +157,14 @@ std::expected<BucklingEigenmode, FemError> mode_from_eigenpair(const eigen::Eige
                                                                const SparseMatrix& kg, const SparseMatrix& ke,
                                                                const UnreleasedSystem& system,
                                                                const StaticProblem& problem, double ke_norm) {
-    return mode_with(pair, kg, ke, system, problem, ke_norm, DofLookup(problem.dof_map()));
+    const DofLookup lookup(problem.dof_map());
+    std::vector<PartialMode> partial;
+    auto mode = partial_mode(pair, kg, ke, system, problem, ke_norm, lookup);
+    if (!mode) return std::unexpected(mode.error());
+    partial.push_back(std::move(*mode));
+    auto complete = complete_modes(std::move(partial), system, problem, lookup);
+    if (!complete) return std::unexpected(complete.error());
+    return std::move(complete->front());
 }
 
 std::expected<BucklingSolution, FemError> solve(const StaticProblem& problem, const CaseSolution& reference,
@@ -181,13 +217,17 @@ std::expected<BucklingSolution, FemError> solve(const StaticProblem& problem, co
     auto pairs = eigen::solve(ke, kg, *factor, modes, lanczos);
     if (!pairs) return std::unexpected(pairs.error());
     const double ke_norm = sp::frobenius_norm(ke);
-    out.modes.reserve(pairs->size());
     const DofLookup lookup(map);
+    std::vector<PartialMode> partial;
+    partial.reserve(pairs->size());
     for (const eigen::EigenPair& pair : *pairs) {
-        auto mode = mode_with(pair, kg, ke, *system, problem, ke_norm, lookup);
+        auto mode = partial_mode(pair, kg, ke, *system, problem, ke_norm, lookup);
         if (!mode) return std::unexpected(mode.error());
-        out.modes.push_back(std::move(*mode));
+        partial.push_back(std::move(*mode));
     }
+    auto complete = complete_modes(std::move(partial), *system, problem, lookup);
+    if (!complete) return std::unexpected(complete.error());
+    out.modes = std::move(*complete);
     std::stable_sort(out.modes.begin(), out.modes.end(),
                      [](const BucklingEigenmode& a, const BucklingEigenmode& b) {
                          return total_order_key(a.load_factor) < total_order_key(b.load_factor);

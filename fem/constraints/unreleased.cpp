@@ -470,4 +470,32 @@ std::expected<Vector6, FemError> UnreleasedSystem::element_end_displacements(
     return end_displacements_with(system, elements, index, map, extended);
 }
 
+std::expected<void, FemError> UnreleasedSystem::element_end_displacements(
+    const UnreleasedSystem& system, std::span<const ElementData> elements, std::size_t index,
+    const DofLookup& map, std::span<const std::span<const double>> extended, std::span<Vector6> out) {
+    QV_ASSERT(out.size() == extended.size(), "one result per extended vector");
+    for (const std::span<const double> x : extended)
+        if (x.size() != system.extended_size())
+            return std::unexpected(FemError::DimensionMismatch{SizeCheck::ExtendedDisplacements,
+                                                               system.extended_size(), x.size()});
+    if (extended.empty()) return {};
+    if (index >= elements.size())
+        return std::unexpected(FemError::DimensionMismatch{SizeCheck::ElementIndex, elements.size(), index});
+    const ElementData& element = elements[index];
+    auto m = element_map_with(system, index, element, map);
+    if (!m) return std::unexpected(m.error());
+    const bool frame = element.is<ElementData::Frame>();
+    std::vector<double> u(m->a.rows, 0.0);
+    for (std::size_t v = 0; v < extended.size(); ++v) {
+        for (std::size_t r = 0; r < m->a.rows; ++r) {
+            double s = 0.0;
+            for (std::size_t c = 0; c < m->a.cols; ++c) s += m->a(r, c) * extended[v][m->columns[c]];
+            u[r] = s;
+        }
+        out[v] =
+            frame ? Vector6{u[0], u[1], u[2], u[3], u[4], u[5]} : Vector6{u[0], u[1], 0.0, u[2], u[3], 0.0};
+    }
+    return {};
+}
+
 }  // namespace qv

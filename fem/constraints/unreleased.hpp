@@ -101,6 +101,11 @@ struct UnreleasedSystem {
                                                                       std::span<const ElementData> elements,
                                                                       std::size_t index, const DofLookup& map,
                                                                       std::span<const double> extended);
+    // The same for each of several extended vectors in turn (the element's map found once), into
+    // out (one entry per vector, each bit for bit the single call's); out is unchanged on an error.
+    static std::expected<void, FemError> element_end_displacements(
+        const UnreleasedSystem& system, std::span<const ElementData> elements, std::size_t index,
+        const DofLookup& map, std::span<const std::span<const double>> extended, std::span<Vector6> out);
 
     // n + m: the length of an extended vector.
     std::size_t extended_size() const { return partition.free.size() + partition.constrained.size(); }

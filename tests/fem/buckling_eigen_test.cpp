@@ -134,6 +134,48 @@ TEST(BucklingEigenTest, CantileverColumnMatchesEulerWithBothMethods) {
     }
 }
 
+SparseMatrix lower_of(const SparseMatrix& k) {
+    std::vector<Triplet> t;
+    for (std::size_t j = 0; j < k.ncols(); ++j) {
+        const auto rows = k.column_rows(j);
+        const auto values = k.column_values(j);
+        for (std::size_t p = 0; p < rows.size(); ++p)
+            if (rows[p] >= j) t.push_back({rows[p], j, values[p]});
+    }
+    auto arrays = sp::release(*sp::from_triplets(k.nrows(), k.ncols(), t));
+    return *sp::from_lower_triangle(k.nrows(), std::move(arrays.col_starts), std::move(arrays.rows),
+                                    std::move(arrays.values));
+}
+
+// K_E and K_G that store their lower triangles alone give the pairs of the whole matrices, through
+// several blocks of the Lanczos method: every product with them reads the mirrored entries too.
+TEST(BucklingEigenTest, LowerTrianglesGiveThePairsOfTheWholeMatrices) {
+    const Column c = cantilever(60, 5.0, 2.1e11 * 5.38e-3, 2.1e11 * 8.36e-5, -1.0e3);
+    const SparseMatrix ke = lower_of(c.ke), kg = lower_of(c.kg);
+    const auto f = factor(c.ke);
+    ASSERT_TRUE(f);
+    const auto whole = be::solve(c.ke, c.kg, *f, 4, true);
+    ASSERT_TRUE(whole.has_value()) << to_string(whole.error());
+    ASSERT_EQ(whole->size(), 4u);
+    for (const auto& [e, g] : {std::pair{&ke, &c.kg}, std::pair{&c.ke, &kg}, std::pair{&ke, &kg}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "lower K_E " << e->lower_triangle() << " lower K_G " << g->lower_triangle());
+        const auto half = be::solve(*e, *g, *f, 4, true);
+        ASSERT_TRUE(half.has_value()) << to_string(half.error());
+        ASSERT_EQ(half->size(), whole->size());
+        // The two storages sum in other orders; the column's axial stiffness is 10⁴ times its
+        // bending stiffness, which lifts those last bits to about 1e-10 of the bending energy.
+        for (std::size_t i = 0; i < whole->size(); ++i) {
+            EXPECT_NEAR((*half)[i].theta, (*whole)[i].theta, 1e-9 * (*whole)[0].theta) << i;
+            EXPECT_NEAR(energy(*e, (*half)[i].x), 1.0, 1e-9) << i;
+            double d = 0.0;
+            const std::vector<double> kx = *sp::multiply(c.ke, (*whole)[i].x);
+            for (std::size_t j = 0; j < kx.size(); ++j) d += (*half)[i].x[j] * kx[j];
+            EXPECT_NEAR(std::abs(d), 1.0, 1e-6) << i;
+        }
+    }
+}
+
 TEST(BucklingEigenTest, OnlyPositiveEigenvaluesInDescendingOrder) {
     // B = −K_G = diag(2, 3, −1, −1, −1, −1, 0.5, −1): positive θ 3, 2 and 0.5.
     const SparseMatrix ke = diagonal(std::vector<double>(8, 1.0));

@@ -222,26 +222,52 @@ TEST(UnreleasedSystem, TrussEndDisplacementsHaveNoRotations) {
     EXPECT_EQ((*u)[5], 0.0);
 }
 
-// The lookup overload answers as the map's, values and errors alike.
+// The lookup overloads answer as the map's, values and errors alike; the one for several vectors
+// gives each vector's single answer and leaves its output alone on an error.
 TEST(UnreleasedSystem, EndDisplacementsThroughALookupAsThroughTheMap) {
     const StaticProblem p = problem_of(portal(releases({1, 0, 1, 0, 0, 1})));
     const UnreleasedSystem s = system_of(p);
-    std::vector<double> x(s.extended_size());
-    for (std::size_t i = 0; i < x.size(); ++i) x[i] = 0.1 * static_cast<double>(i) - 0.35;
+    std::vector<double> x(s.extended_size()), y(s.extended_size());
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        x[i] = 0.1 * static_cast<double>(i) - 0.35;
+        y[i] = std::sin(1.7 * static_cast<double>(i));
+    }
     DofMap without_node_3 = p.dof_map();
     without_node_3.index.erase(DofRef{NodeId{3}, Dof::Ux});
+    const Vector6 untouched{9, 9, 9, 9, 9, 9};
     for (const DofMap* map : std::vector<const DofMap*>{&p.dof_map(), &without_node_3}) {
         const DofLookup lookup(*map);
         for (std::size_t e = 0; e < p.elements().size(); ++e) {
             const auto by_map = UnreleasedSystem::element_end_displacements(s, p.elements(), e, *map, x);
             const auto by_lookup = UnreleasedSystem::element_end_displacements(s, p.elements(), e, lookup, x);
+            const auto of_y = UnreleasedSystem::element_end_displacements(s, p.elements(), e, lookup, y);
+            const std::vector<std::span<const double>> both{x, y};
+            std::vector<Vector6> out(2, untouched);
+            const auto at_once =
+                UnreleasedSystem::element_end_displacements(s, p.elements(), e, lookup, both, out);
             ASSERT_EQ(by_map.has_value(), by_lookup.has_value()) << e;
-            if (by_map)
+            ASSERT_EQ(by_map.has_value(), at_once.has_value()) << e;
+            if (by_map) {
                 EXPECT_EQ(*by_map, *by_lookup) << e;
-            else
+                EXPECT_EQ(out[0], *by_lookup) << e;
+                EXPECT_EQ(out[1], *of_y) << e;
+            } else {
                 EXPECT_EQ(by_map.error(), by_lookup.error()) << e;
+                EXPECT_EQ(at_once.error(), by_lookup.error()) << e;
+                EXPECT_EQ(out, std::vector<Vector6>(2, untouched)) << e;
+            }
         }
     }
+    const std::vector<double> short_vector(s.extended_size() - 1);
+    const std::vector<std::span<const double>> one_short{x, short_vector};
+    std::vector<Vector6> out(2, untouched);
+    const auto failed = UnreleasedSystem::element_end_displacements(s, p.elements(), 0,
+                                                                    DofLookup(p.dof_map()), one_short, out);
+    ASSERT_FALSE(failed.has_value());
+    EXPECT_EQ(
+        failed.error(),
+        UnreleasedSystem::element_end_displacements(s, p.elements(), 0, p.dof_map(), short_vector).error());
+    EXPECT_EQ(out, std::vector<Vector6>(2, untouched));
 }
 
 // Same pattern and the same bits in every stored value (−0, NaN payloads included).

@@ -1,0 +1,76 @@
+#include "fem/solvers/block_product.hpp"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace qv {
+namespace {
+
+namespace sp = assembly::sparse;
+
+// A symmetric matrix with an irregular pattern, a few empty off-diagonal columns and entries of
+// mixed magnitude, so that any change in the order of a sum shows in the last bits.
+SparseMatrix symmetric(std::size_t n) {
+    std::vector<Triplet> t;
+    for (std::size_t i = 0; i < n; ++i) {
+        t.push_back({i, i, 10.0 + std::sin(static_cast<double>(i))});
+        for (const std::size_t d : {std::size_t{1}, std::size_t{3}, std::size_t{7}}) {
+            if (i + d >= n || (i * d) % 5 == 0) continue;
+            const double v =
+                std::cos(0.7 * static_cast<double>(i * d)) * std::pow(10.0, static_cast<double>(i % 4));
+            t.push_back({i, i + d, v});
+            t.push_back({i + d, i, v});
+        }
+    }
+    return *sp::from_triplets(n, n, t);
+}
+
+SparseMatrix lower_of(const SparseMatrix& k) {
+    std::vector<Triplet> t;
+    for (std::size_t j = 0; j < k.ncols(); ++j) {
+        const auto rows = k.column_rows(j);
+        const auto values = k.column_values(j);
+        for (std::size_t p = 0; p < rows.size(); ++p)
+            if (rows[p] >= j) t.push_back({rows[p], j, values[p]});
+    }
+    auto arrays = sp::release(*sp::from_triplets(k.nrows(), k.ncols(), t));
+    return *sp::from_lower_triangle(k.nrows(), std::move(arrays.col_starts), std::move(arrays.rows),
+                                    std::move(arrays.values));
+}
+
+// Narrow and wide blocks and both storages: each column of sign·A·X is the single product of that
+// column, bit for bit, and the kept copies serve blocks of any width after one another.
+TEST(BlockProductTest, EveryColumnIsTheSingleProductBitForBit) {
+    const SparseMatrix full = symmetric(61);
+    const SparseMatrix lower = lower_of(full);
+    const std::size_t n = full.nrows();
+    std::vector<double> xr, yr;
+    for (const SparseMatrix* a : {&full, &lower}) {
+        for (const std::size_t k : {1u, 2u, 3u, 10u, 16u, 17u, 30u, 4u}) {
+            for (const double sign : {1.0, -1.0}) {
+                SCOPED_TRACE(testing::Message()
+                             << (a->lower_triangle() ? "lower" : "full") << " k " << k << " sign " << sign);
+                std::vector<double> x(n * k), y(n * k, std::nan(""));
+                for (std::size_t i = 0; i < x.size(); ++i)
+                    x[i] =
+                        std::sin(1.3 * static_cast<double>(i)) * std::exp(static_cast<double>(i % 9) - 4.0);
+                solvers::multiply_block(*a, x, k, sign, xr, yr, y);
+                for (std::size_t c = 0; c < k; ++c) {
+                    const auto single = sp::multiply(*a, std::span<const double>(x).subspan(c * n, n));
+                    ASSERT_TRUE(single.has_value());
+                    for (std::size_t i = 0; i < n; ++i)
+                        ASSERT_EQ(std::bit_cast<std::uint64_t>(y[c * n + i]),
+                                  std::bit_cast<std::uint64_t>(sign * (*single)[i]))
+                            << "column " << c << " row " << i;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qv
