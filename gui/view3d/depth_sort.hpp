@@ -98,6 +98,13 @@ std::vector<SortedShape> sort_primitives(PrimitiveCollector&& collector);
 // Adds the shapes to the painter in order: a mesh per MeshShape, a line per LineShape.
 void paint_shapes(const std::vector<SortedShape>& shapes, gui::Painter& painter);
 
+// The IEEE 754 total order of depths, reversed, as an unsigned key: farther depths get smaller
+// keys.
+std::uint64_t farthest_first_key(double depth);
+// Sorts the (key, record) pairs by key, ascending and stable; `spare` is the sort's other buffer.
+void sort_depth_keys(std::vector<std::pair<std::uint64_t, std::uint32_t>>& keys,
+                     std::vector<std::pair<std::uint64_t, std::uint32_t>>& spare);
+
 // Buffers of the sort kept from frame to frame so that a frame allocates nothing new.
 struct SortScratch {
     std::vector<std::pair<std::uint64_t, std::uint32_t>> keys;   // sort key, record index

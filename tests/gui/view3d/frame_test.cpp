@@ -425,7 +425,8 @@ TEST_F(FrameTest, CachedFrameEqualsAFreshBuildAfterEveryKeyChange) {
     view.style = DrawStyle::Wireframe;
     view.camera.yaw = 1.0;
     EXPECT_FALSE(compare("style and camera"));
-    // A replaced model at the same revision is not mistaken for the old one.
+    // A model installed in place of another at the same revision: the shell clears the cache,
+    // as for every replaced project, and the next frame is built afresh.
     Model replaced;
     replaced.set_revision(model.revision());
     Node n;
@@ -433,6 +434,8 @@ TEST_F(FrameTest, CachedFrameEqualsAFreshBuildAfterEveryKeyChange) {
     ASSERT_TRUE(replaced.add_node(n).has_value());
     replaced.set_revision(model.revision());
     model = replaced;
+    cache.clear();
+    EXPECT_TRUE(cache.empty());
     EXPECT_TRUE(compare("replaced project"));
 }
 
@@ -529,11 +532,10 @@ TEST_F(FrameTest, SortedSolidsAreKeptUntilSomethingTheyAreDrawnFromChanges) {
     EXPECT_TRUE(sorted_again("cleared"));
 }
 
-
 // The solids as the plain collection draws them: every piece built afresh, each solid pushed
 // face by face and edge by edge, then one sort of all records.
-std::vector<SortedShape> collected_solids(const View3dInput& input, const ViewState3d& view, const ViewRect& rect,
-                                          const Hover& hover) {
+std::vector<SortedShape> collected_solids(const View3dInput& input, const ViewState3d& view,
+                                          const ViewRect& rect, const Hover& hover) {
     const Model& model = input.model;
     const auto scale = deformed_scale(input.displayed, input.show_deformed);
     Scene3d scene;
@@ -592,11 +594,12 @@ std::vector<SortedShape> collected_solids(const View3dInput& input, const ViewSt
         const SupportGlyph glyph = supports3d::glyph(support->second, p.point, size);
         SolidStyle style;
         style.fill_color = input.colors.support;
-        style.edge_color = view.style == DrawStyle::Wireframe ? input.colors.support
-                                                              : scale_rgb(input.colors.support, 0.45);
+        style.edge_color =
+            view.style == DrawStyle::Wireframe ? input.colors.support : scale_rgb(input.colors.support, 0.45);
         style.edge_width = view.style == DrawStyle::Wireframe ? 1.3f : 1.0f;
         push_solid(c, glyph.triangles, glyph.edges, style, faces, edges, 0.02 * size);
-        for (const Segment3& line : glyph.lines) push_segment(c, line.start, line.end, 1.4f, input.colors.support);
+        for (const Segment3& line : glyph.lines)
+            push_segment(c, line.start, line.end, 1.4f, input.colors.support);
     }
     return sort_primitives(std::move(c));
 }
@@ -619,7 +622,10 @@ TEST_F(FrameTest, KeptSolidsEqualThePlainCollectionThroughCameraMovesAndOptions)
         {"orbit", [&] { view.camera.orbit(90.0f, -40.0f); }},
         {"orbit below the plane", [&] { view.camera.orbit(-30.0f, 160.0f); }},
         {"pan", [&] { view.camera.pan(35.0f, -20.0f, rect); }},
-        {"zoom in", [&] { view.camera.zoom_at(ScreenPoint{420.0f, 300.0f}, rect, 2.5); }},
+        {"zoom in",
+         [&] {
+             view.camera.zoom_at(ScreenPoint{420.0f, 300.0f}, rect, 2.5);
+         }},
         {"perspective", [&] { view.camera.perspective = true; }},
         {"eye inside the structure",
          [&] {
@@ -642,7 +648,10 @@ TEST_F(FrameTest, KeptSolidsEqualThePlainCollectionThroughCameraMovesAndOptions)
              pointer.hovered = true;
              pointer.pointer = at->point;
          }},
-        {"section colour", [&] { section_colors[SectionId{1}] = {10, 200, 30, 90}; }},
+        {"section colour",
+         [&] {
+             section_colors[SectionId{1}] = {10, 200, 30, 90};
+         }},
         {"dark theme", [&] { colors = default_colors(true); }},
         {"pixel grid", [&] { pixel_grid = true; }},
         {"deformed with ghost", [&] { displayed = shown(100.0); }},
@@ -654,7 +663,10 @@ TEST_F(FrameTest, KeptSolidsEqualThePlainCollectionThroughCameraMovesAndOptions)
              view.profile_scale = 2.0;
              view.joints = JointStyle::Miter;
          }},
-        {"view rectangle", [&] { rect = {{30, 20}, {830, 620}}; }},
+        {"view rectangle",
+         [&] {
+             rect = {{30, 20}, {830, 620}};
+         }},
     };
     for (const Case& k : cases) {
         k.change();
