@@ -46,34 +46,6 @@ gui::Color shade(gui::Color fill, Vec3 normal, Vec3 light) {
     return {scaled_byte(fill.r, k), scaled_byte(fill.g, k), scaled_byte(fill.b, k), fill.a};
 }
 
-namespace {
-
-// std::floor and std::ceil without the library call where the value passes through int64
-// unchanged in its whole part; the results equal theirs (but for the sign of a zero).
-double floor_of(double v) {
-    if (!(std::abs(v) < 0x1p62)) return std::floor(v);
-    const double t = static_cast<double>(static_cast<std::int64_t>(v));
-    return t > v ? t - 1.0 : t;
-}
-
-double ceil_of(double v) {
-    if (!(std::abs(v) < 0x1p62)) return std::ceil(v);
-    const double t = static_cast<double>(static_cast<std::int64_t>(v));
-    return t < v ? t + 1.0 : t;
-}
-
-}  // namespace
-
-bool misses_pixel_centres(ScreenPoint a, ScreenPoint b, ScreenPoint c) {
-    constexpr double kMargin = 1.0 / 64.0;
-    const auto none_between = [](float p, float q, float r) {
-        const double lo = static_cast<double>(std::min(std::min(p, q), r)) - 0.5 - kMargin;
-        const double hi = static_cast<double>(std::max(std::max(p, q), r)) - 0.5 + kMargin;
-        return ceil_of(lo) > floor_of(hi);  // no whole k with lo ≤ k ≤ hi
-    };
-    return none_between(a.x, b.x, c.x) || none_between(a.y, b.y, c.y);
-}
-
 void push_solid(PrimitiveCollector& c, std::span<const Triangle3> triangles, std::span<const Segment3> edges,
                 const SolidStyle& style, bool draw_faces, bool draw_edges, double edge_bias) {
     const Projector cam(c.camera, c.rect);
@@ -110,12 +82,6 @@ void push_segment(PrimitiveCollector& c, Vec3 a, Vec3 b, float width, gui::Color
     if (!s) return;
     c.records.push_back({(s->first.depth + s->second.depth) / 2.0,
                          DepthSegment{width, color, {s->first.point, s->second.point}}});
-}
-
-std::uint64_t farthest_first_key(double v) {
-    const auto i = std::bit_cast<std::int64_t>(v);
-    const auto ordered = i ^ static_cast<std::int64_t>(static_cast<std::uint64_t>(i >> 63) >> 1);
-    return ~(static_cast<std::uint64_t>(ordered) ^ (std::uint64_t{1} << 63));
 }
 
 // Keys relative to the smallest and cut to their top 33 significant bits sort in three passes of

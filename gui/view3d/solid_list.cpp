@@ -121,7 +121,7 @@ std::size_t SolidList::bytes() const {
 
 std::size_t SolidScratch::bytes() const {
     return projected.capacity() * sizeof(Projected) + clipped.capacity() * sizeof(Clipped) +
-           (keys.capacity() + spare.capacity()) * sizeof(keys[0]);
+           facing.capacity() + (keys.capacity() + spare.capacity()) * sizeof(keys[0]);
 }
 
 void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, const OrbitCamera& camera,
@@ -152,6 +152,13 @@ void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, cons
     const Vec3 eye = cam.eye();
     const Vec3 forward = cam.forward();
     const bool perspective = cam.perspective();
+    // In orthographic projection every face looks along the forward vector: one test per normal.
+    auto& facing = scratch.facing;
+    facing.clear();
+    if (!perspective) {
+        facing.reserve(normals.size());
+        for (const Vec3& n : normals) facing.push_back(dot(n, forward) > 0.0);
+    }
     std::uint32_t face = 0;
     std::uint32_t edge = 0;
     for (std::size_t s = 0; s < list.solids().size(); ++s) {
@@ -160,8 +167,9 @@ void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, cons
         if (paint.faces) {
             for (std::uint32_t i = face; i < solid.faces_end; ++i) {
                 const SolidList::Face& f = faces[i];
-                const Vec3 view = perspective ? eye - sort_points[f.sort_point] : forward;
-                if (!(dot(normals[f.normal], view) > 0.0)) continue;
+                if (perspective ? !(dot(normals[f.normal], eye - sort_points[f.sort_point]) > 0.0)
+                                : !facing[f.normal])
+                    continue;
                 const Projected& a = projected[f.a];
                 const Projected& b = projected[f.b];
                 const Projected& c = projected[f.c];

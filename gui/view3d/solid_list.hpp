@@ -94,7 +94,8 @@ struct SolidScratch {
         std::uint32_t edge;
         ScreenPoint a, b;
     };
-    std::vector<Clipped> clipped;  // edges cut at the perspective near limit
+    std::vector<Clipped> clipped;      // edges cut at the perspective near limit
+    std::vector<std::uint8_t> facing;  // per normal in orthographic projection: towards the eye
     std::vector<std::pair<std::uint64_t, std::uint32_t>> keys;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> spare;
     std::size_t bytes() const;
