@@ -13,17 +13,11 @@ constexpr std::uint32_t kClipped = 2u << 30;
 constexpr std::uint32_t kKindMask = 3u << 30;
 constexpr std::uint32_t kRefMask = ~kKindMask;
 
-std::uint64_t mix(std::uint64_t h) {
-    h ^= h >> 30;
-    h *= 0xbf58476d1ce4e5b9ull;
-    h ^= h >> 27;
-    h *= 0x94d049bb133111ebull;
-    return h ^ (h >> 31);
-}
-
+// Multiplicative hashing: the top bits of the sum of products mix all bits of the three.
 std::uint64_t hash(Vec3 v) {
-    return mix(std::bit_cast<std::uint64_t>(v.x) ^
-               mix(std::bit_cast<std::uint64_t>(v.y) ^ mix(std::bit_cast<std::uint64_t>(v.z))));
+    return std::bit_cast<std::uint64_t>(v.x) * 0x9e3779b97f4a7c15ull +
+           std::bit_cast<std::uint64_t>(v.y) * 0xc2b2ae3d27d4eb4full +
+           std::bit_cast<std::uint64_t>(v.z) * 0x165667b19e3779f9ull;
 }
 
 bool same_bits(Vec3 a, Vec3 b) {
@@ -37,9 +31,10 @@ bool projects(const Projected& p) { return !std::isnan(p.depth); }
 }  // namespace
 
 void SolidList::Index::begin(std::size_t expected) {
-    std::size_t size = 16;
-    while (size < 2 * expected) size *= 2;
-    slots.assign(size, 0);
+    int bits = 4;
+    while ((std::size_t{1} << bits) < 2 * expected) ++bits;
+    slots.assign(std::size_t{1} << bits, 0);
+    shift = 64 - bits;
     count = 0;
 }
 
@@ -47,16 +42,17 @@ std::uint32_t SolidList::Index::of(std::vector<Vec3>& values, Vec3 v) {
     if (2 * (count + 1) > slots.size()) {
         // More than expected: start over at four times the size with the solid's values so far.
         const std::size_t first = values.size() - count;
-        slots.assign(std::max<std::size_t>(16, 4 * slots.size()), 0);
+        shift -= 2;
+        slots.assign(std::size_t{1} << (64 - shift), 0);
         const std::size_t mask = slots.size() - 1;
         for (std::size_t i = first; i < values.size(); ++i) {
-            std::size_t s = hash(values[i]) & mask;
+            std::size_t s = hash(values[i]) >> shift;
             while (slots[s] != 0) s = (s + 1) & mask;
             slots[s] = static_cast<std::uint32_t>(i + 1);
         }
     }
     const std::size_t mask = slots.size() - 1;
-    for (std::size_t s = hash(v) & mask;; s = (s + 1) & mask) {
+    for (std::size_t s = hash(v) >> shift;; s = (s + 1) & mask) {
         if (slots[s] == 0) {
             values.push_back(v);
             ++count;

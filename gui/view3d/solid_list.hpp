@@ -57,6 +57,7 @@ private:
     struct Index {
         std::vector<std::uint32_t> slots;
         std::size_t count = 0;  // values of this solid, the last ones of `values`
+        int shift = 60;         // 64 − log2 of the slot count
         void begin(std::size_t expected);
         std::uint32_t of(std::vector<Vec3>& values, Vec3 v);
     };
