@@ -112,13 +112,14 @@ void frame(benchmark::State& state, Reuse reuse, bool deformed) {
                                    kept.meshes.capacity() * sizeof(SortedShapes::Mesh) +
                                    kept.lines.capacity() * sizeof(LineShape));
     state.counters["scratch_MB"] = 1e-6 * static_cast<double>(cache.scratch().bytes());
-    if (const BuiltScene* built = cache.built())
-        state.counters["solids_MB"] = 1e-6 * static_cast<double>(built->solids.bytes()),
-        state.counters["pts"] = built->solids.points().size(),
-        state.counters["nrm"] = built->solids.normals().size(),
-        state.counters["faces"] = built->solids.faces().size(),
-        state.counters["edges"] = built->solids.edges().size(),
-        state.counters["keys"] = cache.scratch().keys.size();
+    if (const BuiltScene* built = cache.built()) {
+        const SolidList& solids = built->solids;
+        state.counters["solids_MB"] = 1e-6 * static_cast<double>(solids.bytes());
+        state.counters["points"] = static_cast<double>(solids.points().size() + solids.sort_points().size());
+        state.counters["faces"] = static_cast<double>(solids.faces().size());
+        state.counters["edges"] = static_cast<double>(solids.edges().size());
+    }
+    state.counters["sorted"] = static_cast<double>(cache.scratch().keys.size());
 }
 
 void build_frame(benchmark::State& state) { frame(state, Reuse::None, false); }
