@@ -111,8 +111,15 @@ void frame(benchmark::State& state, Reuse reuse, bool deformed) {
                                    kept.indices.capacity() * sizeof(std::uint16_t) +
                                    kept.meshes.capacity() * sizeof(SortedShapes::Mesh) +
                                    kept.lines.capacity() * sizeof(LineShape));
-    state.counters["records_MB"] =
-        1e-6 * static_cast<double>(cache.records().capacity() * sizeof(DepthPrimitive));
+    state.counters["scratch_MB"] = 1e-6 * static_cast<double>(cache.scratch().bytes());
+    if (const BuiltScene* built = cache.built()) {
+        const SolidList& solids = built->solids;
+        state.counters["solids_MB"] = 1e-6 * static_cast<double>(solids.bytes());
+        state.counters["points"] = static_cast<double>(solids.points().size() + solids.sort_points().size());
+        state.counters["faces"] = static_cast<double>(solids.faces().size());
+        state.counters["edges"] = static_cast<double>(solids.edges().size());
+    }
+    state.counters["sorted"] = static_cast<double>(cache.scratch().keys.size());
 }
 
 void build_frame(benchmark::State& state) { frame(state, Reuse::None, false); }

@@ -9,8 +9,6 @@ namespace {
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kHalfPi = std::numbers::pi / 2.0;
 
-bool finite(ScreenPoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }
-
 // The target-plane point under the screen offset `o` from the view centre.
 Vec3 plane_point(const OrbitCamera& c, double ox, double oy, double s0) {
     return c.target + (ox / s0) * c.right() - (oy / s0) * c.up();
@@ -46,22 +44,6 @@ Projector::Projector(const OrbitCamera& camera, const ViewRect& rect)
       distance_(camera.distance),
       centre_(rect.center()),
       perspective_(camera.perspective) {}
-
-std::optional<Projected> Projector::place(Vec3 d, double depth) const {
-    if (!std::isfinite(depth)) return std::nullopt;
-    const double s = perspective_ ? s0_ * distance_ / depth : s0_;
-    const ScreenPoint p{static_cast<float>(centre_.x + s * dot(r_, d)),
-                        static_cast<float>(centre_.y - s * dot(u_, d))};
-    if (!finite(p)) return std::nullopt;
-    return Projected{p, depth};
-}
-
-std::optional<Projected> Projector::project(Vec3 point) const {
-    const Vec3 d = point - eye_;
-    const double depth = -dot(f_, d);
-    if (perspective_ && depth < kMinDistance * distance_) return std::nullopt;
-    return place(d, depth);
-}
 
 std::optional<std::pair<Projected, Projected>> Projector::project_segment(Vec3 a, Vec3 b) const {
     if (!is_finite(a) || !is_finite(b)) return std::nullopt;

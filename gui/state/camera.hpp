@@ -7,6 +7,7 @@
 #include "gui/shell/painter.hpp"
 #include "gui/viewport3d/vec3.hpp"
 
+#include <cmath>
 #include <numbers>
 #include <optional>
 #include <utility>
@@ -99,5 +100,22 @@ private:
     ScreenPoint centre_;
     bool perspective_ = false;
 };
+
+// Inline: the 3D view projects every point of its solids each frame the camera moves.
+inline std::optional<Projected> Projector::place(Vec3 d, double depth) const {
+    if (!std::isfinite(depth)) return std::nullopt;
+    const double s = perspective_ ? s0_ * distance_ / depth : s0_;
+    const ScreenPoint p{static_cast<float>(centre_.x + s * dot(r_, d)),
+                        static_cast<float>(centre_.y - s * dot(u_, d))};
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return std::nullopt;
+    return Projected{p, depth};
+}
+
+inline std::optional<Projected> Projector::project(Vec3 point) const {
+    const Vec3 d = point - eye_;
+    const double depth = -dot(f_, d);
+    if (perspective_ && depth < kMinDistance * distance_) return std::nullopt;
+    return place(d, depth);
+}
 
 }  // namespace qv::viewport3d

@@ -46,16 +46,6 @@ gui::Color shade(gui::Color fill, Vec3 normal, Vec3 light) {
     return {scaled_byte(fill.r, k), scaled_byte(fill.g, k), scaled_byte(fill.b, k), fill.a};
 }
 
-bool misses_pixel_centres(ScreenPoint a, ScreenPoint b, ScreenPoint c) {
-    constexpr double kMargin = 1.0 / 64.0;
-    const auto none_between = [](float p, float q, float r) {
-        const double lo = std::min({p, q, r}) - 0.5 - kMargin;
-        const double hi = std::max({p, q, r}) - 0.5 + kMargin;
-        return std::ceil(lo) > std::floor(hi);  // no whole k with lo ≤ k ≤ hi
-    };
-    return none_between(a.x, b.x, c.x) || none_between(a.y, b.y, c.y);
-}
-
 void push_solid(PrimitiveCollector& c, std::span<const Triangle3> triangles, std::span<const Segment3> edges,
                 const SolidStyle& style, bool draw_faces, bool draw_edges, double edge_bias) {
     const Projector cam(c.camera, c.rect);
@@ -94,38 +84,54 @@ void push_segment(PrimitiveCollector& c, Vec3 a, Vec3 b, float width, gui::Color
                          DepthSegment{width, color, {s->first.point, s->second.point}}});
 }
 
-namespace {
-
-// The IEEE total order, reversed, as an unsigned key: farther depths get smaller keys.
-std::uint64_t farthest_first_key(double v) {
-    const auto i = std::bit_cast<std::int64_t>(v);
-    const auto ordered = i ^ static_cast<std::int64_t>(static_cast<std::uint64_t>(i >> 63) >> 1);
-    return ~(static_cast<std::uint64_t>(ordered) ^ (std::uint64_t{1} << 63));
-}
-
-// Sorts the pairs by key, ascending and stable: 11-bit digits, least significant first,
-// skipping the digits that all keys share.
-void radix_sort(std::vector<std::pair<std::uint64_t, std::uint32_t>>& keys,
-                std::vector<std::pair<std::uint64_t, std::uint32_t>>& spare) {
+// Keys relative to the smallest and cut to their top 33 significant bits sort in three passes of
+// 11-bit digits, least significant first (skipping digits all keys share); the few runs whose
+// keys agree in those bits but not in all are then sorted by the whole key. Both steps are
+// stable, so records of equal depth keep their order.
+void sort_depth_keys(std::vector<std::pair<std::uint64_t, std::uint32_t>>& keys,
+                     std::vector<std::pair<std::uint64_t, std::uint32_t>>& spare) {
     constexpr int kBits = 11;
-    constexpr int kDigits = (64 + kBits - 1) / kBits;
+    constexpr int kDigits = 3;
     constexpr std::uint64_t kMask = (std::uint64_t{1} << kBits) - 1;
     const std::size_t n = keys.size();
     if (n < 2) return;
-    std::vector<std::array<std::uint32_t, kMask + 1>> counts(kDigits);
-    for (const auto& k : keys)
-        for (int d = 0; d < kDigits; ++d) ++counts[d][(k.first >> (kBits * d)) & kMask];
+    std::uint64_t lo = keys.front().first;
+    std::uint64_t hi = lo;
+    for (const auto& k : keys) {
+        lo = std::min(lo, k.first);
+        hi = std::max(hi, k.first);
+    }
+    if (lo == hi) return;
+    const int shift = std::max(0, static_cast<int>(std::bit_width(hi - lo)) - kBits * kDigits);
+    const auto cut = [lo, shift](std::uint64_t key) { return (key - lo) >> shift; };
+    std::array<std::array<std::uint32_t, kMask + 1>, kDigits> counts{};
+    for (const auto& k : keys) {
+        const std::uint64_t c = cut(k.first);
+        for (int d = 0; d < kDigits; ++d) ++counts[d][(c >> (kBits * d)) & kMask];
+    }
     spare.resize(n);
     for (int d = 0; d < kDigits; ++d) {
         auto& count = counts[d];
-        const int shift = kBits * d;
-        if (count[(keys.front().first >> shift) & kMask] == n) continue;
+        const int digit = kBits * d;
+        if (count[(cut(keys.front().first) >> digit) & kMask] == n) continue;
         std::uint32_t at = 0;
         for (std::uint32_t& c : count) at += std::exchange(c, at);
-        for (const auto& k : keys) spare[count[(k.first >> shift) & kMask]++] = k;
+        for (const auto& k : keys) spare[count[(cut(k.first) >> digit) & kMask]++] = k;
         keys.swap(spare);
     }
+    if (shift == 0) return;
+    const auto by_key = [](const auto& a, const auto& b) { return a.first < b.first; };
+    for (std::size_t i = 0; i < n;) {
+        const std::uint64_t c = cut(keys[i].first);
+        std::size_t j = i + 1;
+        while (j < n && cut(keys[j].first) == c) ++j;
+        if (j - i > 1 && !std::is_sorted(keys.begin() + i, keys.begin() + j, by_key))
+            std::stable_sort(keys.begin() + i, keys.begin() + j, by_key);
+        i = j;
+    }
 }
+
+namespace {
 
 // Walks the records farthest first (ties in insertion order), handing each finished triangle
 // run (in chunks of at most kMaxMeshVertices vertices) and each segment to the callbacks.
@@ -137,7 +143,7 @@ void walk_sorted(const std::vector<DepthPrimitive>& records, SortScratch& scratc
     keys.reserve(records.size());
     for (std::size_t i = 0; i < records.size(); ++i)
         keys.emplace_back(farthest_first_key(records[i].depth), static_cast<std::uint32_t>(i));
-    radix_sort(keys, scratch.spare);
+    sort_depth_keys(keys, scratch.spare);
     MeshShape& mesh = scratch.mesh;
     mesh.vertices.clear();
     mesh.indices.clear();

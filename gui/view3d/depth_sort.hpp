@@ -7,7 +7,10 @@
 #include "gui/state/camera.hpp"
 #include "gui/viewport3d/vec3.hpp"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <variant>
@@ -53,8 +56,36 @@ struct PrimitiveCollector {
     bool pixel_grid = false;
 };
 
+namespace detail {
+
+// std::floor and std::ceil without the library call where the value passes through int64
+// unchanged in its whole part; the results equal theirs (but for the sign of a zero).
+inline double floor_of(double v) {
+    if (!(std::abs(v) < 0x1p62)) return std::floor(v);
+    const double t = static_cast<double>(static_cast<std::int64_t>(v));
+    return t > v ? t - 1.0 : t;
+}
+
+inline double ceil_of(double v) {
+    if (!(std::abs(v) < 0x1p62)) return std::ceil(v);
+    const double t = static_cast<double>(static_cast<std::int64_t>(v));
+    return t < v ? t + 1.0 : t;
+}
+
+// No whole k with lo ≤ k ≤ hi around the three coordinates, lo and hi the pixel-centre bounds.
+inline bool no_centre_between(float p, float q, float r) {
+    constexpr double kMargin = 1.0 / 64.0;
+    const double lo = static_cast<double>(std::min(std::min(p, q), r)) - 0.5 - kMargin;
+    const double hi = static_cast<double>(std::max(std::max(p, q), r)) - 0.5 + kMargin;
+    return ceil_of(lo) > floor_of(hi);
+}
+
+}  // namespace detail
+
 // Whether the triangle's bounding box holds no pixel centre, with a margin of 1/64 pixel.
-bool misses_pixel_centres(ScreenPoint a, ScreenPoint b, ScreenPoint c);
+inline bool misses_pixel_centres(ScreenPoint a, ScreenPoint b, ScreenPoint c) {
+    return detail::no_centre_between(a.x, b.x, c.x) || detail::no_centre_between(a.y, b.y, c.y);
+}
 
 // The light from the viewer's upper left: normalise(0.66·f + 0.6·u − 0.45·r), or f when that
 // has no usable length.
@@ -97,6 +128,17 @@ std::vector<SortedShape> sort_primitives(PrimitiveCollector&& collector);
 
 // Adds the shapes to the painter in order: a mesh per MeshShape, a line per LineShape.
 void paint_shapes(const std::vector<SortedShape>& shapes, gui::Painter& painter);
+
+// The IEEE 754 total order of depths, reversed, as an unsigned key: farther depths get smaller
+// keys.
+inline std::uint64_t farthest_first_key(double depth) {
+    const auto i = std::bit_cast<std::int64_t>(depth);
+    const auto ordered = i ^ static_cast<std::int64_t>(static_cast<std::uint64_t>(i >> 63) >> 1);
+    return ~(static_cast<std::uint64_t>(ordered) ^ (std::uint64_t{1} << 63));
+}
+// Sorts the (key, record) pairs by key, ascending and stable; `spare` is the sort's other buffer.
+void sort_depth_keys(std::vector<std::pair<std::uint64_t, std::uint32_t>>& keys,
+                     std::vector<std::pair<std::uint64_t, std::uint32_t>>& spare);
 
 // Buffers of the sort kept from frame to frame so that a frame allocates nothing new.
 struct SortScratch {

@@ -3,24 +3,13 @@
 #include "core/model/model.hpp"
 #include "gui/view3d/deformed.hpp"
 #include "gui/view3d/depth_sort.hpp"
+#include "gui/view3d/solid_list.hpp"
 
 #include <bit>
 #include <cmath>
 
 namespace qv::viewport3d {
 namespace {
-
-struct Fnv {
-    std::uint64_t h = 1469598103934665603ull;
-    void add(std::uint64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            h ^= (v >> (8 * i)) & 0xffu;
-            h *= 1099511628211ull;
-        }
-    }
-    void add(double v) { add(std::bit_cast<std::uint64_t>(v)); }
-    void add(bool v) { add(static_cast<std::uint64_t>(v)); }
-};
 
 std::optional<gui::Color> section_color(const View3dInput& input, const Member& member) {
     const auto found = input.section_colors.find(member.section_id);
@@ -47,43 +36,6 @@ std::uint32_t bits(float v) { return std::bit_cast<std::uint32_t>(v); }
 
 }  // namespace
 
-std::uint64_t model_fingerprint(const Model& model) {
-    Fnv f;
-    for (const auto& [id, node] : model.nodes()) {
-        f.add(id.value);
-        f.add(node.x);
-        f.add(node.y);
-    }
-    for (const auto& [id, m] : model.members()) {
-        f.add(id.value);
-        f.add(m.start_node.value);
-        f.add(m.end_node.value);
-        f.add(m.section_id.value);
-        f.add(static_cast<std::uint64_t>(m.member_type));
-        for (const EndRelease& r : {m.releases.start, m.releases.end}) {
-            f.add(r.axial);
-            f.add(r.shear);
-            f.add(r.moment);
-        }
-    }
-    for (const auto& [id, s] : model.sections()) {
-        f.add(id.value);
-        f.add(static_cast<std::uint64_t>(s.shape.index()));
-        f.add(s.rotated_90);
-    }
-    for (const auto& [id, s] : model.supports()) {
-        f.add(id.value);
-        f.add(s.ux);
-        f.add(s.uy);
-        f.add(s.rz);
-        f.add(s.kx);
-        f.add(s.ky);
-        f.add(s.krz);
-        f.add(s.angle);
-    }
-    return f.h;
-}
-
 std::optional<double> deformed_scale(const DisplayedResult3d& displayed, bool show_deformed) {
     if (displayed.kind != DisplayedResult3d::Kind::Shown || !displayed.result || !show_deformed)
         return std::nullopt;
@@ -107,14 +59,85 @@ ResultStatus result_status(const DisplayedResult3d& displayed, bool show_deforme
     return ResultStatus::None;
 }
 
+namespace {
+
+// Moves the solids of the pieces into one list, in painting order; the prisms and glyphs keep
+// their bodies' kinds but no triangles or edges.
+void flatten_solids(BuiltScene& b) {
+    std::size_t faces = 0;
+    std::size_t edges = 0;
+    std::size_t solids = 2 * b.supports.size();
+    for (const Scene3d* scene : {&b.scene, b.ghost ? &*b.ghost : nullptr}) {
+        if (!scene) continue;
+        for (const SceneMember& m : scene->members) {
+            ++solids;
+            if (const auto* prism = std::get_if<MemberPrism>(&m.body)) {
+                faces += scene == &b.scene ? prism->triangles.size() : 0;
+                edges += prism->edges.size();
+            } else {
+                edges += m.centerline.size();
+            }
+        }
+    }
+    for (const SupportSolid& s : b.supports) {
+        faces += s.glyph.triangles.size();
+        edges += s.glyph.edges.size() + s.glyph.lines.size();
+    }
+    b.solids.reserve(faces, edges, solids);
+    if (b.ghost) {
+        for (SceneMember& m : b.ghost->members) {
+            if (auto* prism = std::get_if<MemberPrism>(&m.body)) {
+                b.solids.add({}, prism->edges);
+                *prism = {};
+            } else {
+                b.solids.add_polyline(m.centerline);
+            }
+            b.sources.push_back({SolidSource::Kind::Ghost, 0});
+        }
+    }
+    for (std::size_t i = 0; i < b.scene.members.size(); ++i) {
+        auto* prism = std::get_if<MemberPrism>(&b.scene.members[i].body);
+        if (!prism) continue;
+        b.solids.add(prism->triangles, prism->edges);
+        *prism = {};
+        b.sources.push_back({SolidSource::Kind::Member, static_cast<std::uint32_t>(i)});
+    }
+    for (std::size_t i = 0; i < b.supports.size(); ++i) {
+        SupportGlyph& glyph = b.supports[i].glyph;
+        b.solids.add(glyph.triangles, glyph.edges);
+        b.sources.push_back({SolidSource::Kind::Support, static_cast<std::uint32_t>(i)});
+        std::vector<Segment3> lines = std::move(glyph.lines);
+        b.solids.add({}, lines);
+        b.sources.push_back({SolidSource::Kind::SpringLines, static_cast<std::uint32_t>(i)});
+        glyph = {};
+    }
+    b.solids.finish();
+}
+
+}  // namespace
+
+void View3dCache::clear() {
+    key_.reset();
+    built_.reset();
+    meshes_.clear();
+    meshes_revision_.reset();
+    solids_key_.reset();
+    solids_selected_.clear();
+    solids_section_colors_.clear();
+    solids_ = {};
+    scratch_ = {};
+}
+
 const BuiltScene& View3dCache::get(const SceneKey& key, const View3dInput& input) {
     if (built_ && key_ && *key_ == key) return *built_;
     const Model& model = input.model;
-    if (meshes_revision_ != key.revision || meshes_fingerprint_ != key.fingerprint) {
+    if (meshes_revision_ != key.revision) {
         meshes_.clear();
         meshes_revision_ = key.revision;
-        meshes_fingerprint_ = key.fingerprint;
     }
+    // The old pieces go before the new ones are built, so that both are never held at once.
+    key_.reset();
+    built_.reset();
     BuiltScene b;
     if (key.deformed) {
         b.scene = build_deformed_scene(model, *key.result, key.joint_through, key.joints, key.profile_scale,
@@ -136,6 +159,7 @@ const BuiltScene& View3dCache::get(const SceneKey& key, const View3dInput& input
         if (point == at.end()) continue;
         b.supports.push_back({supports3d::glyph(support, point->second, size), size});
     }
+    flatten_solids(b);
     key_ = key;
     built_ = std::move(b);
     ++builds_;
@@ -191,7 +215,6 @@ SceneFrame paint_scene(gui::Painter& painter, ViewState3d& view, const View3dInp
     const auto scale = deformed_scale(input.displayed, input.show_deformed);
     SceneKey key;
     key.revision = model.revision();
-    key.fingerprint = model_fingerprint(model);
     key.deformed = scale.has_value();
     if (scale) {
         key.result = input.displayed.result;
@@ -245,56 +268,60 @@ SceneFrame paint_scene(gui::Painter& painter, ViewState3d& view, const View3dInp
     if (frame.hover.kind == HoverKind::Member) solids_key.hovered_member = frame.hover.id;
     solids_key.colors = colors;
     if (!cache.solids_current(solids_key, input)) {
-        PrimitiveCollector collector{camera, rect, light_direction(camera), std::move(cache.records()),
-                                     input.pixel_grid};
-        collector.records.clear();
-
-        if (built.ghost) {
-            const gui::Color ghost = scale_all(colors.frames, 0.28);
-            for (const SceneMember& m : built.ghost->members) {
-                if (const auto* prism = std::get_if<MemberPrism>(&m.body)) {
-                    for (const Segment3& e : prism->edges)
-                        push_segment(collector, e.start, e.end, 1.0f, ghost);
-                } else {
-                    for (std::size_t i = 0; i + 1 < m.centerline.size(); ++i)
-                        push_segment(collector, m.centerline[i], m.centerline[i + 1], 1.0f, ghost);
-                }
-            }
-        }
-
         const bool faces = view.style != DrawStyle::Wireframe;
         const bool edges = view.style != DrawStyle::Shaded;
-        for (const SceneMember& m : scene.members) {
-            const auto* prism = std::get_if<MemberPrism>(&m.body);
-            const auto member = model.members().find(m.member_id);
-            if (!prism || member == model.members().end()) continue;
-            const auto lit = member_highlight(m.member_id);
-            const auto own = section_color(input, member->second);
-            SolidStyle style;
-            style.fill_color = lit ? *lit : own ? *own : colors.member_fill;
-            if (view.style == DrawStyle::Wireframe) {
-                style.edge_color = lit ? *lit : own ? *own : colors.frames;
-                style.edge_width = lit ? 1.8f : 1.1f;
-            } else {
-                style.edge_color = scale_rgb(style.fill_color, 0.4);
-                style.edge_width = 1.0f;
+        std::vector<SolidPaint> paints(built.sources.size());
+        for (std::size_t i = 0; i < built.sources.size(); ++i) {
+            const SolidSource& source = built.sources[i];
+            SolidPaint& paint = paints[i];
+            switch (source.kind) {
+                case SolidSource::Kind::Ghost:
+                    paint.edges = true;
+                    paint.style.edge_width = 1.0f;
+                    paint.style.edge_color = scale_all(colors.frames, 0.28);
+                    break;
+                case SolidSource::Kind::Member: {
+                    const SceneMember& m = scene.members[source.index];
+                    const auto member = model.members().find(m.member_id);
+                    if (member == model.members().end()) break;
+                    const auto lit = member_highlight(m.member_id);
+                    const auto own = section_color(input, member->second);
+                    SolidStyle& style = paint.style;
+                    style.fill_color = lit ? *lit : own ? *own : colors.member_fill;
+                    if (view.style == DrawStyle::Wireframe) {
+                        style.edge_color = lit ? *lit : own ? *own : colors.frames;
+                        style.edge_width = lit ? 1.8f : 1.1f;
+                    } else {
+                        style.edge_color = scale_rgb(style.fill_color, 0.4);
+                        style.edge_width = 1.0f;
+                    }
+                    paint.faces = faces;
+                    paint.edges = edges;
+                    paint.biased = true;
+                    paint.edge_bias = 0.3 * m.radius + 0.001 * diag;
+                    break;
+                }
+                case SolidSource::Kind::Support: {
+                    SolidStyle& style = paint.style;
+                    style.fill_color = colors.support;
+                    style.edge_color =
+                        view.style == DrawStyle::Wireframe ? colors.support : scale_rgb(colors.support, 0.45);
+                    style.edge_width = view.style == DrawStyle::Wireframe ? 1.3f : 1.0f;
+                    paint.faces = faces;
+                    paint.edges = edges;
+                    paint.biased = true;
+                    paint.edge_bias = 0.02 * built.supports[source.index].size;
+                    break;
+                }
+                case SolidSource::Kind::SpringLines:
+                    paint.edges = true;
+                    paint.style.edge_width = 1.4f;
+                    paint.style.edge_color = colors.support;
+                    break;
             }
-            push_solid(collector, prism->triangles, prism->edges, style, faces, edges,
-                       0.3 * m.radius + 0.001 * diag);
         }
-
-        for (const SupportSolid& s : built.supports) {
-            SolidStyle style;
-            style.fill_color = colors.support;
-            style.edge_color =
-                view.style == DrawStyle::Wireframe ? colors.support : scale_rgb(colors.support, 0.45);
-            style.edge_width = view.style == DrawStyle::Wireframe ? 1.3f : 1.0f;
-            push_solid(collector, s.glyph.triangles, s.glyph.edges, style, faces, edges, 0.02 * s.size);
-            for (const Segment3& line : s.glyph.lines)
-                push_segment(collector, line.start, line.end, 1.4f, colors.support);
-        }
-        sort_into(collector, cache.sort_scratch(), cache.begin_solids());
-        cache.records() = std::move(collector.records);
+        sort_solids(built.solids, paints, camera, rect, input.pixel_grid, cache.scratch(),
+                    cache.begin_solids());
         cache.keep_solids(solids_key, input);
     }
     paint_shapes(cache.solids(), painter);

@@ -5,11 +5,13 @@
 // the toolkit part (view3d_ui.cpp).
 //
 // Scenes, node points, the view box and the support glyphs are kept in a `View3dCache` under
-// a key of everything they are built from; a frame with an unchanged key only projects, sorts
-// and paints. The depth-sorted solids are kept as well, under the camera, the view rectangle,
-// the style, the hovered member, the selection and the colours: a frame where those and the
-// pieces are unchanged paints them again without projecting or sorting. A fresh cache gives
-// exactly the frame of an unchanged one.
+// a key of everything they are built from, with their solids flattened into one `SolidList`;
+// a frame with an unchanged key only projects, sorts and paints. The depth-sorted solids are
+// kept as well, under the camera, the view rectangle, the style, the hovered member, the
+// selection and the colours: a frame where those and the pieces are unchanged paints them
+// again without projecting or sorting. A fresh cache gives exactly the frame of an unchanged
+// one. The model is told apart by its revision, which every edit raises; whoever installs
+// another model in its place clears the cache.
 
 #include "analysis/results.hpp"
 #include "gui/shell/painter.hpp"
@@ -19,6 +21,7 @@
 #include "gui/view3d/overlays.hpp"
 #include "gui/view3d/palette3d.hpp"
 #include "gui/view3d/pick.hpp"
+#include "gui/view3d/solid_list.hpp"
 #include "gui/viewport3d/scene.hpp"
 #include "gui/viewport3d/supports3d.hpp"
 
@@ -65,7 +68,6 @@ struct View3dInput {
 // Everything the cached pieces are built from.
 struct SceneKey {
     std::uint64_t revision = 0;
-    std::uint64_t fingerprint = 0;  // nodes, members, sections and supports
     const analysis::CaseResults* result = nullptr;
     std::uint64_t result_revision = 0;
     bool deformed = false;
@@ -83,12 +85,23 @@ struct SupportSolid {
     double size = 0.0;
 };
 
+// What a solid of the built solid list is drawn as.
+struct SolidSource {
+    enum class Kind : std::uint8_t { Ghost, Member, Support, SpringLines };
+    Kind kind = Kind::Ghost;
+    std::uint32_t index = 0;  // into the scene's members (Member) or the supports
+};
+
+// The pieces. The prisms of the scenes and the support glyphs hand their triangles, edges and
+// spring lines to `solids` and keep none of them; the members' centerlines and radii stay.
 struct BuiltScene {
     Scene3d scene;                 // the deformed scene when deformed
     std::optional<Scene3d> ghost;  // the undeformed scene behind a deformed one
     std::vector<NodePoint> nodes;
     ViewBox box;
     std::vector<SupportSolid> supports;
+    SolidList solids;  // ghost edges, member prisms, support solids and spring lines, in that order
+    std::vector<SolidSource> sources;  // one per solid
 };
 
 // Everything the sorted solids are painted from besides the pieces, the selected members and
@@ -113,10 +126,8 @@ public:
     const BuiltScene& get(const SceneKey& key, const View3dInput& input);
     // How many times the pieces were built (for tests and benchmarks).
     std::uint64_t builds() const { return builds_; }
-    void clear() {
-        built_.reset();
-        solids_key_.reset();
-    }
+    // Drops everything kept, buffers included (a replaced project starts afresh).
+    void clear();
     // Whether the kept sorted solids were sorted for `key` and the input's selected members and
     // section colours.
     bool solids_current(const SolidsKey& key, const View3dInput& input) const;
@@ -129,31 +140,29 @@ public:
     const SortedShapes& solids() const { return solids_; }
     // How many times the solids were projected and sorted (for tests and benchmarks).
     std::uint64_t solid_sorts() const { return solid_sorts_; }
-    // Buffers of the painting reused from frame to frame (contents never carried over).
-    std::vector<DepthPrimitive>& records() { return records_; }
-    SortScratch& sort_scratch() { return sort_scratch_; }
+    // Buffers of the sort reused from frame to frame (contents never carried over).
+    SolidScratch& scratch() { return scratch_; }
+    const SolidScratch& scratch() const { return scratch_; }
+    // The pieces last built, if any (for benchmarks).
+    const BuiltScene* built() const { return built_ ? &*built_ : nullptr; }
+    // Whether nothing is kept.
+    bool empty() const { return !built_ && !solids_key_; }
     // The view rectangle of the last painted frame.
     std::optional<ViewRect> last_rect;
 
 private:
     std::optional<SceneKey> key_;
     std::optional<BuiltScene> built_;
-    std::uint64_t meshes_revision_ = 0;
-    std::uint64_t meshes_fingerprint_ = 0;
+    std::optional<std::uint64_t> meshes_revision_;
     SectionMeshCache meshes_;
     std::uint64_t builds_ = 0;
-    std::vector<DepthPrimitive> records_;
-    SortScratch sort_scratch_;
+    SolidScratch scratch_;
     std::optional<SolidsKey> solids_key_;
     std::set<MemberId> solids_selected_;
     std::map<SectionId, gui::Color> solids_section_colors_;
     SortedShapes solids_;
     std::uint64_t solid_sorts_ = 0;
 };
-
-// A hash of what the scenes read of the model besides the revision, so that a replaced
-// project at the same revision is not mistaken for the old one.
-std::uint64_t model_fingerprint(const Model& model);
 
 // Whether the deformed shape is drawn, and at which scale.
 std::optional<double> deformed_scale(const DisplayedResult3d& displayed, bool show_deformed);

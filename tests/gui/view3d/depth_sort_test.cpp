@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <compare>
+#include <functional>
 #include <limits>
 
 namespace qv::viewport3d {
@@ -91,6 +92,13 @@ TEST(DepthSort, OnThePixelGridOnlyFacesWithoutAPixelCentreAreLeftOut) {
         {{0.6f, 0.2f}, {1.6f, 0.2f}, {0.6f, 0.48f}, true},   // just outside it
         {{-3.0f, 0.7f}, {9.0f, 0.7f}, {2.0f, 1.3f}, true},   // long and thin between two rows
         {{-3.0f, 0.7f}, {9.0f, 0.7f}, {2.0f, 2.3f}, false},
+        {{-1.4f, -1.4f}, {-0.6f, -1.4f}, {-1.4f, -0.6f}, true},  // left of and above the view
+        {{-1.5f, -1.4f}, {-0.6f, -1.4f}, {-1.4f, -0.5f}, false},
+        {{-2.49f, 3.49f}, {-2.49f, 3.49f}, {-2.49f, 3.49f}, false},  // a point within the margin
+        {{1e20f, 1e20f}, {1e20f, 1e20f}, {1e20f, 1e20f}, false},     // far out, whole numbers
+        {{-3e19f, 7.0f}, {-3e19f, 7.0f}, {-3e19f, 7.2f}, true},
+        {{3e9f, 7.6f}, {3.000001e9f, 7.6f}, {3e9f, 7.9f}, true},
+        {{3e9f, 7.6f}, {3.000001e9f, 7.6f}, {3e9f, 8.5f}, false},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(::testing::Message() << k.a.x << " " << k.a.y << " " << k.c.y);
@@ -240,36 +248,57 @@ TEST(DepthSort, SortIsStableDescendingUnderTheTotalOrder) {
 TEST(DepthSort, ManyRecordsWithTiesSortAsAStableSortWould) {
     const double pool[] = {kNaN,    -kNaN, kInf, -kInf,  0.0,   -0.0,     1.0,       1.0 + 1e-15,
                            -1e-300, 1e300, 3.5,  350.25, 350.5, 4.9e-324, -4.9e-324, 123456.789};
-    std::vector<DepthPrimitive> records;
     std::uint64_t x = 88172645463325252ull;  // xorshift
-    for (std::size_t i = 0; i < 20000; ++i) {
+    const auto next = [&] {
         x ^= x << 13;
         x ^= x >> 7;
         x ^= x << 17;
-        const double depth =
-            (x >> 8) % 3 == 0 ? static_cast<double>(x % 1000) * 0.37 : pool[x % std::size(pool)];
-        const ScreenPoint at{static_cast<float>(i), 0.0f};
-        if ((x >> 20) % 7 == 0)
-            records.push_back({depth, DepthSegment{1.0f, {}, {at, at}}});
-        else
-            records.push_back({depth, DepthTriangle{{}, {at, at, at}}});
+        return x;
+    };
+    const struct {
+        const char* what;
+        std::function<double()> depth;
+    } cases[] = {
+        {"special values and wide range",
+         [&] {
+             const std::uint64_t r = next();
+             return (r >> 8) % 3 == 0 ? static_cast<double>(r % 1000) * 0.37 : pool[r % std::size(pool)];
+         }},
+        // Keys that differ only in their lowest bits, among a few far away.
+        {"close depths",
+         [&] {
+             const std::uint64_t r = next();
+             return r % 50 == 0 ? 1e6 : 100.0 + static_cast<double>(r % 4096) * 1e-12;
+         }},
+        {"one depth", [] { return 7.25; }},
+    };
+    for (const auto& k : cases) {
+        std::vector<DepthPrimitive> records;
+        for (std::size_t i = 0; i < 20000; ++i) {
+            const double depth = k.depth();
+            const ScreenPoint at{static_cast<float>(i), 0.0f};
+            if ((next() >> 20) % 7 == 0)
+                records.push_back({depth, DepthSegment{1.0f, {}, {at, at}}});
+            else
+                records.push_back({depth, DepthTriangle{{}, {at, at, at}}});
+        }
+        std::vector<std::size_t> expected(records.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = i;
+        std::stable_sort(expected.begin(), expected.end(), [&](std::size_t a, std::size_t b) {
+            return std::strong_order(records[a].depth, records[b].depth) > 0;
+        });
+        PrimitiveCollector c;
+        c.records = records;
+        std::vector<std::size_t> got;
+        for (const SortedShape& shape : sort_primitives(std::move(c))) {
+            if (const auto* mesh = std::get_if<MeshShape>(&shape))
+                for (std::size_t v = 0; v < mesh->vertices.size(); v += 3)
+                    got.push_back(static_cast<std::size_t>(mesh->vertices[v].pos.x));
+            else
+                got.push_back(static_cast<std::size_t>(std::get<LineShape>(shape).a.x));
+        }
+        EXPECT_EQ(got, expected) << k.what;
     }
-    std::vector<std::size_t> expected(records.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = i;
-    std::stable_sort(expected.begin(), expected.end(), [&](std::size_t a, std::size_t b) {
-        return std::strong_order(records[a].depth, records[b].depth) > 0;
-    });
-    PrimitiveCollector c;
-    c.records = records;
-    std::vector<std::size_t> got;
-    for (const SortedShape& shape : sort_primitives(std::move(c))) {
-        if (const auto* mesh = std::get_if<MeshShape>(&shape))
-            for (std::size_t v = 0; v < mesh->vertices.size(); v += 3)
-                got.push_back(static_cast<std::size_t>(mesh->vertices[v].pos.x));
-        else
-            got.push_back(static_cast<std::size_t>(std::get<LineShape>(shape).a.x));
-    }
-    EXPECT_EQ(got, expected);
 }
 
 TEST(DepthSort, MeshIndicesAndLongRunsSplitInto16BitChunks) {

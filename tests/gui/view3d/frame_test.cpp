@@ -2,6 +2,7 @@
 
 #include "core/model/model.hpp"
 #include "gui/shell/recording_painter.hpp"
+#include "gui/view3d/deformed.hpp"
 #include "gui/view3d/depth_sort.hpp"
 
 #include <gtest/gtest.h>
@@ -424,7 +425,8 @@ TEST_F(FrameTest, CachedFrameEqualsAFreshBuildAfterEveryKeyChange) {
     view.style = DrawStyle::Wireframe;
     view.camera.yaw = 1.0;
     EXPECT_FALSE(compare("style and camera"));
-    // A replaced model at the same revision is not mistaken for the old one.
+    // A model installed in place of another at the same revision: the shell clears the cache,
+    // as for every replaced project, and the next frame is built afresh.
     Model replaced;
     replaced.set_revision(model.revision());
     Node n;
@@ -432,6 +434,8 @@ TEST_F(FrameTest, CachedFrameEqualsAFreshBuildAfterEveryKeyChange) {
     ASSERT_TRUE(replaced.add_node(n).has_value());
     replaced.set_revision(model.revision());
     model = replaced;
+    cache.clear();
+    EXPECT_TRUE(cache.empty());
     EXPECT_TRUE(compare("replaced project"));
 }
 
@@ -526,6 +530,155 @@ TEST_F(FrameTest, SortedSolidsAreKeptUntilSomethingTheyAreDrawnFromChanges) {
     // A cleared cache sorts again.
     cache.clear();
     EXPECT_TRUE(sorted_again("cleared"));
+}
+
+// The solids as the plain collection draws them: every piece built afresh, each solid pushed
+// face by face and edge by edge, then one sort of all records.
+std::vector<SortedShape> collected_solids(const View3dInput& input, const ViewState3d& view,
+                                          const ViewRect& rect, const Hover& hover) {
+    const Model& model = input.model;
+    const auto scale = deformed_scale(input.displayed, input.show_deformed);
+    Scene3d scene;
+    std::optional<Scene3d> ghost;
+    SectionMeshCache meshes;
+    if (scale) {
+        scene = build_deformed_scene(model, *input.displayed.result, input.joint_through, view.joints,
+                                     view.profile_scale, *scale, meshes);
+        if (view.ghost) ghost = build_scene(model, input.joint_through, view.joints, view.profile_scale);
+    } else {
+        scene = build_scene(model, input.joint_through, view.joints, view.profile_scale);
+    }
+    const auto nodes = node_points(model, scale ? input.displayed.result : nullptr, scale.value_or(0.0));
+    const ViewBox box = view_box(model, scene);
+    const double diag = length(box.max - box.min);
+    double largest = 0.0;
+    for (const SceneMember& m : scene.members) largest = std::max(largest, m.radius);
+    const double size = std::max(0.03 * diag, 1.5 * largest);
+
+    PrimitiveCollector c{view.camera, rect, light_direction(view.camera), {}, input.pixel_grid};
+    if (ghost) {
+        const gui::Color colour = scale_all(input.colors.frames, 0.28);
+        for (const SceneMember& m : ghost->members) {
+            if (const auto* prism = std::get_if<MemberPrism>(&m.body)) {
+                for (const Segment3& e : prism->edges) push_segment(c, e.start, e.end, 1.0f, colour);
+            } else {
+                for (std::size_t i = 0; i + 1 < m.centerline.size(); ++i)
+                    push_segment(c, m.centerline[i], m.centerline[i + 1], 1.0f, colour);
+            }
+        }
+    }
+    const bool faces = view.style != DrawStyle::Wireframe;
+    const bool edges = view.style != DrawStyle::Shaded;
+    for (const SceneMember& m : scene.members) {
+        const auto* prism = std::get_if<MemberPrism>(&m.body);
+        if (!prism) continue;
+        const auto lit = highlight(input.colors, input.selected_members.contains(m.member_id),
+                                   hover.kind == HoverKind::Member && hover.id == m.member_id.value);
+        std::optional<gui::Color> own;
+        if (const auto found = input.section_colors.find(model.members().at(m.member_id).section_id);
+            found != input.section_colors.end())
+            own = gui::Color{found->second.r, found->second.g, found->second.b, 255};
+        SolidStyle style;
+        style.fill_color = lit ? *lit : own ? *own : input.colors.member_fill;
+        if (view.style == DrawStyle::Wireframe) {
+            style.edge_color = lit ? *lit : own ? *own : input.colors.frames;
+            style.edge_width = lit ? 1.8f : 1.1f;
+        } else {
+            style.edge_color = scale_rgb(style.fill_color, 0.4);
+        }
+        push_solid(c, prism->triangles, prism->edges, style, faces, edges, 0.3 * m.radius + 0.001 * diag);
+    }
+    for (const NodePoint& p : nodes) {
+        const auto support = model.supports().find(p.id);
+        if (support == model.supports().end()) continue;
+        const SupportGlyph glyph = supports3d::glyph(support->second, p.point, size);
+        SolidStyle style;
+        style.fill_color = input.colors.support;
+        style.edge_color =
+            view.style == DrawStyle::Wireframe ? input.colors.support : scale_rgb(input.colors.support, 0.45);
+        style.edge_width = view.style == DrawStyle::Wireframe ? 1.3f : 1.0f;
+        push_solid(c, glyph.triangles, glyph.edges, style, faces, edges, 0.02 * size);
+        for (const Segment3& line : glyph.lines)
+            push_segment(c, line.start, line.end, 1.4f, input.colors.support);
+    }
+    return sort_primitives(std::move(c));
+}
+
+TEST_F(FrameTest, KeptSolidsEqualThePlainCollectionThroughCameraMovesAndOptions) {
+    Support spring;
+    spring.ux = true;
+    spring.ky = 1e5;
+    model.set_support(NodeId{4}, spring);
+    result.model_revision = model.revision();
+    ViewRect rect = kRect;
+    PointerGesture pointer;
+    View3dCache cache;
+    struct Case {
+        std::string what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases{
+        {"fitted", [] {}},
+        {"orbit", [&] { view.camera.orbit(90.0f, -40.0f); }},
+        {"orbit below the plane", [&] { view.camera.orbit(-30.0f, 160.0f); }},
+        {"pan", [&] { view.camera.pan(35.0f, -20.0f, rect); }},
+        {"zoom in",
+         [&] {
+             view.camera.zoom_at(ScreenPoint{420.0f, 300.0f}, rect, 2.5);
+         }},
+        {"perspective", [&] { view.camera.perspective = true; }},
+        {"eye inside the structure",
+         [&] {
+             view.camera.target = {2.0, 3.0, 0.0};
+             view.camera.distance = 0.4;
+         }},
+        {"orthographic again",
+         [&] {
+             view.camera.perspective = false;
+             view.camera.distance = 9.0;
+         }},
+        {"wireframe", [&] { view.style = DrawStyle::Wireframe; }},
+        {"shaded", [&] { view.style = DrawStyle::Shaded; }},
+        {"edges again", [&] { view.style = DrawStyle::ShadedEdges; }},
+        {"member selected", [&] { selected_members = {MemberId{1}}; }},
+        {"member hovered",
+         [&] {
+             const auto at = view.camera.project({2, 3, 0}, rect);
+             ASSERT_TRUE(at);
+             pointer.hovered = true;
+             pointer.pointer = at->point;
+         }},
+        {"section colour",
+         [&] {
+             section_colors[SectionId{1}] = {10, 200, 30, 90};
+         }},
+        {"dark theme", [&] { colors = default_colors(true); }},
+        {"pixel grid", [&] { pixel_grid = true; }},
+        {"deformed with ghost", [&] { displayed = shown(100.0); }},
+        {"deformed, orbit", [&] { view.camera.orbit(-50.0f, 10.0f); }},
+        {"deformed, perspective", [&] { view.camera.perspective = true; }},
+        {"ghost off", [&] { view.ghost = false; }},
+        {"profile scale and joints",
+         [&] {
+             view.profile_scale = 2.0;
+             view.joints = JointStyle::Miter;
+         }},
+        {"view rectangle",
+         [&] {
+             rect = {{30, 20}, {830, 620}};
+         }},
+    };
+    for (const Case& k : cases) {
+        k.change();
+        gui::RecordingPainter frame_painter;
+        const SceneFrame f = paint_scene(frame_painter, view, input(), rect, pointer, cache);
+        gui::RecordingPainter kept;
+        paint_shapes(cache.solids(), kept);
+        gui::RecordingPainter plain;
+        paint_shapes(collected_solids(input(), view, rect, f.hover), plain);
+        EXPECT_GT(plain.calls().size(), 0u) << k.what;
+        EXPECT_EQ(describe(kept), describe(plain)) << k.what;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,283 @@
+#include "gui/view3d/solid_list.hpp"
+
+#include <bit>
+#include <cmath>
+#include <limits>
+
+namespace qv::viewport3d {
+namespace {
+
+constexpr std::uint32_t kFace = 0u << 30;
+constexpr std::uint32_t kEdge = 1u << 30;
+constexpr std::uint32_t kClipped = 2u << 30;
+constexpr std::uint32_t kKindMask = 3u << 30;
+constexpr std::uint32_t kRefMask = ~kKindMask;
+
+// Multiplicative hashing: the top bits of the sum of products mix all bits of the three.
+std::uint64_t hash(Vec3 v) {
+    return std::bit_cast<std::uint64_t>(v.x) * 0x9e3779b97f4a7c15ull +
+           std::bit_cast<std::uint64_t>(v.y) * 0xc2b2ae3d27d4eb4full +
+           std::bit_cast<std::uint64_t>(v.z) * 0x165667b19e3779f9ull;
+}
+
+bool same_bits(Vec3 a, Vec3 b) {
+    return std::bit_cast<std::uint64_t>(a.x) == std::bit_cast<std::uint64_t>(b.x) &&
+           std::bit_cast<std::uint64_t>(a.y) == std::bit_cast<std::uint64_t>(b.y) &&
+           std::bit_cast<std::uint64_t>(a.z) == std::bit_cast<std::uint64_t>(b.z);
+}
+
+bool projects(const Projected& p) { return !std::isnan(p.depth); }
+
+}  // namespace
+
+void SolidList::Index::begin(std::size_t expected) {
+    int bits = 4;
+    while ((std::size_t{1} << bits) < 2 * expected) ++bits;
+    slots.assign(std::size_t{1} << bits, 0);
+    shift = 64 - bits;
+    count = 0;
+}
+
+std::uint32_t SolidList::Index::of(std::vector<Vec3>& values, Vec3 v) {
+    if (2 * (count + 1) > slots.size()) {
+        // More than expected: start over at four times the size with the solid's values so far.
+        const std::size_t first = values.size() - count;
+        shift -= 2;
+        slots.assign(std::size_t{1} << (64 - shift), 0);
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t i = first; i < values.size(); ++i) {
+            std::size_t s = hash(values[i]) >> shift;
+            while (slots[s] != 0) s = (s + 1) & mask;
+            slots[s] = static_cast<std::uint32_t>(i + 1);
+        }
+    }
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t s = hash(v) >> shift;; s = (s + 1) & mask) {
+        if (slots[s] == 0) {
+            values.push_back(v);
+            ++count;
+            slots[s] = static_cast<std::uint32_t>(values.size());
+            return slots[s] - 1;
+        }
+        if (same_bits(values[slots[s] - 1], v)) return slots[s] - 1;
+    }
+}
+
+bool SolidList::room(std::size_t faces, std::size_t edges) const {
+    // Points and normals never outnumber four per face and two per edge.
+    return faces_.size() + faces < kMaxItems && edges_.size() + edges < kMaxItems &&
+           points_.size() + 4 * faces + 2 * edges < std::numeric_limits<std::uint32_t>::max() / 2;
+}
+
+void SolidList::add(std::span<const Triangle3> triangles, std::span<const Segment3> edges) {
+    const auto solid = static_cast<std::uint32_t>(solids_.size());
+    if (room(triangles.size(), edges.size())) {
+        point_index_.begin(3 * triangles.size() + 2 * edges.size());
+        sort_point_index_.begin(triangles.size());
+        normal_index_.begin(triangles.size());
+        for (const Triangle3& t : triangles)
+            faces_.push_back(
+                {point(t.a), point(t.b), point(t.c), sort_point(t.sort_point), normal(t.normal), solid});
+        for (const Segment3& e : edges) edges_.push_back({point(e.start), point(e.end), solid});
+    }
+    solids_.push_back({static_cast<std::uint32_t>(faces_.size()), static_cast<std::uint32_t>(edges_.size())});
+}
+
+void SolidList::add_polyline(std::span<const Vec3> line) {
+    const auto solid = static_cast<std::uint32_t>(solids_.size());
+    if (line.size() >= 2 && room(0, line.size() - 1)) {
+        point_index_.begin(line.size());
+        for (std::size_t i = 0; i + 1 < line.size(); ++i)
+            edges_.push_back({point(line[i]), point(line[i + 1]), solid});
+    }
+    solids_.push_back({static_cast<std::uint32_t>(faces_.size()), static_cast<std::uint32_t>(edges_.size())});
+}
+
+void SolidList::reserve(std::size_t faces, std::size_t edges, std::size_t solids) {
+    // Pages of capacity that is never written take no memory; growing by doubling would copy
+    // and touch them all.
+    faces_.reserve(faces);
+    edges_.reserve(edges);
+    points_.reserve(faces / 2 + edges);
+    sort_points_.reserve(faces / 2 + solids);
+    normals_.reserve(faces / 2 + solids);
+    solids_.reserve(solids);
+}
+
+void SolidList::finish() {
+    point_index_ = {};
+    sort_point_index_ = {};
+    normal_index_ = {};
+}
+
+std::size_t SolidList::bytes() const {
+    return (points_.size() + sort_points_.size() + normals_.size()) * sizeof(Vec3) +
+           faces_.size() * sizeof(Face) + edges_.size() * sizeof(Edge) + solids_.size() * sizeof(Solid);
+}
+
+std::size_t SolidScratch::bytes() const {
+    return projected.capacity() * sizeof(Projected) + clipped.capacity() * sizeof(Clipped) +
+           facing.capacity() + (keys.capacity() + spare.capacity()) * sizeof(keys[0]);
+}
+
+void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, const OrbitCamera& camera,
+                 const ViewRect& rect, bool pixel_grid, SolidScratch& scratch, SortedShapes& out) {
+    const Projector cam(camera, rect);
+    const Vec3 light = light_direction(camera);
+    const std::vector<Vec3>& points = list.points();
+    const std::vector<Vec3>& sort_points = list.sort_points();
+    const std::vector<Vec3>& normals = list.normals();
+    const std::vector<SolidList::Face>& faces = list.faces();
+    const std::vector<SolidList::Edge>& edges = list.edges();
+
+    // Each corner once (project_segment of two points that both project gives their projections);
+    // sort points only for the faces that get that far, most being culled before.
+    auto& projected = scratch.projected;
+    projected.resize(points.size());
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const auto p = cam.project(points[i]);
+        projected[i] = p ? *p : Projected{{}, kNone};
+    }
+
+    // The visible records in the order push_solid and push_segment would append them.
+    auto& keys = scratch.keys;
+    keys.clear();
+    keys.reserve(faces.size() + edges.size());
+    scratch.clipped.clear();
+    const Vec3 eye = cam.eye();
+    const Vec3 forward = cam.forward();
+    const bool perspective = cam.perspective();
+    // In orthographic projection every face looks along the forward vector: one test per normal.
+    auto& facing = scratch.facing;
+    facing.clear();
+    if (!perspective) {
+        facing.reserve(normals.size());
+        for (const Vec3& n : normals) facing.push_back(dot(n, forward) > 0.0);
+    }
+    std::uint32_t face = 0;
+    std::uint32_t edge = 0;
+    for (std::size_t s = 0; s < list.solids().size(); ++s) {
+        const SolidList::Solid& solid = list.solids()[s];
+        const SolidPaint& paint = paints[s];
+        if (paint.faces) {
+            for (std::uint32_t i = face; i < solid.faces_end; ++i) {
+                const SolidList::Face& f = faces[i];
+                if (perspective ? !(dot(normals[f.normal], eye - sort_points[f.sort_point]) > 0.0)
+                                : !facing[f.normal])
+                    continue;
+                const Projected& a = projected[f.a];
+                const Projected& b = projected[f.b];
+                const Projected& c = projected[f.c];
+                if (!projects(a) || !projects(b) || !projects(c)) continue;
+                if (pixel_grid && misses_pixel_centres(a.point, b.point, c.point)) continue;
+                const auto sort = cam.project(sort_points[f.sort_point]);
+                if (!sort) continue;
+                keys.emplace_back(farthest_first_key(sort->depth), kFace | i);
+            }
+        }
+        face = solid.faces_end;
+        if (paint.edges) {
+            for (std::uint32_t i = edge; i < solid.edges_end; ++i) {
+                const SolidList::Edge& e = edges[i];
+                const Projected& a = projected[e.a];
+                const Projected& b = projected[e.b];
+                double depth = 0.0;
+                std::uint32_t ref = kEdge | i;
+                if (projects(a) && projects(b)) {
+                    depth = (a.depth + b.depth) / 2.0;
+                } else {
+                    const auto cut = cam.project_segment(points[e.a], points[e.b]);
+                    if (!cut) continue;
+                    depth = (cut->first.depth + cut->second.depth) / 2.0;
+                    ref = kClipped | static_cast<std::uint32_t>(scratch.clipped.size());
+                    scratch.clipped.push_back({i, cut->first.point, cut->second.point});
+                }
+                if (paint.biased) depth -= paint.edge_bias;
+                keys.emplace_back(farthest_first_key(depth), ref);
+            }
+        }
+        edge = solid.edges_end;
+    }
+    sort_depth_keys(keys, scratch.spare);
+
+    // Shapes as sort_into makes them: runs of triangles in meshes of at most kMaxMeshVertices
+    // vertices, every segment a line.
+    out.clear();
+    std::size_t mesh_vertex = 0;
+    std::size_t mesh_index = 0;
+    const auto flush = [&] {
+        if (out.vertices.size() == mesh_vertex && out.indices.size() == mesh_index) return;
+        out.meshes.push_back({static_cast<std::uint32_t>(mesh_vertex),
+                              static_cast<std::uint32_t>(out.vertices.size() - mesh_vertex),
+                              static_cast<std::uint32_t>(mesh_index),
+                              static_cast<std::uint32_t>(out.indices.size() - mesh_index),
+                              static_cast<std::uint32_t>(out.lines.size())});
+        mesh_vertex = out.vertices.size();
+        mesh_index = out.indices.size();
+    };
+    const auto line = [&](const SolidList::Edge& e, ScreenPoint a, ScreenPoint b) {
+        flush();
+        const SolidStyle& style = paints[e.solid].style;
+        out.lines.push_back({a, b, style.edge_width, style.edge_color});
+    };
+    // Records are read in sorted order, far apart in memory: the face or edge a few keys ahead
+    // and, nearer, the points it refers to are fetched before they are needed.
+    constexpr std::size_t kAhead = 48;
+    constexpr std::size_t kNear = 20;
+    const auto fetch = [&](std::uint32_t ref, bool points) {
+        const std::uint32_t at = ref & kRefMask;
+        switch (ref & kKindMask) {
+            case kFace:
+                if (points) {
+                    __builtin_prefetch(&projected[faces[at].a]);
+                    __builtin_prefetch(&projected[faces[at].c]);
+                } else {
+                    __builtin_prefetch(&faces[at]);
+                }
+                break;
+            case kEdge:
+                if (points) {
+                    __builtin_prefetch(&projected[edges[at].a]);
+                    __builtin_prefetch(&projected[edges[at].b]);
+                } else {
+                    __builtin_prefetch(&edges[at]);
+                }
+                break;
+            default: break;
+        }
+    };
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        if (k + kAhead < keys.size()) fetch(keys[k + kAhead].second, false);
+        if (k + kNear < keys.size()) fetch(keys[k + kNear].second, true);
+        const std::uint32_t ref = keys[k].second;
+        const std::uint32_t at = ref & kRefMask;
+        switch (ref & kKindMask) {
+            case kFace: {
+                const SolidList::Face& f = faces[at];
+                if (out.vertices.size() - mesh_vertex + 3 > kMaxMeshVertices) flush();
+                const auto n = static_cast<std::uint16_t>(out.vertices.size() - mesh_vertex);
+                const gui::Color color = shade(paints[f.solid].style.fill_color, normals[f.normal], light);
+                out.vertices.push_back({projected[f.a].point, color});
+                out.vertices.push_back({projected[f.b].point, color});
+                out.vertices.push_back({projected[f.c].point, color});
+                out.indices.insert(out.indices.end(),
+                                   {n, static_cast<std::uint16_t>(n + 1), static_cast<std::uint16_t>(n + 2)});
+                break;
+            }
+            case kEdge: {
+                const SolidList::Edge& e = edges[at];
+                line(e, projected[e.a].point, projected[e.b].point);
+                break;
+            }
+            default: {
+                const SolidScratch::Clipped& c = scratch.clipped[at];
+                line(edges[c.edge], c.a, c.b);
+                break;
+            }
+        }
+    }
+    flush();
+}
+
+}  // namespace qv::viewport3d

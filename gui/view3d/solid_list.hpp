@@ -1,0 +1,110 @@
+#pragma once
+// The solids of the kept 3D pieces flattened once for painting frame after frame: every distinct
+// world point and normal of a solid is stored once, faces and edges refer to them by index, and solids are
+// ranges of faces and edges in painting order. A frame projects each point once, keeps the
+// visible faces and edges and sorts them straight into the kept shapes; the result is exactly
+// what push_solid, push_segment and sort_into give for the same solids in the same order.
+
+#include "gui/state/camera.hpp"
+#include "gui/view3d/depth_sort.hpp"
+#include "gui/viewport3d/vec3.hpp"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace qv::viewport3d {
+
+class SolidList {
+public:
+    struct Face {
+        std::uint32_t a, b, c, sort_point, normal;
+        std::uint32_t solid;
+    };
+    struct Edge {
+        std::uint32_t a, b;
+        std::uint32_t solid;
+    };
+    struct Solid {
+        std::uint32_t faces_end = 0;  // faces and edges of a solid follow those of the one before
+        std::uint32_t edges_end = 0;
+    };
+    // Faces and edges reachable by the sort's 30-bit references; a solid that would pass it is
+    // added empty.
+    static constexpr std::size_t kMaxItems = std::size_t{1} << 30;
+
+    // Room for that many faces and edges (and a point per face or edge) without moving.
+    void reserve(std::size_t faces, std::size_t edges, std::size_t solids);
+    // Appends a solid of the triangles and edges, in their order.
+    void add(std::span<const Triangle3> triangles, std::span<const Segment3> edges);
+    // Appends a solid of the segments between consecutive points.
+    void add_polyline(std::span<const Vec3> points);
+    // Drops the lookup tables of the build.
+    void finish();
+    // Bytes in use (capacity never written is not counted), for benchmarks.
+    std::size_t bytes() const;
+
+    const std::vector<Vec3>& points() const { return points_; }  // corners of faces, ends of edges
+    const std::vector<Vec3>& sort_points() const { return sort_points_; }
+    const std::vector<Vec3>& normals() const { return normals_; }
+    const std::vector<Face>& faces() const { return faces_; }
+    const std::vector<Edge>& edges() const { return edges_; }
+    const std::vector<Solid>& solids() const { return solids_; }
+
+private:
+    // The values of one solid by their bit patterns (open addressing: slot value index + 1, 0
+    // empty); solids share no points, so the table stays small.
+    struct Index {
+        std::vector<std::uint32_t> slots;
+        std::size_t count = 0;  // values of this solid, the last ones of `values`
+        int shift = 60;         // 64 − log2 of the slot count
+        void begin(std::size_t expected);
+        std::uint32_t of(std::vector<Vec3>& values, Vec3 v);
+    };
+    std::uint32_t point(Vec3 p) { return point_index_.of(points_, p); }
+    std::uint32_t sort_point(Vec3 p) { return sort_point_index_.of(sort_points_, p); }
+    std::uint32_t normal(Vec3 n) { return normal_index_.of(normals_, n); }
+    bool room(std::size_t faces, std::size_t edges) const;
+
+    std::vector<Vec3> points_;
+    std::vector<Vec3> sort_points_;
+    std::vector<Vec3> normals_;
+    std::vector<Face> faces_;
+    std::vector<Edge> edges_;
+    std::vector<Solid> solids_;
+    Index point_index_;
+    Index sort_point_index_;
+    Index normal_index_;
+};
+
+// How one solid of a SolidList is painted in a frame.
+struct SolidPaint {
+    SolidStyle style;
+    bool faces = false;
+    bool edges = false;
+    // Edge depths less edge_bias, as push_solid; a solid without bias takes the mean depth of
+    // the ends as push_segment.
+    bool biased = false;
+    double edge_bias = 0.0;
+};
+
+// Buffers of the frame's sort kept from frame to frame.
+struct SolidScratch {
+    std::vector<Projected> projected;  // per corner point; depth NaN where it does not project
+    struct Clipped {
+        std::uint32_t edge;
+        ScreenPoint a, b;
+    };
+    std::vector<Clipped> clipped;      // edges cut at the perspective near limit
+    std::vector<std::uint8_t> facing;  // per normal in orthographic projection: towards the eye
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> keys;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> spare;
+    std::size_t bytes() const;
+};
+
+// Projects, culls, shades and sorts the solids with their paints (one per solid; a solid with
+// neither faces nor edges is left out) into `out`, replacing its shapes.
+void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, const OrbitCamera& camera,
+                 const ViewRect& rect, bool pixel_grid, SolidScratch& scratch, SortedShapes& out);
+
+}  // namespace qv::viewport3d
