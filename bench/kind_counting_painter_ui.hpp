@@ -63,6 +63,10 @@ public:
         const MarkKind kind = fill == palette_.deformed ? MarkKind::DeformedDot : of_line(fill);
         counted(kind, [&] { inner_.circle_filled(center, radius, fill); });
     }
+    void dots(std::span<const gui::Vec2> centers, float radius, gui::Color fill) override {
+        const MarkKind kind = fill == palette_.deformed ? MarkKind::DeformedDot : of_line(fill);
+        counted(kind, [&] { inner_.dots(centers, radius, fill); });
+    }
     void circle_stroke(gui::Vec2 center, float radius, gui::Stroke stroke) override {
         counted(of_line(stroke.color), [&] { inner_.circle_stroke(center, radius, stroke); });
     }

@@ -321,7 +321,7 @@ void paint_deformed_shape(const ResultOverlayContext& context, const ResultCopy&
         return;
     }
     // A crowded frame: shapes that go on from one another's end are one polyline (lines of one
-    // colour, in any order, make the same picture), then their dots.
+    // colour, in any order, make the same picture), then the dots, all at once.
     join_shapes(points, shapes, scratch.chains);
     std::vector<Vec2>& run = scratch.run;
     for (const std::size_t head : scratch.chains.heads) {
@@ -339,11 +339,14 @@ void paint_deformed_shape(const ResultOverlayContext& context, const ResultCopy&
         for (const std::uint32_t i : scratch.kept) run[w++] = run[i];
         run.resize(w);
         painter.polyline(run, stroke);
-        for (std::size_t s = head; s != ShapeChains::kEnd; s = scratch.chains.next[s]) {
-            dot(points[shapes[s].first]);
-            dot(points[shapes[s].second - 1]);
-        }
     }
+    std::vector<Vec2>& dots = scratch.dots;
+    dots.clear();
+    for (const std::size_t head : scratch.chains.heads)
+        for (std::size_t s = head; s != ShapeChains::kEnd; s = scratch.chains.next[s])
+            for (const Vec2 p : {points[shapes[s].first], points[shapes[s].second - 1]})
+                if (sieve->take(p)) dots.push_back(p);
+    painter.dots(dots, 2.5f, color);
 }
 
 OverlayOutcome paint_results_overlay(Painter& painter, const Model& model, const CanvasTransform& view,

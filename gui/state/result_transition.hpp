@@ -100,6 +100,7 @@ struct OverlayScratch {
     ShapeChains chains;
     std::vector<gui::Vec2> run;       // one chain's points
     std::vector<std::uint32_t> kept;  // the points of a run that are drawn
+    std::vector<gui::Vec2> dots;      // the end dots a crowded frame draws
 };
 
 // The drawn points of a buckling mode's shape, kept while the mode, its results and the model
