@@ -292,10 +292,8 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
             paint_label_box(label_pen, {1, 1}, text, l.anchor);
             continue;
         }
-        // Beyond node labels and the axes, further out from the diagram. In a crowded frame a
-        // label with no clear place is left out rather than drawn over another.
+        // Beyond node labels and the axes, further out from the diagram.
         const Vec2 anchor = clear_anchor(painter, *context.taken, {1, 1}, text, l.anchor, l.outward);
-        if (crowded && context.taken->overlaps(label_box_rect(painter, {1, 1}, text, anchor))) continue;
         context.taken->add(paint_label_box(label_pen, {1, 1}, text, anchor));
     }
     return true;

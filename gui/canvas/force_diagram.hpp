@@ -18,8 +18,7 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
 
 // A diagram is crowded where its outlines have more points than the canvas has cells of
 // kDiagramPointRoom × kDiagramPointRoom px: there each member's samples are thinned out to those
-// the outline needs within kThinningTolerance px, and a value label that finds no clear place
-// is left out instead of being drawn over the labels before it.
+// its fill and outline need within kThinningTolerance px.
 inline constexpr float kDiagramPointRoom = 4.0f;
 bool diagram_crowded(std::size_t outline_points, Rect canvas);
 

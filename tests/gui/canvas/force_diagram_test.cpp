@@ -176,15 +176,14 @@ analysis::CaseResults rows_of_diagrams(int members) {
     return r;
 }
 
-TEST_F(ForceDiagram, ThinnedOutAndLabelsLeftOutOnlyWhereTheOutlinesHaveNoRoom) {
+TEST_F(ForceDiagram, ThinnedOutOnlyWhereTheOutlinesHaveNoRoom) {
     // The canvas has room for 40000 / 4² = 2500 outline points: 71 members are within, 72 over.
     EXPECT_FALSE(diagram_crowded(2500, {{0, 0}, {200, 200}}));
     EXPECT_TRUE(diagram_crowded(2501, {{0, 0}, {200, 200}}));
     EXPECT_FALSE(diagram_crowded(0, {{0, 0}, {0, 0}}));
     for (const int members : {71, 72}) {
         const analysis::CaseResults r = rows_of_diagrams(members);
-        TakenBoxes taken;
-        ASSERT_TRUE(paint(r, DiagramKind::N, 1.0f, nullptr, 1.0, &taken));
+        ASSERT_TRUE(paint(r, DiagramKind::N, 1.0f));
         const auto lines = painter.calls_of<paint::Polyline>();
         ASSERT_EQ(lines.size(), static_cast<std::size_t>(members));
         const bool crowded = members > 71;
@@ -219,16 +218,6 @@ TEST_F(ForceDiagram, ThinnedOutAndLabelsLeftOutOnlyWhereTheOutlinesHaveNoRoom) {
                 EXPECT_LE(nearest, 0.25f + 1e-4f) << m;
             }
         }
-        // Labels: where crowded, none is drawn over another.
-        TakenBoxes fresh;
-        ASSERT_TRUE(paint(r, DiagramKind::N, 1.0f, nullptr, 1.0, &fresh));
-        const auto boxes = painter.calls_of<paint::RoundedRect>();
-        std::size_t overlapping = 0;
-        for (std::size_t i = 0; i < boxes.size(); ++i)
-            for (std::size_t j = 0; j < i; ++j)
-                if (!boxes[i].rect.intersect(boxes[j].rect).is_empty()) ++overlapping;
-        if (crowded) EXPECT_EQ(overlapping, 0u);
-        EXPECT_FALSE(boxes.empty());
     }
 }
 
