@@ -157,7 +157,9 @@ float distance2_to_segment(Vec2 p, Vec2 a, Vec2 b);
 // The indices of the points of an open polyline that keep its drawing within `tolerance` px:
 // each left-out point lies that close to the chord between the kept ones on either side. The
 // first and the last point, each point `keep(i)` names and each non-finite point and its
-// neighbours stay. Greedy from the start: each kept point reaches as far on as it can.
+// neighbours stay. Greedy from the start: each kept point reaches as far on as it can, up to
+// kThinningReach points (which keeps long straight runs linear in time).
+inline constexpr std::size_t kThinningReach = 32;
 template <class Keep>
 void thin_out(std::span<const Vec2> points, float tolerance, Keep&& keep, std::vector<std::uint32_t>& kept) {
     kept.clear();
@@ -170,7 +172,7 @@ void thin_out(std::span<const Vec2> points, float tolerance, Keep&& keep, std::v
     while (anchor + 1 < n) {
         std::size_t end = anchor + 1;
         if (finite(anchor) && finite(end) && !keep(end)) {
-            for (std::size_t k = end + 1; k < n && finite(k); ++k) {
+            for (std::size_t k = end + 1; k < n && k <= anchor + kThinningReach && finite(k); ++k) {
                 bool within = true;
                 for (std::size_t j = anchor + 1; j < k && within; ++j)
                     within = distance2_to_segment(points[j], points[anchor], points[k]) <= t2;

@@ -216,6 +216,12 @@ TEST(DrawHelpers, SegmentBatchJoinsPiecesEndToEnd) {
     }
 }
 
+std::vector<Vec2> line_of(int points) {
+    std::vector<Vec2> out;
+    for (int i = 0; i < points; ++i) out.push_back({static_cast<float>(i), 0.0f});
+    return out;
+}
+
 TEST(DrawHelpers, ThinOutKeepsTheLineWithinItsTolerance) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
@@ -234,6 +240,7 @@ TEST(DrawHelpers, ThinOutKeepsTheLineWithinItsTolerance) {
          {{0, 0}, {1, 0}, {nan, 0}, {3, 0}, {4, 0}, {5, 0}},
          {0, 1, 2, 3, 5}},
         {"two points", {{0, 0}, {1, 1}}, {0, 1}},
+        {"a long straight run keeps a point every reach", line_of(70), {0, 32, 64, 69}},
         {"one point", {{0, 0}}, {0}},
     };
     for (const Case& c : cases) {
