@@ -5,6 +5,7 @@
 
 #include "analysis/run.hpp"
 #include "bench/frame_dump.hpp"
+#include "bench/kind_counting_painter_ui.hpp"
 #include "bench/null_painter.hpp"
 #include "bench/portal_model.hpp"
 #include "fem/allocator.hpp"
@@ -18,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -69,6 +71,12 @@ struct Window {
     }
 };
 
+// One hidden window and toolkit context for every benchmark of the run.
+Window& window() {
+    static Window w;
+    return w;
+}
+
 void frame(ViewState& view, const Model& model, const viewport::canvas::CanvasContext& context) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
@@ -95,7 +103,7 @@ void frame(ViewState& view, const Model& model, const viewport::canvas::CanvasCo
 // Current results with the M diagram, the deformed shape and reactions. Argument 1: the portal's
 // bays (100, the figure of record; 10, a small model); argument 2: the zoom over the fitted view.
 void BM_ResultsCanvasFramePortal(benchmark::State& state) {
-    static Window w;
+    window();
     const int bays = static_cast<int>(state.range(0));
     const Model model = bench::portal(bays, 1);
     const std::vector<LoadCaseId> cases{model.load_cases().begin()->first};
@@ -133,6 +141,77 @@ BENCHMARK(BM_ResultsCanvasFramePortal)
     ->MinTime(2.0)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
+
+using bench::KindCountingPainter;
+using bench::kMarkKindNames;
+using bench::MarkKind;
+
+// The vertices and indices of the fit frame of the 100 × 100 portal by kind of mark (the same
+// results as above; argument: loads hidden, 0, or shown, 1), counted on the draw list as each
+// painter call adds them.
+void BM_ResultsCanvasBreakdownPortal100(benchmark::State& state) {
+    window();
+    const Model model = bench::portal(100, 1);
+    const std::vector<LoadCaseId> cases{model.load_cases().begin()->first};
+    const auto solved = analysis::run(model, cases, {});
+    if (!solved) {
+        state.SkipWithError("the portal frame did not solve");
+        return;
+    }
+    const Project project;
+    ViewState view;
+    ResultsViewSettings settings;
+    settings.diagram_kind = DiagramKind::M;
+    const results::DisplayedResult shown =
+        results::ShowResult{settings, &solved->load_cases.begin()->second, &project.display_units, {}};
+    const viewport::canvas::CanvasContext context{
+        &project.display_units,
+        state.range(0) != 0 ? &model.load_cases().begin()->second : nullptr,
+        NodalLoadDisplay::Resultant,
+        &project.section_colors,
+        false,
+        &shown};
+    const CanvasPalette palette =
+        CanvasPalette::with_overrides(CanvasPalette::base(false), view.appearance_light);
+    std::array<KindCountingPainter::Count, static_cast<std::size_t>(MarkKind::Count)> counts{};
+    for (auto _ : state) {
+        for (int i = 0; i < 3; ++i) {
+            ImGui_ImplOpenGL3_NewFrame();
+            ImGui_ImplGlfw_NewFrame();
+            ImGuiIO& io = ImGui::GetIO();
+            io.DisplaySize = ImVec2(1400.0f, 900.0f);
+            io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
+            ImGui::NewFrame();
+            ImGui::SetNextWindowPos(ImVec2(0, 0));
+            ImGui::SetNextWindowSize(ImVec2(1400, 900));
+            ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+            ImGui::Begin(
+                "canvas", nullptr,
+                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
+            viewport::canvas::CanvasInput input;
+            input.rect = {{0, 0}, {1400, 900}};
+            input.time = ImGui::GetTime();
+            auto painter =
+                std::make_shared<KindCountingPainter>(ImGui::GetWindowDrawList(), input.rect, palette);
+            painter->inner().trim_background_under_first_fill();
+            viewport::canvas::run_canvas_frame(painter, view, model, Selection{},
+                                               viewport::canvas::HoverMode::Select, context, input);
+            for (std::size_t k = 0; k < counts.size(); ++k)
+                counts[k] = painter->count(static_cast<MarkKind>(k));
+            ImGui::End();
+            ImGui::PopStyleVar();
+            ImGui::Render();
+        }
+    }
+    for (std::size_t k = 0; k < counts.size(); ++k) {
+        if (counts[k].calls == 0) continue;
+        state.counters[std::string(kMarkKindNames[k]) + "_v"] = static_cast<double>(counts[k].vertices);
+        state.counters[std::string(kMarkKindNames[k]) + "_i"] = static_cast<double>(counts[k].indices);
+        state.counters[std::string(kMarkKindNames[k]) + "_calls"] = static_cast<double>(counts[k].calls);
+    }
+    state.counters["vertices"] = ImGui::GetDrawData()->TotalVtxCount;
+}
+BENCHMARK(BM_ResultsCanvasBreakdownPortal100)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The overlay's own work: the same frame on a painter that keeps nothing, with the results
 // (argument 1) and without (0).

@@ -159,6 +159,15 @@ void paint_moment_arc(const CanvasPen& pen, bool anticlockwise, Vec2 center) {
     paint_arrow(pen, moment_arc_point(center, a2), moment_arc_point(center, a1));
 }
 
+float distance2_to_segment(Vec2 p, Vec2 a, Vec2 b) {
+    const Vec2 d = b - a;
+    const Vec2 w = p - a;
+    const float l2 = d.x * d.x + d.y * d.y;
+    const float t = l2 > 0.0f ? std::clamp((w.x * d.x + w.y * d.y) / l2, 0.0f, 1.0f) : 0.0f;
+    const Vec2 q = w - d * t;
+    return q.x * q.x + q.y * q.y;
+}
+
 std::int32_t saturating_floor_i32(double value) {
     if (std::isnan(value)) return 0;
     const double f = std::floor(value);

@@ -4,6 +4,7 @@
 
 #include "gui/shell/painter.hpp"
 
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -146,6 +147,44 @@ private:
     std::vector<std::pair<Vec2, Vec2>> other_;
     Stroke stroke_;
 };
+
+// How far a crowded frame's thinned-out lines may lie from the full ones (px).
+inline constexpr float kThinningTolerance = 0.5f;
+
+// Squared distance from `p` to the segment from `a` to `b`.
+float distance2_to_segment(Vec2 p, Vec2 a, Vec2 b);
+
+// The indices of the points of an open polyline that keep its drawing within `tolerance` px:
+// each left-out point lies that close to the chord between the kept ones on either side. The
+// first and the last point, each point `keep(i)` names and each non-finite point and its
+// neighbours stay. Greedy from the start: each kept point reaches as far on as it can, up to
+// kThinningReach points (which keeps long straight runs linear in time).
+inline constexpr std::size_t kThinningReach = 32;
+template <class Keep>
+void thin_out(std::span<const Vec2> points, float tolerance, Keep&& keep, std::vector<std::uint32_t>& kept) {
+    kept.clear();
+    const std::size_t n = points.size();
+    if (n == 0) return;
+    const float t2 = tolerance * tolerance;
+    auto finite = [&](std::size_t i) { return std::isfinite(points[i].x) && std::isfinite(points[i].y); };
+    std::size_t anchor = 0;
+    kept.push_back(0);
+    while (anchor + 1 < n) {
+        std::size_t end = anchor + 1;
+        if (finite(anchor) && finite(end) && !keep(end)) {
+            for (std::size_t k = end + 1; k < n && k <= anchor + kThinningReach && finite(k); ++k) {
+                bool within = true;
+                for (std::size_t j = anchor + 1; j < k && within; ++j)
+                    within = distance2_to_segment(points[j], points[anchor], points[k]) <= t2;
+                if (!within) break;
+                end = k;
+                if (keep(k)) break;
+            }
+        }
+        kept.push_back(static_cast<std::uint32_t>(end));
+        anchor = end;
+    }
+}
 
 // A float cell or count index: floor, saturated to the 32-bit range; NaN gives 0.
 std::int32_t saturating_floor_i32(double value);

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace qv::gui::viewport::canvas {
@@ -84,12 +86,37 @@ struct Label {
 
 }  // namespace
 
+void thin_out_samples(std::vector<PolynomialPoint>& samples, std::vector<Vec2>& screen, float tolerance) {
+    const std::size_t n = samples.size();
+    if (n < 3 || screen.size() != n) return;
+    std::vector<std::uint32_t> kept;
+    thin_out(
+        screen, tolerance,
+        [&](std::size_t i) {
+            return (i > 0 && !(samples[i - 1].x < samples[i].x)) ||
+                   (i + 1 < n && !(samples[i].x < samples[i + 1].x));
+        },
+        kept);
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        samples[k] = samples[kept[k]];
+        screen[k] = screen[kept[k]];
+    }
+    samples.resize(kept.size());
+    screen.resize(kept.size());
+}
+
 Color diagram_fill(Color c) {
     auto f = [](std::uint8_t v) {
         const double x = std::floor(static_cast<double>(v) * 0.35 + 0.5);
         return static_cast<std::uint8_t>(std::clamp(x, 0.0, 255.0));
     };
     return Color::premultiplied(f(c.r), f(c.g), f(c.b), f(c.a));
+}
+
+bool diagram_crowded(std::size_t outline_points, Rect canvas) {
+    const double area = static_cast<double>(std::max(canvas.width(), 0.0f)) *
+                        static_cast<double>(std::max(canvas.height(), 0.0f));
+    return static_cast<double>(outline_points) * kDiagramPointRoom * kDiagramPointRoom > area;
 }
 
 bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& copy, DiagramKind kind,
@@ -136,6 +163,29 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
     outlines.clear();
 
     const ScreenMap to_screen = ScreenMap::of(view);
+    // The screen points of a member's axis ends, and how many parts each of its segments is
+    // drawn in; none for a member that is not drawn.
+    struct Ends {
+        Vec2 a0, a1;
+        std::size_t parts;
+    };
+    auto ends_of = [&](const analysis::MemberDeflection& d) -> std::optional<Ends> {
+        const Vec2 a0 = to_screen({d.start.x + 0.0 * d.direction.x, d.start.y + 0.0 * d.direction.y});
+        const Vec2 a1 =
+            to_screen({d.start.x + d.length * d.direction.x, d.start.y + d.length * d.direction.y});
+        if (!finite_point(a0) || !finite_point(a1)) return std::nullopt;
+        if (std::max(a0.x, a1.x) < rect.min.x - reach || std::min(a0.x, a1.x) > rect.max.x + reach ||
+            std::max(a0.y, a1.y) < rect.min.y - reach || std::min(a0.y, a1.y) > rect.max.y + reach)
+            return std::nullopt;
+        return Ends{a0, a1, parts_for(std::hypot(a1.x - a0.x, a1.y - a0.y))};
+    };
+    std::size_t outline_count = 0;
+    for (const ResultCopy::Member& member : copy.drawn_members)
+        if (const auto e = ends_of(*member.deflection))
+            outline_count += curve_of(*member.diagrams, kind).segments.size() * (e->parts + 1) + 2;
+    const bool crowded = diagram_crowded(outline_count, rect);
+    std::vector<Vec2>& screen = scratch.screen;
+
     for (const ResultCopy::Member& member : copy.drawn_members) {
         const MemberId id = member.id;
         const analysis::MemberDiagrams& diagrams = *member.diagrams;
@@ -155,13 +205,11 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
             const double o = v * scale;
             return Vec2{static_cast<float>(a.x - o * sin_t), static_cast<float>(a.y - o * cos_t)};
         };
-        const Vec2 a0 = axis(0.0);
-        const Vec2 a1 = axis(length);
-        if (!finite_point(a0) || !finite_point(a1)) continue;
-        if (std::max(a0.x, a1.x) < rect.min.x - reach || std::min(a0.x, a1.x) > rect.max.x + reach ||
-            std::max(a0.y, a1.y) < rect.min.y - reach || std::min(a0.y, a1.y) > rect.max.y + reach)
-            continue;
-        const std::size_t parts = parts_for(std::hypot(a1.x - a0.x, a1.y - a0.y));
+        const std::optional<Ends> ends = ends_of(d);
+        if (!ends) continue;
+        const Vec2 a0 = ends->a0;
+        const Vec2 a1 = ends->a1;
+        const std::size_t parts = ends->parts;
 
         samples.clear();
         for (const PolynomialSegment& s : curve.segments) {
@@ -182,6 +230,12 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
                     if (v && std::isfinite(*v) && std::isfinite(p.value)) p.value = *v + t * (p.value - *v);
                 }
             }
+        }
+
+        if (crowded) {
+            screen.clear();
+            for (const PolynomialPoint& p : samples) screen.push_back(map(p.x, p.value));
+            thin_out_samples(samples, screen, kThinningTolerance);
         }
 
         for (std::size_t i = 0; i + 1 < samples.size(); ++i) {

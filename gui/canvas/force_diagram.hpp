@@ -4,6 +4,8 @@
 
 #include "gui/canvas/results_overlay.hpp"
 
+#include <vector>
+
 namespace qv::gui::viewport::canvas {
 
 // The drawn height of the largest value is diagram size × 50 px.
@@ -13,6 +15,17 @@ inline constexpr float kDiagramPixelsPerSize = 50.0f;
 // set, the scale and the values are blended from it by t.
 bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& results, DiagramKind kind,
                          const ResultCopy* previous, float diagram_size, double t);
+
+// A diagram is crowded where its outlines have more points than the canvas has cells of
+// kDiagramPointRoom × kDiagramPointRoom px: there each member's samples are thinned out to those
+// its fill and outline need within kThinningTolerance px.
+inline constexpr float kDiagramPointRoom = 4.0f;
+bool diagram_crowded(std::size_t outline_points, Rect canvas);
+
+// Drops the samples whose screen points (`screen`, one per sample) lie within `tolerance` px of
+// the chord between the samples kept on either side; both samples of a joint (equal x), the
+// first and the last sample and any with a non-finite screen point stay.
+void thin_out_samples(std::vector<PolynomialPoint>& samples, std::vector<Vec2>& screen, float tolerance);
 
 // A colour at 35 % opacity: every channel × 0.35, rounded.
 Color diagram_fill(Color color);

@@ -102,6 +102,78 @@ private:
 
 }  // namespace
 
+void join_shapes(std::span<const Vec2> points, std::span<const std::pair<std::size_t, std::size_t>> shapes,
+                 ShapeChains& chains) {
+    chains.next.assign(shapes.size(), ShapeChains::kEnd);
+    chains.heads.clear();
+    chains.tails.clear();
+    constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
+    constexpr std::uint32_t kNone = ~std::uint32_t{0};
+    std::size_t size = 256;
+    while (size < 2 * shapes.size()) size *= 2;
+    // Open ends: the 1/64 px cell of a chain's last point and the chain ending there, as many as
+    // end in one cell (an open-addressing table with repeated keys; kNone once continued).
+    std::vector<std::uint64_t>& keys = chains.end_keys;
+    std::vector<std::uint32_t>& open = chains.end_chains;
+    keys.assign(size, kEmpty);
+    open.assign(size, kNone);
+    const auto key_of = [](Vec2 p) -> std::optional<std::uint64_t> {
+        const float x = std::round(p.x * 64.0f), y = std::round(p.y * 64.0f);
+        if (!(std::abs(x) < 2e9f && std::abs(y) < 2e9f)) return std::nullopt;
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(static_cast<std::int32_t>(x))) << 32) |
+               static_cast<std::uint32_t>(static_cast<std::int32_t>(y));
+    };
+    const auto home = [&](std::uint64_t k) {
+        std::uint64_t h = k ^ (k >> 33);
+        h *= 0xff51afd7ed558ccdULL;
+        h ^= h >> 33;
+        return static_cast<std::size_t>(h) & (size - 1);
+    };
+    const auto unit = [](Vec2 d) {
+        const float l = std::hypot(d.x, d.y);
+        return l > 0.0f && std::isfinite(l) ? Vec2{d.x / l, d.y / l} : Vec2{};
+    };
+    for (std::size_t s = 0; s < shapes.size(); ++s) {
+        const auto [begin, end] = shapes[s];
+        const auto first = key_of(points[begin]);
+        std::uint32_t chain = kNone;
+        if (end - begin >= 2 && first) {
+            // The open end here that the shape goes on from most nearly straight.
+            const Vec2 after = unit(points[begin + 1] - points[begin]);
+            std::size_t best = size;
+            float best_cos = kJoinCosine;
+            for (std::size_t i = home(*first); keys[i] != kEmpty; i = (i + 1) & (size - 1)) {
+                if (keys[i] != *first || open[i] == kNone) continue;
+                const auto [tb, te] = shapes[chains.tails[open[i]]];
+                const Vec2 before = unit(points[te - 1] - points[te - 2]);
+                const float c = before.x * after.x + before.y * after.y;
+                if (c >= best_cos) {
+                    best_cos = c;
+                    best = i;
+                }
+            }
+            if (best != size) {
+                chain = open[best];
+                open[best] = kNone;
+                chains.next[chains.tails[chain]] = s;
+                chains.tails[chain] = s;
+            }
+        }
+        if (chain == kNone) {
+            chain = static_cast<std::uint32_t>(chains.heads.size());
+            chains.heads.push_back(s);
+            chains.tails.push_back(s);
+        }
+        if (end - begin < 2) continue;  // a single point ends no chain another can go on from
+        if (const auto last = key_of(points[end - 1])) {
+            std::size_t i = home(*last);
+            while (keys[i] != kEmpty) i = (i + 1) & (size - 1);
+            keys[i] = *last;
+            open[i] = chain;
+        }
+    }
+}
+
 std::string target_text(const analysis::AnalysisTarget& target) {
     return source_text(target.kind == analysis::AnalysisTarget::Kind::Combination, target.id);
 }
@@ -240,11 +312,41 @@ void paint_deformed_shape(const ResultOverlayContext& context, const ResultCopy&
     const auto dot = [&](Vec2 p) {
         if (!sieve || sieve->take(p)) painter.circle_filled(p, 2.5f, color);
     };
-    for (const auto& [begin, end] : shapes) {
-        painter.polyline(std::span<const Vec2>(points.data() + begin, end - begin), stroke);
-        dot(points[begin]);
-        dot(points[end - 1]);
+    if (!sieve) {
+        for (const auto& [begin, end] : shapes) {
+            painter.polyline(std::span<const Vec2>(points.data() + begin, end - begin), stroke);
+            dot(points[begin]);
+            dot(points[end - 1]);
+        }
+        return;
     }
+    // A crowded frame: shapes that go on from one another's end are one polyline (lines of one
+    // colour, in any order, make the same picture), then the dots, all at once.
+    join_shapes(points, shapes, scratch.chains);
+    std::vector<Vec2>& run = scratch.run;
+    for (const std::size_t head : scratch.chains.heads) {
+        run.clear();
+        for (std::size_t s = head; s != ShapeChains::kEnd; s = scratch.chains.next[s]) {
+            const auto [begin, end] = shapes[s];
+            run.insert(run.end(), points.begin() + static_cast<std::ptrdiff_t>(begin + (s == head ? 0 : 1)),
+                       points.begin() + static_cast<std::ptrdiff_t>(end));
+        }
+        // Within half a pixel of the shapes: a chain of short members is straight on most of
+        // its points.
+        thin_out(
+            run, kThinningTolerance, [](std::size_t) { return false; }, scratch.kept);
+        std::size_t w = 0;
+        for (const std::uint32_t i : scratch.kept) run[w++] = run[i];
+        run.resize(w);
+        painter.polyline(run, stroke);
+    }
+    std::vector<Vec2>& dots = scratch.dots;
+    dots.clear();
+    for (const std::size_t head : scratch.chains.heads)
+        for (std::size_t s = head; s != ShapeChains::kEnd; s = scratch.chains.next[s])
+            for (const Vec2 p : {points[shapes[s].first], points[shapes[s].second - 1]})
+                if (sieve->take(p)) dots.push_back(p);
+    painter.dots(dots, 2.5f, color);
 }
 
 OverlayOutcome paint_results_overlay(Painter& painter, const Model& model, const CanvasTransform& view,

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace qv::gui::viewport::canvas {
@@ -91,10 +92,19 @@ inline constexpr float kDotRoom = 8.0f;
 // its own scale (the manual value, or its automatic scale) by t. Each member's shape ends in a
 // dot at both ends. Where more dots are on screen than the canvas has kDotRoom cells, a dot
 // within 1 px of one already drawn is not drawn again (where members meet, their dots lie on
-// each other).
+// each other), and shapes that go on from one another are drawn as one polyline (join_shapes).
 void paint_deformed_shape(const ResultOverlayContext& context, const ResultCopy& results, bool manual,
                           const ResultCopy* previous, double scale, std::optional<double> manual_value,
                           double t);
+
+// Joins shapes (ranges of `points`, in their order) into chains: a shape whose first point lies
+// on the last point of chains so far (the same 1/64 px) continues the one it goes on from most
+// nearly straight, where the cosine of the turn is at least kJoinCosine (a sharper join would
+// not look like the two ends it stands for); each end is continued once at most. Shapes of
+// fewer than two points start a chain of their own.
+inline constexpr float kJoinCosine = 0.7f;
+void join_shapes(std::span<const Vec2> points, std::span<const std::pair<std::size_t, std::size_t>> shapes,
+                 ShapeChains& chains);
 
 // The caption text of a result's own target ("load case 3", "load combination 2").
 std::string target_text(const analysis::AnalysisTarget& target);

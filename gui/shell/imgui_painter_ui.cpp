@@ -56,8 +56,16 @@ constexpr int kHeadCenter = 6;
 constexpr int kHeadY = kStripY + kCornerTile + kPhases;
 constexpr int kMarkX = 4 * kPhases * kHeadTile;
 constexpr int kShapesWidth = kMarkX + 1;
+//   Small dots (kBakedSmallDotRadius): kPhases × kPhases tiles of kSmallDotTile texels from
+//   (kLineX, kLineStrip), below the segments' columns, laid out as the dots.
+constexpr int kSmallDotTile = 10;
+constexpr int kSmallDotCenter = 4;
+constexpr int kSmallDotX = kLineX;
+constexpr int kSmallDotY = kLineStrip;
 static_assert(kLineX + static_cast<int>(std::size(kBakedLineWidths)) * kLinePhases <= kMarkX &&
               kLineStrip <= kBoxY);
+static_assert(kSmallDotX + kPhases * kSmallDotTile <= kMarkX &&
+              kSmallDotY + kPhases * kSmallDotTile <= kBoxY);
 constexpr int kShapesHeight = kHeadY + kPhases * kHeadTile + 2;
 
 // Arrowheads pointing along the four screen axes: the head at tip t with direction u is the
@@ -287,6 +295,17 @@ void bake_shapes(ImFontAtlas& atlas) {
                         coverage(list, static_cast<float>(i) + 0.5f, static_cast<float>(j) + 0.5f));
         }
     }
+    for (int l = 0; l < kPhases; ++l) {
+        for (int k = 0; k < kPhases; ++k) {
+            fresh();
+            list.AddCircleFilled(ImVec2(f(kSmallDotCenter, k), f(kSmallDotCenter, l)), kBakedSmallDotRadius,
+                                 IM_COL32_WHITE);
+            for (int j = 0; j < kSmallDotTile; ++j)
+                for (int i = 0; i < kSmallDotTile; ++i)
+                    put(kSmallDotX + k * kSmallDotTile + i, kSmallDotY + l * kSmallDotTile + j,
+                        coverage(list, static_cast<float>(i) + 0.5f, static_cast<float>(j) + 0.5f));
+        }
+    }
     // Label boxes: a box from (20, 20) to (60, 60) with the phased side moved; tiles are read at
     // its corners and the middle of its edges. Corner c: 0 top left, 1 top right, 2 bottom right,
     // 3 bottom left; k is the phase of the box's x side at that corner, l of its y side.
@@ -420,30 +439,60 @@ void ImGuiPainter::polyline(std::span<const Vec2> points, Stroke stroke, bool cl
                        closed ? ImDrawFlags_Closed : ImDrawFlags_None, stroke.width);
 }
 
+void ImGuiPainter::baked_dot(Vec2 center, const BakedDotTiles& tiles, unsigned int color) {
+    // The tile drawn for the nearest sixteenth of a pixel, laid on whole pixels so that every
+    // pixel centre reads one texel's centre.
+    const float fx = std::floor(center.x);
+    const float fy = std::floor(center.y);
+    int k = static_cast<int>(std::lround((center.x - fx) * kPhases));
+    int l = static_cast<int>(std::lround((center.y - fy) * kPhases));
+    const float x0 = fx - static_cast<float>(tiles.center) + static_cast<float>(k / kPhases);
+    const float y0 = fy - static_cast<float>(tiles.center) + static_cast<float>(l / kPhases);
+    k %= kPhases;
+    l %= kPhases;
+    // Only the texels the dot can reach: radius and fringe from a centre within a pixel.
+    const int lo = tiles.lo;
+    const int hi = tiles.hi;
+    const ImVec2 uv0(shapes_u_ + static_cast<float>(tiles.x + k * tiles.size + lo) * texel_u_,
+                     shapes_v_ + static_cast<float>(tiles.y + l * tiles.size + lo) * texel_v_);
+    const ImVec2 uv1(uv0.x + static_cast<float>(hi - lo) * texel_u_,
+                     uv0.y + static_cast<float>(hi - lo) * texel_v_);
+    list_->PrimReserve(6, 4);
+    list_->PrimRectUV(ImVec2(x0 + static_cast<float>(lo), y0 + static_cast<float>(lo)),
+                      ImVec2(x0 + static_cast<float>(hi), y0 + static_cast<float>(hi)), uv0, uv1, color);
+}
+
+namespace {
+// A node dot of radius 3.5 reaches 4 px with its fringe, a small dot of 2.5 px 3 px, from a
+// centre anywhere within its pixel.
+constexpr BakedDotTiles kNodeDots{0, 0, kDotTile, kDotCenter, kDotCenter - 4, kDotCenter + 5};
+constexpr BakedDotTiles kSmallDots{kSmallDotX,      kSmallDotY,          kSmallDotTile,
+                                   kSmallDotCenter, kSmallDotCenter - 3, kSmallDotCenter + 4};
+bool bakeable(Vec2 center) { return std::abs(center.x) < 1e6f && std::abs(center.y) < 1e6f; }
+}  // namespace
+
 void ImGuiPainter::circle_filled(Vec2 center, float radius, Color fill) {
     if (fill.a == 0 || !(radius > 0.0f)) return;
-    // A node dot: the tile drawn for the nearest sixteenth of a pixel, laid on whole pixels so
-    // that every pixel centre reads one texel's centre.
-    if (shapes_ && radius == kBakedDotRadius && std::abs(center.x) < 1e6f && std::abs(center.y) < 1e6f) {
-        const float fx = std::floor(center.x);
-        const float fy = std::floor(center.y);
-        int k = static_cast<int>(std::lround((center.x - fx) * kPhases));
-        int l = static_cast<int>(std::lround((center.y - fy) * kPhases));
-        const float x0 = fx - kDotCenter + static_cast<float>(k / kPhases);
-        const float y0 = fy - kDotCenter + static_cast<float>(l / kPhases);
-        k %= kPhases;
-        l %= kPhases;
-        // Only the texels the dot can reach: radius and fringe from a centre within a pixel.
-        constexpr int lo = kDotCenter - 4;
-        constexpr int hi = kDotCenter + 5;
-        const ImVec2 uv0(shapes_u_ + static_cast<float>(k * kDotTile + lo) * texel_u_,
-                         shapes_v_ + static_cast<float>(l * kDotTile + lo) * texel_v_);
-        const ImVec2 uv1(uv0.x + (hi - lo) * texel_u_, uv0.y + (hi - lo) * texel_v_);
-        list_->PrimReserve(6, 4);
-        list_->PrimRectUV(ImVec2(x0 + lo, y0 + lo), ImVec2(x0 + hi, y0 + hi), uv0, uv1, to_imgui_color(fill));
+    if (shapes_ && radius == kBakedDotRadius && bakeable(center)) {
+        baked_dot(center, kNodeDots, to_imgui_color(fill));
         return;
     }
     list_->AddCircleFilled(im(center), radius, to_imgui_color(fill));
+}
+
+void ImGuiPainter::dots(std::span<const Vec2> centers, float radius, Color fill) {
+    if (!shapes_ || radius != kBakedSmallDotRadius) {
+        Painter::dots(centers, radius, fill);
+        return;
+    }
+    if (fill.a == 0) return;
+    const unsigned int color = to_imgui_color(fill);
+    for (const Vec2 c : centers) {
+        if (bakeable(c))
+            baked_dot(c, kSmallDots, color);
+        else
+            list_->AddCircleFilled(im(c), radius, color);
+    }
 }
 
 void ImGuiPainter::circle_stroke(Vec2 center, float radius, Stroke stroke) {

@@ -16,6 +16,12 @@ struct BakedBlockUv {
     float u = 0.0f, v = 0.0f, du = 0.0f, dv = 0.0f;
 };
 
+// Where a dot's tiles lie in the baked block: the first tile, a tile's size in texels, the
+// centre's texel in it and the texels [lo, hi) the dot can reach.
+struct BakedDotTiles {
+    int x, y, size, center, lo, hi;
+};
+
 class ImGuiPainter final : public Painter {
 public:
     // Draws into `list`, clipped to `clip` (intersected with the list's current clip).
@@ -28,6 +34,8 @@ public:
     void dashed_polyline(std::span<const Vec2> points, Stroke stroke, float dash, float gap) override;
     void polyline(std::span<const Vec2> points, Stroke stroke, bool closed = false) override;
     void circle_filled(Vec2 center, float radius, Color fill) override;
+    // Dots of kBakedSmallDotRadius come from the atlas's tiles (one quad each).
+    void dots(std::span<const Vec2> centers, float radius, Color fill) override;
     void circle_stroke(Vec2 center, float radius, Stroke stroke) override;
     void rect(Rect rect, float corner_radius, Color fill, Stroke stroke) override;
     void convex_polygon(std::span<const Vec2> points, Color fill, Stroke stroke) override;
@@ -48,6 +56,7 @@ public:
 private:
     // Keeps what the list holds so far off the pixels the fill `rect` will cover.
     void trim_background_under(Rect rect);
+    void baked_dot(Vec2 center, const BakedDotTiles& tiles, unsigned int color);
     // A filled label box from the baked pieces; false when it cannot be.
     bool baked_box(Rect rect, unsigned int color);
     // The baked shapes' place, when the atlas holds them.
@@ -66,6 +75,7 @@ private:
 // the arrowheads of the canvas's arrows along the screen axes and horizontal and vertical
 // segments of the canvas's fractional widths.
 inline constexpr float kBakedDotRadius = 3.5f;
+inline constexpr float kBakedSmallDotRadius = 2.5f;  // drawn baked through `dots` only
 inline constexpr float kBakedBoxRounding = 2.0f;
 
 // Pre-drawn anti-aliased dots of kBakedDotRadius and pieces of boxes rounded by

@@ -93,6 +93,12 @@ public:
     }
     virtual void polyline(std::span<const Vec2> points, Stroke stroke, bool closed = false) = 0;
     virtual void circle_filled(Vec2 center, float radius, Color fill) = 0;
+    // Filled circles where a crowded frame asks for the look only: each may differ from
+    // circle_filled's by a small part of a pixel's coverage at its fringe (the toolkit painter
+    // draws small ones from pre-drawn tiles). By default circle_filled of each.
+    virtual void dots(std::span<const Vec2> centers, float radius, Color fill) {
+        for (const Vec2 c : centers) circle_filled(c, radius, fill);
+    }
     virtual void circle_stroke(Vec2 center, float radius, Stroke stroke) = 0;
     // Rectangles with a corner radius; `stroke` of width 0 or a transparent colour draws no border.
     virtual void rect(Rect rect, float corner_radius, Color fill, Stroke stroke) = 0;

@@ -72,12 +72,23 @@ struct ResultCopy {
     ResultCopy& operator=(const ResultCopy&) = delete;
 };
 
+// Shapes joined end to end: the first shape of each chain and each shape's successor.
+struct ShapeChains {
+    static constexpr std::size_t kEnd = ~std::size_t{0};
+    std::vector<std::size_t> heads;
+    std::vector<std::size_t> tails;  // the last shape of each chain
+    std::vector<std::size_t> next;   // per shape; kEnd ends its chain
+    std::vector<std::uint64_t> end_keys;
+    std::vector<std::uint32_t> end_chains;
+};
+
 // Buffers the overlay painters reuse from frame to frame.
 struct OverlayScratch {
     std::vector<gui::Vec2> points;
     std::vector<gui::Vec2> outline;
     std::vector<std::pair<std::size_t, std::size_t>> outlines;
     std::vector<PolynomialPoint> samples;
+    std::vector<gui::Vec2> screen;  // the samples' screen points, where a crowded diagram thins them
     std::vector<MeshVertex> vertices;
     std::vector<std::uint16_t> indices;
     // The deformed shape: each drawn member's points, one after the other, and their ranges; the
@@ -86,6 +97,10 @@ struct OverlayScratch {
     std::vector<std::pair<std::size_t, std::size_t>> shapes;
     std::vector<std::uint64_t> dot_cells;
     std::vector<gui::Vec2> dot_centres;
+    ShapeChains chains;
+    std::vector<gui::Vec2> run;       // one chain's points
+    std::vector<std::uint32_t> kept;  // the points of a run that are drawn
+    std::vector<gui::Vec2> dots;      // the end dots a crowded frame draws
 };
 
 // The drawn points of a buckling mode's shape, kept while the mode, its results and the model

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -213,6 +214,54 @@ TEST(DrawHelpers, SegmentBatchJoinsPiecesEndToEnd) {
             EXPECT_EQ(lines[i].stroke, c.expected[i].stroke) << c.name << " " << i;
         }
     }
+}
+
+std::vector<Vec2> line_of(int points) {
+    std::vector<Vec2> out;
+    for (int i = 0; i < points; ++i) out.push_back({static_cast<float>(i), 0.0f});
+    return out;
+}
+
+TEST(DrawHelpers, ThinOutKeepsTheLineWithinItsTolerance) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        std::vector<Vec2> points;
+        std::vector<std::uint32_t> kept;
+        std::uint32_t must_keep = ~0u;
+    };
+    const Case cases[] = {
+        {"a straight run keeps its ends", {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}, {0, 4}},
+        {"half a pixel off the chord is within", {{0, 0}, {2, 0.5f}, {4, 0}}, {0, 2}},
+        {"more than half a pixel is not", {{0, 0}, {2, 0.51f}, {4, 0}}, {0, 1, 2}},
+        {"a corner stays", {{0, 0}, {2, 0}, {4, 0}, {4, 2}, {4, 4}}, {0, 2, 4}},
+        {"a point asked for stays", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, {0, 1, 3}, 1},
+        {"a non-finite point keeps its neighbours",
+         {{0, 0}, {1, 0}, {nan, 0}, {3, 0}, {4, 0}, {5, 0}},
+         {0, 1, 2, 3, 5}},
+        {"two points", {{0, 0}, {1, 1}}, {0, 1}},
+        {"a long straight run keeps a point every reach", line_of(70), {0, 32, 64, 69}},
+        {"one point", {{0, 0}}, {0}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint32_t> kept;
+        thin_out(
+            c.points, 0.5f, [&](std::size_t i) { return i == c.must_keep; }, kept);
+        EXPECT_EQ(kept, c.kept) << c.what;
+    }
+    // A sampled arc: every left-out point lies within the tolerance of the drawn line.
+    std::vector<Vec2> arc;
+    for (int i = 0; i <= 64; ++i) {
+        const float a = static_cast<float>(i) * 0.05f;
+        arc.push_back({100.0f * std::cos(a), 100.0f * std::sin(a)});
+    }
+    std::vector<std::uint32_t> kept;
+    thin_out(
+        arc, 0.5f, [](std::size_t) { return false; }, kept);
+    ASSERT_LT(kept.size(), arc.size());
+    for (std::size_t k = 0; k + 1 < kept.size(); ++k)
+        for (std::uint32_t j = kept[k] + 1; j < kept[k + 1]; ++j)
+            EXPECT_LE(distance2_to_segment(arc[j], arc[kept[k]], arc[kept[k + 1]]), 0.25f);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace qv::gui::viewport::canvas {
 namespace {
@@ -159,6 +160,64 @@ TEST_F(ForceDiagram, FillsAreThirtyFivePercentAndBlendsFollowThePrevious) {
     for (const Case c : {Case{1.0, 50.0f}, Case{0.0, 50.0f}, Case{0.5, 100.0f - 1500.0f * 0.0375f}}) {
         ASSERT_TRUE(paint(now, DiagramKind::N, 1.0f, &previous, c.t));
         EXPECT_NEAR(painter.calls_of<paint::Polyline>()[0].points[1].y, c.y, 1e-3f) << c.t;
+    }
+}
+
+// Rows of 4 m (160 px) members, 2 px apart on the 200 × 200 test canvas, with a linear diagram
+// from 1 kN to 2 kN and a parabola on every third: 32 parts each, 35 outline points a member.
+analysis::CaseResults rows_of_diagrams(int members) {
+    analysis::CaseResults r;
+    for (int i = 0; i < members; ++i) {
+        const auto curve = i % 3 == 2 ? PiecewisePolynomial::single_segment({0.0, 4000.0, -1000.0}, 4.0)
+                                      : PiecewisePolynomial::single_segment({1000.0, 250.0}, 4.0);
+        add_member_result(r, static_cast<std::uint64_t>(i + 1),
+                          deflection({0.0, -2.0 + 0.05 * i}, {1.0, 0.0}, 4.0), curve);
+    }
+    return r;
+}
+
+TEST_F(ForceDiagram, ThinnedOutOnlyWhereTheOutlinesHaveNoRoom) {
+    // The canvas has room for 40000 / 4² = 2500 outline points: 71 members are within, 72 over.
+    EXPECT_FALSE(diagram_crowded(2500, {{0, 0}, {200, 200}}));
+    EXPECT_TRUE(diagram_crowded(2501, {{0, 0}, {200, 200}}));
+    EXPECT_FALSE(diagram_crowded(0, {{0, 0}, {0, 0}}));
+    for (const int members : {71, 72}) {
+        const analysis::CaseResults r = rows_of_diagrams(members);
+        ASSERT_TRUE(paint(r, DiagramKind::N, 1.0f));
+        const auto lines = painter.calls_of<paint::Polyline>();
+        ASSERT_EQ(lines.size(), static_cast<std::size_t>(members));
+        const bool crowded = members > 71;
+        for (std::size_t m = 0; m < lines.size(); ++m) {
+            // The full outline: the member drawn on its own, with a parabola off the canvas for
+            // the same scale.
+            analysis::CaseResults alone;
+            const MemberId id{m + 1};
+            alone.member_deflections[id] = r.member_deflections.at(id);
+            alone.member_diagrams[id] = r.member_diagrams.at(id);
+            add_member_result(alone, 1000, deflection({100.0, 100.0}, {1.0, 0.0}, 4.0),
+                              r.member_diagrams.at(MemberId{3}).axial);
+            ASSERT_TRUE(paint(alone, DiagramKind::N, 1.0f));
+            const auto full = painter.calls_of<paint::Polyline>();
+            ASSERT_EQ(full.size(), 1u);
+            ASSERT_EQ(full[0].points.size(), 35u);
+            const auto& drawn = lines[m].points;
+            if (!crowded) {
+                EXPECT_EQ(drawn, full[0].points);
+                continue;
+            }
+            // Straight outlines keep their ends and the axis points; every full point lies within
+            // half a pixel of the thinned line.
+            if (m % 3 != 2) EXPECT_EQ(drawn.size(), 4u) << m;
+            EXPECT_LT(drawn.size(), full[0].points.size());
+            EXPECT_EQ(drawn.front(), full[0].points.front());
+            EXPECT_EQ(drawn.back(), full[0].points.back());
+            for (const Vec2 p : full[0].points) {
+                float nearest = std::numeric_limits<float>::infinity();
+                for (std::size_t i = 0; i + 1 < drawn.size(); ++i)
+                    nearest = std::min(nearest, distance2_to_segment(p, drawn[i], drawn[i + 1]));
+                EXPECT_LE(nearest, 0.25f + 1e-4f) << m;
+            }
+        }
     }
 }
 

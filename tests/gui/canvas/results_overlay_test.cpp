@@ -354,37 +354,90 @@ TEST_F(DeformedShape, EndDotsOnEachOtherAreDrawnOnceOnlyWhereMoreThanTheCanvasHa
              Case{12, 26, 1, 12 * 27 + 2},  // one member more: each place once
              Case{20, 20, 0, 20 * 21},
          }) {
-        paint(ResultCopy::of(rows_of_members(c.rows, c.per_row, c.extra)), nullptr, 1.0, 1.0);
+        const analysis::CaseResults r = rows_of_members(c.rows, c.per_row, c.extra);
+        paint(ResultCopy::of(r), nullptr, 1.0, 1.0);
         const std::size_t members = static_cast<std::size_t>(c.rows * c.per_row + c.extra);
         const auto lines = painter.calls_of<paint::Polyline>();
-        EXPECT_EQ(lines.size(), members) << c.rows << " × " << c.per_row;
         const auto dots = painter.calls_of<paint::Circle>();
         ASSERT_EQ(dots.size(), c.dots) << c.rows << " × " << c.per_row;
-        // Drawn in the members' order: each shape's line, then its dots; a left-out dot lies
-        // within 1 px of one drawn before it, and the drawn ones of a crowded frame stand apart.
         const bool crowded = c.dots < 2 * members;
-        std::size_t k = 0;
-        for (const auto& line : lines)
-            for (const Vec2 end : {line.points.front(), line.points.back()}) {
-                if (k < dots.size() && gui::testing::near(dots[k].center, end)) {
-                    ++k;
-                    continue;
-                }
-                ASSERT_TRUE(crowded);
-                bool near_drawn = false;
-                for (std::size_t j = 0; j < k; ++j)
-                    near_drawn =
-                        near_drawn || std::hypot(dots[j].center.x - end.x, dots[j].center.y - end.y) <= 1.0f;
-                EXPECT_TRUE(near_drawn);
+        if (!crowded) {
+            // Drawn in the members' order: each shape's line, then its dots.
+            ASSERT_EQ(lines.size(), members);
+            for (std::size_t m = 0; m < lines.size(); ++m) {
+                EXPECT_TRUE(gui::testing::near(dots[2 * m].center, lines[m].points.front()));
+                EXPECT_TRUE(gui::testing::near(dots[2 * m + 1].center, lines[m].points.back()));
             }
-        EXPECT_EQ(k, dots.size());
-        if (crowded) {
-            for (std::size_t i = 0; i < dots.size(); ++i)
-                for (std::size_t j = 0; j < i; ++j)
-                    ASSERT_GT(
-                        std::hypot(dots[i].center.x - dots[j].center.x, dots[i].center.y - dots[j].center.y),
-                        1.0f);
+            continue;
         }
+        // Crowded: each row of members end to end is one straight line from its first to its
+        // last end; each member end lies within 1 px of a drawn dot, and the drawn dots stand
+        // apart.
+        ASSERT_EQ(lines.size(), static_cast<std::size_t>(c.rows + c.extra));
+        for (int row = 0; row < c.rows; ++row) {
+            const float y = 100.0f - 40.0f * (-2.0f + 0.2f * static_cast<float>(row));
+            ASSERT_EQ(lines[static_cast<std::size_t>(row)].points.size(), 2u);
+            EXPECT_TRUE(gui::testing::near(lines[static_cast<std::size_t>(row)].points.front(), {20.0f, y}));
+            EXPECT_TRUE(gui::testing::near(lines[static_cast<std::size_t>(row)].points.back(),
+                                           {20.0f + 4.0f * static_cast<float>(c.per_row), y}));
+        }
+        for (const auto& [id, d] : r.member_deflections)
+            for (const double x : {0.0, d.length}) {
+                const Vec2 end{20.0f + 40.0f * static_cast<float>(d.start.x + x),
+                               100.0f - 40.0f * static_cast<float>(d.start.y)};
+                bool near_drawn = false;
+                for (const auto& dot : dots)
+                    near_drawn =
+                        near_drawn || std::hypot(dot.center.x - end.x, dot.center.y - end.y) <= 1.0f + 1e-4f;
+                EXPECT_TRUE(near_drawn) << id.value;
+            }
+        for (std::size_t i = 0; i < dots.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                ASSERT_GT(
+                    std::hypot(dots[i].center.x - dots[j].center.x, dots[i].center.y - dots[j].center.y),
+                    1.0f);
+    }
+}
+
+TEST(JoinShapes, ShapesGoOnFromChainEndsThatTurnLittle) {
+    struct Case {
+        const char* what;
+        std::vector<Vec2> points;
+        std::vector<std::pair<std::size_t, std::size_t>> shapes;
+        std::vector<std::vector<std::size_t>> chains;  // shape indices of each chain, in order
+    };
+    const Case cases[] = {
+        {"end to end on a line",
+         {{0, 0}, {1, 0}, {1, 0}, {2, 0}, {2, 0}, {3, 0}},
+         {{0, 2}, {2, 4}, {4, 6}},
+         {{0, 1, 2}}},
+        {"a right angle is too sharp", {{0, 0}, {1, 0}, {1, 0}, {1, 1}}, {{0, 2}, {2, 4}}, {{0}, {1}}},
+        {"a turn back is too sharp", {{0, 0}, {1, 0}, {1, 0}, {0, 0}}, {{0, 2}, {2, 4}}, {{0}, {1}}},
+        {"within 1/64 px is the same point",
+         {{0, 0}, {1, 0}, {1.005f, 0}, {2, 0}},
+         {{0, 2}, {2, 4}},
+         {{0, 1}}},
+        {"apart is not", {{0, 0}, {1, 0}, {1.1f, 0}, {2, 0}}, {{0, 2}, {2, 4}}, {{0}, {1}}},
+        // Two chains end at (1, 0): the third shape goes on from the one it continues straight,
+        // the fourth from the other, each end once.
+        {"the straightest end first",
+         {{0, 0}, {1, 0}, {1, -1}, {1, 0}, {1, 0}, {1, 1}, {1, 0}, {2, 0.5f}},
+         {{0, 2}, {2, 4}, {4, 6}, {6, 8}},
+         {{0, 3}, {1, 2}}},
+        {"a single point is a chain of its own",
+         {{0, 0}, {1, 0}, {1, 0}, {1, 0}, {2, 0}},
+         {{0, 2}, {2, 3}, {3, 5}},
+         {{0, 2}, {1}}},
+    };
+    for (const Case& c : cases) {
+        ShapeChains chains;
+        join_shapes(c.points, c.shapes, chains);
+        std::vector<std::vector<std::size_t>> got;
+        for (const std::size_t head : chains.heads) {
+            got.emplace_back();
+            for (std::size_t s = head; s != ShapeChains::kEnd; s = chains.next[s]) got.back().push_back(s);
+        }
+        EXPECT_EQ(got, c.chains) << c.what;
     }
 }
 

@@ -10,11 +10,14 @@
 #include "gui/shell/imgui_painter_ui.hpp"
 
 #include <gtest/gtest.h>
+
 #include <imgui.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace qv::gui::testing {
@@ -174,38 +177,46 @@ TEST(ImGuiPainterDot, BakedDotCoversAsTheToolkitsCircle) {
     UiHarness ui;
     const ImU32 white = IM_COL32_WHITE;
     float worst = 0.0f;
-    for (const Vec2 center : {Vec2{100.0f, 100.0f}, Vec2{100.5f, 100.5f}, Vec2{100.03f, 100.97f},
-                              Vec2{100.2188f, 100.7813f}, Vec2{37.99f, 151.49f}, Vec2{250.61f, 12.34f}}) {
-        const auto baked = triangles_of(
-            ui, [&](Painter& p) { p.circle_filled(center, kBakedDotRadius, Color::rgb(255, 255, 255)); });
-        ASSERT_EQ(baked.size(), 2u) << "one quad per dot";
-        const auto own = triangles_of(ui, [&](Painter& p) {
-            // The toolkit's circle on the same list, past the painter.
-            (void)p;
-            ImGui::GetWindowDrawList()->AddCircleFilled(ImVec2(center.x, center.y), kBakedDotRadius, white);
-        });
-        ASSERT_GT(own.size(), 2u);
-        for (int j = -6; j <= 6; ++j) {
-            for (int i = -6; i <= 6; ++i) {
-                const ImVec2 p(std::floor(center.x) + static_cast<float>(i) + 0.5f,
-                               std::floor(center.y) + static_cast<float>(j) + 0.5f);
-                const float expected = coverage_at(own, p).value_or(0.0f);
-                const float got = coverage_at(baked, p).value_or(0.0f);
-                worst = std::max(worst, std::abs(got - expected));
-                // The tile's centre lies within half a sixteenth of a pixel in x and in y, which
-                // moves a fringe's coverage (1 per px across it) by at most √2 / 32; the texels
-                // hold 8 bits.
-                EXPECT_NEAR(got, expected, 1.4143f / 32.0f + 2.0f / 255.0f)
-                    << "centre " << center.x << ", " << center.y << " pixel " << i << ", " << j;
+    // Node dots through circle_filled, small dots through dots.
+    for (const float radius : {kBakedDotRadius, kBakedSmallDotRadius})
+        for (const Vec2 center : {Vec2{100.0f, 100.0f}, Vec2{100.5f, 100.5f}, Vec2{100.03f, 100.97f},
+                                  Vec2{100.2188f, 100.7813f}, Vec2{37.99f, 151.49f}, Vec2{250.61f, 12.34f}}) {
+            const auto baked = triangles_of(ui, [&](Painter& p) {
+                if (radius == kBakedDotRadius)
+                    p.circle_filled(center, radius, Color::rgb(255, 255, 255));
+                else
+                    p.dots(std::span<const Vec2>(&center, 1), radius, Color::rgb(255, 255, 255));
+            });
+            ASSERT_EQ(baked.size(), 2u) << "one quad per dot";
+            const auto own = triangles_of(ui, [&](Painter& p) {
+                // The toolkit's circle on the same list, past the painter.
+                (void)p;
+                ImGui::GetWindowDrawList()->AddCircleFilled(ImVec2(center.x, center.y), radius, white);
+            });
+            ASSERT_GT(own.size(), 2u);
+            for (int j = -6; j <= 6; ++j) {
+                for (int i = -6; i <= 6; ++i) {
+                    const ImVec2 p(std::floor(center.x) + static_cast<float>(i) + 0.5f,
+                                   std::floor(center.y) + static_cast<float>(j) + 0.5f);
+                    const float expected = coverage_at(own, p).value_or(0.0f);
+                    const float got = coverage_at(baked, p).value_or(0.0f);
+                    worst = std::max(worst, std::abs(got - expected));
+                    // The tile's centre lies within half a sixteenth of a pixel in x and in y, which
+                    // moves a fringe's coverage (1 per px across it) by at most √2 / 32; the texels
+                    // hold 8 bits.
+                    EXPECT_NEAR(got, expected, 1.4143f / 32.0f + 2.0f / 255.0f)
+                        << "centre " << center.x << ", " << center.y << " pixel " << i << ", " << j;
+                }
             }
         }
-    }
     EXPECT_GT(worst, 0.0f);  // the two really are different shapes on the list
-    // Other radii keep the toolkit's circle.
-    const auto other = triangles_of(ui, [&](Painter& p) {
-        p.circle_filled({50, 50}, 5.0f, Color::rgb(1, 2, 3));
-    });
-    EXPECT_GT(other.size(), 2u);
+    // Other radii keep the toolkit's circle, and so does a small dot through circle_filled.
+    const Vec2 at{50, 50};
+    for (const auto& draw : std::initializer_list<std::function<void(Painter&)>>{
+             [&](Painter& p) { p.circle_filled(at, 5.0f, Color::rgb(1, 2, 3)); },
+             [&](Painter& p) { p.dots(std::span<const Vec2>(&at, 1), 5.0f, Color::rgb(1, 2, 3)); },
+             [&](Painter& p) { p.circle_filled(at, kBakedSmallDotRadius, Color::rgb(1, 2, 3)); }})
+        EXPECT_GT(triangles_of(ui, draw).size(), 2u);
 }
 
 TEST(ImGuiPainterBox, BakedLabelBoxCoversAsTheToolkitsBox) {
