@@ -30,7 +30,7 @@ class PartIntegrals {
 public:
     const MemberLoadIntegral& of(std::span<const LoadPiece> pieces, double length) {
         for (const Entry& e : entries_)
-            if (same_bits(e.length, length) && same_pieces(e.pieces, pieces)) return e.integral;
+            if (same_bits(e.length, length) && member_loads::same_bits(e.pieces, pieces)) return e.integral;
         if (entries_.size() == kSize) entries_.erase(entries_.begin());
         entries_.push_back(
             {length, {pieces.begin(), pieces.end()}, member_loads::integrate_loads(pieces, length)});
@@ -45,21 +45,6 @@ private:
     };
     static bool same_bits(double a, double b) {
         return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-    }
-    static bool same_pieces(std::span<const LoadPiece> a, std::span<const LoadPiece> b) {
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            if (a[i].detail.index() != b[i].detail.index()) return false;
-            const bool same = std::visit(
-                [&](const auto& x) {
-                    using K = std::decay_t<decltype(x)>;
-                    using Bits = std::array<std::uint64_t, sizeof(K) / sizeof(std::uint64_t)>;
-                    return std::bit_cast<Bits>(x) == std::bit_cast<Bits>(std::get<K>(b[i].detail));
-                },
-                a[i].detail);
-            if (!same) return false;
-        }
-        return true;
     }
     static constexpr std::size_t kSize = 4;
     std::vector<Entry> entries_;

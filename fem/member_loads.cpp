@@ -163,4 +163,20 @@ std::expected<double, FemError> mean_axial_force(const ElementData& element,
     return n;
 }
 
+bool same_bits(std::span<const LoadPiece> a, std::span<const LoadPiece> b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].detail.index() != b[i].detail.index()) return false;
+        const bool same = std::visit(
+            [&](const auto& x) {
+                using K = std::decay_t<decltype(x)>;
+                using Bits = std::array<std::uint64_t, sizeof(K) / sizeof(std::uint64_t)>;
+                return std::bit_cast<Bits>(x) == std::bit_cast<Bits>(std::get<K>(b[i].detail));
+            },
+            a[i].detail);
+        if (!same) return false;
+    }
+    return true;
+}
+
 }  // namespace qv::member_loads

@@ -104,6 +104,10 @@ LinearIntensity linear_intensity_at(std::span<const LoadPiece> pieces, double a,
 // pieces, their order and the length.
 MemberLoadIntegral integrate_loads(std::span<const LoadPiece> pieces, double length);
 
+// Whether two lists hold the same kinds of piece with the same bits in every value (so that
+// they integrate to the same bits; 0 and −0 differ).
+bool same_bits(std::span<const LoadPiece> a, std::span<const LoadPiece> b);
+
 // The mean over the member of the internal axial force −F_xA − N_load(x) (N, tension
 // positive), F_xA being the start axial end force of the element's first record in
 // end_forces. Fails with NotFound when no record is the element's, and with

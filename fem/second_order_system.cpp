@@ -11,6 +11,7 @@
 #include "core/model/model.hpp"
 #include "fem/assembly/load_groups.hpp"
 #include "fem/assembly/sparse.hpp"
+#include "fem/constraints/block_position.hpp"
 #include "fem/constraints/dof_lookup.hpp"
 #include "fem/elements/element_data.hpp"
 #include "fem/recovery.hpp"
@@ -21,10 +22,7 @@ namespace {
 constexpr unsigned kBlockShift = 30;
 constexpr std::uint32_t kOffsetMask = (std::uint32_t{1} << kBlockShift) - 1;
 
-struct Position {
-    bool constrained = false;
-    std::size_t index = 0;
-};
+using Position = BlockPosition;
 
 // Free or constrained position of every global index; empty unless the two lists together
 // number the map's indices once each.
@@ -76,21 +74,7 @@ public:
                  std::uint32_t (&slots)[6][6]) const {
         Position pos[6];
         std::size_t order[6];
-        std::size_t count = 0;
-        for (std::size_t a = 0; a < n; ++a) {
-            if (g[a] == none) continue;
-            pos[a] = positions[g[a]];
-            std::size_t k = count++;
-            // Free rows first, each kind ascending by index.
-            for (; k > 0; --k) {
-                const Position& q = pos[order[k - 1]];
-                if (q.constrained < pos[a].constrained ||
-                    (q.constrained == pos[a].constrained && q.index <= pos[a].index))
-                    break;
-                order[k] = order[k - 1];
-            }
-            order[k] = a;
-        }
+        const std::size_t count = order_element_rows(g, n, positions.data(), pos, order);
         for (std::size_t b = 0; b < n; ++b) {
             if (g[b] == none) continue;
             const Position& c = pos[b];
@@ -132,23 +116,6 @@ std::uint64_t piece_hash(std::uint64_t h, const LoadPiece& piece) {
         },
         piece.detail);
     return h;
-}
-
-bool same_bits(std::span<const LoadPiece> a, std::span<const LoadPiece> b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].detail.index() != b[i].detail.index()) return false;
-        const bool same = std::visit(
-            [&](const auto& x) {
-                using K = std::decay_t<decltype(x)>;
-                const K& y = std::get<K>(b[i].detail);
-                using Bits = std::array<std::uint64_t, sizeof(K) / sizeof(std::uint64_t)>;
-                return std::bit_cast<Bits>(x) == std::bit_cast<Bits>(y);
-            },
-            a[i].detail);
-        if (!same) return false;
-    }
-    return true;
 }
 
 // Negated member-axis end forces as global nodal loads (start X, Y, Mz, end X, Y, Mz).
@@ -265,7 +232,7 @@ std::optional<PassCache> PassCache::from_first_pass(const Model& model, LoadCase
         for (auto [it, end] = distinct.equal_range(h); it != end && !entry; ++it) {
             const std::size_t k = it->second.first;
             if (std::bit_cast<std::uint64_t>(cache.integrals_[k].length) == std::bit_cast<std::uint64_t>(l) &&
-                same_bits(it->second.second, pieces))
+                member_loads::same_bits(it->second.second, pieces))
                 entry = k;
         }
         if (!entry) {

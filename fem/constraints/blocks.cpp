@@ -8,6 +8,7 @@
 #include <new>
 #include <optional>
 
+#include "fem/constraints/block_position.hpp"
 #include "fem/constraints/dof_lookup.hpp"
 #include "fem/elements/element_data.hpp"
 #include "fem/huge_pages.hpp"
@@ -16,10 +17,7 @@
 namespace qv {
 namespace {
 
-struct Position {
-    bool constrained = false;
-    std::size_t index = 0;
-};
+using Position = BlockPosition;
 
 class BlockSink final : public StiffnessSink {
 public:
@@ -481,21 +479,7 @@ private:
     void locate(const std::array<std::size_t, 6>& g, double* (&at)[N][N]) {
         Position pos[N];
         std::size_t order[N];
-        std::size_t count = 0;
-        for (std::size_t a = 0; a < N; ++a) {
-            if (g[a] == none) continue;
-            pos[a] = positions_[g[a]];
-            std::size_t k = count++;
-            // Free rows first, each kind ascending by index.
-            for (; k > 0; --k) {
-                const Position& q = pos[order[k - 1]];
-                if (q.constrained < pos[a].constrained ||
-                    (q.constrained == pos[a].constrained && q.index <= pos[a].index))
-                    break;
-                order[k] = order[k - 1];
-            }
-            order[k] = a;
-        }
+        const std::size_t count = order_element_rows(g, N, positions_.data(), pos, order);
         for (std::size_t b = 0; b < N; ++b) {
             if (g[b] == none) continue;
             const Position& c = pos[b];
