@@ -7,10 +7,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "fem/sparse_fixtures.hpp"
+
 namespace qv {
 namespace {
 
 namespace sp = assembly::sparse;
+using test_matrices::lower_of;
 
 // A symmetric matrix with an irregular pattern, a few empty off-diagonal columns and entries of
 // mixed magnitude, so that any change in the order of a sum shows in the last bits.
@@ -27,19 +30,6 @@ SparseMatrix symmetric(std::size_t n) {
         }
     }
     return *sp::from_triplets(n, n, t);
-}
-
-SparseMatrix lower_of(const SparseMatrix& k) {
-    std::vector<Triplet> t;
-    for (std::size_t j = 0; j < k.ncols(); ++j) {
-        const auto rows = k.column_rows(j);
-        const auto values = k.column_values(j);
-        for (std::size_t p = 0; p < rows.size(); ++p)
-            if (rows[p] >= j) t.push_back({rows[p], j, values[p]});
-    }
-    auto arrays = sp::release(*sp::from_triplets(k.nrows(), k.ncols(), t));
-    return *sp::from_lower_triangle(k.nrows(), std::move(arrays.col_starts), std::move(arrays.rows),
-                                    std::move(arrays.values));
 }
 
 // Narrow and wide blocks and both storages: each column of sign·A·X is the single product of that

@@ -6,10 +6,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "fem/sparse_fixtures.hpp"
+
 namespace qv {
 namespace {
 
 namespace sp = assembly::sparse;
+using test_matrices::lower_of;
 namespace be = buckling::eigen;
 
 SparseMatrix diagonal(const std::vector<double>& d) {
@@ -132,19 +135,6 @@ TEST(BucklingEigenTest, CantileverColumnMatchesEulerWithBothMethods) {
         EXPECT_EQ((*again)[i].theta, (*lanczos)[i].theta);
         EXPECT_EQ((*again)[i].x, (*lanczos)[i].x);
     }
-}
-
-SparseMatrix lower_of(const SparseMatrix& k) {
-    std::vector<Triplet> t;
-    for (std::size_t j = 0; j < k.ncols(); ++j) {
-        const auto rows = k.column_rows(j);
-        const auto values = k.column_values(j);
-        for (std::size_t p = 0; p < rows.size(); ++p)
-            if (rows[p] >= j) t.push_back({rows[p], j, values[p]});
-    }
-    auto arrays = sp::release(*sp::from_triplets(k.nrows(), k.ncols(), t));
-    return *sp::from_lower_triangle(k.nrows(), std::move(arrays.col_starts), std::move(arrays.rows),
-                                    std::move(arrays.values));
 }
 
 // K_E and K_G that store their lower triangles alone give the pairs of the whole matrices, through

@@ -8,10 +8,13 @@
 #include <limits>
 #include <thread>
 
+#include "fem/sparse_fixtures.hpp"
+
 namespace qv {
 namespace {
 
 namespace sp = assembly::sparse;
+using test_matrices::lower_of;
 using Rows = std::vector<std::vector<double>>;
 
 const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -458,20 +461,6 @@ TEST(SparseCholeskySolverTest, AReferencingFactorizationSolvesAsACopyingOne) {
     // The checks are those of factorize.
     const SparseMatrix singular = dense({{1.0, 1.0}, {1.0, 1.0}});
     EXPECT_EQ(solver.factorize_referencing(singular).error(), factorize_error(solver, singular));
-}
-
-// The lower triangle of a symmetric matrix, stored as such.
-SparseMatrix lower_of(const SparseMatrix& k) {
-    std::vector<Triplet> t;
-    for (std::size_t j = 0; j < k.ncols(); ++j) {
-        const auto rows = k.column_rows(j);
-        const auto values = k.column_values(j);
-        for (std::size_t p = 0; p < rows.size(); ++p)
-            if (rows[p] >= j) t.push_back({rows[p], j, values[p]});
-    }
-    auto arrays = sp::release(*sp::from_triplets(k.nrows(), k.ncols(), t));
-    return *sp::from_lower_triangle(k.nrows(), std::move(arrays.col_starts), std::move(arrays.rows),
-                                    std::move(arrays.values));
 }
 
 // A matrix that stores its lower triangle alone factorizes, solves and fails as the whole one.
