@@ -34,7 +34,8 @@ public:
 
     // With `mapped` (DofMap::build's), a large index has a mapping of its own, so that setting
     // it aside during a factorisation hands its memory back (mapped_block.hpp).
-    explicit DofIndex(bool mapped = true) : entries_(memory::MappedAllocator<value_type>(mapped)) {}
+    DofIndex() : DofIndex(true) {}
+    explicit DofIndex(bool mapped) : entries_(memory::MappedAllocator<value_type>(mapped)) {}
 
     iterator begin() { return entries_.begin(); }
     iterator end() { return entries_.end(); }

@@ -31,7 +31,9 @@ TEST(MappedBlock, ZeroedUsableAndAlignedOnceLarge) {
         auto* p = static_cast<unsigned char*>(memory::map_block(bytes));
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % 4096, 0u);
-        if (bytes >= 4 * MiB) EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % (2 * MiB), 0u);
+        if (bytes >= 4 * MiB) {
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % (2 * MiB), 0u);
+        }
         EXPECT_EQ(p[0], 0);
         EXPECT_EQ(p[bytes - 1], 0);
         std::memset(p, 0xab, bytes);

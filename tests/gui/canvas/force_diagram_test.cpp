@@ -207,7 +207,9 @@ TEST_F(ForceDiagram, ThinnedOutOnlyWhereTheOutlinesHaveNoRoom) {
             }
             // Straight outlines keep their ends and the axis points; every full point lies within
             // half a pixel of the thinned line.
-            if (m % 3 != 2) EXPECT_EQ(drawn.size(), 4u) << m;
+            if (m % 3 != 2) {
+                EXPECT_EQ(drawn.size(), 4u) << m;
+            }
             EXPECT_LT(drawn.size(), full[0].points.size());
             EXPECT_EQ(drawn.front(), full[0].points.front());
             EXPECT_EQ(drawn.back(), full[0].points.back());
