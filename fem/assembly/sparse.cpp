@@ -212,12 +212,9 @@ double get(const SparseMatrix& a, std::size_t i, std::size_t j) {
     return a.column_values(j)[static_cast<std::size_t>(it - rows.begin())];
 }
 
-std::expected<std::vector<double>, FemError> multiply(const SparseMatrix& a, std::span<const double> x) {
-    if (x.size() != a.ncols()) {
-        return std::unexpected(
-            FemError::DimensionMismatch{SizeCheck::SparseProductVector, a.ncols(), x.size()});
-    }
-    std::vector<double> y(a.nrows(), 0.0);
+void multiply_into(const SparseMatrix& a, std::span<const double> x, std::span<double> y) {
+    assert(x.size() == a.ncols() && y.size() == a.nrows());
+    std::fill(y.begin(), y.end(), 0.0);
     const auto starts = a.col_starts();
     const auto rows = a.row_indices();
     const auto values = a.values();
@@ -233,7 +230,7 @@ std::expected<std::vector<double>, FemError> multiply(const SparseMatrix& a, std
             }
             y[j] += mirrored;
         }
-        return y;
+        return;
     }
     for (std::size_t j = 0; j < a.ncols(); ++j) {
         const double xj = x[j];
@@ -243,6 +240,15 @@ std::expected<std::vector<double>, FemError> multiply(const SparseMatrix& a, std
             y[rows[p]] += values[p] * xj;
         }
     }
+}
+
+std::expected<std::vector<double>, FemError> multiply(const SparseMatrix& a, std::span<const double> x) {
+    if (x.size() != a.ncols()) {
+        return std::unexpected(
+            FemError::DimensionMismatch{SizeCheck::SparseProductVector, a.ncols(), x.size()});
+    }
+    std::vector<double> y(a.nrows(), 0.0);
+    multiply_into(a, x, y);
     return y;
 }
 

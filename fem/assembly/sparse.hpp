@@ -121,6 +121,9 @@ double get(const SparseMatrix& a, std::size_t i, std::size_t j);
 // FemError::DimensionMismatch "vector multiplied by a sparse matrix" when x has not ncols entries.
 std::expected<std::vector<double>, FemError> multiply(const SparseMatrix& a, std::span<const double> x);
 
+// y = A·x into y, summed as multiply sums it. Precondition: x has A's columns and y its rows.
+void multiply_into(const SparseMatrix& a, std::span<const double> x, std::span<double> y);
+
 // sqrt of the sum of the squared stored values, in stored order, without scaling; of a lower
 // triangle, those below the diagonal count twice.
 double frobenius_norm(const SparseMatrix& a);

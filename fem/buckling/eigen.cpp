@@ -242,33 +242,6 @@ void block_product(const SparseMatrix& a, std::span<const double> x, std::size_t
     solvers::multiply_block(a, x, k, sign, scratch.xr, scratch.yr, y);
 }
 
-// y = A·x summed as assembly::sparse::multiply sums it (for a lower triangle the mirrored terms of
-// row j in a sum of their own, added after column j), into y. Precondition: A is square of the
-// vectors' length.
-void multiply_into(const SparseMatrix& a, std::span<const double> x, std::span<double> y) {
-    std::fill(y.begin(), y.end(), 0.0);
-    const auto starts = a.col_starts();
-    const auto rows = a.row_indices();
-    const auto values = a.values();
-    if (a.lower_triangle()) {
-        for (std::size_t j = 0; j < a.ncols(); ++j) {
-            const double xj = x[j];
-            double mirrored = 0.0;
-            for (std::size_t p = starts[j]; p < starts[j + 1]; ++p) {
-                const std::size_t i = rows[p];
-                y[i] += values[p] * xj;
-                if (i != j) mirrored += values[p] * x[i];
-            }
-            y[j] += mirrored;
-        }
-        return;
-    }
-    for (std::size_t j = 0; j < a.ncols(); ++j) {
-        const double xj = x[j];
-        for (std::size_t p = starts[j]; p < starts[j + 1]; ++p) y[rows[p]] += values[p] * xj;
-    }
-}
-
 HugeVector reserved_buffer(std::size_t size) {
     HugeVector v;
     v.reserve(size);
@@ -414,7 +387,7 @@ public:
                 subtract(c, s, column(w, fresh - 1));
             }
             const std::span<double> kc = column(products, fresh);
-            multiply_into(ke_, c, kc);
+            sp::multiply_into(ke_, c, kc);
             const double n1 = std::sqrt(std::max(dot(c, kc), 0.0));
             if (!(n1 > dependence_ratio * n0[q])) continue;
             for (double& x : c) x /= n1;
