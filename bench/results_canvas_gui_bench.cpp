@@ -77,7 +77,8 @@ Window& window() {
     return w;
 }
 
-void frame(ViewState& view, const Model& model, const viewport::canvas::CanvasContext& context) {
+// A new toolkit frame with one window over the whole 1400 × 900 px canvas, begun.
+void begin_canvas_window() {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
     ImGuiIO& io = ImGui::GetIO();
@@ -89,11 +90,20 @@ void frame(ViewState& view, const Model& model, const viewport::canvas::CanvasCo
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     ImGui::Begin("canvas", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
-    benchmark::DoNotOptimize(
-        viewport::canvas::show(view, model, Selection{}, viewport::canvas::HoverMode::Select, context));
+}
+
+// Ends the window and the frame: its draw data is built.
+void end_canvas_window() {
     ImGui::End();
     ImGui::PopStyleVar();
     ImGui::Render();
+}
+
+void frame(ViewState& view, const Model& model, const viewport::canvas::CanvasContext& context) {
+    begin_canvas_window();
+    benchmark::DoNotOptimize(
+        viewport::canvas::show(view, model, Selection{}, viewport::canvas::HoverMode::Select, context));
+    end_canvas_window();
     glViewport(0, 0, 1400, 900);
     glClear(GL_COLOR_BUFFER_BIT);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
@@ -176,18 +186,7 @@ void BM_ResultsCanvasBreakdownPortal100(benchmark::State& state) {
     std::array<KindCountingPainter::Count, static_cast<std::size_t>(MarkKind::Count)> counts{};
     for (auto _ : state) {
         for (int i = 0; i < 3; ++i) {
-            ImGui_ImplOpenGL3_NewFrame();
-            ImGui_ImplGlfw_NewFrame();
-            ImGuiIO& io = ImGui::GetIO();
-            io.DisplaySize = ImVec2(1400.0f, 900.0f);
-            io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
-            ImGui::NewFrame();
-            ImGui::SetNextWindowPos(ImVec2(0, 0));
-            ImGui::SetNextWindowSize(ImVec2(1400, 900));
-            ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-            ImGui::Begin(
-                "canvas", nullptr,
-                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
+            begin_canvas_window();
             viewport::canvas::CanvasInput input;
             input.rect = {{0, 0}, {1400, 900}};
             input.time = ImGui::GetTime();
@@ -198,9 +197,7 @@ void BM_ResultsCanvasBreakdownPortal100(benchmark::State& state) {
                                                viewport::canvas::HoverMode::Select, context, input);
             for (std::size_t k = 0; k < counts.size(); ++k)
                 counts[k] = painter->count(static_cast<MarkKind>(k));
-            ImGui::End();
-            ImGui::PopStyleVar();
-            ImGui::Render();
+            end_canvas_window();
         }
     }
     for (std::size_t k = 0; k < counts.size(); ++k) {
