@@ -374,7 +374,9 @@ SceneFrame paint_scene(gui::Painter& painter, ViewState3d& view, const View3dInp
 
 void paint_texts(gui::Painter& painter, const ViewState3d& view, const View3dInput& input,
                  const ViewRect& rect, const SceneFrame& frame, const ViewRect& controls_rect) {
-    paint_info_text(painter, {controls_rect.min.x + 2.0f, controls_rect.max.y + 8.0f},
+    // Wrapped inside the view, as far from its right edge as from its left.
+    const ScreenPoint at{controls_rect.min.x + 2.0f, controls_rect.max.y + 8.0f};
+    paint_info_text(painter, at, rect.max.x - 2.0f * at.x + rect.min.x,
                     info_lines(frame.counts, frame.status), input.colors.info);
     paint_badges(
         painter, rect,

@@ -236,8 +236,8 @@ void paint_axis_triad(gui::Painter& painter, const ViewRect& rect, const std::ar
     }
 }
 
-void paint_info_text(gui::Painter& painter, ScreenPoint top_left, const std::vector<std::string>& lines,
-                     gui::Color color) {
+void paint_info_text(gui::Painter& painter, ScreenPoint top_left, float width,
+                     const std::vector<std::string>& lines, gui::Color color) {
     std::string joined;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i) joined += '\n';
@@ -246,6 +246,7 @@ void paint_info_text(gui::Painter& painter, ScreenPoint top_left, const std::vec
     gui::TextStyle style;
     style.size = 12.0f;
     style.color = color;
+    style.wrap_width = width;
     painter.text(top_left, joined, style);
 }
 

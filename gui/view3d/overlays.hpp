@@ -112,9 +112,9 @@ void paint_node_dot(gui::Painter& painter, ScreenPoint at, std::optional<gui::Co
 void paint_member_label(gui::Painter& painter, ScreenPoint anchor, const std::string& text, gui::Color color,
                         gui::Color box);
 void paint_axis_triad(gui::Painter& painter, const ViewRect& rect, const std::array<TriadAxis, 3>& axes);
-// The info text with its top left at `top_left`.
-void paint_info_text(gui::Painter& painter, ScreenPoint top_left, const std::vector<std::string>& lines,
-                     gui::Color color);
+// The info text with its top left at `top_left`, its lines wrapped at `width`.
+void paint_info_text(gui::Painter& painter, ScreenPoint top_left, float width,
+                     const std::vector<std::string>& lines, gui::Color color);
 void paint_badges(gui::Painter& painter, const ViewRect& rect, const std::vector<Badge>& badges);
 
 }  // namespace qv::viewport3d
