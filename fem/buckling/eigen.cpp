@@ -441,20 +441,20 @@ private:
 };
 
 // The normalised Ritz pairs of a projected problem on the first `size` basis vectors; with
-// `residuals` also the residual estimate of each (one block solve for all of them).
-std::expected<std::vector<RitzPair>, FemError> block_ritz_pairs(const SparseMatrix& ke,
-                                                                const SparseMatrix& kg,
-                                                                const BlockBasis& basis, std::size_t size,
-                                                                const ProjectedRitz& projected,
-                                                                const Factorization& op, bool residuals,
-                                                                Factorization::BlockSolution& solution) {
+// `residuals` also the residual estimate of each (one block solve for all of them). work holds
+// their products with K_E and B (kept memory that the caller no longer needs).
+std::expected<std::vector<RitzPair>, FemError> block_ritz_pairs(
+    const SparseMatrix& ke, const SparseMatrix& kg, const BlockBasis& basis, std::size_t size,
+    const ProjectedRitz& projected, const Factorization& op, bool residuals,
+    Factorization::BlockSolution& solution, HugeVector& work) {
     const std::size_t count = projected.theta.size();
     std::vector<RitzPair> out;
     if (count == 0) return out;
     const std::size_t n = ke.nrows();
     Eigen::MatrixXd xs(static_cast<Eigen::Index>(n), static_cast<Eigen::Index>(count));
     multiply_dense(false, n, count, size, basis.v_block().data(), projected.y.data(), 0.0, xs.data());
-    std::vector<double> kxs(n * count), bxs(n * count);
+    work.resize(2 * n * count);
+    const std::span<double> kxs = std::span(work).first(n * count), bxs = std::span(work).subspan(n * count);
     for (std::size_t c = 0; c < count; ++c) {
         const std::span<double> x(xs.col(static_cast<Eigen::Index>(c)).data(), n);
         auto kx = sp::multiply(ke, x);
@@ -538,7 +538,7 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
     auto final_pairs =
         [&](std::size_t size,
             const ProjectedRitz& projected) -> std::expected<std::vector<EigenPair>, FemError> {
-        auto pairs = block_ritz_pairs(ke, kg, basis, size, projected, op, false, solution);
+        auto pairs = block_ritz_pairs(ke, kg, basis, size, projected, op, false, solution, products);
         if (!pairs) return std::unexpected(pairs.error());
         return as_pairs(std::move(*pairs));
     };
@@ -593,7 +593,8 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
         bool converged = false;
         std::vector<RitzPair> pairs;
         if (estimated) {
-            auto formed = block_ritz_pairs(ke, kg, basis, k, *projected, op, true, solution);
+            // The products of the last block have served its solve.
+            auto formed = block_ritz_pairs(ke, kg, basis, k, *projected, op, true, solution, products);
             if (!formed) return std::unexpected(formed.error());
             pairs = std::move(*formed);
             converged = std::all_of(pairs.begin(), pairs.end(), [](const RitzPair& r) {
@@ -630,6 +631,7 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
 }  // namespace
 
 bool same_bits(const SparseMatrix& a, const SparseMatrix& b) {
+    if (&a == &b) return true;
     if (a.nrows() != b.nrows() || a.ncols() != b.ncols()) return false;
     const auto starts_a = a.col_starts(), starts_b = b.col_starts();
     const auto rows_a = a.row_indices(), rows_b = b.row_indices();
