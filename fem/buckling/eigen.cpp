@@ -14,6 +14,7 @@
 #include <new>
 #include <numeric>
 #include <stdexcept>
+#include <utility>
 
 #include "fem/huge_page_allocator.hpp"
 #include "fem/huge_pages.hpp"
@@ -340,9 +341,9 @@ public:
     }
 
     // Adds the k candidates written into candidates(k); the basis indices of those added,
-    // consecutive. products receives [K_E·Q, B·Q] of the added vectors Q (n × 2·added). kw is a
-    // work array for K_E·W; with kw_ready it holds K_E·W of the candidates already (as
-    // block_product gives it).
+    // consecutive. products is sized for [K_E·Q, B·Q] of the added vectors Q (n × 2·added) and
+    // receives K_E·Q; complete adds B·Q and their rows. kw is a work array for K_E·W; with
+    // kw_ready it holds K_E·W of the candidates already (as block_product gives it).
     std::expected<std::vector<std::size_t>, FemError> extend(std::size_t k, HugeVector& products,
                                                              HugeVector& kw, bool kw_ready) {
         const auto ni = static_cast<Eigen::Index>(n_);
@@ -398,22 +399,34 @@ public:
         std::vector<std::size_t> added(fresh);
         std::iota(added.begin(), added.end(), size_);
         products.resize(2 * fresh * n_);
-        if (fresh == 0) return added;
-        block_product(kg_, w.first(fresh * n_), fresh, -1.0, scratch_,
-                      std::span(products).subspan(fresh * n_, fresh * n_));
         size_ += fresh;
+        pending_ = fresh;
+        return added;
+    }
+
+    // True between an extend that added vectors and its complete: their rows are missing.
+    bool pending() const { return pending_ > 0; }
+
+    // B·Q of the vectors Q the last extend added, into the second half of the products it filled,
+    // and their rows of the projected matrices. Apart from extend, so that the block the iteration
+    // stops at (which the stop test reads only through K_E·Q) costs neither.
+    void complete(HugeVector& products) {
+        if (pending_ == 0) return;
+        const std::size_t fresh = std::exchange(pending_, 0), k0 = size_ - fresh;
+        QV_ASSERT(products.size() == 2 * fresh * n_, "the products of the added vectors");
+        block_product(kg_, {v_ + k0 * n_, fresh * n_}, fresh, -1.0, scratch_,
+                      std::span(products).subspan(fresh * n_, fresh * n_));
         // Rows of the added vectors: Vᵀ·[K_E·Q, B·Q] over the whole basis in one sweep.
         const auto fi = static_cast<Eigen::Index>(fresh), ki = static_cast<Eigen::Index>(size_);
         Eigen::MatrixXd rows(ki, 2 * fi);
         multiply_dense(true, size_, 2 * fresh, n_, v_, products.data(), 0.0, rows.data());
         for (Eigen::Index q = 0; q < fi; ++q) {
-            const Eigen::Index i = k0 + q;
+            const Eigen::Index i = static_cast<Eigen::Index>(k0) + q;
             for (Eigen::Index j = 0; j <= i; ++j) {
                 a_rows_.push_back(rows(j, q));
                 b_rows_.push_back(rows(j, fi + q));
             }
         }
-        return added;
     }
 
 private:
@@ -434,7 +447,8 @@ private:
     std::size_t n_;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
-    double* v_ = nullptr;  // capacity_ vectors, the first size_ of them the basis
+    std::size_t pending_ = 0;  // vectors added by the last extend, waiting for complete
+    double* v_ = nullptr;      // capacity_ vectors, the first size_ of them the basis
     std::vector<double> b_rows_;
     std::vector<double> a_rows_;
     ProductScratch scratch_;
@@ -523,6 +537,7 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
         }
         auto added = basis.extend(p, products, solution.kx, false);
         if (!added) return std::unexpected(added.error());
+        basis.complete(products);
         block = std::move(*added);
     }
     const std::size_t r_min = std::min(10 * p, n);
@@ -558,6 +573,7 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
     };
 
     while (true) {
+        QV_ASSERT(!basis.pending(), "the rows of every basis vector");
         const std::size_t k = basis.size();
         auto projected = project(basis, k, m);
         if (!projected) return std::unexpected(projected.error());
@@ -622,6 +638,7 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
             next = std::move(*added);
         }
         if (next.empty()) return final_pairs(k, *projected);
+        basis.complete(next_products);
         block = std::move(next);
         std::swap(products, next_products);
         previous_count = count;
