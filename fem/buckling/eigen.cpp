@@ -308,7 +308,7 @@ class BlockBasis {
 public:
     // scratch: the row-major copies of the block products (shared with the operator's).
     BlockBasis(const SparseMatrix& ke, const SparseMatrix& kg, ProductScratch scratch)
-        : ke_(ke), kg_(kg), n_(ke.nrows()), scratch_(scratch) {}
+        : ke_(ke), kg_(kg), ke_mirrored_(mirrored_bit_for_bit(ke)), n_(ke.nrows()), scratch_(scratch) {}
     BlockBasis(const BlockBasis&) = delete;
     BlockBasis& operator=(const BlockBasis&) = delete;
     ~BlockBasis() {
@@ -388,7 +388,10 @@ public:
                 subtract(c, s, column(w, fresh - 1));
             }
             const std::span<double> kc = column(products, fresh);
-            sp::multiply_into(ke_, c, kc);
+            if (ke_mirrored_)
+                multiply_mirrored_into(ke_, c, kc);
+            else
+                sp::multiply_into(ke_, c, kc);
             const double n1 = std::sqrt(std::max(dot(c, kc), 0.0));
             if (!(n1 > dependence_ratio * n0[q])) continue;
             for (double& x : c) x /= n1;
@@ -444,6 +447,7 @@ private:
 
     const SparseMatrix& ke_;
     const SparseMatrix& kg_;
+    bool ke_mirrored_;  // K_E·q of the modified Gram–Schmidt row by row
     std::size_t n_;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
@@ -659,6 +663,58 @@ bool same_bits(const SparseMatrix& a, const SparseMatrix& b) {
            std::equal(values_a.begin(), values_a.end(), values_b.begin(), [](double x, double y) {
                return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
            });
+}
+
+bool mirrored_bit_for_bit(const SparseMatrix& a) {
+    if (a.lower_triangle() || a.nrows() != a.ncols()) return false;
+    const std::size_t n = a.ncols();
+    const auto starts = a.col_starts();
+    const auto rows = a.row_indices();
+    const auto values = a.values();
+    // The mirrors asked of one column come in ascending row order (the outer loop's column), so
+    // each column keeps a cursor that only moves on; every entry is met once when all match.
+    std::vector<std::size_t> cursor(starts.begin(), starts.end() - 1);
+    for (std::size_t j = 0; j < n; ++j) {
+        for (std::size_t p = starts[j]; p < starts[j + 1]; ++p) {
+            std::size_t& q = cursor[rows[p]];
+            if (q == starts[rows[p] + 1] || rows[q] != j ||
+                std::bit_cast<std::uint64_t>(values[q]) != std::bit_cast<std::uint64_t>(values[p]))
+                return false;
+            ++q;
+        }
+    }
+    return true;
+}
+
+void multiply_mirrored_into(const SparseMatrix& a, std::span<const double> x, std::span<double> y) {
+    QV_ASSERT(x.size() == a.ncols() && y.size() == a.nrows(), "a product of matching lengths");
+    const std::size_t* __restrict starts = a.col_starts().data();
+    const std::size_t* __restrict rows = a.row_indices().data();
+    const double* __restrict values = a.values().data();
+    const double* __restrict xp = x.data();
+    double* __restrict yp = y.data();
+    const std::size_t n = a.ncols();
+    // Row i is column i: y_i from zero, its terms in ascending column order as multiply adds them.
+    // Two rows at a time, so that their sums proceed side by side.
+    std::size_t i = 0;
+    for (; i + 2 <= n; i += 2) {
+        double s0 = 0.0, s1 = 0.0;
+        std::size_t p0 = starts[i], p1 = starts[i + 1];
+        const std::size_t e0 = p1, e1 = starts[i + 2];
+        for (; p0 < e0 && p1 < e1; ++p0, ++p1) {
+            s0 += values[p0] * xp[rows[p0]];
+            s1 += values[p1] * xp[rows[p1]];
+        }
+        for (; p0 < e0; ++p0) s0 += values[p0] * xp[rows[p0]];
+        for (; p1 < e1; ++p1) s1 += values[p1] * xp[rows[p1]];
+        yp[i] = s0;
+        yp[i + 1] = s1;
+    }
+    for (; i < n; ++i) {
+        double s = 0.0;
+        for (std::size_t p = starts[i]; p < starts[i + 1]; ++p) s += values[p] * xp[rows[p]];
+        yp[i] = s;
+    }
 }
 
 std::vector<double> random_vector(std::uint64_t& state, std::size_t n) {
