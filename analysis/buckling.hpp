@@ -63,6 +63,34 @@ RunResult run_with_settings(const Model& model, const analysis::AnalysisTarget& 
 // Six end displacements per part in its own axes: start u, v, θ, end u, v, θ.
 using PartEndDisplacements = std::map<MemberId, std::array<double, 6>>;
 
+// What the mode shape of one user member needs besides the displacements, found once for all
+// modes: its place, axial-bar kind and the element (index in the problem's element order) and
+// length of each part.
+struct MemberShapeLayout {
+    struct Part {
+        MemberId id;
+        std::size_t element = 0;
+        double length = 0.0;  // m
+    };
+    MemberId member;
+    Vec2 start;           // m
+    double length = 0.0;  // m
+    Vec2 direction;       // (cos, sin) of member x
+    bool axial_only = false;
+    std::vector<Part> parts;  // from the member start
+};
+
+// NotFound of the member when the member, its nodes or a part's element are missing, or when it
+// has no parts.
+std::expected<MemberShapeLayout, FemError> member_shape_layout(const Model& model,
+                                                               const StaticProblem& problem, MemberId member,
+                                                               std::span<const MemberId> parts);
+
+// mode_results with the layout at hand: ends holds the end displacements of each part, in part
+// order. Precondition: one entry per part of the layout.
+analysis::MemberDeflection member_shape(const MemberShapeLayout& layout,
+                                        std::span<const std::array<double, 6>* const> ends);
+
 // The mode shape of one user member from its parts' end displacements: cubic Hermite curves
 // per part (straight transverse curves for an axial bar), joined over the member. `problem` is
 // the subdivided model's, giving each part's length. NotFound of the member (never of a part)

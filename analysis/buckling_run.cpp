@@ -1,6 +1,5 @@
 #include "analysis/buckling.hpp"
 
-#include "analysis/case_results.hpp"
 #include "analysis/equilibrium.hpp"
 #include "analysis/second_order_setup.hpp"
 #include "core/model/model.hpp"
@@ -120,28 +119,55 @@ RunResult run_with_settings(const Model& model, const AnalysisTarget& target, st
     results.member_axial_forces = member_axial_forces(part_map, solution->member_axial_forces);
     results.parts_per_member = parts;
 
-    // The mode vectors are read through the same pairing with the dof map as a solution's
-    // displacements; each vector is moved into this one scratch solution in turn.
-    CaseSolution shape;
-    shape.dof_map = std::move(solution->dof_map);
+    // Found once for all modes: the dofs of the user's nodes and the layout of each user member.
+    std::vector<std::size_t> user_dofs;
+    for (std::size_t i = 0; i < solution->dof_map.dofs.size(); ++i)
+        if (model.nodes().contains(solution->dof_map.dofs[i].node)) user_dofs.push_back(i);
+    // A member whose layout fails fails the first mode where the member comes.
+    std::vector<std::expected<MemberShapeLayout, FemError>> layouts;
+    if (!solution->modes.empty()) {
+        layouts.reserve(part_map.size());
+        for (const auto& [member, member_parts] : part_map)
+            layouts.push_back(member_shape_layout(model, *problem, member, member_parts));
+    }
+
+    std::vector<const std::array<double, 6>*> ends;
     results.modes.reserve(solution->modes.size());
-    for (BucklingEigenmode& eigenmode : solution->modes) {
+    for (const BucklingEigenmode& eigenmode : solution->modes) {
         BucklingMode mode;
         mode.alpha_cr = eigenmode.load_factor;
         mode.relative_residual = eigenmode.relative_residual;
 
-        shape.displacements = std::move(eigenmode.shape);
-        mode.node_displacements = analysis::node_displacements(shape);
-        std::erase_if(mode.node_displacements,
-                      [&](const auto& entry) { return !model.nodes().contains(entry.first); });
+        // Each user node's entries, as analysis::node_displacements reads a solution's.
+        auto hint = mode.node_displacements.end();
+        for (const std::size_t i : user_dofs) {
+            if (i >= eigenmode.shape.size()) break;
+            const DofRef& dof = solution->dof_map.dofs[i];
+            if (hint == mode.node_displacements.end() || hint->first != dof.node)
+                hint = mode.node_displacements.try_emplace(mode.node_displacements.end(), dof.node);
+            analysis::NodeDisplacement& d = hint->second;
+            const double value = eigenmode.shape[i];
+            switch (dof.dof) {
+                case Dof::Ux: d.ux = value; break;
+                case Dof::Uy: d.uy = value; break;
+                default: d.rz = value; break;
+            }
+        }
 
-        const PartEndDisplacements ends(eigenmode.member_end_displacements.begin(),
-                                        eigenmode.member_end_displacements.end());
-        for (const auto& [member, member_parts] : part_map) {
-            auto deflection = mode_results(model, *problem, member, member_parts, ends);
-            if (!deflection) return std::unexpected(fem_error(target, std::move(deflection.error())));
-            mode.member_deflections.emplace_hint(mode.member_deflections.end(), member,
-                                                 std::move(*deflection));
+        // The end displacements come in the problem's element order, one record per element.
+        const auto& part_ends = eigenmode.member_end_displacements;
+        for (const auto& found : layouts) {
+            if (!found) return std::unexpected(fem_error(target, found.error()));
+            const MemberShapeLayout& layout = *found;
+            ends.clear();
+            for (const MemberShapeLayout::Part& part : layout.parts) {
+                if (part.element >= part_ends.size() || part_ends[part.element].first != part.id)
+                    return std::unexpected(
+                        fem_error(target, FemError::NotFound{EntityRef::of(layout.member)}));
+                ends.push_back(&part_ends[part.element].second);
+            }
+            mode.member_deflections.emplace_hint(mode.member_deflections.end(), layout.member,
+                                                 member_shape(layout, ends));
         }
         results.modes.push_back(std::move(mode));
     }

@@ -5,18 +5,25 @@
 
 namespace qv::analysis {
 
-DeflectionCurves interpolate_deflection(const std::array<double, 6>& e, double length, bool axial_only) {
+DeflectionCoefficients deflection_coefficients(const std::array<double, 6>& e, double length,
+                                               bool axial_only) {
     const auto [ui, vi, ti, uj, vj, tj] = e;
     const double l = length;
-    DeflectionCurves curves;
-    curves.u = PiecewisePolynomial::single_segment({ui, (uj - ui) / l}, l);
+    DeflectionCoefficients c;
+    c.u = {ui, (uj - ui) / l};
     if (axial_only)
-        curves.v = PiecewisePolynomial::single_segment({vi, (vj - vi) / l}, l);
+        c.v = {vi, (vj - vi) / l};
     else
-        curves.v = PiecewisePolynomial::single_segment(
-            {vi, ti, (-3.0 * vi - 2.0 * ti * l + 3.0 * vj - tj * l) / (l * l),
-             (2.0 * vi + ti * l - 2.0 * vj + tj * l) / (l * l * l)},
-            l);
+        c.v = {vi, ti, (-3.0 * vi - 2.0 * ti * l + 3.0 * vj - tj * l) / (l * l),
+               (2.0 * vi + ti * l - 2.0 * vj + tj * l) / (l * l * l)};
+    return c;
+}
+
+DeflectionCurves interpolate_deflection(const std::array<double, 6>& e, double length, bool axial_only) {
+    DeflectionCoefficients c = deflection_coefficients(e, length, axial_only);
+    DeflectionCurves curves;
+    curves.u.segments.push_back({std::move(c.u), 0.0, length});
+    curves.v.segments.push_back({std::move(c.v), 0.0, length});
     return curves;
 }
 

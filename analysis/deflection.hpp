@@ -13,6 +13,15 @@ struct DeflectionCurves {
     PiecewisePolynomial v;  // along member y, m
 };
 
+// The coefficients of interpolate_deflection's two curves, constant term first, in x from the
+// start.
+struct DeflectionCoefficients {
+    Coefficients u;
+    Coefficients v;
+};
+DeflectionCoefficients deflection_coefficients(const std::array<double, 6>& ends, double length,
+                                               bool axial_only);
+
 // One segment over [0, L] each: u linear; v linear for an axial-only member, else the cubic
 // Hermite curve through both end displacements and rotations. End displacements in member axes:
 // start u, v, θ, end u, v, θ.

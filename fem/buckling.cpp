@@ -195,16 +195,19 @@ std::expected<BucklingSolution, FemError> solve(const StaticProblem& problem, co
     if (!system) return std::unexpected(system.error());
     auto blocks = UnreleasedSystem::free_blocks(*system, elements, map, *forces);
     if (!blocks) return std::unexpected(blocks.error());
-    const SparseMatrix& ke = blocks->k_e;
     const SparseMatrix& kg = blocks->k_g;
 
-    // Without hinge unknowns K_E is the first-order K_ff, whose factor is at hand. Otherwise the
-    // solver's own diagnosis names matrix indices of the extended system, which mean nothing to the
-    // user; the failure is reported as a whole.
+    // Without hinge unknowns K_E is the first-order K_ff, whose factor is at hand; then that K_ff
+    // serves and the copy is freed. Otherwise the solver's own diagnosis names matrix indices of
+    // the extended system, which mean nothing to the user; the failure is reported as a whole.
     std::unique_ptr<Factorization> own_factor;
     const Factorization* factor = *first_order;
-    if (!eigen::same_bits(ke, problem.blocks().k_ff)) {
-        auto f = SparseCholeskySolver{}.factorize(ke);
+    const SparseMatrix* k_e = &blocks->k_e;
+    if (eigen::same_bits(*k_e, problem.blocks().k_ff)) {
+        k_e = &problem.blocks().k_ff;
+        blocks->k_e = SparseMatrix{};
+    } else {
+        auto f = SparseCholeskySolver{}.factorize(*k_e);
         if (!f) {
             if (f.error().is<SolverError::Singular>())
                 return std::unexpected(FemError::Singular{{}, hinge_stiffness_singular, false});
@@ -213,6 +216,7 @@ std::expected<BucklingSolution, FemError> solve(const StaticProblem& problem, co
         own_factor = std::move(*f);
         factor = own_factor.get();
     }
+    const SparseMatrix& ke = *k_e;
 
     auto pairs = eigen::solve(ke, kg, *factor, modes, lanczos);
     if (!pairs) return std::unexpected(pairs.error());

@@ -14,6 +14,7 @@
 #include <new>
 #include <numeric>
 #include <stdexcept>
+#include <utility>
 
 #include "fem/huge_page_allocator.hpp"
 #include "fem/huge_pages.hpp"
@@ -307,7 +308,7 @@ class BlockBasis {
 public:
     // scratch: the row-major copies of the block products (shared with the operator's).
     BlockBasis(const SparseMatrix& ke, const SparseMatrix& kg, ProductScratch scratch)
-        : ke_(ke), kg_(kg), n_(ke.nrows()), scratch_(scratch) {}
+        : ke_(ke), kg_(kg), ke_mirrored_(mirrored_bit_for_bit(ke)), n_(ke.nrows()), scratch_(scratch) {}
     BlockBasis(const BlockBasis&) = delete;
     BlockBasis& operator=(const BlockBasis&) = delete;
     ~BlockBasis() {
@@ -340,9 +341,9 @@ public:
     }
 
     // Adds the k candidates written into candidates(k); the basis indices of those added,
-    // consecutive. products receives [K_E·Q, B·Q] of the added vectors Q (n × 2·added). kw is a
-    // work array for K_E·W; with kw_ready it holds K_E·W of the candidates already (as
-    // block_product gives it).
+    // consecutive. products is sized for [K_E·Q, B·Q] of the added vectors Q (n × 2·added) and
+    // receives K_E·Q; complete adds B·Q and their rows. kw is a work array for K_E·W; with
+    // kw_ready it holds K_E·W of the candidates already (as block_product gives it).
     std::expected<std::vector<std::size_t>, FemError> extend(std::size_t k, HugeVector& products,
                                                              HugeVector& kw, bool kw_ready) {
         const auto ni = static_cast<Eigen::Index>(n_);
@@ -387,7 +388,10 @@ public:
                 subtract(c, s, column(w, fresh - 1));
             }
             const std::span<double> kc = column(products, fresh);
-            sp::multiply_into(ke_, c, kc);
+            if (ke_mirrored_)
+                multiply_mirrored_into(ke_, c, kc);
+            else
+                sp::multiply_into(ke_, c, kc);
             const double n1 = std::sqrt(std::max(dot(c, kc), 0.0));
             if (!(n1 > dependence_ratio * n0[q])) continue;
             for (double& x : c) x /= n1;
@@ -398,22 +402,34 @@ public:
         std::vector<std::size_t> added(fresh);
         std::iota(added.begin(), added.end(), size_);
         products.resize(2 * fresh * n_);
-        if (fresh == 0) return added;
-        block_product(kg_, w.first(fresh * n_), fresh, -1.0, scratch_,
-                      std::span(products).subspan(fresh * n_, fresh * n_));
         size_ += fresh;
+        pending_ = fresh;
+        return added;
+    }
+
+    // True between an extend that added vectors and its complete: their rows are missing.
+    bool pending() const { return pending_ > 0; }
+
+    // B·Q of the vectors Q the last extend added, into the second half of the products it filled,
+    // and their rows of the projected matrices. Apart from extend, so that the block the iteration
+    // stops at (which the stop test reads only through K_E·Q) costs neither.
+    void complete(HugeVector& products) {
+        if (pending_ == 0) return;
+        const std::size_t fresh = std::exchange(pending_, 0), k0 = size_ - fresh;
+        QV_ASSERT(products.size() == 2 * fresh * n_, "the products of the added vectors");
+        block_product(kg_, {v_ + k0 * n_, fresh * n_}, fresh, -1.0, scratch_,
+                      std::span(products).subspan(fresh * n_, fresh * n_));
         // Rows of the added vectors: Vᵀ·[K_E·Q, B·Q] over the whole basis in one sweep.
         const auto fi = static_cast<Eigen::Index>(fresh), ki = static_cast<Eigen::Index>(size_);
         Eigen::MatrixXd rows(ki, 2 * fi);
         multiply_dense(true, size_, 2 * fresh, n_, v_, products.data(), 0.0, rows.data());
         for (Eigen::Index q = 0; q < fi; ++q) {
-            const Eigen::Index i = k0 + q;
+            const Eigen::Index i = static_cast<Eigen::Index>(k0) + q;
             for (Eigen::Index j = 0; j <= i; ++j) {
                 a_rows_.push_back(rows(j, q));
                 b_rows_.push_back(rows(j, fi + q));
             }
         }
-        return added;
     }
 
 private:
@@ -431,30 +447,32 @@ private:
 
     const SparseMatrix& ke_;
     const SparseMatrix& kg_;
+    bool ke_mirrored_;  // K_E·q of the modified Gram–Schmidt row by row
     std::size_t n_;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
-    double* v_ = nullptr;  // capacity_ vectors, the first size_ of them the basis
+    std::size_t pending_ = 0;  // vectors added by the last extend, waiting for complete
+    double* v_ = nullptr;      // capacity_ vectors, the first size_ of them the basis
     std::vector<double> b_rows_;
     std::vector<double> a_rows_;
     ProductScratch scratch_;
 };
 
 // The normalised Ritz pairs of a projected problem on the first `size` basis vectors; with
-// `residuals` also the residual estimate of each (one block solve for all of them).
-std::expected<std::vector<RitzPair>, FemError> block_ritz_pairs(const SparseMatrix& ke,
-                                                                const SparseMatrix& kg,
-                                                                const BlockBasis& basis, std::size_t size,
-                                                                const ProjectedRitz& projected,
-                                                                const Factorization& op, bool residuals,
-                                                                Factorization::BlockSolution& solution) {
+// `residuals` also the residual estimate of each (one block solve for all of them). work holds
+// their products with K_E and B (kept memory that the caller no longer needs).
+std::expected<std::vector<RitzPair>, FemError> block_ritz_pairs(
+    const SparseMatrix& ke, const SparseMatrix& kg, const BlockBasis& basis, std::size_t size,
+    const ProjectedRitz& projected, const Factorization& op, bool residuals,
+    Factorization::BlockSolution& solution, HugeVector& work) {
     const std::size_t count = projected.theta.size();
     std::vector<RitzPair> out;
     if (count == 0) return out;
     const std::size_t n = ke.nrows();
     Eigen::MatrixXd xs(static_cast<Eigen::Index>(n), static_cast<Eigen::Index>(count));
     multiply_dense(false, n, count, size, basis.v_block().data(), projected.y.data(), 0.0, xs.data());
-    std::vector<double> kxs(n * count), bxs(n * count);
+    work.resize(2 * n * count);
+    const std::span<double> kxs = std::span(work).first(n * count), bxs = std::span(work).subspan(n * count);
     for (std::size_t c = 0; c < count; ++c) {
         const std::span<double> x(xs.col(static_cast<Eigen::Index>(c)).data(), n);
         auto kx = sp::multiply(ke, x);
@@ -523,6 +541,7 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
         }
         auto added = basis.extend(p, products, solution.kx, false);
         if (!added) return std::unexpected(added.error());
+        basis.complete(products);
         block = std::move(*added);
     }
     const std::size_t r_min = std::min(10 * p, n);
@@ -538,7 +557,7 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
     auto final_pairs =
         [&](std::size_t size,
             const ProjectedRitz& projected) -> std::expected<std::vector<EigenPair>, FemError> {
-        auto pairs = block_ritz_pairs(ke, kg, basis, size, projected, op, false, solution);
+        auto pairs = block_ritz_pairs(ke, kg, basis, size, projected, op, false, solution, products);
         if (!pairs) return std::unexpected(pairs.error());
         return as_pairs(std::move(*pairs));
     };
@@ -558,6 +577,7 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
     };
 
     while (true) {
+        QV_ASSERT(!basis.pending(), "the rows of every basis vector");
         const std::size_t k = basis.size();
         auto projected = project(basis, k, m);
         if (!projected) return std::unexpected(projected.error());
@@ -593,7 +613,8 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
         bool converged = false;
         std::vector<RitzPair> pairs;
         if (estimated) {
-            auto formed = block_ritz_pairs(ke, kg, basis, k, *projected, op, true, solution);
+            // The products of the last block have served its solve.
+            auto formed = block_ritz_pairs(ke, kg, basis, k, *projected, op, true, solution, products);
             if (!formed) return std::unexpected(formed.error());
             pairs = std::move(*formed);
             converged = std::all_of(pairs.begin(), pairs.end(), [](const RitzPair& r) {
@@ -621,6 +642,7 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
             next = std::move(*added);
         }
         if (next.empty()) return final_pairs(k, *projected);
+        basis.complete(next_products);
         block = std::move(next);
         std::swap(products, next_products);
         previous_count = count;
@@ -630,6 +652,7 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
 }  // namespace
 
 bool same_bits(const SparseMatrix& a, const SparseMatrix& b) {
+    if (&a == &b) return true;
     if (a.nrows() != b.nrows() || a.ncols() != b.ncols()) return false;
     const auto starts_a = a.col_starts(), starts_b = b.col_starts();
     const auto rows_a = a.row_indices(), rows_b = b.row_indices();
@@ -640,6 +663,58 @@ bool same_bits(const SparseMatrix& a, const SparseMatrix& b) {
            std::equal(values_a.begin(), values_a.end(), values_b.begin(), [](double x, double y) {
                return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
            });
+}
+
+bool mirrored_bit_for_bit(const SparseMatrix& a) {
+    if (a.lower_triangle() || a.nrows() != a.ncols()) return false;
+    const std::size_t n = a.ncols();
+    const auto starts = a.col_starts();
+    const auto rows = a.row_indices();
+    const auto values = a.values();
+    // The mirrors asked of one column come in ascending row order (the outer loop's column), so
+    // each column keeps a cursor that only moves on; every entry is met once when all match.
+    std::vector<std::size_t> cursor(starts.begin(), starts.end() - 1);
+    for (std::size_t j = 0; j < n; ++j) {
+        for (std::size_t p = starts[j]; p < starts[j + 1]; ++p) {
+            std::size_t& q = cursor[rows[p]];
+            if (q == starts[rows[p] + 1] || rows[q] != j ||
+                std::bit_cast<std::uint64_t>(values[q]) != std::bit_cast<std::uint64_t>(values[p]))
+                return false;
+            ++q;
+        }
+    }
+    return true;
+}
+
+void multiply_mirrored_into(const SparseMatrix& a, std::span<const double> x, std::span<double> y) {
+    QV_ASSERT(x.size() == a.ncols() && y.size() == a.nrows(), "a product of matching lengths");
+    const std::size_t* __restrict starts = a.col_starts().data();
+    const std::size_t* __restrict rows = a.row_indices().data();
+    const double* __restrict values = a.values().data();
+    const double* __restrict xp = x.data();
+    double* __restrict yp = y.data();
+    const std::size_t n = a.ncols();
+    // Row i is column i: y_i from zero, its terms in ascending column order as multiply adds them.
+    // Two rows at a time, so that their sums proceed side by side.
+    std::size_t i = 0;
+    for (; i + 2 <= n; i += 2) {
+        double s0 = 0.0, s1 = 0.0;
+        std::size_t p0 = starts[i], p1 = starts[i + 1];
+        const std::size_t e0 = p1, e1 = starts[i + 2];
+        for (; p0 < e0 && p1 < e1; ++p0, ++p1) {
+            s0 += values[p0] * xp[rows[p0]];
+            s1 += values[p1] * xp[rows[p1]];
+        }
+        for (; p0 < e0; ++p0) s0 += values[p0] * xp[rows[p0]];
+        for (; p1 < e1; ++p1) s1 += values[p1] * xp[rows[p1]];
+        yp[i] = s0;
+        yp[i + 1] = s1;
+    }
+    for (; i < n; ++i) {
+        double s = 0.0;
+        for (std::size_t p = starts[i]; p < starts[i + 1]; ++p) s += values[p] * xp[rows[p]];
+        yp[i] = s;
+    }
 }
 
 std::vector<double> random_vector(std::uint64_t& state, std::size_t n) {

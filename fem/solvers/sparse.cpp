@@ -17,12 +17,6 @@ namespace sp = assembly::sparse;
 
 using Failure = std::unexpected<SolverError>;
 
-double euclidean_norm(std::span<const double> v) {
-    double sum = 0.0;
-    for (double x : v) sum += x * x;
-    return std::sqrt(sum);
-}
-
 // The first stored entry, in column order, that is not finite; amax collects max |a(i, j)|.
 std::optional<SolverError> check_finite(const SparseMatrix& k, double& amax) {
     amax = 0.0;
@@ -343,15 +337,20 @@ std::optional<SolverError> SparseCholeskyFactorization::check(std::span<const do
                                                               std::span<const double> x,
                                                               std::span<const double> kx) const {
     const std::size_t n = dimension();
+    // The three sums of squares in one sweep, each summed in ascending order: the norms of the
+    // plain loops bit for bit, with three independent chains of additions instead of one.
+    double rr = 0.0, bb = 0.0, xx = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
         if (!std::isfinite(x[i])) return SolverError::NonFiniteSolution{i};
+        const double r = kx[i] - b[i];
+        rr += r * r;
+        bb += b[i] * b[i];
+        xx += x[i] * x[i];
     }
 
     const double inf = std::numeric_limits<double>::infinity();
-    std::vector<double> r(kx.begin(), kx.end());
-    for (std::size_t i = 0; i < n; ++i) r[i] -= b[i];
-    const double r_norm = euclidean_norm(r);
-    const double scale = euclidean_norm(b) + norm_ * euclidean_norm(x);
+    const double r_norm = std::sqrt(rr);
+    const double scale = std::sqrt(bb) + norm_ * std::sqrt(xx);
     if (!std::isfinite(r_norm) || !std::isfinite(scale)) {
         return SolverError::ResidualTooLarge{inf, residual_tolerance_};
     }

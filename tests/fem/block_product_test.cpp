@@ -14,23 +14,7 @@ namespace {
 
 namespace sp = assembly::sparse;
 using test_matrices::lower_of;
-
-// A symmetric matrix with an irregular pattern, a few empty off-diagonal columns and entries of
-// mixed magnitude, so that any change in the order of a sum shows in the last bits.
-SparseMatrix symmetric(std::size_t n) {
-    std::vector<Triplet> t;
-    for (std::size_t i = 0; i < n; ++i) {
-        t.push_back({i, i, 10.0 + std::sin(static_cast<double>(i))});
-        for (const std::size_t d : {std::size_t{1}, std::size_t{3}, std::size_t{7}}) {
-            if (i + d >= n || (i * d) % 5 == 0) continue;
-            const double v =
-                std::cos(0.7 * static_cast<double>(i * d)) * std::pow(10.0, static_cast<double>(i % 4));
-            t.push_back({i, i + d, v});
-            t.push_back({i + d, i, v});
-        }
-    }
-    return *sp::from_triplets(n, n, t);
-}
+using test_matrices::symmetric;
 
 // Narrow and wide blocks and both storages: each column of sign·A·X is the single product of that
 // column, bit for bit, and the kept copies serve blocks of any width after one another.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "fem/sparse_fixtures.hpp"
@@ -83,6 +85,46 @@ double energy(const SparseMatrix& k, const std::vector<double>& x) {
     double s = 0.0;
     for (std::size_t i = 0; i < x.size(); ++i) s += x[i] * kx[i];
     return s;
+}
+
+// The product through the rows of a matrix whose entries mirror bit for bit is the column
+// product bit for bit; a matrix that does not mirror (a last-bit difference, an entry without its
+// mirror, one stored triangle) is told apart.
+TEST(BucklingEigenTest, MirroredRowsGiveTheSparseProductBitForBit) {
+    const SparseMatrix full = test_matrices::symmetric(61);
+    const auto with = [&](std::size_t row, std::size_t column, double value) {
+        std::vector<Triplet> t;
+        for (std::size_t j = 0; j < full.ncols(); ++j)
+            for (std::size_t p = 0; p < full.column_rows(j).size(); ++p)
+                t.push_back({full.column_rows(j)[p], j, full.column_values(j)[p]});
+        t.push_back({row, column, value});
+        return *assembly::sparse::from_triplets(full.nrows(), full.ncols(), t);
+    };
+    const double off = assembly::sparse::get(full, 2, 1);
+    const struct {
+        const char* name;
+        SparseMatrix a;
+        bool mirrored;
+    } cases[] = {
+        {"symmetric", full, true},
+        {"one value a bit off", with(2, 1, std::nextafter(off, 2.0 * off) - off), false},
+        {"an entry without its mirror", with(0, 40, 1.0), false},
+        {"lower triangle", test_matrices::lower_of(full), false},
+    };
+    std::vector<double> x(full.ncols());
+    for (std::size_t i = 0; i < x.size(); ++i)
+        x[i] = std::sin(1.3 * static_cast<double>(i)) * std::exp(static_cast<double>(i % 9) - 4.0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(be::mirrored_bit_for_bit(c.a), c.mirrored);
+        if (!c.mirrored) continue;
+        std::vector<double> y(x.size(), std::nan(""));
+        be::multiply_mirrored_into(c.a, x, y);
+        const auto expected = assembly::sparse::multiply(c.a, x);
+        ASSERT_TRUE(expected);
+        for (std::size_t i = 0; i < y.size(); ++i)
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(y[i]), std::bit_cast<std::uint64_t>((*expected)[i])) << i;
+    }
 }
 
 TEST(BucklingEigenTest, RandomVectorIsTheSeededXorshiftSequence) {
