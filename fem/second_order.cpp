@@ -187,7 +187,9 @@ public:
             }
             upper_starts[j + 1] = upper_rows.size();
         }
-        auto analysis = CholeskyFactor::analyse_pattern(n, upper_starts, upper_rows, solver.kernel);
+        // Its work blocks stay on the heap, where the passes' factors and solutions take them again.
+        auto analysis =
+            CholeskyFactor::analyse_pattern(n, upper_starts, upper_rows, solver.kernel, AnalysisBlocks::Heap);
         if (!analysis) return nullptr;
 
         auto out = std::unique_ptr<OrderedTangent>(new OrderedTangent);
