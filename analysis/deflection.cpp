@@ -10,14 +10,23 @@ DeflectionCurves interpolate_deflection(const std::array<double, 6>& e, double l
     const double l = length;
     DeflectionCurves curves;
     curves.u = PiecewisePolynomial::single_segment({ui, (uj - ui) / l}, l);
-    if (axial_only)
-        curves.v = PiecewisePolynomial::single_segment({vi, (vj - vi) / l}, l);
-    else
-        curves.v = PiecewisePolynomial::single_segment(
-            {vi, ti, (-3.0 * vi - 2.0 * ti * l + 3.0 * vj - tj * l) / (l * l),
-             (2.0 * vi + ti * l - 2.0 * vj + tj * l) / (l * l * l)},
-            l);
+    interpolate_transverse_deflection_into(e, length, axial_only, curves.v);
     return curves;
+}
+
+void interpolate_transverse_deflection_into(const std::array<double, 6>& e, double length, bool axial_only,
+                                            PiecewisePolynomial& v) {
+    const auto [ui, vi, ti, uj, vj, tj] = e;
+    const double l = length;
+    v.segments.resize(1);
+    PolynomialSegment& s = v.segments.front();
+    if (axial_only)
+        s.coefficients = {vi, (vj - vi) / l};
+    else
+        s.coefficients = {vi, ti, (-3.0 * vi - 2.0 * ti * l + 3.0 * vj - tj * l) / (l * l),
+                          (2.0 * vi + ti * l - 2.0 * vj + tj * l) / (l * l * l)};
+    s.start = 0.0;
+    s.end = l;
 }
 
 PiecewisePolynomial join_part_curves(std::span<const PiecewisePolynomial> parts, double length) {
@@ -26,24 +35,32 @@ PiecewisePolynomial join_part_curves(std::span<const PiecewisePolynomial> parts,
     std::size_t count = 0;
     for (const PiecewisePolynomial& p : parts) count += p.segments.size();
     joined.segments.reserve(count);
-    const double n = static_cast<double>(parts.size());
-    for (std::size_t k = 0; k < parts.size(); ++k) {
-        const double a = static_cast<double>(k) * length / n;
-        const double b = k + 1 == parts.size() ? length : static_cast<double>(k + 1) * length / n;
-        const auto& segments = parts[k].segments;
-        for (std::size_t i = 0; i < segments.size(); ++i) {
-            PolynomialSegment s = segments[i];
-            s.start = i == 0 ? a : segments[i].start + a;
-            if (i + 1 == segments.size()) {
-                s.end = b;
-            } else {
-                const double shifted = segments[i].end + a;
-                s.end = std::isnan(shifted) ? b : std::min(shifted, b);
-            }
-            joined.segments.push_back(std::move(s));
-        }
-    }
+    for (std::size_t k = 0; k < parts.size(); ++k)
+        append_part_curve(joined, parts[k], k, parts.size(), length);
     return joined;
+}
+
+void append_part_curve(PiecewisePolynomial& joined, const PiecewisePolynomial& part, std::size_t k,
+                       std::size_t n, double length) {
+    const auto& segments = part.segments;
+    if (n == 1) {
+        joined.segments.insert(joined.segments.end(), segments.begin(), segments.end());
+        return;
+    }
+    const double count = static_cast<double>(n);
+    const double a = static_cast<double>(k) * length / count;
+    const double b = k + 1 == n ? length : static_cast<double>(k + 1) * length / count;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        PolynomialSegment s = segments[i];
+        s.start = i == 0 ? a : segments[i].start + a;
+        if (i + 1 == segments.size()) {
+            s.end = b;
+        } else {
+            const double shifted = segments[i].end + a;
+            s.end = std::isnan(shifted) ? b : std::min(shifted, b);
+        }
+        joined.segments.push_back(std::move(s));
+    }
 }
 
 }  // namespace qv::analysis
