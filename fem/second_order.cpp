@@ -236,14 +236,9 @@ public:
     // solver gives it for the ordered matrix (its indices are positions in the order of elimination).
     std::expected<void, SolverError> factorize(const SparseCholeskySolver& solver, const SparseMatrix& k_ff) {
         QV_ASSERT(k_ff.nnz() >= source_.size(), "K_ff of the analysed pattern");
-        auto arrays = assembly::sparse::release(std::move(ordered_));
+        const std::span<double> ordered = assembly::sparse::rewritable_values(ordered_);
         const std::span<const double> values = k_ff.values();
-        for (std::size_t p = 0; p < source_.size(); ++p) arrays.values[p] = values[source_[p]];
-        auto refilled = assembly::sparse::from_lower_triangle(
-            arrays.ncols, std::move(arrays.col_starts), std::move(arrays.rows), std::move(arrays.values));
-        if (!refilled)
-            return std::unexpected(SolverError::Backend{"out of memory for the numeric factorization"});
-        ordered_ = std::move(*refilled);
+        for (std::size_t p = 0; p < source_.size(); ++p) ordered[p] = values[source_[p]];
         auto made = analysis_ ? solver.factorize_in_order_referencing(ordered_, std::move(*analysis_))
                               : solver.refactorize_referencing(ordered_, std::move(factor_));
         analysis_.reset();

@@ -157,15 +157,14 @@ std::vector<const MemberLoadIntegral*> PassCache::element_integrals() const {
 
 std::expected<BlockPartition, FemError> PassCache::stiffness(std::span<const ElementData> elements,
                                                              BlockPartition previous) const {
-    SparseMatrix* sources[4] = {&previous.k_ff, &previous.k_fc, &previous.k_cf, &previous.k_cc};
-    assembly::sparse::CompressedArrays arrays[4];
+    SparseMatrix* blocks[4] = {&previous.k_ff, &previous.k_fc, &previous.k_cf, &previous.k_cc};
+    double* values[4];
     for (std::size_t b = 0; b < 4; ++b) {
-        arrays[b] = assembly::sparse::release(std::move(*sources[b]));
-        QV_ASSERT(arrays[b].values.size() == nnz_[b], "blocks with the first pass's pattern");
-        std::fill(arrays[b].values.begin(), arrays[b].values.end(), -0.0);
+        const std::span<double> v = assembly::sparse::rewritable_values(*blocks[b]);
+        QV_ASSERT(v.size() == nnz_[b], "blocks with the first pass's pattern");
+        std::fill(v.begin(), v.end(), -0.0);
+        values[b] = v.data();
     }
-    double* values[4] = {arrays[0].values.data(), arrays[1].values.data(), arrays[2].values.data(),
-                         arrays[3].values.data()};
     const auto add = [&](std::uint32_t slot, double v) {
         values[slot >> kBlockShift][slot & kOffsetMask] += v;
     };
@@ -187,17 +186,7 @@ std::expected<BlockPartition, FemError> PassCache::stiffness(std::span<const Ele
         }
     }
     for (const SpringRecord& s : springs_) add(*slot++, s.stiffness);
-
-    BlockPartition out;
-    SparseMatrix* targets[4] = {&out.k_ff, &out.k_fc, &out.k_cf, &out.k_cc};
-    for (std::size_t b = 0; b < 4; ++b) {
-        auto m = assembly::sparse::from_compressed(arrays[b].nrows, arrays[b].ncols,
-                                                   std::move(arrays[b].col_starts), std::move(arrays[b].rows),
-                                                   std::move(arrays[b].values));
-        if (!m) return std::unexpected(m.error());
-        *targets[b] = std::move(*m);
-    }
-    return out;
+    return previous;
 }
 
 std::expected<std::vector<double>, FemError> PassCache::load_vector(
