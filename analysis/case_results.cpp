@@ -171,12 +171,25 @@ LocalCurves deflection_curves(const MemberDiagrams& diagrams, const DeflectionSt
                               double thermal_strain, double thermal_curvature, const std::array<double, 6>& e,
                               PiecewisePolynomial& rotation) {
     LocalCurves curves;
-    scaled_shifted_integral(diagrams.axial, 1.0 / k.ea, thermal_strain, e[0], curves.u);
-    transverse_curve(diagrams, k, thermal_curvature, e, rotation, curves.v);
+    integrate_deflection_into(diagrams, k, thermal_strain, thermal_curvature, e, rotation, curves);
     return curves;
 }
 
 }  // namespace
+
+void integrate_deflection_into(const MemberDiagrams& diagrams, const DeflectionStiffness& k,
+                               double thermal_strain, double thermal_curvature,
+                               const std::array<double, 6>& e, PiecewisePolynomial& rotation,
+                               LocalCurves& curves) {
+    scaled_shifted_integral(diagrams.axial, 1.0 / k.ea, thermal_strain, e[0], curves.u);
+    transverse_curve(diagrams, k, thermal_curvature, e, rotation, curves.v);
+}
+
+void integrate_transverse_deflection_into(const MemberDiagrams& diagrams, const DeflectionStiffness& k,
+                                          double thermal_curvature, const std::array<double, 6>& e,
+                                          PiecewisePolynomial& rotation, PiecewisePolynomial& v) {
+    transverse_curve(diagrams, k, thermal_curvature, e, rotation, v);
+}
 
 LocalCurves integrate_deflection(const MemberDiagrams& diagrams, const DeflectionStiffness& k,
                                  double thermal_strain, double thermal_curvature,

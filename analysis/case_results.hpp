@@ -55,6 +55,16 @@ PiecewisePolynomial integrate_transverse_deflection(const MemberDiagrams& diagra
                                                     const DeflectionStiffness& stiffness,
                                                     double thermal_curvature,
                                                     const std::array<double, 6>& end_displacements);
+// The same two into curves and v, with the rotation θ(x) built in `rotation`: the memory of
+// each serves again, as when the curves of many members are built one after another.
+void integrate_deflection_into(const MemberDiagrams& diagrams, const DeflectionStiffness& stiffness,
+                               double thermal_strain, double thermal_curvature,
+                               const std::array<double, 6>& end_displacements, PiecewisePolynomial& rotation,
+                               LocalCurves& curves);
+void integrate_transverse_deflection_into(const MemberDiagrams& diagrams,
+                                          const DeflectionStiffness& stiffness, double thermal_curvature,
+                                          const std::array<double, 6>& end_displacements,
+                                          PiecewisePolynomial& rotation, PiecewisePolynomial& v);
 
 // The whole record of one target: member results first (their failure is the only one), then
 // displacements and reactions, the warnings, the model's revision and the check.

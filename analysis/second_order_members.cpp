@@ -18,10 +18,14 @@
 namespace qv::second_order_members {
 namespace {
 
+// What one part gives to its member's joined curves, with the work curves it is built from;
+// every curve keeps its memory for the next part computed into the same record.
 struct PartResults {
-    PiecewisePolynomial n, v_shear, m, u, v;
+    analysis::MemberDiagrams diagrams;  // N, V, M
+    analysis::LocalCurves curves;       // u, v
     std::array<double, 6> end_actions{};
     std::array<double, 6> end_displacements{};
+    PiecewisePolynomial rotation, first_v, bow, offset, moment;  // work curves
 };
 
 // The load integrals of the parts: the parts of one member mostly share their length and loads,
@@ -50,18 +54,22 @@ private:
     std::vector<Entry> entries_;
 };
 
-PartResults part_results(const PartElement& e, const ElementEndForces& record,
-                         const MemberLoadIntegral& loads) {
+// The part's results into out. Every step is the value arithmetic of the plain operations,
+// written into kept memory.
+void part_results(const PartElement& e, const ElementEndForces& record, const MemberLoadIntegral& loads,
+                  PartResults& out) {
     const double l = e.length;
     const auto& f = record.end_forces;
     const auto& d = record.end_displacements;
     const std::array<double, 6> w0 = e.truss ? std::array<double, 6>{} : e.initial;
 
     const double chord = (d[4] - d[1]) + (w0[4] - w0[1]);
-    analysis::MemberDiagrams diagrams;
-    diagrams.axial = loads.axial.scaled(-1.0).add_linear(-f[0], 0.0);
-    diagrams.moment = loads.moment.add_linear(-f[2], f[1] + e.axial_force * chord / l);
-    diagrams.shear = diagrams.moment.derivative();
+    analysis::MemberDiagrams& diagrams = out.diagrams;
+    diagrams.axial = loads.axial;
+    diagrams.axial = std::move(diagrams.axial).scaled(-1.0).add_linear(-f[0], 0.0);
+    diagrams.moment = loads.moment;
+    diagrams.moment = std::move(diagrams.moment).add_linear(-f[2], f[1] + e.axial_force * chord / l);
+    diagrams.moment.derivative_into(diagrams.shear);
     diagrams.length = l;
 
     analysis::DeflectionStiffness stiffness;
@@ -72,28 +80,20 @@ PartResults part_results(const PartElement& e, const ElementEndForces& record,
     }
     stiffness.axial_only = e.truss;
     const std::array<double, 6> ends{d[0], d[1], d[2], d[3], d[4], d[5]};
-    const PiecewisePolynomial first_v =
-        analysis::integrate_transverse_deflection(diagrams, stiffness, loads.thermal_curvature, ends);
+    analysis::integrate_transverse_deflection_into(diagrams, stiffness, loads.thermal_curvature, ends,
+                                                   out.rotation, out.first_v);
 
     // Deflection from the part's chord, bow included: zero at the start of the part.
-    const PiecewisePolynomial w = analysis::interpolate_deflection(w0, l, e.truss).v;
-    const PiecewisePolynomial offset = first_v.add_scaled(w, 1.0).add_linear(-(d[1] + w0[1]), -chord / l);
-    diagrams.moment = diagrams.moment.add_scaled(offset, e.axial_force);
-    diagrams.shear = diagrams.moment.derivative();
-    auto final_curves = analysis::integrate_deflection(diagrams, stiffness, loads.thermal_strain,
-                                                       loads.thermal_curvature, ends);
-
-    PartResults out{std::move(diagrams.axial),
-                    std::move(diagrams.shear),
-                    std::move(diagrams.moment),
-                    std::move(final_curves.u),
-                    std::move(final_curves.v),
-                    {},
-                    ends};
-    for (std::size_t i = 0; i < 6; ++i) {
-        out.end_actions[i] = f[i];
-    }
-    return out;
+    analysis::interpolate_transverse_deflection_into(w0, l, e.truss, out.bow);
+    out.first_v.add_scaled_into(out.bow, 1.0, out.offset);
+    out.offset = std::move(out.offset).add_linear(-(d[1] + w0[1]), -chord / l);
+    diagrams.moment.add_scaled_into(out.offset, e.axial_force, out.moment);
+    std::swap(diagrams.moment, out.moment);
+    diagrams.moment.derivative_into(diagrams.shear);
+    analysis::integrate_deflection_into(diagrams, stiffness, loads.thermal_strain, loads.thermal_curvature,
+                                        ends, out.rotation, out.curves);
+    out.end_actions = {f[0], f[1], f[2], f[3], f[4], f[5]};
+    out.end_displacements = ends;
 }
 
 }  // namespace
@@ -108,12 +108,16 @@ std::expected<analysis::MemberResults, FemError> member_results(const Model& use
     }
     const GroupedElementLoads grouped = element_loads::group_by_member(solution.element_loads);
 
-    // The parts' results in element order, found by member (the last element of a member wins).
-    std::vector<PartResults> results;
-    results.reserve(elements.size());
+    // Every element's record and loads, in element order (the first without a record fails);
+    // each part id to its element (the last element of a member wins).
+    struct Part {
+        const ElementEndForces* record;
+        std::span<const LoadPiece> pieces;
+    };
+    std::vector<Part> found_parts;
+    found_parts.reserve(elements.size());
     std::unordered_map<MemberId, std::size_t> by_part;
     by_part.reserve(elements.size());
-    PartIntegrals integrals;
     for (const PartElement& e : elements) {
         const auto record = records.find(e.member);
         if (record == records.end()) {
@@ -122,54 +126,58 @@ std::expected<analysis::MemberResults, FemError> member_results(const Model& use
         const auto loads = grouped.find(e.member);
         const std::span<const LoadPiece> pieces =
             loads == grouped.end() ? std::span<const LoadPiece>{} : std::span<const LoadPiece>(loads->second);
-        results.push_back(part_results(e, *record->second, integrals.of(pieces, e.length)));
-        by_part.insert_or_assign(e.member, results.size() - 1);
-    }
-    // A part in one member's list only gives its curves to that member's join.
-    std::vector<std::uint32_t> uses(results.size(), 0);
-    for (const auto& [member, list] : parts) {
-        for (const MemberId p : list) {
-            if (const auto it = by_part.find(p); it != by_part.end()) {
-                ++uses[it->second];
-            }
-        }
+        found_parts.push_back({record->second, pieces});
+        by_part.insert_or_assign(e.member, found_parts.size() - 1);
     }
 
+    // Each member's parts are computed when it is joined, into records whose memory serves the
+    // next member; a part is a pure function of its element, so one in two members' lists gives
+    // both the same curves.
     analysis::MemberResults out;
-    std::vector<PiecewisePolynomial> curves;  // the parts' curves of one join, memory kept for the next
+    PartIntegrals integrals;
+    std::vector<PartResults> chain;
+    std::vector<std::size_t> chain_elements;
     for (const auto& [member, list] : parts) {
         const FemError missing = FemError::NotFound{EntityRef::of(member)};
-        std::vector<PartResults*> chain;
-        chain.reserve(list.size());
-        bool shared = false;
+        chain_elements.clear();
         for (const MemberId p : list) {
             const auto it = by_part.find(p);
             if (it == by_part.end()) {
                 return std::unexpected(missing);
             }
-            chain.push_back(&results[it->second]);
-            shared = shared || uses[it->second] > 1;
+            chain_elements.push_back(it->second);
         }
         const auto points = user.member_end_points(member);
         const auto found = user.member_by_id(member);
-        if (!points || !found || chain.empty()) {
+        if (!points || !found || chain_elements.empty()) {
             return std::unexpected(missing);
         }
         const double dx = points->end.x - points->start.x;
         const double dy = points->end.y - points->start.y;
         const double length = std::hypot(dx, dy);
 
-        const auto join = [&](PiecewisePolynomial PartResults::*curve) {
-            curves.clear();
-            for (PartResults* p : chain) {
-                curves.push_back(shared ? p->*curve : std::move(p->*curve));
-            }
-            return analysis::join_part_curves(curves, length);
+        const std::size_t n = chain_elements.size();
+        if (chain.size() < n) chain.resize(n);
+        for (std::size_t k = 0; k < n; ++k) {
+            const PartElement& e = elements[chain_elements[k]];
+            const Part& part = found_parts[chain_elements[k]];
+            part_results(e, *part.record, integrals.of(part.pieces, e.length), chain[k]);
+        }
+        const auto join = [&](auto curve_of) {
+            PiecewisePolynomial joined;
+            std::size_t count = 0;
+            for (std::size_t k = 0; k < n; ++k) count += curve_of(chain[k]).segments.size();
+            joined.segments.reserve(count);
+            for (std::size_t k = 0; k < n; ++k)
+                analysis::append_part_curve(joined, curve_of(chain[k]), k, n, length);
+            return joined;
         };
-        analysis::MemberDiagrams diagrams{join(&PartResults::n), join(&PartResults::v_shear),
-                                          join(&PartResults::m), length};
-        const auto& first = *chain.front();
-        const auto& last = *chain.back();
+        analysis::MemberDiagrams diagrams{join([](PartResults & p) -> auto& { return p.diagrams.axial; }),
+                                          join([](PartResults & p) -> auto& { return p.diagrams.shear; }),
+                                          join([](PartResults & p) -> auto& { return p.diagrams.moment; }),
+                                          length};
+        const PartResults& first = chain.front();
+        const PartResults& last = chain[n - 1];
         analysis::MemberEndForces forces;
         forces.start_fx = first.end_actions[0];
         forces.start_fy = first.end_actions[1];
@@ -185,8 +193,8 @@ std::expected<analysis::MemberResults, FemError> member_results(const Model& use
         forces.m_end = diagrams.moment.end_value();
 
         analysis::MemberDeflection deflection;
-        deflection.u = join(&PartResults::u);
-        deflection.v = join(&PartResults::v);
+        deflection.u = join([](PartResults & p) -> auto& { return p.curves.u; });
+        deflection.v = join([](PartResults & p) -> auto& { return p.curves.v; });
         deflection.start = points->start;
         deflection.length = length;
         deflection.direction = Vec2{dx / length, dy / length};

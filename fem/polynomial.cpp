@@ -2,6 +2,8 @@
 
 #include "fem/polynomial/roots.hpp"
 
+#include "core/assert.hpp"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -104,20 +106,29 @@ double PiecewisePolynomial::end_value() const {
 
 PiecewisePolynomial PiecewisePolynomial::derivative() const {
     PiecewisePolynomial out;
-    out.segments.reserve(segments.size());
-    for (const PolynomialSegment& s : segments) {
-        Coefficients d;
+    derivative_into(out);
+    return out;
+}
+
+void PiecewisePolynomial::derivative_into(PiecewisePolynomial& out) const {
+    QV_ASSERT(&out != this, "a derivative into another polynomial");
+    out.segments.resize(segments.size());
+    for (std::size_t k = 0; k < segments.size(); ++k) {
+        const PolynomialSegment& s = segments[k];
+        PolynomialSegment& o = out.segments[k];
+        Coefficients& d = o.coefficients;
         if (s.coefficients.size() < 2) {
-            d = {0.0};
+            d.resize(1);
+            d[0] = 0.0;
         } else {
             d.resize(s.coefficients.size() - 1);
             for (std::size_t i = 0; i < d.size(); ++i) {
                 d[i] = static_cast<double>(i + 1) * s.coefficients[i + 1];
             }
         }
-        out.segments.push_back({std::move(d), s.start, s.end});
+        o.start = s.start;
+        o.end = s.end;
     }
-    return out;
 }
 
 PiecewisePolynomial PiecewisePolynomial::integral(double initial) const {
@@ -184,6 +195,14 @@ std::vector<double> PiecewisePolynomial::expanded_at(double probe, double x0) co
 }
 
 PiecewisePolynomial PiecewisePolynomial::add_scaled(const PiecewisePolynomial& other, double factor) const {
+    PiecewisePolynomial out;
+    add_scaled_into(other, factor, out);
+    return out;
+}
+
+void PiecewisePolynomial::add_scaled_into(const PiecewisePolynomial& other, double factor,
+                                          PiecewisePolynomial& out) const {
+    QV_ASSERT(&out != this && &out != &other, "a sum into another polynomial");
     // The breakpoints of both, sorted stably in total order and without repeats; the few of the
     // usual operands on the stack, sorted by insertion (stable, as stable_sort).
     constexpr std::size_t few = 32;
@@ -212,7 +231,7 @@ PiecewisePolynomial PiecewisePolynomial::add_scaled(const PiecewisePolynomial& o
         if (unique == 0 || !(x == breaks[unique - 1])) breaks[unique++] = x;
     }
 
-    PiecewisePolynomial out;
+    out.segments.clear();
     if (unique > 1) out.segments.reserve(unique - 1);
     Coefficients p, q;
     for (std::size_t i = 0; i + 1 < unique; ++i) {
@@ -231,7 +250,6 @@ PiecewisePolynomial PiecewisePolynomial::add_scaled(const PiecewisePolynomial& o
         }
         out.segments.push_back({std::move(r), x0, x1});
     }
-    return out;
 }
 
 std::vector<PolynomialPoint> PiecewisePolynomial::sample_points(std::size_t n) const {

@@ -151,6 +151,8 @@ struct PiecewisePolynomial {
 
     // Per-segment derivative; a segment with fewer than two coefficients becomes [0].
     PiecewisePolynomial derivative() const;
+    // derivative() written into out, whose memory serves again. Precondition: out is not *this.
+    void derivative_into(PiecewisePolynomial& out) const;
     // Antiderivative continuous across segments, equal to `initial` at the first start.
     PiecewisePolynomial integral(double initial) const;
     // Integral from the first start to the last end; NaN without segments.
@@ -165,6 +167,9 @@ struct PiecewisePolynomial {
     // self + factor*other over the merged breakpoints of both; where neither has a segment the
     // result is the zero polynomial.
     PiecewisePolynomial add_scaled(const PiecewisePolynomial& other, double factor) const;
+    // add_scaled written into out, whose memory serves again. Precondition: out is neither *this
+    // nor other.
+    void add_scaled_into(const PiecewisePolynomial& other, double factor, PiecewisePolynomial& out) const;
     // The coefficients of the first segment with start <= probe <= end, rewritten in powers of
     // (x - x0); empty when no segment contains the probe.
     std::vector<double> expanded_at(double probe, double x0) const;

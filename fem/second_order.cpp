@@ -96,13 +96,17 @@ std::expected<void, FemError> tangent_elements(std::vector<ElementData>& out,
     return {};
 }
 
-// The general path: pattern from the previous pass's blocks, loads from the model.
+// The general path: loads from the model; the blocks of the first pass built with the places of
+// their entries (when `places` is given), those of a later one refilled into the pattern of the
+// pass before.
 std::expected<TangentSystem, FemError> assemble(const Model& model, LoadCaseId load_case,
                                                 std::vector<ElementData> tangent, const DofMap& map,
                                                 const DofPartition& partition, const std::vector<double>& u_c,
-                                                BlockPartition previous) {
+                                                BlockPartition previous,
+                                                BlockPartition::EntryPlaces* places) {
     // The tangent elements connect the dofs the previous pass's did: its blocks' pattern serves.
-    auto blocks = BlockPartition::rebuild(tangent, map, partition, std::move(previous));
+    auto blocks = places != nullptr ? BlockPartition::build(tangent, map, partition, *places)
+                                    : BlockPartition::rebuild(tangent, map, partition, std::move(previous));
     if (!blocks) return std::unexpected(blocks.error());
     // The equivalent nodal loads take the tangent elements' axial forces on their bow offsets.
     auto loads = global::load_vector(model, load_case, tangent, map);
@@ -187,7 +191,9 @@ public:
             }
             upper_starts[j + 1] = upper_rows.size();
         }
-        auto analysis = CholeskyFactor::analyse_pattern(n, upper_starts, upper_rows, solver.kernel);
+        // Its work blocks stay on the heap, where the passes' factors and solutions take them again.
+        auto analysis =
+            CholeskyFactor::analyse_pattern(n, upper_starts, upper_rows, solver.kernel, AnalysisBlocks::Heap);
         if (!analysis) return nullptr;
 
         auto out = std::unique_ptr<OrderedTangent>(new OrderedTangent);
@@ -230,14 +236,9 @@ public:
     // solver gives it for the ordered matrix (its indices are positions in the order of elimination).
     std::expected<void, SolverError> factorize(const SparseCholeskySolver& solver, const SparseMatrix& k_ff) {
         QV_ASSERT(k_ff.nnz() >= source_.size(), "K_ff of the analysed pattern");
-        auto arrays = assembly::sparse::release(std::move(ordered_));
+        const std::span<double> ordered = assembly::sparse::rewritable_values(ordered_);
         const std::span<const double> values = k_ff.values();
-        for (std::size_t p = 0; p < source_.size(); ++p) arrays.values[p] = values[source_[p]];
-        auto refilled = assembly::sparse::from_lower_triangle(
-            arrays.ncols, std::move(arrays.col_starts), std::move(arrays.rows), std::move(arrays.values));
-        if (!refilled)
-            return std::unexpected(SolverError::Backend{"out of memory for the numeric factorization"});
-        ordered_ = std::move(*refilled);
+        for (std::size_t p = 0; p < source_.size(); ++p) ordered[p] = values[source_[p]];
         auto made = analysis_ ? solver.factorize_in_order_referencing(ordered_, std::move(*analysis_))
                               : solver.refactorize_referencing(ordered_, std::move(factor_));
         analysis_.reset();
@@ -309,13 +310,14 @@ std::expected<SecondOrderSolution, FemError> solve(const Model& model, LoadCaseI
         std::vector<ElementData> tangent = std::move(list);
         if (auto made = tangent_elements(tangent, axial_forces, k); !made)
             return std::unexpected(made.error());
-        auto system =
-            cache ? assemble_cached(*cache, std::move(tangent), partition, *u_c, std::move(spare))
-                  : assemble(model, load_case, std::move(tangent), map, partition, *u_c, std::move(spare));
+        BlockPartition::EntryPlaces places;  // of the first pass's entries, for the cache
+        auto system = cache ? assemble_cached(*cache, std::move(tangent), partition, *u_c, std::move(spare))
+                            : assemble(model, load_case, std::move(tangent), map, partition, *u_c,
+                                       std::move(spare), k == 0 ? &places : nullptr);
         if (!system) return std::unexpected(system.error());
         if (k == 0)
             cache = PassCache::from_first_pass(model, load_case, system->elements, map, partition,
-                                               system->blocks, system->element_loads);
+                                               system->blocks, system->element_loads, std::move(places));
 
         if (previous) {
             const auto rho = out_of_balance(*system, previous->u_free);

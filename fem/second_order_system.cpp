@@ -12,14 +12,13 @@
 #include "fem/assembly/load_groups.hpp"
 #include "fem/assembly/sparse.hpp"
 #include "fem/constraints/block_position.hpp"
-#include "fem/constraints/dof_lookup.hpp"
 #include "fem/elements/element_data.hpp"
 #include "fem/recovery.hpp"
 
 namespace qv::second_order {
 namespace {
 
-constexpr unsigned kBlockShift = 30;
+constexpr unsigned kBlockShift = BlockPartition::EntryPlaces::block_shift;
 constexpr std::uint32_t kOffsetMask = (std::uint32_t{1} << kBlockShift) - 1;
 
 using Position = BlockPosition;
@@ -40,71 +39,6 @@ std::vector<Position> positions_of(const DofPartition& p, std::size_t n) {
         }
     return out;
 }
-
-// The stored position of (row, column) in its block, or empty when the pattern lacks it.
-class SlotFinder {
-public:
-    explicit SlotFinder(const BlockPartition& blocks) {
-        const SparseMatrix* matrices[4] = {&blocks.k_ff, &blocks.k_fc, &blocks.k_cf, &blocks.k_cc};
-        for (std::size_t b = 0; b < 4; ++b) {
-            blocks_[b].starts = matrices[b]->col_starts().data();
-            blocks_[b].rows = matrices[b]->row_indices().data();
-            blocks_[b].ncols = matrices[b]->ncols();
-        }
-    }
-
-    std::optional<std::uint32_t> operator()(const Position& r, const Position& c) const {
-        const std::size_t b =
-            static_cast<std::size_t>(r.constrained) * 2 + static_cast<std::size_t>(c.constrained);
-        const Block& m = blocks_[b];
-        if (c.index >= m.ncols) return std::nullopt;
-        const std::size_t* first = m.rows + m.starts[c.index];
-        const std::size_t* last = m.rows + m.starts[c.index + 1];
-        const std::size_t* it = std::lower_bound(first, last, r.index);
-        if (it == last || *it != r.index) return std::nullopt;
-        const auto offset = static_cast<std::size_t>(it - m.rows);
-        if (offset > kOffsetMask) return std::nullopt;
-        return static_cast<std::uint32_t>((b << kBlockShift) | offset);
-    }
-
-    // The slots of an element's n × n entries, slots[a][b] for its dofs g (none skipped): the rows
-    // of each column found in one sweep over the column, both ascending. False where the pattern
-    // lacks an entry.
-    bool element(const std::array<std::size_t, 6>& g, std::size_t n, std::span<const Position> positions,
-                 std::uint32_t (&slots)[6][6]) const {
-        Position pos[6];
-        std::size_t order[6];
-        const std::size_t count = order_element_rows(g, n, positions.data(), pos, order);
-        for (std::size_t b = 0; b < n; ++b) {
-            if (g[b] == none) continue;
-            const Position& c = pos[b];
-            std::size_t k = 0;
-            for (std::size_t kind = 0; kind < 2; ++kind) {
-                const std::size_t block = kind * 2 + static_cast<std::size_t>(c.constrained);
-                const Block& m = blocks_[block];
-                if (k < count && pos[order[k]].constrained == (kind == 1) && c.index >= m.ncols) return false;
-                std::size_t q = k < count && c.index < m.ncols ? m.starts[c.index] : 0;
-                const std::size_t end = k < count && c.index < m.ncols ? m.starts[c.index + 1] : 0;
-                for (; k < count && pos[order[k]].constrained == (kind == 1); ++k) {
-                    const std::size_t want = pos[order[k]].index;
-                    while (q < end && m.rows[q] < want) ++q;
-                    if (q == end || m.rows[q] != want || q > kOffsetMask) return false;
-                    slots[order[k]][b] = static_cast<std::uint32_t>((block << kBlockShift) | q);
-                }
-            }
-        }
-        return true;
-    }
-
-private:
-    static constexpr std::size_t none = static_cast<std::size_t>(-1);
-    struct Block {
-        const std::size_t* starts = nullptr;
-        const std::size_t* rows = nullptr;
-        std::size_t ncols = 0;
-    };
-    Block blocks_[4];
-};
 
 // The bits of a piece's values: equal bits integrate to equal bits.
 std::uint64_t piece_hash(std::uint64_t h, const LoadPiece& piece) {
@@ -136,7 +70,8 @@ std::optional<PassCache> PassCache::from_first_pass(const Model& model, LoadCase
                                                     std::span<const ElementData> elements, const DofMap& map,
                                                     const DofPartition& partition,
                                                     const BlockPartition& blocks,
-                                                    std::span<const ElementLoad> element_loads) {
+                                                    std::span<const ElementLoad> element_loads,
+                                                    BlockPartition::EntryPlaces places) {
     if (!partition.rotations.empty()) return std::nullopt;
     const std::vector<Position> positions = positions_of(partition, map.size());
     if (positions.size() != map.size()) return std::nullopt;
@@ -150,54 +85,19 @@ std::optional<PassCache> PassCache::from_first_pass(const Model& model, LoadCase
     if (std::adjacent_find(members.begin(), members.end()) != members.end()) return std::nullopt;
 
     PassCache cache;
-    const DofLookup lookup(map);
-    cache.dofs_.resize(elements.size());
-    for (std::size_t e = 0; e < elements.size(); ++e) {
-        std::array<std::size_t, 6>& g = cache.dofs_[e];
-        g.fill(none);
-        std::span<const DofRef> refs;
-        bool needed[6] = {true, true, true, true, true, true};
-        if (const auto* t = elements[e].get_if<ElementData::Truss>()) {
-            refs = t->dofs;
-        } else if (const auto* f = elements[e].get_if<ElementData::Frame>()) {
-            refs = f->dofs;
-            needed[2] = !f->element.releases.start.moment;
-            needed[5] = !f->element.releases.end.moment;
-        }
-        for (std::size_t k = 0; k < refs.size(); ++k) {
-            if (!needed[k]) continue;
-            g[k] = lookup.index(refs[k]);
-            if (g[k] == none || g[k] >= map.size()) return std::nullopt;
-        }
-    }
-
-    // Every entry in the order the blocks are assembled in: element after element, row by row.
-    const SlotFinder slot_of(blocks);
-    std::size_t entries = partition.springs.size();
+    cache.dofs_ = std::move(places.element_dofs);
+    cache.slots_ = std::move(places.slots);
+    if (cache.dofs_.size() != elements.size()) return std::nullopt;
+    // One slot per entry of every element and per spring on a free dof, in assembly order.
+    std::size_t entries = 0;
     for (const std::array<std::size_t, 6>& g : cache.dofs_) {
         const auto used = static_cast<std::size_t>(
             std::count_if(g.begin(), g.end(), [](std::size_t d) { return d != none; }));
         entries += used * used;
     }
-    cache.slots_.reserve(entries);
-    for (std::size_t e = 0; e < elements.size(); ++e) {
-        const std::array<std::size_t, 6>& g = cache.dofs_[e];
-        const std::size_t count = elements[e].is<ElementData::Truss>() ? 4 : 6;
-        std::uint32_t slots[6][6];
-        if (!slot_of.element(g, count, positions, slots)) return std::nullopt;
-        for (std::size_t a = 0; a < count; ++a) {
-            if (g[a] == none) continue;
-            for (std::size_t b = 0; b < count; ++b)
-                if (g[b] != none) cache.slots_.push_back(slots[a][b]);
-        }
-    }
-    for (const SpringRecord& s : partition.springs) {
-        if (positions[s.index].constrained) continue;
-        const auto slot = slot_of(positions[s.index], positions[s.index]);
-        if (!slot) return std::nullopt;
-        cache.slots_.push_back(*slot);
-        cache.springs_.push_back(s);
-    }
+    for (const SpringRecord& s : partition.springs)
+        if (!positions[s.index].constrained) cache.springs_.push_back(s);
+    if (cache.slots_.size() != entries + cache.springs_.size()) return std::nullopt;
     cache.nnz_ = {blocks.k_ff.nnz(), blocks.k_fc.nnz(), blocks.k_cf.nnz(), blocks.k_cc.nnz()};
 
     // The nodal loads as global::load_vector adds them first (the first pass checked them).
@@ -208,9 +108,9 @@ std::optional<PassCache> PassCache::from_first_pass(const Model& model, LoadCase
             {Dof::Ux, load.fx}, {Dof::Uy, load.fy}, {Dof::Rz, load.mz}};
         for (const auto& [dof, value] : components) {
             if (value == 0.0) continue;
-            const std::size_t g = lookup.index({load.node_id, dof});
-            if (g == DofLookup::none) return std::nullopt;
-            cache.nodal_[g] += value;
+            const auto g = map.find({load.node_id, dof});
+            if (!g) return std::nullopt;
+            cache.nodal_[*g] += value;
         }
     }
 
@@ -257,15 +157,14 @@ std::vector<const MemberLoadIntegral*> PassCache::element_integrals() const {
 
 std::expected<BlockPartition, FemError> PassCache::stiffness(std::span<const ElementData> elements,
                                                              BlockPartition previous) const {
-    SparseMatrix* sources[4] = {&previous.k_ff, &previous.k_fc, &previous.k_cf, &previous.k_cc};
-    assembly::sparse::CompressedArrays arrays[4];
+    SparseMatrix* blocks[4] = {&previous.k_ff, &previous.k_fc, &previous.k_cf, &previous.k_cc};
+    double* values[4];
     for (std::size_t b = 0; b < 4; ++b) {
-        arrays[b] = assembly::sparse::release(std::move(*sources[b]));
-        QV_ASSERT(arrays[b].values.size() == nnz_[b], "blocks with the first pass's pattern");
-        std::fill(arrays[b].values.begin(), arrays[b].values.end(), -0.0);
+        const std::span<double> v = assembly::sparse::rewritable_values(*blocks[b]);
+        QV_ASSERT(v.size() == nnz_[b], "blocks with the first pass's pattern");
+        std::fill(v.begin(), v.end(), -0.0);
+        values[b] = v.data();
     }
-    double* values[4] = {arrays[0].values.data(), arrays[1].values.data(), arrays[2].values.data(),
-                         arrays[3].values.data()};
     const auto add = [&](std::uint32_t slot, double v) {
         values[slot >> kBlockShift][slot & kOffsetMask] += v;
     };
@@ -287,17 +186,7 @@ std::expected<BlockPartition, FemError> PassCache::stiffness(std::span<const Ele
         }
     }
     for (const SpringRecord& s : springs_) add(*slot++, s.stiffness);
-
-    BlockPartition out;
-    SparseMatrix* targets[4] = {&out.k_ff, &out.k_fc, &out.k_cf, &out.k_cc};
-    for (std::size_t b = 0; b < 4; ++b) {
-        auto m = assembly::sparse::from_compressed(arrays[b].nrows, arrays[b].ncols,
-                                                   std::move(arrays[b].col_starts), std::move(arrays[b].rows),
-                                                   std::move(arrays[b].values));
-        if (!m) return std::unexpected(m.error());
-        *targets[b] = std::move(*m);
-    }
-    return out;
+    return previous;
 }
 
 std::expected<std::vector<double>, FemError> PassCache::load_vector(

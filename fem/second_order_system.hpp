@@ -31,14 +31,16 @@ namespace second_order {
 class PassCache {
 public:
     // From the first pass: its tangent elements, the blocks BlockPartition::build made of them
-    // and the element load records global::load_vector gave. Empty when the model is outside what
-    // the cache serves (turned support axes, a partition that is not a permutation of the map, an
-    // element entry outside the blocks' pattern); the passes then take the general path.
+    // with the places of their entries, and the element load records global::load_vector gave.
+    // Empty when the model is outside what the cache serves (turned support axes, a partition
+    // that is not a permutation of the map, places that build left empty or that do not fit the
+    // elements, a member with two elements); the passes then take the general path.
     static std::optional<PassCache> from_first_pass(const Model& model, LoadCaseId load_case,
                                                     std::span<const ElementData> elements, const DofMap& map,
                                                     const DofPartition& partition,
                                                     const BlockPartition& blocks,
-                                                    std::span<const ElementLoad> element_loads);
+                                                    std::span<const ElementLoad> element_loads,
+                                                    BlockPartition::EntryPlaces places);
 
     // The blocks of the tangent elements (same members, dofs and releases as the first pass's),
     // filled into the arrays of `previous`, which has the first pass's pattern.
@@ -61,8 +63,8 @@ private:
     static constexpr std::size_t none = static_cast<std::size_t>(-1);
 
     std::vector<std::array<std::size_t, 6>> dofs_;  // global index per element end dof; none at a released Rz
-    // Block (top two bits) and stored position of every element entry in assembly order, then
-    // of every spring on a free dof.
+    // Block and stored position of every element entry in assembly order, then of every spring
+    // on a free dof (BlockPartition::EntryPlaces).
     std::vector<std::uint32_t, memory::HugePageAllocator<std::uint32_t>> slots_;
     std::array<std::size_t, 4> nnz_{};
     std::vector<SpringRecord> springs_;  // those on free dofs

@@ -27,6 +27,7 @@ struct SparseMatrixBuilder {
         m.values_ = std::move(values);
         return m;
     }
+    static std::span<double> values(SparseMatrix& m) { return m.values_; }
     static assembly::sparse::CompressedArrays release(SparseMatrix&& m) {
         assembly::sparse::CompressedArrays out{m.nrows_, m.ncols_, std::move(m.col_starts_),
                                                std::move(m.row_indices_), std::move(m.values_)};
@@ -126,6 +127,8 @@ SparseMatrix build(std::size_t nrows, std::size_t ncols, std::span<const Triplet
 
 CompressedArrays release(SparseMatrix&& a) { return SparseMatrixBuilder::release(std::move(a)); }
 
+std::span<double> rewritable_values(SparseMatrix& a) { return SparseMatrixBuilder::values(a); }
+
 std::expected<SparseMatrix, FemError> from_triplets(std::size_t nrows, std::size_t ncols,
                                                     std::span<const Triplet> triplets) {
     for (const Triplet& t : triplets) {
@@ -207,6 +210,9 @@ double get(const SparseMatrix& a, std::size_t i, std::size_t j) {
     QV_ASSERT(j < a.ncols(), "a column of the matrix");
     if (a.lower_triangle() && i < j) std::swap(i, j);
     const std::span<const std::size_t> rows = a.column_rows(j);
+    // A diagonal entry of a lower triangle comes first in its column, when it is stored.
+    if (a.lower_triangle() && i == j)
+        return !rows.empty() && rows.front() == j ? a.column_values(j).front() : 0.0;
     const auto it = std::lower_bound(rows.begin(), rows.end(), i);
     if (it == rows.end() || *it != i) return 0.0;
     return a.column_values(j)[static_cast<std::size_t>(it - rows.begin())];

@@ -23,7 +23,8 @@ struct Triplet {
 // A real matrix in compressed-column form. Column j holds the positions
 // col_starts()[j] .. col_starts()[j + 1] - 1 of row_indices() and values(); rows ascend within a
 // column and appear at most once. A stored entry may be 0; a position that is not stored reads
-// as 0. Immutable once built (by assembly::sparse::from_triplets or from_compressed); the default value is 0 × 0.
+// as 0. Its pattern is fixed once built (by assembly::sparse::from_triplets or from_compressed),
+// and only assembly::sparse::rewritable_values writes its values; the default value is 0 × 0.
 // A symmetric matrix may keep its lower triangle alone (from_lower_triangle): an entry (i, j)
 // above the diagonal is then the stored (j, i), and get, multiply, frobenius_norm and to_dense
 // read it so.
@@ -112,6 +113,10 @@ struct CompressedArrays {
     std::vector<double> values;
 };
 CompressedArrays release(SparseMatrix&& a);
+
+// The stored values of a, to be written over in place with those of another matrix of the same
+// pattern (as each pass of an iteration does), without building or checking the pattern again.
+std::span<double> rewritable_values(SparseMatrix& a);
 
 // The stored value at (i, j), or 0 when not stored. Precondition: j < ncols (asserted).
 double get(const SparseMatrix& a, std::size_t i, std::size_t j);

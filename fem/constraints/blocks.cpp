@@ -104,9 +104,10 @@ using Scratch = memory::MappedVector<T>;
 
 class DirectAssembly {
 public:
-    static std::optional<std::expected<BlockPartition, FemError>> build(std::span<const ElementData> elements,
-                                                                        const DofMap& map,
-                                                                        const DofPartition& partition) {
+    // With places, where each value went is written there (left empty when it does not fit).
+    static std::optional<std::expected<BlockPartition, FemError>> build(
+        std::span<const ElementData> elements, const DofMap& map, const DofPartition& partition,
+        BlockPartition::EntryPlaces* places = nullptr) {
         DirectAssembly a(partition);
         if (!a.usable(partition)) return std::nullopt;
         try {
@@ -115,7 +116,26 @@ public:
                 return std::nullopt;
             }
             a.build_pattern(partition);
+            if (places != nullptr) {
+                a.places_ = places;
+                std::size_t entries = 0;
+                for (const SpringRecord& spring : partition.springs)
+                    if (!a.positions_[spring.index].constrained) ++entries;
+                for (const auto& g : a.dofs_) {
+                    const auto used = static_cast<std::size_t>(
+                        std::count_if(g.begin(), g.end(), [](std::size_t d) { return d != none; }));
+                    entries += used * used;
+                }
+                places->slots.resize(entries);
+                a.next_place_ = places->slots.data();
+            }
             a.add_values(elements, partition);
+            if (places != nullptr) {
+                if (a.places_lost_ || a.next_place_ != places->slots.data() + places->slots.size())
+                    *places = {};
+                else
+                    places->element_dofs.assign(a.dofs_.begin(), a.dofs_.end());
+            }
             return a.finish();
         } catch (const std::bad_alloc&) {
             return std::expected<BlockPartition, FemError>(
@@ -470,13 +490,24 @@ private:
         }
         QV_ASSERT(it != last && *it == r.index, "an entry inside the element pattern");
         b.values[static_cast<std::size_t>(it - b.rows.begin())] += value;
+        if (places_ != nullptr)
+            *next_place_++ = slot(block_of(r, c), static_cast<std::size_t>(it - b.rows.begin()));
+    }
+
+    // A value's place for EntryPlaces::slots; a position beyond what it holds loses the places.
+    std::uint32_t slot(std::size_t block, std::size_t offset) {
+        constexpr unsigned shift = BlockPartition::EntryPlaces::block_shift;
+        if (offset >> shift != 0) places_lost_ = true;
+        return static_cast<std::uint32_t>((block << shift) | (offset & ((std::size_t{1} << shift) - 1)));
     }
 
     // The stored values of an element's n × n matrix: at[a][b] receives k(a, b). The element's
     // rows of each column are found in one forward sweep over the column (both are ascending),
     // not searched for one by one. Precondition: every entry is in the pattern (not refill).
+    // With places, slots[a][b] receives the place of at[a][b] (not in order).
     template <std::size_t N>
-    void locate(const std::array<std::size_t, 6>& g, double* (&at)[N][N]) {
+    void locate(const std::array<std::size_t, 6>& g, double* (&at)[N][N],
+                std::uint32_t (*slots)[N] = nullptr) {
         Position pos[N];
         std::size_t order[N];
         const std::size_t count = order_element_rows(g, N, positions_.data(), pos, order);
@@ -496,6 +527,7 @@ private:
                     while (q < end && rows[q] < want) ++q;
                     QV_ASSERT(q < end && rows[q] == want, "an entry inside the element pattern");
                     at[order[k]][b] = blk.values.data() + q;
+                    if (slots != nullptr) slots[order[k]][b] = slot(kind * 2 + c.constrained, q);
                 }
             }
         }
@@ -525,6 +557,19 @@ private:
             return;
         }
         double* at[N][N] = {};
+        if (places_ != nullptr) {
+            std::uint32_t slots[N][N];
+            locate<N>(g, at, slots);
+            for (std::size_t a = 0; a < N; ++a) {
+                if (g[a] == none) continue;
+                for (std::size_t b = 0; b < N; ++b) {
+                    if (g[b] == none) continue;
+                    *at[a][b] += k(a, b);
+                    *next_place_++ = slots[a][b];
+                }
+            }
+            return;
+        }
         locate<N>(g, at);
         for (std::size_t a = 0; a < N; ++a) {
             if (g[a] == none) continue;
@@ -571,6 +616,9 @@ private:
     bool in_order_ = false;      // build_in_order
     bool pattern_only_ = false;  // build_in_order's first pass: the rows of K_ff, no values
     bool missing_ = false;
+    BlockPartition::EntryPlaces* places_ = nullptr;  // build with places (never in order)
+    std::uint32_t* next_place_ = nullptr;            // the next of places_->slots to write
+    bool places_lost_ = false;                       // a position beyond what a slot holds
 };
 
 }  // namespace
@@ -600,16 +648,39 @@ std::expected<void, FemError> ElementData::assemble_stiffness(std::span<const El
     return {};
 }
 
-std::expected<BlockPartition, FemError> BlockPartition::build(std::span<const ElementData> elements,
-                                                              const DofMap& map,
-                                                              const DofPartition& partition) {
+namespace {
+
+// BlockPartition::build, with the places of the direct path in `places` when it is given.
+std::expected<BlockPartition, FemError> build_blocks(std::span<const ElementData> elements, const DofMap& map,
+                                                     const DofPartition& partition,
+                                                     BlockPartition::EntryPlaces* places) {
     const std::size_t n = partition.free.size() + partition.constrained.size();
     if (n != map.size())
         return std::unexpected(FemError::DimensionMismatch{SizeCheck::PartitionSize, map.size(), n});
-    if (auto direct = DirectAssembly::build(elements, map, partition)) return std::move(*direct);
-    return build_with(
+    if (auto direct = DirectAssembly::build(elements, map, partition, places)) {
+        if (!*direct && places != nullptr) *places = {};
+        return std::move(*direct);
+    }
+    if (places != nullptr) *places = {};
+    return BlockPartition::build_with(
         partition, [&](StiffnessSink& sink) { return ElementData::assemble_stiffness(elements, map, sink); },
         true, 36 * elements.size());
+}
+
+}  // namespace
+
+std::expected<BlockPartition, FemError> BlockPartition::build(std::span<const ElementData> elements,
+                                                              const DofMap& map,
+                                                              const DofPartition& partition) {
+    return build_blocks(elements, map, partition, nullptr);
+}
+
+std::expected<BlockPartition, FemError> BlockPartition::build(std::span<const ElementData> elements,
+                                                              const DofMap& map,
+                                                              const DofPartition& partition,
+                                                              EntryPlaces& places) {
+    places = {};
+    return build_blocks(elements, map, partition, &places);
 }
 
 std::optional<std::expected<BlockPartition, FemError>> BlockPartition::build_in_order(

@@ -5,7 +5,9 @@
 // nodes with turned support axes are transformed into those axes (Tᵀ·K·T) on the way; springs
 // go on the diagonal of K_ff in support axes. No dense global matrix is ever formed.
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <expected>
 #include <functional>
 #include <optional>
@@ -15,6 +17,7 @@
 #include "fem/assembly/sparse.hpp"
 #include "fem/constraints/partition.hpp"
 #include "fem/errors.hpp"
+#include "fem/huge_page_allocator.hpp"
 
 namespace qv {
 
@@ -40,6 +43,24 @@ struct BlockPartition {
     // ("partition size") when the partition does not cover the map, or the assembly's error.
     static std::expected<BlockPartition, FemError> build(std::span<const ElementData> elements,
                                                          const DofMap& map, const DofPartition& partition);
+
+    // Where build put what it assembled: for an iteration over the same elements, whose later
+    // passes refill the same pattern without looking up a dof or searching a column again.
+    struct EntryPlaces {
+        static constexpr unsigned block_shift = 30;
+        // Per element, the global index of each of its dofs (start Ux, Uy, Rz, end Ux, Uy, Rz; a
+        // truss element the first four); DofLookup::none for the rotation of a moment-released end.
+        std::vector<std::array<std::size_t, 6>> element_dofs;
+        // Per value added, in the order build adds them (element after element row by row, each
+        // row's columns in dof order, then the springs on free dofs): its block (0 K_ff, 1 K_fc,
+        // 2 K_cf, 3 K_cc) above block_shift and its position among the block's stored values below.
+        std::vector<std::uint32_t, memory::HugePageAllocator<std::uint32_t>> slots;
+    };
+    // build, with its places in `places`. They stay empty where build does not assemble
+    // directly (see build_in_order) or a block stores 2^30 values or more.
+    static std::expected<BlockPartition, FemError> build(std::span<const ElementData> elements,
+                                                         const DofMap& map, const DofPartition& partition,
+                                                         EntryPlaces& places);
 
     // The compressed-column pattern of the upper triangle of K_ff as build makes it (column
     // starts, rows): all that the ordering reads of the symmetric pattern.

@@ -5,6 +5,31 @@
 namespace qv {
 namespace {
 
+// congruence(t, k) for the transformation t of a frame element, without the products by its
+// structural zeros. A finite factor times 0 is ±0, and adding ±0 leaves a sum that starts at +0
+// unchanged (in rounding to nearest such a sum is never −0): where k and Tᵀ·k are finite the
+// result is congruence's bit for bit, from a third of the products. Every entry of k and of Tᵀ·k
+// meets a non-zero of T in some product here, so a result that is all finite says they are.
+Matrix6 rotation_congruence(const Matrix6& t, const Matrix6& k) {
+    Matrix6 left;  // Tᵀ·k
+    for (const std::size_t o : {0u, 3u})
+        for (std::size_t j = 0; j < 6; ++j) {
+            left(o, j) = (0.0 + t(o, o) * k(o, j)) + t(o + 1, o) * k(o + 1, j);
+            left(o + 1, j) = (0.0 + t(o, o + 1) * k(o, j)) + t(o + 1, o + 1) * k(o + 1, j);
+            left(o + 2, j) = 0.0 + t(o + 2, o + 2) * k(o + 2, j);
+        }
+    Matrix6 out;
+    for (std::size_t i = 0; i < 6; ++i)
+        for (const std::size_t o : {0u, 3u}) {
+            out(i, o) = (0.0 + left(i, o) * t(o, o)) + left(i, o + 1) * t(o + 1, o);
+            out(i, o + 1) = (0.0 + left(i, o) * t(o, o + 1)) + left(i, o + 1) * t(o + 1, o + 1);
+            out(i, o + 2) = 0.0 + left(i, o + 2) * t(o + 2, o + 2);
+        }
+    double probe = 0.0;  // NaN when an entry is not finite
+    for (double v : out.data) probe += v - v;
+    return probe == 0.0 ? out : congruence(t, k);
+}
+
 // Fills the symmetric local pattern shared by k_E and k_G.
 Matrix6 frame_pattern(double a, double vv, double vt, double tt, double tt_far) {
     Matrix6 k;
@@ -99,7 +124,7 @@ Matrix6 FrameElement::condensed_local_stiffness() const {
 }
 
 Matrix6 FrameElement::global_stiffness() const {
-    return congruence(transformation(), condensed_local_stiffness());
+    return rotation_congruence(transformation(), condensed_local_stiffness());
 }
 
 Vector6 FrameElement::local_end_forces(const Vector6& global_displacements) const {

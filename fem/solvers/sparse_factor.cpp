@@ -294,7 +294,8 @@ std::expected<CholeskyFactor, CholeskyFactorFailure> CholeskyFactor::factorize(c
 std::optional<CholeskyFactor> CholeskyFactor::analyse_pattern(std::size_t n,
                                                               std::span<const std::size_t> col_starts,
                                                               std::span<const std::size_t> rows,
-                                                              SparseCholeskyKernel kernel) {
+                                                              SparseCholeskyKernel kernel,
+                                                              AnalysisBlocks blocks) {
     QV_ASSERT(col_starts.size() == n + 1 && col_starts[n] == rows.size(), "a compressed-column pattern");
     auto impl = std::make_unique<Impl>();
     configure_factorization(impl->common, kernel);
@@ -311,8 +312,10 @@ std::optional<CholeskyFactor> CholeskyFactor::analyse_pattern(std::size_t n,
     a.dtype = CHOLMOD_DOUBLE;
     a.sorted = 1;
     a.packed = 1;
-    {
+    if (blocks == AnalysisBlocks::Mapped) {
         const MappedAnalysis mapped;
+        impl->factor = cholmod_l_analyze(&a, &impl->common);
+    } else {
         impl->factor = cholmod_l_analyze(&a, &impl->common);
     }
     if (impl->factor == nullptr) return std::nullopt;

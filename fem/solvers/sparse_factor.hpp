@@ -27,6 +27,16 @@ enum class SparseCholeskyKernel : std::uint8_t {
 
 std::string_view to_string(SparseCholeskyKernel kernel);
 
+// Where the symbolic analysis takes its large work blocks, which it frees before it returns.
+enum class AnalysisBlocks : std::uint8_t {
+    // Mappings of their own, handed back when freed: no holes are left in the heap below the
+    // blocks allocated next (the factor of a single solve, which then sets the peak).
+    Mapped = 0,
+    // The heap, where the next allocations take their memory again: fewer fresh pages for a
+    // run whose peak comes later (an iteration that refactorises over the analysis).
+    Heap = 1,
+};
+
 // Why the package could not build a factor.
 struct CholeskyFactorFailure {
     enum class Kind : std::uint8_t {
@@ -55,7 +65,8 @@ public:
     static std::optional<CholeskyFactor> analyse_pattern(std::size_t n,
                                                          std::span<const std::size_t> col_starts,
                                                          std::span<const std::size_t> rows,
-                                                         SparseCholeskyKernel kernel);
+                                                         SparseCholeskyKernel kernel,
+                                                         AnalysisBlocks blocks = AnalysisBlocks::Mapped);
     // The analysis analyse_pattern gives, over the identity permutation, for a k already laid out
     // as factorize_in_order takes it (its lower triangle read). Empty when the package fails.
     static std::optional<CholeskyFactor> analyse_in_order(const SparseMatrix& k, SparseCholeskyKernel kernel);

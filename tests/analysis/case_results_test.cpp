@@ -82,9 +82,21 @@ TEST(IntegrateDeflection, EqualsTheComposedPolynomialOperationsBitForBit) {
          2e-5},
     };
     const std::array<double, 6> ends{1e-3, -2e-3, 3e-4, 1.5e-3, -2.5e-3, -1e-4};
+    // The curves written into kept memory hold what the last case left there.
+    LocalCurves kept{
+        poly({{{9.0, 9.0, 9.0, 9.0, 9.0, 9.0, 9.0}, 0.0, 1.0}, {{9.0}, 1.0, 2.0}, {{}, 2.0, 3.0}}),
+        poly({{{9.0}, 0.0, 1.0}, {{9.0, 9.0, 9.0}, 1.0, 2.0}})};
+    PiecewisePolynomial kept_rotation = kept.u, kept_v = kept.v;
     for (const Case& c : cases) {
         const LocalCurves curves =
             integrate_deflection(c.diagrams, c.stiffness, c.thermal_strain, c.thermal_curvature, ends);
+        integrate_deflection_into(c.diagrams, c.stiffness, c.thermal_strain, c.thermal_curvature, ends,
+                                  kept_rotation, kept);
+        expect_same_bits(kept.u, curves.u, c.name + ", u into kept memory");
+        expect_same_bits(kept.v, curves.v, c.name + ", v into kept memory");
+        integrate_transverse_deflection_into(c.diagrams, c.stiffness, c.thermal_curvature, ends,
+                                             kept_rotation, kept_v);
+        expect_same_bits(kept_v, curves.v, c.name + ", v alone into kept memory");
         const DeflectionStiffness& k = c.stiffness;
         const PiecewisePolynomial u =
             c.diagrams.axial.scaled(1.0 / k.ea).add_linear(c.thermal_strain, 0.0).integral(ends[0]);

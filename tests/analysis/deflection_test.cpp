@@ -18,6 +18,14 @@ TEST(Deflection, AxialOnlyIsStraightAndBendingIsHermite) {
     EXPECT_NEAR(beam.v.derivative().value_at(0.0).value(), 0.01, 1e-15);
     EXPECT_NEAR(beam.v.derivative().value_at(4.0).value(), 0.01, 1e-15);
     EXPECT_NEAR(*beam.v.value_at(4.0), 0.0, 1e-15);
+
+    // v alone, into a curve that held two other segments.
+    PiecewisePolynomial kept;
+    kept.segments = {{{9.0, 9.0, 9.0, 9.0, 9.0}, 0.0, 1.0}, {{9.0}, 1.0, 5.0}};
+    interpolate_transverse_deflection_into({0.0, 0.0, 0.01, 0.0, 0.0, 0.01}, 4.0, false, kept);
+    EXPECT_EQ(kept, beam.v);
+    interpolate_transverse_deflection_into({0.0, 0.01, 0.5, 0.002, 0.03, -0.5}, 2.0, true, kept);
+    EXPECT_EQ(kept, bar.v);
 }
 
 TEST(Deflection, JoinedPartsCoverTheMemberExactly) {

@@ -153,6 +153,28 @@ TEST(PiecewisePolynomialTest, AddScaledMergesBreakpoints) {
     EXPECT_TRUE(PiecewisePolynomial{}.add_scaled(PiecewisePolynomial{}, 1.0).segments.empty());
 }
 
+// The forms that write into kept memory give the plain results whatever the target held before:
+// more or fewer segments, longer coefficient lists, coefficients on the heap.
+TEST(PiecewisePolynomialTest, IntoKeptMemoryEqualsThePlainResult) {
+    const PiecewisePolynomial inputs[] = {
+        PiecewisePolynomial{{{{1.0, -2.0, 3.0, 0.5}, 0.0, 1.5}, {{0.25}, 1.5, 4.0}}},
+        PiecewisePolynomial{{{{-0.0, -0.0}, 0.0, 4.0}}},
+        PiecewisePolynomial{{{{1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0}, 0.0, 2.0}}},
+        PiecewisePolynomial{},
+        two_steps(),
+    };
+    PiecewisePolynomial kept_derivative{
+        {{{9.0, 9.0, 9.0, 9.0, 9.0, 9.0, 9.0}, 0.0, 1.0}, {{9.0}, 1.0, 2.0}, {{9.0}, 2.0, 3.0}}};
+    PiecewisePolynomial kept_sum = kept_derivative;
+    for (const PiecewisePolynomial& p : inputs)
+        for (const PiecewisePolynomial& q : inputs) {
+            p.derivative_into(kept_derivative);
+            EXPECT_EQ(kept_derivative, p.derivative());
+            p.add_scaled_into(q, -1.5, kept_sum);
+            EXPECT_EQ(kept_sum, p.add_scaled(q, -1.5));
+        }
+}
+
 TEST(PiecewisePolynomialTest, SamplePointsListJointsTwice) {
     const PiecewisePolynomial one = PiecewisePolynomial::single_segment({1.0, 1.0}, 2.0);
     EXPECT_EQ(one.sample_points(0), (std::vector<PolynomialPoint>{{0.0, 1.0}, {2.0, 3.0}}));

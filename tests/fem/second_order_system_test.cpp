@@ -63,10 +63,12 @@ struct PassFixture {
     }
 
     second_order::PassCache cache(LoadCaseId c = LoadCaseId{1}) const {
-        const BlockPartition blocks = testing::value_of(BlockPartition::build(elements, map, partition));
+        BlockPartition::EntryPlaces places;
+        const BlockPartition blocks =
+            testing::value_of(BlockPartition::build(elements, map, partition, places));
         const CaseLoadVector loads = testing::value_of(global::load_vector(model, c, elements, map));
         auto made = second_order::PassCache::from_first_pass(model, c, elements, map, partition, blocks,
-                                                             loads.element_loads);
+                                                             loads.element_loads, std::move(places));
         EXPECT_TRUE(made.has_value());
         return *made;
     }
@@ -168,11 +170,15 @@ TEST(PassCache, TurnedSupportAxesLeaveTheGeneralPath) {
     f.model = b.model;
     f.partition = DofPartition::build(f.model, f.map);
     ASSERT_FALSE(f.partition.rotations.empty());
-    const BlockPartition blocks = testing::value_of(BlockPartition::build(f.elements, f.map, f.partition));
+    BlockPartition::EntryPlaces places;
+    const BlockPartition blocks =
+        testing::value_of(BlockPartition::build(f.elements, f.map, f.partition, places));
+    EXPECT_TRUE(places.slots.empty());
     const CaseLoadVector loads =
         testing::value_of(global::load_vector(f.model, LoadCaseId{1}, f.elements, f.map));
     EXPECT_FALSE(second_order::PassCache::from_first_pass(f.model, LoadCaseId{1}, f.elements, f.map,
-                                                          f.partition, blocks, loads.element_loads)
+                                                          f.partition, blocks, loads.element_loads,
+                                                          std::move(places))
                      .has_value());
 }
 

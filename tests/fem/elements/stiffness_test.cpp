@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 
 #include "fem/elements/frame.hpp"
@@ -111,6 +114,42 @@ TEST(FrameStiffness, GlobalStiffnessFollowsTheRotation) {
         EXPECT_NEAR(local[3], 5.0 / 3 * 0.01, kTol);
         EXPECT_NEAR(local[0], -5.0 / 3 * 0.01, kTol);
         EXPECT_NEAR(local[1], 0.0, kTol);
+    }
+}
+
+// The global matrix leaves out the products by the rotation's structural zeros; it must still be
+// the plain congruence Tᵀ·k·T bit for bit, signed zeros and non-finite entries included.
+TEST(FrameStiffness, GlobalStiffnessIsThePlainCongruenceBitForBit) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        FrameElement element;
+        double axial_force;
+    };
+    FrameElement released = frame(2, 3e9, 4e6, 0.0, 0.6, -0.8);
+    released.releases = releases({false, false, true, false, false, false});
+    const Case cases[] = {
+        {"horizontal", frame(3, 5, 7), 0.0},
+        {"vertical, compressed", frame(4, 2e9, 5e6, 0.0, 0.0, 1.0), -3e5},
+        {"backwards, sin -0", frame(2, 1, 1, 0.0, -1.0, -0.0), 0.0},
+        {"inclined, tension, Timoshenko", frame(1.5, 4e9, 3e6, 1e-3, 0.6, 0.8), 2e5},
+        {"nearly horizontal", frame(5, 1e10, 1e7, 0.0, std::cos(1e-9), std::sin(1e-9)), -1e4},
+        {"released start moment", released, -5e4},
+        {"no bending stiffness", frame(2, 1e9, 0.0, 0.0, 0.8, 0.6), 0.0},
+        {"overflowing sums", frame(1, 1.7e308, 1.7e308, 0.0, 0.6, 0.8), 0.0},
+        {"infinite axial stiffness", frame(2, inf, 1.0, 0.0, 0.6, 0.8), 0.0},
+        {"NaN rotation", frame(2, 1, 1, 0.0, std::nan(""), 0.0), 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameElement e = c.element;
+        e.axial_force = c.axial_force;
+        const Matrix6 plain = congruence(e.transformation(), e.condensed_local_stiffness());
+        const Matrix6 global = e.global_stiffness();
+        for (std::size_t i = 0; i < 36; ++i)
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(global.data[i]),
+                      std::bit_cast<std::uint64_t>(plain.data[i]))
+                << i / 6 << "," << i % 6;
     }
 }
 
