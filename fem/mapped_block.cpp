@@ -23,9 +23,15 @@ std::size_t small_page() {
     return page;
 }
 
+// Whether a block lies on whole huge pages: from 4 MiB on, and from 2 MiB on where they add at
+// most an eighth to it. Its first touch then faults once per 2 MiB, about half the cost per byte.
+bool on_huge_pages(std::size_t bytes) {
+    return bytes >= huge_block || (bytes >= huge_page && rounded(bytes, huge_page) - bytes <= bytes / 8);
+}
+
 // The length of the mapping of a block.
 std::size_t mapped_length(std::size_t bytes) {
-    return bytes >= huge_block ? rounded(bytes, huge_page) : rounded(bytes, small_page());
+    return on_huge_pages(bytes) ? rounded(bytes, huge_page) : rounded(bytes, small_page());
 }
 
 }  // namespace
@@ -35,7 +41,7 @@ std::size_t mapped_length(std::size_t bytes) {
 void* map_block(std::size_t bytes) {
     if (bytes == 0 || bytes > SIZE_MAX / 2) return nullptr;
     const std::size_t length = mapped_length(bytes);
-    if (bytes < huge_block) {
+    if (!on_huge_pages(bytes)) {
         void* mapped = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         return mapped == MAP_FAILED ? nullptr : mapped;
     }

@@ -3,8 +3,8 @@
 // Freed heap memory stays in the process (keep_freed_memory), so a large block that the heap
 // frees below one that lives on leaves a hole that only smaller blocks can use: a block mapped
 // on its own leaves none. Meant for large blocks that are short-lived or outlive their
-// neighbours; their first touch costs page faults, so mappings of 4 MiB and more are advised
-// for huge pages.
+// neighbours; their first touch costs page faults, so mappings that fill whole huge pages well
+// are advised for them.
 
 #include <cstddef>
 #include <limits>
@@ -14,8 +14,9 @@
 
 namespace qv::memory {
 
-// Zeroed memory for `bytes` (> 0) on a mapping of its own, page-aligned; from 4 MiB on of whole
-// 2 MiB pages, aligned to them. Null when the system refuses.
+// Zeroed memory for `bytes` (> 0) on a mapping of its own, page-aligned; from 4 MiB on, and from
+// 2 MiB on where rounding up adds at most an eighth, of whole 2 MiB pages aligned to them. Null
+// when the system refuses.
 void* map_block(std::size_t bytes);
 // Hands the mapping of map_block(bytes) back. Nothing for null.
 void unmap_block(void* block, std::size_t bytes) noexcept;
