@@ -182,6 +182,9 @@ std::expected<StaticProblem, FemError> StaticProblem::build(const Model& model) 
 }
 
 std::expected<StaticProblem, FemError> StaticProblem::build_in_order(const Model& model) {
+    // The assembly's tables and the ordering's work arrays, freed in turn, serve the next ones;
+    // all are gone before the factorisation, the peak of the process.
+    const memory::ReuseFreedBlocks reuse;
     auto built = without_blocks(model);
     if (!built) return built;
     StaticProblem& p = *built;
