@@ -187,8 +187,8 @@ std::expected<StaticProblem, FemError> StaticProblem::build_in_order(const Model
     // all are gone before the factorisation, the peak of the process.
     const memory::ReuseFreedBlocks reuse;
     // Heap room on huge pages for the blocks the build and the loads write before the factor
-    // takes the heap's top: about 300 bytes per member, less a margin.
-    memory::prepare_heap_room(model.members().size() * 256);
+    // takes the heap's top: they grow the heap by 400 to 500 bytes per member.
+    memory::prepare_heap_room(model.members().size() * 384);
     auto built = without_blocks(model);
     if (!built) return built;
     StaticProblem& p = *built;
