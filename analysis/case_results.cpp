@@ -224,6 +224,7 @@ std::expected<MemberResults, FemError> member_results(const Model& model,
 
     MemberResults out;
     PiecewisePolynomial rotation;
+    member_loads::UnloadedIntegrals unloaded;
     for (std::size_t index = 0; index < elements.size(); ++index) {
         const ElementData& element = elements[index];
         const MemberId id = element.member();
@@ -235,7 +236,9 @@ std::expected<MemberResults, FemError> member_results(const Model& model,
         }
         if (record == nullptr) return std::unexpected(FemError{FemError::NotFound{EntityRef::of(id)}});
         const double length = element.length();
-        MemberLoadIntegral integral = member_loads::integrate_loads(groups.of(id), length);
+        const std::span<const LoadPiece> pieces = groups.of(id);
+        MemberLoadIntegral integral =
+            pieces.empty() ? unloaded.of(length) : member_loads::integrate_loads(pieces, length);
         const auto ends = end_points.of(id);
         if (!ends) return std::unexpected(FemError{FemError::NotFound{EntityRef::of(id)}});
 

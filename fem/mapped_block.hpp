@@ -3,8 +3,8 @@
 // Freed heap memory stays in the process (keep_freed_memory), so a large block that the heap
 // frees below one that lives on leaves a hole that only smaller blocks can use: a block mapped
 // on its own leaves none. Meant for large blocks that are short-lived or outlive their
-// neighbours; their first touch costs page faults, so mappings of 4 MiB and more are advised
-// for huge pages.
+// neighbours; their first touch costs page faults, so mappings that fill whole huge pages well
+// are advised for them.
 
 #include <cstddef>
 #include <limits>
@@ -14,11 +14,25 @@
 
 namespace qv::memory {
 
-// Zeroed memory for `bytes` (> 0) on a mapping of its own, page-aligned; from 4 MiB on of whole
-// 2 MiB pages, aligned to them. Null when the system refuses.
-void* map_block(std::size_t bytes);
+// Memory for `bytes` (> 0) on a mapping of its own, page-aligned; from 4 MiB on, and from 2 MiB
+// on where rounding up adds at most an eighth, of whole 2 MiB pages aligned to them. Zeroed
+// unless `zeroed` is false (then its bytes are unspecified). Null when the system refuses.
+void* map_block(std::size_t bytes, bool zeroed = true);
 // Hands the mapping of map_block(bytes) back. Nothing for null.
 void unmap_block(void* block, std::size_t bytes) noexcept;
+
+// While one is alive on a thread, the blocks that thread unmaps stay mapped, and the blocks it
+// maps are cut from them first (zeroed again): a step that frees large blocks and soon asks for
+// others faults each page in once instead of once per block. Everything kept goes back when the
+// thread's outermost scope ends; until then it stays resident, so open one only around a step
+// whose freed blocks may stay until its end without raising the process's peak.
+class ReuseFreedBlocks {
+public:
+    ReuseFreedBlocks() noexcept;
+    ~ReuseFreedBlocks();
+    ReuseFreedBlocks(const ReuseFreedBlocks&) = delete;
+    ReuseFreedBlocks& operator=(const ReuseFreedBlocks&) = delete;
+};
 
 }  // namespace qv::memory
 
@@ -45,7 +59,8 @@ struct MappedAllocator {
         const std::size_t bytes = count * sizeof(T);
         if (!mapped || bytes < mapped_from)
             return static_cast<T*>(::operator new (bytes, std::align_val_t{alignof(T)}));
-        void* p = map_block(bytes);
+        // The container constructs every element it uses.
+        void* p = map_block(bytes, false);
         if (p == nullptr) throw std::bad_alloc();
         return static_cast<T*>(p);
     }

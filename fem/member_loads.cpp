@@ -145,6 +145,14 @@ MemberLoadIntegral integrate_loads(std::span<const LoadPiece> pieces, double len
     return result;
 }
 
+const MemberLoadIntegral& UnloadedIntegrals::of(double length) {
+    for (const auto& [l, in] : cache_)
+        if (std::bit_cast<std::uint64_t>(l) == std::bit_cast<std::uint64_t>(length)) return in;
+    if (cache_.size() == kSize) cache_.erase(cache_.begin());
+    cache_.emplace_back(length, integrate_loads({}, length));
+    return cache_.back().second;
+}
+
 std::expected<double, FemError> mean_axial_force(const ElementData& element,
                                                  std::span<const ElementEndForces> end_forces,
                                                  const GroupedElementLoads& loads) {

@@ -5,10 +5,12 @@
 // Positions are distances in m from the start node; moments are counter-clockwise positive.
 
 #include <array>
+#include <cstddef>
 #include <expected>
 #include <map>
 #include <span>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -103,6 +105,17 @@ LinearIntensity linear_intensity_at(std::span<const LoadPiece> pieces, double a,
 // Integrates the pieces over a member of the given length. Pure; depends only on the
 // pieces, their order and the length.
 MemberLoadIntegral integrate_loads(std::span<const LoadPiece> pieces, double length);
+
+// integrate_loads of no pieces, which depends on the length alone: kept for the last few
+// distinct lengths (bit for bit), as loops over many unloaded members of few lengths ask for it.
+class UnloadedIntegrals {
+public:
+    const MemberLoadIntegral& of(double length);
+
+private:
+    static constexpr std::size_t kSize = 8;
+    std::vector<std::pair<double, MemberLoadIntegral>> cache_;
+};
 
 // Whether two lists hold the same kinds of piece with the same bits in every value (so that
 // they integrate to the same bits; 0 and −0 differ).

@@ -3,7 +3,6 @@
 #include "core/assert.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -82,22 +81,6 @@ std::expected<ElementEndForces, FemError> end_forces_with(const ElementData& ele
     out.internal_forces = internal_from_end(out.end_forces);
     return out;
 }
-
-// Integrals of members without loads depend on the length only; one per distinct length.
-class UnloadedIntegrals {
-public:
-    const MemberLoadIntegral& of(double length) {
-        for (const auto& [l, in] : cache_)
-            if (std::bit_cast<std::uint64_t>(l) == std::bit_cast<std::uint64_t>(length)) return in;
-        if (cache_.size() == kSize) cache_.erase(cache_.begin());
-        cache_.emplace_back(length, member_loads::integrate_loads({}, length));
-        return cache_.back().second;
-    }
-
-private:
-    static constexpr std::size_t kSize = 8;
-    std::vector<std::pair<double, MemberLoadIntegral>> cache_;
-};
 
 // A·x with the columns taken in ascending order of the dofs the free list gives them, so that
 // every sum is the same whatever the order of the list (StaticProblem::build_in_order).
@@ -272,7 +255,7 @@ std::expected<CaseSolution, FemError> recover(const DofMap& map, std::span<const
         return std::unexpected(FemError::NotFound{EntityRef::of(*missing)});
 
     const DofLookup lookup(map);
-    UnloadedIntegrals unloaded;
+    member_loads::UnloadedIntegrals unloaded;
     std::vector<ElementEndForces> results;
     results.reserve(elements.size());
     for (std::size_t i = 0; i < elements.size(); ++i) {

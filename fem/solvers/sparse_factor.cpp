@@ -79,17 +79,20 @@ private:
     bool outer_;
 };
 
-void* package_malloc(std::size_t bytes) {
+// A block of the package; `zeroed` asks a mapped one to come zeroed (calloc).
+void* package_block(std::size_t bytes, bool zeroed) {
     if (bytes > SIZE_MAX - sizeof(BlockHeader)) return nullptr;
     const bool mapped = in_analysis && bytes >= mapped_allocation;
-    void* raw =
-        mapped ? memory::map_block(sizeof(BlockHeader) + bytes) : std::malloc(sizeof(BlockHeader) + bytes);
+    void* raw = mapped ? memory::map_block(sizeof(BlockHeader) + bytes, zeroed)
+                       : std::malloc(sizeof(BlockHeader) + bytes);
     if (raw == nullptr) return nullptr;
     if (!mapped && bytes >= huge_allocation) memory::advise_huge_pages(raw, sizeof(BlockHeader) + bytes);
     auto* header = static_cast<BlockHeader*>(raw);
     *header = {bytes, mapped};
     return block_data(header);
 }
+
+void* package_malloc(std::size_t bytes) { return package_block(bytes, false); }
 
 void package_free(void* data) {
     if (data == nullptr) return;
@@ -103,7 +106,7 @@ void package_free(void* data) {
 void* package_calloc(std::size_t count, std::size_t size) {
     if (size != 0 && count > (SIZE_MAX - sizeof(BlockHeader)) / size) return nullptr;
     const std::size_t bytes = count * size;
-    void* data = package_malloc(bytes);
+    void* data = package_block(bytes, true);
     // A mapping comes zeroed.
     if (data != nullptr && !header_of(data)->mapped) std::memset(data, 0, bytes);
     return data;

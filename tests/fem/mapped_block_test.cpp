@@ -24,14 +24,21 @@ std::size_t resident_bytes() {
     return read == 2 ? resident * 4096 : 0;
 }
 
-// Every size is usable end to end and comes zeroed; from 4 MiB on the block starts on a huge page.
+// Every size is usable end to end and comes zeroed; the block starts on a huge page from 4 MiB
+// on, and from 2 MiB on where whole huge pages add at most an eighth.
 TEST(MappedBlock, ZeroedUsableAndAlignedOnceLarge) {
-    for (const std::size_t bytes : {std::size_t{1}, std::size_t{4097}, 4 * MiB - 1, 4 * MiB, 5 * MiB + 3}) {
+    const struct {
+        std::size_t bytes;
+        bool huge;
+    } cases[] = {{1, false},          {4097, false},    {2 * MiB - 1, false},
+                 {2 * MiB, true},     {3 * MiB, false}, {7 * MiB / 2, false},
+                 {4 * MiB - 1, true}, {4 * MiB, true},  {5 * MiB + 3, true}};
+    for (const auto& [bytes, huge] : cases) {
         SCOPED_TRACE(bytes);
         auto* p = static_cast<unsigned char*>(memory::map_block(bytes));
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % 4096, 0u);
-        if (bytes >= 4 * MiB) {
+        if (huge) {
             EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % (2 * MiB), 0u);
         }
         EXPECT_EQ(p[0], 0);
@@ -53,6 +60,50 @@ TEST(MappedBlock, HandsItsPagesBack) {
     const std::size_t touched = resident_bytes();
     memory::unmap_block(p, bytes);
     EXPECT_GE(touched - resident_bytes(), bytes / 2);
+}
+
+// Inside a scope a freed range serves the next blocks that fit in it, zeroed again where asked,
+// and neighbours freed apart serve a block as large as both; the blocks cut from it are freed
+// after the scope like any other, and what is still kept leaves the process when it ends.
+TEST(ReuseFreedBlocks, FreedRangesServeTheNextBlocksUntilTheScopeEnds) {
+    if (resident_bytes() == 0) GTEST_SKIP() << "no resident set to read";
+    unsigned char* outlives = nullptr;
+    std::size_t kept_resident = 0;
+    {
+        const memory::ReuseFreedBlocks reuse;
+        auto* big = static_cast<unsigned char*>(memory::map_block(32 * MiB));
+        ASSERT_NE(big, nullptr);
+        std::memset(big, 0xab, 32 * MiB);
+        memory::unmap_block(big, 32 * MiB);
+
+        auto* first = static_cast<unsigned char*>(memory::map_block(8 * MiB));
+        auto* second = static_cast<unsigned char*>(memory::map_block(8 * MiB, false));
+        EXPECT_EQ(first, big);
+        EXPECT_EQ(second, big + 8 * MiB);
+        EXPECT_EQ(first[0], 0);
+        EXPECT_EQ(first[8 * MiB - 1], 0);
+        EXPECT_EQ(second[0], 0xab);  // not asked to be zeroed: as it was left
+        std::memset(first, 1, 8 * MiB);
+        memory::unmap_block(first, 8 * MiB);
+        memory::unmap_block(second, 8 * MiB);
+        auto* joined = static_cast<unsigned char*>(memory::map_block(24 * MiB));
+        EXPECT_EQ(joined, big);
+        EXPECT_EQ(joined[8 * MiB + 5], 0);
+        memory::unmap_block(joined, 24 * MiB);
+
+        outlives = static_cast<unsigned char*>(memory::map_block(MiB));
+        EXPECT_EQ(outlives, big);
+        kept_resident = resident_bytes();
+    }
+    EXPECT_GE(kept_resident - resident_bytes(), 16 * MiB);
+    outlives[MiB - 1] = 1;
+    memory::unmap_block(outlives, MiB);
+    // Without a scope every block is unmapped at once again.
+    auto* a = static_cast<unsigned char*>(memory::map_block(4 * MiB));
+    std::memset(a, 1, 4 * MiB);
+    const std::size_t touched = resident_bytes();
+    memory::unmap_block(a, 4 * MiB);
+    EXPECT_GE(touched - resident_bytes(), 2 * MiB);
 }
 
 // A vector keeps its values as it grows across the 1 MiB line and moves between the kinds of

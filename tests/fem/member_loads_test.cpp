@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "fem/element_fixtures.hpp"
@@ -156,6 +157,19 @@ TEST(MemberLoadIntegration, LinearPieceIsQuadraticThenConstant) {
     // Moment of the load about the end: 8 N at the centroid of the trapezoid.
     const double centroid = 1 + 2 * (2 + 2 * 6) / (3.0 * (2 + 6));
     EXPECT_NEAR(r.moment_end, 8 * (4 - centroid), 1e-12);
+}
+
+// The kept integral of an unloaded member is the one integrate_loads gives for its length, bit for
+// bit, also after more lengths than are kept have come and gone (−0 and 0 are two lengths).
+TEST(UnloadedIntegrals, EqualAFreshIntegration) {
+    member_loads::UnloadedIntegrals unloaded;
+    const double lengths[] = {3.0,  6.0, 3.0, 0.1, 0.2, 0.30000000000000004, 0.3, 1e-9, 7.5, 1e6,
+                              8.25, 3.0, 6.0, 0.0, -0.0};
+    for (const double length : lengths) {
+        SCOPED_TRACE(length);
+        EXPECT_EQ(unloaded.of(length), member_loads::integrate_loads({}, length));
+        EXPECT_EQ(std::signbit(unloaded.of(length).length), std::signbit(length));
+    }
 }
 
 TEST(MeanAxialForce, AveragesTheInternalForceAlongTheMember) {
