@@ -12,11 +12,21 @@
 #include <spdlog/spdlog.h>
 
 #include <cstdio>
+#include <cstdlib>  // defines __GLIBC__ with glibc
 #include <filesystem>
 #include <optional>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 int main(int argc, char** argv) {
     qv::memory::keep_freed_memory();
+#if defined(__GLIBC__)
+    // One heap for every thread: what the solver thread frees after an automatic analysis then
+    // serves the next one on the UI thread (Solve), instead of each keeping a heap of that size.
+    (void)mallopt(M_ARENA_MAX, 1);
+#endif
     qv::gui::logging::setup();
     qv::gui::logging::get("quillvane")->info("starting {}", qv::kProgramAndVersion);
 
