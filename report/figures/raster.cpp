@@ -1,9 +1,9 @@
 #include "report/figures/raster.hpp"
 
 #include "core/units/number_text.hpp"
+#include "report/shared_libraries.hpp"
 
 #include <cairo.h>
-#include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 #include <librsvg/rsvg.h>
 #include <pango/pangocairo.h>
@@ -73,18 +73,6 @@ namespace {
 
 using Loaded = std::expected<std::shared_ptr<const RasterLibrary>, std::string>;
 
-// The first of the libraries that has the function.
-template <class F>
-bool find(const std::vector<void*>& handles, const char* name, F& function, std::string& error) {
-    for (void* handle : handles)
-        if (void* symbol = dlsym(handle, name)) {
-            function = reinterpret_cast<F>(symbol);
-            return true;
-        }
-    error = std::string(name) + " is missing";
-    return false;
-}
-
 void load_font_database(RasterLibrary& lib) {
     const auto bytes = embedded_figure_font();
     const int memfd = memfd_create("quillvane-figure-font", MFD_CLOEXEC);
@@ -121,18 +109,11 @@ Loaded load(std::span<const char* const> names) {
     const auto failed = [](const std::string& why) {
         return Loaded(std::unexpected("the figure renderer could not be loaded (" + why + ")"));
     };
-    std::vector<void*> handles;
-    for (const char* name : names) {
-        void* handle = dlopen(name, RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            const char* why = dlerror();
-            return failed(why ? why : name);
-        }
-        handles.push_back(handle);
-    }
+    const auto libraries = SharedLibraries::open(names);
+    if (!libraries) return failed(libraries.error());
     auto lib = std::make_shared<RasterLibrary>();
     std::string error;
-#define QV_FIND(function) find(handles, #function, lib->function, error)
+#define QV_FIND(function) libraries->find(#function, lib->function, error)
     const bool found =
         QV_FIND(g_error_free) && QV_FIND(g_object_unref) && QV_FIND(FcConfigCreate) &&
         QV_FIND(FcConfigAppFontAddFile) && QV_FIND(FcConfigGetFonts) && QV_FIND(FcConfigDestroy) &&
