@@ -5,6 +5,8 @@
 #include "gui/logging/logging.hpp"
 #include "gui/platform/window.hpp"
 #include "gui/shell/app_icon.hpp"
+#include "gui/shell/font_cache.hpp"
+#include "gui/shell/theme_ui.hpp"
 
 #include "core/version.hpp"
 #include "fem/allocator.hpp"
@@ -12,11 +14,21 @@
 #include <spdlog/spdlog.h>
 
 #include <cstdio>
+#include <cstdlib>  // defines __GLIBC__ with glibc
 #include <filesystem>
 #include <optional>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 int main(int argc, char** argv) {
     qv::memory::keep_freed_memory();
+#if defined(__GLIBC__)
+    // One heap for every thread: what the solver thread frees after an automatic analysis then
+    // serves the next one on the UI thread (Solve), instead of each keeping a heap of that size.
+    (void)mallopt(M_ARENA_MAX, 1);
+#endif
     qv::gui::logging::setup();
     qv::gui::logging::get("quillvane")->info("starting {}", qv::kProgramAndVersion);
 
@@ -31,6 +43,8 @@ int main(int argc, char** argv) {
     options.icon.width = static_cast<int>(icon->width);
     options.icon.height = static_cast<int>(icon->height);
     options.icon.rgba = icon->rgba;
+    // The fonts are read from the cache an earlier run wrote (or built) while the window opens.
+    options.font_atlas = [] { return qv::gui::theme::build_font_atlas(qv::gui::fonts::cache_path()); };
     auto result = qv::gui::run_window(options, [start = std::move(start)]() mutable {
         start.settings_path = qv::settings::settings_path();
         start.system_language = qv::i18n::detect_system_language();

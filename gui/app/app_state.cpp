@@ -1,6 +1,7 @@
 #include "gui/app/app_state.hpp"
 
 #include "analysis/run.hpp"
+#include "analysis/runnable_sets.hpp"
 #include "core/version.hpp"
 #include "gui/app/document_actions.hpp"
 #include "gui/app/project_maps.hpp"
@@ -65,7 +66,12 @@ void AppState::request_file_command(PendingAction action, WindowControl& window)
         document_actions::run_file_command(*this, action, window);
 }
 
-void AppState::run_analysis() { gui::run_analysis(model(), analysis, messages, panels.bottom_tab); }
+void AppState::run_analysis() {
+    // The canvas's copy of the results this run replaces goes with the slot's, before the run.
+    if (!analysis::runnable_sets(model()).empty())
+        view.result_transition.release_for_rerun(model().revision());
+    gui::run_analysis(model(), analysis, messages, panels.bottom_tab);
+}
 
 void AppState::run_buckling() {
     gui::run_buckling(model(), tools.load_case, view.results_view, buckling, messages, panels.bottom_tab);

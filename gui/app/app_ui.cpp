@@ -35,8 +35,8 @@ public:
     }
 
 private:
-    // The fonts come first, before anything else of the state is built; the atlas built by an
-    // earlier run is read from the user's cache directory.
+    // The fonts come first, before anything else of the state is built: the atlas the window
+    // built while it opened, else one read from the user's cache directory or built here.
     static AppState create_state(const StartOptions& options) {
         theme::install_fonts(fonts::cache_path());
         return AppState::create(options);

@@ -192,8 +192,7 @@ std::optional<double> known_auto_scale(ResultTransition& transition, const analy
     const auto same = [&](const analysis::AnalysisTarget& target, std::uint64_t revision) {
         return target == results.target && revision == results.model_revision;
     };
-    if (const auto& copy = transition.current;
-        copy && same(copy->results().target, copy->results().model_revision))
+    if (const auto& copy = transition.current; copy && same(copy->target, copy->model_revision))
         return copy->auto_scale;
     auto& memo = transition.scale_memo;
     if (!memo || !same(memo->target, memo->revision))
@@ -205,14 +204,20 @@ std::optional<double> known_auto_scale(ResultTransition& transition, const analy
 TransitionBlend result_overlay_transition(ResultTransition& transition, const analysis::CaseResults& results,
                                           double now, std::shared_ptr<const analysis::CaseResults> shared) {
     const auto copy_of = [&] { return shared ? ResultCopy::of(std::move(shared)) : ResultCopy::of(results); };
-    if (transition.current && transition.current->results().target == results.target) {
-        if (transition.current->results().model_revision != results.model_revision) {
-            transition.previous = std::move(transition.current);
+    if (transition.current && transition.current->target == results.target) {
+        if (transition.current->model_revision != results.model_revision) {
+            // A copy that let its record go has nothing to blend from.
+            if (transition.current->record)
+                transition.previous = std::move(transition.current);
+            else
+                transition.previous.reset();
             transition.current = copy_of();
             transition.started_at = now;
         } else if (shared && shared != transition.current->record) {
             // A new run of the same revision: its record replaces the old one, which goes.
             transition.current->adopt(std::move(shared));
+        } else if (!transition.current->record) {
+            transition.current = copy_of();
         }
     } else {
         transition.previous.reset();

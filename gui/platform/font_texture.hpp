@@ -3,7 +3,17 @@
 // (the atlas's alpha) read as white with that alpha, where the OpenGL context can swizzle, so
 // that no four-channel copy of the atlas is made or uploaded (UI library only).
 
+#include <memory>
+
+struct ImFontAtlas;
+
 namespace qv::gui::platform {
+
+// A font atlas of its own, made with the toolkit's IM_NEW.
+struct FontAtlasDelete {
+    void operator()(ImFontAtlas* atlas) const;
+};
+using FontAtlasPtr = std::unique_ptr<ImFontAtlas, FontAtlasDelete>;
 
 // Creates the renderer backend's device objects and the texture of the current context's font
 // atlas (built, or built here), and makes it the atlas's texture. Call once, with the OpenGL

@@ -71,6 +71,8 @@ unsigned create_font_texture() {
     return texture;
 }
 
+void FontAtlasDelete::operator()(ImFontAtlas* atlas) const { IM_DELETE(atlas); }
+
 void delete_font_texture(unsigned texture) {
     if (texture == 0) return;
     const GLuint name = texture;

@@ -2,6 +2,7 @@
 // The thin window layer: one native window with an OpenGL context and the ImGui backends.
 // Only platform/window_ui.cpp and main.cpp know GLFW or the ImGui backends.
 
+#include "gui/platform/font_texture.hpp"
 #include "gui/platform/repaint.hpp"
 
 #include <cstdint>
@@ -30,6 +31,10 @@ struct WindowOptions {
     int height = 800;
     int min_width = 800;
     int min_height = 500;
+    // Builds the toolkit's font atlas on a thread of its own while the window opens; the toolkit
+    // context is made with it. It must not touch a toolkit context. None, or an empty result:
+    // the context starts with its own empty atlas.
+    std::function<platform::FontAtlasPtr()> font_atlas;
 };
 
 // The pointer shapes the canvas asks for; Default leaves the pointer to the toolkit.

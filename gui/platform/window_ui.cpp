@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -216,6 +217,11 @@ static_assert(platform::InputQueue::kButtonCount == IM_ARRAYSIZE(ImGuiIO::MouseD
 void wake_up() { glfwPostEmptyEvent(); }
 
 std::expected<void, std::string> run_window(const WindowOptions& options, ApplicationCreator creator) {
+    // The atlas is built while the window system starts and loads its OpenGL driver, which is
+    // most of the start; the thread ends before the toolkit context is made.
+    platform::FontAtlasPtr atlas;
+    std::jthread atlas_builder;
+    if (options.font_atlas) atlas_builder = std::jthread([&] { atlas = options.font_atlas(); });
     glfwSetErrorCallback(on_glfw_error);
     if (!glfwInit()) return std::unexpected(take_error("the window system could not be initialised"));
 
@@ -240,7 +246,8 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
     glfwSwapInterval(1);
 
     IMGUI_CHECKVERSION();
-    ImGui::CreateContext();
+    if (atlas_builder.joinable()) atlas_builder.join();
+    ImGui::CreateContext(atlas.get());
     ImGui::GetIO().IniFilename = nullptr;
     ImGui_ImplGlfw_InitForOpenGL(window, true);
     // Our key, character and button callbacks replace the backend's and feed it through the

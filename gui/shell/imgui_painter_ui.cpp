@@ -263,7 +263,7 @@ void reserve_baked_shapes(ImFontAtlas& atlas) {
     if (!shapes_rect(atlas)) atlas.AddCustomRectRegular(kShapesWidth, kShapesHeight);
 }
 
-void bake_shapes(ImFontAtlas& atlas) {
+void bake_shapes(ImFontAtlas& atlas, float circle_tessellation_max_error) {
     const ImFontAtlasCustomRect* r = shapes_rect(atlas);
     if (!r || !r->IsPacked() || !atlas_alpha(atlas, 0, 0)) return;
     for (int j = 0; j < kShapesHeight; ++j)
@@ -273,7 +273,7 @@ void bake_shapes(ImFontAtlas& atlas) {
     };
     // The toolkit's own shapes, as the frame's style tessellates them.
     ImDrawListSharedData data;
-    data.SetCircleTessellationMaxError(ImGui::GetStyle().CircleTessellationMaxError);
+    data.SetCircleTessellationMaxError(circle_tessellation_max_error);
     data.TexUvWhitePixel = atlas.TexUvWhitePixel;
     ImDrawList list(&data);
     auto fresh = [&] {

@@ -84,9 +84,10 @@ inline constexpr float kBakedBoxRounding = 2.0f;
 // of 34 triangles, an axis arrowhead one quad instead of 7 triangles and an axis segment one quad
 // instead of two. `reserve_baked_shapes` asks for their place before the atlas is built;
 // `bake_shapes` writes them after the build (the toolkit's own polygons, rasterised with their
-// fringes), before the texture is handed to the renderer. Needs the current toolkit context.
+// fringes, tessellated as a style with `circle_tessellation_max_error` does), before the texture
+// is handed to the renderer. Neither needs a toolkit context.
 void reserve_baked_shapes(ImFontAtlas& atlas);
-void bake_shapes(ImFontAtlas& atlas);
+void bake_shapes(ImFontAtlas& atlas, float circle_tessellation_max_error);
 
 // The toolkit's packed colour of a premultiplied colour.
 unsigned int to_imgui_color(Color color);

@@ -133,8 +133,8 @@ void add_fonts(ImFontAtlas& atlas) {
         ImFontConfig text;
         text.OversampleH = 2;
         text.OversampleV = 1;
-        ImFont* font = add_embedded(atlas, qv_dejavu_sans_ttf, qv_dejavu_sans_ttf_size,
-                                    static_cast<float>(size), text, kTextRanges);
+        add_embedded(atlas, qv_dejavu_sans_ttf, qv_dejavu_sans_ttf_size, static_cast<float>(size), text,
+                     kTextRanges);
         ImFontConfig icons;
         icons.MergeMode = true;
         // Snapped to whole pixels, so oversampling would only grow the atlas.
@@ -145,7 +145,6 @@ void add_fonts(ImFontAtlas& atlas) {
         // The icon outlines sit on the baseline; lower them slightly to the text's middle.
         icons.GlyphOffset = ImVec2(0.0f, static_cast<float>(size) * 0.12f);
         add_embedded(atlas, qv_lucide_ttf, qv_lucide_ttf_size, static_cast<float>(size), icons, kIconRanges);
-        if (size == fonts::body_size) ImGui::GetIO().FontDefault = font;
     }
 }
 
@@ -157,7 +156,7 @@ std::uint64_t hash_of(const T* data, std::size_t count, std::uint64_t seed) {
 // Everything a build of the atlas depends on: the code that builds it (hashed at configuration),
 // the toolkit's version and glyph layout, both fonts, the ranges and the style's circle
 // tessellation, which the baked shapes follow.
-std::uint64_t atlas_key() {
+std::uint64_t atlas_key(float tessellation) {
     const std::string_view sources = QV_FONT_ATLAS_SOURCES_HASH;
     const std::string_view version = ImGui::GetVersion();
     std::uint64_t h = hash_of(sources.data(), sources.size(), 0);
@@ -168,7 +167,6 @@ std::uint64_t atlas_key() {
     h = hash_of(qv_lucide_ttf, qv_lucide_ttf_size, h);
     h = hash_of(kTextRanges, std::size(kTextRanges), h);
     h = hash_of(kIconRanges, std::size(kIconRanges), h);
-    const float tessellation = ImGui::GetStyle().CircleTessellationMaxError;
     return hash_of(&tessellation, 1, h);
 }
 
@@ -205,26 +203,41 @@ void write_cache(const ImFontAtlas& atlas, const std::filesystem::path& file, st
     if (!written) logging::get("quillvane::fonts")->warn("{}: {}", file.string(), written.error().message);
 }
 
+// The baked fonts in `atlas`, read from the cache file when it holds them, else built (and written
+// there). Uses no toolkit context.
+void fill_atlas(ImFontAtlas& atlas, const std::optional<std::filesystem::path>& cache_file,
+                float tessellation) {
+    atlas.Clear();
+    add_fonts(atlas);
+    reserve_baked_shapes(atlas);
+    const std::uint64_t key = cache_file ? atlas_key(tessellation) : 0;
+    if (cache_file && restore_cached(atlas, *cache_file, key)) return;
+    atlas.Build();
+    bake_shapes(atlas, tessellation);
+    if (cache_file) write_cache(atlas, *cache_file, key);
+}
+
+bool holds_baked_fonts(ImFontAtlas& atlas) {
+    return atlas.IsBuilt() && atlas.Fonts.Size == fonts::largest_size - fonts::smallest_size + 1 &&
+           atlas.Fonts[0]->FontSize == static_cast<float>(fonts::smallest_size) &&
+           atlas.Fonts[0]->FindGlyphNoFallback(static_cast<ImWchar>(icons::glyph(Icon::Settings))) != nullptr;
+}
+
 }  // namespace
 
 void install_fonts(const std::optional<std::filesystem::path>& cache_file) {
     ImGuiIO& io = ImGui::GetIO();
-    // An atlas that already holds the baked fonts is kept (tests share one between contexts).
-    if (io.Fonts->IsBuilt() && io.Fonts->Fonts.Size == fonts::largest_size - fonts::smallest_size + 1 &&
-        io.Fonts->Fonts[0]->FontSize == static_cast<float>(fonts::smallest_size) &&
-        io.Fonts->Fonts[0]->FindGlyphNoFallback(static_cast<ImWchar>(icons::glyph(Icon::Settings))) !=
-            nullptr) {
-        io.FontDefault = font_for_size(static_cast<float>(fonts::body_size));
-        return;
-    }
-    io.Fonts->Clear();
-    add_fonts(*io.Fonts);
-    reserve_baked_shapes(*io.Fonts);
-    const std::uint64_t key = cache_file ? atlas_key() : 0;
-    if (cache_file && restore_cached(*io.Fonts, *cache_file, key)) return;
-    io.Fonts->Build();
-    bake_shapes(*io.Fonts);
-    if (cache_file) write_cache(*io.Fonts, *cache_file, key);
+    // An atlas that already holds the baked fonts is kept (tests share one between contexts, and
+    // the window makes its context with the atlas built while it opened).
+    if (!holds_baked_fonts(*io.Fonts))
+        fill_atlas(*io.Fonts, cache_file, ImGui::GetStyle().CircleTessellationMaxError);
+    io.FontDefault = font_for_size(static_cast<float>(fonts::body_size));
+}
+
+platform::FontAtlasPtr build_font_atlas(const std::optional<std::filesystem::path>& cache_file) {
+    platform::FontAtlasPtr atlas(IM_NEW(ImFontAtlas)());
+    fill_atlas(*atlas, cache_file, ImGuiStyle().CircleTessellationMaxError);
+    return atlas;
 }
 
 ImFont* font_for_size(float pixels) {

@@ -1,6 +1,7 @@
 #pragma once
 // Applying themes and fonts to the current ImGui context (UI library only).
 
+#include "gui/platform/font_texture.hpp"
 #include "gui/shell/appearance.hpp"
 #include "gui/shell/theme.hpp"
 
@@ -34,6 +35,11 @@ void install_style(const ThemeStyle& values, ImGuiStyle& style);
 // and a fresh build is written there (a cache that cannot be read or written only costs the
 // build).
 void install_fonts(const std::optional<std::filesystem::path>& cache_file = std::nullopt);
+
+// The atlas install_fonts fills, on its own and without a toolkit context, so on any thread while
+// no context is made or destroyed (the window builds it while it opens): for a context made with
+// it, install_fonts keeps it. Baked for the toolkit's default style.
+platform::FontAtlasPtr build_font_atlas(const std::optional<std::filesystem::path>& cache_file);
 
 // The baked font nearest to `pixels` (the default font before install_fonts).
 ImFont* font_for_size(float pixels);

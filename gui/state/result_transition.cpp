@@ -58,6 +58,8 @@ ResultCopy ResultCopy::of(std::shared_ptr<const analysis::CaseResults> shared) {
 void ResultCopy::adopt(std::shared_ptr<const analysis::CaseResults> same) {
     record = std::move(same);
     const analysis::CaseResults& results = *record;
+    target = results.target;
+    model_revision = results.model_revision;
     deflections.clear();
     deflections.reserve(results.member_deflections.size());
     for (const auto& [id, deflection] : results.member_deflections) deflections.emplace_back(id, &deflection);
@@ -70,6 +72,16 @@ void ResultCopy::adopt(std::shared_ptr<const analysis::CaseResults> same) {
             drawn_members.push_back({id, &d, &deflection->second, index});
         ++index;
     }
+}
+
+void ResultCopy::release_record() {
+    deflections.clear();
+    drawn_members.clear();
+    record.reset();
+}
+
+void ResultTransition::release_for_rerun(std::uint64_t revision) {
+    if (current && current->model_revision == revision) current->release_record();
 }
 
 namespace viewport::canvas {

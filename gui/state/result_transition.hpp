@@ -31,13 +31,16 @@ inline constexpr std::size_t kDeflectionStations = kDeflectionParts + 1;
 // One result, shared with the results slot where it comes from there, and what is derived from
 // it once.
 struct ResultCopy {
-    std::shared_ptr<const analysis::CaseResults> record;  // never empty once made
-    ResultScales scales;                                  // result_extremes
-    double extent = 0.0;                                  // m, larger side of the member end points' box
-    bool has_extent = false;                              // some member deflection has finite end points
-    double max_displacement = 0.0;                        // m
-    std::optional<double> auto_scale;                     // the automatic deformation scale
-    std::array<double, 3> diagram_max{};                  // largest finite |extreme| per diagram kind
+    // Empty only while a new run of the same revision is under way (release_record).
+    std::shared_ptr<const analysis::CaseResults> record;
+    analysis::AnalysisTarget target;  // the record's, kept when it goes
+    std::uint64_t model_revision = 0;
+    ResultScales scales;                  // result_extremes
+    double extent = 0.0;                  // m, larger side of the member end points' box
+    bool has_extent = false;              // some member deflection has finite end points
+    double max_displacement = 0.0;        // m
+    std::optional<double> auto_scale;     // the automatic deformation scale
+    std::array<double, 3> diagram_max{};  // largest finite |extreme| per diagram kind
     // Per diagram kind, the maximum and minimum of each member diagram, in ascending member id.
     struct Extremes {
         PolynomialPoint max;
@@ -64,6 +67,9 @@ struct ResultCopy {
     // Takes another record of the same target and revision in place of this one: the values
     // derived from this one stand for it (the same model revision gives the same numbers).
     void adopt(std::shared_ptr<const analysis::CaseResults> same);
+    // Lets the record go, keeping what was derived from it (target, revision and values) for the
+    // record of a new run of the same revision to adopt; until then nothing points into it.
+    void release_record();
 
     ResultCopy() = default;
     ResultCopy(ResultCopy&&) = default;
@@ -138,6 +144,11 @@ struct ResultTransition {
     };
     std::optional<ScaleMemo> scale_memo;
     std::optional<BucklingShape> buckling;
+
+    // Before a new run of the model at `revision`: a current copy of that revision lets its
+    // record go, so that the old results are freed before the new ones are built; the run's
+    // record takes its place. A copy of another revision keeps its record to blend from.
+    void release_for_rerun(std::uint64_t revision);
 };
 
 namespace viewport::canvas {

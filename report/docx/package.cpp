@@ -2,9 +2,11 @@
 
 #include "core/version.hpp"
 #include "report/docx/body.hpp"
+#include "report/shared_libraries.hpp"
 
 #include <zip.h>
 
+#include <array>
 #include <memory>
 #include <string_view>
 
@@ -192,31 +194,135 @@ std::string field(std::string_view instruction) {
            "<w:fldChar w:fldCharType=\"end\"/></w:r>";
 }
 
-struct ZipDeleter {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
+// The archive writer's functions, from its library loaded at the first package.
+struct ZipLibrary {
+    decltype(&::zip_error_init) zip_error_init = nullptr;
+    decltype(&::zip_error_fini) zip_error_fini = nullptr;
+    decltype(&::zip_error_strerror) zip_error_strerror = nullptr;
+    decltype(&::zip_strerror) zip_strerror = nullptr;
+    decltype(&::zip_source_buffer_create) zip_source_buffer_create = nullptr;
+    decltype(&::zip_source_buffer) zip_source_buffer = nullptr;
+    decltype(&::zip_source_keep) zip_source_keep = nullptr;
+    decltype(&::zip_source_free) zip_source_free = nullptr;
+    decltype(&::zip_source_stat) zip_source_stat = nullptr;
+    decltype(&::zip_source_open) zip_source_open = nullptr;
+    decltype(&::zip_source_read) zip_source_read = nullptr;
+    decltype(&::zip_source_close) zip_source_close = nullptr;
+    decltype(&::zip_source_error) zip_source_error = nullptr;
+    decltype(&::zip_open_from_source) zip_open_from_source = nullptr;
+    decltype(&::zip_file_add) zip_file_add = nullptr;
+    decltype(&::zip_set_file_compression) zip_set_file_compression = nullptr;
+    decltype(&::zip_file_set_dostime) zip_file_set_dostime = nullptr;
+    decltype(&::zip_file_set_external_attributes) zip_file_set_external_attributes = nullptr;
+    decltype(&::zip_close) zip_close = nullptr;
+    decltype(&::zip_discard) zip_discard = nullptr;
 };
-struct SourceDeleter {
-    void operator()(zip_source_t* source) const { zip_source_free(source); }
-};
+
+constexpr std::array<const char*, 1> kZipLibraries = {"libzip.so.4"};
+
+std::expected<ZipLibrary, std::string> load_zip(std::span<const char* const> names) {
+    const auto failed = [](const std::string& why) {
+        return std::unexpected("the document packer could not be loaded (" + why + ")");
+    };
+    const auto libraries = report::SharedLibraries::open(names);
+    if (!libraries) return failed(libraries.error());
+    ZipLibrary z;
+    std::string error;
+#define QV_FIND(function) libraries->find(#function, z.function, error)
+    const bool found =
+        QV_FIND(zip_error_init) && QV_FIND(zip_error_fini) && QV_FIND(zip_error_strerror) &&
+        QV_FIND(zip_strerror) && QV_FIND(zip_source_buffer_create) && QV_FIND(zip_source_buffer) &&
+        QV_FIND(zip_source_keep) && QV_FIND(zip_source_free) && QV_FIND(zip_source_stat) &&
+        QV_FIND(zip_source_open) && QV_FIND(zip_source_read) && QV_FIND(zip_source_close) &&
+        QV_FIND(zip_source_error) && QV_FIND(zip_open_from_source) && QV_FIND(zip_file_add) &&
+        QV_FIND(zip_set_file_compression) && QV_FIND(zip_file_set_dostime) &&
+        QV_FIND(zip_file_set_external_attributes) && QV_FIND(zip_close) && QV_FIND(zip_discard);
+#undef QV_FIND
+    if (!found) return failed(error);
+    return z;
+}
 
 report::ReportError package_error(const char* what) { return report::ReportError::write_document(what); }
 
 // Adds one entry with the fixed date (1980-01-01 00:00) and permissions (0644).
-std::expected<void, report::ReportError> add_part(zip_t* archive, const std::string& name, const void* data,
-                                                  std::size_t size, bool stored) {
-    zip_source_t* source = zip_source_buffer(archive, data, size, 0);
-    if (!source) return std::unexpected(package_error(zip_strerror(archive)));
-    const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+std::expected<void, report::ReportError> add_part(const ZipLibrary& z, zip_t* archive,
+                                                  const std::string& name, const void* data, std::size_t size,
+                                                  bool stored) {
+    zip_source_t* source = z.zip_source_buffer(archive, data, size, 0);
+    if (!source) return std::unexpected(package_error(z.zip_strerror(archive)));
+    const zip_int64_t index = z.zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
     if (index < 0) {
-        zip_source_free(source);
-        return std::unexpected(package_error(zip_strerror(archive)));
+        z.zip_source_free(source);
+        return std::unexpected(package_error(z.zip_strerror(archive)));
     }
     const auto i = static_cast<zip_uint64_t>(index);
-    if (zip_set_file_compression(archive, i, stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0) != 0 ||
-        zip_file_set_dostime(archive, i, 0x0000, 0x0021, 0) != 0 ||
-        zip_file_set_external_attributes(archive, i, 0, ZIP_OPSYS_UNIX, zip_uint32_t{0100644} << 16) != 0)
-        return std::unexpected(package_error(zip_strerror(archive)));
+    if (z.zip_set_file_compression(archive, i, stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0) != 0 ||
+        z.zip_file_set_dostime(archive, i, 0x0000, 0x0021, 0) != 0 ||
+        z.zip_file_set_external_attributes(archive, i, 0, ZIP_OPSYS_UNIX, zip_uint32_t{0100644} << 16) != 0)
+        return std::unexpected(package_error(z.zip_strerror(archive)));
     return {};
+}
+
+std::expected<std::vector<std::uint8_t>, report::ReportError> write_package_with(
+    const ZipLibrary& z, const std::string& document_body, const std::vector<MediaPart>& media,
+    const CoreProperties& properties) {
+    const auto discard = [&z](zip_t* archive) { z.zip_discard(archive); };
+    const auto free_source = [&z](zip_source_t* source) { z.zip_source_free(source); };
+    zip_error_t error;
+    z.zip_error_init(&error);
+    std::unique_ptr<zip_source_t, decltype(free_source)> buffer(
+        z.zip_source_buffer_create(nullptr, 0, 0, &error), free_source);
+    if (!buffer) {
+        const std::string text = z.zip_error_strerror(&error);
+        z.zip_error_fini(&error);
+        return std::unexpected(report::ReportError::write_document(text));
+    }
+    z.zip_source_keep(buffer.get());  // the archive's close must leave the bytes to us
+    std::unique_ptr<zip_t, decltype(discard)> archive(
+        z.zip_open_from_source(buffer.get(), ZIP_TRUNCATE, &error), discard);
+    if (!archive) {
+        const std::string text = z.zip_error_strerror(&error);
+        z.zip_error_fini(&error);
+        return std::unexpected(report::ReportError::write_document(text));
+    }
+    z.zip_error_fini(&error);
+
+    // The texts must outlive the archive until it is closed.
+    const std::string texts[] = {content_types(),
+                                 package_rels(),
+                                 core_xml(properties),
+                                 app_xml(),
+                                 document_xml(document_body),
+                                 styles_xml(),
+                                 settings_xml(),
+                                 write_footer(properties.title),
+                                 write_document_rels(media)};
+    const char* names[] = {"[Content_Types].xml", "_rels/.rels",       "docProps/core.xml",
+                           "docProps/app.xml",    "word/document.xml", "word/styles.xml",
+                           "word/settings.xml",   "word/footer1.xml",  "word/_rels/document.xml.rels"};
+    for (std::size_t i = 0; i < std::size(texts); ++i)
+        if (auto added = add_part(z, archive.get(), names[i], texts[i].data(), texts[i].size(), false);
+            !added)
+            return std::unexpected(added.error());
+    for (const MediaPart& part : media) {
+        const bool stored = part.name.ends_with(".png");
+        if (auto added = add_part(z, archive.get(), "word/media/" + part.name, part.bytes.data(),
+                                  part.bytes.size(), stored);
+            !added)
+            return std::unexpected(added.error());
+    }
+    if (z.zip_close(archive.get()) != 0) return std::unexpected(package_error(z.zip_strerror(archive.get())));
+    archive.release();  // closed and freed by zip_close
+
+    zip_stat_t stat;
+    if (z.zip_source_stat(buffer.get(), &stat) != 0 || z.zip_source_open(buffer.get()) != 0)
+        return std::unexpected(package_error(z.zip_error_strerror(z.zip_source_error(buffer.get()))));
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(stat.size));
+    const zip_int64_t read = z.zip_source_read(buffer.get(), bytes.data(), bytes.size());
+    z.zip_source_close(buffer.get());
+    if (read < 0 || static_cast<std::uint64_t>(read) != stat.size)
+        return std::unexpected(package_error(z.zip_error_strerror(z.zip_source_error(buffer.get()))));
+    return bytes;
 }
 
 }  // namespace
@@ -247,60 +353,22 @@ std::string write_document_rels(const std::vector<MediaPart>& media) {
     return x;
 }
 
+std::span<const char* const> package_libraries() { return kZipLibraries; }
+
 std::expected<std::vector<std::uint8_t>, report::ReportError> write_package(
     const std::string& document_body, const std::vector<MediaPart>& media, const CoreProperties& properties) {
-    zip_error_t error;
-    zip_error_init(&error);
-    std::unique_ptr<zip_source_t, SourceDeleter> buffer(zip_source_buffer_create(nullptr, 0, 0, &error));
-    if (!buffer) {
-        const std::string text = zip_error_strerror(&error);
-        zip_error_fini(&error);
-        return std::unexpected(report::ReportError::write_document(text));
-    }
-    zip_source_keep(buffer.get());  // the archive's close must leave the bytes to us
-    std::unique_ptr<zip_t, ZipDeleter> archive(zip_open_from_source(buffer.get(), ZIP_TRUNCATE, &error));
-    if (!archive) {
-        const std::string text = zip_error_strerror(&error);
-        zip_error_fini(&error);
-        return std::unexpected(report::ReportError::write_document(text));
-    }
-    zip_error_fini(&error);
+    static const std::expected<ZipLibrary, std::string> program_library = load_zip(kZipLibraries);
+    if (!program_library)
+        return std::unexpected(report::ReportError::write_document(program_library.error()));
+    return write_package_with(*program_library, document_body, media, properties);
+}
 
-    // The texts must outlive the archive until it is closed.
-    const std::string texts[] = {content_types(),
-                                 package_rels(),
-                                 core_xml(properties),
-                                 app_xml(),
-                                 document_xml(document_body),
-                                 styles_xml(),
-                                 settings_xml(),
-                                 write_footer(properties.title),
-                                 write_document_rels(media)};
-    const char* names[] = {"[Content_Types].xml", "_rels/.rels",       "docProps/core.xml",
-                           "docProps/app.xml",    "word/document.xml", "word/styles.xml",
-                           "word/settings.xml",   "word/footer1.xml",  "word/_rels/document.xml.rels"};
-    for (std::size_t i = 0; i < std::size(texts); ++i)
-        if (auto added = add_part(archive.get(), names[i], texts[i].data(), texts[i].size(), false); !added)
-            return std::unexpected(added.error());
-    for (const MediaPart& part : media) {
-        const bool stored = part.name.ends_with(".png");
-        if (auto added = add_part(archive.get(), "word/media/" + part.name, part.bytes.data(),
-                                  part.bytes.size(), stored);
-            !added)
-            return std::unexpected(added.error());
-    }
-    if (zip_close(archive.get()) != 0) return std::unexpected(package_error(zip_strerror(archive.get())));
-    archive.release();  // closed and freed by zip_close
-
-    zip_stat_t stat;
-    if (zip_source_stat(buffer.get(), &stat) != 0 || zip_source_open(buffer.get()) != 0)
-        return std::unexpected(package_error(zip_error_strerror(zip_source_error(buffer.get()))));
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(stat.size));
-    const zip_int64_t read = zip_source_read(buffer.get(), bytes.data(), bytes.size());
-    zip_source_close(buffer.get());
-    if (read < 0 || static_cast<std::uint64_t>(read) != stat.size)
-        return std::unexpected(package_error(zip_error_strerror(zip_source_error(buffer.get()))));
-    return bytes;
+std::expected<std::vector<std::uint8_t>, report::ReportError> write_package(
+    const std::string& document_body, const std::vector<MediaPart>& media, const CoreProperties& properties,
+    std::span<const char* const> libraries) {
+    const auto z = load_zip(libraries);
+    if (!z) return std::unexpected(report::ReportError::write_document(z.error()));
+    return write_package_with(*z, document_body, media, properties);
 }
 
 }  // namespace qv::docx

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <expected>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,16 @@ std::string write_footer(const std::string& title);
 // word/_rels/document.xml.rels: styles, settings, footer and one image relationship per medium.
 std::string write_document_rels(const std::vector<MediaPart>& media);
 
-// The package bytes; a ZIP writer failure is a WriteDocument error.
+// The package bytes; a ZIP writer failure is a WriteDocument error. The ZIP writer's library is
+// loaded by its fixed name at the first package (and kept); when it or one of its functions is
+// missing, the error is "the document packer could not be loaded ({why})".
 std::expected<std::vector<std::uint8_t>, report::ReportError> write_package(
     const std::string& document_body, const std::vector<MediaPart>& media, const CoreProperties& properties);
+// The same with the ZIP writer loaded from `libraries` (names as dlopen takes them), anew each call.
+std::expected<std::vector<std::uint8_t>, report::ReportError> write_package(
+    const std::string& document_body, const std::vector<MediaPart>& media, const CoreProperties& properties,
+    std::span<const char* const> libraries);
+// The libraries of the ZIP writer, by fixed names.
+std::span<const char* const> package_libraries();
 
 }  // namespace qv::docx

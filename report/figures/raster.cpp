@@ -1,6 +1,7 @@
 #include "report/figures/raster.hpp"
 
 #include "core/units/number_text.hpp"
+#include "report/shared_libraries.hpp"
 
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
@@ -10,6 +11,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <array>
 #include <cmath>
 
 extern "C" const unsigned char qv_report_font[];
@@ -24,60 +26,126 @@ std::span<const std::uint8_t> embedded_figure_font() {
 
 namespace {
 
-// The font database: built once per process and never changed afterwards. The font lives in an
-// anonymous memory file so that fontconfig, FreeType and the shaper can open it by path without
-// anything being written to disk. Kept for the whole run: the font maps reference it.
-struct FontDatabase {
+// Dependencies before the libraries that need them.
+constexpr std::array<const char*, 7> kLibraries = {
+    "libglib-2.0.so.0",     "libgobject-2.0.so.0",    "libfontconfig.so.1", "libcairo.so.2",
+    "libpangoft2-1.0.so.0", "libpangocairo-1.0.so.0", "librsvg-2.so.2",
+};
+
+}  // namespace
+
+std::span<const char* const> figure_renderer_libraries() { return kLibraries; }
+
+// The renderer's functions, looked up in its libraries. The libraries stay loaded for the rest of
+// the run: the font database and the font maps live in them.
+struct RasterLibrary {
+    decltype(&::g_error_free) g_error_free = nullptr;
+    decltype(&::g_object_unref) g_object_unref = nullptr;
+    decltype(&::FcConfigCreate) FcConfigCreate = nullptr;
+    decltype(&::FcConfigAppFontAddFile) FcConfigAppFontAddFile = nullptr;
+    decltype(&::FcConfigGetFonts) FcConfigGetFonts = nullptr;
+    decltype(&::FcConfigDestroy) FcConfigDestroy = nullptr;
+    decltype(&::FcPatternGetString) FcPatternGetString = nullptr;
+    decltype(&::cairo_image_surface_create) cairo_image_surface_create = nullptr;
+    decltype(&::cairo_surface_status) cairo_surface_status = nullptr;
+    decltype(&::cairo_surface_destroy) cairo_surface_destroy = nullptr;
+    decltype(&::cairo_surface_write_to_png_stream) cairo_surface_write_to_png_stream = nullptr;
+    decltype(&::cairo_status_to_string) cairo_status_to_string = nullptr;
+    decltype(&::cairo_create) cairo_create = nullptr;
+    decltype(&::cairo_scale) cairo_scale = nullptr;
+    decltype(&::cairo_destroy) cairo_destroy = nullptr;
+    decltype(&::pango_fc_font_map_set_config) pango_fc_font_map_set_config = nullptr;
+    decltype(&::pango_cairo_font_map_new_for_font_type) pango_cairo_font_map_new_for_font_type = nullptr;
+    decltype(&::pango_cairo_font_map_set_default) pango_cairo_font_map_set_default = nullptr;
+    decltype(&::rsvg_handle_new_from_data) rsvg_handle_new_from_data = nullptr;
+    decltype(&::rsvg_handle_get_intrinsic_size_in_pixels) rsvg_handle_get_intrinsic_size_in_pixels = nullptr;
+    decltype(&::rsvg_handle_get_geometry_for_layer) rsvg_handle_get_geometry_for_layer = nullptr;
+    decltype(&::rsvg_handle_render_document) rsvg_handle_render_document = nullptr;
+
+    // The font database: built once per library and never changed afterwards. The font lives in
+    // an anonymous memory file so that fontconfig, FreeType and the shaper can open it by path
+    // without anything being written to disk.
     FcConfig* config = nullptr;
     std::string family;
 };
 
-FontDatabase load_font_database() {
-    FontDatabase db;
+namespace {
+
+using Loaded = std::expected<std::shared_ptr<const RasterLibrary>, std::string>;
+
+void load_font_database(RasterLibrary& lib) {
     const auto bytes = embedded_figure_font();
     const int memfd = memfd_create("quillvane-figure-font", MFD_CLOEXEC);
-    if (memfd < 0) return db;
+    if (memfd < 0) return;
     std::size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t n = write(memfd, bytes.data() + written, bytes.size() - written);
         if (n <= 0) {
             close(memfd);
-            return db;
+            return;
         }
         written += static_cast<std::size_t>(n);
     }
     const std::string path = "/proc/self/fd/" + std::to_string(memfd);
-    FcConfig* config = FcConfigCreate();
-    if (!config || !FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str()))) {
-        if (config) FcConfigDestroy(config);
+    FcConfig* config = lib.FcConfigCreate();
+    if (!config || !lib.FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str()))) {
+        if (config) lib.FcConfigDestroy(config);
         close(memfd);
-        return db;
+        return;
     }
-    FcFontSet* set = FcConfigGetFonts(config, FcSetApplication);
+    FcFontSet* set = lib.FcConfigGetFonts(config, FcSetApplication);
     FcChar8* family = nullptr;
-    if (!set || set->nfont < 1 || FcPatternGetString(set->fonts[0], FC_FAMILY, 0, &family) != FcResultMatch) {
-        FcConfigDestroy(config);
+    if (!set || set->nfont < 1 ||
+        lib.FcPatternGetString(set->fonts[0], FC_FAMILY, 0, &family) != FcResultMatch) {
+        lib.FcConfigDestroy(config);
         close(memfd);
-        return db;
+        return;
     }
-    db.config = config;
-    db.family = reinterpret_cast<const char*>(family);
-    return db;
+    lib.config = config;
+    lib.family = reinterpret_cast<const char*>(family);
 }
 
-const FontDatabase& font_database() {
-    static const FontDatabase db = load_font_database();
-    return db;
+Loaded load(std::span<const char* const> names) {
+    const auto failed = [](const std::string& why) {
+        return Loaded(std::unexpected("the figure renderer could not be loaded (" + why + ")"));
+    };
+    const auto libraries = SharedLibraries::open(names);
+    if (!libraries) return failed(libraries.error());
+    auto lib = std::make_shared<RasterLibrary>();
+    std::string error;
+#define QV_FIND(function) libraries->find(#function, lib->function, error)
+    const bool found =
+        QV_FIND(g_error_free) && QV_FIND(g_object_unref) && QV_FIND(FcConfigCreate) &&
+        QV_FIND(FcConfigAppFontAddFile) && QV_FIND(FcConfigGetFonts) && QV_FIND(FcConfigDestroy) &&
+        QV_FIND(FcPatternGetString) && QV_FIND(cairo_image_surface_create) && QV_FIND(cairo_surface_status) &&
+        QV_FIND(cairo_surface_destroy) && QV_FIND(cairo_surface_write_to_png_stream) &&
+        QV_FIND(cairo_status_to_string) && QV_FIND(cairo_create) && QV_FIND(cairo_scale) &&
+        QV_FIND(cairo_destroy) && QV_FIND(pango_fc_font_map_set_config) &&
+        QV_FIND(pango_cairo_font_map_new_for_font_type) && QV_FIND(pango_cairo_font_map_set_default) &&
+        QV_FIND(rsvg_handle_new_from_data) && QV_FIND(rsvg_handle_get_intrinsic_size_in_pixels) &&
+        QV_FIND(rsvg_handle_get_geometry_for_layer) && QV_FIND(rsvg_handle_render_document);
+#undef QV_FIND
+    if (!found) return failed(error);
+    load_font_database(*lib);
+    return lib;
+}
+
+// The renderer of the program, loaded at its first use.
+const Loaded& program_library() {
+    static const Loaded loaded = load(kLibraries);
+    return loaded;
 }
 
 }  // namespace
 
 struct FigureFonts::Impl {
+    std::shared_ptr<const RasterLibrary> lib;
+    std::string error;  // why there is no renderer
     PangoFontMap* font_map = nullptr;
     std::string family;
 
     ~Impl() {
-        if (font_map) g_object_unref(font_map);
+        if (font_map) lib->g_object_unref(font_map);
     }
 };
 
@@ -87,18 +155,31 @@ FigureFonts::FigureFonts(FigureFonts&&) noexcept = default;
 FigureFonts& FigureFonts::operator=(FigureFonts&&) noexcept = default;
 const std::string& FigureFonts::family() const { return impl_->family; }
 
-FigureFonts figure_font_database() {
+namespace {
+
+FigureFonts fonts_of(const Loaded& loaded) {
     FigureFonts fonts;
-    const FontDatabase& db = font_database();
-    if (!db.config) return fonts;
     FigureFonts::Impl& impl = *fonts.impl();
-    impl.font_map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+    if (!loaded) {
+        impl.error = loaded.error();
+        return fonts;
+    }
+    impl.lib = *loaded;
+    const RasterLibrary& lib = *impl.lib;
+    if (!lib.config) return fonts;
+    impl.font_map = lib.pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
     if (!impl.font_map) return fonts;
     // With one face in the database, every family request, sans-serif included, resolves to it.
-    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(impl.font_map), db.config);
-    impl.family = db.family;
+    lib.pango_fc_font_map_set_config(reinterpret_cast<PangoFcFontMap*>(impl.font_map), lib.config);
+    impl.family = lib.family;
     return fonts;
 }
+
+}  // namespace
+
+FigureFonts figure_font_database() { return fonts_of(program_library()); }
+
+FigureFonts figure_font_database(std::span<const char* const> libraries) { return fonts_of(load(libraries)); }
 
 namespace {
 
@@ -120,12 +201,15 @@ std::string size_text(float v) { return text::plain(static_cast<double>(v)); }
 // the lifetime of the guard; afterwards the thread has no default map again.
 class DefaultFontMap {
 public:
-    explicit DefaultFontMap(PangoFontMap* map) {
-        pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(map));
+    DefaultFontMap(const RasterLibrary& lib, PangoFontMap* map) : lib_(lib) {
+        lib_.pango_cairo_font_map_set_default(reinterpret_cast<PangoCairoFontMap*>(map));
     }
-    ~DefaultFontMap() { pango_cairo_font_map_set_default(nullptr); }
+    ~DefaultFontMap() { lib_.pango_cairo_font_map_set_default(nullptr); }
     DefaultFontMap(const DefaultFontMap&) = delete;
     DefaultFontMap& operator=(const DefaultFontMap&) = delete;
+
+private:
+    const RasterLibrary& lib_;
 };
 
 }  // namespace
@@ -134,26 +218,29 @@ std::expected<RasterizedFigure, std::string> rasterize_figure(std::string_view s
                                                               float scale) {
     if (!(std::isfinite(scale) && scale > 0.0f)) return std::unexpected("invalid scale " + size_text(scale));
     const FigureFonts::Impl* impl = fonts.impl();
+    if (impl && !impl->error.empty()) return std::unexpected(impl->error);
     if (!impl || !impl->font_map) return std::unexpected(std::string("the figure font could not be loaded"));
+    const RasterLibrary& lib = *impl->lib;
 
     GError* error = nullptr;
     RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+        lib.rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
     if (!handle) {
         std::string message = error ? error->message : "the drawing could not be parsed";
-        if (error) g_error_free(error);
+        if (error) lib.g_error_free(error);
         return std::unexpected(std::move(message));
     }
     struct HandleGuard {
+        const RasterLibrary& lib;
         RsvgHandle* h;
-        ~HandleGuard() { g_object_unref(h); }
-    } handle_guard{handle};
+        ~HandleGuard() { lib.g_object_unref(h); }
+    } handle_guard{lib, handle};
 
     gdouble width = 0;
     gdouble height = 0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height)) {
+    if (!lib.rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height)) {
         RsvgRectangle ink{}, logical{};
-        if (rsvg_handle_get_geometry_for_layer(handle, nullptr, nullptr, &ink, &logical, nullptr)) {
+        if (lib.rsvg_handle_get_geometry_for_layer(handle, nullptr, nullptr, &ink, &logical, nullptr)) {
             width = logical.width;
             height = logical.height;
         }
@@ -169,31 +256,32 @@ std::expected<RasterizedFigure, std::string> rasterize_figure(std::string_view s
     out.pixel_width = static_cast<std::uint32_t>(pw);
     out.pixel_height = static_cast<std::uint32_t>(ph);
 
-    cairo_surface_t* surface = cairo_image_surface_create(
+    cairo_surface_t* surface = lib.cairo_image_surface_create(
         CAIRO_FORMAT_ARGB32, static_cast<int>(out.pixel_width), static_cast<int>(out.pixel_height));
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
+    if (lib.cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        lib.cairo_surface_destroy(surface);
         return std::unexpected(std::string("empty drawing"));
     }
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, scale, scale);
+    cairo_t* cr = lib.cairo_create(surface);
+    lib.cairo_scale(cr, scale, scale);
     bool rendered = false;
     {
-        DefaultFontMap font_map(impl->font_map);
+        DefaultFontMap font_map(lib, impl->font_map);
         const RsvgRectangle viewport{0, 0, width, height};
-        rendered = rsvg_handle_render_document(handle, cr, &viewport, &error);
+        rendered = lib.rsvg_handle_render_document(handle, cr, &viewport, &error);
     }
-    cairo_destroy(cr);
+    lib.cairo_destroy(cr);
     if (!rendered) {
         std::string message = error ? error->message : "the drawing could not be rendered";
-        if (error) g_error_free(error);
-        cairo_surface_destroy(surface);
+        if (error) lib.g_error_free(error);
+        lib.cairo_surface_destroy(surface);
         return std::unexpected(std::move(message));
     }
     PngSink sink;
-    const cairo_status_t status = cairo_surface_write_to_png_stream(surface, append_png, &sink);
-    cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) return std::unexpected(std::string(cairo_status_to_string(status)));
+    const cairo_status_t status = lib.cairo_surface_write_to_png_stream(surface, append_png, &sink);
+    lib.cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS)
+        return std::unexpected(std::string(lib.cairo_status_to_string(status)));
     out.png = std::move(sink.bytes);
     return out;
 }

@@ -34,9 +34,17 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// The libraries of the figure renderer, by fixed names: the program loads them at its first
+// figure, not at start, and keeps them loaded.
+std::span<const char* const> figure_renderer_libraries();
+
 // Loads the embedded font into a private font database whose every family, "sans-serif"
-// included, resolves to it.
+// included, resolves to it; the renderer is loaded at the first call. When a library or one of
+// its functions is missing, every rasterize_figure with these fonts fails with "the figure
+// renderer could not be loaded ({why})".
 FigureFonts figure_font_database();
+// The same with a renderer loaded from `libraries` (names as dlopen takes them), anew each call.
+FigureFonts figure_font_database(std::span<const char* const> libraries);
 
 struct RasterizedFigure {
     std::vector<std::uint8_t> png;
@@ -48,7 +56,7 @@ struct RasterizedFigure {
 
 // Renders the SVG at `scale` (pixels per user unit) into a transparent picture of
 // ceil(size × scale) pixels, at most 16384 on a side. Errors are texts:
-// "invalid scale {}", the parser's error, "a {}×{} px picture is empty or larger than 16384 px",
+// "invalid scale {}", the renderer's loading error, the parser's error, "a {}×{} px picture is empty or larger than 16384 px",
 // "empty drawing", or the encoder's error.
 std::expected<RasterizedFigure, std::string> rasterize_figure(std::string_view svg, const FigureFonts& fonts,
                                                               float scale);

@@ -182,6 +182,65 @@ TEST(ResultTransition, SharesTheSlotsRecordAndTakesANewRunOfTheSameRevision) {
     EXPECT_EQ(kept.deflections[0].second, &rerun->member_deflections.begin()->second);
 }
 
+// Before a rerun of its revision the copy lets its record go, so that the old results are freed
+// before the run builds new ones, and keeps what it derived; the rerun's record is then adopted.
+// A copy of another revision keeps its record to blend from.
+TEST(ResultTransition, LetsItsRecordGoBeforeARerunOfItsRevision) {
+    analysis::CaseResults a = moving(0.002);
+    a.target = analysis::AnalysisTarget::load_case(LoadCaseId{1});
+    a.model_revision = 4;
+    auto first = std::make_shared<const analysis::CaseResults>(a);
+    ResultTransition transition;
+    (void)result_overlay_transition(transition, *first, 1.0, first);
+    const std::weak_ptr<const analysis::CaseResults> old = first;
+    first.reset();  // the slot let it go
+
+    transition.release_for_rerun(5);
+    EXPECT_FALSE(old.expired());
+    transition.release_for_rerun(4);
+    EXPECT_TRUE(old.expired());
+    ASSERT_TRUE(transition.current);
+    EXPECT_TRUE(transition.current->deflections.empty());
+    EXPECT_TRUE(transition.current->drawn_members.empty());
+    // The kept scale still answers for its target and revision.
+    EXPECT_EQ(known_auto_scale(transition, a), auto_deformation_scale(a));
+
+    const auto expect_fresh = [&](const std::shared_ptr<const analysis::CaseResults>& record) {
+        ASSERT_TRUE(transition.current);
+        const ResultCopy& kept = *transition.current;
+        const ResultCopy fresh = ResultCopy::of(record);
+        EXPECT_TRUE(kept.target == fresh.target);
+        EXPECT_EQ(kept.model_revision, fresh.model_revision);
+        EXPECT_EQ(kept.auto_scale, fresh.auto_scale);
+        EXPECT_EQ(kept.diagram_max, fresh.diagram_max);
+        EXPECT_EQ(kept.displacements, fresh.displacements);
+        ASSERT_EQ(kept.drawn_members.size(), 1u);
+        EXPECT_EQ(kept.drawn_members[0].deflection, &kept.record->member_deflections.begin()->second);
+        ASSERT_EQ(kept.deflections.size(), 1u);
+        EXPECT_EQ(kept.deflections[0].second, &kept.record->member_deflections.begin()->second);
+    };
+    const auto rerun = std::make_shared<const analysis::CaseResults>(a);
+    EXPECT_FALSE(result_overlay_transition(transition, *rerun, 2.0, rerun).previous);
+    EXPECT_EQ(transition.current->record, rerun);
+    expect_fresh(rerun);
+
+    // Met by a record it cannot share: a copy of it.
+    transition.release_for_rerun(4);
+    EXPECT_FALSE(result_overlay_transition(transition, a, 3.0).previous);
+    ASSERT_TRUE(transition.current->record);
+    expect_fresh(transition.current->record);
+
+    // Met by another revision: nothing to blend from, a copy of the new record.
+    transition.release_for_rerun(4);
+    analysis::CaseResults b = moving(0.004);
+    b.target = a.target;
+    b.model_revision = 5;
+    const auto next = std::make_shared<const analysis::CaseResults>(b);
+    EXPECT_FALSE(result_overlay_transition(transition, *next, 4.0, next).previous);
+    EXPECT_EQ(transition.current->record, next);
+    expect_fresh(next);
+}
+
 class OverlayCaption : public ::testing::Test {
 protected:
     OverlayCaption() {

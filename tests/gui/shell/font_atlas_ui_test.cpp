@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace qv::gui {
 namespace {
@@ -139,6 +140,34 @@ TEST(FontAtlasTest, TheCachedAtlasEqualsAFreshBuild) {
         theme::install_fonts(file);
         expect_same_atlas(fresh.atlas, again.atlas);
         EXPECT_EQ(read(file), cached);
+    }
+}
+
+// Built on a thread of its own with no toolkit context, as the window builds it while it opens,
+// the atlas equals the one install_fonts builds in a context, the first time and from the cache
+// then; a context made with it keeps it.
+TEST(FontAtlasTest, BuiltWithoutAContextEqualsTheInstalledOne) {
+    TemporaryDirectory dir;
+    const fs::path file = dir.path / "quillvane" / "font-atlas.bin";
+    Context fresh;
+    theme::install_fonts();
+    for (const bool cached : {false, true}) {
+        EXPECT_EQ(fs::is_regular_file(file), cached);
+        platform::FontAtlasPtr built;
+        ImGui::SetCurrentContext(nullptr);
+        std::thread([&] { built = theme::build_font_atlas(file); }).join();
+        ImGui::SetCurrentContext(fresh.context);
+        ASSERT_TRUE(built);
+        expect_same_atlas(fresh.atlas, *built);
+
+        ImGuiContext* context = ImGui::CreateContext(built.get());
+        ImGui::SetCurrentContext(context);
+        theme::install_fonts(file);
+        EXPECT_EQ(ImGui::GetIO().Fonts, built.get());
+        EXPECT_EQ(ImGui::GetIO().FontDefault->FontSize, 13.0f);
+        expect_same_atlas(fresh.atlas, *built);
+        ImGui::DestroyContext(context);
+        ImGui::SetCurrentContext(fresh.context);
     }
 }
 

@@ -109,6 +109,29 @@ TEST(DocxPackage, MediaFollowInOrderPngStoredSvgDeflated) {
         std::string::npos);
 }
 
+// The ZIP writer comes from its library by its fixed name; a missing library or function is a
+// WriteDocument error with the reason.
+TEST(DocxPackage, LoadsTheZipWriterByItsLibraryName) {
+    const char* absent[] = {"libqv-no-such-zip.so.0"};
+    const char* incomplete[] = {"libz.so.1"};
+    struct Case {
+        std::span<const char* const> libraries;
+        std::string why;
+    };
+    for (const Case& c : {Case{absent, "libqv-no-such-zip.so.0: cannot open shared object file"},
+                          Case{incomplete, "zip_error_init is missing"}}) {
+        const auto bytes = write_package("<w:p/>", {}, {}, c.libraries);
+        ASSERT_FALSE(bytes);
+        EXPECT_EQ(bytes.error().kind, report::ReportError::Kind::WriteDocument);
+        EXPECT_TRUE(bytes.error().message.starts_with("the document packer could not be loaded (" + c.why))
+            << bytes.error().message;
+    }
+    const auto named = write_package("<w:p/>", {}, {"t", "", "", ""}, package_libraries());
+    const auto program = write_package("<w:p/>", {}, {"t", "", "", ""});
+    ASSERT_TRUE(named && program);
+    EXPECT_EQ(*named, *program);
+}
+
 TEST(DocxPackage, BytesDoNotDependOnTheClock) {
     const std::vector<MediaPart> media{{"figure1.png", "rIdPng1", {9, 9}}};
     const auto first = write_package("<w:p/>", media, {"t", "s", "c", "d"});

@@ -65,19 +65,33 @@ TEST(ReportFigures, NumbersMediaDrawingsAndCaptionsApart) {
     EXPECT_NE(body.xml.find(">Figure 1. Geometry with node and member labels.</w:t>"), std::string::npos);
 }
 
+// A drawing that cannot be rendered, and a renderer that cannot be loaded, fail the report with
+// the drawing's number and the reason, and store nothing.
 TEST(ReportFigures, AFailedDrawingStoresNothing) {
-    ReportFigures figures{{}, figure_font_database(), 0};
-    docx::DocxBody body;
-    const auto result =
-        embed_figure(figures, body, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\" height=\"0\"/>",
-                     std::string("x"));
-    ASSERT_FALSE(result);
-    EXPECT_EQ(result.error().display(),
-              "cannot render a drawing of the report: drawing 1: a 0×0 px picture is empty or larger than "
-              "16384 px");
-    EXPECT_TRUE(figures.media.empty());
-    EXPECT_TRUE(body.xml.empty());
-    EXPECT_EQ(figures.caption_count, 0u);
+    const char* no_renderer[] = {"libqv-no-such-renderer.so.0"};
+    struct Case {
+        FigureFonts fonts;
+        const char* svg;
+        std::string error;
+    };
+    Case cases[] = {
+        {figure_font_database(), "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\" height=\"0\"/>",
+         "cannot render a drawing of the report: drawing 1: a 0×0 px picture is empty or larger than 16384 "
+         "px"},
+        {figure_font_database(no_renderer), kDrawing,
+         "cannot render a drawing of the report: drawing 1: the figure renderer could not be loaded "
+         "(libqv-no-such-renderer.so.0: cannot open shared object file: No such file or directory)"},
+    };
+    for (Case& c : cases) {
+        ReportFigures figures{{}, std::move(c.fonts), 0};
+        docx::DocxBody body;
+        const auto result = embed_figure(figures, body, c.svg, std::string("x"));
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.error().display(), c.error);
+        EXPECT_TRUE(figures.media.empty());
+        EXPECT_TRUE(body.xml.empty());
+        EXPECT_EQ(figures.caption_count, 0u);
+    }
 }
 
 }  // namespace

@@ -77,6 +77,32 @@ TEST(FigureRaster, EmbeddedFontIsTheOnlyFont) {
     EXPECT_EQ(sans->pixel_width, 240u);
 }
 
+// The renderer comes from its libraries by their fixed names; a missing library or function
+// makes every figure fail with the reason, and nothing crashes.
+TEST(FigureRaster, LoadsTheRendererByItsLibraryNames) {
+    const char* absent[] = {"libqv-no-such-renderer.so.0"};
+    const char* incomplete[] = {"libglib-2.0.so.0"};
+    struct Case {
+        std::span<const char* const> libraries;
+        std::string why;
+    };
+    for (const Case& c : {Case{absent, "libqv-no-such-renderer.so.0: cannot open shared object file"},
+                          Case{incomplete, "g_object_unref is missing"}}) {
+        const FigureFonts fonts = figure_font_database(c.libraries);
+        EXPECT_TRUE(fonts.family().empty());
+        const auto figure = rasterize_figure(text_svg("sans-serif"), fonts, 2.0f);
+        ASSERT_FALSE(figure);
+        EXPECT_TRUE(figure.error().starts_with("the figure renderer could not be loaded (" + c.why))
+            << figure.error();
+    }
+    const FigureFonts named = figure_font_database(figure_renderer_libraries());
+    EXPECT_EQ(named.family(), "Ubuntu");
+    const auto a = rasterize_figure(text_svg("sans-serif"), named, 2.0f);
+    const auto b = rasterize_figure(text_svg("sans-serif"), figure_font_database(), 2.0f);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->png, b->png);
+}
+
 // The embedded face as fontconfig reads it, from a file that lives only in memory.
 struct EmbeddedFace {
     FcPattern* pattern = nullptr;
