@@ -118,6 +118,17 @@ void frame(benchmark::State& state, Reuse reuse, bool deformed) {
         state.counters["points"] = static_cast<double>(solids.points().size() + solids.sort_points().size());
         state.counters["faces"] = static_cast<double>(solids.faces().size());
         state.counters["edges"] = static_cast<double>(solids.edges().size());
+        std::size_t coarse_faces = 0, coarse_edges = 0, coarse_points = 0;
+        for (const SolidList::Solid& solid : solids.solids()) {
+            if (!solid.coarse) continue;
+            coarse_faces += solid.coarse->faces.end - solid.coarse->faces.begin;
+            coarse_edges += solid.coarse->edges.end - solid.coarse->edges.begin;
+            coarse_points += solid.coarse->points.end - solid.coarse->points.begin;
+        }
+        state.counters["coarse_faces"] = static_cast<double>(coarse_faces);
+        state.counters["coarse_edges"] = static_cast<double>(coarse_edges);
+        state.counters["coarse_points"] = static_cast<double>(coarse_points);
+        state.counters["coarse_solids"] = static_cast<double>(cache.scratch().coarse_solids);
     }
     state.counters["sorted"] = static_cast<double>(cache.scratch().keys.size());
 }

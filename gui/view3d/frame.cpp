@@ -61,21 +61,26 @@ ResultStatus result_status(const DisplayedResult3d& displayed, bool show_deforme
 
 namespace {
 
-// Moves the solids of the pieces into one list, in painting order; the prisms and glyphs keep
-// their bodies' kinds but no triangles or edges.
+// Moves the solids of the pieces into one list, in painting order, and then the coarse forms of
+// the member solids; the prisms and glyphs keep their bodies' kinds but no triangles or edges.
 void flatten_solids(BuiltScene& b) {
     std::size_t faces = 0;
     std::size_t edges = 0;
     std::size_t solids = 2 * b.supports.size();
     for (const Scene3d* scene : {&b.scene, b.ghost ? &*b.ghost : nullptr}) {
         if (!scene) continue;
+        const bool ghost = scene != &b.scene;
         for (const SceneMember& m : scene->members) {
             ++solids;
             if (const auto* prism = std::get_if<MemberPrism>(&m.body)) {
-                faces += scene == &b.scene ? prism->triangles.size() : 0;
+                faces += ghost ? 0 : prism->triangles.size();
                 edges += prism->edges.size();
             } else {
                 edges += m.centerline.size();
+            }
+            if (m.coarse) {
+                faces += ghost ? 0 : m.coarse->triangles.size();
+                edges += m.coarse->edges.size();
             }
         }
     }
@@ -84,8 +89,11 @@ void flatten_solids(BuiltScene& b) {
         edges += s.glyph.edges.size() + s.glyph.lines.size();
     }
     b.solids.reserve(faces, edges, solids);
+    // The solid of each member with a coarse form, and the member.
+    std::vector<std::pair<std::size_t, SceneMember*>> coarse;
     if (b.ghost) {
         for (SceneMember& m : b.ghost->members) {
+            if (m.coarse) coarse.emplace_back(b.sources.size(), &m);
             if (auto* prism = std::get_if<MemberPrism>(&m.body)) {
                 b.solids.add({}, prism->edges);
                 *prism = {};
@@ -96,8 +104,10 @@ void flatten_solids(BuiltScene& b) {
         }
     }
     for (std::size_t i = 0; i < b.scene.members.size(); ++i) {
-        auto* prism = std::get_if<MemberPrism>(&b.scene.members[i].body);
+        SceneMember& m = b.scene.members[i];
+        auto* prism = std::get_if<MemberPrism>(&m.body);
         if (!prism) continue;
+        if (m.coarse) coarse.emplace_back(b.sources.size(), &m);
         b.solids.add(prism->triangles, prism->edges);
         *prism = {};
         b.sources.push_back({SolidSource::Kind::Member, static_cast<std::uint32_t>(i)});
@@ -110,6 +120,12 @@ void flatten_solids(BuiltScene& b) {
         b.solids.add({}, lines);
         b.sources.push_back({SolidSource::Kind::SpringLines, static_cast<std::uint32_t>(i)});
         glyph = {};
+    }
+    for (auto& [solid, m] : coarse) {
+        const bool ghost = b.sources[solid].kind == SolidSource::Kind::Ghost;
+        b.solids.add_coarse(solid, ghost ? std::span<const Triangle3>{} : m->coarse->triangles,
+                            m->coarse->edges, m->radius);
+        m->coarse.reset();
     }
     b.solids.finish();
 }
@@ -265,6 +281,7 @@ SceneFrame paint_scene(gui::Painter& painter, ViewState3d& view, const View3dInp
     solids_key.rect = {bits(rect.min.x), bits(rect.min.y), bits(rect.max.x), bits(rect.max.y)};
     solids_key.style = view.style;
     solids_key.pixel_grid = input.pixel_grid;
+    solids_key.pixels_per_point = bits(input.pixels_per_point);
     if (frame.hover.kind == HoverKind::Member) solids_key.hovered_member = frame.hover.id;
     solids_key.colors = colors;
     if (!cache.solids_current(solids_key, input)) {
@@ -320,8 +337,8 @@ SceneFrame paint_scene(gui::Painter& painter, ViewState3d& view, const View3dInp
                     break;
             }
         }
-        sort_solids(built.solids, paints, camera, rect, input.pixel_grid, cache.scratch(),
-                    cache.begin_solids());
+        sort_solids(built.solids, paints, camera, rect, input.pixel_grid, input.pixels_per_point,
+                    cache.scratch(), cache.begin_solids());
         cache.keep_solids(solids_key, input);
     }
     paint_shapes(cache.solids(), painter);

@@ -1,5 +1,6 @@
 #include "gui/view3d/solid_list.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -69,8 +70,12 @@ bool SolidList::room(std::size_t faces, std::size_t edges) const {
            points_.size() + 4 * faces + 2 * edges < std::numeric_limits<std::uint32_t>::max() / 2;
 }
 
-void SolidList::add(std::span<const Triangle3> triangles, std::span<const Segment3> edges) {
-    const auto solid = static_cast<std::uint32_t>(solids_.size());
+SolidList::Form SolidList::add_form(std::span<const Triangle3> triangles, std::span<const Segment3> edges,
+                                    std::uint32_t solid) {
+    Form form;
+    form.faces.begin = static_cast<std::uint32_t>(faces_.size());
+    form.edges.begin = static_cast<std::uint32_t>(edges_.size());
+    form.points.begin = static_cast<std::uint32_t>(points_.size());
     if (room(triangles.size(), edges.size())) {
         point_index_.begin(3 * triangles.size() + 2 * edges.size());
         sort_point_index_.begin(triangles.size());
@@ -80,17 +85,56 @@ void SolidList::add(std::span<const Triangle3> triangles, std::span<const Segmen
                 {point(t.a), point(t.b), point(t.c), sort_point(t.sort_point), normal(t.normal), solid});
         for (const Segment3& e : edges) edges_.push_back({point(e.start), point(e.end), solid});
     }
-    solids_.push_back({static_cast<std::uint32_t>(faces_.size()), static_cast<std::uint32_t>(edges_.size())});
+    form.faces.end = static_cast<std::uint32_t>(faces_.size());
+    form.edges.end = static_cast<std::uint32_t>(edges_.size());
+    form.points.end = static_cast<std::uint32_t>(points_.size());
+    return form;
+}
+
+void SolidList::add(std::span<const Triangle3> triangles, std::span<const Segment3> edges) {
+    const auto solid = static_cast<std::uint32_t>(solids_.size());
+    Solid record;
+    record.full = add_form(triangles, edges, solid);
+    solids_.push_back(record);
+}
+
+void SolidList::add_coarse(std::size_t solid, std::span<const Triangle3> triangles,
+                           std::span<const Segment3> edges, double radius) {
+    Solid& record = solids_.at(solid);
+    const Form form = add_form(triangles, edges, static_cast<std::uint32_t>(solid));
+    record.coarse = form;
+    record.radius = radius;
+    // The middle of the form's bounds and the farthest of its points from there.
+    const auto first = points_.begin() + form.points.begin;
+    const auto last = points_.begin() + form.points.end;
+    if (first == last) return;
+    Vec3 lo = *first;
+    Vec3 hi = lo;
+    for (auto p = first; p != last; ++p) {
+        lo = {std::min(lo.x, p->x), std::min(lo.y, p->y), std::min(lo.z, p->z)};
+        hi = {std::max(hi.x, p->x), std::max(hi.y, p->y), std::max(hi.z, p->z)};
+    }
+    record.centre = 0.5 * (lo + hi);
+    record.reach = 0.0;
+    for (auto p = first; p != last; ++p) record.reach = std::max(record.reach, length(*p - record.centre));
 }
 
 void SolidList::add_polyline(std::span<const Vec3> line) {
     const auto solid = static_cast<std::uint32_t>(solids_.size());
+    Form form;
+    form.faces = {static_cast<std::uint32_t>(faces_.size()), static_cast<std::uint32_t>(faces_.size())};
+    form.edges.begin = static_cast<std::uint32_t>(edges_.size());
+    form.points.begin = static_cast<std::uint32_t>(points_.size());
     if (line.size() >= 2 && room(0, line.size() - 1)) {
         point_index_.begin(line.size());
         for (std::size_t i = 0; i + 1 < line.size(); ++i)
             edges_.push_back({point(line[i]), point(line[i + 1]), solid});
     }
-    solids_.push_back({static_cast<std::uint32_t>(faces_.size()), static_cast<std::uint32_t>(edges_.size())});
+    form.edges.end = static_cast<std::uint32_t>(edges_.size());
+    form.points.end = static_cast<std::uint32_t>(points_.size());
+    Solid record;
+    record.full = form;
+    solids_.push_back(record);
 }
 
 void SolidList::reserve(std::size_t faces, std::size_t edges, std::size_t solids) {
@@ -121,7 +165,8 @@ std::size_t SolidScratch::bytes() const {
 }
 
 void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, const OrbitCamera& camera,
-                 const ViewRect& rect, bool pixel_grid, SolidScratch& scratch, SortedShapes& out) {
+                 const ViewRect& rect, bool pixel_grid, float pixels_per_point, SolidScratch& scratch,
+                 SortedShapes& out) {
     const Projector cam(camera, rect);
     const Vec3 light = light_direction(camera);
     const std::vector<Vec3>& points = list.points();
@@ -130,20 +175,22 @@ void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, cons
     const std::vector<SolidList::Face>& faces = list.faces();
     const std::vector<SolidList::Edge>& edges = list.edges();
 
-    // Each corner once (project_segment of two points that both project gives their projections);
-    // sort points only for the faces that get that far, most being culled before.
+    // Each corner of a drawn form once (project_segment of two points that both project gives
+    // their projections); sort points only for the faces that get that far, most being culled
+    // before.
     auto& projected = scratch.projected;
     projected.resize(points.size());
     constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const auto p = cam.project(points[i]);
-        projected[i] = p ? *p : Projected{{}, kNone};
-    }
+    const auto project_points = [&](std::uint32_t begin, std::uint32_t end) {
+        for (std::uint32_t i = begin; i < end; ++i) {
+            const auto p = cam.project(points[i]);
+            projected[i] = p ? *p : Projected{{}, kNone};
+        }
+    };
 
     // The visible records in the order push_solid and push_segment would append them.
     auto& keys = scratch.keys;
     keys.clear();
-    keys.reserve(faces.size() + edges.size());
     scratch.clipped.clear();
     const Vec3 eye = cam.eye();
     const Vec3 forward = cam.forward();
@@ -155,13 +202,30 @@ void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, cons
         facing.reserve(normals.size());
         for (const Vec3& n : normals) facing.push_back(dot(n, forward) > 0.0);
     }
-    std::uint32_t face = 0;
-    std::uint32_t edge = 0;
+    // The coarse form where twice the section radius spans at most kCoarsePixels at the nearest
+    // point of the form's sphere (never in front of the perspective near limit).
+    const double pixels_per_metre = cam.ortho_scale() * static_cast<double>(pixels_per_point);
+    const auto coarse_drawn = [&](const SolidList::Solid& solid) {
+        if (!solid.coarse) return false;
+        double scale = pixels_per_metre;
+        if (perspective) {
+            const double depth = -dot(forward, solid.centre - eye) - solid.reach;
+            if (!(depth >= kMinDistance * cam.distance())) return false;
+            scale *= cam.distance() / depth;
+        }
+        return 2.0 * solid.radius * scale <= kCoarsePixels;
+    };
+    scratch.coarse_solids = 0;
     for (std::size_t s = 0; s < list.solids().size(); ++s) {
         const SolidList::Solid& solid = list.solids()[s];
         const SolidPaint& paint = paints[s];
+        if (!paint.faces && !paint.edges) continue;
+        const bool coarse = coarse_drawn(solid);
+        scratch.coarse_solids += coarse ? 1 : 0;
+        const SolidList::Form& form = coarse ? *solid.coarse : solid.full;
+        project_points(form.points.begin, form.points.end);
         if (paint.faces) {
-            for (std::uint32_t i = face; i < solid.faces_end; ++i) {
+            for (std::uint32_t i = form.faces.begin; i < form.faces.end; ++i) {
                 const SolidList::Face& f = faces[i];
                 if (perspective ? !(dot(normals[f.normal], eye - sort_points[f.sort_point]) > 0.0)
                                 : !facing[f.normal])
@@ -176,9 +240,8 @@ void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, cons
                 keys.emplace_back(farthest_first_key(sort->depth), kFace | i);
             }
         }
-        face = solid.faces_end;
         if (paint.edges) {
-            for (std::uint32_t i = edge; i < solid.edges_end; ++i) {
+            for (std::uint32_t i = form.edges.begin; i < form.edges.end; ++i) {
                 const SolidList::Edge& e = edges[i];
                 const Projected& a = projected[e.a];
                 const Projected& b = projected[e.b];
@@ -197,7 +260,6 @@ void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, cons
                 keys.emplace_back(farthest_first_key(depth), ref);
             }
         }
-        edge = solid.edges_end;
     }
     sort_depth_keys(keys, scratch.spare);
 

@@ -1,15 +1,20 @@
 #pragma once
 // The solids of the kept 3D pieces flattened once for painting frame after frame: every distinct
 // world point and normal of a solid is stored once, faces and edges refer to them by index, and solids are
-// ranges of faces and edges in painting order. A frame projects each point once, keeps the
+// ranges of faces and edges in painting order. A frame projects each point it draws once, keeps the
 // visible faces and edges and sorts them straight into the kept shapes; the result is exactly
 // what push_solid, push_segment and sort_into give for the same solids in the same order.
+//
+// A member solid may carry a coarse form as well (the same solid over fewer pieces, Scene3d's
+// `coarse`). A frame draws it in place of the full form where the member's section is at most
+// kCoarsePixels across on screen: the pieces then lie within a twentieth of a pixel of its.
 
 #include "gui/state/camera.hpp"
 #include "gui/view3d/depth_sort.hpp"
 #include "gui/viewport3d/vec3.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -25,9 +30,22 @@ public:
         std::uint32_t a, b;
         std::uint32_t solid;
     };
+    struct Range {
+        std::uint32_t begin = 0;
+        std::uint32_t end = 0;
+    };
+    // The faces, edges and points of one form of a solid.
+    struct Form {
+        Range faces, edges, points;
+    };
     struct Solid {
-        std::uint32_t faces_end = 0;  // faces and edges of a solid follow those of the one before
-        std::uint32_t edges_end = 0;
+        Form full;
+        std::optional<Form> coarse;
+        // What the choice of form reads: the drawn section radius and a sphere around the
+        // coarse form (m).
+        double radius = 0.0;
+        Vec3 centre;
+        double reach = 0.0;
     };
     // Faces and edges reachable by the sort's 30-bit references; a solid that would pass it is
     // added empty.
@@ -37,6 +55,11 @@ public:
     void reserve(std::size_t faces, std::size_t edges, std::size_t solids);
     // Appends a solid of the triangles and edges, in their order.
     void add(std::span<const Triangle3> triangles, std::span<const Segment3> edges);
+    // Gives solid `solid` a coarse form of the triangles and edges, its section `radius` (m)
+    // across at most kCoarsePixels where it is drawn. Added after every solid, the coarse forms
+    // lie together, so that a frame drawing them reads one compact stretch of the list.
+    void add_coarse(std::size_t solid, std::span<const Triangle3> triangles, std::span<const Segment3> edges,
+                    double radius);
     // Appends a solid of the segments between consecutive points.
     void add_polyline(std::span<const Vec3> points);
     // Drops the lookup tables of the build.
@@ -65,6 +88,7 @@ private:
     std::uint32_t sort_point(Vec3 p) { return sort_point_index_.of(sort_points_, p); }
     std::uint32_t normal(Vec3 n) { return normal_index_.of(normals_, n); }
     bool room(std::size_t faces, std::size_t edges) const;
+    Form add_form(std::span<const Triangle3> triangles, std::span<const Segment3> edges, std::uint32_t solid);
 
     std::vector<Vec3> points_;
     std::vector<Vec3> sort_points_;
@@ -88,6 +112,10 @@ struct SolidPaint {
     double edge_bias = 0.0;
 };
 
+// A solid with a coarse form is drawn in it where twice its section radius spans at most this
+// many framebuffer pixels at its nearest point.
+inline constexpr double kCoarsePixels = 1.0;
+
 // Buffers of the frame's sort kept from frame to frame.
 struct SolidScratch {
     std::vector<Projected> projected;  // per corner point; depth NaN where it does not project
@@ -99,12 +127,15 @@ struct SolidScratch {
     std::vector<std::uint8_t> facing;  // per normal in orthographic projection: towards the eye
     std::vector<std::pair<std::uint64_t, std::uint32_t>> keys;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> spare;
+    std::size_t coarse_solids = 0;  // solids the last sort drew in their coarse form
     std::size_t bytes() const;
 };
 
 // Projects, culls, shades and sorts the solids with their paints (one per solid; a solid with
-// neither faces nor edges is left out) into `out`, replacing its shapes.
+// neither faces nor edges is left out) into `out`, replacing its shapes. Each solid is drawn in
+// its coarse form where that is small enough at `pixels_per_point` framebuffer pixels per point.
 void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, const OrbitCamera& camera,
-                 const ViewRect& rect, bool pixel_grid, SolidScratch& scratch, SortedShapes& out);
+                 const ViewRect& rect, bool pixel_grid, float pixels_per_point, SolidScratch& scratch,
+                 SortedShapes& out);
 
 }  // namespace qv::viewport3d

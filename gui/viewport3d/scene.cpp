@@ -71,11 +71,17 @@ void add_trimmed_members(Scene3d& scene, std::vector<PendingMember>& pending,
             last.cap = -1.0;
         }
         const auto& mesh = meshes.at(record.member->section_id);
-        SceneMember out{{}, CenterlineBody{!record.generic}, record.member->id, 0.0};
+        SceneMember out;
+        out.body = CenterlineBody{!record.generic};
+        out.member_id = record.member->id;
         if (mesh) {
             if (auto prism = extrude::member_prism(*mesh, record.path, profile_scale)) {
                 out.body = std::move(*prism);
                 out.radius = mesh->radius * profile_scale;
+                const auto coarse =
+                    extrude::coarse_path(record.path, kCoarseTolerance * out.radius, kCoarseTurn);
+                if (coarse.size() < record.path.size())
+                    out.coarse = extrude::member_prism(*mesh, coarse, profile_scale);
             }
         }
         out.centerline.reserve(record.path.size());

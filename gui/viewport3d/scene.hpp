@@ -38,7 +38,14 @@ struct SceneMember {
     MemberId member_id;
     // Section mesh radius times the profile scale (m); 0 for a centerline. The pick radius.
     double radius = 0.0;
+    // The same solid over fewer pieces (extrude::coarse_path within kCoarseTolerance of the
+    // radius and kCoarseTurn), for drawing where the section is under a pixel across; none
+    // when it would have as many pieces as the body.
+    std::optional<MemberPrism> coarse;
 };
+
+inline constexpr double kCoarseTolerance = 0.1;  // times the drawn radius
+inline constexpr double kCoarseTurn = 0.1;       // rad
 
 struct Scene3d {
     std::vector<SceneMember> members;  // ascending member id
