@@ -61,74 +61,62 @@ ResultStatus result_status(const DisplayedResult3d& displayed, bool show_deforme
 
 namespace {
 
-// Moves the solids of the pieces into one list, in painting order, and then the coarse forms of
-// the member solids; the prisms and glyphs keep their bodies' kinds but no triangles or edges.
-void flatten_solids(BuiltScene& b) {
-    std::size_t faces = 0;
-    std::size_t edges = 0;
-    std::size_t solids = 2 * b.supports.size();
-    for (const Scene3d* scene : {&b.scene, b.ghost ? &*b.ghost : nullptr}) {
-        if (!scene) continue;
-        const bool ghost = scene != &b.scene;
-        for (const SceneMember& m : scene->members) {
-            ++solids;
-            if (const auto* prism = std::get_if<MemberPrism>(&m.body)) {
-                faces += ghost ? 0 : prism->triangles.size();
-                edges += prism->edges.size();
-            } else {
-                edges += m.centerline.size();
-            }
-            if (m.coarse) {
-                faces += ghost ? 0 : m.coarse->triangles.size();
-                edges += m.coarse->edges.size();
-            }
-        }
-    }
-    for (const SupportSolid& s : b.supports) {
-        faces += s.glyph.triangles.size();
-        edges += s.glyph.edges.size() + s.glyph.lines.size();
-    }
-    b.solids.reserve(faces, edges, solids);
-    // The solid of each member with a coarse form, and the member.
-    std::vector<std::pair<std::size_t, SceneMember*>> coarse;
-    if (b.ghost) {
-        for (SceneMember& m : b.ghost->members) {
-            if (m.coarse) coarse.emplace_back(b.sources.size(), &m);
+// Takes the solids of the pieces into one list as the scenes are built, in painting order: ghost
+// edges, member prisms, support solids and spring lines, the coarse forms of the member solids
+// beside them. The prisms and glyphs keep their bodies' kinds but no triangles or edges, so that
+// no scene ever holds all its prisms.
+class SolidCollector {
+public:
+    explicit SolidCollector(BuiltScene& b) : b_(b) {}
+
+    MemberSink ghost() {
+        return [this](std::size_t, SceneMember& m) {
             if (auto* prism = std::get_if<MemberPrism>(&m.body)) {
-                b.solids.add({}, prism->edges);
+                b_.solids.add({}, prism->edges);
                 *prism = {};
             } else {
-                b.solids.add_polyline(m.centerline);
+                b_.solids.add_polyline(m.centerline);
             }
-            b.sources.push_back({SolidSource::Kind::Ghost, 0});
+            if (m.coarse) b_.solids.add_coarse(b_.sources.size(), {}, m.coarse->edges, m.radius);
+            m.coarse.reset();
+            b_.sources.push_back({SolidSource::Kind::Ghost, 0});
+        };
+    }
+
+    // The members of the shown scene; their bounds are taken before their prisms go.
+    MemberSink members() {
+        return [this](std::size_t index, SceneMember& m) {
+            add_bounds(bounds_, m);
+            auto* prism = std::get_if<MemberPrism>(&m.body);
+            if (!prism) return;
+            b_.solids.add(prism->triangles, prism->edges);
+            if (m.coarse)
+                b_.solids.add_coarse(b_.sources.size(), m.coarse->triangles, m.coarse->edges, m.radius);
+            m.coarse.reset();
+            *prism = {};
+            b_.sources.push_back({SolidSource::Kind::Member, static_cast<std::uint32_t>(index)});
+        };
+    }
+
+    const std::optional<ViewBox>& bounds() const { return bounds_; }
+
+    // The support solids and their spring lines after the members.
+    void finish() {
+        for (std::size_t i = 0; i < b_.supports.size(); ++i) {
+            SupportGlyph& glyph = b_.supports[i].glyph;
+            b_.solids.add(glyph.triangles, glyph.edges);
+            b_.sources.push_back({SolidSource::Kind::Support, static_cast<std::uint32_t>(i)});
+            b_.solids.add({}, glyph.lines);
+            b_.sources.push_back({SolidSource::Kind::SpringLines, static_cast<std::uint32_t>(i)});
+            glyph = {};
         }
+        b_.solids.finish();
     }
-    for (std::size_t i = 0; i < b.scene.members.size(); ++i) {
-        SceneMember& m = b.scene.members[i];
-        auto* prism = std::get_if<MemberPrism>(&m.body);
-        if (!prism) continue;
-        if (m.coarse) coarse.emplace_back(b.sources.size(), &m);
-        b.solids.add(prism->triangles, prism->edges);
-        *prism = {};
-        b.sources.push_back({SolidSource::Kind::Member, static_cast<std::uint32_t>(i)});
-    }
-    for (std::size_t i = 0; i < b.supports.size(); ++i) {
-        SupportGlyph& glyph = b.supports[i].glyph;
-        b.solids.add(glyph.triangles, glyph.edges);
-        b.sources.push_back({SolidSource::Kind::Support, static_cast<std::uint32_t>(i)});
-        std::vector<Segment3> lines = std::move(glyph.lines);
-        b.solids.add({}, lines);
-        b.sources.push_back({SolidSource::Kind::SpringLines, static_cast<std::uint32_t>(i)});
-        glyph = {};
-    }
-    for (auto& [solid, m] : coarse) {
-        const bool ghost = b.sources[solid].kind == SolidSource::Kind::Ghost;
-        b.solids.add_coarse(solid, ghost ? std::span<const Triangle3>{} : m->coarse->triangles,
-                            m->coarse->edges, m->radius);
-        m->coarse.reset();
-    }
-    b.solids.finish();
-}
+
+private:
+    BuiltScene& b_;
+    std::optional<ViewBox> bounds_;
+};
 
 }  // namespace
 
@@ -155,16 +143,18 @@ const BuiltScene& View3dCache::get(const SceneKey& key, const View3dInput& input
     key_.reset();
     built_.reset();
     BuiltScene b;
+    SolidCollector solids(b);
     if (key.deformed) {
+        if (key.ghost)
+            b.ghost = build_scene(model, key.joint_through, key.joints, key.profile_scale, solids.ghost());
         b.scene = build_deformed_scene(model, *key.result, key.joint_through, key.joints, key.profile_scale,
-                                       key.scale, meshes_);
-        if (key.ghost) b.ghost = build_scene(model, key.joint_through, key.joints, key.profile_scale);
+                                       key.scale, meshes_, solids.members());
         b.nodes = node_points(model, key.result, key.scale);
     } else {
-        b.scene = build_scene(model, key.joint_through, key.joints, key.profile_scale);
+        b.scene = build_scene(model, key.joint_through, key.joints, key.profile_scale, solids.members());
         b.nodes = node_points(model, nullptr, 0.0);
     }
-    b.box = view_box(model, b.scene);
+    b.box = view_box_around(model, solids.bounds());
     const double diag = diagonal(b.box);
     const double by_radius = 1.5 * largest_radius(b.scene);
     const double size = std::isnan(by_radius) ? 0.03 * diag : std::max(0.03 * diag, by_radius);
@@ -175,7 +165,7 @@ const BuiltScene& View3dCache::get(const SceneKey& key, const View3dInput& input
         if (point == at.end()) continue;
         b.supports.push_back({supports3d::glyph(support, point->second, size), size});
     }
-    flatten_solids(b);
+    solids.finish();
     key_ = key;
     built_ = std::move(b);
     ++builds_;

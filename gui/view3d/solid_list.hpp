@@ -13,7 +13,9 @@
 #include "gui/view3d/depth_sort.hpp"
 #include "gui/viewport3d/vec3.hpp"
 
+#include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -51,27 +53,27 @@ public:
     // added empty.
     static constexpr std::size_t kMaxItems = std::size_t{1} << 30;
 
-    // Room for that many faces and edges (and a point per face or edge) without moving.
-    void reserve(std::size_t faces, std::size_t edges, std::size_t solids);
     // Appends a solid of the triangles and edges, in their order.
     void add(std::span<const Triangle3> triangles, std::span<const Segment3> edges);
-    // Gives solid `solid` a coarse form of the triangles and edges, its section `radius` (m)
-    // across at most kCoarsePixels where it is drawn. Added after every solid, the coarse forms
-    // lie together, so that a frame drawing them reads one compact stretch of the list.
+    // Gives solid `solid` a coarse form of the triangles and edges, drawn where its section
+    // `radius` (m) spans at most kCoarsePixels. The coarse forms are kept apart until finish(),
+    // which puts them together after every solid's full form, so that a frame drawing them
+    // reads one compact stretch of the list.
     void add_coarse(std::size_t solid, std::span<const Triangle3> triangles, std::span<const Segment3> edges,
                     double radius);
     // Appends a solid of the segments between consecutive points.
     void add_polyline(std::span<const Vec3> points);
-    // Drops the lookup tables of the build.
+    // Puts the coarse forms after the full ones and drops the lookup tables of the build; the
+    // list is read only after this.
     void finish();
     // Bytes in use (capacity never written is not counted), for benchmarks.
     std::size_t bytes() const;
 
-    const std::vector<Vec3>& points() const { return points_; }  // corners of faces, ends of edges
-    const std::vector<Vec3>& sort_points() const { return sort_points_; }
-    const std::vector<Vec3>& normals() const { return normals_; }
-    const std::vector<Face>& faces() const { return faces_; }
-    const std::vector<Edge>& edges() const { return edges_; }
+    const std::vector<Vec3>& points() const { return list_.points; }  // corners of faces, ends of edges
+    const std::vector<Vec3>& sort_points() const { return list_.sort_points; }
+    const std::vector<Vec3>& normals() const { return list_.normals; }
+    const std::vector<Face>& faces() const { return list_.faces; }
+    const std::vector<Edge>& edges() const { return list_.edges; }
     const std::vector<Solid>& solids() const { return solids_; }
 
 private:
@@ -84,17 +86,19 @@ private:
         void begin(std::size_t expected);
         std::uint32_t of(std::vector<Vec3>& values, Vec3 v);
     };
-    std::uint32_t point(Vec3 p) { return point_index_.of(points_, p); }
-    std::uint32_t sort_point(Vec3 p) { return sort_point_index_.of(sort_points_, p); }
-    std::uint32_t normal(Vec3 n) { return normal_index_.of(normals_, n); }
+    struct Storage {
+        std::vector<Vec3> points;
+        std::vector<Vec3> sort_points;
+        std::vector<Vec3> normals;
+        std::vector<Face> faces;
+        std::vector<Edge> edges;
+    };
     bool room(std::size_t faces, std::size_t edges) const;
-    Form add_form(std::span<const Triangle3> triangles, std::span<const Segment3> edges, std::uint32_t solid);
+    Form add_form(Storage& to, std::span<const Triangle3> triangles, std::span<const Segment3> edges,
+                  std::uint32_t solid);
 
-    std::vector<Vec3> points_;
-    std::vector<Vec3> sort_points_;
-    std::vector<Vec3> normals_;
-    std::vector<Face> faces_;
-    std::vector<Edge> edges_;
+    Storage list_;    // the full forms; after finish() the coarse ones as well
+    Storage coarse_;  // the coarse forms until finish(), their ranges counted from here
     std::vector<Solid> solids_;
     Index point_index_;
     Index sort_point_index_;
@@ -118,7 +122,17 @@ inline constexpr double kCoarsePixels = 1.0;
 
 // Buffers of the frame's sort kept from frame to frame.
 struct SolidScratch {
-    std::vector<Projected> projected;  // per corner point; depth NaN where it does not project
+    // Per corner point of the drawn forms; depth NaN where it does not project. Left
+    // uninitialised, so that the points of forms not drawn take no memory.
+    struct Corner {
+        float x, y;
+        double depth;
+        ScreenPoint point() const { return {x, y}; }
+        bool projects() const { return !std::isnan(depth); }
+    };
+    std::unique_ptr<Corner[]> corners;
+    std::size_t corner_room = 0;
+    std::size_t corners_drawn = 0;  // projected by the last sort
     struct Clipped {
         std::uint32_t edge;
         ScreenPoint a, b;

@@ -57,7 +57,7 @@ PendingMember pending_member(std::vector<PathStation> path, const Model& model, 
 void add_trimmed_members(Scene3d& scene, std::vector<PendingMember>& pending,
                          const std::vector<MemberEnd>& ends, const SectionMeshCache& meshes,
                          const std::map<NodeId, MemberId>& joint_through, JointStyle joints,
-                         double profile_scale) {
+                         double profile_scale, const MemberSink& sink) {
     const auto cuts = joints::trim_members(ends, joints, joint_through);
     for (auto& record : pending) {
         if (record.ends) {
@@ -87,11 +87,12 @@ void add_trimmed_members(Scene3d& scene, std::vector<PendingMember>& pending,
         out.centerline.reserve(record.path.size());
         for (const auto& station : record.path) out.centerline.push_back(station.point);
         scene.members.push_back(std::move(out));
+        if (sink) sink(scene.members.size() - 1, scene.members.back());
     }
 }
 
 Scene3d build_scene(const Model& model, const std::map<NodeId, MemberId>& joint_through, JointStyle joints,
-                    double profile_scale) {
+                    double profile_scale, const MemberSink& sink) {
     const double s = profile_scale;
     Scene3d scene;
     SectionMeshCache cache;
@@ -122,7 +123,7 @@ Scene3d build_scene(const Model& model, const std::map<NodeId, MemberId>& joint_
         pending.push_back(pending_member(std::move(path), model, member, mesh, s, ends));
     }
 
-    add_trimmed_members(scene, pending, ends, cache, joint_through, joints, s);
+    add_trimmed_members(scene, pending, ends, cache, joint_through, joints, s, sink);
     return scene;
 }
 

@@ -9,6 +9,7 @@
 #include "gui/viewport3d/section_mesh.hpp"
 #include "gui/viewport3d/vec3.hpp"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <variant>
@@ -73,18 +74,22 @@ PendingMember pending_member(std::vector<PathStation> path, const Model& model, 
                              const std::optional<SectionMesh>& mesh, double profile_scale,
                              std::vector<MemberEnd>& ends);
 
+// Called with each member as it joins the scene, and its index there. It may take the member's
+// prism and coarse form: the body then keeps its kind with no triangles or edges.
+using MemberSink = std::function<void(std::size_t index, SceneMember& member)>;
+
 // Trims the pending members at their joints and adds them to the scene in their order: a prism
-// where the section mesh extrudes, else a centerline.
+// where the section mesh extrudes, else a centerline; each is handed to `sink` when it is given.
 void add_trimmed_members(Scene3d& scene, std::vector<PendingMember>& pending,
                          const std::vector<MemberEnd>& ends, const SectionMeshCache& meshes,
                          const std::map<NodeId, MemberId>& joint_through, JointStyle joints,
-                         double profile_scale);
+                         double profile_scale, const MemberSink& sink = {});
 
 // Builds the scene. `joint_through` names, per node, the member drawn running through that
 // joint; `profile_scale` multiplies section dimensions only, never positions or lengths. Each
 // distinct section is outlined and meshed once per call; long members are cut into pieces of
 // at most one scaled section diameter, at most 24 per member.
 Scene3d build_scene(const Model& model, const std::map<NodeId, MemberId>& joint_through, JointStyle joints,
-                    double profile_scale);
+                    double profile_scale, const MemberSink& sink = {});
 
 }  // namespace qv::viewport3d
