@@ -61,6 +61,10 @@ ResultStatus result_status(const DisplayedResult3d& displayed, bool show_deforme
 
 namespace {
 
+std::span<const Segment3> without_outlines(std::span<const Segment3> edges, std::size_t outlines) {
+    return edges.subspan(std::min(outlines, edges.size()));
+}
+
 // Takes the solids of the pieces into one list as the scenes are built, in painting order: ghost
 // edges, member prisms, support solids and spring lines, the coarse forms of the member solids
 // beside them. The prisms and glyphs keep their bodies' kinds but no triangles or edges, so that
@@ -83,7 +87,9 @@ public:
         };
     }
 
-    // The members of the shown scene; their bounds are taken before their prisms go.
+    // The members of the shown scene; their bounds are taken before their prisms go. Their
+    // coarse forms leave out the cap outlines: a pixel across or less, those lie under the dots
+    // of the members' end nodes, which are drawn over every solid (the ghost's ends have none).
     MemberSink members() {
         return [this](std::size_t index, SceneMember& m) {
             add_bounds(bounds_, m);
@@ -91,7 +97,8 @@ public:
             if (!prism) return;
             b_.solids.add(prism->triangles, prism->edges);
             if (m.coarse)
-                b_.solids.add_coarse(b_.sources.size(), m.coarse->triangles, m.coarse->edges, m.radius);
+                b_.solids.add_coarse(b_.sources.size(), m.coarse->triangles,
+                                     without_outlines(m.coarse->edges, m.coarse_outlines), m.radius);
             m.coarse.reset();
             *prism = {};
             b_.sources.push_back({SolidSource::Kind::Member, static_cast<std::uint32_t>(index)});

@@ -82,6 +82,8 @@ void add_trimmed_members(Scene3d& scene, std::vector<PendingMember>& pending,
                     extrude::coarse_path(record.path, kCoarseTolerance * out.radius, kCoarseTurn);
                 if (coarse.size() < record.path.size())
                     out.coarse = extrude::member_prism(*mesh, coarse, profile_scale);
+                if (out.coarse)
+                    for (const auto& loop : mesh->loops) out.coarse_outlines += 2 * loop.size();
             }
         }
         out.centerline.reserve(record.path.size());

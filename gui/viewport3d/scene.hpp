@@ -43,6 +43,8 @@ struct SceneMember {
     // radius and kCoarseTurn), for drawing where the section is under a pixel across; none
     // when it would have as many pieces as the body.
     std::optional<MemberPrism> coarse;
+    // How many of the coarse form's edges outline its caps (they come first).
+    std::size_t coarse_outlines = 0;
 };
 
 inline constexpr double kCoarseTolerance = 0.1;  // times the drawn radius

@@ -165,6 +165,14 @@ protected:
             }
         return {};
     }
+    // Node 4 held in x and on a spring in y, with the result kept current.
+    void spring_at_node_4() {
+        Support spring;
+        spring.ux = true;
+        spring.ky = 1e5;
+        model.set_support(NodeId{4}, spring);
+        result.model_revision = model.revision();
+    }
     std::size_t count_meshes() {
         gui::RecordingPainter painter;
         View3dCache cache;
@@ -592,7 +600,12 @@ std::vector<SortedShape> collected_solids(const View3dInput& input, const ViewSt
         } else {
             style.edge_color = scale_rgb(style.fill_color, 0.4);
         }
-        push_solid(c, prism->triangles, prism->edges, style, faces, edges, 0.3 * m.radius + 0.001 * diag);
+        // The shown members' coarse forms leave out their cap outlines.
+        const std::span<const Segment3> all(prism->edges);
+        const std::size_t outlines =
+            m.coarse && prism == &*m.coarse ? std::min(m.coarse_outlines, all.size()) : 0;
+        push_solid(c, prism->triangles, all.subspan(outlines), style, faces, edges,
+                   0.3 * m.radius + 0.001 * diag);
     }
     for (const NodePoint& p : nodes) {
         const auto support = model.supports().find(p.id);
@@ -611,11 +624,7 @@ std::vector<SortedShape> collected_solids(const View3dInput& input, const ViewSt
 }
 
 TEST_F(FrameTest, KeptSolidsEqualThePlainCollectionThroughCameraMovesAndOptions) {
-    Support spring;
-    spring.ux = true;
-    spring.ky = 1e5;
-    model.set_support(NodeId{4}, spring);
-    result.model_revision = model.revision();
+    spring_at_node_4();
     ViewRect rect = kRect;
     PointerGesture pointer;
     View3dCache cache;
@@ -688,11 +697,7 @@ TEST_F(FrameTest, KeptSolidsEqualThePlainCollectionThroughCameraMovesAndOptions)
 }
 
 TEST_F(FrameTest, MembersUnderAPixelAcrossAreDrawnInTheirCoarseForm) {
-    Support spring;
-    spring.ux = true;
-    spring.ky = 1e5;
-    model.set_support(NodeId{4}, spring);
-    result.model_revision = model.revision();
+    spring_at_node_4();
     view.fit_pending = false;
     view.camera.target = {2.0, 1.5, 0.0};
     // The section of every member is 2·R across, R = hypot(0.1, 0.15): at this distance the

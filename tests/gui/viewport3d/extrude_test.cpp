@@ -30,6 +30,17 @@ std::vector<PathStation> straight(Vec3 from, Vec3 to) {
     return {{std::nullopt, std::nullopt, from, dir, 0.0}, {std::nullopt, std::nullopt, to, dir, 0.0}};
 }
 
+// A straight path whose ends are trimmed: cut a = (0.1, 0.2) at the start, cut b = (0.3, 0) at
+// the end.
+std::vector<PathStation> trimmed(Vec3 from, Vec3 to) {
+    auto path = straight(from, to);
+    path[0].cut_a = JointCut{0.1, 0.2};
+    path[0].cap = 1.0;
+    path[1].cut_b = JointCut{0.3, 0.0};
+    path[1].cap = -1.0;
+    return path;
+}
+
 // Winding agrees with the unit normal, and the normal points away from the member axis (a line
 // through the origin along `axis`) for side and cap faces alike.
 void expect_outward(const MemberPrism& prism, Vec3 axis_point, Vec3 axis) {
@@ -150,11 +161,7 @@ TEST(Extrusion, RefusesUnusableInput) {
 }
 
 TEST(Extrusion, SubdivisionKeepsTheEndsWhole) {
-    auto path = straight({0, 0, 0}, {4, 0, 0});
-    path[0].cut_a = JointCut{0.1, 0.2};
-    path[0].cap = 1.0;
-    path[1].cut_b = JointCut{0.3, 0.0};
-    path[1].cap = -1.0;
+    const auto path = trimmed({0, 0, 0}, {4, 0, 0});
     const auto out = extrude::subdivide_path(path, 4);
     ASSERT_EQ(out.size(), 5u);
     EXPECT_EQ(out[0].cut_a->b, 0.2);
@@ -219,11 +226,7 @@ void expect_coarse(const std::vector<PathStation>& path, const std::vector<PathS
 
 TEST(Extrusion, CoarsePathKeepsWhatThePiecesCanShow) {
     // A straight trimmed member in 24 pieces keeps its two ends, cuts and caps included.
-    auto ends = straight({0, 0, 0}, {6, 2, 0});
-    ends[0].cut_a = JointCut{0.1, 0.2};
-    ends[0].cap = 1.0;
-    ends[1].cut_b = JointCut{0.3, 0.0};
-    ends[1].cap = -1.0;
+    const auto ends = trimmed({0, 0, 0}, {6, 2, 0});
     const auto pieces = extrude::subdivide_path(ends, 24);
     const auto two = extrude::coarse_path(pieces, 1e-3, 0.1);
     ASSERT_EQ(two.size(), 2u);
