@@ -5,9 +5,9 @@
 // visible faces and edges and sorts them straight into the kept shapes; the result is exactly
 // what push_solid, push_segment and sort_into give for the same solids in the same order.
 //
-// A member solid may carry a coarse form as well (the same solid over fewer pieces, Scene3d's
-// `coarse`). A frame draws it in place of the full form where the member's section is at most
-// kCoarsePixels across on screen: the pieces then lie within a twentieth of a pixel of its.
+// A member solid may carry a coarse form as well (Scene3d's `coarse`: the same solid over fewer
+// pieces). A frame draws it in place of the full form where the member's section spans at most
+// kCoarsePixels on screen; there the stations it drops lie within a twentieth of a pixel of it.
 
 #include "gui/state/camera.hpp"
 #include "gui/view3d/depth_sort.hpp"
