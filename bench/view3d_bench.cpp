@@ -2,7 +2,8 @@
 // fresh cache), the orbiting frame (scenes kept; the camera moves, so the solids are projected
 // and sorted again) and the cached frame (nothing changed: the sorted solids are painted again),
 // undeformed and with the deformed shape of the first load case and its ghost. The painter
-// counts the shapes instead of drawing them.
+// counts the shapes instead of drawing them. peak_MB is the process's peak resident memory so
+// far (run one benchmark alone to read the peak of its build).
 #include "analysis/run.hpp"
 #include "bench/portal_model.hpp"
 #include "core/model/model.hpp"
@@ -10,7 +11,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -74,6 +77,14 @@ struct Fixture {
 
 const ViewRect kRect{{0, 0}, {1280, 720}};
 
+// VmHWM of this process in MB; 0 where /proc does not tell.
+double peak_mb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return 1e-3 * std::stod(line.substr(6));
+    return 0.0;
+}
+
 enum class Reuse { None, Scenes, All };
 
 void frame(benchmark::State& state, Reuse reuse, bool deformed) {
@@ -118,8 +129,20 @@ void frame(benchmark::State& state, Reuse reuse, bool deformed) {
         state.counters["points"] = static_cast<double>(solids.points().size() + solids.sort_points().size());
         state.counters["faces"] = static_cast<double>(solids.faces().size());
         state.counters["edges"] = static_cast<double>(solids.edges().size());
+        std::size_t coarse_faces = 0, coarse_edges = 0, coarse_points = 0;
+        for (const SolidList::Solid& solid : solids.solids()) {
+            if (!solid.coarse) continue;
+            coarse_faces += solid.coarse->faces.end - solid.coarse->faces.begin;
+            coarse_edges += solid.coarse->edges.end - solid.coarse->edges.begin;
+            coarse_points += solid.coarse->points.end - solid.coarse->points.begin;
+        }
+        state.counters["coarse_faces"] = static_cast<double>(coarse_faces);
+        state.counters["coarse_edges"] = static_cast<double>(coarse_edges);
+        state.counters["coarse_points"] = static_cast<double>(coarse_points);
+        state.counters["coarse_solids"] = static_cast<double>(cache.scratch().coarse_solids);
     }
     state.counters["sorted"] = static_cast<double>(cache.scratch().keys.size());
+    state.counters["peak_MB"] = peak_mb();
 }
 
 void build_frame(benchmark::State& state) { frame(state, Reuse::None, false); }

@@ -52,7 +52,8 @@ std::optional<std::vector<PathStation>> deformed_path(const analysis::MemberDefl
 
 Scene3d build_deformed_scene(const Model& model, const analysis::CaseResults& result,
                              const std::map<NodeId, MemberId>& joint_through, JointStyle joints,
-                             double profile_scale, double scale, SectionMeshCache& meshes) {
+                             double profile_scale, double scale, SectionMeshCache& meshes,
+                             const MemberSink& sink) {
     const double ps = profile_scale;
     Scene3d scene;
     std::vector<PendingMember> pending;
@@ -71,7 +72,7 @@ Scene3d build_deformed_scene(const Model& model, const analysis::CaseResults& re
         const auto& mesh = cached_mesh(meshes, model, member.section_id);
         pending.push_back(pending_member(std::move(*path), model, member, mesh, ps, ends));
     }
-    add_trimmed_members(scene, pending, ends, meshes, joint_through, joints, ps);
+    add_trimmed_members(scene, pending, ends, meshes, joint_through, joints, ps, sink);
     return scene;
 }
 
@@ -92,21 +93,29 @@ std::vector<NodePoint> node_points(const Model& model, const analysis::CaseResul
     return out;
 }
 
-std::optional<ViewBox> scene_bounds(const Scene3d& scene) {
-    BoxBuilder b;
-    for (const SceneMember& m : scene.members) {
-        for (const Vec3& p : m.centerline) b.add(p);
-        if (const auto* prism = std::get_if<MemberPrism>(&m.body)) {
-            for (const Segment3& e : prism->edges) {
-                b.add(e.start);
-                b.add(e.end);
-            }
+void add_bounds(std::optional<ViewBox>& box, const SceneMember& member) {
+    BoxBuilder b{box};
+    for (const Vec3& p : member.centerline) b.add(p);
+    if (const auto* prism = std::get_if<MemberPrism>(&member.body)) {
+        for (const Segment3& e : prism->edges) {
+            b.add(e.start);
+            b.add(e.end);
         }
     }
-    return b.box;
+    box = b.box;
+}
+
+std::optional<ViewBox> scene_bounds(const Scene3d& scene) {
+    std::optional<ViewBox> box;
+    for (const SceneMember& m : scene.members) add_bounds(box, m);
+    return box;
 }
 
 ViewBox view_box(const Model& model, const Scene3d& scene) {
+    return view_box_around(model, scene_bounds(scene));
+}
+
+ViewBox view_box_around(const Model& model, const std::optional<ViewBox>& scene_bounds) {
     BoxBuilder b;
     bool any_node = false;
     for (const auto& [id, node] : model.nodes()) {
@@ -114,9 +123,9 @@ ViewBox view_box(const Model& model, const Scene3d& scene) {
         b.add({node.x, node.y, 0.0});
         any_node = true;
     }
-    if (const auto bounds = scene_bounds(scene)) {
-        b.add(bounds->min);
-        b.add(bounds->max);
+    if (scene_bounds) {
+        b.add(scene_bounds->min);
+        b.add(scene_bounds->max);
     }
     if (!b.box) return {{-1.0, -1.0, 0.0}, {10.0, 6.0, 0.0}};
     if (any_node) {

@@ -61,58 +61,69 @@ ResultStatus result_status(const DisplayedResult3d& displayed, bool show_deforme
 
 namespace {
 
-// Moves the solids of the pieces into one list, in painting order; the prisms and glyphs keep
-// their bodies' kinds but no triangles or edges.
-void flatten_solids(BuiltScene& b) {
-    std::size_t faces = 0;
-    std::size_t edges = 0;
-    std::size_t solids = 2 * b.supports.size();
-    for (const Scene3d* scene : {&b.scene, b.ghost ? &*b.ghost : nullptr}) {
-        if (!scene) continue;
-        for (const SceneMember& m : scene->members) {
-            ++solids;
-            if (const auto* prism = std::get_if<MemberPrism>(&m.body)) {
-                faces += scene == &b.scene ? prism->triangles.size() : 0;
-                edges += prism->edges.size();
-            } else {
-                edges += m.centerline.size();
-            }
-        }
-    }
-    for (const SupportSolid& s : b.supports) {
-        faces += s.glyph.triangles.size();
-        edges += s.glyph.edges.size() + s.glyph.lines.size();
-    }
-    b.solids.reserve(faces, edges, solids);
-    if (b.ghost) {
-        for (SceneMember& m : b.ghost->members) {
+std::span<const Segment3> without_outlines(std::span<const Segment3> edges, std::size_t outlines) {
+    return edges.subspan(std::min(outlines, edges.size()));
+}
+
+// Takes the solids of the pieces into one list as the scenes are built, in painting order: ghost
+// edges, member prisms, support solids and spring lines, the coarse forms of the member solids
+// beside them. The prisms and glyphs keep their bodies' kinds but no triangles or edges, so that
+// no scene ever holds all its prisms.
+class SolidCollector {
+public:
+    explicit SolidCollector(BuiltScene& b) : b_(b) {}
+
+    MemberSink ghost() {
+        return [this](std::size_t, SceneMember& m) {
             if (auto* prism = std::get_if<MemberPrism>(&m.body)) {
-                b.solids.add({}, prism->edges);
+                b_.solids.add({}, prism->edges);
                 *prism = {};
             } else {
-                b.solids.add_polyline(m.centerline);
+                b_.solids.add_polyline(m.centerline);
             }
-            b.sources.push_back({SolidSource::Kind::Ghost, 0});
+            if (m.coarse) b_.solids.add_coarse(b_.sources.size(), {}, m.coarse->edges, m.radius);
+            m.coarse.reset();
+            b_.sources.push_back({SolidSource::Kind::Ghost, 0});
+        };
+    }
+
+    // The members of the shown scene; their bounds are taken before their prisms go. Their
+    // coarse forms leave out the cap outlines: a pixel across or less, those lie under the dots
+    // of the members' end nodes, which are drawn over every solid (the ghost's ends have none).
+    MemberSink members() {
+        return [this](std::size_t index, SceneMember& m) {
+            add_bounds(bounds_, m);
+            auto* prism = std::get_if<MemberPrism>(&m.body);
+            if (!prism) return;
+            b_.solids.add(prism->triangles, prism->edges);
+            if (m.coarse)
+                b_.solids.add_coarse(b_.sources.size(), m.coarse->triangles,
+                                     without_outlines(m.coarse->edges, m.coarse_outlines), m.radius);
+            m.coarse.reset();
+            *prism = {};
+            b_.sources.push_back({SolidSource::Kind::Member, static_cast<std::uint32_t>(index)});
+        };
+    }
+
+    const std::optional<ViewBox>& bounds() const { return bounds_; }
+
+    // The support solids and their spring lines after the members.
+    void finish() {
+        for (std::size_t i = 0; i < b_.supports.size(); ++i) {
+            SupportGlyph& glyph = b_.supports[i].glyph;
+            b_.solids.add(glyph.triangles, glyph.edges);
+            b_.sources.push_back({SolidSource::Kind::Support, static_cast<std::uint32_t>(i)});
+            b_.solids.add({}, glyph.lines);
+            b_.sources.push_back({SolidSource::Kind::SpringLines, static_cast<std::uint32_t>(i)});
+            glyph = {};
         }
+        b_.solids.finish();
     }
-    for (std::size_t i = 0; i < b.scene.members.size(); ++i) {
-        auto* prism = std::get_if<MemberPrism>(&b.scene.members[i].body);
-        if (!prism) continue;
-        b.solids.add(prism->triangles, prism->edges);
-        *prism = {};
-        b.sources.push_back({SolidSource::Kind::Member, static_cast<std::uint32_t>(i)});
-    }
-    for (std::size_t i = 0; i < b.supports.size(); ++i) {
-        SupportGlyph& glyph = b.supports[i].glyph;
-        b.solids.add(glyph.triangles, glyph.edges);
-        b.sources.push_back({SolidSource::Kind::Support, static_cast<std::uint32_t>(i)});
-        std::vector<Segment3> lines = std::move(glyph.lines);
-        b.solids.add({}, lines);
-        b.sources.push_back({SolidSource::Kind::SpringLines, static_cast<std::uint32_t>(i)});
-        glyph = {};
-    }
-    b.solids.finish();
-}
+
+private:
+    BuiltScene& b_;
+    std::optional<ViewBox> bounds_;
+};
 
 }  // namespace
 
@@ -139,16 +150,18 @@ const BuiltScene& View3dCache::get(const SceneKey& key, const View3dInput& input
     key_.reset();
     built_.reset();
     BuiltScene b;
+    SolidCollector solids(b);
     if (key.deformed) {
+        if (key.ghost)
+            b.ghost = build_scene(model, key.joint_through, key.joints, key.profile_scale, solids.ghost());
         b.scene = build_deformed_scene(model, *key.result, key.joint_through, key.joints, key.profile_scale,
-                                       key.scale, meshes_);
-        if (key.ghost) b.ghost = build_scene(model, key.joint_through, key.joints, key.profile_scale);
+                                       key.scale, meshes_, solids.members());
         b.nodes = node_points(model, key.result, key.scale);
     } else {
-        b.scene = build_scene(model, key.joint_through, key.joints, key.profile_scale);
+        b.scene = build_scene(model, key.joint_through, key.joints, key.profile_scale, solids.members());
         b.nodes = node_points(model, nullptr, 0.0);
     }
-    b.box = view_box(model, b.scene);
+    b.box = view_box_around(model, solids.bounds());
     const double diag = diagonal(b.box);
     const double by_radius = 1.5 * largest_radius(b.scene);
     const double size = std::isnan(by_radius) ? 0.03 * diag : std::max(0.03 * diag, by_radius);
@@ -159,7 +172,7 @@ const BuiltScene& View3dCache::get(const SceneKey& key, const View3dInput& input
         if (point == at.end()) continue;
         b.supports.push_back({supports3d::glyph(support, point->second, size), size});
     }
-    flatten_solids(b);
+    solids.finish();
     key_ = key;
     built_ = std::move(b);
     ++builds_;
@@ -265,6 +278,7 @@ SceneFrame paint_scene(gui::Painter& painter, ViewState3d& view, const View3dInp
     solids_key.rect = {bits(rect.min.x), bits(rect.min.y), bits(rect.max.x), bits(rect.max.y)};
     solids_key.style = view.style;
     solids_key.pixel_grid = input.pixel_grid;
+    solids_key.pixels_per_point = bits(input.pixels_per_point);
     if (frame.hover.kind == HoverKind::Member) solids_key.hovered_member = frame.hover.id;
     solids_key.colors = colors;
     if (!cache.solids_current(solids_key, input)) {
@@ -320,8 +334,8 @@ SceneFrame paint_scene(gui::Painter& painter, ViewState3d& view, const View3dInp
                     break;
             }
         }
-        sort_solids(built.solids, paints, camera, rect, input.pixel_grid, cache.scratch(),
-                    cache.begin_solids());
+        sort_solids(built.solids, paints, camera, rect, input.pixel_grid, input.pixels_per_point,
+                    cache.scratch(), cache.begin_solids());
         cache.keep_solids(solids_key, input);
     }
     paint_shapes(cache.solids(), painter);

@@ -63,6 +63,9 @@ struct View3dInput {
     // The painter's points are framebuffer pixels (scale 1, origin 0): solid faces that hold no
     // pixel centre are left out, as the rasteriser would draw nothing of them.
     bool pixel_grid = false;
+    // Framebuffer pixels per painter point: member solids whose section spans at most a pixel
+    // are drawn in their coarse form.
+    float pixels_per_point = 1.0f;
 };
 
 // Everything the cached pieces are built from.
@@ -114,6 +117,7 @@ struct SolidsKey {
     std::array<std::uint32_t, 4> rect{};
     DrawStyle style = DrawStyle::ShadedEdges;
     bool pixel_grid = false;
+    std::uint32_t pixels_per_point = 0;
     std::optional<std::uint64_t> hovered_member;
     View3dColors colors;
 

@@ -1,5 +1,6 @@
 #include "gui/view3d/solid_list.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -25,8 +26,6 @@ bool same_bits(Vec3 a, Vec3 b) {
            std::bit_cast<std::uint64_t>(a.y) == std::bit_cast<std::uint64_t>(b.y) &&
            std::bit_cast<std::uint64_t>(a.z) == std::bit_cast<std::uint64_t>(b.z);
 }
-
-bool projects(const Projected& p) { return !std::isnan(p.depth); }
 
 }  // namespace
 
@@ -65,63 +64,137 @@ std::uint32_t SolidList::Index::of(std::vector<Vec3>& values, Vec3 v) {
 
 bool SolidList::room(std::size_t faces, std::size_t edges) const {
     // Points and normals never outnumber four per face and two per edge.
-    return faces_.size() + faces < kMaxItems && edges_.size() + edges < kMaxItems &&
-           points_.size() + 4 * faces + 2 * edges < std::numeric_limits<std::uint32_t>::max() / 2;
+    const std::size_t all_faces = list_.faces.size() + coarse_.faces.size() + faces;
+    const std::size_t all_edges = list_.edges.size() + coarse_.edges.size() + edges;
+    const std::size_t all_points = list_.points.size() + coarse_.points.size() + 4 * faces + 2 * edges;
+    return all_faces < kMaxItems && all_edges < kMaxItems &&
+           all_points < std::numeric_limits<std::uint32_t>::max() / 2;
 }
 
-void SolidList::add(std::span<const Triangle3> triangles, std::span<const Segment3> edges) {
-    const auto solid = static_cast<std::uint32_t>(solids_.size());
+SolidList::Form SolidList::add_form(Storage& to, std::span<const Triangle3> triangles,
+                                    std::span<const Segment3> edges, std::uint32_t solid) {
+    const auto size = [](const auto& v) { return static_cast<std::uint32_t>(v.size()); };
+    Form form;
+    form.faces.begin = size(to.faces);
+    form.edges.begin = size(to.edges);
+    form.points.begin = size(to.points);
     if (room(triangles.size(), edges.size())) {
         point_index_.begin(3 * triangles.size() + 2 * edges.size());
         sort_point_index_.begin(triangles.size());
         normal_index_.begin(triangles.size());
+        const auto point = [&](Vec3 p) { return point_index_.of(to.points, p); };
         for (const Triangle3& t : triangles)
-            faces_.push_back(
-                {point(t.a), point(t.b), point(t.c), sort_point(t.sort_point), normal(t.normal), solid});
-        for (const Segment3& e : edges) edges_.push_back({point(e.start), point(e.end), solid});
+            to.faces.push_back({point(t.a), point(t.b), point(t.c),
+                                sort_point_index_.of(to.sort_points, t.sort_point),
+                                normal_index_.of(to.normals, t.normal), solid});
+        for (const Segment3& e : edges) to.edges.push_back({point(e.start), point(e.end), solid});
     }
-    solids_.push_back({static_cast<std::uint32_t>(faces_.size()), static_cast<std::uint32_t>(edges_.size())});
+    form.faces.end = size(to.faces);
+    form.edges.end = size(to.edges);
+    form.points.end = size(to.points);
+    return form;
+}
+
+void SolidList::add(std::span<const Triangle3> triangles, std::span<const Segment3> edges) {
+    Solid record;
+    record.full = add_form(list_, triangles, edges, static_cast<std::uint32_t>(solids_.size()));
+    solids_.push_back(record);
+}
+
+void SolidList::add_coarse(std::size_t solid, std::span<const Triangle3> triangles,
+                           std::span<const Segment3> edges, double radius) {
+    Solid& record = solids_.at(solid);
+    const Form form = add_form(coarse_, triangles, edges, static_cast<std::uint32_t>(solid));
+    record.coarse = form;
+    record.radius = radius;
+    // The middle of the form's bounds and the farthest of its points from there.
+    const auto first = coarse_.points.begin() + form.points.begin;
+    const auto last = coarse_.points.begin() + form.points.end;
+    if (first == last) return;
+    Vec3 lo = *first;
+    Vec3 hi = lo;
+    for (auto p = first; p != last; ++p) {
+        lo = {std::min(lo.x, p->x), std::min(lo.y, p->y), std::min(lo.z, p->z)};
+        hi = {std::max(hi.x, p->x), std::max(hi.y, p->y), std::max(hi.z, p->z)};
+    }
+    record.centre = 0.5 * (lo + hi);
+    record.reach = 0.0;
+    for (auto p = first; p != last; ++p) record.reach = std::max(record.reach, length(*p - record.centre));
 }
 
 void SolidList::add_polyline(std::span<const Vec3> line) {
     const auto solid = static_cast<std::uint32_t>(solids_.size());
+    const auto size = [](const auto& v) { return static_cast<std::uint32_t>(v.size()); };
+    Solid record;
+    record.full.faces = {size(list_.faces), size(list_.faces)};
+    record.full.edges.begin = size(list_.edges);
+    record.full.points.begin = size(list_.points);
     if (line.size() >= 2 && room(0, line.size() - 1)) {
         point_index_.begin(line.size());
         for (std::size_t i = 0; i + 1 < line.size(); ++i)
-            edges_.push_back({point(line[i]), point(line[i + 1]), solid});
+            list_.edges.push_back(
+                {point_index_.of(list_.points, line[i]), point_index_.of(list_.points, line[i + 1]), solid});
     }
-    solids_.push_back({static_cast<std::uint32_t>(faces_.size()), static_cast<std::uint32_t>(edges_.size())});
-}
-
-void SolidList::reserve(std::size_t faces, std::size_t edges, std::size_t solids) {
-    // Pages of capacity that is never written take no memory; growing by doubling would copy
-    // and touch them all.
-    faces_.reserve(faces);
-    edges_.reserve(edges);
-    points_.reserve(faces / 2 + edges);
-    sort_points_.reserve(faces / 2 + solids);
-    normals_.reserve(faces / 2 + solids);
-    solids_.reserve(solids);
+    record.full.edges.end = size(list_.edges);
+    record.full.points.end = size(list_.points);
+    solids_.push_back(record);
 }
 
 void SolidList::finish() {
+    const auto size = [](const auto& v) { return static_cast<std::uint32_t>(v.size()); };
+    const std::uint32_t points = size(list_.points);
+    const std::uint32_t sort_points = size(list_.sort_points);
+    const std::uint32_t normals = size(list_.normals);
+    const std::uint32_t faces = size(list_.faces);
+    const std::uint32_t edges = size(list_.edges);
+    const auto append = [](auto& to, const auto& from) { to.insert(to.end(), from.begin(), from.end()); };
+    append(list_.points, coarse_.points);
+    append(list_.sort_points, coarse_.sort_points);
+    append(list_.normals, coarse_.normals);
+    list_.faces.reserve(list_.faces.size() + coarse_.faces.size());
+    for (Face f : coarse_.faces) {
+        f.a += points;
+        f.b += points;
+        f.c += points;
+        f.sort_point += sort_points;
+        f.normal += normals;
+        list_.faces.push_back(f);
+    }
+    list_.edges.reserve(list_.edges.size() + coarse_.edges.size());
+    for (Edge e : coarse_.edges) {
+        e.a += points;
+        e.b += points;
+        list_.edges.push_back(e);
+    }
+    for (Solid& solid : solids_) {
+        if (!solid.coarse) continue;
+        const auto shift = [](Range& r, std::uint32_t by) { r = {r.begin + by, r.end + by}; };
+        shift(solid.coarse->faces, faces);
+        shift(solid.coarse->edges, edges);
+        shift(solid.coarse->points, points);
+    }
+    coarse_ = {};
     point_index_ = {};
     sort_point_index_ = {};
     normal_index_ = {};
 }
 
 std::size_t SolidList::bytes() const {
-    return (points_.size() + sort_points_.size() + normals_.size()) * sizeof(Vec3) +
-           faces_.size() * sizeof(Face) + edges_.size() * sizeof(Edge) + solids_.size() * sizeof(Solid);
+    std::size_t bytes = solids_.size() * sizeof(Solid);
+    for (const Storage* s : {&list_, &coarse_})
+        bytes += (s->points.size() + s->sort_points.size() + s->normals.size()) * sizeof(Vec3) +
+                 s->faces.size() * sizeof(Face) + s->edges.size() * sizeof(Edge);
+    return bytes;
 }
 
 std::size_t SolidScratch::bytes() const {
-    return projected.capacity() * sizeof(Projected) + clipped.capacity() * sizeof(Clipped) +
-           facing.capacity() + (keys.capacity() + spare.capacity()) * sizeof(keys[0]);
+    return corners_drawn * sizeof(Corner) + clipped.capacity() * sizeof(Clipped) + facing.capacity() +
+           (keys.capacity() + spare.capacity()) * sizeof(keys[0]);
 }
 
 void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, const OrbitCamera& camera,
-                 const ViewRect& rect, bool pixel_grid, SolidScratch& scratch, SortedShapes& out) {
+                 const ViewRect& rect, bool pixel_grid, float pixels_per_point, SolidScratch& scratch,
+                 SortedShapes& out) {
     const Projector cam(camera, rect);
     const Vec3 light = light_direction(camera);
     const std::vector<Vec3>& points = list.points();
@@ -130,20 +203,29 @@ void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, cons
     const std::vector<SolidList::Face>& faces = list.faces();
     const std::vector<SolidList::Edge>& edges = list.edges();
 
-    // Each corner once (project_segment of two points that both project gives their projections);
-    // sort points only for the faces that get that far, most being culled before.
-    auto& projected = scratch.projected;
-    projected.resize(points.size());
-    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const auto p = cam.project(points[i]);
-        projected[i] = p ? *p : Projected{{}, kNone};
+    // Each corner of a drawn form once (project_segment of two points that both project gives
+    // their projections); sort points only for the faces that get that far, most being culled
+    // before.
+    using Corner = SolidScratch::Corner;
+    if (scratch.corner_room < points.size()) {
+        scratch.corners.reset();
+        scratch.corners.reset(new Corner[points.size()]);
+        scratch.corner_room = points.size();
     }
+    Corner* const projected = scratch.corners.get();
+    scratch.corners_drawn = 0;
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    const auto project_points = [&](std::uint32_t begin, std::uint32_t end) {
+        for (std::uint32_t i = begin; i < end; ++i) {
+            const auto p = cam.project(points[i]);
+            projected[i] = p ? Corner{p->point.x, p->point.y, p->depth} : Corner{0.0f, 0.0f, kNone};
+        }
+        scratch.corners_drawn += end - begin;
+    };
 
     // The visible records in the order push_solid and push_segment would append them.
     auto& keys = scratch.keys;
     keys.clear();
-    keys.reserve(faces.size() + edges.size());
     scratch.clipped.clear();
     const Vec3 eye = cam.eye();
     const Vec3 forward = cam.forward();
@@ -155,36 +237,52 @@ void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, cons
         facing.reserve(normals.size());
         for (const Vec3& n : normals) facing.push_back(dot(n, forward) > 0.0);
     }
-    std::uint32_t face = 0;
-    std::uint32_t edge = 0;
+    // The coarse form where twice the section radius spans at most kCoarsePixels at the nearest
+    // point of the form's sphere (never in front of the perspective near limit).
+    const double pixels_per_metre = cam.ortho_scale() * static_cast<double>(pixels_per_point);
+    const auto coarse_drawn = [&](const SolidList::Solid& solid) {
+        if (!solid.coarse) return false;
+        double scale = pixels_per_metre;
+        if (perspective) {
+            const double depth = -dot(forward, solid.centre - eye) - solid.reach;
+            if (!(depth >= kMinDistance * cam.distance())) return false;
+            scale *= cam.distance() / depth;
+        }
+        return 2.0 * solid.radius * scale <= kCoarsePixels;
+    };
+    scratch.coarse_solids = 0;
     for (std::size_t s = 0; s < list.solids().size(); ++s) {
         const SolidList::Solid& solid = list.solids()[s];
         const SolidPaint& paint = paints[s];
+        if (!paint.faces && !paint.edges) continue;
+        const bool coarse = coarse_drawn(solid);
+        scratch.coarse_solids += coarse ? 1 : 0;
+        const SolidList::Form& form = coarse ? *solid.coarse : solid.full;
+        project_points(form.points.begin, form.points.end);
         if (paint.faces) {
-            for (std::uint32_t i = face; i < solid.faces_end; ++i) {
+            for (std::uint32_t i = form.faces.begin; i < form.faces.end; ++i) {
                 const SolidList::Face& f = faces[i];
                 if (perspective ? !(dot(normals[f.normal], eye - sort_points[f.sort_point]) > 0.0)
                                 : !facing[f.normal])
                     continue;
-                const Projected& a = projected[f.a];
-                const Projected& b = projected[f.b];
-                const Projected& c = projected[f.c];
-                if (!projects(a) || !projects(b) || !projects(c)) continue;
-                if (pixel_grid && misses_pixel_centres(a.point, b.point, c.point)) continue;
+                const Corner& a = projected[f.a];
+                const Corner& b = projected[f.b];
+                const Corner& c = projected[f.c];
+                if (!a.projects() || !b.projects() || !c.projects()) continue;
+                if (pixel_grid && misses_pixel_centres(a.point(), b.point(), c.point())) continue;
                 const auto sort = cam.project(sort_points[f.sort_point]);
                 if (!sort) continue;
                 keys.emplace_back(farthest_first_key(sort->depth), kFace | i);
             }
         }
-        face = solid.faces_end;
         if (paint.edges) {
-            for (std::uint32_t i = edge; i < solid.edges_end; ++i) {
+            for (std::uint32_t i = form.edges.begin; i < form.edges.end; ++i) {
                 const SolidList::Edge& e = edges[i];
-                const Projected& a = projected[e.a];
-                const Projected& b = projected[e.b];
+                const Corner& a = projected[e.a];
+                const Corner& b = projected[e.b];
                 double depth = 0.0;
                 std::uint32_t ref = kEdge | i;
-                if (projects(a) && projects(b)) {
+                if (a.projects() && b.projects()) {
                     depth = (a.depth + b.depth) / 2.0;
                 } else {
                     const auto cut = cam.project_segment(points[e.a], points[e.b]);
@@ -197,7 +295,6 @@ void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, cons
                 keys.emplace_back(farthest_first_key(depth), ref);
             }
         }
-        edge = solid.edges_end;
     }
     sort_depth_keys(keys, scratch.spare);
 
@@ -258,16 +355,16 @@ void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, cons
                 if (out.vertices.size() - mesh_vertex + 3 > kMaxMeshVertices) flush();
                 const auto n = static_cast<std::uint16_t>(out.vertices.size() - mesh_vertex);
                 const gui::Color color = shade(paints[f.solid].style.fill_color, normals[f.normal], light);
-                out.vertices.push_back({projected[f.a].point, color});
-                out.vertices.push_back({projected[f.b].point, color});
-                out.vertices.push_back({projected[f.c].point, color});
+                out.vertices.push_back({projected[f.a].point(), color});
+                out.vertices.push_back({projected[f.b].point(), color});
+                out.vertices.push_back({projected[f.c].point(), color});
                 out.indices.insert(out.indices.end(),
                                    {n, static_cast<std::uint16_t>(n + 1), static_cast<std::uint16_t>(n + 2)});
                 break;
             }
             case kEdge: {
                 const SolidList::Edge& e = edges[at];
-                line(e, projected[e.a].point, projected[e.b].point);
+                line(e, projected[e.a].point(), projected[e.b].point());
                 break;
             }
             default: {

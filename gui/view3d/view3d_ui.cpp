@@ -55,6 +55,8 @@ View3dResponse paint(ViewState3d& view, const View3dInput& input, View3dCache& c
         View3dInput shown = input;
         shown.pixel_grid = io.DisplayFramebufferScale.x == 1.0f && io.DisplayFramebufferScale.y == 1.0f &&
                            ImGui::GetMainViewport()->Pos.x == 0.0f && ImGui::GetMainViewport()->Pos.y == 0.0f;
+        const float scale = std::max(io.DisplayFramebufferScale.x, io.DisplayFramebufferScale.y);
+        shown.pixels_per_point = scale > 0.0f ? scale : 1.0f;
         frame = paint_scene(painter, view, shown, rect, gesture, cache);
     }
     if (frame.gesture == GestureKind::Pan) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);

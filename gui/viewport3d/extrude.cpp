@@ -110,6 +110,37 @@ std::vector<PathStation> subdivide_path(const std::vector<PathStation>& path, un
     return out;
 }
 
+std::vector<PathStation> coarse_path(const std::vector<PathStation>& path, double tolerance,
+                                     double max_turn) {
+    if (path.size() <= 2) return path;
+    const double min_cos = std::cos(max_turn);
+    const auto turn_ok = [min_cos](Vec2 a, Vec2 b) { return dot(a, b) >= min_cos; };
+    // Whether every station strictly between i and j may be dropped.
+    const auto spans = [&](std::size_t i, std::size_t j) {
+        const Vec3 a = path[i].point;
+        const Vec3 chord = path[j].point - a;
+        const double chord2 = dot(chord, chord);
+        if (!turn_ok(path[i].direction, path[j].direction)) return false;
+        for (std::size_t k = i + 1; k < j; ++k) {
+            const Vec3 d = path[k].point - a;
+            const double t = chord2 > 0.0 ? std::clamp(dot(d, chord) / chord2, 0.0, 1.0) : 0.0;
+            if (!(length(d - t * chord) <= tolerance)) return false;
+            if (!turn_ok(path[k].direction, path[i].direction) ||
+                !turn_ok(path[k].direction, path[j].direction))
+                return false;
+        }
+        return true;
+    };
+    std::vector<PathStation> out{path.front()};
+    for (std::size_t i = 0; i + 1 < path.size();) {
+        std::size_t j = i + 1;
+        while (j + 1 < path.size() && spans(i, j + 1)) ++j;
+        out.push_back(path[j]);
+        i = j;
+    }
+    return out;
+}
+
 std::optional<MemberPrism> member_prism(const SectionMesh& mesh, const std::vector<PathStation>& path,
                                         double profile_scale) {
     const double k = profile_scale;

@@ -33,6 +33,12 @@ namespace extrude {
 // n ≥ 1. The first and last stations are kept whole; the others have no cuts and cap 0.
 std::vector<PathStation> subdivide_path(const std::vector<PathStation>& path, unsigned parts);
 
+// The stations a member drawn with fewer pieces keeps: the first, the last, and between them as
+// few as keep every dropped station point within `tolerance` (m) of the chord between the kept
+// stations around it and its direction within `max_turn` (rad) of theirs. Kept stations are
+// copied whole; a straight path keeps its two ends.
+std::vector<PathStation> coarse_path(const std::vector<PathStation>& path, double tolerance, double max_turn);
+
 // The solid of `mesh` along `path`, section coordinates multiplied by `profile_scale`. None
 // for fewer than two stations, a scale that is not positive and finite, or any non-finite
 // vertex or segment end in the result.

@@ -57,7 +57,7 @@ PendingMember pending_member(std::vector<PathStation> path, const Model& model, 
 void add_trimmed_members(Scene3d& scene, std::vector<PendingMember>& pending,
                          const std::vector<MemberEnd>& ends, const SectionMeshCache& meshes,
                          const std::map<NodeId, MemberId>& joint_through, JointStyle joints,
-                         double profile_scale) {
+                         double profile_scale, const MemberSink& sink) {
     const auto cuts = joints::trim_members(ends, joints, joint_through);
     for (auto& record : pending) {
         if (record.ends) {
@@ -71,21 +71,30 @@ void add_trimmed_members(Scene3d& scene, std::vector<PendingMember>& pending,
             last.cap = -1.0;
         }
         const auto& mesh = meshes.at(record.member->section_id);
-        SceneMember out{{}, CenterlineBody{!record.generic}, record.member->id, 0.0};
+        SceneMember out;
+        out.body = CenterlineBody{!record.generic};
+        out.member_id = record.member->id;
         if (mesh) {
             if (auto prism = extrude::member_prism(*mesh, record.path, profile_scale)) {
                 out.body = std::move(*prism);
                 out.radius = mesh->radius * profile_scale;
+                const auto coarse =
+                    extrude::coarse_path(record.path, kCoarseTolerance * out.radius, kCoarseTurn);
+                if (coarse.size() < record.path.size())
+                    out.coarse = extrude::member_prism(*mesh, coarse, profile_scale);
+                if (out.coarse)
+                    for (const auto& loop : mesh->loops) out.coarse_outlines += 2 * loop.size();
             }
         }
         out.centerline.reserve(record.path.size());
         for (const auto& station : record.path) out.centerline.push_back(station.point);
         scene.members.push_back(std::move(out));
+        if (sink) sink(scene.members.size() - 1, scene.members.back());
     }
 }
 
 Scene3d build_scene(const Model& model, const std::map<NodeId, MemberId>& joint_through, JointStyle joints,
-                    double profile_scale) {
+                    double profile_scale, const MemberSink& sink) {
     const double s = profile_scale;
     Scene3d scene;
     SectionMeshCache cache;
@@ -116,7 +125,7 @@ Scene3d build_scene(const Model& model, const std::map<NodeId, MemberId>& joint_
         pending.push_back(pending_member(std::move(path), model, member, mesh, s, ends));
     }
 
-    add_trimmed_members(scene, pending, ends, cache, joint_through, joints, s);
+    add_trimmed_members(scene, pending, ends, cache, joint_through, joints, s, sink);
     return scene;
 }
 

@@ -9,6 +9,7 @@
 #include "gui/viewport3d/section_mesh.hpp"
 #include "gui/viewport3d/vec3.hpp"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <variant>
@@ -38,7 +39,16 @@ struct SceneMember {
     MemberId member_id;
     // Section mesh radius times the profile scale (m); 0 for a centerline. The pick radius.
     double radius = 0.0;
+    // The same solid over fewer pieces (extrude::coarse_path within kCoarseTolerance of the
+    // radius and kCoarseTurn), for drawing where the section is under a pixel across; none
+    // when it would have as many pieces as the body.
+    std::optional<MemberPrism> coarse;
+    // How many of the coarse form's edges outline its caps (they come first).
+    std::size_t coarse_outlines = 0;
 };
+
+inline constexpr double kCoarseTolerance = 0.1;  // times the drawn radius
+inline constexpr double kCoarseTurn = 0.1;       // rad
 
 struct Scene3d {
     std::vector<SceneMember> members;  // ascending member id
@@ -66,18 +76,22 @@ PendingMember pending_member(std::vector<PathStation> path, const Model& model, 
                              const std::optional<SectionMesh>& mesh, double profile_scale,
                              std::vector<MemberEnd>& ends);
 
+// Called with each member as it joins the scene, and its index there. It may take the member's
+// prism and coarse form: the body then keeps its kind with no triangles or edges.
+using MemberSink = std::function<void(std::size_t index, SceneMember& member)>;
+
 // Trims the pending members at their joints and adds them to the scene in their order: a prism
-// where the section mesh extrudes, else a centerline.
+// where the section mesh extrudes, else a centerline; each is handed to `sink` when it is given.
 void add_trimmed_members(Scene3d& scene, std::vector<PendingMember>& pending,
                          const std::vector<MemberEnd>& ends, const SectionMeshCache& meshes,
                          const std::map<NodeId, MemberId>& joint_through, JointStyle joints,
-                         double profile_scale);
+                         double profile_scale, const MemberSink& sink = {});
 
 // Builds the scene. `joint_through` names, per node, the member drawn running through that
 // joint; `profile_scale` multiplies section dimensions only, never positions or lengths. Each
 // distinct section is outlined and meshed once per call; long members are cut into pieces of
 // at most one scaled section diameter, at most 24 per member.
 Scene3d build_scene(const Model& model, const std::map<NodeId, MemberId>& joint_through, JointStyle joints,
-                    double profile_scale);
+                    double profile_scale, const MemberSink& sink = {});
 
 }  // namespace qv::viewport3d

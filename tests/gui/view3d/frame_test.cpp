@@ -138,9 +138,9 @@ protected:
         EXPECT_TRUE(model.add_member(m).has_value());
     }
     View3dInput input() const {
-        return View3dInput{model,          displayed,     show_deformed, selected_nodes, selected_members,
-                           section_colors, joint_through, colors,        true,           show_grid,
-                           pixel_grid};
+        return View3dInput{model,          displayed,       show_deformed, selected_nodes, selected_members,
+                           section_colors, joint_through,   colors,        true,           show_grid,
+                           pixel_grid,     pixels_per_point};
     }
     DisplayedResult3d shown(std::optional<double> scale) const {
         return {Kind::Shown, &result, scale, scale ? "100" : ""};
@@ -165,6 +165,14 @@ protected:
             }
         return {};
     }
+    // Node 4 held in x and on a spring in y, with the result kept current.
+    void spring_at_node_4() {
+        Support spring;
+        spring.ux = true;
+        spring.ky = 1e5;
+        model.set_support(NodeId{4}, spring);
+        result.model_revision = model.revision();
+    }
     std::size_t count_meshes() {
         gui::RecordingPainter painter;
         View3dCache cache;
@@ -178,6 +186,7 @@ protected:
     bool show_deformed = true;
     bool show_grid = true;
     bool pixel_grid = false;
+    float pixels_per_point = 1.0f;
     View3dColors colors = default_colors(false);
     std::set<NodeId> selected_nodes;
     std::set<MemberId> selected_members;
@@ -509,6 +518,7 @@ TEST_F(FrameTest, SortedSolidsAreKeptUntilSomethingTheyAreDrawnFromChanges) {
         {"projection", [&] { view.camera.perspective = true; }, true},
         {"view rectangle", [&] { rect.max.x -= 1.0f; }, true},
         {"pixel grid", [&] { pixel_grid = true; }, true},
+        {"framebuffer scale", [&] { pixels_per_point = 2.0f; }, true},
         {"deformed shape", [&] { displayed = shown(100.0); }, true},
         {"deformation scale", [&] { displayed.scale = 40.0; }, true},
         {"ghost off", [&] { view.ghost = false; }, true},
@@ -533,9 +543,13 @@ TEST_F(FrameTest, SortedSolidsAreKeptUntilSomethingTheyAreDrawnFromChanges) {
 }
 
 // The solids as the plain collection draws them: every piece built afresh, each solid pushed
-// face by face and edge by edge, then one sort of all records.
+// face by face and edge by edge (members in their coarse form where they have one and `coarse`
+// says so), then one sort of all records.
 std::vector<SortedShape> collected_solids(const View3dInput& input, const ViewState3d& view,
-                                          const ViewRect& rect, const Hover& hover) {
+                                          const ViewRect& rect, const Hover& hover, bool coarse = false) {
+    const auto drawn = [coarse](const SceneMember& m) {
+        return coarse && m.coarse ? &*m.coarse : std::get_if<MemberPrism>(&m.body);
+    };
     const Model& model = input.model;
     const auto scale = deformed_scale(input.displayed, input.show_deformed);
     Scene3d scene;
@@ -559,7 +573,7 @@ std::vector<SortedShape> collected_solids(const View3dInput& input, const ViewSt
     if (ghost) {
         const gui::Color colour = scale_all(input.colors.frames, 0.28);
         for (const SceneMember& m : ghost->members) {
-            if (const auto* prism = std::get_if<MemberPrism>(&m.body)) {
+            if (const auto* prism = drawn(m)) {
                 for (const Segment3& e : prism->edges) push_segment(c, e.start, e.end, 1.0f, colour);
             } else {
                 for (std::size_t i = 0; i + 1 < m.centerline.size(); ++i)
@@ -570,7 +584,7 @@ std::vector<SortedShape> collected_solids(const View3dInput& input, const ViewSt
     const bool faces = view.style != DrawStyle::Wireframe;
     const bool edges = view.style != DrawStyle::Shaded;
     for (const SceneMember& m : scene.members) {
-        const auto* prism = std::get_if<MemberPrism>(&m.body);
+        const auto* prism = drawn(m);
         if (!prism) continue;
         const auto lit = highlight(input.colors, input.selected_members.contains(m.member_id),
                                    hover.kind == HoverKind::Member && hover.id == m.member_id.value);
@@ -586,7 +600,12 @@ std::vector<SortedShape> collected_solids(const View3dInput& input, const ViewSt
         } else {
             style.edge_color = scale_rgb(style.fill_color, 0.4);
         }
-        push_solid(c, prism->triangles, prism->edges, style, faces, edges, 0.3 * m.radius + 0.001 * diag);
+        // The shown members' coarse forms leave out their cap outlines.
+        const std::span<const Segment3> all(prism->edges);
+        const std::size_t outlines =
+            m.coarse && prism == &*m.coarse ? std::min(m.coarse_outlines, all.size()) : 0;
+        push_solid(c, prism->triangles, all.subspan(outlines), style, faces, edges,
+                   0.3 * m.radius + 0.001 * diag);
     }
     for (const NodePoint& p : nodes) {
         const auto support = model.supports().find(p.id);
@@ -605,11 +624,7 @@ std::vector<SortedShape> collected_solids(const View3dInput& input, const ViewSt
 }
 
 TEST_F(FrameTest, KeptSolidsEqualThePlainCollectionThroughCameraMovesAndOptions) {
-    Support spring;
-    spring.ux = true;
-    spring.ky = 1e5;
-    model.set_support(NodeId{4}, spring);
-    result.model_revision = model.revision();
+    spring_at_node_4();
     ViewRect rect = kRect;
     PointerGesture pointer;
     View3dCache cache;
@@ -678,6 +693,60 @@ TEST_F(FrameTest, KeptSolidsEqualThePlainCollectionThroughCameraMovesAndOptions)
         paint_shapes(collected_solids(input(), view, rect, f.hover), plain);
         EXPECT_GT(plain.calls().size(), 0u) << k.what;
         EXPECT_EQ(describe(kept), describe(plain)) << k.what;
+    }
+}
+
+TEST_F(FrameTest, MembersUnderAPixelAcrossAreDrawnInTheirCoarseForm) {
+    spring_at_node_4();
+    view.fit_pending = false;
+    view.camera.target = {2.0, 1.5, 0.0};
+    // The section of every member is 2·R across, R = hypot(0.1, 0.15): at this distance the
+    // orthographic projection makes it exactly one pixel.
+    const double radius = std::hypot(0.1, 0.15);
+    const double one_pixel = 2.0 * radius * 0.5 * kRect.height() / kTan20;
+    struct Case {
+        std::string what;
+        double distance;
+        float pixels_per_point;
+        bool perspective;
+        bool deformed;
+        std::size_t coarse;  // member solids drawn coarse (ghosts included)
+    };
+    const std::vector<Case> cases{
+        {"fitted", 9.0, 1.0f, false, false, 0},
+        {"just over a pixel", one_pixel * (1.0 - 1e-9), 1.0f, false, false, 0},
+        {"just under a pixel", one_pixel * (1.0 + 1e-9), 1.0f, false, false, 3},
+        {"far out", 40.0 * one_pixel, 1.0f, false, false, 3},
+        {"two pixels per point", one_pixel * 1.5, 2.0f, false, false, 0},
+        {"two pixels per point, far", one_pixel * 2.5, 2.0f, false, false, 3},
+        {"perspective, far", 40.0 * one_pixel, 1.0f, true, false, 3},
+        {"perspective, near", 4.0, 1.0f, true, false, 0},
+        {"deformed with ghost, far", 40.0 * one_pixel, 1.0f, false, true, 6},
+        {"deformed, near", 9.0, 1.0f, false, true, 0},
+    };
+    for (const Case& k : cases) {
+        view.camera.distance = k.distance;
+        view.camera.perspective = k.perspective;
+        pixel_grid = false;
+        pixels_per_point = k.pixels_per_point;
+        displayed = k.deformed ? shown(100.0) : DisplayedResult3d{};
+        const View3dInput in = input();
+        View3dCache cache;
+        gui::RecordingPainter frame_painter;
+        const SceneFrame f = paint_scene(frame_painter, view, in, kRect, {}, cache);
+        EXPECT_EQ(cache.scratch().coarse_solids, k.coarse) << k.what;
+        gui::RecordingPainter kept;
+        paint_shapes(cache.solids(), kept);
+        gui::RecordingPainter plain;
+        paint_shapes(collected_solids(in, view, kRect, f.hover, k.coarse > 0), plain);
+        EXPECT_GT(plain.calls().size(), 0u) << k.what;
+        EXPECT_EQ(describe(kept), describe(plain)) << k.what;
+        if (k.coarse > 0) {
+            gui::RecordingPainter full;
+            paint_shapes(collected_solids(in, view, kRect, f.hover, false), full);
+            EXPECT_LT(kept.calls().size(), full.calls().size())
+                << k.what << ": fewer shapes than the full solids";
+        }
     }
 }
 

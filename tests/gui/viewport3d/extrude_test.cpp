@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
 
 namespace qv::viewport3d {
 namespace {
@@ -23,6 +28,17 @@ std::vector<PathStation> straight(Vec3 from, Vec3 to) {
     const double len = length(d);
     const Vec2 dir{d.x / len, d.y / len};
     return {{std::nullopt, std::nullopt, from, dir, 0.0}, {std::nullopt, std::nullopt, to, dir, 0.0}};
+}
+
+// A straight path whose ends are trimmed: cut a = (0.1, 0.2) at the start, cut b = (0.3, 0) at
+// the end.
+std::vector<PathStation> trimmed(Vec3 from, Vec3 to) {
+    auto path = straight(from, to);
+    path[0].cut_a = JointCut{0.1, 0.2};
+    path[0].cap = 1.0;
+    path[1].cut_b = JointCut{0.3, 0.0};
+    path[1].cap = -1.0;
+    return path;
 }
 
 // Winding agrees with the unit normal, and the normal points away from the member axis (a line
@@ -145,11 +161,7 @@ TEST(Extrusion, RefusesUnusableInput) {
 }
 
 TEST(Extrusion, SubdivisionKeepsTheEndsWhole) {
-    auto path = straight({0, 0, 0}, {4, 0, 0});
-    path[0].cut_a = JointCut{0.1, 0.2};
-    path[0].cap = 1.0;
-    path[1].cut_b = JointCut{0.3, 0.0};
-    path[1].cap = -1.0;
+    const auto path = trimmed({0, 0, 0}, {4, 0, 0});
     const auto out = extrude::subdivide_path(path, 4);
     ASSERT_EQ(out.size(), 5u);
     EXPECT_EQ(out[0].cut_a->b, 0.2);
@@ -175,6 +187,112 @@ TEST(Extrusion, SubdivisionKeepsTheEndsWhole) {
     EXPECT_NEAR(curved[1].direction.y, 2 / std::sqrt(5.0), 1e-15);
     EXPECT_EQ(curved[2].direction, (Vec2{0, 1}));
     EXPECT_FALSE(curved[2].cut_a.has_value());
+}
+
+bool same_bits(Vec3 a, Vec3 b) {
+    return std::bit_cast<std::array<std::uint64_t, 3>>(a) == std::bit_cast<std::array<std::uint64_t, 3>>(b);
+}
+
+// Distance of p from the segment a–b.
+double off_chord(Vec3 p, Vec3 a, Vec3 b) {
+    const Vec3 c = b - a;
+    const double t = std::clamp(dot(p - a, c) / dot(c, c), 0.0, 1.0);
+    return length(p - a - t * c);
+}
+
+// Every dropped station lies within the tolerance of the chord of the kept ones around it, with
+// its direction within the turn of theirs.
+void expect_coarse(const std::vector<PathStation>& path, const std::vector<PathStation>& coarse,
+                   double tolerance, double turn, const std::string& what) {
+    ASSERT_GE(coarse.size(), 2u) << what;
+    EXPECT_EQ(coarse.front().point, path.front().point) << what;
+    EXPECT_EQ(coarse.back().point, path.back().point) << what;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (kept < coarse.size() && same_bits(path[i].point, coarse[kept].point)) {
+            ++kept;
+            continue;
+        }
+        ASSERT_GT(kept, 0u) << what;
+        ASSERT_LT(kept, coarse.size()) << what;
+        const PathStation& a = coarse[kept - 1];
+        const PathStation& b = coarse[kept];
+        EXPECT_LE(off_chord(path[i].point, a.point, b.point), tolerance) << what << ", station " << i;
+        EXPECT_GE(dot(path[i].direction, a.direction), std::cos(turn)) << what << ", station " << i;
+        EXPECT_GE(dot(path[i].direction, b.direction), std::cos(turn)) << what << ", station " << i;
+    }
+    EXPECT_EQ(kept, coarse.size()) << what << ": kept stations are stations of the path, in order";
+}
+
+TEST(Extrusion, CoarsePathKeepsWhatThePiecesCanShow) {
+    // A straight trimmed member in 24 pieces keeps its two ends, cuts and caps included.
+    const auto ends = trimmed({0, 0, 0}, {6, 2, 0});
+    const auto pieces = extrude::subdivide_path(ends, 24);
+    const auto two = extrude::coarse_path(pieces, 1e-3, 0.1);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[0].cut_a->b, 0.2);
+    EXPECT_EQ(two[0].cap, 1.0);
+    EXPECT_EQ(two[1].cut_b->a, 0.3);
+    EXPECT_EQ(two[1].point, ends[1].point);
+    // Its prism is the one of the two stations: the side faces and creases in one piece each.
+    const auto coarse = extrude::member_prism(rectangle_mesh(), two, 1.0);
+    const auto whole = extrude::member_prism(rectangle_mesh(), ends, 1.0);
+    ASSERT_TRUE(coarse && whole);
+    ASSERT_EQ(coarse->triangles.size(), whole->triangles.size());
+    for (std::size_t i = 0; i < coarse->triangles.size(); ++i)
+        EXPECT_EQ(coarse->triangles[i].a, whole->triangles[i].a);
+    EXPECT_EQ(coarse->edges.size(), 12u);
+
+    // Arcs of 25 stations, tangent directions: bent a little, a lot, and with a kink.
+    const auto arc = [](double radius, double angle) {
+        std::vector<PathStation> path;
+        for (int i = 0; i <= 24; ++i) {
+            const double a = angle * i / 24.0;
+            path.push_back({std::nullopt,
+                            std::nullopt,
+                            {radius * std::sin(a), radius * (1.0 - std::cos(a)), 0.0},
+                            {std::cos(a), std::sin(a)},
+                            0.0});
+        }
+        return path;
+    };
+    struct Case {
+        std::string what;
+        std::vector<PathStation> path;
+        double tolerance;
+        double turn;
+        std::size_t at_most;  // stations kept
+    };
+    std::vector<PathStation> kinked = extrude::subdivide_path(straight({0, 0, 0}, {4, 0, 0}), 12);
+    for (std::size_t i = 7; i < kinked.size(); ++i) kinked[i].direction = {std::cos(0.3), std::sin(0.3)};
+    std::vector<PathStation> broken = arc(50.0, 0.1);
+    broken[9].point.y = kNaN;
+    const std::vector<Case> cases{
+        {"slight bend", arc(1000.0, 0.02), 0.1, 0.1, 2},
+        {"quarter circle", arc(5.0, 1.5707963267948966), 0.05, 0.2, 12},
+        {"quarter circle, loose", arc(5.0, 1.5707963267948966), 0.5, 1.0, 8},
+        {"turned directions on a straight line", kinked, 1e-3, 0.1, 4},
+        {"a station that is not finite", broken, 0.01, 0.1, 25},
+    };
+    for (const Case& k : cases) {
+        const auto out = extrude::coarse_path(k.path, k.tolerance, k.turn);
+        EXPECT_LE(out.size(), k.at_most) << k.what;
+        expect_coarse(k.path, out, k.tolerance, k.turn, k.what);
+    }
+    // The quarter circle keeps fewer stations than it has, more than the loose one.
+    const auto tight = extrude::coarse_path(arc(5.0, 1.5707963267948966), 0.05, 0.2);
+    const auto loose = extrude::coarse_path(arc(5.0, 1.5707963267948966), 0.5, 1.0);
+    EXPECT_LT(tight.size(), 25u);
+    EXPECT_GT(tight.size(), loose.size());
+    // The NaN station stays, with its neighbours.
+    const auto kept_broken = extrude::coarse_path(broken, 0.01, 0.1);
+    EXPECT_TRUE(std::any_of(kept_broken.begin(), kept_broken.end(),
+                            [](const PathStation& s) { return std::isnan(s.point.y); }));
+    // Short paths stay as they are.
+    for (std::size_t n = 0; n <= 2; ++n) {
+        const std::vector<PathStation> few(pieces.begin(), pieces.begin() + static_cast<std::ptrdiff_t>(n));
+        EXPECT_EQ(extrude::coarse_path(few, 1.0, 1.0).size(), n);
+    }
 }
 
 }  // namespace

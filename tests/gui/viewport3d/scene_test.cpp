@@ -135,11 +135,29 @@ TEST_F(SceneTest, LongMembersAreCutIntoAtMost24Pieces) {
     const auto* prism = prism_of(scene.members[1]);
     ASSERT_NE(prism, nullptr);
     EXPECT_EQ(prism->triangles.size(), 2u * 8 + 4);
-    // Profile scale 2: half as many pieces of twice the size, twice the pick radius.
+    // Both keep a coarse form of one piece: the same caps and cap outlines, one side quad and
+    // one crease line per piece of the whole member.
+    for (const SceneMember& m : scene.members) {
+        const auto* full = prism_of(m);
+        ASSERT_TRUE(full && m.coarse);
+        EXPECT_EQ(m.coarse->triangles.size(), 8u + 4);
+        EXPECT_EQ(m.coarse_outlines, 8u);
+        ASSERT_EQ(m.coarse->edges.size(), 8u + 4);
+        for (std::size_t i = 0; i < 8; ++i) {
+            EXPECT_EQ(m.coarse->edges[i].start, full->edges[i].start);
+            EXPECT_EQ(m.coarse->edges[i].end, full->edges[i].end);
+        }
+        EXPECT_EQ(m.coarse->edges[8].start, full->edges[8].start);
+        EXPECT_EQ(m.coarse->edges[8].end, full->edges[8 + m.centerline.size() - 2].end);
+    }
+    // Profile scale 2: half as many pieces of twice the size, twice the pick radius; a member
+    // of one piece has no coarse form.
     const auto doubled = build(JointStyle::Overlap, 2.0);
     EXPECT_EQ(doubled.members[0].centerline.size(), 25u);
     EXPECT_EQ(doubled.members[1].centerline.size(), 2u);
     EXPECT_NEAR(doubled.members[1].radius, 0.2, 1e-15);
+    EXPECT_FALSE(doubled.members[1].coarse);
+    EXPECT_EQ(doubled.members[1].coarse_outlines, 0u);
 }
 
 TEST_F(SceneTest, CornersAreMiteredUnlessTheJointsOverlap) {
