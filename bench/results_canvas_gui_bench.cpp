@@ -156,12 +156,13 @@ void BM_ResultsCanvasFramePortal(benchmark::State& state) {
     view.zoom *= static_cast<double>(state.range(1));
     frame(view, model, context);
     std::string name = bays == 100 && state.range(1) == 1 ? std::string("results_m_deformed_reactions")
-                                                          : "results_portal" + std::to_string(bays) + "_zoom" +
-                                                                std::to_string(state.range(1));
+                                                          : "results_portal" + std::to_string(bays) +
+                                                                "_zoom" + std::to_string(state.range(1));
     bench::dump_frame(loads ? name + "_loads" : name, 1400, 900);
     double painting = 0.0;
     for (auto _ : state) painting += frame(view, model, context);
-    if (state.iterations() > 0) state.counters["paint_cpu_ms"] = painting / static_cast<double>(state.iterations());
+    if (state.iterations() > 0)
+        state.counters["paint_cpu_ms"] = painting / static_cast<double>(state.iterations());
     state.counters["members"] = static_cast<double>(model.members().size());
     state.counters["vertices"] = ImGui::GetDrawData()->TotalVtxCount;
     state.counters["indices"] = ImGui::GetDrawData()->TotalIdxCount;
@@ -280,7 +281,12 @@ void BM_ResultsCanvasComputePortal100(benchmark::State& state) {
     }
     state.counters["paint_calls"] = static_cast<double>(calls);
 }
-BENCHMARK(BM_ResultsCanvasComputePortal100)->Arg(2)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ResultsCanvasComputePortal100)
+    ->Arg(2)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 
 }  // namespace
 

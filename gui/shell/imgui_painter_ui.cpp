@@ -29,7 +29,11 @@ bool visible(Stroke stroke) { return stroke.width > 0.0f && stroke.color.a > 0; 
 //   in from the tile's outer side; and per phase of one side a strip across an edge,
 //   kCornerTile texels long: top and bottom strips as columns from (0, kStripY) and
 //   (kPhases, kStripY), left and right ones as rows from (0, kStripY + kCornerTile) and
-//   (kCornerTile, kStripY + kCornerTile).
+//   (kCornerTile, kStripY + kCornerTile). A box of a label's height (kLabelBoxHeight, its two
+//   sides at one phase) is three pieces instead, put together from those: per phase pair a left
+//   and a right cap kCornerTile texels wide and kCapHeight tall from (kCapX, kCapY) and
+//   (kCapX + kCapRow, kCapY), 2 × kPhases tiles a row, and per phase of its sides a column across
+//   the middle at (kCapX + 2 × kCapRow + phase, kCapY).
 //   Segments along the screen axes, for each width w of kBakedLineWidths and phase p of the
 //   centre line (kLinePhases of a pixel, as these are cheap): the coverage across as a column of
 //   kLineStrip texels at (kLineX + w × kLinePhases + p, 0), the centre line at
@@ -66,6 +70,13 @@ static_assert(kLineX + static_cast<int>(std::size(kBakedLineWidths)) * kLinePhas
               kLineStrip <= kBoxY);
 static_assert(kSmallDotX + kPhases * kSmallDotTile <= kMarkX &&
               kSmallDotY + kPhases * kSmallDotTile <= kBoxY);
+//   Label caps and middle columns, beside the small dots.
+constexpr int kLabelBoxHeight = 14;              // an 11-px line grown by 1.5 px above and below
+constexpr int kCapHeight = kLabelBoxHeight + 3;  // a pixel above the box to its last whole pixel and one more
+constexpr int kCapX = kSmallDotX + kPhases * kSmallDotTile;
+constexpr int kCapY = kSmallDotY;
+constexpr int kCapRow = 2 * kPhases * kCornerTile;
+static_assert(kCapX + 2 * kCapRow + kPhases <= kMarkX && kCapY + kPhases / 2 * kCapHeight <= kBoxY);
 constexpr int kShapesHeight = kHeadY + kPhases * kHeadTile + 2;
 
 // Arrowheads pointing along the four screen axes: the head at tip t with direction u is the
@@ -349,6 +360,36 @@ void bake_shapes(ImFontAtlas& atlas) {
         for (int i = 0; i < kCornerTile; ++i)
             put(kCornerTile + i, kStripY + kCornerTile + l, read(hi - (kCornerTile - 2) + i, mid));
     }
+    // Label caps and middle columns, texel for texel the pieces they stand for.
+    auto get = [&](int x, int y) { return *atlas_alpha(atlas, r->X + x, r->Y + y); };
+    auto set = [&](int x, int y, unsigned char a) { *atlas_alpha(atlas, r->X + x, r->Y + y) = a; };
+    constexpr int t = kCornerTile;
+    constexpr int lower = kCapHeight - t;  // the first row of the lower corners
+    for (int l = 0; l < kPhases; ++l) {
+        for (int k = 0; k < kPhases; ++k) {
+            const int cx = kCapX + (k + (l % 2) * kPhases) * t;
+            const int cy = kCapY + (l / 2) * kCapHeight;
+            for (int j = 0; j < kCapHeight; ++j) {
+                for (int i = 0; i < t; ++i) {
+                    const bool upper = j < t;
+                    const bool corner = upper || j >= lower;
+                    const int row = kBoxY + l * t + (upper ? j : j - lower);
+                    const int left_corner = upper ? 0 : 3;
+                    const int right_corner = upper ? 1 : 2;
+                    set(cx + i, cy + j,
+                        corner ? get(left_corner * kPhases * t + k * t + i, row) : get(i, kStripY + t + k));
+                    set(cx + kCapRow + i, cy + j,
+                        corner ? get(right_corner * kPhases * t + k * t + i, row)
+                               : get(t + i, kStripY + t + k));
+                }
+            }
+        }
+        for (int j = 0; j < kCapHeight; ++j)
+            set(kCapX + 2 * kCapRow + l, kCapY + j,
+                j < t        ? get(l, kStripY + j)
+                : j >= lower ? get(kPhases + l, kStripY + j - lower)
+                             : 255);
+    }
     for (int w = 0; w < static_cast<int>(std::size(kBakedLineWidths)); ++w) {
         const float reach = (kBakedLineWidths[w] + 1.0f) * 0.5f;
         for (int p = 0; p < kLinePhases; ++p) {
@@ -522,6 +563,19 @@ bool ImGuiPainter::baked_box(Rect rect, unsigned int color) {
                           ImVec2(static_cast<float>(px1), static_cast<float>(py1)), uv0, uv1, color);
     };
     constexpr int t = kCornerTile;
+    if (y1.phase == y0.phase && bottom + t - top == kCapHeight) {
+        // A label's height: a cap at either end and a column stretched between them.
+        const int l = y0.phase;
+        const int cy = kCapY + (l / 2) * kCapHeight;
+        const int left_x = kCapX + (x0.phase + (l % 2) * kPhases) * t;
+        const int right_x = kCapX + kCapRow + (x1.phase + (l % 2) * kPhases) * t;
+        piece(left, top, left + t, bottom + t, uv(left_x, cy), uv(left_x + t, cy + kCapHeight));
+        const float u = shapes_u_ + (static_cast<float>(kCapX + 2 * kCapRow + l) + 0.5f) * texel_u_;
+        piece(left + t, top, right, bottom + t, ImVec2(u, uv(0, kCapY).y),
+              ImVec2(u, uv(0, kCapY + kCapHeight).y));
+        piece(right, top, right + t, bottom + t, uv(right_x, cy), uv(right_x + t, cy + kCapHeight));
+        return true;
+    }
     const int corners[4][4] = {{left, top, x0.phase, y0.phase},
                                {right, top, x1.phase, y0.phase},
                                {right, bottom, x1.phase, y1.phase},

@@ -221,14 +221,20 @@ TEST(ImGuiPainterDot, BakedDotCoversAsTheToolkitsCircle) {
 
 TEST(ImGuiPainterBox, BakedLabelBoxCoversAsTheToolkitsBox) {
     UiHarness ui;
+    // A label's box is 14 px high: three quads at any phase; other boxes nine at most.
     for (const Rect box :
          {Rect{{100.0f, 100.0f}, {140.0f, 114.0f}}, Rect{{100.5f, 100.25f}, {131.3f, 113.7f}},
           Rect{{37.97f, 151.03f}, {46.02f, 159.99f}}, Rect{{250.61f, 12.34f}, {330.09f, 26.66f}},
-          Rect{{10.0f, 10.0f}, {18.0f, 18.0f}}}) {
+          Rect{{10.0f, 10.0f}, {18.0f, 18.0f}}, Rect{{37.3f, 151.4f}, {77.9f, 165.4f}},
+          Rect{{250.61f, 12.34f}, {300.02f, 26.34f}}, Rect{{60.97f, 80.97f}, {70.03f, 94.97f}},
+          Rect{{120.5f, 300.5f}, {130.5f, 314.5f}}}) {
         const auto baked = triangles_of(ui, [&](Painter& p) {
             p.rect(box, kBakedBoxRounding, Color::rgb(255, 255, 255), Stroke{0.0f, Color::transparent()});
         });
-        ASSERT_LE(baked.size(), 18u) << "nine quads at most";
+        if (box.height() == 14.0f)
+            ASSERT_EQ(baked.size(), 6u) << "three quads for a label's box";
+        else
+            ASSERT_LE(baked.size(), 18u) << "nine quads at most";
         const auto own = triangles_of(ui, [&](Painter&) {
             ImGui::GetWindowDrawList()->AddRectFilled(ImVec2(box.min.x, box.min.y),
                                                       ImVec2(box.max.x, box.max.y), IM_COL32_WHITE,
