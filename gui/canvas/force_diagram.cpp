@@ -180,13 +180,18 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
         return Ends{a0, a1, parts_for(std::hypot(a1.x - a0.x, a1.y - a0.y))};
     };
     std::size_t outline_count = 0;
-    for (const ResultCopy::Member& member : copy.drawn_members)
-        if (const auto e = ends_of(*member.deflection))
+    std::vector<std::optional<Ends>> member_ends;
+    member_ends.reserve(copy.drawn_members.size());
+    for (const ResultCopy::Member& member : copy.drawn_members) {
+        member_ends.push_back(ends_of(*member.deflection));
+        if (const auto& e = member_ends.back())
             outline_count += curve_of(*member.diagrams, kind).segments.size() * (e->parts + 1) + 2;
+    }
     const bool crowded = diagram_crowded(outline_count, rect);
     std::vector<Vec2>& screen = scratch.screen;
 
-    for (const ResultCopy::Member& member : copy.drawn_members) {
+    for (std::size_t m = 0; m < copy.drawn_members.size(); ++m) {
+        const ResultCopy::Member& member = copy.drawn_members[m];
         const MemberId id = member.id;
         const analysis::MemberDiagrams& diagrams = *member.diagrams;
         const ResultCopy::Extremes& extremes = copy.extremes[k][member.diagram_index];
@@ -205,7 +210,7 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
             const double o = v * scale;
             return Vec2{static_cast<float>(a.x - o * sin_t), static_cast<float>(a.y - o * cos_t)};
         };
-        const std::optional<Ends> ends = ends_of(d);
+        const std::optional<Ends>& ends = member_ends[m];
         if (!ends) continue;
         const Vec2 a0 = ends->a0;
         const Vec2 a1 = ends->a1;
@@ -232,34 +237,40 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
             }
         }
 
-        if (crowded) {
-            screen.clear();
-            for (const PolynomialPoint& p : samples) screen.push_back(map(p.x, p.value));
-            thin_out_samples(samples, screen, kThinningTolerance);
-        }
+        // The curve's screen points, each mapped once for the fill, the outline and the thinning.
+        screen.clear();
+        for (const PolynomialPoint& p : samples) screen.push_back(map(p.x, p.value));
+        if (crowded) thin_out_samples(samples, screen, kThinningTolerance);
 
+        Vec2 axis_a = samples.empty() ? Vec2{} : map(samples.front().x, 0.0);
         for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
             const PolynomialPoint pa = samples[i];
             const PolynomialPoint pb = samples[i + 1];
-            if (!(pa.x < pb.x)) continue;
+            const Vec2 axis_b = map(pb.x, 0.0);
+            if (!(pa.x < pb.x)) {
+                axis_a = axis_b;
+                continue;
+            }
             const double fa = pa.value, fb = pb.value;
             if (fa * fb < 0.0) {
                 const double xz = pa.x + (pb.x - pa.x) * fa / (fa - fb);
-                const Vec2 t1[3] = {map(pa.x, 0.0), map(pa.x, fa), map(xz, 0.0)};
-                const Vec2 t2[3] = {map(xz, 0.0), map(pb.x, fb), map(pb.x, 0.0)};
+                const Vec2 zero = map(xz, 0.0);
+                const Vec2 t1[3] = {axis_a, screen[i], zero};
+                const Vec2 t2[3] = {zero, screen[i + 1], axis_b};
                 fills.polygon(t1, fa > 0.0 ? positive : negative);
                 fills.polygon(t2, fb > 0.0 ? positive : negative);
             } else {
-                const Vec2 q[4] = {map(pa.x, 0.0), map(pa.x, fa), map(pb.x, fb), map(pb.x, 0.0)};
+                const Vec2 q[4] = {axis_a, screen[i], screen[i + 1], axis_b};
                 fills.polygon(q, fa + fb >= 0.0 ? positive : negative);
             }
+            axis_a = axis_b;
         }
 
         if (!samples.empty()) {
             // The closing segments at both ends and the curve, as one open path.
             const std::size_t begin = outline_points.size();
             outline_points.push_back(a0);
-            for (const PolynomialPoint& p : samples) outline_points.push_back(map(p.x, p.value));
+            outline_points.insert(outline_points.end(), screen.begin(), screen.end());
             outline_points.push_back(a1);
             outlines.emplace_back(begin, outline_points.size());
         }
@@ -283,8 +294,13 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
         }
     }
     fills.flush();
-    for (const auto& [begin, end] : outlines)
-        painter.polyline(std::span<const Vec2>(outline_points.data() + begin, end - begin), outline);
+    for (const auto& [begin, end] : outlines) {
+        const std::span<const Vec2> points(outline_points.data() + begin, end - begin);
+        if (crowded)
+            painter.crowded_polyline(points, outline);
+        else
+            painter.polyline(points, outline);
+    }
     for (const Label& l : labels) {
         const std::string text = kind == DiagramKind::M ? units::format_fixed(du.moment, 2, l.value)
                                                         : units::format_fixed(du.force, 2, l.value);

@@ -70,6 +70,10 @@ static_assert(kLineX + static_cast<int>(std::size(kBakedLineWidths)) * kLinePhas
               kLineStrip <= kBoxY);
 static_assert(kSmallDotX + kPhases * kSmallDotTile <= kMarkX &&
               kSmallDotY + kPhases * kSmallDotTile <= kBoxY);
+//   The profile across a strip of kBakedStripWidth: 1 within 0.25 px of the centre line, 0 at
+//   1.25 px, as the toolkit's fringe; kStripTexels texels half a pixel apart from 1.25 px on one
+//   side to 1.25 px on the other, at (kStripX, kCapY).
+constexpr int kStripTexels = 6;
 //   Label caps and middle columns, beside the small dots.
 constexpr int kLabelBoxHeight = 14;              // an 11-px line grown by 1.5 px above and below
 constexpr int kCapHeight = kLabelBoxHeight + 3;  // a pixel above the box to its last whole pixel and one more
@@ -77,6 +81,8 @@ constexpr int kCapX = kSmallDotX + kPhases * kSmallDotTile;
 constexpr int kCapY = kSmallDotY;
 constexpr int kCapRow = 2 * kPhases * kCornerTile;
 static_assert(kCapX + 2 * kCapRow + kPhases <= kMarkX && kCapY + kPhases / 2 * kCapHeight <= kBoxY);
+constexpr int kStripX = kCapX + 2 * kCapRow + kPhases + 1;
+static_assert(kStripX + kStripTexels < kMarkX);
 constexpr int kShapesHeight = kHeadY + kPhases * kHeadTile + 2;
 
 // Arrowheads pointing along the four screen axes: the head at tip t with direction u is the
@@ -390,6 +396,10 @@ void bake_shapes(ImFontAtlas& atlas) {
                 : j >= lower ? get(kPhases + l, kStripY + j - lower)
                              : 255);
     }
+    for (int i = 0; i < kStripTexels; ++i) {
+        const float across = -1.25f + 0.5f * static_cast<float>(i);
+        put(kStripX + i, kCapY, std::clamp(1.25f - std::abs(across), 0.0f, 1.0f));
+    }
     for (int w = 0; w < static_cast<int>(std::size(kBakedLineWidths)); ++w) {
         const float reach = (kBakedLineWidths[w] + 1.0f) * 0.5f;
         for (int p = 0; p < kLinePhases; ++p) {
@@ -533,6 +543,59 @@ void ImGuiPainter::dots(std::span<const Vec2> centers, float radius, Color fill)
             baked_dot(c, kSmallDots, color);
         else
             list_->AddCircleFilled(im(c), radius, color);
+    }
+}
+
+void ImGuiPainter::crowded_polyline(std::span<const Vec2> points, Stroke stroke) {
+    if (!visible(stroke) || points.size() < 2) return;
+    const bool lines_aa =
+        (list_->Flags & ImDrawListFlags_AntiAliasedLines) != 0 && list_->_FringeScale == 1.0f;
+    const bool finite = std::all_of(points.begin(), points.end(),
+                                    [](Vec2 p) { return std::abs(p.x) < 1e6f && std::abs(p.y) < 1e6f; });
+    if (!shapes_ || stroke.width != kBakedStripWidth || !lines_aa || !finite || points.size() > 16384) {
+        polyline(points, stroke, false);
+        return;
+    }
+    // As the toolkit draws a polyline of a whole width from its baked lines: at each point its
+    // normals averaged and mitred, one vertex on either outer edge of the fringe (1.25 px out),
+    // the profile across read from the atlas. Between two points this is the quad the toolkit's
+    // own 1.5-px polyline cuts into a core and two fringes at the same distances from the line,
+    // so the coverage is the same there; where a sharp turn's mitre folds a quad, the fold is
+    // shaded as the toolkit's textured lines shade theirs.
+    const auto n = static_cast<int>(points.size());
+    normals_.resize(points.size());
+    for (int i = 0; i + 1 < n; ++i) {
+        float dx = points[i + 1].x - points[i].x;
+        float dy = points[i + 1].y - points[i].y;
+        const float d2 = dx * dx + dy * dy;
+        if (d2 > 0.0f) {
+            const float inv = ImRsqrt(d2);
+            dx *= inv;
+            dy *= inv;
+        }
+        normals_[i] = {dy, -dx};
+    }
+    normals_[n - 1] = normals_[n - 2];
+    constexpr float half = 1.25f;  // (width − 1) / 2 + the one-pixel fringe
+    const unsigned int color = to_imgui_color(stroke.color);
+    const float v = shapes_v_ + (static_cast<float>(kCapY) + 0.5f) * texel_v_;
+    const ImVec2 uv_left(shapes_u_ + (static_cast<float>(kStripX) + 0.5f) * texel_u_, v);
+    const ImVec2 uv_right(shapes_u_ + (static_cast<float>(kStripX + kStripTexels - 1) + 0.5f) * texel_u_, v);
+    list_->PrimReserve((n - 1) * 6, n * 2);
+    const auto base = static_cast<ImDrawIdx>(list_->_VtxCurrentIdx);
+    for (int i = 0; i < n; ++i) {
+        Vec2 dm = normals_[i];
+        if (i > 0) {
+            dm = (normals_[i - 1] + normals_[i]) * 0.5f;
+            const float d2 = dm.x * dm.x + dm.y * dm.y;
+            if (d2 > 0.000001f) dm = dm * std::min(1.0f / d2, 100.0f);
+        }
+        list_->PrimWriteVtx(im(points[i] + dm * half), uv_left, color);
+        list_->PrimWriteVtx(im(points[i] - dm * half), uv_right, color);
+    }
+    for (int i = 0; i + 1 < n; ++i) {
+        const auto a = static_cast<ImDrawIdx>(base + 2 * i);
+        for (const int k : {2, 0, 1, 3, 1, 2}) list_->PrimWriteIdx(static_cast<ImDrawIdx>(a + k));
     }
 }
 
