@@ -100,6 +100,18 @@ void end_canvas_window() {
     ImGui::Render();
 }
 
+// The benches' canvas context: the project's units and section colours, the results shown and the
+// loads of the model's first case, when shown.
+viewport::canvas::CanvasContext context_of(const Project& project, const Model& model, bool loads,
+                                           const results::DisplayedResult& shown) {
+    return {&project.display_units,
+            loads ? &model.load_cases().begin()->second : nullptr,
+            NodalLoadDisplay::Resultant,
+            &project.section_colors,
+            false,
+            &shown};
+}
+
 // CPU time of the calling thread (ms): the canvas's painting runs there, the renderer's threads
 // do not count.
 double thread_cpu_ms() {
@@ -146,12 +158,7 @@ void BM_ResultsCanvasFramePortal(benchmark::State& state) {
     settings.diagram_kind = DiagramKind::M;
     const results::DisplayedResult shown =
         results::ShowResult{settings, &solved->load_cases.begin()->second, &project.display_units, {}};
-    const viewport::canvas::CanvasContext context{&project.display_units,
-                                                  loads ? &model.load_cases().begin()->second : nullptr,
-                                                  NodalLoadDisplay::Resultant,
-                                                  &project.section_colors,
-                                                  false,
-                                                  &shown};
+    const viewport::canvas::CanvasContext context = context_of(project, model, loads, shown);
     for (int i = 0; i < 3; ++i) frame(view, model, context);  // fit, copy the result and warm up
     view.zoom *= static_cast<double>(state.range(1));
     frame(view, model, context);
@@ -201,13 +208,7 @@ void BM_ResultsCanvasBreakdownPortal100(benchmark::State& state) {
     settings.diagram_kind = DiagramKind::M;
     const results::DisplayedResult shown =
         results::ShowResult{settings, &solved->load_cases.begin()->second, &project.display_units, {}};
-    const viewport::canvas::CanvasContext context{
-        &project.display_units,
-        state.range(0) != 0 ? &model.load_cases().begin()->second : nullptr,
-        NodalLoadDisplay::Resultant,
-        &project.section_colors,
-        false,
-        &shown};
+    const viewport::canvas::CanvasContext context = context_of(project, model, state.range(0) != 0, shown);
     const CanvasPalette palette =
         CanvasPalette::with_overrides(CanvasPalette::base(false), view.appearance_light);
     std::array<KindCountingPainter::Count, static_cast<std::size_t>(MarkKind::Count)> counts{};
@@ -259,12 +260,7 @@ void BM_ResultsCanvasComputePortal100(benchmark::State& state) {
         state.range(0) != 0 ? results::DisplayedResult{results::ShowResult{
                                   settings, &solved->load_cases.begin()->second, &project.display_units, {}}}
                             : results::DisplayedResult{results::NoResults{}};
-    const viewport::canvas::CanvasContext context{&project.display_units,
-                                                  loads ? &model.load_cases().begin()->second : nullptr,
-                                                  NodalLoadDisplay::Resultant,
-                                                  &project.section_colors,
-                                                  false,
-                                                  &shown};
+    const viewport::canvas::CanvasContext context = context_of(project, model, loads, shown);
     viewport::canvas::CanvasInput input;
     input.rect = {{0, 0}, {1400, 900}};
     std::size_t calls = 0;
