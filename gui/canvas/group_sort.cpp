@@ -40,7 +40,8 @@ void group_order(std::span<const std::uint64_t> group, std::span<const std::uint
     for (std::size_t i = 0; i < n; ++i) ++s.start[s.rank[s.item_group[i]] + 1];
     for (std::size_t r = 1; r <= groups; ++r) s.start[r] += s.start[r - 1];
     s.next.assign(s.start.begin(), s.start.end() - 1);
-    for (std::size_t i = 0; i < n; ++i) order[s.next[s.rank[s.item_group[i]]]++] = static_cast<std::uint32_t>(i);
+    for (std::size_t i = 0; i < n; ++i)
+        order[s.next[s.rank[s.item_group[i]]]++] = static_cast<std::uint32_t>(i);
     const auto less = [&](std::uint32_t a, std::uint32_t b) { return along[a] < along[b]; };
     for (std::size_t r = 0; r < groups; ++r) {
         const auto first = order.begin() + s.start[r], last = order.begin() + s.start[r + 1];
