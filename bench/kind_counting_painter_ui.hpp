@@ -59,6 +59,9 @@ public:
     void polyline(std::span<const gui::Vec2> points, gui::Stroke stroke, bool closed) override {
         counted(of_line(stroke.color), [&] { inner_.polyline(points, stroke, closed); });
     }
+    void crowded_polyline(std::span<const gui::Vec2> points, gui::Stroke stroke) override {
+        counted(of_line(stroke.color), [&] { inner_.crowded_polyline(points, stroke); });
+    }
     void circle_filled(gui::Vec2 center, float radius, gui::Color fill) override {
         const MarkKind kind = fill == palette_.deformed ? MarkKind::DeformedDot : of_line(fill);
         counted(kind, [&] { inner_.circle_filled(center, radius, fill); });

@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -99,19 +100,46 @@ void end_canvas_window() {
     ImGui::Render();
 }
 
-void frame(ViewState& view, const Model& model, const viewport::canvas::CanvasContext& context) {
+// The benches' canvas context: the project's units and section colours, the results shown and the
+// loads of the model's first case, when shown.
+viewport::canvas::CanvasContext context_of(const Project& project, const Model& model, bool loads,
+                                           const results::DisplayedResult& shown) {
+    return {&project.display_units,
+            loads ? &model.load_cases().begin()->second : nullptr,
+            NodalLoadDisplay::Resultant,
+            &project.section_colors,
+            false,
+            &shown};
+}
+
+// CPU time of the calling thread (ms): the canvas's painting runs there, the renderer's threads
+// do not count.
+double thread_cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+// One frame; returns the CPU time of painting it: the canvas's own work, building the draw list
+// and closing the toolkit frame (ms).
+double frame(ViewState& view, const Model& model, const viewport::canvas::CanvasContext& context) {
+    const double start = thread_cpu_ms();
     begin_canvas_window();
     benchmark::DoNotOptimize(
         viewport::canvas::show(view, model, Selection{}, viewport::canvas::HoverMode::Select, context));
     end_canvas_window();
+    const double painting = thread_cpu_ms() - start;
     glViewport(0, 0, 1400, 900);
     glClear(GL_COLOR_BUFFER_BIT);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     glFinish();
+    return painting;
 }
 
 // Current results with the M diagram, the deformed shape and reactions. Argument 1: the portal's
-// bays (100, the figure of record; 10, a small model); argument 2: the zoom over the fitted view.
+// bays (100; 10, a small model); argument 2: the zoom over the fitted view; argument 3: the loads of
+// the case shown (1) or hidden (0). The figure of record is the fit frame of the 100 × 100 portal
+// with its loads.
 void BM_ResultsCanvasFramePortal(benchmark::State& state) {
     window();
     const int bays = static_cast<int>(state.range(0));
@@ -123,30 +151,36 @@ void BM_ResultsCanvasFramePortal(benchmark::State& state) {
         return;
     }
     const Project project;
+    const bool loads = state.range(2) != 0;
     ViewState view;  // fits the model in the first frame
-    view.show_loads = false;
+    view.show_loads = loads;
     ResultsViewSettings settings;
     settings.diagram_kind = DiagramKind::M;
     const results::DisplayedResult shown =
         results::ShowResult{settings, &solved->load_cases.begin()->second, &project.display_units, {}};
-    const viewport::canvas::CanvasContext context{
-        &project.display_units, nullptr, NodalLoadDisplay::Resultant, &project.section_colors, false, &shown};
+    const viewport::canvas::CanvasContext context = context_of(project, model, loads, shown);
     for (int i = 0; i < 3; ++i) frame(view, model, context);  // fit, copy the result and warm up
     view.zoom *= static_cast<double>(state.range(1));
     frame(view, model, context);
-    bench::dump_frame(bays == 100 && state.range(1) == 1 ? std::string("results_m_deformed_reactions")
-                                                         : "results_portal" + std::to_string(bays) + "_zoom" +
-                                                               std::to_string(state.range(1)),
-                      1400, 900);
-    for (auto _ : state) frame(view, model, context);
+    std::string name = bays == 100 && state.range(1) == 1 ? std::string("results_m_deformed_reactions")
+                                                          : "results_portal" + std::to_string(bays) +
+                                                                "_zoom" + std::to_string(state.range(1));
+    bench::dump_frame(loads ? name + "_loads" : name, 1400, 900);
+    double painting = 0.0;
+    for (auto _ : state) painting += frame(view, model, context);
+    if (state.iterations() > 0)
+        state.counters["paint_cpu_ms"] = painting / static_cast<double>(state.iterations());
     state.counters["members"] = static_cast<double>(model.members().size());
     state.counters["vertices"] = ImGui::GetDrawData()->TotalVtxCount;
     state.counters["indices"] = ImGui::GetDrawData()->TotalIdxCount;
 }
 BENCHMARK(BM_ResultsCanvasFramePortal)
-    ->Args({100, 1})
-    ->Args({10, 1})
-    ->Args({100, 8})
+    ->Args({100, 1, 1})
+    ->Args({100, 1, 0})
+    ->Args({10, 1, 0})
+    ->Args({10, 1, 1})
+    ->Args({100, 8, 0})
+    ->Args({100, 8, 1})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0)
     ->MeasureProcessCPUTime()
@@ -174,13 +208,7 @@ void BM_ResultsCanvasBreakdownPortal100(benchmark::State& state) {
     settings.diagram_kind = DiagramKind::M;
     const results::DisplayedResult shown =
         results::ShowResult{settings, &solved->load_cases.begin()->second, &project.display_units, {}};
-    const viewport::canvas::CanvasContext context{
-        &project.display_units,
-        state.range(0) != 0 ? &model.load_cases().begin()->second : nullptr,
-        NodalLoadDisplay::Resultant,
-        &project.section_colors,
-        false,
-        &shown};
+    const viewport::canvas::CanvasContext context = context_of(project, model, state.range(0) != 0, shown);
     const CanvasPalette palette =
         CanvasPalette::with_overrides(CanvasPalette::base(false), view.appearance_light);
     std::array<KindCountingPainter::Count, static_cast<std::size_t>(MarkKind::Count)> counts{};
@@ -210,8 +238,8 @@ void BM_ResultsCanvasBreakdownPortal100(benchmark::State& state) {
 }
 BENCHMARK(BM_ResultsCanvasBreakdownPortal100)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The overlay's own work: the same frame on a painter that keeps nothing, with the results
-// (argument 1) and without (0).
+// The overlay's own work: the same frame on a painter that keeps nothing, with the results and
+// the loads (argument 2), the results alone (1) or neither (0).
 using bench::NullPainter;
 
 void BM_ResultsCanvasComputePortal100(benchmark::State& state) {
@@ -223,16 +251,16 @@ void BM_ResultsCanvasComputePortal100(benchmark::State& state) {
         return;
     }
     const Project project;
+    const bool loads = state.range(0) == 2;
     ViewState view;
-    view.show_loads = false;
+    view.show_loads = loads;
     ResultsViewSettings settings;
     settings.diagram_kind = DiagramKind::M;
     const results::DisplayedResult shown =
         state.range(0) != 0 ? results::DisplayedResult{results::ShowResult{
                                   settings, &solved->load_cases.begin()->second, &project.display_units, {}}}
                             : results::DisplayedResult{results::NoResults{}};
-    const viewport::canvas::CanvasContext context{
-        &project.display_units, nullptr, NodalLoadDisplay::Resultant, &project.section_colors, false, &shown};
+    const viewport::canvas::CanvasContext context = context_of(project, model, loads, shown);
     viewport::canvas::CanvasInput input;
     input.rect = {{0, 0}, {1400, 900}};
     std::size_t calls = 0;
@@ -249,7 +277,12 @@ void BM_ResultsCanvasComputePortal100(benchmark::State& state) {
     }
     state.counters["paint_calls"] = static_cast<double>(calls);
 }
-BENCHMARK(BM_ResultsCanvasComputePortal100)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ResultsCanvasComputePortal100)
+    ->Arg(2)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 
 }  // namespace
 

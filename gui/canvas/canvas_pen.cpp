@@ -159,15 +159,6 @@ void paint_moment_arc(const CanvasPen& pen, bool anticlockwise, Vec2 center) {
     paint_arrow(pen, moment_arc_point(center, a2), moment_arc_point(center, a1));
 }
 
-float distance2_to_segment(Vec2 p, Vec2 a, Vec2 b) {
-    const Vec2 d = b - a;
-    const Vec2 w = p - a;
-    const float l2 = d.x * d.x + d.y * d.y;
-    const float t = l2 > 0.0f ? std::clamp((w.x * d.x + w.y * d.y) / l2, 0.0f, 1.0f) : 0.0f;
-    const Vec2 q = w - d * t;
-    return q.x * q.x + q.y * q.y;
-}
-
 std::int32_t saturating_floor_i32(double value) {
     if (std::isnan(value)) return 0;
     const double f = std::floor(value);
@@ -226,10 +217,14 @@ bool LabelSpacing::try_insert(Vec2 p) {
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
     const std::int32_t cx = cell_x(p.x);
     const std::int32_t cy = cell_y(p.y);
+    // An anchor in its own cell refuses it (it is that close, or a saturated cell keeps its first
+    // one): the one look most refusals need.
+    if (find(key(cx, cy))) return false;
     constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min();
     constexpr std::int64_t hi = std::numeric_limits<std::int32_t>::max();
     for (std::int64_t dx = -1; dx <= 1; ++dx) {
         for (std::int64_t dy = -1; dy <= 1; ++dy) {
+            if (dx == 0 && dy == 0) continue;
             const std::int64_t nx = cx + dx;
             const std::int64_t ny = cy + dy;
             if (nx < lo || nx > hi || ny < lo || ny > hi) continue;
@@ -238,8 +233,6 @@ bool LabelSpacing::try_insert(Vec2 p) {
                 return false;
         }
     }
-    // A cell that saturated may already hold a far-off anchor; it keeps the first one.
-    if (find(key(cx, cy))) return false;
     store(key(cx, cy), p);
     return true;
 }
@@ -256,26 +249,28 @@ void SegmentBatch::add(Painter& painter, Vec2 a, Vec2 b, Stroke stroke) {
 }
 
 void SegmentBatch::flush(Painter& painter) {
-    std::sort(axis_.begin(), axis_.end(), [](const Piece& p, const Piece& q) {
-        if (p.axis != q.axis) return p.axis < q.axis;
-        if (p.line != q.line) return p.line < q.line;
-        if (p.from != q.from) return p.from < q.from;
-        return p.to < q.to;
-    });
+    // In the order of axis, line, start and end.
+    lines_.clear();
+    along_.clear();
+    for (const Piece& p : axis_) {
+        lines_.push_back((std::uint64_t{p.axis} << 32) | ordered_bits(p.line));
+        along_.push_back((std::uint64_t{ordered_bits(p.from)} << 32) | ordered_bits(p.to));
+    }
+    group_order(lines_, along_, order_, scratch_);
     auto draw = [&](const Piece& p) {
         if (p.axis == 0)
             painter.line({p.from, p.line}, {p.to, p.line}, stroke_);
         else
             painter.line({p.line, p.from}, {p.line, p.to}, stroke_);
     };
+    auto at = [&](std::size_t i) -> const Piece& { return axis_[order_[i]]; };
     std::size_t i = 0;
-    while (i < axis_.size()) {
-        Piece run = axis_[i++];
+    while (i < order_.size()) {
+        Piece run = at(i++);
         // Only pieces that start exactly where the run ends join it; overlapping ones are drawn
         // on their own, as they were queued.
-        while (i < axis_.size() && axis_[i].axis == run.axis && axis_[i].line == run.line &&
-               axis_[i].from == run.to)
-            run.to = axis_[i++].to;
+        while (i < order_.size() && at(i).axis == run.axis && at(i).line == run.line && at(i).from == run.to)
+            run.to = at(i++).to;
         draw(run);
     }
     for (const auto& [a, b] : other_) painter.line(a, b, stroke_);

@@ -2,6 +2,7 @@
 // Drawing helpers every canvas painter shares: the pen, arrows, label boxes, the label spacing
 // set, label anchors beyond a line's end and the moment arc.
 
+#include "gui/canvas/group_sort.hpp"
 #include "gui/shell/painter.hpp"
 
 #include <cmath>
@@ -145,14 +146,26 @@ private:
     };
     std::vector<Piece> axis_;
     std::vector<std::pair<Vec2, Vec2>> other_;
+    std::vector<std::uint64_t> lines_, along_;  // flush's keys of the pieces, and their order
+    std::vector<std::uint32_t> order_;
+    GroupOrderScratch scratch_;
     Stroke stroke_;
 };
 
 // How far a crowded frame's thinned-out lines may lie from the full ones (px).
 inline constexpr float kThinningTolerance = 0.5f;
 
-// Squared distance from `p` to the segment from `a` to `b`.
-float distance2_to_segment(Vec2 p, Vec2 a, Vec2 b);
+// Squared distance from `p` to the segment from `a` to `b` (inline: thinning calls it for every
+// pair of a run's points).
+inline float distance2_to_segment(Vec2 p, Vec2 a, Vec2 b) {
+    const Vec2 d = b - a;
+    const Vec2 w = p - a;
+    const float l2 = d.x * d.x + d.y * d.y;
+    const float along = l2 > 0.0f ? (w.x * d.x + w.y * d.y) / l2 : 0.0f;
+    const float t = along < 0.0f ? 0.0f : 1.0f < along ? 1.0f : along;  // as std::clamp
+    const Vec2 q = w - d * t;
+    return q.x * q.x + q.y * q.y;
+}
 
 // The indices of the points of an open polyline that keep its drawing within `tolerance` px:
 // each left-out point lies that close to the chord between the kept ones on either side. The

@@ -58,6 +58,15 @@ public:
         }
         last_ = vertices_.size() - 1;
     }
+    // Triangles over `points`, three indices into them each, in one colour.
+    void triangles(std::span<const Vec2> points, std::span<const std::uint16_t> corners, Color color) {
+        if (points.size() < 3 || corners.size() < 3) return;
+        if (vertices_.size() + points.size() > kMeshVertices) flush();
+        const std::size_t base = vertices_.size();
+        for (const Vec2 p : points) vertices_.push_back({p, color});
+        for (const std::uint16_t i : corners) indices_.push_back(static_cast<std::uint16_t>(base + i));
+        last_ = 0;  // nothing to share with the next polygon
+    }
     void flush() {
         if (!indices_.empty()) painter_.mesh(vertices_, indices_);
         vertices_.clear();
@@ -76,6 +85,43 @@ private:
 std::size_t parts_for(float screen_length) {
     if (!(screen_length < 64.0f)) return 32;
     return static_cast<std::size_t>(std::clamp(std::ceil(screen_length / 2.0f), 2.0f, 32.0f));
+}
+
+// Triangles over the region between the axis and a curve of one sign: `local` holds the
+// region's points in the member's own terms, (x, |value|), the axis start (x₀, 0) first, then
+// the curve's points with x increasing from x₀, then the axis end (xₙ, 0). The region is monotone
+// along the axis with one straight side, so the curve is cut from left to right against a stack
+// of the points not yet closed off, then the rest fanned from the axis end. Writes index triples
+// into `corners`; triangles without area are left out.
+void triangulate_histogram(std::span<const PolynomialPoint> local, std::vector<std::uint16_t>& stack,
+                           std::vector<std::uint16_t>& corners) {
+    corners.clear();
+    stack.clear();
+    const std::size_t n = local.size();
+    if (n < 3) return;
+    // Twice the signed area of (p, q, r); below 0 where q lies above the line from p to r.
+    auto turn = [&](std::size_t p, std::size_t q, std::size_t r) {
+        return (local[q].x - local[p].x) * (local[r].value - local[p].value) -
+               (local[q].value - local[p].value) * (local[r].x - local[p].x);
+    };
+    auto emit = [&](std::size_t a, std::size_t b, std::size_t c) {
+        if (turn(a, b, c) == 0.0) return;
+        for (const std::size_t i : {a, b, c}) corners.push_back(static_cast<std::uint16_t>(i));
+    };
+    stack.push_back(0);
+    stack.push_back(1);
+    for (std::size_t j = 2; j + 1 < n; ++j) {
+        std::size_t last = stack.back();
+        stack.pop_back();
+        while (!stack.empty() && turn(stack.back(), last, j) < 0.0) {
+            emit(stack.back(), last, j);
+            last = stack.back();
+            stack.pop_back();
+        }
+        stack.push_back(static_cast<std::uint16_t>(last));
+        stack.push_back(static_cast<std::uint16_t>(j));
+    }
+    for (std::size_t k = 0; k + 1 < stack.size(); ++k) emit(n - 1, stack[k], stack[k + 1]);
 }
 
 struct Label {
@@ -180,13 +226,21 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
         return Ends{a0, a1, parts_for(std::hypot(a1.x - a0.x, a1.y - a0.y))};
     };
     std::size_t outline_count = 0;
-    for (const ResultCopy::Member& member : copy.drawn_members)
-        if (const auto e = ends_of(*member.deflection))
+    std::vector<std::optional<Ends>> member_ends;
+    member_ends.reserve(copy.drawn_members.size());
+    for (const ResultCopy::Member& member : copy.drawn_members) {
+        member_ends.push_back(ends_of(*member.deflection));
+        if (const auto& e = member_ends.back())
             outline_count += curve_of(*member.diagrams, kind).segments.size() * (e->parts + 1) + 2;
+    }
     const bool crowded = diagram_crowded(outline_count, rect);
     std::vector<Vec2>& screen = scratch.screen;
+    std::vector<PolynomialPoint> run_local;
+    std::vector<Vec2> run_screen;
+    std::vector<std::uint16_t> run_stack, run_corners;
 
-    for (const ResultCopy::Member& member : copy.drawn_members) {
+    for (std::size_t m = 0; m < copy.drawn_members.size(); ++m) {
+        const ResultCopy::Member& member = copy.drawn_members[m];
         const MemberId id = member.id;
         const analysis::MemberDiagrams& diagrams = *member.diagrams;
         const ResultCopy::Extremes& extremes = copy.extremes[k][member.diagram_index];
@@ -205,7 +259,7 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
             const double o = v * scale;
             return Vec2{static_cast<float>(a.x - o * sin_t), static_cast<float>(a.y - o * cos_t)};
         };
-        const std::optional<Ends> ends = ends_of(d);
+        const std::optional<Ends>& ends = member_ends[m];
         if (!ends) continue;
         const Vec2 a0 = ends->a0;
         const Vec2 a1 = ends->a1;
@@ -232,34 +286,96 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
             }
         }
 
-        if (crowded) {
-            screen.clear();
-            for (const PolynomialPoint& p : samples) screen.push_back(map(p.x, p.value));
-            thin_out_samples(samples, screen, kThinningTolerance);
-        }
+        // The curve's screen points, each mapped once for the fill, the outline and the thinning.
+        screen.clear();
+        for (const PolynomialPoint& p : samples) screen.push_back(map(p.x, p.value));
+        if (crowded) thin_out_samples(samples, screen, kThinningTolerance);
 
-        for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
+        Vec2 axis_a = samples.empty() ? Vec2{} : map(samples.front().x, 0.0);
+        // A crowded frame fills each run of parts of one colour as one region, its two axis ends
+        // and the curve's points between (not an axis point below every sample): the same pixels
+        // in fewer vertices.
+        bool run_open = false;
+        Color run_color;
+        auto close_run = [&](double x_end, Vec2 axis_end) {
+            if (!run_open) return;
+            run_open = false;
+            run_local.push_back({x_end, 0.0});
+            run_screen.push_back(axis_end);
+            triangulate_histogram(run_local, run_stack, run_corners);
+            fills.triangles(run_screen, run_corners, run_color);
+        };
+        auto open_run = [&](double x, Vec2 axis, Color color) {
+            run_open = true;
+            run_color = color;
+            run_local.assign(1, PolynomialPoint{x, 0.0});
+            run_screen.assign(1, axis);
+        };
+        auto add_to_run = [&](double x, double value, Vec2 point) {
+            run_local.push_back({x, std::fabs(value)});
+            run_screen.push_back(point);
+        };
+        const bool by_runs =
+            crowded && std::all_of(screen.begin(), screen.end(), finite_point) && samples.size() < 4096;
+        for (std::size_t i = 0; by_runs && i + 1 < samples.size(); ++i) {
             const PolynomialPoint pa = samples[i];
             const PolynomialPoint pb = samples[i + 1];
-            if (!(pa.x < pb.x)) continue;
+            if (!(pa.x < pb.x)) {
+                close_run(pa.x, map(pa.x, 0.0));
+                continue;
+            }
             const double fa = pa.value, fb = pb.value;
             if (fa * fb < 0.0) {
                 const double xz = pa.x + (pb.x - pa.x) * fa / (fa - fb);
-                const Vec2 t1[3] = {map(pa.x, 0.0), map(pa.x, fa), map(xz, 0.0)};
-                const Vec2 t2[3] = {map(xz, 0.0), map(pb.x, fb), map(pb.x, 0.0)};
+                const Vec2 zero = map(xz, 0.0);
+                const Color first = fa > 0.0 ? positive : negative;
+                if (!run_open || !(run_color == first)) {
+                    close_run(pa.x, map(pa.x, 0.0));
+                    open_run(pa.x, map(pa.x, 0.0), first);
+                    add_to_run(pa.x, fa, screen[i]);
+                }
+                close_run(xz, zero);
+                open_run(xz, zero, fb > 0.0 ? positive : negative);
+                add_to_run(pb.x, fb, screen[i + 1]);
+                continue;
+            }
+            const Color color = fa + fb >= 0.0 ? positive : negative;
+            if (!run_open || !(run_color == color)) {
+                close_run(pa.x, map(pa.x, 0.0));
+                open_run(pa.x, map(pa.x, 0.0), color);
+                add_to_run(pa.x, fa, screen[i]);
+            }
+            add_to_run(pb.x, fb, screen[i + 1]);
+        }
+        if (by_runs && !samples.empty()) close_run(samples.back().x, map(samples.back().x, 0.0));
+        for (std::size_t i = 0; !by_runs && i + 1 < samples.size(); ++i) {
+            const PolynomialPoint pa = samples[i];
+            const PolynomialPoint pb = samples[i + 1];
+            const Vec2 axis_b = map(pb.x, 0.0);
+            if (!(pa.x < pb.x)) {
+                axis_a = axis_b;
+                continue;
+            }
+            const double fa = pa.value, fb = pb.value;
+            if (fa * fb < 0.0) {
+                const double xz = pa.x + (pb.x - pa.x) * fa / (fa - fb);
+                const Vec2 zero = map(xz, 0.0);
+                const Vec2 t1[3] = {axis_a, screen[i], zero};
+                const Vec2 t2[3] = {zero, screen[i + 1], axis_b};
                 fills.polygon(t1, fa > 0.0 ? positive : negative);
                 fills.polygon(t2, fb > 0.0 ? positive : negative);
             } else {
-                const Vec2 q[4] = {map(pa.x, 0.0), map(pa.x, fa), map(pb.x, fb), map(pb.x, 0.0)};
+                const Vec2 q[4] = {axis_a, screen[i], screen[i + 1], axis_b};
                 fills.polygon(q, fa + fb >= 0.0 ? positive : negative);
             }
+            axis_a = axis_b;
         }
 
         if (!samples.empty()) {
             // The closing segments at both ends and the curve, as one open path.
             const std::size_t begin = outline_points.size();
             outline_points.push_back(a0);
-            for (const PolynomialPoint& p : samples) outline_points.push_back(map(p.x, p.value));
+            outline_points.insert(outline_points.end(), screen.begin(), screen.end());
             outline_points.push_back(a1);
             outlines.emplace_back(begin, outline_points.size());
         }
@@ -283,8 +399,13 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
         }
     }
     fills.flush();
-    for (const auto& [begin, end] : outlines)
-        painter.polyline(std::span<const Vec2>(outline_points.data() + begin, end - begin), outline);
+    for (const auto& [begin, end] : outlines) {
+        const std::span<const Vec2> points(outline_points.data() + begin, end - begin);
+        if (crowded)
+            painter.crowded_polyline(points, outline);
+        else
+            painter.polyline(points, outline);
+    }
     for (const Label& l : labels) {
         const std::string text = kind == DiagramKind::M ? units::format_fixed(du.moment, 2, l.value)
                                                         : units::format_fixed(du.force, 2, l.value);

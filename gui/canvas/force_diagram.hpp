@@ -18,7 +18,8 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
 
 // A diagram is crowded where its outlines have more points than the canvas has cells of
 // kDiagramPointRoom × kDiagramPointRoom px: there each member's samples are thinned out to those
-// its fill and outline need within kThinningTolerance px.
+// its fill and outline need within kThinningTolerance px, and the outlines are drawn for their
+// look only (Painter::crowded_polyline).
 inline constexpr float kDiagramPointRoom = 4.0f;
 bool diagram_crowded(std::size_t outline_points, Rect canvas);
 

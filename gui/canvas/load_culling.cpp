@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <vector>
 
 namespace qv::gui::viewport::canvas {
 namespace {
@@ -175,21 +176,43 @@ bool LoadCulling::queued() const {
 }
 
 void LoadCulling::flush(Painter& painter) {
-    std::sort(strokes_.begin(), strokes_.end(), [](const AxisStroke& p, const AxisStroke& q) {
-        if (p.axis != q.axis) return p.axis < q.axis;
-        if (p.line != q.line) return p.line < q.line;
-        if (p.stroke.width != q.stroke.width) return p.stroke.width < q.stroke.width;
-        const Color& a = p.stroke.color;
-        const Color& b = q.stroke.color;
-        if (!(a == b)) return std::tie(a.r, a.g, a.b, a.a) < std::tie(b.r, b.g, b.b, b.a);
-        return p.from < q.from;
+    // The strokes in the order of axis, line, width, colour and start: the few distinct strokes
+    // ranked in that order first.
+    distinct_.clear();
+    ranks_.clear();
+    for (const AxisStroke& a : strokes_) {
+        std::size_t d = 0;
+        while (d < distinct_.size() && !(distinct_[d] == a.stroke)) ++d;
+        if (d == distinct_.size()) distinct_.push_back(a.stroke);
+        ranks_.push_back(static_cast<std::uint32_t>(d));
+    }
+    std::vector<std::uint32_t> by_rank(distinct_.size());
+    for (std::uint32_t d = 0; d < by_rank.size(); ++d) by_rank[d] = d;
+    std::sort(by_rank.begin(), by_rank.end(), [&](std::uint32_t p, std::uint32_t q) {
+        const Stroke& a = distinct_[p];
+        const Stroke& b = distinct_[q];
+        if (a.width != b.width) return a.width < b.width;
+        return std::tie(a.color.r, a.color.g, a.color.b, a.color.a) <
+               std::tie(b.color.r, b.color.g, b.color.b, b.color.a);
     });
+    std::vector<std::uint32_t> rank_of(distinct_.size());
+    for (std::uint32_t r = 0; r < by_rank.size(); ++r) rank_of[by_rank[r]] = r;
+    lines_.clear();
+    along_.clear();
+    for (std::size_t k = 0; k < strokes_.size(); ++k) {
+        const AxisStroke& a = strokes_[k];
+        lines_.push_back((std::uint64_t{a.axis} << 63) | (std::uint64_t{ordered_bits(a.line)} << 31) |
+                         rank_of[ranks_[k]]);
+        along_.push_back(ordered_bits(a.from));
+    }
+    group_order(lines_, along_, order_, scratch_);
+    auto at = [&](std::size_t k) -> const AxisStroke& { return strokes_[order_[k]]; };
     std::size_t i = 0;
-    while (i < strokes_.size()) {
-        AxisStroke run = strokes_[i++];
-        while (i < strokes_.size() && strokes_[i].axis == run.axis && strokes_[i].line == run.line &&
-               strokes_[i].stroke == run.stroke && strokes_[i].from <= run.to)
-            run.to = std::max(run.to, strokes_[i++].to);
+    while (i < order_.size()) {
+        AxisStroke run = at(i++);
+        while (i < order_.size() && at(i).axis == run.axis && at(i).line == run.line &&
+               at(i).stroke == run.stroke && at(i).from <= run.to)
+            run.to = std::max(run.to, at(i++).to);
         if (run.axis == 0)
             painter.line({run.from, run.line}, {run.to, run.line}, run.stroke);
         else

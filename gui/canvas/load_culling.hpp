@@ -101,6 +101,11 @@ private:
     static std::optional<LabelSpan> label_span(Rect box);
     bool meets_taken(Rect box, const LabelSpan& span) const;
     std::vector<AxisStroke> strokes_;
+    std::vector<Stroke> distinct_;              // flush's distinct strokes
+    std::vector<std::uint32_t> ranks_;          // … and which one each queued stroke has
+    std::vector<std::uint64_t> lines_, along_;  // … the strokes' keys, and their order
+    std::vector<std::uint32_t> order_;
+    GroupOrderScratch scratch_;
     std::vector<std::pair<std::pair<Vec2, Vec2>, Stroke>> other_strokes_;
     std::vector<std::vector<Vec2>> polylines_;
     std::vector<Stroke> polyline_strokes_;

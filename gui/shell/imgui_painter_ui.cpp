@@ -29,7 +29,11 @@ bool visible(Stroke stroke) { return stroke.width > 0.0f && stroke.color.a > 0; 
 //   in from the tile's outer side; and per phase of one side a strip across an edge,
 //   kCornerTile texels long: top and bottom strips as columns from (0, kStripY) and
 //   (kPhases, kStripY), left and right ones as rows from (0, kStripY + kCornerTile) and
-//   (kCornerTile, kStripY + kCornerTile).
+//   (kCornerTile, kStripY + kCornerTile). A box of a label's height (kLabelBoxHeight, its two
+//   sides at one phase) is three pieces instead, put together from those: per phase pair a left
+//   and a right cap kCornerTile texels wide and kCapHeight tall from (kCapX, kCapY) and
+//   (kCapX + kCapRow, kCapY), 2 × kPhases tiles a row, and per phase of its sides a column across
+//   the middle at (kCapX + 2 × kCapRow + phase, kCapY).
 //   Segments along the screen axes, for each width w of kBakedLineWidths and phase p of the
 //   centre line (kLinePhases of a pixel, as these are cheap): the coverage across as a column of
 //   kLineStrip texels at (kLineX + w × kLinePhases + p, 0), the centre line at
@@ -66,6 +70,19 @@ static_assert(kLineX + static_cast<int>(std::size(kBakedLineWidths)) * kLinePhas
               kLineStrip <= kBoxY);
 static_assert(kSmallDotX + kPhases * kSmallDotTile <= kMarkX &&
               kSmallDotY + kPhases * kSmallDotTile <= kBoxY);
+//   The profile across a strip of kBakedStripWidth: 1 within 0.25 px of the centre line, 0 at
+//   1.25 px, as the toolkit's fringe; kStripTexels texels half a pixel apart from 1.25 px on one
+//   side to 1.25 px on the other, at (kStripX, kCapY).
+constexpr int kStripTexels = 6;
+//   Label caps and middle columns, beside the small dots.
+constexpr int kLabelBoxHeight = 14;              // an 11-px line grown by 1.5 px above and below
+constexpr int kCapHeight = kLabelBoxHeight + 3;  // a pixel above the box to its last whole pixel and one more
+constexpr int kCapX = kSmallDotX + kPhases * kSmallDotTile;
+constexpr int kCapY = kSmallDotY;
+constexpr int kCapRow = 2 * kPhases * kCornerTile;
+static_assert(kCapX + 2 * kCapRow + kPhases <= kMarkX && kCapY + kPhases / 2 * kCapHeight <= kBoxY);
+constexpr int kStripX = kCapX + 2 * kCapRow + kPhases + 1;
+static_assert(kStripX + kStripTexels < kMarkX);
 constexpr int kShapesHeight = kHeadY + kPhases * kHeadTile + 2;
 
 // Arrowheads pointing along the four screen axes: the head at tip t with direction u is the
@@ -349,6 +366,40 @@ void bake_shapes(ImFontAtlas& atlas, float circle_tessellation_max_error) {
         for (int i = 0; i < kCornerTile; ++i)
             put(kCornerTile + i, kStripY + kCornerTile + l, read(hi - (kCornerTile - 2) + i, mid));
     }
+    // Label caps and middle columns, texel for texel the pieces they stand for.
+    auto get = [&](int x, int y) { return *atlas_alpha(atlas, r->X + x, r->Y + y); };
+    auto set = [&](int x, int y, unsigned char a) { *atlas_alpha(atlas, r->X + x, r->Y + y) = a; };
+    constexpr int t = kCornerTile;
+    constexpr int lower = kCapHeight - t;  // the first row of the lower corners
+    for (int l = 0; l < kPhases; ++l) {
+        for (int k = 0; k < kPhases; ++k) {
+            const int cx = kCapX + (k + (l % 2) * kPhases) * t;
+            const int cy = kCapY + (l / 2) * kCapHeight;
+            for (int j = 0; j < kCapHeight; ++j) {
+                for (int i = 0; i < t; ++i) {
+                    const bool upper = j < t;
+                    const bool corner = upper || j >= lower;
+                    const int row = kBoxY + l * t + (upper ? j : j - lower);
+                    const int left_corner = upper ? 0 : 3;
+                    const int right_corner = upper ? 1 : 2;
+                    set(cx + i, cy + j,
+                        corner ? get(left_corner * kPhases * t + k * t + i, row) : get(i, kStripY + t + k));
+                    set(cx + kCapRow + i, cy + j,
+                        corner ? get(right_corner * kPhases * t + k * t + i, row)
+                               : get(t + i, kStripY + t + k));
+                }
+            }
+        }
+        for (int j = 0; j < kCapHeight; ++j)
+            set(kCapX + 2 * kCapRow + l, kCapY + j,
+                j < t        ? get(l, kStripY + j)
+                : j >= lower ? get(kPhases + l, kStripY + j - lower)
+                             : 255);
+    }
+    for (int i = 0; i < kStripTexels; ++i) {
+        const float across = -1.25f + 0.5f * static_cast<float>(i);
+        put(kStripX + i, kCapY, std::clamp(1.25f - std::abs(across), 0.0f, 1.0f));
+    }
     for (int w = 0; w < static_cast<int>(std::size(kBakedLineWidths)); ++w) {
         const float reach = (kBakedLineWidths[w] + 1.0f) * 0.5f;
         for (int p = 0; p < kLinePhases; ++p) {
@@ -495,6 +546,59 @@ void ImGuiPainter::dots(std::span<const Vec2> centers, float radius, Color fill)
     }
 }
 
+void ImGuiPainter::crowded_polyline(std::span<const Vec2> points, Stroke stroke) {
+    if (!visible(stroke) || points.size() < 2) return;
+    const bool lines_aa =
+        (list_->Flags & ImDrawListFlags_AntiAliasedLines) != 0 && list_->_FringeScale == 1.0f;
+    const bool finite = std::all_of(points.begin(), points.end(),
+                                    [](Vec2 p) { return std::abs(p.x) < 1e6f && std::abs(p.y) < 1e6f; });
+    if (!shapes_ || stroke.width != kBakedStripWidth || !lines_aa || !finite || points.size() > 16384) {
+        polyline(points, stroke, false);
+        return;
+    }
+    // As the toolkit draws a polyline of a whole width from its baked lines: at each point its
+    // normals averaged and mitred, one vertex on either outer edge of the fringe (1.25 px out),
+    // the profile across read from the atlas. Between two points this is the quad the toolkit's
+    // own 1.5-px polyline cuts into a core and two fringes at the same distances from the line,
+    // so the coverage is the same there; where a sharp turn's mitre folds a quad, the fold is
+    // shaded as the toolkit's textured lines shade theirs.
+    const auto n = static_cast<int>(points.size());
+    normals_.resize(points.size());
+    for (int i = 0; i + 1 < n; ++i) {
+        float dx = points[i + 1].x - points[i].x;
+        float dy = points[i + 1].y - points[i].y;
+        const float d2 = dx * dx + dy * dy;
+        if (d2 > 0.0f) {
+            const float inv = ImRsqrt(d2);
+            dx *= inv;
+            dy *= inv;
+        }
+        normals_[i] = {dy, -dx};
+    }
+    normals_[n - 1] = normals_[n - 2];
+    constexpr float half = 1.25f;  // (width − 1) / 2 + the one-pixel fringe
+    const unsigned int color = to_imgui_color(stroke.color);
+    const float v = shapes_v_ + (static_cast<float>(kCapY) + 0.5f) * texel_v_;
+    const ImVec2 uv_left(shapes_u_ + (static_cast<float>(kStripX) + 0.5f) * texel_u_, v);
+    const ImVec2 uv_right(shapes_u_ + (static_cast<float>(kStripX + kStripTexels - 1) + 0.5f) * texel_u_, v);
+    list_->PrimReserve((n - 1) * 6, n * 2);
+    const auto base = static_cast<ImDrawIdx>(list_->_VtxCurrentIdx);
+    for (int i = 0; i < n; ++i) {
+        Vec2 dm = normals_[i];
+        if (i > 0) {
+            dm = (normals_[i - 1] + normals_[i]) * 0.5f;
+            const float d2 = dm.x * dm.x + dm.y * dm.y;
+            if (d2 > 0.000001f) dm = dm * std::min(1.0f / d2, 100.0f);
+        }
+        list_->PrimWriteVtx(im(points[i] + dm * half), uv_left, color);
+        list_->PrimWriteVtx(im(points[i] - dm * half), uv_right, color);
+    }
+    for (int i = 0; i + 1 < n; ++i) {
+        const auto a = static_cast<ImDrawIdx>(base + 2 * i);
+        for (const int k : {2, 0, 1, 3, 1, 2}) list_->PrimWriteIdx(static_cast<ImDrawIdx>(a + k));
+    }
+}
+
 void ImGuiPainter::circle_stroke(Vec2 center, float radius, Stroke stroke) {
     if (visible(stroke) && radius > 0.0f)
         list_->AddCircle(im(center), radius, to_imgui_color(stroke.color), 0, stroke.width);
@@ -522,6 +626,19 @@ bool ImGuiPainter::baked_box(Rect rect, unsigned int color) {
                           ImVec2(static_cast<float>(px1), static_cast<float>(py1)), uv0, uv1, color);
     };
     constexpr int t = kCornerTile;
+    if (y1.phase == y0.phase && bottom + t - top == kCapHeight) {
+        // A label's height: a cap at either end and a column stretched between them.
+        const int l = y0.phase;
+        const int cy = kCapY + (l / 2) * kCapHeight;
+        const int left_x = kCapX + (x0.phase + (l % 2) * kPhases) * t;
+        const int right_x = kCapX + kCapRow + (x1.phase + (l % 2) * kPhases) * t;
+        piece(left, top, left + t, bottom + t, uv(left_x, cy), uv(left_x + t, cy + kCapHeight));
+        const float u = shapes_u_ + (static_cast<float>(kCapX + 2 * kCapRow + l) + 0.5f) * texel_u_;
+        piece(left + t, top, right, bottom + t, ImVec2(u, uv(0, kCapY).y),
+              ImVec2(u, uv(0, kCapY + kCapHeight).y));
+        piece(right, top, right + t, bottom + t, uv(right_x, cy), uv(right_x + t, cy + kCapHeight));
+        return true;
+    }
     const int corners[4][4] = {{left, top, x0.phase, y0.phase},
                                {right, top, x1.phase, y0.phase},
                                {right, bottom, x1.phase, y1.phase},

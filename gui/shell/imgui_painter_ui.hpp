@@ -36,6 +36,8 @@ public:
     void circle_filled(Vec2 center, float radius, Color fill) override;
     // Dots of kBakedSmallDotRadius come from the atlas's tiles (one quad each).
     void dots(std::span<const Vec2> centers, float radius, Color fill) override;
+    // A polyline of kBakedStripWidth as one strip of the atlas's profile across it.
+    void crowded_polyline(std::span<const Vec2> points, Stroke stroke) override;
     void circle_stroke(Vec2 center, float radius, Stroke stroke) override;
     void rect(Rect rect, float corner_radius, Color fill, Stroke stroke) override;
     void convex_polygon(std::span<const Vec2> points, Color fill, Stroke stroke) override;
@@ -64,6 +66,7 @@ private:
 
     ImDrawList* list_;
     std::vector<Rect> clips_;
+    std::vector<Vec2> normals_;  // crowded_polyline's, kept between calls
     // The baked shapes of the atlas, when it has them: the block's top-left uv and a texel's size.
     bool shapes_ = false;
     float shapes_u_ = 0.0f, shapes_v_ = 0.0f, texel_u_ = 0.0f, texel_v_ = 0.0f;
@@ -77,6 +80,7 @@ private:
 inline constexpr float kBakedDotRadius = 3.5f;
 inline constexpr float kBakedSmallDotRadius = 2.5f;  // drawn baked through `dots` only
 inline constexpr float kBakedBoxRounding = 2.0f;
+inline constexpr float kBakedStripWidth = 1.5f;  // drawn baked through `crowded_polyline` only
 
 // Pre-drawn anti-aliased dots of kBakedDotRadius and pieces of boxes rounded by
 // kBakedBoxRounding, drawn once per sixteenth of a pixel of where they lie, so that a node dot is

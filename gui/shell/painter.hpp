@@ -99,6 +99,13 @@ public:
     virtual void dots(std::span<const Vec2> centers, float radius, Color fill) {
         for (const Vec2 c : centers) circle_filled(c, radius, fill);
     }
+    // An open polyline where a crowded frame asks for the look only: where a sharp turn folds the
+    // join, its fringe may be shaded otherwise than polyline's (the toolkit painter draws a 1.5-px
+    // one as one textured strip, two vertices a point, as the toolkit draws its whole widths).
+    // By default polyline.
+    virtual void crowded_polyline(std::span<const Vec2> points, Stroke stroke) {
+        polyline(points, stroke, false);
+    }
     virtual void circle_stroke(Vec2 center, float radius, Stroke stroke) = 0;
     // Rectangles with a corner radius; `stroke` of width 0 or a transparent colour draws no border.
     virtual void rect(Rect rect, float corner_radius, Color fill, Stroke stroke) = 0;

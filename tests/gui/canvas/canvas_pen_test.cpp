@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-
 #include <cstdint>
 #include <limits>
+#include <numeric>
+#include <random>
+#include <tuple>
 #include <vector>
 
 namespace qv::gui::viewport::canvas {
@@ -199,6 +202,22 @@ TEST(DrawHelpers, SegmentBatchJoinsPiecesEndToEnd) {
          {{{0, 5}, {10, 5}, thin}, {{10, 5}, {20, 5}, thick}, {{20, 5}, {30, 5}, thick}},
          {{{0, 5}, {10, 5}, thin}, {{10, 5}, {30, 5}, thick}}},
         {"a point is kept as it is", {{{4, 4}, {4, 4}, thin}}, {{{4, 4}, {4, 4}, thin}}},
+        {"rows, then columns, each by its line and then along it, whatever the queue order",
+         {{{3, 9}, {3, 12}, thin},
+          {{5, -3}, {9, -3}, thin},
+          {{-0.0f, 4}, {-0.0f, 1}, thin},
+          {{-7, 5}, {-2, 5}, thin},
+          {{0, 1}, {0, 2}, thin},
+          {{-9, -3}, {-6, -3}, thin},
+          {{0.0f, 4}, {0.0f, 6}, thin},
+          {{3, -1}, {3, 2}, thin}},
+         {{{-9, -3}, {-6, -3}, thin},
+          {{5, -3}, {9, -3}, thin},
+          {{-7, 5}, {-2, 5}, thin},
+          {{0, 1}, {0, 2}, thin},
+          {{-0.0f, 1}, {-0.0f, 6}, thin},
+          {{3, -1}, {3, 2}, thin},
+          {{3, 9}, {3, 12}, thin}}},
     };
     SegmentBatch batch;  // reused across the cases, as a frame reuses it
     for (const Case& c : cases) {
@@ -214,6 +233,37 @@ TEST(DrawHelpers, SegmentBatchJoinsPiecesEndToEnd) {
             EXPECT_EQ(lines[i].stroke, c.expected[i].stroke) << c.name << " " << i;
         }
     }
+}
+
+TEST(DrawHelpers, GroupOrderIsAStableSortByGroupThenAlong) {
+    // Random keys with many ties in both (few groups, few positions) and without, against a stable
+    // sort of the pairs.
+    for (const auto& [n, groups, positions] :
+         {std::tuple{0, 1, 1}, std::tuple{1, 1, 1}, std::tuple{500, 7, 5}, std::tuple{3000, 300, 40},
+          std::tuple{2000, 2000, 1 << 30}}) {
+        const unsigned seed = 52u + static_cast<unsigned>(n);
+        std::mt19937 random(seed);
+        std::vector<std::uint64_t> group, along;
+        for (int i = 0; i < n; ++i) {
+            group.push_back(random() % static_cast<unsigned>(groups) * 0x9e3779b97f4a7c15ULL);
+            along.push_back(random() % static_cast<unsigned>(positions));
+        }
+        std::vector<std::uint32_t> expected(static_cast<std::size_t>(n));
+        std::iota(expected.begin(), expected.end(), 0u);
+        std::stable_sort(expected.begin(), expected.end(), [&](std::uint32_t a, std::uint32_t b) {
+            return std::pair{group[a], along[a]} < std::pair{group[b], along[b]};
+        });
+        std::vector<std::uint32_t> order;
+        GroupOrderScratch scratch;
+        group_order(group, along, order, scratch);
+        EXPECT_EQ(order, expected) << "seed " << seed;
+        group_order(group, along, order, scratch);  // the scratch reused
+        EXPECT_EQ(order, expected) << "seed " << seed << ", again";
+    }
+    EXPECT_LT(ordered_bits(-1.5f), ordered_bits(-0.5f));
+    EXPECT_EQ(ordered_bits(-0.0f), ordered_bits(0.0f));
+    EXPECT_LT(ordered_bits(0.0f), ordered_bits(1e-30f));
+    EXPECT_LT(ordered_bits(3.0f), ordered_bits(std::numeric_limits<float>::infinity()));
 }
 
 std::vector<Vec2> line_of(int points) {

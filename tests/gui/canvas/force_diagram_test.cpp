@@ -223,5 +223,64 @@ TEST_F(ForceDiagram, ThinnedOutOnlyWhereTheOutlinesHaveNoRoom) {
     }
 }
 
+TEST_F(ForceDiagram, CrowdedFillsCoverTheRegionsOnceInFewerVertices) {
+    // 90 horizontal members (over the canvas's room): a parabola of one sign, one that crosses
+    // the axis twice, a line that crosses it once.
+    analysis::CaseResults r;
+    for (int i = 0; i < 90; ++i) {
+        const auto curve = i % 3 == 0   ? PiecewisePolynomial::single_segment({0.0, 4000.0, -1000.0}, 4.0)
+                           : i % 3 == 1 ? PiecewisePolynomial::single_segment({-500.0, 2000.0, -500.0}, 4.0)
+                                        : PiecewisePolynomial::single_segment({-1500.0, 1000.0}, 4.0);
+        add_member_result(r, static_cast<std::uint64_t>(i + 1),
+                          deflection({0.0, -2.0 + 0.05 * i}, {1.0, 0.0}, 4.0), curve);
+    }
+    ASSERT_TRUE(paint(r, DiagramKind::N, 1.0f));
+    const auto outlines = painter.calls_of<paint::Polyline>();
+    ASSERT_EQ(outlines.size(), 90u);
+    const auto triangles = fill_triangles(painter);
+    std::size_t vertices = 0, curve_points = 0;
+    for (const paint::Mesh& mesh : painter.calls_of<paint::Mesh>()) vertices += mesh.vertices.size();
+    // Each member's region: between its axis and its thinned curve (the outline less its ends).
+    struct Region {
+        float axis;
+        std::vector<Vec2> curve;
+    };
+    std::vector<Region> regions;
+    for (const paint::Polyline& o : outlines) {
+        regions.push_back({o.points.front().y, {o.points.begin() + 1, o.points.end() - 1}});
+        curve_points += regions.back().curve.size();
+    }
+    EXPECT_LT(vertices, 2 * curve_points) << "fewer than the quads' two vertices a sample";
+    auto strictly_in = [](Vec2 p, const Triangle& t) {
+        auto side = [&](Vec2 a, Vec2 b) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+        const float s0 = side(t.a, t.b), s1 = side(t.b, t.c), s2 = side(t.c, t.a);
+        return (s0 > 0 && s1 > 0 && s2 > 0) || (s0 < 0 && s1 < 0 && s2 < 0);
+    };
+    int checked = 0;
+    for (float y = 0.5f; y < 200.0f; y += 1.0f) {
+        for (float x = 0.5f; x < 200.0f; x += 1.0f) {
+            int expected = 0;
+            bool near_edge = false;
+            for (const Region& g : regions) {
+                if (x <= g.curve.front().x || x >= g.curve.back().x) continue;
+                std::size_t k = 1;
+                while (g.curve[k].x < x) ++k;
+                const Vec2 a = g.curve[k - 1], b = g.curve[k];
+                const float curve_y = a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+                near_edge = near_edge || std::abs(curve_y - y) < 1e-3f || std::abs(g.axis - y) < 1e-3f ||
+                            std::abs(x - a.x) < 1e-3f;
+                if ((y - g.axis) * (y - curve_y) < 0.0f) ++expected;
+            }
+            if (near_edge) continue;
+            ++checked;
+            const auto covered = std::count_if(triangles.begin(), triangles.end(), [&](const Triangle& t) {
+                return strictly_in({x, y}, t);
+            });
+            EXPECT_EQ(covered, expected) << "pixel " << x << ", " << y;
+        }
+    }
+    EXPECT_GT(checked, 30000);
+}
+
 }  // namespace
 }  // namespace qv::gui::viewport::canvas

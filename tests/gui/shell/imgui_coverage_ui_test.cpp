@@ -91,6 +91,17 @@ std::optional<float> coverage_at(const std::vector<Triangle>& tris, ImVec2 p) {
     return std::nullopt;
 }
 
+// Coverage at a screen point with every triangle that holds it blended over the ones before, as
+// the renderer blends one colour.
+float blended_at(const std::vector<Triangle>& tris, ImVec2 p) {
+    float covered = 0.0f;
+    for (const Triangle& t : tris) {
+        const std::optional<float> c = coverage_at(std::vector<Triangle>{t}, p);
+        if (c) covered += *c * (1.0f - covered);
+    }
+    return covered;
+}
+
 TEST(ImGuiPainterLine, CoverageFollowsTheFringeProfile) {
     UiHarness ui;
     const Color color = Color::rgb(20, 40, 200);
@@ -173,6 +184,88 @@ TEST(ImGuiPainterLine, StraightPolylineKeepsThePathProfile) {
     EXPECT_TRUE(coverage_at(joined, ImVec2(30.0f, 20.0f)).has_value());
 }
 
+TEST(ImGuiPainterStrip, CrowdedPolylineCoversAsTheToolkitsPolyline) {
+    UiHarness ui;
+    auto parabola = [](Vec2 a, float length, float height, float tilt) {
+        std::vector<Vec2> p{a};
+        for (int i = 0; i <= 8; ++i) {
+            const float x = length * static_cast<float>(i) / 8.0f;
+            const float s = x / length;
+            p.push_back(a + Vec2{x, -height * (1.0f - 4.0f * (s - 0.5f) * (s - 0.5f)) - 6.0f + tilt * x});
+        }
+        p.push_back(a + Vec2{length, 0.0f});
+        return p;
+    };
+    // Paths with gentle joins cover every pixel as the toolkit's 1.5-px polyline; at a sharp turn
+    // or a fold the mitre is shaded as the toolkit's textured lines shade theirs, the ink within
+    // a tenth of the toolkit's. Two triangles a part either way.
+    struct Case {
+        std::vector<Vec2> path;
+        bool gentle;
+    };
+    const std::vector<Case> cases{
+        {parabola({100.3f, 200.6f}, 60.0f, 20.0f, 0.0f), true},
+        {parabola({150.55f, 120.1f}, 13.1f, 21.0f, 0.3f), true},
+        {{{40.2f, 40.7f}, {90.6f, 55.1f}, {130.0f, 41.3f}, {175.4f, 70.9f}}, true},
+        {{{300.0f, 300.0f}, {340.0f, 300.0f}}, true},
+        {{{250.25f, 50.5f}, {250.25f, 80.5f}, {280.75f, 80.5f}}, true},
+        {{{100.0f, 360.0f}, {112.0f, 360.0f}, {112.0f, 366.3f}, {100.0f, 366.3f}}, true},
+        {{{320.3f, 240.2f},
+          {321.1f, 226.4f},
+          {322.4f, 222.0f},
+          {324.2f, 221.3f},
+          {326.9f, 224.8f},
+          {327.5f, 240.2f}},
+         true},
+        {{{320.3f, 200.2f}, {335.6f, 200.2f}, {334.1f, 206.5f}, {320.3f, 206.5f}}, false},
+        {{{200.0f, 330.0f}, {215.0f, 330.0f}, {214.0f, 331.0f}, {200.3f, 331.2f}}, false},
+        {{{200.0f, 360.0f}, {212.0f, 360.0f}, {200.0f, 360.0f}}, false},
+    };
+    const Color color = Color::rgb(255, 255, 255);
+    for (const auto& [path, gentle] : cases) {
+        const auto strip = triangles_of(ui, [&](Painter& p) {
+            p.crowded_polyline(path, Stroke{1.5f, color});
+        });
+        std::vector<ImVec2> im_path;
+        for (const Vec2 q : path) im_path.emplace_back(q.x, q.y);
+        const auto own = triangles_of(ui, [&](Painter&) {
+            ImGui::GetWindowDrawList()->AddPolyline(im_path.data(), static_cast<int>(im_path.size()),
+                                                    IM_COL32_WHITE, ImDrawFlags_None, 1.5f);
+        });
+        EXPECT_EQ(strip.size(), 2 * (path.size() - 1))
+            << "path from " << path.front().x << ", " << path.front().y;
+        float min_x = 1e9f, min_y = 1e9f, max_x = -1e9f, max_y = -1e9f;
+        for (const Vec2 q : path) {
+            min_x = std::min(min_x, q.x), max_x = std::max(max_x, q.x);
+            min_y = std::min(min_y, q.y), max_y = std::max(max_y, q.y);
+        }
+        float ink = 0.0f, own_ink = 0.0f;
+        for (float y = std::floor(min_y) - 16.0f; y <= max_y + 16.0f; y += 1.0f)
+            for (float x = std::floor(min_x) - 16.0f; x <= max_x + 16.0f; x += 1.0f) {
+                const ImVec2 p(x + 0.5f, y + 0.5f);
+                const float got = blended_at(strip, p), expected = blended_at(own, p);
+                ink += got;
+                own_ink += expected;
+                // The profile's texels hold 8 bits.
+                if (gentle) {
+                    EXPECT_NEAR(got, expected, 2.0f / 255.0f)
+                        << "path from " << path.front().x << ", " << path.front().y << " pixel " << x << ", "
+                        << y;
+                }
+            }
+        EXPECT_NEAR(ink, own_ink, 0.1f * own_ink) << "path from " << path.front().x << ", " << path.front().y;
+    }
+    // Other widths and points far off keep the toolkit's polyline.
+    const std::vector<Vec2> zigzag{{10, 10}, {30, 20}, {50, 10}};
+    for (const auto& [points, width] :
+         {std::pair{zigzag, 2.5f}, std::pair{std::vector<Vec2>{{10, 10}, {2e6f, 20}}, 1.5f}}) {
+        const auto tris = triangles_of(ui, [&](Painter& p) {
+            p.crowded_polyline(points, Stroke{width, color});
+        });
+        EXPECT_GT(tris.size(), 2 * (points.size() - 1));
+    }
+}
+
 TEST(ImGuiPainterDot, BakedDotCoversAsTheToolkitsCircle) {
     UiHarness ui;
     const ImU32 white = IM_COL32_WHITE;
@@ -221,14 +314,20 @@ TEST(ImGuiPainterDot, BakedDotCoversAsTheToolkitsCircle) {
 
 TEST(ImGuiPainterBox, BakedLabelBoxCoversAsTheToolkitsBox) {
     UiHarness ui;
+    // A label's box is 14 px high: three quads at any phase; other boxes nine at most.
     for (const Rect box :
          {Rect{{100.0f, 100.0f}, {140.0f, 114.0f}}, Rect{{100.5f, 100.25f}, {131.3f, 113.7f}},
           Rect{{37.97f, 151.03f}, {46.02f, 159.99f}}, Rect{{250.61f, 12.34f}, {330.09f, 26.66f}},
-          Rect{{10.0f, 10.0f}, {18.0f, 18.0f}}}) {
+          Rect{{10.0f, 10.0f}, {18.0f, 18.0f}}, Rect{{37.3f, 151.4f}, {77.9f, 165.4f}},
+          Rect{{250.61f, 12.34f}, {300.02f, 26.34f}}, Rect{{60.97f, 80.97f}, {70.03f, 94.97f}},
+          Rect{{120.5f, 300.5f}, {130.5f, 314.5f}}}) {
         const auto baked = triangles_of(ui, [&](Painter& p) {
             p.rect(box, kBakedBoxRounding, Color::rgb(255, 255, 255), Stroke{0.0f, Color::transparent()});
         });
-        ASSERT_LE(baked.size(), 18u) << "nine quads at most";
+        if (box.height() == 14.0f)
+            ASSERT_EQ(baked.size(), 6u) << "three quads for a label's box";
+        else
+            ASSERT_LE(baked.size(), 18u) << "nine quads at most";
         const auto own = triangles_of(ui, [&](Painter&) {
             ImGui::GetWindowDrawList()->AddRectFilled(ImVec2(box.min.x, box.min.y),
                                                       ImVec2(box.max.x, box.max.y), IM_COL32_WHITE,
