@@ -136,10 +136,10 @@ double frame(ViewState& view, const Model& model, const viewport::canvas::Canvas
     return painting;
 }
 
-// Current results with the M diagram, the deformed shape and reactions. Argument 1: the portal's
-// bays (100; 10, a small model); argument 2: the zoom over the fitted view; argument 3: the loads of
-// the case shown (1) or hidden (0). The figure of record is the fit frame of the 100 × 100 portal
-// with its loads.
+// Current results with the deformed shape and reactions. Argument 1: the portal's bays (100; 10, a
+// small model); argument 2: the zoom over the fitted view; argument 3: the loads of the case shown
+// (1) or hidden (0); argument 4: the M diagram shown (1) or none (0). The figures of record are the
+// fit frames of the 100 × 100 portal with its loads, with and without the diagram.
 void BM_ResultsCanvasFramePortal(benchmark::State& state) {
     window();
     const int bays = static_cast<int>(state.range(0));
@@ -154,8 +154,9 @@ void BM_ResultsCanvasFramePortal(benchmark::State& state) {
     const bool loads = state.range(2) != 0;
     ViewState view;  // fits the model in the first frame
     view.show_loads = loads;
+    const bool diagram = state.range(3) != 0;
     ResultsViewSettings settings;
-    settings.diagram_kind = DiagramKind::M;
+    if (diagram) settings.diagram_kind = DiagramKind::M;
     const results::DisplayedResult shown =
         results::ShowResult{settings, &solved->load_cases.begin()->second, &project.display_units, {}};
     const viewport::canvas::CanvasContext context = context_of(project, model, loads, shown);
@@ -165,6 +166,7 @@ void BM_ResultsCanvasFramePortal(benchmark::State& state) {
     std::string name = bays == 100 && state.range(1) == 1 ? std::string("results_m_deformed_reactions")
                                                           : "results_portal" + std::to_string(bays) +
                                                                 "_zoom" + std::to_string(state.range(1));
+    if (!diagram) name += "_no_diagram";
     bench::dump_frame(loads ? name + "_loads" : name, 1400, 900);
     double painting = 0.0;
     for (auto _ : state) painting += frame(view, model, context);
@@ -175,12 +177,13 @@ void BM_ResultsCanvasFramePortal(benchmark::State& state) {
     state.counters["indices"] = ImGui::GetDrawData()->TotalIdxCount;
 }
 BENCHMARK(BM_ResultsCanvasFramePortal)
-    ->Args({100, 1, 1})
-    ->Args({100, 1, 0})
-    ->Args({10, 1, 0})
-    ->Args({10, 1, 1})
-    ->Args({100, 8, 0})
-    ->Args({100, 8, 1})
+    ->Args({100, 1, 1, 1})
+    ->Args({100, 1, 0, 1})
+    ->Args({100, 1, 1, 0})
+    ->Args({10, 1, 0, 1})
+    ->Args({10, 1, 1, 1})
+    ->Args({100, 8, 0, 1})
+    ->Args({100, 8, 1, 1})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0)
     ->MeasureProcessCPUTime()
