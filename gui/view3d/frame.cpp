@@ -1,6 +1,7 @@
 #include "gui/view3d/frame.hpp"
 
 #include "core/model/model.hpp"
+#include "gui/canvas/canvas_pen.hpp"
 #include "gui/view3d/deformed.hpp"
 #include "gui/view3d/depth_sort.hpp"
 #include "gui/view3d/solid_list.hpp"
@@ -368,6 +369,14 @@ SceneFrame paint_scene(gui::Painter& painter, ViewState3d& view, const View3dInp
                        colors.node);
     }
     if (input.show_member_labels && !scene.members.empty()) {
+        struct Label {
+            ScreenPoint at;
+            std::string text;
+            gui::Rect box;
+            std::optional<gui::Color> lit;
+        };
+        std::vector<Label> labels;
+        double covered = 0.0;
         for (const SceneMember& m : scene.members) {
             const auto member = model.members().find(m.member_id);
             if (member == model.members().end()) continue;
@@ -378,8 +387,22 @@ SceneFrame paint_scene(gui::Painter& painter, ViewState3d& view, const View3dInp
             std::string text = member->second.display_name();
             if (const auto section = model.section_by_id(member->second.section_id))
                 text += " · " + (*section)->name;
-            const auto lit = member_highlight(m.member_id);
-            paint_member_label(painter, p->point, text, lit ? *lit : colors.label, colors.label_box);
+            const gui::Rect box = member_label_box(painter, p->point, text);
+            covered += static_cast<double>(box.width()) * static_cast<double>(box.height());
+            labels.push_back({p->point, std::move(text), box, member_highlight(m.member_id)});
+        }
+        // Labels whose boxes add up to more than a quarter of the view hide the structure and one
+        // another: there a label whose box meets one drawn before is left out, unless highlighted.
+        const bool crowded =
+            covered > 0.25 * static_cast<double>(rect.width()) * static_cast<double>(rect.height());
+        gui::viewport::canvas::TakenBoxes taken;
+        for (const Label& label : labels) {
+            if (crowded) {
+                if (!label.lit && taken.overlaps(label.box)) continue;
+                taken.add(label.box);
+            }
+            paint_member_label(painter, label.at, label.text, label.lit ? *label.lit : colors.label,
+                               colors.label_box);
         }
     }
     paint_axis_triad(painter, rect, axis_triad(camera, rect, colors));

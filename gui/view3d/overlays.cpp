@@ -209,12 +209,15 @@ void paint_node_dot(gui::Painter& painter, ScreenPoint at, std::optional<gui::Co
     }
 }
 
-void paint_member_label(gui::Painter& painter, ScreenPoint anchor, const std::string& text, gui::Color color,
-                        gui::Color box) {
+gui::Rect member_label_box(gui::Painter& painter, ScreenPoint anchor, const std::string& text) {
     const ScreenPoint size = painter.measure_text(text, 11.0f, 0.0f);
     const gui::Rect covered = gui::aligned_text_rect(anchor, size, {1, 1}, false);
-    painter.rect({covered.min - ScreenPoint{4.0f, 2.0f}, covered.max + ScreenPoint{4.0f, 2.0f}}, 3.0f, box,
-                 {0.0f, gui::Color::transparent()});
+    return {covered.min - ScreenPoint{4.0f, 2.0f}, covered.max + ScreenPoint{4.0f, 2.0f}};
+}
+
+void paint_member_label(gui::Painter& painter, ScreenPoint anchor, const std::string& text, gui::Color color,
+                        gui::Color box) {
+    painter.rect(member_label_box(painter, anchor, text), 3.0f, box, {0.0f, gui::Color::transparent()});
     gui::TextStyle style;
     style.size = 11.0f;
     style.color = color;

@@ -109,6 +109,8 @@ void paint_release_marker(gui::Painter& painter, const ReleaseMarker& marker, gu
                           gui::Color fill);
 void paint_node_dot(gui::Painter& painter, ScreenPoint at, std::optional<gui::Color> highlight,
                     gui::Color normal);
+// The box behind a member label centred on `anchor`.
+gui::Rect member_label_box(gui::Painter& painter, ScreenPoint anchor, const std::string& text);
 void paint_member_label(gui::Painter& painter, ScreenPoint anchor, const std::string& text, gui::Color color,
                         gui::Color box);
 void paint_axis_triad(gui::Painter& painter, const ViewRect& rect, const std::array<TriadAxis, 3>& axes);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <set>
 #include <sstream>
 
 namespace qv::viewport3d {
@@ -694,6 +695,32 @@ TEST_F(FrameTest, KeptSolidsEqualThePlainCollectionThroughCameraMovesAndOptions)
         EXPECT_GT(plain.calls().size(), 0u) << k.what;
         EXPECT_EQ(describe(kept), describe(plain)) << k.what;
     }
+}
+
+TEST_F(FrameTest, CrowdedLabelsMeetingOneDrawnBeforeAreLeftOutUnlessHighlighted) {
+    // Member 4 runs 2 cm beside member 1: its label lies over member 1's.
+    node(5, 0.02, 0);
+    node(6, 0.02, 3);
+    member(4, 5, 6);
+    const auto labels = [&](ViewRect rect) {
+        gui::RecordingPainter painter;
+        View3dCache cache;
+        ViewState3d fitted;
+        paint_scene(painter, fitted, input(), rect, {}, cache);
+        std::set<std::string> out;
+        for (const auto& t : painter.calls_of<gui::paint::Text>())
+            if (t.text.ends_with(" · R")) out.insert(t.text);
+        return out;
+    };
+    const std::set<std::string> all{"M1 · R", "M2 · R", "M3 · R", "M4 · R"};
+    // In the large view the four boxes cover little of it: every label is drawn.
+    EXPECT_EQ(labels(kRect), all);
+    // In a small one they cover more than a quarter: the labels whose boxes meet member 1's there
+    // (the beam's and member 4's) are left out, a selected member's label is drawn all the same.
+    const ViewRect small{0, 0, 100, 70};
+    EXPECT_EQ(labels(small), (std::set<std::string>{"M1 · R", "M3 · R"}));
+    selected_members.insert(MemberId{4});
+    EXPECT_EQ(labels(small), (std::set<std::string>{"M1 · R", "M3 · R", "M4 · R"}));
 }
 
 TEST_F(FrameTest, MembersUnderAPixelAcrossAreDrawnInTheirCoarseForm) {
