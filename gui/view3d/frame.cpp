@@ -401,8 +401,8 @@ SceneFrame paint_scene(gui::Painter& painter, ViewState3d& view, const View3dInp
                 if (!label.lit && taken.overlaps(label.box)) continue;
                 taken.add(label.box);
             }
-            paint_member_label(painter, label.at, label.text, label.lit ? *label.lit : colors.label,
-                               colors.label_box);
+            paint_member_label(painter, label.at, label.box, label.text,
+                               label.lit ? *label.lit : colors.label, colors.label_box);
         }
     }
     paint_axis_triad(painter, rect, axis_triad(camera, rect, colors));

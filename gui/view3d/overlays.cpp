@@ -215,9 +215,9 @@ gui::Rect member_label_box(gui::Painter& painter, ScreenPoint anchor, const std:
     return {covered.min - ScreenPoint{4.0f, 2.0f}, covered.max + ScreenPoint{4.0f, 2.0f}};
 }
 
-void paint_member_label(gui::Painter& painter, ScreenPoint anchor, const std::string& text, gui::Color color,
-                        gui::Color box) {
-    painter.rect(member_label_box(painter, anchor, text), 3.0f, box, {0.0f, gui::Color::transparent()});
+void paint_member_label(gui::Painter& painter, ScreenPoint anchor, const gui::Rect& box,
+                        const std::string& text, gui::Color color, gui::Color fill) {
+    painter.rect(box, 3.0f, fill, {0.0f, gui::Color::transparent()});
     gui::TextStyle style;
     style.size = 11.0f;
     style.color = color;

@@ -111,8 +111,9 @@ void paint_node_dot(gui::Painter& painter, ScreenPoint at, std::optional<gui::Co
                     gui::Color normal);
 // The box behind a member label centred on `anchor`.
 gui::Rect member_label_box(gui::Painter& painter, ScreenPoint anchor, const std::string& text);
-void paint_member_label(gui::Painter& painter, ScreenPoint anchor, const std::string& text, gui::Color color,
-                        gui::Color box);
+// The label centred on `anchor` over its box (member_label_box of the same text and anchor).
+void paint_member_label(gui::Painter& painter, ScreenPoint anchor, const gui::Rect& box,
+                        const std::string& text, gui::Color color, gui::Color fill);
 void paint_axis_triad(gui::Painter& painter, const ViewRect& rect, const std::array<TriadAxis, 3>& axes);
 // The info text with its top left at `top_left`, its lines wrapped at `width`.
 void paint_info_text(gui::Painter& painter, ScreenPoint top_left, float width,
