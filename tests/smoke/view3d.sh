@@ -47,11 +47,13 @@ act xdotool mousemove $away_x $away_y
 shot 3_selected
 [[ $(pixel 3_selected $cx $cy) == DC6E00 ]] || fail "no selected dot: $(pixel 3_selected $cx $cy)"
 halo=$(pixel 3_selected $((cx + 8)) $cy)
-# Each step waits for its frames, so the click sees the modifier held.
+# Each step waits for its frames, so the click sees the modifier held. Shift goes through the
+# server, as a keyboard's does, to the window under the pointer: a press sent to the window itself
+# was now and then never seen, under the sanitizers.
 act xdotool mousemove $cx $cy
-act xdotool keydown --window "$wid" shift
+act xdotool keydown shift
 act xdotool click 1
-act xdotool keyup --window "$wid" shift
+act xdotool keyup shift
 act xdotool mousemove $away_x $away_y
 shot 4_removed
 [[ $(pixel 4_removed $cx $cy) != DC6E00 ]] || fail "Shift+click kept the selection"
