@@ -19,6 +19,11 @@ bool FrameSettling::take_frame() {
     return true;
 }
 
+void FrameSettling::took_input() {
+    frames_ = kInputFrames;
+    layout_frames_ = kMaxLayoutFrames;
+}
+
 void FrameSettling::after_wait(bool woke, bool busy) {
     if (busy) {
         frames_ = std::max(frames_, 1);

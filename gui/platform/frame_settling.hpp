@@ -18,6 +18,9 @@ public:
     void after_frame(std::uint64_t layout);
     // Whether the next frame is drawn without waiting; counts it.
     bool take_frame();
+    // After a frame that took input (keys, characters, buttons, pointer moves, wheel turns):
+    // kInputFrames more follow it, also when a poll at the end of a round brought the input.
+    void took_input();
     // After the wait (or poll): `woke` when input arrived or a wait returned, `busy` while a text
     // field is edited or a button held (a frame at a time then).
     void after_wait(bool woke, bool busy);

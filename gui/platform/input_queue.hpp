@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -67,6 +68,11 @@ public:
     // Whether events wait for a later frame: the loop then runs that frame without waiting for
     // input.
     bool waiting() const { return !events_.empty(); }
+    // Pointer moves, wheel turns and the pointer entering or leaving the window reach the
+    // toolkit directly; noting them tells the loop that a poll brought input.
+    void note_pointer() { pointer_moved_ = true; }
+    // Whether the pointer was noted since the last call.
+    bool take_pointer() { return std::exchange(pointer_moved_, false); }
     // Whether the button is down after the events taken so far.
     bool button_down(int button) const {
         return button >= 0 && button < kButtonCount && buttons_down_[static_cast<std::size_t>(button)];
@@ -76,6 +82,7 @@ private:
     std::deque<InputEvent> events_;
     std::bitset<kKeyCount> down_;  // keys down as handed out so far
     std::bitset<kButtonCount> buttons_down_;
+    bool pointer_moved_ = false;
 };
 
 }  // namespace qv::gui::platform

@@ -172,19 +172,33 @@ private:
 // Key, character and mouse button events wait in the window's input queue (its user pointer)
 // and reach the toolkit at the start of a frame, so that no tap falls between two frames and
 // keys typed after a click wait until the click was handled.
+platform::InputQueue& queue_of(GLFWwindow* window) {
+    return *static_cast<platform::InputQueue*>(glfwGetWindowUserPointer(window));
+}
+
 void queue_key(GLFWwindow* window, int key, int scancode, int action, int mods) {
-    auto* queue = static_cast<platform::InputQueue*>(glfwGetWindowUserPointer(window));
-    queue->push(platform::KeyEvent{key, scancode, static_cast<platform::KeyAction>(action), mods});
+    queue_of(window).push(platform::KeyEvent{key, scancode, static_cast<platform::KeyAction>(action), mods});
 }
 
 void queue_char(GLFWwindow* window, unsigned codepoint) {
-    static_cast<platform::InputQueue*>(glfwGetWindowUserPointer(window))
-        ->push(platform::CharEvent{codepoint});
+    queue_of(window).push(platform::CharEvent{codepoint});
 }
 
 void queue_button(GLFWwindow* window, int button, int action, int mods) {
-    static_cast<platform::InputQueue*>(glfwGetWindowUserPointer(window))
-        ->push(platform::MouseButtonEvent{button, static_cast<platform::KeyAction>(action), mods});
+    queue_of(window).push(platform::MouseButtonEvent{button, static_cast<platform::KeyAction>(action), mods});
+}
+
+// The toolkit reads the pointer's place itself each frame; a move only needs noting.
+void note_cursor_pos(GLFWwindow* window, double, double) { queue_of(window).note_pointer(); }
+
+void note_scroll(GLFWwindow* window, double x, double y) {
+    ImGui_ImplGlfw_ScrollCallback(window, x, y);
+    queue_of(window).note_pointer();
+}
+
+void note_cursor_enter(GLFWwindow* window, int entered) {
+    ImGui_ImplGlfw_CursorEnterCallback(window, entered);
+    queue_of(window).note_pointer();
 }
 
 // Hands the backend the events this frame sees; true when there were any.
@@ -257,6 +271,9 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
     glfwSetKeyCallback(window, queue_key);
     glfwSetCharCallback(window, queue_char);
     glfwSetMouseButtonCallback(window, queue_button);
+    glfwSetCursorPosCallback(window, note_cursor_pos);
+    glfwSetScrollCallback(window, note_scroll);
+    glfwSetCursorEnterCallback(window, note_cursor_enter);
     ImGui_ImplOpenGL3_Init("#version 130");
 
     std::unique_ptr<Application> app = creator();
@@ -268,7 +285,8 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
     std::uint64_t frame_number = 0;
     while (true) {
         control.begin_frame();
-        const bool had_input = deliver_input(window, input);
+        const bool took_events = deliver_input(window, input);
+        const bool had_input = input.take_pointer() || took_events;
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplGlfw_NewFrame();
         apply_buttons(input);
@@ -301,8 +319,10 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
         // few frames for hover and animation states to settle, and by more while the layout
         // still changes (a click's effect shows in panels drawn earlier only on the next frame,
         // and a table that appears then fits its columns over the frames after), then the loop
-        // waits again.
+        // waits again. Input taken by a frame starts a round also when the last poll of the
+        // round brought it, or that frame would show it without the frames after it.
         settling.after_frame(layout_signature());
+        if (had_input) settling.took_input();
         bool waited = false;
         if (settling.take_frame() || control.close_asked() || input.waiting()) {
             glfwPollEvents();
@@ -313,7 +333,7 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
             glfwWaitEvents();
             waited = true;
         }
-        settling.after_wait(waited || had_input, ImGui::GetIO().WantTextInput || ImGui::IsAnyMouseDown());
+        settling.after_wait(waited, ImGui::GetIO().WantTextInput || ImGui::IsAnyMouseDown());
     }
     app->on_exit();
     app.reset();

@@ -55,5 +55,19 @@ TEST(FrameSettling, InputRenewsTheFramesAndABusyFieldDrawsOneAtATime) {
     EXPECT_FALSE(settling.take_frame());
 }
 
+// A key polled during the last frame of a round is taken by the frame after it: that frame and
+// a whole round more are drawn, as after a wait that returned.
+TEST(FrameSettling, InputTakenAtTheEndOfARoundStartsAnother) {
+    FrameSettling settling;
+    for (int i = 0; i < FrameSettling::kInputFrames; ++i) {
+        settling.after_frame(1);
+        ASSERT_TRUE(settling.take_frame());
+        settling.after_wait(false, false);
+    }
+    settling.after_frame(1);
+    settling.took_input();
+    EXPECT_EQ(frames_until_idle(settling, {1}), FrameSettling::kInputFrames);
+}
+
 }  // namespace
 }  // namespace qv::gui
