@@ -328,11 +328,15 @@ private:
             if (pattern_only_ && &b != &blocks_[0]) continue;
             allocate(b, !pattern_only_);
         }
-        std::fill(mark.begin(), mark.end(), none);
         for (std::size_t side = 0; side < 2; ++side) {
             if (pattern_only_ && side == 1) break;
-            fill_columns(side, columns[side], mark);
+            std::fill(mark.begin(), mark.end(), none);
+            fill_rows(side, columns[side], mark, [&](std::size_t row, const Position& column) {
+                return !pattern_only_ || (!column.constrained && row <= column.index);
+            });
         }
+        for (Block& b : blocks_)
+            if (!pattern_only_ || &b == &blocks_[0]) restore_starts(b);
     }
 
     // The rows and (with_values) the −0 values of a block whose column starts are summed.
@@ -352,23 +356,45 @@ private:
         return !row.constrained && row.index <= column;
     }
 
-    // The rows of the columns of one side (0 free, 1 constrained), ascending in each column.
-    void fill_columns(std::size_t side, std::span<const std::size_t> columns, Scratch<std::size_t>& mark) {
+    // The rows of the blocks of one row side (0 free, 1 constrained), row after row: `rows` holds
+    // the side's dofs in the order of their positions, and each hands its position to the
+    // columns of the dofs coupled to it that keep(row position, column position) accepts, so the
+    // rows of every column come ascending without sorting (coupling is symmetric). The blocks'
+    // summed column starts serve as the columns' cursors: restore_starts puts them back.
+    template <class Keep>
+    void fill_rows(std::size_t side, std::span<const std::size_t> rows, Scratch<std::size_t>& mark,
+                   Keep&& keep) {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            for_each_coupled(rows[i], mark, [&](std::size_t c) {
+                const Position& pc = positions_[c];
+                if (!keep(i, pc)) return;
+                Block& b = blocks_[side * 2 + pc.constrained];
+                b.rows[b.starts[pc.index]++] = i;
+            });
+    }
+
+    // The rows of K_fc and K_cc column by column, each column's put in order (the constrained
+    // columns are few).
+    void fill_constrained_columns(std::span<const std::size_t> columns, Scratch<std::size_t>& mark) {
         for (std::size_t j = 0; j < columns.size(); ++j) {
-            std::size_t fill[2] = {blocks_[side].starts[j], blocks_[2 + side].starts[j]};
+            std::size_t fill[2] = {blocks_[1].starts[j], blocks_[3].starts[j]};
             for_each_coupled(columns[j], mark, [&](std::size_t r) {
                 const Position& pr = positions_[r];
-                if (pattern_only_ && !kept_in_pattern(pr, j)) return;
-                blocks_[pr.constrained * 2 + side].rows[fill[pr.constrained]++] = pr.index;
+                blocks_[pr.constrained * 2 + 1].rows[fill[pr.constrained]++] = pr.index;
             });
-            for (std::size_t b : {side, 2 + side}) {
-                if (pattern_only_ && b != 0) continue;
+            for (std::size_t b : {1, 3}) {
                 std::size_t* first = blocks_[b].rows.data() + blocks_[b].starts[j];
                 std::size_t* last = blocks_[b].rows.data() + blocks_[b].starts[j + 1];
-                for (std::size_t* i = first + 1; i < last; ++i)
-                    for (std::size_t* k = i; k > first && k[-1] > k[0]; --k) std::swap(k[-1], k[0]);
+                std::sort(first, last);
             }
         }
+    }
+
+    // The column starts of a block filled by fill_rows: each cursor ends at the next column's
+    // start.
+    static void restore_starts(Block& b) {
+        for (std::size_t j = b.ncols; j > 0; --j) b.starts[j] = b.starts[j - 1];
+        b.starts[0] = 0;
     }
 
     // The free dofs renumbered: order[k] is the ascending position of the k-th. False when order
@@ -436,7 +462,7 @@ private:
             allocate(blocks_[b], true);
         }
         std::fill(mark.begin(), mark.end(), none);
-        fill_columns(1, p.constrained, mark);
+        fill_constrained_columns(p.constrained, mark);
 
         Block& fc = blocks_[1];
         Block& cf = blocks_[2];
