@@ -546,28 +546,23 @@ private:
                 const std::size_t* rows = blk.rows.data();
                 std::size_t q = blk.starts[c.index];
                 const std::size_t end = blk.starts[c.index + 1];
+                // In order, K_ff keeps the lower triangle alone: of two free dofs, the entry of
+                // the ascending upper triangle (the row with the smaller dof) lands at the larger
+                // renumbered index in the column of the smaller, and its mirror nowhere, as add
+                // places them.
+                const bool lower_only = in_order_ && kind == 0 && !c.constrained;
                 for (; k < count && pos[order[k]].constrained == (kind == 1); ++k) {
-                    const std::size_t want = pos[order[k]].index;
-                    // In order, K_ff keeps no entries above the diagonal.
-                    if (in_order_ && kind == 0 && !c.constrained && want < c.index) continue;
+                    const std::size_t a = order[k];
+                    const std::size_t want = pos[a].index;
+                    if (lower_only && want < c.index) continue;
                     while (q < end && rows[q] < want) ++q;
                     QV_ASSERT(q < end && rows[q] == want, "an entry inside the element pattern");
-                    at[order[k]][b] = blk.values.data() + q;
-                    if (slots != nullptr) slots[order[k]][b] = slot(kind * 2 + c.constrained, q);
+                    if (lower_only && g[a] > g[b])
+                        at[b][a] = blk.values.data() + q;
+                    else
+                        at[a][b] = blk.values.data() + q;
+                    if (slots != nullptr) slots[a][b] = slot(kind * 2 + c.constrained, q);
                 }
-            }
-        }
-        if (!in_order_) return;
-        // In order: the upper triangle of K_ff in ascending dof order goes to the lower triangle
-        // of the reordered block, and the lower one (its mirror) nowhere, as add places them.
-        double* lower[N][N] = {};
-        for (std::size_t a = 0; a < N; ++a)
-            for (std::size_t b = 0; b < N; ++b) lower[a][b] = at[a][b];
-        for (std::size_t a = 0; a < N; ++a) {
-            if (g[a] == none || pos[a].constrained) continue;
-            for (std::size_t b = 0; b < N; ++b) {
-                if (g[b] == none || pos[b].constrained) continue;
-                at[a][b] = g[a] > g[b] ? nullptr : pos[a].index >= pos[b].index ? lower[a][b] : lower[b][a];
             }
         }
     }
