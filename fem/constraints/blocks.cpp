@@ -390,6 +390,31 @@ private:
         }
     }
 
+    static void insertion_sort(std::size_t* first, std::size_t* last) {
+        for (std::size_t* i = first + 1; i < last; ++i) {
+            const std::size_t v = *i;
+            std::size_t* m = i;
+            for (; m > first && m[-1] > v; --m) *m = m[-1];
+            *m = v;
+        }
+    }
+
+    // [first, last) in order, when it holds two ascending runs of distinct values one after
+    // the other: the first (short) run is merged from a copy.
+    static void merge_runs(std::size_t* first, std::size_t* last) {
+        std::size_t* mid = first + 1;
+        while (mid < last && mid[-1] < mid[0]) ++mid;
+        if (mid >= last) return;
+        constexpr std::ptrdiff_t kept = 32;
+        if (mid - first > kept) return insertion_sort(first, last);
+        std::size_t run[kept];
+        const std::size_t* end = std::copy(first, mid, run);
+        const std::size_t* a = run;
+        std::size_t* out = first;
+        while (a < end && mid < last) *out++ = *a < *mid ? *a++ : *mid++;
+        std::copy(a, end, out);
+    }
+
     // The column starts of a block filled by fill_rows: each cursor ends at the next column's
     // start.
     static void restore_starts(Block& b) {
@@ -433,18 +458,17 @@ private:
         allocate(ff, false);
         {
             std::vector<std::size_t> fill(ff.starts.begin(), ff.starts.end() - 1);
-            for (std::size_t k = 0; k < nf_; ++k)
+            for (std::size_t k = 0; k < nf_; ++k) {
                 for (std::size_t q = starts[order[k]]; q < starts[order[k] + 1]; ++q) {
                     const std::size_t c = renumbered(q);
                     ff.rows[fill[std::min(c, k)]++] = std::max(c, k);
                 }
-            // Rows from the column itself and from those before it interleave: put them in order.
-            for (std::size_t j = 0; j < nf_; ++j) {
-                std::size_t* first = ff.rows.data() + ff.starts[j];
-                std::size_t* last = ff.rows.data() + ff.starts[j + 1];
-                for (std::size_t* i = first + 1; i < last; ++i)
-                    for (std::size_t* m = i; m > first && m[-1] > m[0]; --m) std::swap(m[-1], m[0]);
+                // Column k's own rows are all in (those of the later columns come after them,
+                // ascending as the columns come): put them in order.
+                insertion_sort(ff.rows.data() + ff.starts[k], ff.rows.data() + fill[k]);
             }
+            for (std::size_t j = 0; j < nf_; ++j)
+                merge_runs(ff.rows.data() + ff.starts[j], ff.rows.data() + ff.starts[j + 1]);
         }
         // The ascending pattern freed before the values are allocated, which can take its memory.
         ascending = {};
