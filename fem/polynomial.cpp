@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <utility>
 
 namespace qv {
 
@@ -44,7 +46,7 @@ std::int64_t total_order_key(double v) {
 }
 
 template <class Better>
-PolynomialPoint extreme(const std::vector<PolynomialSegment>& segments, Better better) {
+PolynomialPoint extreme(const Segments& segments, Better better) {
     PolynomialPoint best{nan, nan};
     auto consider = [&](const PolynomialSegment& s, double x) {
         const double v = s.value(x);
@@ -59,7 +61,7 @@ PolynomialPoint extreme(const std::vector<PolynomialSegment>& segments, Better b
 }
 
 // PiecewisePolynomial::expanded_at of the segments into c, without a vector.
-void expand_into(const std::vector<PolynomialSegment>& segments, double probe, double x0, Coefficients& c) {
+void expand_into(const Segments& segments, double probe, double x0, Coefficients& c) {
     c.clear();
     for (const PolynomialSegment& s : segments) {
         if (!(s.start <= probe && probe <= s.end)) continue;
@@ -77,6 +79,43 @@ void expand_into(const std::vector<PolynomialSegment>& segments, double probe, d
 }
 
 }  // namespace
+
+void Segments::reserve(std::size_t n) {
+    if (n <= capacity()) return;
+    auto* grown = static_cast<PolynomialSegment*>(::operator new(n * sizeof(PolynomialSegment)));
+    PolynomialSegment* old = data();
+    for (std::size_t i = 0; i < size_; ++i) {
+        ::new (static_cast<void*>(grown + i)) PolynomialSegment(std::move(old[i]));
+        old[i].~PolynomialSegment();
+    }
+    if (heap_ != nullptr) ::operator delete(heap_);
+    heap_ = grown;
+    capacity_ = n;
+}
+
+void Segments::resize(std::size_t n) {
+    if (n == 0) return clear();
+    if (size_ > n) {
+        // Only a heap block holds more than one.
+        std::destroy(heap_ + n, heap_ + size_);
+        size_ = n;
+    }
+    reserve(n);
+    while (size_ < n) ::new (static_cast<void*>(data() + size_++)) PolynomialSegment();
+}
+
+Segments::iterator Segments::insert(const_iterator pos, const_iterator first, const_iterator last) {
+    const auto at = static_cast<std::size_t>(pos - begin());
+    const std::size_t before = size_;
+    append(first, last);
+    std::rotate(begin() + at, begin() + before, end());
+    return begin() + at;
+}
+
+void Segments::append(const PolynomialSegment* first, const PolynomialSegment* last) {
+    reserve(size_ + static_cast<std::size_t>(last - first));
+    for (; first != last; ++first) ::new (static_cast<void*>(data() + size_++)) PolynomialSegment(*first);
+}
 
 PiecewisePolynomial PiecewisePolynomial::single_segment(std::vector<double> coefficients, double length) {
     return PiecewisePolynomial{{PolynomialSegment{std::move(coefficients), 0.0, length}}};

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
+#include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <utility>
@@ -124,6 +126,111 @@ struct PolynomialSegment {
     friend bool operator==(const PolynomialSegment&, const PolynomialSegment&) = default;
 };
 
+// The segments of one function, in a vector's manner: the first inside the object (most members
+// carry one segment per function, so most functions need no heap block of their own), from the
+// second on all of them on the heap. Compares like a vector.
+class Segments {
+public:
+    using value_type = PolynomialSegment;
+    using iterator = PolynomialSegment*;
+    using const_iterator = const PolynomialSegment*;
+
+    Segments() noexcept {}
+    Segments(std::initializer_list<PolynomialSegment> values) { append(values.begin(), values.end()); }
+    Segments(const std::vector<PolynomialSegment>& values) {
+        append(values.data(), values.data() + values.size());
+    }
+    Segments(const Segments& other) { append(other.begin(), other.end()); }
+    Segments(Segments&& other) noexcept { take(other); }
+    Segments& operator=(const Segments& other) {
+        if (this != &other) {
+            clear();
+            append(other.begin(), other.end());
+        }
+        return *this;
+    }
+    Segments& operator=(Segments&& other) noexcept {
+        if (this != &other) {
+            release();
+            take(other);
+        }
+        return *this;
+    }
+    ~Segments() { release(); }
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    std::size_t capacity() const { return heap_ != nullptr ? capacity_ : 1; }
+    PolynomialSegment* data() { return heap_ != nullptr ? heap_ : &inline_; }
+    const PolynomialSegment* data() const { return heap_ != nullptr ? heap_ : &inline_; }
+    iterator begin() { return data(); }
+    iterator end() { return data() + size_; }
+    const_iterator begin() const { return data(); }
+    const_iterator end() const { return data() + size_; }
+    PolynomialSegment& operator[](std::size_t i) { return data()[i]; }
+    const PolynomialSegment& operator[](std::size_t i) const { return data()[i]; }
+    PolynomialSegment& front() { return data()[0]; }
+    const PolynomialSegment& front() const { return data()[0]; }
+    PolynomialSegment& back() { return data()[size_ - 1]; }
+    const PolynomialSegment& back() const { return data()[size_ - 1]; }
+
+    void reserve(std::size_t n);
+    // New segments are value-initialised.
+    void resize(std::size_t n);
+    void push_back(const PolynomialSegment& s) { emplace_back(s); }
+    void push_back(PolynomialSegment&& s) { emplace_back(std::move(s)); }
+    template <class... Args>
+    PolynomialSegment& emplace_back(Args&&... args) {
+        if (size_ == capacity()) {
+            // The argument may live in this container: build the segment before growing.
+            PolynomialSegment s(std::forward<Args>(args)...);
+            reserve(size_ == 0 ? 1 : 2 * size_);
+            return *::new (static_cast<void*>(data() + size_++)) PolynomialSegment(std::move(s));
+        }
+        return *::new (static_cast<void*>(data() + size_++)) PolynomialSegment(std::forward<Args>(args)...);
+    }
+    // Copies of [first, last) (not in this container) before pos.
+    iterator insert(const_iterator pos, const_iterator first, const_iterator last);
+    void clear() noexcept {
+        if (heap_ != nullptr)
+            std::destroy_n(heap_, size_);
+        else if (size_ == 1)
+            inline_.~PolynomialSegment();
+        size_ = 0;
+    }
+
+    friend bool operator==(const Segments& a, const Segments& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+
+private:
+    void append(const PolynomialSegment* first, const PolynomialSegment* last);
+    void take(Segments& other) noexcept {
+        if (other.heap_ != nullptr) {
+            heap_ = std::exchange(other.heap_, nullptr);
+            capacity_ = std::exchange(other.capacity_, 0);
+        } else if (other.size_ == 1) {
+            ::new (static_cast<void*>(&inline_)) PolynomialSegment(std::move(other.inline_));
+            other.inline_.~PolynomialSegment();
+        }
+        size_ = std::exchange(other.size_, 0);
+    }
+    // Destroys the segments and frees the heap block; the container is then empty and inline.
+    void release() noexcept {
+        clear();
+        if (heap_ != nullptr) ::operator delete(heap_);
+        heap_ = nullptr;
+        capacity_ = 0;
+    }
+
+    union {
+        PolynomialSegment inline_;  // the only segment while heap_ is null and size_ is 1
+    };
+    PolynomialSegment* heap_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;  // of heap_
+};
+
 // A position along the member (m) with the function's value there.
 struct PolynomialPoint {
     double x = 0.0;
@@ -135,7 +242,7 @@ struct PolynomialPoint {
 // Segments in order of increasing x. The engine builds them back to back (each start equal to
 // the previous end); every operation is also defined for gaps and overlaps.
 struct PiecewisePolynomial {
-    std::vector<PolynomialSegment> segments;
+    Segments segments;
 
     // One segment on [0, length].
     static PiecewisePolynomial single_segment(std::vector<double> coefficients, double length);

@@ -328,11 +328,15 @@ private:
             if (pattern_only_ && &b != &blocks_[0]) continue;
             allocate(b, !pattern_only_);
         }
-        std::fill(mark.begin(), mark.end(), none);
         for (std::size_t side = 0; side < 2; ++side) {
             if (pattern_only_ && side == 1) break;
-            fill_columns(side, columns[side], mark);
+            std::fill(mark.begin(), mark.end(), none);
+            fill_rows(side, columns[side], mark, [&](std::size_t row, const Position& column) {
+                return !pattern_only_ || (!column.constrained && row <= column.index);
+            });
         }
+        for (Block& b : blocks_)
+            if (!pattern_only_ || &b == &blocks_[0]) restore_starts(b);
     }
 
     // The rows and (with_values) the −0 values of a block whose column starts are summed.
@@ -352,23 +356,70 @@ private:
         return !row.constrained && row.index <= column;
     }
 
-    // The rows of the columns of one side (0 free, 1 constrained), ascending in each column.
-    void fill_columns(std::size_t side, std::span<const std::size_t> columns, Scratch<std::size_t>& mark) {
+    // The rows of the blocks of one row side (0 free, 1 constrained), row after row: `rows` holds
+    // the side's dofs in the order of their positions, and each hands its position to the
+    // columns of the dofs coupled to it that keep(row position, column position) accepts, so the
+    // rows of every column come ascending without sorting (coupling is symmetric). The blocks'
+    // summed column starts serve as the columns' cursors: restore_starts puts them back.
+    template <class Keep>
+    void fill_rows(std::size_t side, std::span<const std::size_t> rows, Scratch<std::size_t>& mark,
+                   Keep&& keep) {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            for_each_coupled(rows[i], mark, [&](std::size_t c) {
+                const Position& pc = positions_[c];
+                if (!keep(i, pc)) return;
+                Block& b = blocks_[side * 2 + pc.constrained];
+                b.rows[b.starts[pc.index]++] = i;
+            });
+    }
+
+    // The rows of K_fc and K_cc column by column, each column's put in order (the constrained
+    // columns are few).
+    void fill_constrained_columns(std::span<const std::size_t> columns, Scratch<std::size_t>& mark) {
         for (std::size_t j = 0; j < columns.size(); ++j) {
-            std::size_t fill[2] = {blocks_[side].starts[j], blocks_[2 + side].starts[j]};
+            std::size_t fill[2] = {blocks_[1].starts[j], blocks_[3].starts[j]};
             for_each_coupled(columns[j], mark, [&](std::size_t r) {
                 const Position& pr = positions_[r];
-                if (pattern_only_ && !kept_in_pattern(pr, j)) return;
-                blocks_[pr.constrained * 2 + side].rows[fill[pr.constrained]++] = pr.index;
+                blocks_[pr.constrained * 2 + 1].rows[fill[pr.constrained]++] = pr.index;
             });
-            for (std::size_t b : {side, 2 + side}) {
-                if (pattern_only_ && b != 0) continue;
+            for (std::size_t b : {1, 3}) {
                 std::size_t* first = blocks_[b].rows.data() + blocks_[b].starts[j];
                 std::size_t* last = blocks_[b].rows.data() + blocks_[b].starts[j + 1];
-                for (std::size_t* i = first + 1; i < last; ++i)
-                    for (std::size_t* k = i; k > first && k[-1] > k[0]; --k) std::swap(k[-1], k[0]);
+                std::sort(first, last);
             }
         }
+    }
+
+    static void insertion_sort(std::size_t* first, std::size_t* last) {
+        for (std::size_t* i = first + 1; i < last; ++i) {
+            const std::size_t v = *i;
+            std::size_t* m = i;
+            for (; m > first && m[-1] > v; --m) *m = m[-1];
+            *m = v;
+        }
+    }
+
+    // [first, last) in order, when it holds two ascending runs of distinct values one after
+    // the other: the first (short) run is merged from a copy.
+    static void merge_runs(std::size_t* first, std::size_t* last) {
+        std::size_t* mid = first + 1;
+        while (mid < last && mid[-1] < mid[0]) ++mid;
+        if (mid >= last) return;
+        constexpr std::ptrdiff_t kept = 32;
+        if (mid - first > kept) return insertion_sort(first, last);
+        std::size_t run[kept];
+        const std::size_t* end = std::copy(first, mid, run);
+        const std::size_t* a = run;
+        std::size_t* out = first;
+        while (a < end && mid < last) *out++ = *a < *mid ? *a++ : *mid++;
+        std::copy(a, end, out);
+    }
+
+    // The column starts of a block filled by fill_rows: each cursor ends at the next column's
+    // start.
+    static void restore_starts(Block& b) {
+        for (std::size_t j = b.ncols; j > 0; --j) b.starts[j] = b.starts[j - 1];
+        b.starts[0] = 0;
     }
 
     // The free dofs renumbered: order[k] is the ascending position of the k-th. False when order
@@ -407,18 +458,17 @@ private:
         allocate(ff, false);
         {
             std::vector<std::size_t> fill(ff.starts.begin(), ff.starts.end() - 1);
-            for (std::size_t k = 0; k < nf_; ++k)
+            for (std::size_t k = 0; k < nf_; ++k) {
                 for (std::size_t q = starts[order[k]]; q < starts[order[k] + 1]; ++q) {
                     const std::size_t c = renumbered(q);
                     ff.rows[fill[std::min(c, k)]++] = std::max(c, k);
                 }
-            // Rows from the column itself and from those before it interleave: put them in order.
-            for (std::size_t j = 0; j < nf_; ++j) {
-                std::size_t* first = ff.rows.data() + ff.starts[j];
-                std::size_t* last = ff.rows.data() + ff.starts[j + 1];
-                for (std::size_t* i = first + 1; i < last; ++i)
-                    for (std::size_t* m = i; m > first && m[-1] > m[0]; --m) std::swap(m[-1], m[0]);
+                // Column k's own rows are all in (those of the later columns come after them,
+                // ascending as the columns come): put them in order.
+                insertion_sort(ff.rows.data() + ff.starts[k], ff.rows.data() + fill[k]);
             }
+            for (std::size_t j = 0; j < nf_; ++j)
+                merge_runs(ff.rows.data() + ff.starts[j], ff.rows.data() + ff.starts[j + 1]);
         }
         // The ascending pattern freed before the values are allocated, which can take its memory.
         ascending = {};
@@ -436,7 +486,7 @@ private:
             allocate(blocks_[b], true);
         }
         std::fill(mark.begin(), mark.end(), none);
-        fill_columns(1, p.constrained, mark);
+        fill_constrained_columns(p.constrained, mark);
 
         Block& fc = blocks_[1];
         Block& cf = blocks_[2];
@@ -520,28 +570,23 @@ private:
                 const std::size_t* rows = blk.rows.data();
                 std::size_t q = blk.starts[c.index];
                 const std::size_t end = blk.starts[c.index + 1];
+                // In order, K_ff keeps the lower triangle alone: of two free dofs, the entry of
+                // the ascending upper triangle (the row with the smaller dof) lands at the larger
+                // renumbered index in the column of the smaller, and its mirror nowhere, as add
+                // places them.
+                const bool lower_only = in_order_ && kind == 0 && !c.constrained;
                 for (; k < count && pos[order[k]].constrained == (kind == 1); ++k) {
-                    const std::size_t want = pos[order[k]].index;
-                    // In order, K_ff keeps no entries above the diagonal.
-                    if (in_order_ && kind == 0 && !c.constrained && want < c.index) continue;
+                    const std::size_t a = order[k];
+                    const std::size_t want = pos[a].index;
+                    if (lower_only && want < c.index) continue;
                     while (q < end && rows[q] < want) ++q;
                     QV_ASSERT(q < end && rows[q] == want, "an entry inside the element pattern");
-                    at[order[k]][b] = blk.values.data() + q;
-                    if (slots != nullptr) slots[order[k]][b] = slot(kind * 2 + c.constrained, q);
+                    if (lower_only && g[a] > g[b])
+                        at[b][a] = blk.values.data() + q;
+                    else
+                        at[a][b] = blk.values.data() + q;
+                    if (slots != nullptr) slots[a][b] = slot(kind * 2 + c.constrained, q);
                 }
-            }
-        }
-        if (!in_order_) return;
-        // In order: the upper triangle of K_ff in ascending dof order goes to the lower triangle
-        // of the reordered block, and the lower one (its mirror) nowhere, as add places them.
-        double* lower[N][N] = {};
-        for (std::size_t a = 0; a < N; ++a)
-            for (std::size_t b = 0; b < N; ++b) lower[a][b] = at[a][b];
-        for (std::size_t a = 0; a < N; ++a) {
-            if (g[a] == none || pos[a].constrained) continue;
-            for (std::size_t b = 0; b < N; ++b) {
-                if (g[b] == none || pos[b].constrained) continue;
-                at[a][b] = g[a] > g[b] ? nullptr : pos[a].index >= pos[b].index ? lower[a][b] : lower[b][a];
             }
         }
     }

@@ -32,6 +32,11 @@ extern "C" void GOMP_parallel(void (*body)(void*), void* data, unsigned /*thread
     body(data);
 }
 
+// The package's clock, read for its timing statistics only (a few per supernode: a system call
+// each, several percent of a factorization). Nothing here reads those statistics, so defined in
+// the executable it returns 0 and they stay 0.
+extern "C" double SuiteSparse_time() { return 0.0; }
+
 namespace qv {
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -56,6 +57,59 @@ TEST(CoefficientsTest, KeepTheirValuesInlineAndOnTheHeap) {
     }
     EXPECT_NE(Coefficients({1.0, 2.0}), Coefficients({1.0}));
     EXPECT_NE(Coefficients({nan}), Coefficients({nan}));  // as a vector compares
+}
+
+// The first segment lives inside the container, more on the heap: copies, moves, growth,
+// shrinking and insertion keep every segment (their coefficients on the heap included) in order.
+TEST(SegmentsTest, KeepTheirSegmentsInlineAndOnTheHeap) {
+    const auto segment = [](std::size_t i) {
+        const double x = static_cast<double>(i);
+        // Every third with more coefficients than fit inline.
+        Coeffs c(i % 3 == 2 ? Coefficients::inline_capacity + 2 : 2, x);
+        return PolynomialSegment{c, x, x + 1.0};
+    };
+    for (const std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{7}}) {
+        SCOPED_TRACE(n);
+        std::vector<PolynomialSegment> expected;
+        Segments s;
+        for (std::size_t i = 0; i < n; ++i) {
+            expected.push_back(segment(i));
+            if (i % 2 == 0)
+                s.push_back(expected.back());
+            else
+                s.emplace_back(segment(i));
+        }
+        EXPECT_EQ(s, Segments(expected));
+        EXPECT_EQ(s.size(), n);
+        EXPECT_TRUE(std::equal(s.begin(), s.end(), expected.begin(), expected.end()));
+        Segments copy = s;
+        Segments moved = std::move(copy);
+        EXPECT_EQ(moved, s);
+        EXPECT_TRUE(copy.empty());
+        copy = moved;
+        EXPECT_EQ(copy, s);
+        moved = std::move(copy);
+        EXPECT_EQ(moved, s);
+        // Growing appends empty segments; shrinking keeps the front.
+        moved.resize(n + 2);
+        ASSERT_EQ(moved.size(), n + 2);
+        EXPECT_EQ(moved.back(), PolynomialSegment{});
+        moved.resize(n / 2);
+        EXPECT_EQ(moved, Segments(std::vector(expected.begin(), expected.begin() + n / 2)));
+        // Inserted in the middle, at the end, and nothing.
+        moved.insert(moved.begin() + (n / 4), s.begin(), s.begin() + n / 2);
+        moved.insert(moved.end(), s.begin(), s.end());
+        moved.insert(moved.begin(), s.end(), s.end());
+        std::vector<PolynomialSegment> joined(expected.begin(), expected.begin() + n / 2);
+        joined.insert(joined.begin() + (n / 4), expected.begin(), expected.begin() + n / 2);
+        joined.insert(joined.end(), expected.begin(), expected.end());
+        EXPECT_EQ(moved, Segments(joined));
+        moved.clear();
+        EXPECT_TRUE(moved.empty());
+        moved.push_back(segment(2));
+        EXPECT_EQ(moved, Segments({segment(2)}));
+    }
+    EXPECT_NE(Segments({segment(0), segment(1)}), Segments({segment(0)}));
 }
 
 TEST(PiecewisePolynomialTest, ValueAtIsHalfOpenWithTheLastEndIncluded) {
