@@ -238,9 +238,10 @@ struct ProductScratch {
 
 // Y = sign·A·X for the n × k column-major block X, reading A once: each column of Y is summed as
 // assembly::sparse::multiply sums it. Precondition: A is square of order n; y holds n·k values.
-void block_product(const SparseMatrix& a, std::span<const double> x, std::size_t k, double sign,
-                   ProductScratch& scratch, std::span<double> y) {
-    solvers::multiply_block(a, x, k, sign, scratch.xr, scratch.yr, y);
+// mirrored: mirrored_bit_for_bit(a), found by the caller.
+void block_product(const SparseMatrix& a, bool mirrored, std::span<const double> x, std::size_t k,
+                   double sign, ProductScratch& scratch, std::span<double> y) {
+    solvers::multiply_block(a, x, k, sign, scratch.xr, scratch.yr, y, mirrored);
 }
 
 HugeVector reserved_buffer(std::size_t size) {
@@ -308,7 +309,12 @@ class BlockBasis {
 public:
     // scratch: the row-major copies of the block products (shared with the operator's).
     BlockBasis(const SparseMatrix& ke, const SparseMatrix& kg, ProductScratch scratch)
-        : ke_(ke), kg_(kg), ke_mirrored_(mirrored_bit_for_bit(ke)), n_(ke.nrows()), scratch_(scratch) {}
+        : ke_(ke),
+          kg_(kg),
+          ke_mirrored_(mirrored_bit_for_bit(ke)),
+          kg_mirrored_(mirrored_bit_for_bit(kg)),
+          n_(ke.nrows()),
+          scratch_(scratch) {}
     BlockBasis(const BlockBasis&) = delete;
     BlockBasis& operator=(const BlockBasis&) = delete;
     ~BlockBasis() {
@@ -352,7 +358,7 @@ public:
         // Initial energy norms; the candidates without a usable one take no part.
         if (!kw_ready || kw.size() != n_ * k) {
             kw.resize(n_ * k);
-            block_product(ke_, w, k, 1.0, scratch_, kw);
+            block_product(ke_, ke_mirrored_, w, k, 1.0, scratch_, kw);
         }
         std::vector<double> n0(k, 0.0);
         std::vector<std::size_t> live;
@@ -366,7 +372,7 @@ public:
         Eigen::Map<Eigen::MatrixXd> wm(w.data(), ni, static_cast<Eigen::Index>(k));
         if (k0 > 0 && !live.empty()) {
             for (int pass = 0; pass < 2; ++pass) {
-                if (pass == 1) block_product(ke_, w, k, 1.0, scratch_, kw);
+                if (pass == 1) block_product(ke_, ke_mirrored_, w, k, 1.0, scratch_, kw);
                 // C = Vᵀ·(K_E·W), W ← W − V·C.
                 Eigen::MatrixXd c(k0, static_cast<Eigen::Index>(k));
                 multiply_dense(true, size_, k, n_, v_, kw.data(), 0.0, c.data());
@@ -417,7 +423,7 @@ public:
         if (pending_ == 0) return;
         const std::size_t fresh = std::exchange(pending_, 0), k0 = size_ - fresh;
         QV_ASSERT(products.size() == 2 * fresh * n_, "the products of the added vectors");
-        block_product(kg_, {v_ + k0 * n_, fresh * n_}, fresh, -1.0, scratch_,
+        block_product(kg_, kg_mirrored_, {v_ + k0 * n_, fresh * n_}, fresh, -1.0, scratch_,
                       std::span(products).subspan(fresh * n_, fresh * n_));
         // Rows of the added vectors: Vᵀ·[K_E·Q, B·Q] over the whole basis in one sweep.
         const auto fi = static_cast<Eigen::Index>(fresh), ki = static_cast<Eigen::Index>(size_);
@@ -447,7 +453,8 @@ private:
 
     const SparseMatrix& ke_;
     const SparseMatrix& kg_;
-    bool ke_mirrored_;  // K_E·q of the modified Gram–Schmidt row by row
+    bool ke_mirrored_;  // K_E·q of the modified Gram–Schmidt and K_E·W row by row
+    bool kg_mirrored_;  // B·Q row by row
     std::size_t n_;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
@@ -665,26 +672,7 @@ bool same_bits(const SparseMatrix& a, const SparseMatrix& b) {
            });
 }
 
-bool mirrored_bit_for_bit(const SparseMatrix& a) {
-    if (a.lower_triangle() || a.nrows() != a.ncols()) return false;
-    const std::size_t n = a.ncols();
-    const auto starts = a.col_starts();
-    const auto rows = a.row_indices();
-    const auto values = a.values();
-    // The mirrors asked of one column come in ascending row order (the outer loop's column), so
-    // each column keeps a cursor that only moves on; every entry is met once when all match.
-    std::vector<std::size_t> cursor(starts.begin(), starts.end() - 1);
-    for (std::size_t j = 0; j < n; ++j) {
-        for (std::size_t p = starts[j]; p < starts[j + 1]; ++p) {
-            std::size_t& q = cursor[rows[p]];
-            if (q == starts[rows[p] + 1] || rows[q] != j ||
-                std::bit_cast<std::uint64_t>(values[q]) != std::bit_cast<std::uint64_t>(values[p]))
-                return false;
-            ++q;
-        }
-    }
-    return true;
-}
+bool mirrored_bit_for_bit(const SparseMatrix& a) { return solvers::mirrored_bit_for_bit(a); }
 
 void multiply_mirrored_into(const SparseMatrix& a, std::span<const double> x, std::span<double> y) {
     QV_ASSERT(x.size() == a.ncols() && y.size() == a.nrows(), "a product of matching lengths");
