@@ -328,6 +328,8 @@ public:
 
     std::size_t size() const { return size_; }
     std::span<const double> v_block() const { return {v_, size_ * n_}; }
+    bool ke_mirrored() const { return ke_mirrored_; }
+    bool kg_mirrored() const { return kg_mirrored_; }
     double b_row(std::size_t i, std::size_t j) const { return b_rows_[i * (i + 1) / 2 + j]; }
     double a_row(std::size_t i, std::size_t j) const { return a_rows_[i * (i + 1) / 2 + j]; }
 
@@ -518,17 +520,18 @@ std::expected<std::vector<RitzPair>, FemError> block_ritz_pairs(
     multiply_dense(false, n, count, size, basis.v_block().data(), projected.y.data(), 0.0, xs.data());
     work.resize(2 * n * count);
     const std::span<double> kxs = std::span(work).first(n * count), bxs = std::span(work).subspan(n * count);
+    // K_E·x of every pair, each normalised x, then B·x: block products, each column summed as the
+    // single product sums it.
+    const std::span<double> all(xs.data(), n * count);
+    ProductScratch scratch{solution.rows, solution.row_products};
+    block_product(ke, basis.ke_mirrored(), all, count, 1.0, scratch, kxs);
     for (std::size_t c = 0; c < count; ++c) {
-        const std::span<double> x(xs.col(static_cast<Eigen::Index>(c)).data(), n);
-        auto kx = sp::multiply(ke, x);
-        if (!kx) return std::unexpected(kx.error());
-        const double s_norm = std::sqrt(std::max(dot(x, *kx), std::numeric_limits<double>::min()));
+        const std::span<double> x = all.subspan(c * n, n), kx = kxs.subspan(c * n, n);
+        const double s_norm = std::sqrt(std::max(dot(x, kx), std::numeric_limits<double>::min()));
         for (double& v : x) v /= s_norm;
-        auto bx = negated_product(kg, x);
-        if (!bx) return std::unexpected(bx.error());
-        for (std::size_t i = 0; i < n; ++i) kxs[c * n + i] = (*kx)[i] / s_norm;
-        std::copy(bx->begin(), bx->end(), bxs.begin() + static_cast<std::ptrdiff_t>(c * n));
+        for (double& v : kx) v /= s_norm;
     }
+    block_product(kg, basis.kg_mirrored(), all, count, -1.0, scratch, bxs);
     std::span<const double> ws;
     if (residuals) {
         if (auto w = op.solve_block_with_product(bxs, count, solution); !w)
