@@ -12,6 +12,7 @@
 #include "fem/constraints/dof_lookup.hpp"
 #include "fem/constraints/unreleased.hpp"
 #include "fem/second_order.hpp"
+#include "fem/solvers/block_product.hpp"
 #include "fem/solvers/sparse.hpp"
 #include "fem/static_problem.hpp"
 
@@ -86,32 +87,71 @@ struct PartialMode {
     std::vector<double> full;
 };
 
-// mode_from_eigenpair up to the element end displacements, with the lookup of the problem's map at
-// hand (built once for all modes).
-std::expected<PartialMode, FemError> partial_mode(const eigen::EigenPair& pair, const SparseMatrix& kg,
-                                                  const SparseMatrix& ke, const UnreleasedSystem& system,
-                                                  const StaticProblem& problem, double ke_norm,
-                                                  const DofLookup& lookup) {
-    auto kgx = sp::multiply(kg, pair.x);
-    if (!kgx) return std::unexpected(kgx.error());
-    auto kex = sp::multiply(ke, pair.x);
-    if (!kex) return std::unexpected(kex.error());
-    const double g = dot(pair.x, *kgx), e = dot(pair.x, *kex);
-    const double lambda = 1.0 / (-g / e);
+// A·X for the n × k column-major block X and a square A of order n, in one pass over A: each
+// column summed as assembly::sparse::multiply sums it.
+class BlockProducts {
+public:
+    explicit BlockProducts(const SparseMatrix& a) : a_(a), mirrored_(solvers::mirrored_bit_for_bit(a)) {}
+    std::vector<double> operator()(std::span<const double> x, std::size_t k) {
+        std::vector<double> y(x.size());
+        solvers::multiply_block(a_, x, k, 1.0, xr_, yr_, y, mirrored_);
+        return y;
+    }
 
-    const std::vector<double> x = normalize_with(system, problem.dof_map(), lookup, pair.x);
-    kgx = sp::multiply(kg, x);
-    if (!kgx) return std::unexpected(kgx.error());
-    kex = sp::multiply(ke, x);
-    if (!kex) return std::unexpected(kex.error());
-    std::vector<double> r = std::move(*kex);
-    for (std::size_t i = 0; i < r.size(); ++i) r[i] += lambda * (*kgx)[i];
+private:
+    const SparseMatrix& a_;
+    bool mirrored_;
+    std::vector<double> xr_, yr_;
+};
 
-    PartialMode out;
-    out.mode.load_factor = lambda;
-    out.mode.relative_residual = norm(r) / (ke_norm * norm(x));
-    out.full = expand_free_vector(system, x);
-    out.mode.shape.assign(out.full.begin(), out.full.begin() + static_cast<std::ptrdiff_t>(system.n));
+// mode_from_eigenpair up to the element end displacements for every pair, with the lookup of the
+// problem's map at hand (built once for all modes). The products of all pairs are formed together,
+// each as the single product of its vector. Precondition: every pair's vector has kg's order.
+std::expected<std::vector<PartialMode>, FemError> partial_modes(
+    std::span<const eigen::EigenPair> pairs, const SparseMatrix& kg, const SparseMatrix& ke,
+    const UnreleasedSystem& system, const StaticProblem& problem, double ke_norm, const DofLookup& lookup) {
+    const std::size_t n = kg.ncols(), k = pairs.size();
+    std::vector<PartialMode> out(k);
+    if (k == 0) return out;
+    // The checks of the single products, in their order.
+    for (const eigen::EigenPair& pair : pairs)
+        for (const SparseMatrix* a : {&kg, &ke})
+            if (pair.x.size() != a->ncols())
+                return std::unexpected(
+                    FemError::DimensionMismatch{SizeCheck::SparseProductVector, a->ncols(), pair.x.size()});
+    // The symmetric matrices of the problem are square.
+    for (const SparseMatrix* a : {&kg, &ke})
+        if (a->nrows() != n)
+            return std::unexpected(
+                FemError::DimensionMismatch{SizeCheck::SparseProductVector, n, a->nrows()});
+    BlockProducts kg_times(kg), ke_times(ke);
+    std::vector<double> xs(n * k);
+    for (std::size_t c = 0; c < k; ++c) std::copy(pairs[c].x.begin(), pairs[c].x.end(), xs.begin() + c * n);
+    const auto column = [n](const std::vector<double>& block, std::size_t c) {
+        return std::span<const double>(block).subspan(c * n, n);
+    };
+    std::vector<double> kgx = kg_times(xs, k), kex = ke_times(xs, k);
+    std::vector<double> lambdas(k);
+    for (std::size_t c = 0; c < k; ++c) {
+        const double g = dot(pairs[c].x, column(kgx, c)), e = dot(pairs[c].x, column(kex, c));
+        lambdas[c] = 1.0 / (-g / e);
+        const std::vector<double> x = normalize_with(system, problem.dof_map(), lookup, pairs[c].x);
+        std::copy(x.begin(), x.end(), xs.begin() + c * n);
+    }
+    kgx = kg_times(xs, k);
+    kex = ke_times(xs, k);
+    for (std::size_t c = 0; c < k; ++c) {
+        const double lambda = lambdas[c];
+        std::vector<double> r(column(kex, c).begin(), column(kex, c).end());
+        const auto kgx_c = column(kgx, c);
+        for (std::size_t i = 0; i < r.size(); ++i) r[i] += lambda * kgx_c[i];
+        const auto x = column(xs, c);
+        PartialMode& mode = out[c];
+        mode.mode.load_factor = lambda;
+        mode.mode.relative_residual = norm(r) / (ke_norm * norm(x));
+        mode.full = expand_free_vector(system, x);
+        mode.mode.shape.assign(mode.full.begin(), mode.full.begin() + static_cast<std::ptrdiff_t>(system.n));
+    }
     return out;
 }
 
@@ -158,11 +198,9 @@ std::expected<BucklingEigenmode, FemError> mode_from_eigenpair(const eigen::Eige
                                                                const UnreleasedSystem& system,
                                                                const StaticProblem& problem, double ke_norm) {
     const DofLookup lookup(problem.dof_map());
-    std::vector<PartialMode> partial;
-    auto mode = partial_mode(pair, kg, ke, system, problem, ke_norm, lookup);
-    if (!mode) return std::unexpected(mode.error());
-    partial.push_back(std::move(*mode));
-    auto complete = complete_modes(std::move(partial), system, problem, lookup);
+    auto partial = partial_modes(std::span(&pair, 1), kg, ke, system, problem, ke_norm, lookup);
+    if (!partial) return std::unexpected(partial.error());
+    auto complete = complete_modes(std::move(*partial), system, problem, lookup);
     if (!complete) return std::unexpected(complete.error());
     return std::move(complete->front());
 }
@@ -222,14 +260,9 @@ std::expected<BucklingSolution, FemError> solve(const StaticProblem& problem, co
     if (!pairs) return std::unexpected(pairs.error());
     const double ke_norm = sp::frobenius_norm(ke);
     const DofLookup lookup(map);
-    std::vector<PartialMode> partial;
-    partial.reserve(pairs->size());
-    for (const eigen::EigenPair& pair : *pairs) {
-        auto mode = partial_mode(pair, kg, ke, *system, problem, ke_norm, lookup);
-        if (!mode) return std::unexpected(mode.error());
-        partial.push_back(std::move(*mode));
-    }
-    auto complete = complete_modes(std::move(partial), *system, problem, lookup);
+    auto partial = partial_modes(*pairs, kg, ke, *system, problem, ke_norm, lookup);
+    if (!partial) return std::unexpected(partial.error());
+    auto complete = complete_modes(std::move(*partial), *system, problem, lookup);
     if (!complete) return std::unexpected(complete.error());
     out.modes = std::move(*complete);
     std::stable_sort(out.modes.begin(), out.modes.end(),

@@ -13,6 +13,7 @@
 #include <memory>
 #include <new>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -39,6 +40,10 @@ constexpr double dependence_ratio = 1e-10;
 constexpr double positive_ratio = 1e-10;
 constexpr double converged_residual = 1e-10;
 constexpr int stall_cycles = 8;
+// From this many basis entries (8 MiB, beyond the caches) the rows of a block share their sweep
+// over the basis with the next block's first Gram–Schmidt product. Below it the sweep costs
+// little, and BLAS may sum small products in another order than it sums one of their columns.
+constexpr std::size_t fused_sweep_entries = std::size_t{1} << 20;
 
 using ConstVectorMap = Eigen::Map<const Eigen::VectorXd>;
 using ConstMatrixMap = Eigen::Map<const Eigen::MatrixXd>;
@@ -238,9 +243,10 @@ struct ProductScratch {
 
 // Y = sign·A·X for the n × k column-major block X, reading A once: each column of Y is summed as
 // assembly::sparse::multiply sums it. Precondition: A is square of order n; y holds n·k values.
-void block_product(const SparseMatrix& a, std::span<const double> x, std::size_t k, double sign,
-                   ProductScratch& scratch, std::span<double> y) {
-    solvers::multiply_block(a, x, k, sign, scratch.xr, scratch.yr, y);
+// mirrored: mirrored_bit_for_bit(a), found by the caller.
+void block_product(const SparseMatrix& a, bool mirrored, std::span<const double> x, std::size_t k,
+                   double sign, ProductScratch& scratch, std::span<double> y) {
+    solvers::multiply_block(a, x, k, sign, scratch.xr, scratch.yr, y, mirrored);
 }
 
 HugeVector reserved_buffer(std::size_t size) {
@@ -308,7 +314,12 @@ class BlockBasis {
 public:
     // scratch: the row-major copies of the block products (shared with the operator's).
     BlockBasis(const SparseMatrix& ke, const SparseMatrix& kg, ProductScratch scratch)
-        : ke_(ke), kg_(kg), ke_mirrored_(mirrored_bit_for_bit(ke)), n_(ke.nrows()), scratch_(scratch) {}
+        : ke_(ke),
+          kg_(kg),
+          ke_mirrored_(mirrored_bit_for_bit(ke)),
+          kg_mirrored_(mirrored_bit_for_bit(kg)),
+          n_(ke.nrows()),
+          scratch_(scratch) {}
     BlockBasis(const BlockBasis&) = delete;
     BlockBasis& operator=(const BlockBasis&) = delete;
     ~BlockBasis() {
@@ -317,6 +328,8 @@ public:
 
     std::size_t size() const { return size_; }
     std::span<const double> v_block() const { return {v_, size_ * n_}; }
+    bool ke_mirrored() const { return ke_mirrored_; }
+    bool kg_mirrored() const { return kg_mirrored_; }
     double b_row(std::size_t i, std::size_t j) const { return b_rows_[i * (i + 1) / 2 + j]; }
     double a_row(std::size_t i, std::size_t j) const { return a_rows_[i * (i + 1) / 2 + j]; }
 
@@ -342,17 +355,20 @@ public:
 
     // Adds the k candidates written into candidates(k); the basis indices of those added,
     // consecutive. products is sized for [K_E·Q, B·Q] of the added vectors Q (n × 2·added) and
-    // receives K_E·Q; complete adds B·Q and their rows. kw is a work array for K_E·W; with
-    // kw_ready it holds K_E·W of the candidates already (as block_product gives it).
+    // receives K_E·Q; complete adds B·Q. kw is a work array for K_E·W; with kw_ready it holds
+    // K_E·W of the candidates already (as block_product gives it). The rows of the block that
+    // complete left waiting are formed first, from last (its products, as complete left them),
+    // in the sweep over the basis of the first Gram–Schmidt product where there is one.
     std::expected<std::vector<std::size_t>, FemError> extend(std::size_t k, HugeVector& products,
-                                                             HugeVector& kw, bool kw_ready) {
+                                                             HugeVector& kw, bool kw_ready,
+                                                             HugeVector& last) {
         const auto ni = static_cast<Eigen::Index>(n_);
         const auto k0 = static_cast<Eigen::Index>(size_);
         const std::span<double> w = candidates(k);
         // Initial energy norms; the candidates without a usable one take no part.
         if (!kw_ready || kw.size() != n_ * k) {
             kw.resize(n_ * k);
-            block_product(ke_, w, k, 1.0, scratch_, kw);
+            block_product(ke_, ke_mirrored_, w, k, 1.0, scratch_, kw);
         }
         std::vector<double> n0(k, 0.0);
         std::vector<std::size_t> live;
@@ -366,14 +382,29 @@ public:
         Eigen::Map<Eigen::MatrixXd> wm(w.data(), ni, static_cast<Eigen::Index>(k));
         if (k0 > 0 && !live.empty()) {
             for (int pass = 0; pass < 2; ++pass) {
-                if (pass == 1) block_product(ke_, w, k, 1.0, scratch_, kw);
+                if (pass == 1) block_product(ke_, ke_mirrored_, w, k, 1.0, scratch_, kw);
                 // C = Vᵀ·(K_E·W), W ← W − V·C.
                 Eigen::MatrixXd c(k0, static_cast<Eigen::Index>(k));
-                multiply_dense(true, size_, k, n_, v_, kw.data(), 0.0, c.data());
+                if (pass == 0 && waiting_ > 0 && size_ * n_ >= fused_sweep_entries) {
+                    // Vᵀ·[K_E·Q, B·Q, K_E·W] in one sweep: each entry is the sum the separate
+                    // products form, the inner dimension being the same.
+                    const std::size_t columns = 2 * waiting_ + k;
+                    last.resize(columns * n_);
+                    std::copy(kw.begin(), kw.end(),
+                              last.begin() + static_cast<std::ptrdiff_t>(2 * waiting_ * n_));
+                    Eigen::MatrixXd all(k0, static_cast<Eigen::Index>(columns));
+                    multiply_dense(true, size_, columns, n_, v_, last.data(), 0.0, all.data());
+                    last.resize(2 * waiting_ * n_);
+                    add_rows(all);
+                    c = all.rightCols(static_cast<Eigen::Index>(k));
+                } else {
+                    multiply_dense(true, size_, k, n_, v_, kw.data(), 0.0, c.data());
+                }
                 const Eigen::MatrixXd minus_c = -c;
                 multiply_dense(false, n_, k, size_, v_, minus_c.data(), 1.0, wm.data());
             }
         }
+        form_rows(last);
         // Accepted vector a moves to column a of w, its K_E·q to column a of products; the
         // candidates after it have not been read yet, so nothing is overwritten that is needed.
         products.resize(2 * k * n_);
@@ -407,22 +438,37 @@ public:
         return added;
     }
 
-    // True between an extend that added vectors and its complete: their rows are missing.
+    // True between an extend that added vectors and its complete: B·Q and their rows are missing.
     bool pending() const { return pending_ > 0; }
 
-    // B·Q of the vectors Q the last extend added, into the second half of the products it filled,
-    // and their rows of the projected matrices. Apart from extend, so that the block the iteration
-    // stops at (which the stop test reads only through K_E·Q) costs neither.
+    // B·Q of the vectors Q the last extend added, into the second half of the products it filled;
+    // their rows of the projected matrices wait for the next extend or form_rows, which are given
+    // these products. Apart from extend, so that the block the iteration stops at (which the stop
+    // test reads only through K_E·Q) costs neither.
     void complete(HugeVector& products) {
         if (pending_ == 0) return;
         const std::size_t fresh = std::exchange(pending_, 0), k0 = size_ - fresh;
         QV_ASSERT(products.size() == 2 * fresh * n_, "the products of the added vectors");
-        block_product(kg_, {v_ + k0 * n_, fresh * n_}, fresh, -1.0, scratch_,
+        block_product(kg_, kg_mirrored_, {v_ + k0 * n_, fresh * n_}, fresh, -1.0, scratch_,
                       std::span(products).subspan(fresh * n_, fresh * n_));
-        // Rows of the added vectors: Vᵀ·[K_E·Q, B·Q] over the whole basis in one sweep.
-        const auto fi = static_cast<Eigen::Index>(fresh), ki = static_cast<Eigen::Index>(size_);
-        Eigen::MatrixXd rows(ki, 2 * fi);
-        multiply_dense(true, size_, 2 * fresh, n_, v_, products.data(), 0.0, rows.data());
+        waiting_ = fresh;
+    }
+
+    // The rows complete left waiting, from its products: Vᵀ·[K_E·Q, B·Q] over the whole basis in
+    // one sweep. Nothing when none wait.
+    void form_rows(const HugeVector& products) {
+        if (waiting_ == 0) return;
+        QV_ASSERT(products.size() == 2 * waiting_ * n_, "the products of the waiting vectors");
+        Eigen::MatrixXd rows(static_cast<Eigen::Index>(size_), 2 * static_cast<Eigen::Index>(waiting_));
+        multiply_dense(true, size_, 2 * waiting_, n_, v_, products.data(), 0.0, rows.data());
+        add_rows(rows);
+    }
+
+private:
+    // The waiting rows from the first 2·waiting columns of Vᵀ·[K_E·Q, B·Q, ...].
+    void add_rows(const Eigen::MatrixXd& rows) {
+        const std::size_t fresh = std::exchange(waiting_, 0), k0 = size_ - pending_ - fresh;
+        const auto fi = static_cast<Eigen::Index>(fresh);
         for (Eigen::Index q = 0; q < fi; ++q) {
             const Eigen::Index i = static_cast<Eigen::Index>(k0) + q;
             for (Eigen::Index j = 0; j <= i; ++j) {
@@ -432,7 +478,6 @@ public:
         }
     }
 
-private:
     // Room for `vectors` vectors, the basis kept; the memory is not initialised.
     void grow(std::size_t vectors) {
         memory::HugePageAllocator<double> allocator;
@@ -447,11 +492,13 @@ private:
 
     const SparseMatrix& ke_;
     const SparseMatrix& kg_;
-    bool ke_mirrored_;  // K_E·q of the modified Gram–Schmidt row by row
+    bool ke_mirrored_;  // K_E·q of the modified Gram–Schmidt and K_E·W row by row
+    bool kg_mirrored_;  // B·Q row by row
     std::size_t n_;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
     std::size_t pending_ = 0;  // vectors added by the last extend, waiting for complete
+    std::size_t waiting_ = 0;  // vectors before those, waiting for their rows
     double* v_ = nullptr;      // capacity_ vectors, the first size_ of them the basis
     std::vector<double> b_rows_;
     std::vector<double> a_rows_;
@@ -473,17 +520,18 @@ std::expected<std::vector<RitzPair>, FemError> block_ritz_pairs(
     multiply_dense(false, n, count, size, basis.v_block().data(), projected.y.data(), 0.0, xs.data());
     work.resize(2 * n * count);
     const std::span<double> kxs = std::span(work).first(n * count), bxs = std::span(work).subspan(n * count);
+    // K_E·x of every pair, each normalised x, then B·x: block products, each column summed as the
+    // single product sums it.
+    const std::span<double> all(xs.data(), n * count);
+    ProductScratch scratch{solution.rows, solution.row_products};
+    block_product(ke, basis.ke_mirrored(), all, count, 1.0, scratch, kxs);
     for (std::size_t c = 0; c < count; ++c) {
-        const std::span<double> x(xs.col(static_cast<Eigen::Index>(c)).data(), n);
-        auto kx = sp::multiply(ke, x);
-        if (!kx) return std::unexpected(kx.error());
-        const double s_norm = std::sqrt(std::max(dot(x, *kx), std::numeric_limits<double>::min()));
+        const std::span<double> x = all.subspan(c * n, n), kx = kxs.subspan(c * n, n);
+        const double s_norm = std::sqrt(std::max(dot(x, kx), std::numeric_limits<double>::min()));
         for (double& v : x) v /= s_norm;
-        auto bx = negated_product(kg, x);
-        if (!bx) return std::unexpected(bx.error());
-        for (std::size_t i = 0; i < n; ++i) kxs[c * n + i] = (*kx)[i] / s_norm;
-        std::copy(bx->begin(), bx->end(), bxs.begin() + static_cast<std::ptrdiff_t>(c * n));
+        for (double& v : kx) v /= s_norm;
     }
+    block_product(kg, basis.kg_mirrored(), all, count, -1.0, scratch, bxs);
     std::span<const double> ws;
     if (residuals) {
         if (auto w = op.solve_block_with_product(bxs, count, solution); !w)
@@ -531,15 +579,16 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
     constexpr std::size_t reserved_entries = std::size_t{1} << 26;
     basis.reserve(std::min({n, 30 * p, std::max<std::size_t>(reserved_entries / n, 1)}));
     // [K_E·Q, B·Q] of the last block and of the next one: kept between blocks (swapped, not
-    // reallocated). W of the last block stays in solution.x until the next solve.
-    HugeVector products = reserved_buffer(2 * n * p), next_products = reserved_buffer(2 * n * p);
+    // reallocated), with room for K_E·W after them (see extend). W of the last block stays in
+    // solution.x until the next solve.
+    HugeVector products = reserved_buffer(3 * n * p), next_products = reserved_buffer(3 * n * p);
     {
         const std::span<double> start = basis.candidates(p);
         for (std::size_t i = 0; i < p; ++i) {
             const Vector r = random_vector(state, n);
             std::copy(r.begin(), r.end(), start.begin() + static_cast<std::ptrdiff_t>(i * n));
         }
-        auto added = basis.extend(p, products, solution.kx, false);
+        auto added = basis.extend(p, products, solution.kx, false, next_products);
         if (!added) return std::unexpected(added.error());
         basis.complete(products);
         block = std::move(*added);
@@ -577,25 +626,34 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
     };
 
     while (true) {
-        QV_ASSERT(!basis.pending(), "the rows of every basis vector");
+        QV_ASSERT(!basis.pending(), "B·Q of every basis vector");
         const std::size_t k = basis.size();
+        const std::size_t kb = block.size();
+
+        // W = K_E⁻¹·B·V_last from the products of the last block, and its extend, before the
+        // projection that needs the rows of the last block: extend forms them in the sweep over
+        // the basis that it makes anyway. A failure here is reported after the projection's own.
+        std::vector<std::size_t> next;
+        std::optional<FemError> failed;
+        if (kb > 0 && k < n) {
+            if (auto w = solve(std::span<const double>(products).subspan(kb * n, kb * n), kb); !w) {
+                failed = w.error();
+            } else {
+                std::copy(solution.x.begin(), solution.x.end(), basis.candidates(kb).begin());
+                auto added = basis.extend(kb, next_products, solution.kx,
+                                          product_is_ke && solution.matrix != nullptr, products);
+                if (added)
+                    next = std::move(*added);
+                else
+                    failed = added.error();
+            }
+        }
+        basis.form_rows(products);
         auto projected = project(basis, k, m);
         if (!projected) return std::unexpected(projected.error());
+        if (failed) return std::unexpected(std::move(*failed));
         if (k >= n) return final_pairs(k, *projected);
         const std::size_t count = projected->theta.size();
-
-        // W = K_E⁻¹·B·V_last from the products of the last block.
-        const std::size_t kb = block.size();
-        std::vector<std::size_t> next;
-        if (kb > 0) {
-            if (auto w = solve(std::span<const double>(products).subspan(kb * n, kb * n), kb); !w)
-                return std::unexpected(w.error());
-            std::copy(solution.x.begin(), solution.x.end(), basis.candidates(kb).begin());
-            auto added =
-                basis.extend(kb, next_products, solution.kx, product_is_ke && solution.matrix != nullptr);
-            if (!added) return std::unexpected(added.error());
-            next = std::move(*added);
-        }
 
         bool estimated = true;
         if (count > 0 && kb > 0) {
@@ -636,8 +694,8 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
             }
             if (auto restart = solve(b_random, p); !restart) return std::unexpected(restart.error());
             std::copy(solution.x.begin(), solution.x.end(), basis.candidates(p).begin());
-            auto added =
-                basis.extend(p, next_products, solution.kx, product_is_ke && solution.matrix != nullptr);
+            auto added = basis.extend(p, next_products, solution.kx,
+                                      product_is_ke && solution.matrix != nullptr, products);
             if (!added) return std::unexpected(added.error());
             next = std::move(*added);
         }
@@ -665,26 +723,7 @@ bool same_bits(const SparseMatrix& a, const SparseMatrix& b) {
            });
 }
 
-bool mirrored_bit_for_bit(const SparseMatrix& a) {
-    if (a.lower_triangle() || a.nrows() != a.ncols()) return false;
-    const std::size_t n = a.ncols();
-    const auto starts = a.col_starts();
-    const auto rows = a.row_indices();
-    const auto values = a.values();
-    // The mirrors asked of one column come in ascending row order (the outer loop's column), so
-    // each column keeps a cursor that only moves on; every entry is met once when all match.
-    std::vector<std::size_t> cursor(starts.begin(), starts.end() - 1);
-    for (std::size_t j = 0; j < n; ++j) {
-        for (std::size_t p = starts[j]; p < starts[j + 1]; ++p) {
-            std::size_t& q = cursor[rows[p]];
-            if (q == starts[rows[p] + 1] || rows[q] != j ||
-                std::bit_cast<std::uint64_t>(values[q]) != std::bit_cast<std::uint64_t>(values[p]))
-                return false;
-            ++q;
-        }
-    }
-    return true;
-}
+bool mirrored_bit_for_bit(const SparseMatrix& a) { return solvers::mirrored_bit_for_bit(a); }
 
 void multiply_mirrored_into(const SparseMatrix& a, std::span<const double> x, std::span<double> y) {
     QV_ASSERT(x.size() == a.ncols() && y.size() == a.nrows(), "a product of matching lengths");

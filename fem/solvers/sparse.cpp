@@ -207,6 +207,7 @@ SparseCholeskyFactorization::SparseCholeskyFactorization(SparseMatrix k, double 
                                                          SparseCholeskyKernel kernel)
     : owned_(std::move(k)),
       k_(&owned_),
+      k_mirrored_(solvers::mirrored_bit_for_bit(*k_)),
       norm_(norm),
       factor_(std::move(factor)),
       residual_tolerance_(residual_tolerance),
@@ -216,6 +217,7 @@ SparseCholeskyFactorization::SparseCholeskyFactorization(const SparseMatrix* k, 
                                                          CholeskyFactor factor, double residual_tolerance,
                                                          SparseCholeskyKernel kernel)
     : k_(k),
+      k_mirrored_(solvers::mirrored_bit_for_bit(*k_)),
       norm_(norm),
       factor_(std::move(factor)),
       residual_tolerance_(residual_tolerance),
@@ -295,7 +297,7 @@ std::expected<void, SolverError> SparseCholeskyFactorization::solve_checked(std:
         solved = factor_.solve_block_into(b, k, x);
         if (solved) {
             kx.resize(n * k);
-            solvers::multiply_block(*k_, x, k, 1.0, rows, products, kx);
+            solvers::multiply_block(*k_, x, k, 1.0, rows, products, kx, k_mirrored_);
         }
     } catch (const std::bad_alloc&) {
         solved = false;

@@ -167,6 +167,7 @@ private:
 
     SparseMatrix owned_;
     const SparseMatrix* k_;
+    bool k_mirrored_;  // K·X of the residual gate row by row
     double norm_;
     CholeskyFactor factor_;
     double residual_tolerance_;

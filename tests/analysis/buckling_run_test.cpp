@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/model_builder.hpp"
+#include "tests/support/portal_frame.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -124,6 +125,22 @@ TEST(BucklingRun, EulerLoadsOfColumnsWithTheDefaultSubdivision) {
             EXPECT_TRUE(std::isfinite(mode.relative_residual));
             EXPECT_LT(mode.relative_residual, 1e-6);
         }
+    }
+}
+
+// A portal frame whose Lanczos basis outgrows 2^20 entries after a few blocks, from where the rows
+// of a block come from the sweep of the next block's Gram–Schmidt product: ten modes, each with
+// the residual of a converged pair.
+TEST(BucklingRun, ModesOfABigPortalConverge) {
+    const Model m = qv::testing::portal(24, 1);
+    const auto r = run(m, kCaseTarget, 10);
+    ASSERT_TRUE(r) << r.error().display();
+    ASSERT_EQ(r->modes.size(), 10u);
+    for (std::size_t i = 0; i < r->modes.size(); ++i) {
+        const BucklingMode& mode = r->modes[i];
+        EXPECT_GT(mode.alpha_cr, 0.0) << i;
+        if (i > 0) EXPECT_LE(r->modes[i - 1].alpha_cr, mode.alpha_cr) << i;
+        EXPECT_LT(mode.relative_residual, 1e-12) << i;
     }
 }
 
