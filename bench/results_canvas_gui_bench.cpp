@@ -120,14 +120,21 @@ double thread_cpu_ms() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
-// One frame; returns the CPU time of painting it: the canvas's own work, building the draw list
-// and closing the toolkit frame (ms).
-double frame(ViewState& view, const Model& model, const viewport::canvas::CanvasContext& context) {
-    const double start = thread_cpu_ms();
+// The painting of one frame: the canvas's own work, building the draw list and closing the
+// toolkit frame. Its own function, so that a profiler can count it alone
+// (`valgrind --tool=callgrind --toggle-collect='*paint_frame*'`).
+[[gnu::noinline]] void paint_frame(ViewState& view, const Model& model,
+                                   const viewport::canvas::CanvasContext& context) {
     begin_canvas_window();
     benchmark::DoNotOptimize(
         viewport::canvas::show(view, model, Selection{}, viewport::canvas::HoverMode::Select, context));
     end_canvas_window();
+}
+
+// One frame; returns the CPU time of painting it (ms).
+double frame(ViewState& view, const Model& model, const viewport::canvas::CanvasContext& context) {
+    const double start = thread_cpu_ms();
+    paint_frame(view, model, context);
     const double painting = thread_cpu_ms() - start;
     glViewport(0, 0, 1400, 900);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -167,7 +174,7 @@ void BM_ResultsCanvasFramePortal(benchmark::State& state) {
                                                           : "results_portal" + std::to_string(bays) +
                                                                 "_zoom" + std::to_string(state.range(1));
     if (!diagram) name += "_no_diagram";
-    bench::dump_frame(loads ? name + "_loads" : name, 1400, 900);
+    bench::dump_case(loads ? name + "_loads" : name, 1400, 900);
     double painting = 0.0;
     for (auto _ : state) painting += frame(view, model, context);
     if (state.iterations() > 0)
