@@ -102,10 +102,9 @@ double ms_since(std::chrono::steady_clock::time_point& t) {
     return ms;
 }
 
-// The canvas's part of a frame, in its own function so that a profiler can count it alone
-// (`valgrind --tool=callgrind --toggle-collect='*paint_canvas*'`).
-[[gnu::noinline]] void paint_canvas(ViewState& view, const Model& model, const Selection& selection,
-                                    const viewport::canvas::CanvasContext& context) {
+// The canvas's part of a frame.
+void paint_canvas(ViewState& view, const Model& model, const Selection& selection,
+                  const viewport::canvas::CanvasContext& context) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
     ImGuiIO& io = ImGui::GetIO();
@@ -123,10 +122,25 @@ double ms_since(std::chrono::steady_clock::time_point& t) {
     ImGui::PopStyleVar();
 }
 
-void frame(Window&, ViewState& view, const Model& model, const Selection& selection,
-           const viewport::canvas::CanvasContext& context, Stages& stages) {
-    auto t = std::chrono::steady_clock::now();
+// The canvas's part of the frames before the timed ones and of the timed ones, each in its own
+// function, so that a profiler can count the timed frames alone
+// (`valgrind --tool=callgrind --toggle-collect='*paint_timed_canvas*'`).
+[[gnu::noipa]] void paint_untimed_canvas(ViewState& view, const Model& model, const Selection& selection,
+                                         const viewport::canvas::CanvasContext& context) {
     paint_canvas(view, model, selection, context);
+}
+[[gnu::noipa]] void paint_timed_canvas(ViewState& view, const Model& model, const Selection& selection,
+                                       const viewport::canvas::CanvasContext& context) {
+    paint_canvas(view, model, selection, context);
+}
+
+void frame(Window&, ViewState& view, const Model& model, const Selection& selection,
+           const viewport::canvas::CanvasContext& context, Stages& stages, bool timed = false) {
+    auto t = std::chrono::steady_clock::now();
+    if (timed)
+        paint_timed_canvas(view, model, selection, context);
+    else
+        paint_untimed_canvas(view, model, selection, context);
     stages.canvas += ms_since(t);
     ImGui::Render();
     stages.render += ms_since(t);
@@ -169,7 +183,7 @@ void BM_CanvasFramePortal100(benchmark::State& state) {
         "portal_loads" + std::to_string(state.range(0)) + "_zoom" + std::to_string(state.range(1)), 1400,
         900);
     Stages stages;
-    for (auto _ : state) frame(w, view, model, selection, context, stages);
+    for (auto _ : state) frame(w, view, model, selection, context, stages, true);
     report(state, stages);
     state.counters["members"] = static_cast<double>(model.members().size());
 }
@@ -196,7 +210,7 @@ void BM_CanvasFrameEmpty(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) frame(w, view, model, selection, context, warm_up);
     bench::dump_case("empty", 1400, 900);
     Stages stages;
-    for (auto _ : state) frame(w, view, model, selection, context, stages);
+    for (auto _ : state) frame(w, view, model, selection, context, stages, true);
     report(state, stages);
 }
 BENCHMARK(BM_CanvasFrameEmpty)

@@ -121,20 +121,34 @@ double thread_cpu_ms() {
 }
 
 // The painting of one frame: the canvas's own work, building the draw list and closing the
-// toolkit frame. Its own function, so that a profiler can count it alone
-// (`valgrind --tool=callgrind --toggle-collect='*paint_frame*'`).
-[[gnu::noinline]] void paint_frame(ViewState& view, const Model& model,
-                                   const viewport::canvas::CanvasContext& context) {
+// toolkit frame.
+void paint(ViewState& view, const Model& model, const viewport::canvas::CanvasContext& context) {
     begin_canvas_window();
     benchmark::DoNotOptimize(
         viewport::canvas::show(view, model, Selection{}, viewport::canvas::HoverMode::Select, context));
     end_canvas_window();
 }
 
-// One frame; returns the CPU time of painting it (ms).
-double frame(ViewState& view, const Model& model, const viewport::canvas::CanvasContext& context) {
+// The painting of the frames before the timed ones (fit, result copy, warm-up) and of the timed
+// ones, each in its own function, so that a profiler can count the timed frames alone
+// (`valgrind --tool=callgrind --toggle-collect='*paint_timed_frame*'`).
+[[gnu::noipa]] void paint_frame(ViewState& view, const Model& model,
+                                const viewport::canvas::CanvasContext& context) {
+    paint(view, model, context);
+}
+[[gnu::noipa]] void paint_timed_frame(ViewState& view, const Model& model,
+                                      const viewport::canvas::CanvasContext& context) {
+    paint(view, model, context);
+}
+
+// One frame, timed or not; returns the CPU time of painting it (ms).
+double frame(ViewState& view, const Model& model, const viewport::canvas::CanvasContext& context,
+             bool timed = false) {
     const double start = thread_cpu_ms();
-    paint_frame(view, model, context);
+    if (timed)
+        paint_timed_frame(view, model, context);
+    else
+        paint_frame(view, model, context);
     const double painting = thread_cpu_ms() - start;
     glViewport(0, 0, 1400, 900);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -176,7 +190,7 @@ void BM_ResultsCanvasFramePortal(benchmark::State& state) {
     if (!diagram) name += "_no_diagram";
     bench::dump_case(loads ? name + "_loads" : name, 1400, 900);
     double painting = 0.0;
-    for (auto _ : state) painting += frame(view, model, context);
+    for (auto _ : state) painting += frame(view, model, context, true);
     if (state.iterations() > 0)
         state.counters["paint_cpu_ms"] = painting / static_cast<double>(state.iterations());
     state.counters["members"] = static_cast<double>(model.members().size());
