@@ -221,11 +221,17 @@ void LoadCulling::flush(Painter& painter) {
     for (const auto& [segment, stroke] : other_strokes_) painter.line(segment.first, segment.second, stroke);
     for (std::size_t k = 0; k < polylines_.size(); ++k)
         painter.polyline(polylines_[k], polyline_strokes_[k], false);
-    // The heads of paint_arrow.
-    for (const Head& h : heads_) {
-        const Vec2 u = unit(h.to - h.from);
-        const Vec2 n{-u.y, u.x};
-        painter.triangle_filled(h.to, h.to - u * 8.0f + n * 4.0f, h.to - u * 8.0f - n * 4.0f, h.color);
+    // The heads of paint_arrow, each run of one colour at once.
+    for (std::size_t k = 0; k < heads_.size();) {
+        const Color color = heads_[k].color;
+        corners_.clear();
+        for (; k < heads_.size() && heads_[k].color == color; ++k) {
+            const Head& h = heads_[k];
+            const Vec2 u = unit(h.to - h.from);
+            const Vec2 n{-u.y, u.x};
+            corners_.insert(corners_.end(), {h.to, h.to - u * 8.0f + n * 4.0f, h.to - u * 8.0f - n * 4.0f});
+        }
+        painter.triangles_filled(corners_, color);
     }
     for (const Label& l : labels_queued_) paint_label_box(l.pen, l.align, l.text, l.anchor);
     strokes_.clear();

@@ -110,6 +110,7 @@ private:
     std::vector<std::vector<Vec2>> polylines_;
     std::vector<Stroke> polyline_strokes_;
     std::vector<Head> heads_;
+    std::vector<Vec2> corners_;  // flush's heads of one colour
     std::vector<Label> labels_queued_;
 
     struct Arrow {
