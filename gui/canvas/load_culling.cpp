@@ -71,8 +71,12 @@ void CellIndex::clear() {
 
 bool LoadCulling::take_arrow(Vec2 from, Vec2 to, Color color, bool crowded) {
     if (!finite(from) || !finite(to)) return true;
-    const std::int32_t cx = saturating_floor_i32(to.x);
-    const std::int32_t cy = saturating_floor_i32(to.y);
+    // The 2 px cell of the tip: a tip within 1 px lies in it or in the ones beside it towards
+    // the tip's nearer sides, four cells in all.
+    const double hx = static_cast<double>(to.x) * 0.5;
+    const double hy = static_cast<double>(to.y) * 0.5;
+    const std::int32_t cx = saturating_floor_i32(hx);
+    const std::int32_t cy = saturating_floor_i32(hy);
     const Vec2 u = unit(to - from);
     if (crowded) {
         auto same = [&](std::uint32_t i) {
@@ -80,9 +84,11 @@ bool LoadCulling::take_arrow(Vec2 from, Vec2 to, Color color, bool crowded) {
             return a.color == color && within_1px(a.to, to) && within_1px(a.from, from) &&
                    u.x * a.direction.x + u.y * a.direction.y >= kSameDirection;
         };
-        for (std::int64_t dx = -1; dx <= 1; ++dx)
-            for (std::int64_t dy = -1; dy <= 1; ++dy)
-                if (arrow_cells_.any(cell(cx + dx, cy + dy), same)) return false;
+        const std::int64_t sx = hx - static_cast<double>(cx) < 0.5 ? -1 : 1;
+        const std::int64_t sy = hy - static_cast<double>(cy) < 0.5 ? -1 : 1;
+        if (arrow_cells_.any(cell(cx, cy), same) || arrow_cells_.any(cell(cx + sx, cy), same) ||
+            arrow_cells_.any(cell(cx, cy + sy), same) || arrow_cells_.any(cell(cx + sx, cy + sy), same))
+            return false;
     }
     arrow_cells_.add(CellIndex::key(cx, cy), static_cast<std::uint32_t>(arrows_.size()));
     arrows_.push_back({from, to, u, color});

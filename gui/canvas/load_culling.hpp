@@ -120,7 +120,7 @@ private:
         Color color;
     };
     std::vector<Arrow> arrows_;
-    CellIndex arrow_cells_;  // by the 1 px cell of the tip
+    CellIndex arrow_cells_;  // by the 2 px cell of the tip
     std::vector<Rect> labels_;
     CellIndex label_cells_;  // every cell the box covers
 };
