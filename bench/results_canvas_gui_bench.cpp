@@ -210,6 +210,51 @@ BENCHMARK(BM_ResultsCanvasFramePortal)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 
+// Frames of the fit view of the 100 × 100 portal with its loads, deformed shape and reactions
+// (no diagram) while the view moves: argument 0 pans by whole pixels (one to the right, one back,
+// in turn), 1 zooms as a wheel step does about the canvas's middle (in and out in turn). What a
+// frame may keep from the one before holds only as far as these moves keep it.
+void BM_ResultsCanvasMovingPortal(benchmark::State& state) {
+    window();
+    const Model model = bench::portal(100, 1);
+    const std::vector<LoadCaseId> cases{model.load_cases().begin()->first};
+    const auto solved = analysis::run(model, cases, {});
+    if (!solved) {
+        state.SkipWithError("the portal frame did not solve");
+        return;
+    }
+    const Project project;
+    ViewState view;
+    view.show_loads = true;
+    const results::DisplayedResult shown = results::ShowResult{
+        ResultsViewSettings{}, &solved->load_cases.begin()->second, &project.display_units, {}};
+    const viewport::canvas::CanvasContext context = context_of(project, model, true, shown);
+    for (int i = 0; i < 4; ++i) frame(view, model, context);
+    const bool zoom = state.range(0) != 0;
+    const Rect rect{{0, 0}, {1400, 900}};
+    const double step = *wheel_zoom_factor(120.0f, 1.0f);
+    double painting = 0.0;
+    int k = 0;
+    for (auto _ : state) {
+        const bool forth = k++ % 2 == 0;
+        if (zoom)
+            zoom_about(view, rect, rect.center(), forth ? step : 1.0 / step);
+        else
+            pan_by(view, forth ? 1.0f : -1.0f, 0.0f);
+        painting += frame(view, model, context, true);
+    }
+    if (state.iterations() > 0)
+        state.counters["paint_cpu_ms"] = painting / static_cast<double>(state.iterations());
+    state.counters["vertices"] = ImGui::GetDrawData()->TotalVtxCount;
+}
+BENCHMARK(BM_ResultsCanvasMovingPortal)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
 using bench::KindCountingPainter;
 using bench::kMarkKindNames;
 using bench::MarkKind;
