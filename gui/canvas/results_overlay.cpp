@@ -125,7 +125,7 @@ void join_shapes(std::span<const Vec2> points, std::span<const std::pair<std::si
     std::vector<std::uint64_t>& keys = chains.end_keys;
     std::vector<std::uint32_t>& open = chains.end_chains;
     keys.assign(size, kEmpty);
-    open.assign(size, kNone);
+    open.resize(size);  // read only in slots with a key, which set it
     const auto key_of = [](Vec2 p) -> std::optional<std::uint64_t> {
         const float x = round_half_away(p.x * 64.0f), y = round_half_away(p.y * 64.0f);
         if (!(std::abs(x) < 2e9f && std::abs(y) < 2e9f)) return std::nullopt;
