@@ -102,9 +102,9 @@ double ms_since(std::chrono::steady_clock::time_point& t) {
     return ms;
 }
 
-void frame(Window&, ViewState& view, const Model& model, const Selection& selection,
-           const viewport::canvas::CanvasContext& context, Stages& stages) {
-    auto t = std::chrono::steady_clock::now();
+// The canvas's part of a frame.
+void paint_canvas(ViewState& view, const Model& model, const Selection& selection,
+                  const viewport::canvas::CanvasContext& context) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplGlfw_NewFrame();
     ImGuiIO& io = ImGui::GetIO();
@@ -120,6 +120,27 @@ void frame(Window&, ViewState& view, const Model& model, const Selection& select
         viewport::canvas::show(view, model, selection, viewport::canvas::HoverMode::Select, context));
     ImGui::End();
     ImGui::PopStyleVar();
+}
+
+// The canvas's part of the frames before the timed ones and of the timed ones, each in its own
+// function, so that a profiler can count the timed frames alone
+// (`valgrind --tool=callgrind --toggle-collect='*paint_timed_canvas*'`).
+[[gnu::noipa]] void paint_untimed_canvas(ViewState& view, const Model& model, const Selection& selection,
+                                         const viewport::canvas::CanvasContext& context) {
+    paint_canvas(view, model, selection, context);
+}
+[[gnu::noipa]] void paint_timed_canvas(ViewState& view, const Model& model, const Selection& selection,
+                                       const viewport::canvas::CanvasContext& context) {
+    paint_canvas(view, model, selection, context);
+}
+
+void frame(Window&, ViewState& view, const Model& model, const Selection& selection,
+           const viewport::canvas::CanvasContext& context, Stages& stages, bool timed = false) {
+    auto t = std::chrono::steady_clock::now();
+    if (timed)
+        paint_timed_canvas(view, model, selection, context);
+    else
+        paint_untimed_canvas(view, model, selection, context);
     stages.canvas += ms_since(t);
     ImGui::Render();
     stages.render += ms_since(t);
@@ -158,11 +179,11 @@ void BM_CanvasFramePortal100(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) frame(w, view, model, selection, context, warm_up);  // fit and warm up
     view.zoom *= static_cast<double>(state.range(1));
     frame(w, view, model, selection, context, warm_up);
-    bench::dump_frame(
+    bench::dump_case(
         "portal_loads" + std::to_string(state.range(0)) + "_zoom" + std::to_string(state.range(1)), 1400,
         900);
     Stages stages;
-    for (auto _ : state) frame(w, view, model, selection, context, stages);
+    for (auto _ : state) frame(w, view, model, selection, context, stages, true);
     report(state, stages);
     state.counters["members"] = static_cast<double>(model.members().size());
 }
@@ -187,9 +208,9 @@ void BM_CanvasFrameEmpty(benchmark::State& state) {
         &project.display_units, nullptr, NodalLoadDisplay::Resultant, &project.section_colors, false};
     Stages warm_up;
     for (int i = 0; i < 3; ++i) frame(w, view, model, selection, context, warm_up);
-    bench::dump_frame("empty", 1400, 900);
+    bench::dump_case("empty", 1400, 900);
     Stages stages;
-    for (auto _ : state) frame(w, view, model, selection, context, stages);
+    for (auto _ : state) frame(w, view, model, selection, context, stages, true);
     report(state, stages);
 }
 BENCHMARK(BM_CanvasFrameEmpty)

@@ -120,14 +120,35 @@ double thread_cpu_ms() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
-// One frame; returns the CPU time of painting it: the canvas's own work, building the draw list
-// and closing the toolkit frame (ms).
-double frame(ViewState& view, const Model& model, const viewport::canvas::CanvasContext& context) {
-    const double start = thread_cpu_ms();
+// The painting of one frame: the canvas's own work, building the draw list and closing the
+// toolkit frame.
+void paint(ViewState& view, const Model& model, const viewport::canvas::CanvasContext& context) {
     begin_canvas_window();
     benchmark::DoNotOptimize(
         viewport::canvas::show(view, model, Selection{}, viewport::canvas::HoverMode::Select, context));
     end_canvas_window();
+}
+
+// The painting of the frames before the timed ones (fit, result copy, warm-up) and of the timed
+// ones, each in its own function, so that a profiler can count the timed frames alone
+// (`valgrind --tool=callgrind --toggle-collect='*paint_timed_frame*'`).
+[[gnu::noipa]] void paint_frame(ViewState& view, const Model& model,
+                                const viewport::canvas::CanvasContext& context) {
+    paint(view, model, context);
+}
+[[gnu::noipa]] void paint_timed_frame(ViewState& view, const Model& model,
+                                      const viewport::canvas::CanvasContext& context) {
+    paint(view, model, context);
+}
+
+// One frame, timed or not; returns the CPU time of painting it (ms).
+double frame(ViewState& view, const Model& model, const viewport::canvas::CanvasContext& context,
+             bool timed = false) {
+    const double start = thread_cpu_ms();
+    if (timed)
+        paint_timed_frame(view, model, context);
+    else
+        paint_frame(view, model, context);
     const double painting = thread_cpu_ms() - start;
     glViewport(0, 0, 1400, 900);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -167,9 +188,9 @@ void BM_ResultsCanvasFramePortal(benchmark::State& state) {
                                                           : "results_portal" + std::to_string(bays) +
                                                                 "_zoom" + std::to_string(state.range(1));
     if (!diagram) name += "_no_diagram";
-    bench::dump_frame(loads ? name + "_loads" : name, 1400, 900);
+    bench::dump_case(loads ? name + "_loads" : name, 1400, 900);
     double painting = 0.0;
-    for (auto _ : state) painting += frame(view, model, context);
+    for (auto _ : state) painting += frame(view, model, context, true);
     if (state.iterations() > 0)
         state.counters["paint_cpu_ms"] = painting / static_cast<double>(state.iterations());
     state.counters["members"] = static_cast<double>(model.members().size());
@@ -184,6 +205,51 @@ BENCHMARK(BM_ResultsCanvasFramePortal)
     ->Args({10, 1, 1, 1})
     ->Args({100, 8, 0, 1})
     ->Args({100, 8, 1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
+// Frames of the fit view of the 100 × 100 portal with its loads, deformed shape and reactions
+// (no diagram) while the view moves: argument 0 pans by whole pixels (one to the right, one back,
+// in turn), 1 zooms as a wheel step does about the canvas's middle (in and out in turn). What a
+// frame may keep from the one before holds only as far as these moves keep it.
+void BM_ResultsCanvasMovingPortal(benchmark::State& state) {
+    window();
+    const Model model = bench::portal(100, 1);
+    const std::vector<LoadCaseId> cases{model.load_cases().begin()->first};
+    const auto solved = analysis::run(model, cases, {});
+    if (!solved) {
+        state.SkipWithError("the portal frame did not solve");
+        return;
+    }
+    const Project project;
+    ViewState view;
+    view.show_loads = true;
+    const results::DisplayedResult shown = results::ShowResult{
+        ResultsViewSettings{}, &solved->load_cases.begin()->second, &project.display_units, {}};
+    const viewport::canvas::CanvasContext context = context_of(project, model, true, shown);
+    for (int i = 0; i < 4; ++i) frame(view, model, context);
+    const bool zoom = state.range(0) != 0;
+    const Rect rect{{0, 0}, {1400, 900}};
+    const double step = *wheel_zoom_factor(120.0f, 1.0f);
+    double painting = 0.0;
+    int k = 0;
+    for (auto _ : state) {
+        const bool forth = k++ % 2 == 0;
+        if (zoom)
+            zoom_about(view, rect, rect.center(), forth ? step : 1.0 / step);
+        else
+            pan_by(view, forth ? 1.0f : -1.0f, 0.0f);
+        painting += frame(view, model, context, true);
+    }
+    if (state.iterations() > 0)
+        state.counters["paint_cpu_ms"] = painting / static_cast<double>(state.iterations());
+    state.counters["vertices"] = ImGui::GetDrawData()->TotalVtxCount;
+}
+BENCHMARK(BM_ResultsCanvasMovingPortal)
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0)
     ->MeasureProcessCPUTime()

@@ -159,16 +159,6 @@ void paint_moment_arc(const CanvasPen& pen, bool anticlockwise, Vec2 center) {
     paint_arrow(pen, moment_arc_point(center, a2), moment_arc_point(center, a1));
 }
 
-std::int32_t saturating_floor_i32(double value) {
-    if (std::isnan(value)) return 0;
-    const double f = std::floor(value);
-    if (f <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
-        return std::numeric_limits<std::int32_t>::min();
-    if (f >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
-        return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(f);
-}
-
 LabelSpacing::LabelSpacing(float cell_width, float cell_height) : w_(cell_width), h_(cell_height) {}
 
 std::int32_t LabelSpacing::cell_x(float x) const { return saturating_floor_i32(static_cast<double>(x) / w_); }

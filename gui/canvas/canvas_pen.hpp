@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -199,7 +200,16 @@ void thin_out(std::span<const Vec2> points, float tolerance, Keep&& keep, std::v
     }
 }
 
-// A float cell or count index: floor, saturated to the 32-bit range; NaN gives 0.
-std::int32_t saturating_floor_i32(double value);
+// A float cell or count index: floor, saturated to the 32-bit range; NaN gives 0 (inline: the
+// culling grids call it for every mark).
+inline std::int32_t saturating_floor_i32(double value) {
+    if (std::isnan(value)) return 0;
+    const double f = std::floor(value);
+    if (f <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
+        return std::numeric_limits<std::int32_t>::min();
+    if (f >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+        return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(f);
+}
 
 }  // namespace qv::gui::viewport::canvas

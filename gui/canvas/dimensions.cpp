@@ -7,6 +7,8 @@ namespace qv::gui::viewport::canvas {
 
 std::vector<double> dimension_stations(std::vector<double> values) {
     std::erase_if(values, [](double v) { return !std::isfinite(v); });
+    // Repeats change nothing below; nodes listed row by row repeat their heights side by side.
+    values.erase(std::unique(values.begin(), values.end()), values.end());
     std::sort(values.begin(), values.end());
     std::vector<double> out;
     for (const double v : values)

@@ -11,7 +11,8 @@ void group_order(std::span<const std::uint64_t> group, std::span<const std::uint
     std::size_t size = 64;
     while (size < 2 * n) size *= 2;
     constexpr std::uint32_t kNone = ~std::uint32_t{0};
-    s.keys.assign(size, 0);
+    // A slot's key is read only where its id is set.
+    s.keys.resize(size);
     s.ids.assign(size, kNone);
     s.distinct.clear();
     s.item_group.resize(n);

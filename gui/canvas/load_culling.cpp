@@ -71,8 +71,12 @@ void CellIndex::clear() {
 
 bool LoadCulling::take_arrow(Vec2 from, Vec2 to, Color color, bool crowded) {
     if (!finite(from) || !finite(to)) return true;
-    const std::int32_t cx = saturating_floor_i32(to.x);
-    const std::int32_t cy = saturating_floor_i32(to.y);
+    // The 2 px cell of the tip: a tip within 1 px lies in it or in the ones beside it towards
+    // the tip's nearer sides, four cells in all.
+    const double hx = static_cast<double>(to.x) * 0.5;
+    const double hy = static_cast<double>(to.y) * 0.5;
+    const std::int32_t cx = saturating_floor_i32(hx);
+    const std::int32_t cy = saturating_floor_i32(hy);
     const Vec2 u = unit(to - from);
     if (crowded) {
         auto same = [&](std::uint32_t i) {
@@ -80,9 +84,11 @@ bool LoadCulling::take_arrow(Vec2 from, Vec2 to, Color color, bool crowded) {
             return a.color == color && within_1px(a.to, to) && within_1px(a.from, from) &&
                    u.x * a.direction.x + u.y * a.direction.y >= kSameDirection;
         };
-        for (std::int64_t dx = -1; dx <= 1; ++dx)
-            for (std::int64_t dy = -1; dy <= 1; ++dy)
-                if (arrow_cells_.any(cell(cx + dx, cy + dy), same)) return false;
+        const std::int64_t sx = hx - static_cast<double>(cx) < 0.5 ? -1 : 1;
+        const std::int64_t sy = hy - static_cast<double>(cy) < 0.5 ? -1 : 1;
+        if (arrow_cells_.any(cell(cx, cy), same) || arrow_cells_.any(cell(cx + sx, cy), same) ||
+            arrow_cells_.any(cell(cx, cy + sy), same) || arrow_cells_.any(cell(cx + sx, cy + sy), same))
+            return false;
     }
     arrow_cells_.add(CellIndex::key(cx, cy), static_cast<std::uint32_t>(arrows_.size()));
     arrows_.push_back({from, to, u, color});
@@ -221,11 +227,17 @@ void LoadCulling::flush(Painter& painter) {
     for (const auto& [segment, stroke] : other_strokes_) painter.line(segment.first, segment.second, stroke);
     for (std::size_t k = 0; k < polylines_.size(); ++k)
         painter.polyline(polylines_[k], polyline_strokes_[k], false);
-    // The heads of paint_arrow.
-    for (const Head& h : heads_) {
-        const Vec2 u = unit(h.to - h.from);
-        const Vec2 n{-u.y, u.x};
-        painter.triangle_filled(h.to, h.to - u * 8.0f + n * 4.0f, h.to - u * 8.0f - n * 4.0f, h.color);
+    // The heads of paint_arrow, each run of one colour at once.
+    for (std::size_t k = 0; k < heads_.size();) {
+        const Color color = heads_[k].color;
+        corners_.clear();
+        for (; k < heads_.size() && heads_[k].color == color; ++k) {
+            const Head& h = heads_[k];
+            const Vec2 u = unit(h.to - h.from);
+            const Vec2 n{-u.y, u.x};
+            corners_.insert(corners_.end(), {h.to, h.to - u * 8.0f + n * 4.0f, h.to - u * 8.0f - n * 4.0f});
+        }
+        painter.triangles_filled(corners_, color);
     }
     for (const Label& l : labels_queued_) paint_label_box(l.pen, l.align, l.text, l.anchor);
     strokes_.clear();

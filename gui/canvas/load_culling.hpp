@@ -110,6 +110,7 @@ private:
     std::vector<std::vector<Vec2>> polylines_;
     std::vector<Stroke> polyline_strokes_;
     std::vector<Head> heads_;
+    std::vector<Vec2> corners_;  // flush's heads of one colour
     std::vector<Label> labels_queued_;
 
     struct Arrow {
@@ -119,7 +120,7 @@ private:
         Color color;
     };
     std::vector<Arrow> arrows_;
-    CellIndex arrow_cells_;  // by the 1 px cell of the tip
+    CellIndex arrow_cells_;  // by the 2 px cell of the tip
     std::vector<Rect> labels_;
     CellIndex label_cells_;  // every cell the box covers
 };

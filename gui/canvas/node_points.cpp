@@ -20,21 +20,11 @@ void NodePoints::build(const Model& model, const CanvasTransform& view) {
     }
 }
 
-const NodePoint* NodePoints::find(NodeId id) const {
-    if (dense_) {
-        if (id.value == 0 || id.value > points_.size()) return nullptr;
-        return &points_[id.value - 1];
-    }
+const NodePoint* NodePoints::find_sparse(NodeId id) const {
     const auto it = std::lower_bound(points_.begin(), points_.end(), id,
                                      [](const NodePoint& p, NodeId key) { return p.id < key; });
     if (it == points_.end() || it->id != id) return nullptr;
     return &*it;
-}
-
-std::optional<Vec2> NodePoints::drawable(NodeId id) const {
-    const NodePoint* p = find(id);
-    if (!p || !p->drawable) return std::nullopt;
-    return p->screen;
 }
 
 }  // namespace qv::gui::viewport::canvas

@@ -22,13 +22,22 @@ public:
     NodePoints(const Model& model, const CanvasTransform& view) { build(model, view); }
     // Keeps the storage, so a reused object does not allocate again.
     void build(const Model& model, const CanvasTransform& view);
-    // The node's entry; null for a node the model does not have.
-    const NodePoint* find(NodeId id) const;
+    // The node's entry; null for a node the model does not have (inline: members and loads look
+    // up both ends of each).
+    const NodePoint* find(NodeId id) const {
+        if (dense_) return id.value == 0 || id.value > points_.size() ? nullptr : &points_[id.value - 1];
+        return find_sparse(id);
+    }
     // The screen point of a drawable node.
-    std::optional<Vec2> drawable(NodeId id) const;
+    std::optional<Vec2> drawable(NodeId id) const {
+        const NodePoint* p = find(id);
+        if (!p || !p->drawable) return std::nullopt;
+        return p->screen;
+    }
     const std::vector<NodePoint>& all() const { return points_; }
 
 private:
+    const NodePoint* find_sparse(NodeId id) const;
     std::vector<NodePoint> points_;  // ascending id
     bool dense_ = true;              // ids are 1, 2, 3, …
 };

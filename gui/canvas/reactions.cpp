@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -86,8 +87,21 @@ void paint_reactions(const ResultOverlayContext& context, const analysis::CaseRe
         placed.push_back({node_id, &reaction, r, {}});
     }
     if (placed.empty()) return;
-    // One pass over the members for the directions leaving the drawn nodes.
+    // One pass over the members for the directions leaving the drawn nodes, found by id in a
+    // table where the ids are few enough, else by bisection (both in ascending id).
+    std::vector<std::uint32_t> slot_of;
+    constexpr std::uint32_t kNone = ~std::uint32_t{0};
+    const std::uint64_t last_id = placed.back().node.value;
+    if (last_id <= 4 * (model.nodes().size() + placed.size())) {
+        slot_of.assign(static_cast<std::size_t>(last_id) + 1, kNone);
+        for (std::size_t i = 0; i < placed.size(); ++i)
+            slot_of[placed[i].node.value] = static_cast<std::uint32_t>(i);
+    }
     auto find = [&](NodeId id) -> Placed* {
+        if (!slot_of.empty()) {
+            if (id.value >= slot_of.size() || slot_of[id.value] == kNone) return nullptr;
+            return &placed[slot_of[id.value]];
+        }
         const auto it = std::lower_bound(placed.begin(), placed.end(), id,
                                          [](const Placed& p, NodeId n) { return p.node < n; });
         return it != placed.end() && it->node == id ? &*it : nullptr;

@@ -100,6 +100,15 @@ private:
     std::vector<Vec2>& centres_;
 };
 
+// std::round up to the sign of a zero, without the library call: the difference of a value below
+// 2^23 to its truncation is exact.
+float round_half_away(float x) {
+    if (!(std::abs(x) < 8388608.0f)) return x;
+    const float t = static_cast<float>(static_cast<std::int32_t>(x));
+    const float d = x - t;
+    return d >= 0.5f ? t + 1.0f : d <= -0.5f ? t - 1.0f : t;
+}
+
 }  // namespace
 
 void join_shapes(std::span<const Vec2> points, std::span<const std::pair<std::size_t, std::size_t>> shapes,
@@ -116,9 +125,9 @@ void join_shapes(std::span<const Vec2> points, std::span<const std::pair<std::si
     std::vector<std::uint64_t>& keys = chains.end_keys;
     std::vector<std::uint32_t>& open = chains.end_chains;
     keys.assign(size, kEmpty);
-    open.assign(size, kNone);
+    open.resize(size);  // read only in slots with a key, which set it
     const auto key_of = [](Vec2 p) -> std::optional<std::uint64_t> {
-        const float x = std::round(p.x * 64.0f), y = std::round(p.y * 64.0f);
+        const float x = round_half_away(p.x * 64.0f), y = round_half_away(p.y * 64.0f);
         if (!(std::abs(x) < 2e9f && std::abs(y) < 2e9f)) return std::nullopt;
         return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(static_cast<std::int32_t>(x))) << 32) |
                static_cast<std::uint32_t>(static_cast<std::int32_t>(y));

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -91,14 +92,14 @@ constexpr Vec2 kHeadDirections[4] = {{0.0f, 1.0f}, {0.0f, -1.0f}, {1.0f, 0.0f}, 
 Vec2 head_normal(Vec2 u) { return {-u.y, u.x}; }
 
 // How far a triangle's corner moves out when both its edges move out by one: along the bisector,
-// by 1 / sin of half the corner's angle.
-Vec2 head_miter(Vec2 prev, Vec2 p, Vec2 next) {
+// by 1 / sin of half the corner's angle; `in` is the edge into the corner, `out` the one after it.
+Vec2 head_miter(Vec2 in, Vec2 out) {
     auto unit = [](Vec2 d) {
         const float l = std::hypot(d.x, d.y);
         return Vec2{d.x / l, d.y / l};
     };
-    const Vec2 e1 = unit(p - prev);
-    const Vec2 e2 = unit(next - p);
+    const Vec2 e1 = unit(in);
+    const Vec2 e2 = unit(out);
     // Outward normals of the two edges, whichever way the corners turn.
     const float turn = e1.x * e2.y - e1.y * e2.x;
     const Vec2 n1 = turn > 0.0f ? Vec2{e1.y, -e1.x} : Vec2{-e1.y, e1.x};
@@ -143,6 +144,13 @@ float coverage(const ImDrawList& list, float px, float py) {
     return 0.0f;
 }
 
+// std::lround of a value in [0, 2^23): the same whole number without the library call (the
+// difference to its truncation is exact there).
+int round_nonnegative(float x) {
+    const int r = static_cast<int>(x);
+    return x - static_cast<float>(r) >= 0.5f ? r + 1 : r;
+}
+
 // A value's whole pixel and phase: v ≈ base + phase / kPhases.
 struct Phased {
     int base;
@@ -150,7 +158,7 @@ struct Phased {
 };
 Phased phased(float v, int phases = kPhases) {
     const float f = std::floor(v);
-    const int k = static_cast<int>(std::lround((v - f) * static_cast<float>(phases)));
+    const int k = round_nonnegative((v - f) * static_cast<float>(phases));
     return {static_cast<int>(f) + k / phases, k % phases};
 }
 
@@ -436,6 +444,15 @@ unsigned int to_imgui_color(Color color) {
     return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
 }
 
+unsigned int ImGuiPainter::packed(Color color) {
+    if (!(packed_valid_ && color == packed_from_)) {
+        packed_from_ = color;
+        packed_ = to_imgui_color(color);
+        packed_valid_ = true;
+    }
+    return packed_;
+}
+
 ImGuiPainter::ImGuiPainter(ImDrawList* list, Rect clip) : list_(list) {
     list_->PushClipRect(im(clip.min), im(clip.max), true);
     const ImVec2 min = list_->GetClipRectMin();
@@ -465,12 +482,12 @@ ImGuiPainter::~ImGuiPainter() {
 }
 
 void ImGuiPainter::line(Vec2 a, Vec2 b, Stroke stroke) {
-    if (visible(stroke)) segment(list_, a, b, to_imgui_color(stroke.color), stroke.width, baked());
+    if (visible(stroke)) segment(list_, a, b, packed(stroke.color), stroke.width, baked());
 }
 
 void ImGuiPainter::dashed_polyline(std::span<const Vec2> points, Stroke stroke, float dash, float gap) {
     if (!visible(stroke)) return;
-    const unsigned int color = to_imgui_color(stroke.color);
+    const unsigned int color = packed(stroke.color);
     for (const auto& [a, b] : dash_segments(points, dash, gap))
         segment(list_, a, b, color, stroke.width, baked());
 }
@@ -479,14 +496,13 @@ void ImGuiPainter::polyline(std::span<const Vec2> points, Stroke stroke, bool cl
     if (!visible(stroke) || points.size() < 2) return;
     // A straight open run is one segment: the toolkit's joins there add nothing.
     if (!closed && runs_straight(points)) {
-        path_segment(list_, points.front(), points.back(), to_imgui_color(stroke.color), stroke.width,
-                     baked());
+        path_segment(list_, points.front(), points.back(), packed(stroke.color), stroke.width, baked());
         return;
     }
     std::vector<ImVec2> path;
     path.reserve(points.size());
     for (Vec2 p : points) path.push_back(im(p));
-    list_->AddPolyline(path.data(), static_cast<int>(path.size()), to_imgui_color(stroke.color),
+    list_->AddPolyline(path.data(), static_cast<int>(path.size()), packed(stroke.color),
                        closed ? ImDrawFlags_Closed : ImDrawFlags_None, stroke.width);
 }
 
@@ -495,8 +511,8 @@ void ImGuiPainter::baked_dot(Vec2 center, const BakedDotTiles& tiles, unsigned i
     // pixel centre reads one texel's centre.
     const float fx = std::floor(center.x);
     const float fy = std::floor(center.y);
-    int k = static_cast<int>(std::lround((center.x - fx) * kPhases));
-    int l = static_cast<int>(std::lround((center.y - fy) * kPhases));
+    int k = round_nonnegative((center.x - fx) * kPhases);
+    int l = round_nonnegative((center.y - fy) * kPhases);
     const float x0 = fx - static_cast<float>(tiles.center) + static_cast<float>(k / kPhases);
     const float y0 = fy - static_cast<float>(tiles.center) + static_cast<float>(l / kPhases);
     k %= kPhases;
@@ -525,10 +541,10 @@ bool bakeable(Vec2 center) { return std::abs(center.x) < 1e6f && std::abs(center
 void ImGuiPainter::circle_filled(Vec2 center, float radius, Color fill) {
     if (fill.a == 0 || !(radius > 0.0f)) return;
     if (shapes_ && radius == kBakedDotRadius && bakeable(center)) {
-        baked_dot(center, kNodeDots, to_imgui_color(fill));
+        baked_dot(center, kNodeDots, packed(fill));
         return;
     }
-    list_->AddCircleFilled(im(center), radius, to_imgui_color(fill));
+    list_->AddCircleFilled(im(center), radius, packed(fill));
 }
 
 void ImGuiPainter::dots(std::span<const Vec2> centers, float radius, Color fill) {
@@ -537,7 +553,7 @@ void ImGuiPainter::dots(std::span<const Vec2> centers, float radius, Color fill)
         return;
     }
     if (fill.a == 0) return;
-    const unsigned int color = to_imgui_color(fill);
+    const unsigned int color = packed(fill);
     for (const Vec2 c : centers) {
         if (bakeable(c))
             baked_dot(c, kSmallDots, color);
@@ -577,7 +593,7 @@ void ImGuiPainter::crowded_polyline(std::span<const Vec2> points, Stroke stroke)
     }
     normals_[n - 1] = normals_[n - 2];
     constexpr float half = 1.25f;  // (width − 1) / 2 + the one-pixel fringe
-    const unsigned int color = to_imgui_color(stroke.color);
+    const unsigned int color = packed(stroke.color);
     const float v = shapes_v_ + (static_cast<float>(kCapY) + 0.5f) * texel_v_;
     const ImVec2 uv_left(shapes_u_ + (static_cast<float>(kStripX) + 0.5f) * texel_u_, v);
     const ImVec2 uv_right(shapes_u_ + (static_cast<float>(kStripX + kStripTexels - 1) + 0.5f) * texel_u_, v);
@@ -601,7 +617,7 @@ void ImGuiPainter::crowded_polyline(std::span<const Vec2> points, Stroke stroke)
 
 void ImGuiPainter::circle_stroke(Vec2 center, float radius, Stroke stroke) {
     if (visible(stroke) && radius > 0.0f)
-        list_->AddCircle(im(center), radius, to_imgui_color(stroke.color), 0, stroke.width);
+        list_->AddCircle(im(center), radius, packed(stroke.color), 0, stroke.width);
 }
 
 bool ImGuiPainter::baked_box(Rect rect, unsigned int color) {
@@ -669,11 +685,10 @@ bool ImGuiPainter::baked_box(Rect rect, unsigned int color) {
 
 void ImGuiPainter::rect(Rect rect, float corner_radius, Color fill, Stroke stroke) {
     if (trim_background_ && fill.a == 255 && corner_radius == 0.0f) trim_background_under(rect);
-    if (fill.a > 0 && !(corner_radius == kBakedBoxRounding && baked_box(rect, to_imgui_color(fill))))
-        list_->AddRectFilled(im(rect.min), im(rect.max), to_imgui_color(fill), corner_radius);
+    if (fill.a > 0 && !(corner_radius == kBakedBoxRounding && baked_box(rect, packed(fill))))
+        list_->AddRectFilled(im(rect.min), im(rect.max), packed(fill), corner_radius);
     if (visible(stroke))
-        list_->AddRect(im(rect.min), im(rect.max), to_imgui_color(stroke.color), corner_radius, 0,
-                       stroke.width);
+        list_->AddRect(im(rect.min), im(rect.max), packed(stroke.color), corner_radius, 0, stroke.width);
 }
 
 void ImGuiPainter::convex_polygon(std::span<const Vec2> points, Color fill, Stroke stroke) {
@@ -681,50 +696,65 @@ void ImGuiPainter::convex_polygon(std::span<const Vec2> points, Color fill, Stro
     std::vector<ImVec2> path;
     path.reserve(points.size());
     for (Vec2 p : points) path.push_back(im(p));
-    if (fill.a > 0)
-        list_->AddConvexPolyFilled(path.data(), static_cast<int>(path.size()), to_imgui_color(fill));
+    if (fill.a > 0) list_->AddConvexPolyFilled(path.data(), static_cast<int>(path.size()), packed(fill));
     if (visible(stroke))
-        list_->AddPolyline(path.data(), static_cast<int>(path.size()), to_imgui_color(stroke.color),
+        list_->AddPolyline(path.data(), static_cast<int>(path.size()), packed(stroke.color),
                            ImDrawFlags_Closed, stroke.width);
+}
+
+bool ImGuiPainter::baked_head(Vec2 a, Vec2 b, Vec2 c, unsigned int color) {
+    if (!shapes_ || !(std::abs(a.x) < 1e6f && std::abs(a.y) < 1e6f)) return false;
+    auto close = [](Vec2 p, Vec2 q) { return std::abs(p.x - q.x) <= 1e-3f && std::abs(p.y - q.y) <= 1e-3f; };
+    for (int q = 0; q < 4; ++q) {
+        const Vec2 u = kHeadDirections[q];
+        const Vec2 n = head_normal(u);
+        if (!close(b - a, u * -8.0f + n * 4.0f) || !close(c - a, u * -8.0f - n * 4.0f)) continue;
+        const Vec2 middle = a - u * 4.0f;
+        const Phased x = phased(middle.x);
+        const Phased y = phased(middle.y);
+        const ImVec2 p0(static_cast<float>(x.base - kHeadCenter), static_cast<float>(y.base - kHeadCenter));
+        const ImVec2 uv0(
+            shapes_u_ + static_cast<float>(q * kPhases * kHeadTile + x.phase * kHeadTile) * texel_u_,
+            shapes_v_ + static_cast<float>(kHeadY + y.phase * kHeadTile) * texel_v_);
+        // One triangle over the head grown by its fringe (half a pixel, mitred at the corners)
+        // and the phase's slack; the tile is read where it lies. The mitres depend on the edges
+        // alone, which most heads share to the bit.
+        const Vec2 edges[3] = {a - c, b - a, c - b};  // into each corner
+        HeadMiters& memo = head_miters_;
+        if (!memo.valid || std::memcmp(memo.edges, edges, sizeof edges) != 0) {
+            std::memcpy(memo.edges, edges, sizeof edges);
+            for (int i = 0; i < 3; ++i) memo.offsets[i] = head_miter(edges[i], edges[(i + 1) % 3]) * 0.6f;
+            memo.valid = true;
+        }
+        const Vec2 corners[3] = {a, b, c};
+        list_->PrimReserve(3, 3);
+        const auto base = static_cast<ImDrawIdx>(list_->_VtxCurrentIdx);
+        for (int i = 0; i < 3; ++i) {
+            const Vec2 grown = corners[i] + memo.offsets[i];
+            list_->PrimWriteVtx(
+                im(grown), ImVec2(uv0.x + (grown.x - p0.x) * texel_u_, uv0.y + (grown.y - p0.y) * texel_v_),
+                color);
+            list_->PrimWriteIdx(static_cast<ImDrawIdx>(base + i));
+        }
+        return true;
+    }
+    return false;
 }
 
 void ImGuiPainter::triangle_filled(Vec2 a, Vec2 b, Vec2 c, Color fill) {
     if (fill.a == 0) return;
     // An arrowhead along a screen axis: the tile drawn for the nearest sixteenth of a pixel.
-    if (shapes_ && std::abs(a.x) < 1e6f && std::abs(a.y) < 1e6f) {
-        auto close = [](Vec2 p, Vec2 q) {
-            return std::abs(p.x - q.x) <= 1e-3f && std::abs(p.y - q.y) <= 1e-3f;
-        };
-        for (int q = 0; q < 4; ++q) {
-            const Vec2 u = kHeadDirections[q];
-            const Vec2 n = head_normal(u);
-            if (!close(b - a, u * -8.0f + n * 4.0f) || !close(c - a, u * -8.0f - n * 4.0f)) continue;
-            const Vec2 middle = a - u * 4.0f;
-            const Phased x = phased(middle.x);
-            const Phased y = phased(middle.y);
-            const ImVec2 p0(static_cast<float>(x.base - kHeadCenter),
-                            static_cast<float>(y.base - kHeadCenter));
-            const ImVec2 uv0(
-                shapes_u_ + static_cast<float>(q * kPhases * kHeadTile + x.phase * kHeadTile) * texel_u_,
-                shapes_v_ + static_cast<float>(kHeadY + y.phase * kHeadTile) * texel_v_);
-            // One triangle over the head grown by its fringe (half a pixel, mitred at the corners)
-            // and the phase's slack; the tile is read where it lies.
-            const Vec2 corners[3] = {a, b, c};
-            list_->PrimReserve(3, 3);
-            const auto base = static_cast<ImDrawIdx>(list_->_VtxCurrentIdx);
-            const unsigned int color = to_imgui_color(fill);
-            for (int i = 0; i < 3; ++i) {
-                const Vec2 grown =
-                    corners[i] + head_miter(corners[(i + 2) % 3], corners[i], corners[(i + 1) % 3]) * 0.6f;
-                list_->PrimWriteVtx(
-                    im(grown),
-                    ImVec2(uv0.x + (grown.x - p0.x) * texel_u_, uv0.y + (grown.y - p0.y) * texel_v_), color);
-                list_->PrimWriteIdx(static_cast<ImDrawIdx>(base + i));
-            }
-            return;
-        }
+    const unsigned int color = packed(fill);
+    if (!baked_head(a, b, c, color)) list_->AddTriangleFilled(im(a), im(b), im(c), color);
+}
+
+void ImGuiPainter::triangles_filled(std::span<const Vec2> corners, Color fill) {
+    if (fill.a == 0) return;
+    const unsigned int color = packed(fill);
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+        const Vec2 a = corners[i], b = corners[i + 1], c = corners[i + 2];
+        if (!baked_head(a, b, c, color)) list_->AddTriangleFilled(im(a), im(b), im(c), color);
     }
-    list_->AddTriangleFilled(im(a), im(b), im(c), to_imgui_color(fill));
 }
 
 void ImGuiPainter::mesh(std::span<const MeshVertex> vertices, std::span<const std::uint16_t> indices) {
@@ -739,7 +769,7 @@ void ImGuiPainter::mesh(std::span<const MeshVertex> vertices, std::span<const st
     list_->PrimReserve(static_cast<int>(count), static_cast<int>(vertices.size()));
     const ImVec2 uv = list_->_Data->TexUvWhitePixel;
     const auto base = static_cast<ImDrawIdx>(list_->_VtxCurrentIdx);
-    for (const MeshVertex& v : vertices) list_->PrimWriteVtx(im(v.pos), uv, to_imgui_color(v.color));
+    for (const MeshVertex& v : vertices) list_->PrimWriteVtx(im(v.pos), uv, packed(v.color));
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() ||
             indices[i + 2] >= vertices.size())
@@ -749,20 +779,36 @@ void ImGuiPainter::mesh(std::span<const MeshVertex> vertices, std::span<const st
     }
 }
 
-Vec2 ImGuiPainter::measure_text(std::string_view text, float size, float wrap_width) {
+ImFont* ImGuiPainter::font_for(float size) {
     // The baked size nearest to the asked one, scaled to it.
-    ImFont* font = theme::font_for_size(size);
+    if (!(font_ && font_size_ == size)) {
+        font_ = theme::font_for_size(size);
+        font_size_ = size;
+    }
+    return font_;
+}
+
+Vec2 ImGuiPainter::measure_text(std::string_view text, float size, float wrap_width) {
+    for (const Measured& m : measured_)
+        if (m.size == size && m.wrap == wrap_width && m.text == text) return m.extent;
+    ImFont* font = font_for(size);
     const ImVec2 measured =
         font->CalcTextSizeA(size, FLT_MAX, wrap_or_zero(wrap_width), text.data(), text.data() + text.size());
-    return {measured.x, measured.y};
+    Measured& m = measured_[next_measured_];
+    next_measured_ = (next_measured_ + 1) % measured_.size();
+    m.text.assign(text);
+    m.size = size;
+    m.wrap = wrap_width;
+    m.extent = {measured.x, measured.y};
+    return m.extent;
 }
 
 Rect ImGuiPainter::text(Vec2 anchor, std::string_view text, const TextStyle& style) {
     const Vec2 size = measure_text(text, style.size, style.rotated ? 0.0f : style.wrap_width);
     const Rect covered = aligned_text_rect(anchor, size, style.align, style.rotated);
     if (style.color.a == 0 || text.empty()) return covered;
-    ImFont* font = theme::font_for_size(style.size);
-    const unsigned int color = to_imgui_color(style.color);
+    ImFont* font = font_for(style.size);
+    const unsigned int color = packed(style.color);
     if (!style.rotated) {
         list_->AddText(font, style.size, im(covered.min), color, text.data(), text.data() + text.size(),
                        wrap_or_zero(style.wrap_width));

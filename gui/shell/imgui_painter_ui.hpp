@@ -4,9 +4,13 @@
 
 #include "gui/shell/painter.hpp"
 
+#include <array>
+#include <limits>
+#include <string>
 #include <vector>
 
 struct ImDrawList;
+struct ImFont;
 struct ImFontAtlas;
 
 namespace qv::gui {
@@ -42,6 +46,7 @@ public:
     void rect(Rect rect, float corner_radius, Color fill, Stroke stroke) override;
     void convex_polygon(std::span<const Vec2> points, Color fill, Stroke stroke) override;
     void triangle_filled(Vec2 a, Vec2 b, Vec2 c, Color fill) override;
+    void triangles_filled(std::span<const Vec2> corners, Color fill) override;
     void mesh(std::span<const MeshVertex> vertices, std::span<const std::uint16_t> indices) override;
     Vec2 measure_text(std::string_view text, float size, float wrap_width) override;
     Rect text(Vec2 anchor, std::string_view text, const TextStyle& style) override;
@@ -59,6 +64,12 @@ private:
     // Keeps what the list holds so far off the pixels the fill `rect` will cover.
     void trim_background_under(Rect rect);
     void baked_dot(Vec2 center, const BakedDotTiles& tiles, unsigned int color);
+    // An arrowhead along a screen axis from the baked tiles; false when the triangle is none.
+    bool baked_head(Vec2 a, Vec2 b, Vec2 c, unsigned int color);
+    // The toolkit's packed colour, kept for the colour asked last: most calls repeat it.
+    unsigned int packed(Color color);
+    // The toolkit's font for a size, kept for the size asked last.
+    ImFont* font_for(float size);
     // A filled label box from the baked pieces; false when it cannot be.
     bool baked_box(Rect rect, unsigned int color);
     // The baked shapes' place, when the atlas holds them.
@@ -72,6 +83,28 @@ private:
     float shapes_u_ = 0.0f, shapes_v_ = 0.0f, texel_u_ = 0.0f, texel_v_ = 0.0f;
     BakedBlockUv block_;
     bool trim_background_ = false;
+    Color packed_from_;
+    unsigned int packed_ = 0;
+    bool packed_valid_ = false;
+    // The grown corners' offsets of the last arrowhead, by its three edges (compared bit for bit).
+    struct HeadMiters {
+        Vec2 edges[3];
+        Vec2 offsets[3];
+        bool valid = false;
+    };
+    HeadMiters head_miters_;
+    ImFont* font_ = nullptr;
+    float font_size_ = 0.0f;
+    // The last texts measured (labels of a crowded frame repeat a few values); a size that is
+    // NaN is never found.
+    struct Measured {
+        std::string text;
+        float size = std::numeric_limits<float>::quiet_NaN();
+        float wrap = 0.0f;
+        Vec2 extent;
+    };
+    std::array<Measured, 4> measured_;
+    std::size_t next_measured_ = 0;
 };
 
 // The shapes the painter draws from the atlas: the canvas's node dots, the filled label boxes,

@@ -112,6 +112,12 @@ public:
     // A convex polygon filled, then outlined unless the stroke is empty.
     virtual void convex_polygon(std::span<const Vec2> points, Color fill, Stroke stroke) = 0;
     virtual void triangle_filled(Vec2 a, Vec2 b, Vec2 c, Color fill) = 0;
+    // Triangles of one colour, three corners each (a trailing incomplete one is skipped): the
+    // same as triangle_filled of each, in order.
+    virtual void triangles_filled(std::span<const Vec2> corners, Color fill) {
+        for (std::size_t i = 0; i + 2 < corners.size(); i += 3)
+            triangle_filled(corners[i], corners[i + 1], corners[i + 2], fill);
+    }
     // Triangles with per-vertex colours, three 16-bit indices each, drawn as one shape without
     // anti-aliased fringes. At most 65,536 vertices; indices that do not name a vertex and a
     // trailing incomplete triangle are skipped.

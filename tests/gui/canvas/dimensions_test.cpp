@@ -17,6 +17,9 @@ TEST(Dimensions, StationsAndChainsByCount) {
     EXPECT_EQ(dimension_stations({6.0, 0.0, 2.5, 6.0000004, std::nan("")}),
               (std::vector<double>{0.0, 2.5, 6.0}));
     EXPECT_EQ(dimension_stations({0.0, 0.6e-6, 1.2e-6}), (std::vector<double>{0.0, 1.2e-6}));
+    // Repeats, side by side or apart, count once; the spacing is measured between kept stations.
+    EXPECT_EQ(dimension_stations({3.0, 3.0, 0.6e-6, 0.0, 0.0, 1.2e-6, 3.0000005, 3.0, 1.2e-6}),
+              (std::vector<double>{0.0, 1.2e-6, 3.0}));
     for (std::size_t n = 0; n <= 14; ++n) {
         std::vector<double> stations;
         for (std::size_t i = 0; i < n; ++i) stations.push_back(static_cast<double>(i));

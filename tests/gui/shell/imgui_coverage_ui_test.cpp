@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <span>
@@ -384,6 +385,46 @@ TEST(ImGuiPainterArrowhead, BakedHeadCoversAsTheToolkitsTriangle) {
         p.triangle_filled({50, 50}, {44, 42}, {38, 56}, Color::rgb(1, 2, 3));
     });
     EXPECT_GT(slanted.size(), 2u);
+}
+
+// Heads drawn one after another (the painter keeps the last head's mitres and the packed colour)
+// and through triangles_filled give each head the vertices it gets alone on a fresh painter: the
+// kept mitres are those of the head's own edges, to the bit, also where the edges' rounding
+// differs (tips near 0, where the corners' differences round, and beyond 1024 px).
+TEST(ImGuiPainterArrowhead, HeadsInARowMatchEachHeadAlone) {
+    UiHarness ui;
+    std::vector<Vec2> corners;
+    for (const Vec2 tip : {Vec2{100.3f, 50.0f}, Vec2{0.7f, 0.2f}, Vec2{100.3f, 50.0f}, Vec2{1023.9f, 3.1f},
+                           Vec2{1030.25f, 700.6f}, Vec2{0.1f, 7.9f}}) {
+        for (const Vec2 u : {Vec2{0.0f, 1.0f}, Vec2{1.0f, 0.0f}, Vec2{-1.0f, 0.0f}}) {
+            const Vec2 n{-u.y, u.x};
+            corners.insert(corners.end(), {tip, tip - u * 8.0f + n * 4.0f, tip - u * 8.0f - n * 4.0f});
+        }
+    }
+    corners.insert(corners.end(), {Vec2{50, 50}, Vec2{44, 42}, Vec2{38, 56}});  // no head: the toolkit's
+    const Color color = Color::rgb(200, 40, 10);
+    auto bytes = [](const std::vector<Triangle>& tris) {
+        std::vector<unsigned char> out(tris.size() * sizeof(Triangle));
+        if (!tris.empty()) std::memcpy(out.data(), tris.data(), out.size());
+        return out;
+    };
+    std::vector<Triangle> alone;
+    for (std::size_t i = 0; i < corners.size(); i += 3) {
+        const auto one = triangles_of(
+            ui, [&](Painter& p) { p.triangle_filled(corners[i], corners[i + 1], corners[i + 2], color); });
+        alone.insert(alone.end(), one.begin(), one.end());
+    }
+    const auto in_a_row = triangles_of(ui, [&](Painter& p) {
+        for (std::size_t i = 0; i < corners.size(); i += 3)
+            p.triangle_filled(corners[i], corners[i + 1], corners[i + 2], color);
+    });
+    const auto batched = triangles_of(ui, [&](Painter& p) {
+        std::vector<Vec2> with_rest = corners;
+        with_rest.push_back({1, 1});  // an incomplete triangle, skipped
+        p.triangles_filled(with_rest, color);
+    });
+    EXPECT_EQ(bytes(in_a_row), bytes(alone));
+    EXPECT_EQ(bytes(batched), bytes(alone));
 }
 
 }  // namespace
