@@ -8,6 +8,7 @@
 #include "gui/shell/font_cache.hpp"
 #include "gui/shell/theme_ui.hpp"
 
+#include "core/memory/release_pages.hpp"
 #include "core/version.hpp"
 #include "fem/allocator.hpp"
 
@@ -51,9 +52,11 @@ int main(int argc, char** argv) {
     // The fonts are unpacked from the atlas packed at build time (else read from the cache an
     // earlier run wrote, or built) while the window opens.
     options.font_atlas = [] {
-        return qv::gui::theme::build_font_atlas(
-            qv::gui::fonts::cache_path(),
-            std::span(qv_packed_font_atlas, static_cast<std::size_t>(qv_packed_font_atlas_size)));
+        const std::span packed(qv_packed_font_atlas, static_cast<std::size_t>(qv_packed_font_atlas_size));
+        auto atlas = qv::gui::theme::build_font_atlas(qv::gui::fonts::cache_path(), packed);
+        // Read once: its pages leave memory (they would be read from the program file again).
+        qv::memory::release_pages(packed.data(), packed.size());
+        return atlas;
     };
     auto result = qv::gui::run_window(options, [start = std::move(start)]() mutable {
         start.settings_path = qv::settings::settings_path();
