@@ -13,6 +13,9 @@
 // The child logs at trace on "quillvane::frame" (a line after each frame is on screen) and at
 // debug on "quillvane::analysis" (a line when results are installed); times are when the lines
 // arrive. The peak resident set is VmHWM of /proc/<pid>/status.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <benchmark/benchmark.h>
 
 #include <poll.h>
@@ -177,6 +180,45 @@ private:
     std::string buffer_;
 };
 
+// The display of the run, opened once; F5 is pressed through it with no helper process, so that
+// the time starts when the key reaches the server.
+class Keyboard {
+public:
+    Keyboard() : display_(XOpenDisplay(nullptr)) {
+        int event = 0, error = 0, major = 0, minor = 0;
+        if (display_ && !XTestQueryExtension(display_, &event, &error, &major, &minor)) {
+            XCloseDisplay(display_);
+            display_ = nullptr;
+        }
+    }
+    ~Keyboard() {
+        if (display_) XCloseDisplay(display_);
+    }
+    Keyboard(const Keyboard&) = delete;
+    Keyboard& operator=(const Keyboard&) = delete;
+
+    // Moves the pointer to (x, y) of the screen, then presses and releases the key; false when
+    // the display or its test extension is missing.
+    bool press(KeySym key, int x, int y) {
+        if (!display_) return false;
+        const KeyCode code = XKeysymToKeycode(display_, key);
+        if (code == 0) return false;
+        XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+        XTestFakeKeyEvent(display_, code, True, CurrentTime);
+        XTestFakeKeyEvent(display_, code, False, CurrentTime);
+        XSync(display_, False);
+        return true;
+    }
+
+private:
+    Display* display_;
+};
+
+Keyboard& keyboard() {
+    static Keyboard instance;
+    return instance;
+}
+
 constexpr std::string_view kPresented = "presented";
 constexpr std::string_view kInstalled = "results installed";
 
@@ -221,8 +263,8 @@ void portal(benchmark::State& state) {
 
         // The pointer rests on the empty end of the menu bar; the key goes to the window under it.
         const auto pressed = Clock::now();
-        if (!run_to_end({"xdotool", "mousemove", "1270", "8", "key", "F5"})) {
-            state.SkipWithError("xdotool failed");
+        if (!keyboard().press(XK_F5, 1270, 8)) {
+            state.SkipWithError("no X test extension to press F5 with");
             break;
         }
         const auto again = window.wait_for(kInstalled);

@@ -8,6 +8,7 @@
 #include "gui/shell/font_cache.hpp"
 #include "gui/shell/theme_ui.hpp"
 
+#include "core/memory/release_pages.hpp"
 #include "core/version.hpp"
 #include "fem/allocator.hpp"
 
@@ -17,10 +18,15 @@
 #include <cstdlib>  // defines __GLIBC__ with glibc
 #include <filesystem>
 #include <optional>
+#include <span>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+
+// The font atlas packed at build time.
+extern "C" const unsigned char qv_packed_font_atlas[];
+extern "C" const unsigned long long qv_packed_font_atlas_size;
 
 int main(int argc, char** argv) {
     qv::memory::keep_freed_memory();
@@ -43,8 +49,15 @@ int main(int argc, char** argv) {
     options.icon.width = static_cast<int>(icon->width);
     options.icon.height = static_cast<int>(icon->height);
     options.icon.rgba = icon->rgba;
-    // The fonts are read from the cache an earlier run wrote (or built) while the window opens.
-    options.font_atlas = [] { return qv::gui::theme::build_font_atlas(qv::gui::fonts::cache_path()); };
+    // The fonts are unpacked from the atlas packed at build time (else read from the cache an
+    // earlier run wrote, or built) while the window opens.
+    options.font_atlas = [] {
+        const std::span packed(qv_packed_font_atlas, static_cast<std::size_t>(qv_packed_font_atlas_size));
+        auto atlas = qv::gui::theme::build_font_atlas(qv::gui::fonts::cache_path(), packed);
+        // Read once: its pages leave memory (they would be read from the program file again).
+        qv::memory::release_pages(packed.data(), packed.size());
+        return atlas;
+    };
     auto result = qv::gui::run_window(options, [start = std::move(start)]() mutable {
         start.settings_path = qv::settings::settings_path();
         start.system_language = qv::i18n::detect_system_language();

@@ -18,7 +18,9 @@ using FontAtlasPtr = std::unique_ptr<ImFontAtlas, FontAtlasDelete>;
 // Creates the renderer backend's device objects and the texture of the current context's font
 // atlas (built, or built here), and makes it the atlas's texture. Call once, with the OpenGL
 // context current, after the fonts are installed and before the first frame. Returns the
-// texture, which the caller deletes with `delete_font_texture` before the context goes.
+// texture, which the caller deletes with `delete_font_texture` before the context goes. Of the
+// atlas's texels only the rows of its custom rectangles stay in memory then: the glyphs' rows
+// read as zeros.
 unsigned create_font_texture();
 void delete_font_texture(unsigned texture);
 

@@ -1,9 +1,13 @@
 #include "gui/platform/font_texture.hpp"
 
+#include "core/memory/release_pages.hpp"
+
 #include <GLFW/glfw3.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #ifndef GL_RED
@@ -26,6 +30,26 @@ bool can_swizzle() {
     const int minor = glfwGetWindowAttrib(context, GLFW_CONTEXT_VERSION_MINOR);
     return major > 3 || (major == 3 && minor >= 3) || glfwExtensionSupported("GL_ARB_texture_swizzle") ||
            glfwExtensionSupported("GL_EXT_texture_swizzle");
+}
+
+// The rows from the top of the atlas down to the lowest custom rectangle's end: what is read of
+// the atlas's texels after the upload (the baked shapes' mark, the white texel).
+int custom_rect_rows(const ImFontAtlas& atlas) {
+    int rows = 0;
+    for (const ImFontAtlasCustomRect& r : atlas.CustomRects)
+        if (r.IsPacked()) rows = std::max(rows, static_cast<int>(r.Y) + static_cast<int>(r.Height));
+    return std::min(rows, atlas.TexHeight);
+}
+
+// The texels below those rows leave memory once uploaded (a glyph row reads as zeros then).
+void release_glyph_rows(const ImFontAtlas& atlas) {
+    const std::size_t row = static_cast<std::size_t>(std::max(atlas.TexWidth, 0));
+    const std::size_t kept = static_cast<std::size_t>(custom_rect_rows(atlas));
+    const std::size_t rows = static_cast<std::size_t>(std::max(atlas.TexHeight, 0));
+    if (kept >= rows) return;
+    if (atlas.TexPixelsAlpha8) memory::release_pages(atlas.TexPixelsAlpha8 + kept * row, (rows - kept) * row);
+    if (atlas.TexPixelsRGBA32)
+        memory::release_pages(atlas.TexPixelsRGBA32 + kept * row, (rows - kept) * row * sizeof(unsigned int));
 }
 
 }  // namespace
@@ -67,6 +91,7 @@ unsigned create_font_texture() {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     }
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(last_texture));
+    release_glyph_rows(atlas);
     atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture)));
     return texture;
 }

@@ -2,6 +2,7 @@
 
 #include "gui/logging/logging.hpp"
 #include "gui/platform/cursors.hpp"
+#include "gui/platform/draw_pieces.hpp"
 #include "gui/platform/font_texture.hpp"
 #include "gui/platform/frame_settling.hpp"
 #include "gui/platform/input_queue.hpp"
@@ -282,6 +283,9 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
     auto canvas_cursors = std::make_unique<CanvasCursors>();
     const auto frame_log = logging::get("quillvane::frame");
     FrameSettling settling;
+    // About 10,000 triangles reach the driver at a time.
+    constexpr unsigned kIndicesPerPiece = 30'000;
+    platform::DriverFence fence = platform::DriverFence::of_current_context();
     std::uint64_t frame_number = 0;
     while (true) {
         control.begin_frame();
@@ -307,7 +311,11 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
         glViewport(0, 0, fb_width, fb_height);
         glClearColor(0.12f, 0.12f, 0.13f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
-        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+        {
+            platform::PiecedDrawData pieces(*ImGui::GetDrawData(), kIndicesPerPiece,
+                                            platform::wait_for_driver, &fence);
+            ImGui_ImplOpenGL3_RenderDrawData(pieces.get());
+        }
         glfwSwapBuffers(window);
         if (frame_log->should_log(spdlog::level::trace)) {
             frame_log->trace("frame {} presented", frame_number);

@@ -12,8 +12,10 @@
 
 #include <imgui.h>
 #include <spdlog/spdlog.h>
+#include <zlib.h>
 
 #include <cstdio>
+#include <cstring>
 
 extern "C" const unsigned char qv_dejavu_sans_ttf[];
 extern "C" const unsigned long long qv_dejavu_sans_ttf_size;
@@ -203,14 +205,35 @@ void write_cache(const ImFontAtlas& atlas, const std::filesystem::path& file, st
     if (!written) logging::get("quillvane::fonts")->warn("{}: {}", file.string(), written.error().message);
 }
 
-// The baked fonts in `atlas`, read from the cache file when it holds them, else built (and written
-// there). Uses no toolkit context.
+// A packed atlas: its saved size (8 bytes, this machine's order), then the saved bytes packed by
+// zlib.
+bool restore_packed(ImFontAtlas& atlas, std::span<const unsigned char> packed, std::uint64_t key) {
+    std::uint64_t size = 0;
+    if (packed.size() <= sizeof size) return false;
+    std::memcpy(&size, packed.data(), sizeof size);
+    if (size == 0 || size > kMaxCacheBytes) return false;
+    const std::span<const unsigned char> stream = packed.subspan(sizeof size);
+    bool whole = false;
+    std::string bytes;
+    bytes.resize_and_overwrite(static_cast<std::size_t>(size), [&](char* data, std::size_t n) {
+        uLongf out = static_cast<uLongf>(n);
+        whole = uncompress(reinterpret_cast<Bytef*>(data), &out, stream.data(),
+                           static_cast<uLong>(stream.size())) == Z_OK &&
+                out == n;
+        return whole ? n : 0;
+    });
+    return whole && font_atlas::restore(atlas, bytes, key);
+}
+
+// The baked fonts in `atlas`, unpacked from `packed` when it holds them, else read from the cache
+// file when it does, else built (and written to the cache file). Uses no toolkit context.
 void fill_atlas(ImFontAtlas& atlas, const std::optional<std::filesystem::path>& cache_file,
-                float tessellation) {
+                std::span<const unsigned char> packed, float tessellation) {
     atlas.Clear();
     add_fonts(atlas);
     reserve_baked_shapes(atlas);
-    const std::uint64_t key = cache_file ? atlas_key(tessellation) : 0;
+    const std::uint64_t key = cache_file || !packed.empty() ? atlas_key(tessellation) : 0;
+    if (!packed.empty() && restore_packed(atlas, packed, key)) return;
     if (cache_file && restore_cached(atlas, *cache_file, key)) return;
     atlas.Build();
     bake_shapes(atlas, tessellation);
@@ -230,14 +253,31 @@ void install_fonts(const std::optional<std::filesystem::path>& cache_file) {
     // An atlas that already holds the baked fonts is kept (tests share one between contexts, and
     // the window makes its context with the atlas built while it opened).
     if (!holds_baked_fonts(*io.Fonts))
-        fill_atlas(*io.Fonts, cache_file, ImGui::GetStyle().CircleTessellationMaxError);
+        fill_atlas(*io.Fonts, cache_file, {}, ImGui::GetStyle().CircleTessellationMaxError);
     io.FontDefault = font_for_size(static_cast<float>(fonts::body_size));
 }
 
-platform::FontAtlasPtr build_font_atlas(const std::optional<std::filesystem::path>& cache_file) {
+platform::FontAtlasPtr build_font_atlas(const std::optional<std::filesystem::path>& cache_file,
+                                        std::span<const unsigned char> packed) {
     platform::FontAtlasPtr atlas(IM_NEW(ImFontAtlas)());
-    fill_atlas(*atlas, cache_file, ImGuiStyle().CircleTessellationMaxError);
+    fill_atlas(*atlas, cache_file, packed, ImGuiStyle().CircleTessellationMaxError);
     return atlas;
+}
+
+std::string pack_font_atlas() {
+    const float tessellation = ImGuiStyle().CircleTessellationMaxError;
+    platform::FontAtlasPtr atlas = build_font_atlas(std::nullopt);
+    const std::string saved = font_atlas::save(*atlas, atlas_key(tessellation));
+    const std::uint64_t size = saved.size();
+    uLongf packed_size = compressBound(static_cast<uLong>(saved.size()));
+    std::string packed(sizeof size + packed_size, '\0');
+    std::memcpy(packed.data(), &size, sizeof size);
+    if (compress2(reinterpret_cast<Bytef*>(packed.data() + sizeof size), &packed_size,
+                  reinterpret_cast<const Bytef*>(saved.data()), static_cast<uLong>(saved.size()),
+                  Z_BEST_COMPRESSION) != Z_OK)
+        return {};
+    packed.resize(sizeof size + packed_size);
+    return packed;
 }
 
 ImFont* font_for_size(float pixels) {

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
+#include <string>
 
 struct ImGuiStyle;
 struct ImFont;
@@ -39,7 +41,14 @@ void install_fonts(const std::optional<std::filesystem::path>& cache_file = std:
 // The atlas install_fonts fills, on its own and without a toolkit context, so on any thread while
 // no context is made or destroyed (the window builds it while it opens): for a context made with
 // it, install_fonts keeps it. Baked for the toolkit's default style.
-platform::FontAtlasPtr build_font_atlas(const std::optional<std::filesystem::path>& cache_file);
+// `packed` is a packed atlas made at build time (pack_font_atlas): when it holds an atlas of the
+// same key it is unpacked, and the cache is neither read nor written.
+platform::FontAtlasPtr build_font_atlas(const std::optional<std::filesystem::path>& cache_file,
+                                        std::span<const unsigned char> packed = {});
+
+// A fresh build of that atlas, saved and packed (zlib) for build_font_atlas; empty when packing
+// fails.
+std::string pack_font_atlas();
 
 // The baked font nearest to `pixels` (the default font before install_fonts).
 ImFont* font_for_size(float pixels);

@@ -80,6 +80,11 @@ void run_analysis(const Model& model, AnalysisState& slot, Messages& messages, B
         return;
     }
     const std::uint64_t revision = model.revision();
+    // What the views derived from results of this revision stands for the rerun's (the same
+    // numbers) and is not worked out again.
+    std::vector<std::pair<analysis::AnalysisTarget, ResultDigest>> digests;
+    if (const AnalysisDone* done = slot.done(); done && done->revision == revision)
+        digests = done->digests.take();
     // The run replaces the slot in any case: the old results go first and leave it their memory.
     slot = AnalysisNotRun{};
     analysis::RunResult outcome = analysis::run(model, sets.load_cases, sets.combinations);
@@ -96,6 +101,7 @@ void run_analysis(const Model& model, AnalysisState& slot, Messages& messages, B
         tab = BottomTab::Diagnostics;
     }
     slot.install(std::move(outcome), revision);
+    if (const AnalysisDone* done = slot.done()) done->digests.adopt(done->results, std::move(digests));
 }
 
 void run_buckling(const Model& model, const std::optional<LoadCaseId>& current_case,

@@ -60,16 +60,43 @@ const DeflectionPeaks& ResultDigest::deflection() {
     return *deflection_;
 }
 
-ResultDigest* ResultDigests::of(const analysis::AnalysisResults& owner, const analysis::CaseResults& result) {
-    const auto owned = [&](const auto& map, auto id) {
+namespace {
+
+// The record of `owner` for `target`; none when it has none.
+const analysis::CaseResults* record_of(const analysis::AnalysisResults& owner,
+                                       const analysis::AnalysisTarget& target) {
+    const auto find = [](const auto& map, auto id) -> const analysis::CaseResults* {
         const auto found = map.find(id);
-        return found != map.end() && &found->second == &result;
+        return found != map.end() ? &found->second : nullptr;
     };
-    const bool mine = result.target.kind == analysis::AnalysisTarget::Kind::LoadCase
-                          ? owned(owner.load_cases, LoadCaseId{result.target.id})
-                          : owned(owner.combinations, LoadCombinationId{result.target.id});
-    if (!mine) return nullptr;
+    return target.kind == analysis::AnalysisTarget::Kind::LoadCase
+               ? find(owner.load_cases, LoadCaseId{target.id})
+               : find(owner.combinations, LoadCombinationId{target.id});
+}
+
+}  // namespace
+
+ResultDigest* ResultDigests::of(const analysis::AnalysisResults& owner, const analysis::CaseResults& result) {
+    if (record_of(owner, result.target) != &result) return nullptr;
     return &digests_.try_emplace(&result, result).first->second;
+}
+
+std::vector<std::pair<analysis::AnalysisTarget, ResultDigest>> ResultDigests::take() {
+    std::vector<std::pair<analysis::AnalysisTarget, ResultDigest>> taken;
+    taken.reserve(digests_.size());
+    for (auto& [record, digest] : digests_) taken.emplace_back(record->target, std::move(digest));
+    digests_.clear();
+    return taken;
+}
+
+void ResultDigests::adopt(const analysis::AnalysisResults& owner,
+                          std::vector<std::pair<analysis::AnalysisTarget, ResultDigest>> taken) {
+    for (auto& [target, digest] : taken) {
+        const analysis::CaseResults* record = record_of(owner, target);
+        if (!record) continue;
+        digest.rebind(*record);
+        digests_.insert_or_assign(record, std::move(digest));
+    }
 }
 
 }  // namespace qv::gui

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace qv::gui {
@@ -49,6 +50,9 @@ public:
     const DeflectionPeaks& deflection();
 
     const analysis::CaseResults& result() const { return *result_; }
+    // Points the digest at another record of the same target and model revision, which holds the
+    // same numbers, keeping what was derived.
+    void rebind(const analysis::CaseResults& result) { result_ = &result; }
 
 private:
     const analysis::CaseResults* result_;
@@ -74,6 +78,14 @@ public:
     // The digest of `result` when it is one of the records of `owner`; none for any other.
     ResultDigest* of(const analysis::AnalysisResults& owner, const analysis::CaseResults& result);
     std::size_t size() const { return digests_.size(); }
+
+    // Before a rerun of the same model revision: the digests made so far, by target, taken out
+    // (they point at no record until adopted); this holds none afterwards.
+    std::vector<std::pair<analysis::AnalysisTarget, ResultDigest>> take();
+    // After that rerun: each taken digest whose target `owner` has a record of is that record's
+    // digest; the others go.
+    void adopt(const analysis::AnalysisResults& owner,
+               std::vector<std::pair<analysis::AnalysisTarget, ResultDigest>> taken);
 
 private:
     std::map<const analysis::CaseResults*, ResultDigest> digests_;

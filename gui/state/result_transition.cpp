@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <thread>
+#include <vector>
 
 namespace qv::gui {
 namespace {
@@ -12,6 +14,40 @@ namespace {
 ResultCopy::Extremes extremes_of(const PiecewisePolynomial& curve) {
     const auto [low, high] = curve.min_max();
     return {high, low};
+}
+
+// Members from which the sampling is shared between threads, and the most threads.
+constexpr std::size_t kMembersPerThread = 2048;
+constexpr unsigned kMaxSamplingThreads = 4;
+
+// kDeflectionStations global displacements per member deflection of `results`, in ascending
+// member id: each member on its own, so a share of them per thread gives the same values.
+std::vector<qv::Vec2> sample_displacements(const analysis::CaseResults& results) {
+    std::vector<const analysis::MemberDeflection*> members;
+    members.reserve(results.member_deflections.size());
+    for (const auto& [id, deflection] : results.member_deflections) members.push_back(&deflection);
+    std::vector<qv::Vec2> out(members.size() * kDeflectionStations);
+    const auto sample = [&](std::size_t begin, std::size_t end) {
+        for (std::size_t k = begin; k < end; ++k) {
+            const std::vector<analysis::DeflectionStation> stations = members[k]->sample(kDeflectionParts);
+            for (std::size_t i = 0; i < kDeflectionStations && i < stations.size(); ++i)
+                out[k * kDeflectionStations + i] = stations[i].displacement;
+        }
+    };
+    const unsigned threads = static_cast<unsigned>(
+        std::min<std::size_t>({kMaxSamplingThreads, std::max(1u, std::thread::hardware_concurrency()),
+                               members.size() / kMembersPerThread + 1}));
+    if (threads <= 1) {
+        sample(0, members.size());
+        return out;
+    }
+    std::vector<std::jthread> helpers;
+    const std::size_t share = (members.size() + threads - 1) / threads;
+    for (unsigned t = 1; t < threads; ++t)
+        helpers.emplace_back(sample, std::min(members.size(), t * share),
+                             std::min(members.size(), (t + 1) * share));
+    sample(0, std::min(members.size(), share));
+    return out;
 }
 
 }  // namespace
@@ -26,14 +62,11 @@ ResultCopy ResultCopy::of(std::shared_ptr<const analysis::CaseResults> shared) {
     const std::optional<double> extent = viewport::canvas::member_extent(results);
     copy.has_extent = extent.has_value();
     copy.extent = extent.value_or(0.0);
-    copy.displacements.reserve(results.member_deflections.size() * kDeflectionStations);
+    copy.displacements = sample_displacements(results);
     double largest = 0.0;
-    for (const auto& [id, deflection] : results.member_deflections) {
-        for (const analysis::DeflectionStation& s : deflection.sample(kDeflectionParts)) {
-            copy.displacements.push_back(s.displacement);
-            const double d = std::hypot(s.displacement.x, s.displacement.y);
-            if (std::isfinite(d)) largest = std::max(largest, d);
-        }
+    for (const qv::Vec2& displacement : copy.displacements) {
+        const double d = std::hypot(displacement.x, displacement.y);
+        if (std::isfinite(d)) largest = std::max(largest, d);
     }
     copy.max_displacement = largest;
     if (copy.has_extent) copy.auto_scale = svg::automatic_deformation_scale(copy.extent, largest);
@@ -60,6 +93,9 @@ void ResultCopy::adopt(std::shared_ptr<const analysis::CaseResults> same) {
     const analysis::CaseResults& results = *record;
     target = results.target;
     model_revision = results.model_revision;
+    // Sampled again after release_record.
+    if (displacements.empty() && !results.member_deflections.empty())
+        displacements = sample_displacements(results);
     deflections.clear();
     deflections.reserve(results.member_deflections.size());
     for (const auto& [id, deflection] : results.member_deflections) deflections.emplace_back(id, &deflection);
@@ -77,6 +113,8 @@ void ResultCopy::adopt(std::shared_ptr<const analysis::CaseResults> same) {
 void ResultCopy::release_record() {
     deflections.clear();
     drawn_members.clear();
+    // As large as the record's own deflections; sampled again from the new record.
+    displacements = {};
     record.reset();
 }
 

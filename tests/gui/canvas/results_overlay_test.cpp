@@ -202,6 +202,7 @@ TEST(ResultTransition, LetsItsRecordGoBeforeARerunOfItsRevision) {
     ASSERT_TRUE(transition.current);
     EXPECT_TRUE(transition.current->deflections.empty());
     EXPECT_TRUE(transition.current->drawn_members.empty());
+    EXPECT_TRUE(transition.current->displacements.empty());
     // The kept scale still answers for its target and revision.
     EXPECT_EQ(known_auto_scale(transition, a), auto_deformation_scale(a));
 
@@ -239,6 +240,34 @@ TEST(ResultTransition, LetsItsRecordGoBeforeARerunOfItsRevision) {
     EXPECT_FALSE(result_overlay_transition(transition, *next, 4.0, next).previous);
     EXPECT_EQ(transition.current->record, next);
     expect_fresh(next);
+}
+
+// A record of many members is sampled on several threads: the same stations, member by member in
+// ascending id, as each member's own sampling; after a release before a rerun, the rerun's record
+// is sampled again to the same values.
+TEST(ResultTransition, SamplesManyMembersAsEachMemberAlone) {
+    analysis::CaseResults r;
+    r.model_revision = 7;
+    for (int k = 1; k <= 9000; ++k)
+        add_member_result(
+            r, k, deflection({0.5 * k, 0.0}, {0.6, 0.8}, 1.0 + 0.001 * k, 1e-4 * (k % 97), 2e-4 * (k % 13)),
+            constant(0.0, 1.0));
+    std::vector<qv::Vec2> expected;
+    for (const auto& [id, d] : r.member_deflections)
+        for (const analysis::DeflectionStation& s : d.sample(kDeflectionParts))
+            expected.push_back(s.displacement);
+    const auto record = std::make_shared<const analysis::CaseResults>(r);
+    ResultTransition transition;
+    (void)result_overlay_transition(transition, *record, 1.0, record);
+    ASSERT_TRUE(transition.current);
+    EXPECT_EQ(transition.current->displacements, expected);
+
+    transition.release_for_rerun(7);
+    EXPECT_TRUE(transition.current->displacements.empty());
+    const auto rerun = std::make_shared<const analysis::CaseResults>(r);
+    (void)result_overlay_transition(transition, *rerun, 2.0, rerun);
+    EXPECT_EQ(transition.current->record, rerun);
+    EXPECT_EQ(transition.current->displacements, expected);
 }
 
 class OverlayCaption : public ::testing::Test {

@@ -305,12 +305,14 @@ TEST(ResultsTabCache, TheSlotsSummaryComesFromItsRecordsDigest) {
     EXPECT_EQ(analysis.done()->digests.size(), 2u);
     EXPECT_EQ(state.cache.counts().summaries, 2u);
 
-    // F5: new records of the same revision. A record at the address of the old one is taken for
-    // it (same revision, same numbers) and its summary kept; any other is built from its digest.
+    // F5: new records of the same revision, which keep the old ones' digests (same revision, same
+    // numbers). A record at the address of the old one is taken for it and its summary kept; any
+    // other summary is built from the kept digest, equal to a fresh build (shown checks).
     gui::run_analysis(model, analysis, messages, tab);
-    EXPECT_EQ(analysis.done()->digests.size(), 0u);
+    EXPECT_EQ(analysis.done()->digests.size(), 2u);
     shown();
-    EXPECT_EQ(analysis.done()->digests.size(), state.cache.counts().summaries - 2u);
+    EXPECT_EQ(analysis.done()->digests.size(), 2u);
+    EXPECT_LE(state.cache.counts().summaries, 3u);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// A font atlas read back from the cache equals a fresh build of it, and a damaged or stale cache
-// gives way to a fresh build.
+// A font atlas read back from the cache, or unpacked from the one packed at build time, equals a
+// fresh build of it, and a damaged or stale one gives way to a fresh build.
 
 #include "gui/shell/font_atlas.hpp"
 #include "gui/shell/theme_ui.hpp"
@@ -12,8 +12,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <thread>
+
+// The atlas packed at build time, as the program has it.
+extern "C" const unsigned char qv_packed_font_atlas[];
+extern "C" const unsigned long long qv_packed_font_atlas_size;
 
 namespace qv::gui {
 namespace {
@@ -168,6 +173,38 @@ TEST(FontAtlasTest, BuiltWithoutAContextEqualsTheInstalledOne) {
         expect_same_atlas(fresh.atlas, *built);
         ImGui::DestroyContext(context);
         ImGui::SetCurrentContext(fresh.context);
+    }
+}
+
+// Unpacked, the atlas packed at build time equals a fresh build, and the cache is left alone; a
+// damaged one (a changed byte, cut short, a wrong size) is built afresh and cached.
+TEST(FontAtlasTest, ThePackedAtlasEqualsAFreshBuild) {
+    TemporaryDirectory dir;
+    const fs::path file = dir.path / "quillvane" / "font-atlas.bin";
+    Context fresh;
+    theme::install_fonts();
+    const std::string packed(reinterpret_cast<const char*>(qv_packed_font_atlas),
+                             static_cast<std::size_t>(qv_packed_font_atlas_size));
+    ASSERT_GT(packed.size(), 8u);
+    auto as_bytes = [](const std::string& s) {
+        return std::span(reinterpret_cast<const unsigned char*>(s.data()), s.size());
+    };
+    {
+        platform::FontAtlasPtr unpacked = theme::build_font_atlas(file, as_bytes(packed));
+        ASSERT_TRUE(unpacked);
+        expect_same_atlas(fresh.atlas, *unpacked);
+        EXPECT_FALSE(fs::exists(file));
+    }
+    std::string flipped = packed;
+    flipped[flipped.size() / 2] ^= 0x40;
+    std::string wrong_size = packed;
+    wrong_size[0] ^= 1;
+    for (const std::string& damaged : {flipped, packed.substr(0, packed.size() / 2), wrong_size}) {
+        fs::remove(file);
+        platform::FontAtlasPtr built = theme::build_font_atlas(file, as_bytes(damaged));
+        ASSERT_TRUE(built);
+        expect_same_atlas(fresh.atlas, *built);
+        EXPECT_TRUE(fs::is_regular_file(file));
     }
 }
 

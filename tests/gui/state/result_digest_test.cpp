@@ -128,8 +128,8 @@ TEST(ResultDigest, DeflectionPeakTakesTheFirstOfEqualStations) {
     EXPECT_EQ(peaks.root, (DeflectionPeak{true, MemberId{1}, 0.0, 0.003}));
 }
 
-// The slot's record keeps one digest per result; records it does not own get none, and a run
-// that replaces the record starts without digests.
+// The slot's record keeps one digest per result; records it does not own get none; a rerun of
+// the same revision keeps them for its records, a run of another one starts without.
 TEST(ResultDigests, OnePerRecordOfTheSlotOnly) {
     i18n::set_language(i18n::Language::En);
     const Model model = portal();
@@ -158,11 +158,47 @@ TEST(ResultDigests, OnePerRecordOfTheSlotOnly) {
     EXPECT_EQ(copied.digest(first), nullptr);
     ASSERT_NE(copied.digest(copied.results.load_cases.at(LoadCaseId{1})), nullptr);
 
-    run_analysis(model, slot, messages, tab);  // F5 again
-    EXPECT_EQ(slot.done()->digests.size(), 0u);
-    ResultDigest* again = slot.digest(slot.done()->results.load_cases.at(LoadCaseId{1}));
+    // F5 again, the same revision: the digests stand for the rerun's records.
+    run_analysis(model, slot, messages, tab);
+    EXPECT_EQ(slot.done()->digests.size(), 2u);
+    const analysis::CaseResults& rerun = slot.done()->results.load_cases.at(LoadCaseId{1});
+    ResultDigest* again = slot.digest(rerun);
     ASSERT_NE(again, nullptr);
+    EXPECT_EQ(&again->result(), &rerun);
     expect_fresh(*again);
+    ResultDigest* combined = slot.digest(slot.done()->results.combinations.at(LoadCombinationId{1}));
+    ASSERT_NE(combined, nullptr);
+    expect_fresh(*combined);
+
+    // A run of another revision starts without digests.
+    Model edited = model;
+    add_node(edited, 9, 9.0, 9.0);
+    ASSERT_NE(edited.revision(), model.revision());
+    run_analysis(edited, slot, messages, tab);
+    EXPECT_EQ(slot.done()->digests.size(), 0u);
+}
+
+// Taken and adopted, a digest keeps what it derived (it is not worked out again from the new
+// record) and points at the new record of its target; a target the new results lack drops it.
+TEST(ResultDigests, TakenDigestsKeepTheirValuesForTheNewRecords) {
+    const analysis::AnalysisResults before = solve(portal());
+    analysis::AnalysisResults after = before;
+    after.combinations.clear();
+    ResultDigests digests;
+    const analysis::CaseResults& old_case = before.load_cases.at(LoadCaseId{1});
+    const ResultScales scales = digests.of(before, old_case)->scales();
+    ASSERT_NE(digests.of(before, before.combinations.at(LoadCombinationId{1})), nullptr);
+    // The new record differs, to show which values the digest answers with.
+    analysis::CaseResults& new_case = after.load_cases.at(LoadCaseId{1});
+    new_case.member_diagrams.clear();
+
+    digests.adopt(after, digests.take());
+    EXPECT_EQ(digests.size(), 1u);
+    ResultDigest* kept = digests.of(after, new_case);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(&kept->result(), &new_case);
+    EXPECT_EQ(kept->scales(), scales);
+    EXPECT_EQ(kept->extremes(DiagramCurve::Moment).size(), old_case.member_diagrams.size());
 }
 
 }  // namespace
