@@ -188,7 +188,7 @@ std::size_t SolidList::bytes() const {
 }
 
 std::size_t SolidScratch::bytes() const {
-    return corners_drawn * sizeof(Corner) + clipped.capacity() * sizeof(Clipped) + facing.capacity() +
+    return corners_drawn * sizeof(Corner) + clipped.capacity() * sizeof(Clipped) +
            (keys.capacity() + spare.capacity()) * sizeof(keys[0]);
 }
 
@@ -230,13 +230,11 @@ void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, cons
     const Vec3 eye = cam.eye();
     const Vec3 forward = cam.forward();
     const bool perspective = cam.perspective();
-    // In orthographic projection every face looks along the forward vector: one test per normal.
-    auto& facing = scratch.facing;
-    facing.clear();
-    if (!perspective) {
-        facing.reserve(normals.size());
-        for (const Vec3& n : normals) facing.push_back(dot(n, forward) > 0.0);
-    }
+    // In orthographic projection every face looks along the forward vector.
+    const auto front = [&](const SolidList::Face& f) {
+        const Vec3& n = normals[f.normal];
+        return perspective ? dot(n, eye - sort_points[f.sort_point]) > 0.0 : dot(n, forward) > 0.0;
+    };
     // The coarse form where twice the section radius spans at most kCoarsePixels at the nearest
     // point of the form's sphere (never in front of the perspective near limit).
     const double pixels_per_metre = cam.ortho_scale() * static_cast<double>(pixels_per_point);
@@ -262,9 +260,7 @@ void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, cons
         if (paint.faces) {
             for (std::uint32_t i = form.faces.begin; i < form.faces.end; ++i) {
                 const SolidList::Face& f = faces[i];
-                if (perspective ? !(dot(normals[f.normal], eye - sort_points[f.sort_point]) > 0.0)
-                                : !facing[f.normal])
-                    continue;
+                if (!front(f)) continue;
                 const Corner& a = projected[f.a];
                 const Corner& b = projected[f.b];
                 const Corner& c = projected[f.c];

@@ -137,8 +137,7 @@ struct SolidScratch {
         std::uint32_t edge;
         ScreenPoint a, b;
     };
-    std::vector<Clipped> clipped;      // edges cut at the perspective near limit
-    std::vector<std::uint8_t> facing;  // per normal in orthographic projection: towards the eye
+    std::vector<Clipped> clipped;  // edges cut at the perspective near limit
     std::vector<std::pair<std::uint64_t, std::uint32_t>> keys;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> spare;
     std::size_t coarse_solids = 0;  // solids the last sort drew in their coarse form
