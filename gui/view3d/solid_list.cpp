@@ -9,8 +9,7 @@ namespace qv::viewport3d {
 namespace {
 
 constexpr std::uint32_t kFace = 0u << 30;
-constexpr std::uint32_t kEdge = 1u << 30;
-constexpr std::uint32_t kClipped = 2u << 30;
+constexpr std::uint32_t kLine = 1u << 30;
 constexpr std::uint32_t kKindMask = 3u << 30;
 constexpr std::uint32_t kRefMask = ~kKindMask;
 
@@ -188,8 +187,8 @@ std::size_t SolidList::bytes() const {
 }
 
 std::size_t SolidScratch::bytes() const {
-    return corners_drawn * sizeof(Corner) + clipped.capacity() * sizeof(Clipped) +
-           (keys.capacity() + spare.capacity()) * sizeof(keys[0]);
+    return corners_drawn * sizeof(Corner) + faces.capacity() * sizeof(Face) +
+           lines.capacity() * sizeof(LineShape) + (keys.capacity() + spare.capacity()) * sizeof(keys[0]);
 }
 
 void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, const OrbitCamera& camera,
@@ -223,10 +222,13 @@ void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, cons
         scratch.corners_drawn += end - begin;
     };
 
-    // The visible records in the order push_solid and push_segment would append them.
+    // The visible records in the order push_solid and push_segment would append them, each
+    // finished as far as its shape in the order of the list, so that the sorted walk below reads
+    // one record per key.
     auto& keys = scratch.keys;
     keys.clear();
-    scratch.clipped.clear();
+    scratch.faces.clear();
+    scratch.lines.clear();
     const Vec3 eye = cam.eye();
     const Vec3 forward = cam.forward();
     const bool perspective = cam.perspective();
@@ -268,7 +270,10 @@ void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, cons
                 if (pixel_grid && misses_pixel_centres(a.point(), b.point(), c.point())) continue;
                 const auto sort = cam.project(sort_points[f.sort_point]);
                 if (!sort) continue;
-                keys.emplace_back(farthest_first_key(sort->depth), kFace | i);
+                keys.emplace_back(farthest_first_key(sort->depth),
+                                  kFace | static_cast<std::uint32_t>(scratch.faces.size()));
+                scratch.faces.push_back({{a.point(), b.point(), c.point()},
+                                         shade(paint.style.fill_color, normals[f.normal], light)});
             }
         }
         if (paint.edges) {
@@ -277,18 +282,20 @@ void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, cons
                 const Corner& a = projected[e.a];
                 const Corner& b = projected[e.b];
                 double depth = 0.0;
-                std::uint32_t ref = kEdge | i;
+                LineShape line{a.point(), b.point(), paint.style.edge_width, paint.style.edge_color};
                 if (a.projects() && b.projects()) {
                     depth = (a.depth + b.depth) / 2.0;
                 } else {
                     const auto cut = cam.project_segment(points[e.a], points[e.b]);
                     if (!cut) continue;
                     depth = (cut->first.depth + cut->second.depth) / 2.0;
-                    ref = kClipped | static_cast<std::uint32_t>(scratch.clipped.size());
-                    scratch.clipped.push_back({i, cut->first.point, cut->second.point});
+                    line.a = cut->first.point;
+                    line.b = cut->second.point;
                 }
                 if (paint.biased) depth -= paint.edge_bias;
-                keys.emplace_back(farthest_first_key(depth), ref);
+                keys.emplace_back(farthest_first_key(depth),
+                                  kLine | static_cast<std::uint32_t>(scratch.lines.size()));
+                scratch.lines.push_back(line);
             }
         }
     }
@@ -309,65 +316,34 @@ void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, cons
         mesh_vertex = out.vertices.size();
         mesh_index = out.indices.size();
     };
-    const auto line = [&](const SolidList::Edge& e, ScreenPoint a, ScreenPoint b) {
-        flush();
-        const SolidStyle& style = paints[e.solid].style;
-        out.lines.push_back({a, b, style.edge_width, style.edge_color});
-    };
-    // Records are read in sorted order, far apart in memory: the face or edge a few keys ahead
-    // and, nearer, the points it refers to are fetched before they are needed.
-    constexpr std::size_t kAhead = 48;
-    constexpr std::size_t kNear = 20;
-    const auto fetch = [&](std::uint32_t ref, bool points) {
+    out.vertices.reserve(3 * scratch.faces.size());
+    out.indices.reserve(3 * scratch.faces.size());
+    out.lines.reserve(scratch.lines.size());
+    // Records are read in sorted order, far apart in memory: the one a few keys ahead is fetched
+    // before it is needed.
+    constexpr std::size_t kAhead = 24;
+    const auto fetch = [&](std::uint32_t ref) {
         const std::uint32_t at = ref & kRefMask;
-        switch (ref & kKindMask) {
-            case kFace:
-                if (points) {
-                    __builtin_prefetch(&projected[faces[at].a]);
-                    __builtin_prefetch(&projected[faces[at].c]);
-                } else {
-                    __builtin_prefetch(&faces[at]);
-                }
-                break;
-            case kEdge:
-                if (points) {
-                    __builtin_prefetch(&projected[edges[at].a]);
-                    __builtin_prefetch(&projected[edges[at].b]);
-                } else {
-                    __builtin_prefetch(&edges[at]);
-                }
-                break;
-            default: break;
-        }
+        if ((ref & kKindMask) == kFace)
+            __builtin_prefetch(&scratch.faces[at]);
+        else
+            __builtin_prefetch(&scratch.lines[at]);
     };
     for (std::size_t k = 0; k < keys.size(); ++k) {
-        if (k + kAhead < keys.size()) fetch(keys[k + kAhead].second, false);
-        if (k + kNear < keys.size()) fetch(keys[k + kNear].second, true);
+        if (k + kAhead < keys.size()) fetch(keys[k + kAhead].second);
         const std::uint32_t ref = keys[k].second;
         const std::uint32_t at = ref & kRefMask;
-        switch (ref & kKindMask) {
-            case kFace: {
-                const SolidList::Face& f = faces[at];
-                if (out.vertices.size() - mesh_vertex + 3 > kMaxMeshVertices) flush();
-                const auto n = static_cast<std::uint16_t>(out.vertices.size() - mesh_vertex);
-                const gui::Color color = shade(paints[f.solid].style.fill_color, normals[f.normal], light);
-                out.vertices.push_back({projected[f.a].point(), color});
-                out.vertices.push_back({projected[f.b].point(), color});
-                out.vertices.push_back({projected[f.c].point(), color});
-                out.indices.insert(out.indices.end(),
-                                   {n, static_cast<std::uint16_t>(n + 1), static_cast<std::uint16_t>(n + 2)});
-                break;
-            }
-            case kEdge: {
-                const SolidList::Edge& e = edges[at];
-                line(e, projected[e.a].point(), projected[e.b].point());
-                break;
-            }
-            default: {
-                const SolidScratch::Clipped& c = scratch.clipped[at];
-                line(edges[c.edge], c.a, c.b);
-                break;
-            }
+        if ((ref & kKindMask) == kFace) {
+            const SolidScratch::Face& f = scratch.faces[at];
+            if (out.vertices.size() - mesh_vertex + 3 > kMaxMeshVertices) flush();
+            const auto n = static_cast<std::uint16_t>(out.vertices.size() - mesh_vertex);
+            for (const ScreenPoint& p : f.points) out.vertices.push_back({p, f.color});
+            out.indices.push_back(n);
+            out.indices.push_back(static_cast<std::uint16_t>(n + 1));
+            out.indices.push_back(static_cast<std::uint16_t>(n + 2));
+        } else {
+            flush();
+            out.lines.push_back(scratch.lines[at]);
         }
     }
     flush();

@@ -13,6 +13,7 @@
 #include "gui/view3d/depth_sort.hpp"
 #include "gui/viewport3d/vec3.hpp"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -133,11 +134,14 @@ struct SolidScratch {
     std::unique_ptr<Corner[]> corners;
     std::size_t corner_room = 0;
     std::size_t corners_drawn = 0;  // projected by the last sort
-    struct Clipped {
-        std::uint32_t edge;
-        ScreenPoint a, b;
+    // The visible faces and edges of the last sort in the order of the list, finished as far as
+    // their shapes.
+    struct Face {
+        std::array<ScreenPoint, 3> points;
+        gui::Color color;
     };
-    std::vector<Clipped> clipped;  // edges cut at the perspective near limit
+    std::vector<Face> faces;
+    std::vector<LineShape> lines;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> keys;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> spare;
     std::size_t coarse_solids = 0;  // solids the last sort drew in their coarse form
