@@ -1,17 +1,14 @@
 #include "gui/view3d/solid_list.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace qv::viewport3d {
 namespace {
-
-constexpr std::uint32_t kFace = 0u << 30;
-constexpr std::uint32_t kLine = 1u << 30;
-constexpr std::uint32_t kKindMask = 3u << 30;
-constexpr std::uint32_t kRefMask = ~kKindMask;
 
 // Multiplicative hashing: the top bits of the sum of products mix all bits of the three.
 std::uint64_t hash(Vec3 v) {
@@ -187,8 +184,59 @@ std::size_t SolidList::bytes() const {
 }
 
 std::size_t SolidScratch::bytes() const {
-    return corners_drawn * sizeof(Corner) + faces.capacity() * sizeof(Face) +
-           lines.capacity() * sizeof(LineShape) + (keys.capacity() + spare.capacity()) * sizeof(keys[0]);
+    return corners_drawn * sizeof(Corner) + shapes.capacity() * sizeof(Shape) +
+           (depths.capacity() + keys.capacity() + spare.capacity()) * sizeof(std::uint64_t);
+}
+
+int sort_depth_positions(const std::vector<std::uint64_t>& depths, std::vector<std::uint64_t>& sorted,
+                         std::vector<std::uint64_t>& spare) {
+    constexpr int kBits = 11;
+    constexpr int kMaxDigits = 3;
+    constexpr std::uint64_t kMask = (std::uint64_t{1} << kBits) - 1;
+    const std::size_t n = depths.size();
+    const int bits = std::max(1, static_cast<int>(std::bit_width(n)));
+    sorted.resize(n);
+    if (n == 0) return bits;
+    std::uint64_t lo = depths.front();
+    std::uint64_t hi = lo;
+    for (const std::uint64_t d : depths) {
+        lo = std::min(lo, d);
+        hi = std::max(hi, d);
+    }
+    const int room = std::min(kBits * kMaxDigits, 64 - bits);
+    const int shift = std::max(0, static_cast<int>(std::bit_width(hi - lo)) - room);
+    for (std::size_t i = 0; i < n; ++i) sorted[i] = ((depths[i] - lo) >> shift) << bits | i;
+    if (lo == hi) return bits;
+    const int digits = (room + kBits - 1) / kBits;
+    std::array<std::array<std::uint32_t, kMask + 1>, kMaxDigits> counts{};
+    for (const std::uint64_t word : sorted) {
+        const std::uint64_t cut = word >> bits;
+        for (int d = 0; d < digits; ++d) ++counts[d][(cut >> (kBits * d)) & kMask];
+    }
+    spare.resize(n);
+    for (int d = 0; d < digits; ++d) {
+        auto& count = counts[d];
+        const int digit = bits + kBits * d;
+        if (count[(sorted.front() >> digit) & kMask] == n) continue;
+        std::uint32_t at = 0;
+        for (std::uint32_t& c : count) at += std::exchange(c, at);
+        for (const std::uint64_t word : sorted) spare[count[(word >> digit) & kMask]++] = word;
+        sorted.swap(spare);
+    }
+    if (shift == 0) return bits;
+    const std::uint64_t position = (std::uint64_t{1} << bits) - 1;
+    const auto by_key = [&](std::uint64_t a, std::uint64_t b) {
+        return depths[a & position] < depths[b & position];
+    };
+    for (std::size_t i = 0; i < n;) {
+        const std::uint64_t cut = sorted[i] >> bits;
+        std::size_t j = i + 1;
+        while (j < n && (sorted[j] >> bits) == cut) ++j;
+        if (j - i > 1 && !std::is_sorted(sorted.begin() + i, sorted.begin() + j, by_key))
+            std::stable_sort(sorted.begin() + i, sorted.begin() + j, by_key);
+        i = j;
+    }
+    return bits;
 }
 
 void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, const OrbitCamera& camera,
@@ -225,10 +273,10 @@ void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, cons
     // The visible records in the order push_solid and push_segment would append them, each
     // finished as far as its shape in the order of the list, so that the sorted walk below reads
     // one record per key.
-    auto& keys = scratch.keys;
-    keys.clear();
-    scratch.faces.clear();
-    scratch.lines.clear();
+    auto& shapes = scratch.shapes;
+    auto& depths = scratch.depths;
+    shapes.clear();
+    depths.clear();
     const Vec3 eye = cam.eye();
     const Vec3 forward = cam.forward();
     const bool perspective = cam.perspective();
@@ -270,10 +318,9 @@ void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, cons
                 if (pixel_grid && misses_pixel_centres(a.point(), b.point(), c.point())) continue;
                 const auto sort = cam.project(sort_points[f.sort_point]);
                 if (!sort) continue;
-                keys.emplace_back(farthest_first_key(sort->depth),
-                                  kFace | static_cast<std::uint32_t>(scratch.faces.size()));
-                scratch.faces.push_back({{a.point(), b.point(), c.point()},
-                                         shade(paint.style.fill_color, normals[f.normal], light)});
+                depths.push_back(farthest_first_key(sort->depth));
+                shapes.push_back({{a.point(), b.point(), c.point()},
+                                  shade(paint.style.fill_color, normals[f.normal], light)});
             }
         }
         if (paint.edges) {
@@ -282,24 +329,26 @@ void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, cons
                 const Corner& a = projected[e.a];
                 const Corner& b = projected[e.b];
                 double depth = 0.0;
-                LineShape line{a.point(), b.point(), paint.style.edge_width, paint.style.edge_color};
+                SolidScratch::Shape line{
+                    {a.point(), b.point(), {paint.style.edge_width, 0.0f}}, paint.style.edge_color, true};
                 if (a.projects() && b.projects()) {
                     depth = (a.depth + b.depth) / 2.0;
                 } else {
                     const auto cut = cam.project_segment(points[e.a], points[e.b]);
                     if (!cut) continue;
                     depth = (cut->first.depth + cut->second.depth) / 2.0;
-                    line.a = cut->first.point;
-                    line.b = cut->second.point;
+                    line.points[0] = cut->first.point;
+                    line.points[1] = cut->second.point;
                 }
                 if (paint.biased) depth -= paint.edge_bias;
-                keys.emplace_back(farthest_first_key(depth),
-                                  kLine | static_cast<std::uint32_t>(scratch.lines.size()));
-                scratch.lines.push_back(line);
+                depths.push_back(farthest_first_key(depth));
+                shapes.push_back(line);
             }
         }
     }
-    sort_depth_keys(keys, scratch.spare);
+    const auto& keys = scratch.keys;
+    const int bits = sort_depth_positions(depths, scratch.keys, scratch.spare);
+    const std::uint64_t position = (std::uint64_t{1} << bits) - 1;
 
     // Shapes as sort_into makes them: runs of triangles in meshes of at most kMaxMeshVertices
     // vertices, every segment a line.
@@ -316,34 +365,25 @@ void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, cons
         mesh_vertex = out.vertices.size();
         mesh_index = out.indices.size();
     };
-    out.vertices.reserve(3 * scratch.faces.size());
-    out.indices.reserve(3 * scratch.faces.size());
-    out.lines.reserve(scratch.lines.size());
-    // Records are read in sorted order, far apart in memory: the one a few keys ahead is fetched
+    out.vertices.reserve(3 * shapes.size());
+    out.indices.reserve(3 * shapes.size());
+    out.lines.reserve(shapes.size());
+    // Shapes are read in sorted order, far apart in memory: the one a few keys ahead is fetched
     // before it is needed.
     constexpr std::size_t kAhead = 24;
-    const auto fetch = [&](std::uint32_t ref) {
-        const std::uint32_t at = ref & kRefMask;
-        if ((ref & kKindMask) == kFace)
-            __builtin_prefetch(&scratch.faces[at]);
-        else
-            __builtin_prefetch(&scratch.lines[at]);
-    };
     for (std::size_t k = 0; k < keys.size(); ++k) {
-        if (k + kAhead < keys.size()) fetch(keys[k + kAhead].second);
-        const std::uint32_t ref = keys[k].second;
-        const std::uint32_t at = ref & kRefMask;
-        if ((ref & kKindMask) == kFace) {
-            const SolidScratch::Face& f = scratch.faces[at];
+        if (k + kAhead < keys.size()) __builtin_prefetch(&shapes[keys[k + kAhead] & position]);
+        const SolidScratch::Shape& shape = shapes[keys[k] & position];
+        if (!shape.line) {
             if (out.vertices.size() - mesh_vertex + 3 > kMaxMeshVertices) flush();
             const auto n = static_cast<std::uint16_t>(out.vertices.size() - mesh_vertex);
-            for (const ScreenPoint& p : f.points) out.vertices.push_back({p, f.color});
+            for (const ScreenPoint& p : shape.points) out.vertices.push_back({p, shape.color});
             out.indices.push_back(n);
             out.indices.push_back(static_cast<std::uint16_t>(n + 1));
             out.indices.push_back(static_cast<std::uint16_t>(n + 2));
         } else {
             flush();
-            out.lines.push_back(scratch.lines[at]);
+            out.lines.push_back({shape.points[0], shape.points[1], shape.points[2].x, shape.color});
         }
     }
     flush();
