@@ -787,6 +787,7 @@ TEST_F(FrameTest, WholeFramesOfTheSmallPortalPaintAsRecorded) {
     Member beam = model.members().at(MemberId{2});
     beam.releases.start.moment = true;
     beam.releases.end.axial = true;
+    beam.releases.end.moment = true;
     EXPECT_TRUE(model.replace_member(beam).has_value());
     Member truss = model.members().at(MemberId{4});
     truss.member_type = MemberType::Truss2d;
@@ -805,9 +806,9 @@ TEST_F(FrameTest, WholeFramesOfTheSmallPortalPaintAsRecorded) {
         std::uint64_t recorded;
     };
     const std::vector<Case> cases{
-        {"fitted", [] {}, 0x7f44165837b6f334},
-        {"orbit", [&] { view.camera.orbit(70.0f, -30.0f); }, 0xa035926be5c259cd},
-        {"member selected", [&] { selected_members = {MemberId{2}}; }, 0x767249aa5c16fc24},
+        {"fitted", [] {}, 0x5bfe3449f5f30e02},
+        {"orbit", [&] { view.camera.orbit(70.0f, -30.0f); }, 0x3929b0de59fad7bc},
+        {"member selected", [&] { selected_members = {MemberId{2}}; }, 0x23fd4f1b50bd84cf},
         {"member hovered",
          [&] {
              const auto at = view.camera.project({0, 1.5, 0}, kRect);
@@ -815,17 +816,17 @@ TEST_F(FrameTest, WholeFramesOfTheSmallPortalPaintAsRecorded) {
              pointer.hovered = true;
              pointer.pointer = at->point;
          },
-         0x278bef0be5c6eaefull},
-        {"deformed with ghost", [&] { displayed = shown(100.0); }, 0xa28828fa88ad7e10},
-        {"perspective", [&] { view.camera.perspective = true; }, 0x70617d83b644f599},
-        {"wireframe", [&] { view.style = DrawStyle::Wireframe; }, 0x1279c3ddcfc671aa},
+         0x41daae8cf67b6604ull},
+        {"deformed with ghost", [&] { displayed = shown(100.0); }, 0x195e2ec577301230},
+        {"perspective", [&] { view.camera.perspective = true; }, 0x3e217b5aa0ab01da},
+        {"wireframe", [&] { view.style = DrawStyle::Wireframe; }, 0x058248e04c04f591},
         {"far out, coarse",
          [&] {
              view.style = DrawStyle::ShadedEdges;
              view.camera.perspective = false;
              view.camera.distance = 400.0;
          },
-         0xd406e339cf3f5e05ull},
+         0xc77e9b2012d9f529ull},
     };
     for (const Case& k : cases) {
         k.change();
