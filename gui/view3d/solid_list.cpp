@@ -277,6 +277,7 @@ void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, cons
     auto& depths = scratch.depths;
     shapes.clear();
     depths.clear();
+    std::size_t face_shapes = 0;
     const Vec3 eye = cam.eye();
     const Vec3 forward = cam.forward();
     const bool perspective = cam.perspective();
@@ -319,6 +320,7 @@ void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, cons
                 const auto sort = cam.project(sort_points[f.sort_point]);
                 if (!sort) continue;
                 depths.push_back(farthest_first_key(sort->depth));
+                ++face_shapes;
                 shapes.push_back({{a.point(), b.point(), c.point()},
                                   shade(paint.style.fill_color, normals[f.normal], light)});
             }
@@ -365,9 +367,9 @@ void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, cons
         mesh_vertex = out.vertices.size();
         mesh_index = out.indices.size();
     };
-    out.vertices.reserve(3 * shapes.size());
-    out.indices.reserve(3 * shapes.size());
-    out.lines.reserve(shapes.size());
+    out.vertices.reserve(3 * face_shapes);
+    out.indices.reserve(3 * face_shapes);
+    out.lines.reserve(shapes.size() - face_shapes);
     // Shapes are read in sorted order, far apart in memory: the one a few keys ahead is fetched
     // before it is needed.
     constexpr std::size_t kAhead = 24;
