@@ -35,6 +35,27 @@ double diagonal(const ViewBox& box) { return length(box.max - box.min); }
 std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 std::uint32_t bits(float v) { return std::bit_cast<std::uint32_t>(v); }
 
+// The model's member of each scene member, null where the model has none. The scene lists its
+// members in the model's order, so a member is looked for just after the one before it first.
+std::vector<const Member*> model_members(const Model& model, const Scene3d& scene) {
+    const std::map<MemberId, Member>& all = model.members();
+    std::vector<const Member*> out;
+    out.reserve(scene.members.size());
+    auto next = all.begin();
+    for (const SceneMember& m : scene.members) {
+        auto at = next;
+        for (int step = 0; step < 4 && at != all.end() && at->first < m.member_id; ++step) ++at;
+        if (at == all.end() || at->first != m.member_id) at = all.find(m.member_id);
+        if (at == all.end()) {
+            out.push_back(nullptr);
+            continue;
+        }
+        out.push_back(&at->second);
+        next = std::next(at);
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<double> deformed_scale(const DisplayedResult3d& displayed, bool show_deformed) {
@@ -241,6 +262,7 @@ SceneFrame paint_scene(gui::Painter& painter, ViewState3d& view, const View3dInp
     key.joint_through = input.joint_through;
     const BuiltScene& built = cache.get(key, input);
     const Scene3d& scene = built.scene;
+    const std::vector<const Member*> members = model_members(model, scene);
     frame.deformation_scale = scale;
     frame.status = result_status(input.displayed, input.show_deformed, scale.has_value());
     frame.counts = info_counts(model.nodes().size(), model.members().size(), scene);
@@ -297,10 +319,10 @@ SceneFrame paint_scene(gui::Painter& painter, ViewState3d& view, const View3dInp
                     break;
                 case SolidSource::Kind::Member: {
                     const SceneMember& m = scene.members[source.index];
-                    const auto member = model.members().find(m.member_id);
-                    if (member == model.members().end()) break;
+                    const Member* member = members[source.index];
+                    if (!member) break;
                     const auto lit = member_highlight(m.member_id);
-                    const auto own = section_color(input, member->second);
+                    const auto own = section_color(input, *member);
                     SolidStyle& style = paint.style;
                     style.fill_color = lit ? *lit : own ? *own : colors.member_fill;
                     if (view.style == DrawStyle::Wireframe) {
@@ -342,22 +364,22 @@ SceneFrame paint_scene(gui::Painter& painter, ViewState3d& view, const View3dInp
     paint_shapes(cache.solids(), painter);
 
     // Overlays, on top of every solid.
-    for (const SceneMember& m : scene.members) {
-        const auto member = model.members().find(m.member_id);
-        if (!std::holds_alternative<CenterlineBody>(m.body) || member == model.members().end()) continue;
+    for (std::size_t i = 0; i < scene.members.size(); ++i) {
+        const SceneMember& m = scene.members[i];
+        if (!std::holds_alternative<CenterlineBody>(m.body) || !members[i]) continue;
         const auto lit = member_highlight(m.member_id);
-        const auto own = section_color(input, member->second);
+        const auto own = section_color(input, *members[i]);
         paint_dashed_centerline(painter, centerline_runs(camera, rect, m.centerline),
                                 lit   ? *lit
                                 : own ? *own
                                       : colors.centerline);
     }
-    for (const SceneMember& m : scene.members) {
-        const auto member = model.members().find(m.member_id);
-        if (member == model.members().end()) continue;
+    for (std::size_t i = 0; i < scene.members.size(); ++i) {
+        const SceneMember& m = scene.members[i];
+        if (!members[i]) continue;
         const auto lit = member_highlight(m.member_id);
         for (const ReleaseMarker& marker :
-             release_markers(camera, rect, member->second, m.centerline, m.radius, diag))
+             release_markers(camera, rect, *members[i], m.centerline, m.radius, diag))
             paint_release_marker(painter, marker, lit ? *lit : colors.frames, colors.background);
     }
     for (const NodePoint& node : built.nodes) {
@@ -377,15 +399,16 @@ SceneFrame paint_scene(gui::Painter& painter, ViewState3d& view, const View3dInp
         };
         std::vector<Label> labels;
         double covered = 0.0;
-        for (const SceneMember& m : scene.members) {
-            const auto member = model.members().find(m.member_id);
-            if (member == model.members().end()) continue;
+        for (std::size_t i = 0; i < scene.members.size(); ++i) {
+            const SceneMember& m = scene.members[i];
+            const Member* member = members[i];
+            if (!member) continue;
             const auto anchor = label_anchor(m.centerline);
             if (!anchor) continue;
             const auto p = projector.project(*anchor);
             if (!p || !rect.contains(p->point)) continue;
-            std::string text = member->second.display_name();
-            if (const auto section = model.section_by_id(member->second.section_id))
+            std::string text = member->display_name();
+            if (const auto section = model.section_by_id(member->section_id))
                 text += " · " + (*section)->name;
             const gui::Rect box = member_label_box(painter, p->point, text);
             covered += static_cast<double>(box.width()) * static_cast<double>(box.height());

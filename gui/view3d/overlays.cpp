@@ -62,6 +62,9 @@ std::vector<ReleaseMarker> release_markers(const OrbitCamera& camera, const View
                                            double radius, double diag) {
     std::vector<ReleaseMarker> out;
     if (centerline.size() < 2) return out;
+    const bool truss = member.member_type == MemberType::Truss2d;
+    const auto marked = [truss](const EndRelease& r) { return truss || r.moment || r.axial || r.shear; };
+    if (!marked(member.releases.start) && !marked(member.releases.end)) return out;
     double total = 0.0;
     for (std::size_t i = 0; i + 1 < centerline.size(); ++i)
         total += length(centerline[i + 1] - centerline[i]);
@@ -71,7 +74,6 @@ std::vector<ReleaseMarker> release_markers(const OrbitCamera& camera, const View
     const double d = std::max(std::isnan(fifth) ? m : std::min(m, fifth), 0.0);
     const std::vector<Vec3> reversed(centerline.rbegin(), centerline.rend());
 
-    const bool truss = member.member_type == MemberType::Truss2d;
     for (int end = 0; end < 2; ++end) {
         const EndRelease& r = end == 0 ? member.releases.start : member.releases.end;
         const bool moment = truss || r.moment;

@@ -1,18 +1,14 @@
 #include "gui/view3d/solid_list.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace qv::viewport3d {
 namespace {
-
-constexpr std::uint32_t kFace = 0u << 30;
-constexpr std::uint32_t kEdge = 1u << 30;
-constexpr std::uint32_t kClipped = 2u << 30;
-constexpr std::uint32_t kKindMask = 3u << 30;
-constexpr std::uint32_t kRefMask = ~kKindMask;
 
 // Multiplicative hashing: the top bits of the sum of products mix all bits of the three.
 std::uint64_t hash(Vec3 v) {
@@ -188,8 +184,59 @@ std::size_t SolidList::bytes() const {
 }
 
 std::size_t SolidScratch::bytes() const {
-    return corners_drawn * sizeof(Corner) + clipped.capacity() * sizeof(Clipped) + facing.capacity() +
-           (keys.capacity() + spare.capacity()) * sizeof(keys[0]);
+    return corners_drawn * sizeof(Corner) + shapes.capacity() * sizeof(Shape) +
+           (depths.capacity() + keys.capacity() + spare.capacity()) * sizeof(std::uint64_t);
+}
+
+int sort_depth_positions(const std::vector<std::uint64_t>& depths, std::vector<std::uint64_t>& sorted,
+                         std::vector<std::uint64_t>& spare) {
+    constexpr int kBits = 11;
+    constexpr int kMaxDigits = 3;
+    constexpr std::uint64_t kMask = (std::uint64_t{1} << kBits) - 1;
+    const std::size_t n = depths.size();
+    const int bits = std::max(1, static_cast<int>(std::bit_width(n)));
+    sorted.resize(n);
+    if (n == 0) return bits;
+    std::uint64_t lo = depths.front();
+    std::uint64_t hi = lo;
+    for (const std::uint64_t d : depths) {
+        lo = std::min(lo, d);
+        hi = std::max(hi, d);
+    }
+    const int room = std::min(kBits * kMaxDigits, 64 - bits);
+    const int shift = std::max(0, static_cast<int>(std::bit_width(hi - lo)) - room);
+    for (std::size_t i = 0; i < n; ++i) sorted[i] = ((depths[i] - lo) >> shift) << bits | i;
+    if (lo == hi) return bits;
+    const int digits = (room + kBits - 1) / kBits;
+    std::array<std::array<std::uint32_t, kMask + 1>, kMaxDigits> counts{};
+    for (const std::uint64_t word : sorted) {
+        const std::uint64_t cut = word >> bits;
+        for (int d = 0; d < digits; ++d) ++counts[d][(cut >> (kBits * d)) & kMask];
+    }
+    spare.resize(n);
+    for (int d = 0; d < digits; ++d) {
+        auto& count = counts[d];
+        const int digit = bits + kBits * d;
+        if (count[(sorted.front() >> digit) & kMask] == n) continue;
+        std::uint32_t at = 0;
+        for (std::uint32_t& c : count) at += std::exchange(c, at);
+        for (const std::uint64_t word : sorted) spare[count[(word >> digit) & kMask]++] = word;
+        sorted.swap(spare);
+    }
+    if (shift == 0) return bits;
+    const std::uint64_t position = (std::uint64_t{1} << bits) - 1;
+    const auto by_key = [&](std::uint64_t a, std::uint64_t b) {
+        return depths[a & position] < depths[b & position];
+    };
+    for (std::size_t i = 0; i < n;) {
+        const std::uint64_t cut = sorted[i] >> bits;
+        std::size_t j = i + 1;
+        while (j < n && (sorted[j] >> bits) == cut) ++j;
+        if (j - i > 1 && !std::is_sorted(sorted.begin() + i, sorted.begin() + j, by_key))
+            std::stable_sort(sorted.begin() + i, sorted.begin() + j, by_key);
+        i = j;
+    }
+    return bits;
 }
 
 void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, const OrbitCamera& camera,
@@ -223,20 +270,22 @@ void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, cons
         scratch.corners_drawn += end - begin;
     };
 
-    // The visible records in the order push_solid and push_segment would append them.
-    auto& keys = scratch.keys;
-    keys.clear();
-    scratch.clipped.clear();
+    // The visible records in the order push_solid and push_segment would append them, each
+    // finished as far as its shape in the order of the list, so that the sorted walk below reads
+    // one record per key.
+    auto& shapes = scratch.shapes;
+    auto& depths = scratch.depths;
+    shapes.clear();
+    depths.clear();
+    std::size_t face_shapes = 0;
     const Vec3 eye = cam.eye();
     const Vec3 forward = cam.forward();
     const bool perspective = cam.perspective();
-    // In orthographic projection every face looks along the forward vector: one test per normal.
-    auto& facing = scratch.facing;
-    facing.clear();
-    if (!perspective) {
-        facing.reserve(normals.size());
-        for (const Vec3& n : normals) facing.push_back(dot(n, forward) > 0.0);
-    }
+    // In orthographic projection every face looks along the forward vector.
+    const auto front = [&](const SolidList::Face& f) {
+        const Vec3& n = normals[f.normal];
+        return perspective ? dot(n, eye - sort_points[f.sort_point]) > 0.0 : dot(n, forward) > 0.0;
+    };
     // The coarse form where twice the section radius spans at most kCoarsePixels at the nearest
     // point of the form's sphere (never in front of the perspective near limit).
     const double pixels_per_metre = cam.ortho_scale() * static_cast<double>(pixels_per_point);
@@ -262,9 +311,7 @@ void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, cons
         if (paint.faces) {
             for (std::uint32_t i = form.faces.begin; i < form.faces.end; ++i) {
                 const SolidList::Face& f = faces[i];
-                if (perspective ? !(dot(normals[f.normal], eye - sort_points[f.sort_point]) > 0.0)
-                                : !facing[f.normal])
-                    continue;
+                if (!front(f)) continue;
                 const Corner& a = projected[f.a];
                 const Corner& b = projected[f.b];
                 const Corner& c = projected[f.c];
@@ -272,7 +319,10 @@ void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, cons
                 if (pixel_grid && misses_pixel_centres(a.point(), b.point(), c.point())) continue;
                 const auto sort = cam.project(sort_points[f.sort_point]);
                 if (!sort) continue;
-                keys.emplace_back(farthest_first_key(sort->depth), kFace | i);
+                depths.push_back(farthest_first_key(sort->depth));
+                ++face_shapes;
+                shapes.push_back({{a.point(), b.point(), c.point()},
+                                  shade(paint.style.fill_color, normals[f.normal], light)});
             }
         }
         if (paint.edges) {
@@ -281,22 +331,26 @@ void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, cons
                 const Corner& a = projected[e.a];
                 const Corner& b = projected[e.b];
                 double depth = 0.0;
-                std::uint32_t ref = kEdge | i;
+                SolidScratch::Shape line{
+                    {a.point(), b.point(), {paint.style.edge_width, 0.0f}}, paint.style.edge_color, true};
                 if (a.projects() && b.projects()) {
                     depth = (a.depth + b.depth) / 2.0;
                 } else {
                     const auto cut = cam.project_segment(points[e.a], points[e.b]);
                     if (!cut) continue;
                     depth = (cut->first.depth + cut->second.depth) / 2.0;
-                    ref = kClipped | static_cast<std::uint32_t>(scratch.clipped.size());
-                    scratch.clipped.push_back({i, cut->first.point, cut->second.point});
+                    line.points[0] = cut->first.point;
+                    line.points[1] = cut->second.point;
                 }
                 if (paint.biased) depth -= paint.edge_bias;
-                keys.emplace_back(farthest_first_key(depth), ref);
+                depths.push_back(farthest_first_key(depth));
+                shapes.push_back(line);
             }
         }
     }
-    sort_depth_keys(keys, scratch.spare);
+    const auto& keys = scratch.keys;
+    const int bits = sort_depth_positions(depths, scratch.keys, scratch.spare);
+    const std::uint64_t position = (std::uint64_t{1} << bits) - 1;
 
     // Shapes as sort_into makes them: runs of triangles in meshes of at most kMaxMeshVertices
     // vertices, every segment a line.
@@ -313,65 +367,25 @@ void sort_solids(const SolidList& list, std::span<const SolidPaint> paints, cons
         mesh_vertex = out.vertices.size();
         mesh_index = out.indices.size();
     };
-    const auto line = [&](const SolidList::Edge& e, ScreenPoint a, ScreenPoint b) {
-        flush();
-        const SolidStyle& style = paints[e.solid].style;
-        out.lines.push_back({a, b, style.edge_width, style.edge_color});
-    };
-    // Records are read in sorted order, far apart in memory: the face or edge a few keys ahead
-    // and, nearer, the points it refers to are fetched before they are needed.
-    constexpr std::size_t kAhead = 48;
-    constexpr std::size_t kNear = 20;
-    const auto fetch = [&](std::uint32_t ref, bool points) {
-        const std::uint32_t at = ref & kRefMask;
-        switch (ref & kKindMask) {
-            case kFace:
-                if (points) {
-                    __builtin_prefetch(&projected[faces[at].a]);
-                    __builtin_prefetch(&projected[faces[at].c]);
-                } else {
-                    __builtin_prefetch(&faces[at]);
-                }
-                break;
-            case kEdge:
-                if (points) {
-                    __builtin_prefetch(&projected[edges[at].a]);
-                    __builtin_prefetch(&projected[edges[at].b]);
-                } else {
-                    __builtin_prefetch(&edges[at]);
-                }
-                break;
-            default: break;
-        }
-    };
+    out.vertices.reserve(3 * face_shapes);
+    out.indices.reserve(3 * face_shapes);
+    out.lines.reserve(shapes.size() - face_shapes);
+    // Shapes are read in sorted order, far apart in memory: the one a few keys ahead is fetched
+    // before it is needed.
+    constexpr std::size_t kAhead = 24;
     for (std::size_t k = 0; k < keys.size(); ++k) {
-        if (k + kAhead < keys.size()) fetch(keys[k + kAhead].second, false);
-        if (k + kNear < keys.size()) fetch(keys[k + kNear].second, true);
-        const std::uint32_t ref = keys[k].second;
-        const std::uint32_t at = ref & kRefMask;
-        switch (ref & kKindMask) {
-            case kFace: {
-                const SolidList::Face& f = faces[at];
-                if (out.vertices.size() - mesh_vertex + 3 > kMaxMeshVertices) flush();
-                const auto n = static_cast<std::uint16_t>(out.vertices.size() - mesh_vertex);
-                const gui::Color color = shade(paints[f.solid].style.fill_color, normals[f.normal], light);
-                out.vertices.push_back({projected[f.a].point(), color});
-                out.vertices.push_back({projected[f.b].point(), color});
-                out.vertices.push_back({projected[f.c].point(), color});
-                out.indices.insert(out.indices.end(),
-                                   {n, static_cast<std::uint16_t>(n + 1), static_cast<std::uint16_t>(n + 2)});
-                break;
-            }
-            case kEdge: {
-                const SolidList::Edge& e = edges[at];
-                line(e, projected[e.a].point(), projected[e.b].point());
-                break;
-            }
-            default: {
-                const SolidScratch::Clipped& c = scratch.clipped[at];
-                line(edges[c.edge], c.a, c.b);
-                break;
-            }
+        if (k + kAhead < keys.size()) __builtin_prefetch(&shapes[keys[k + kAhead] & position]);
+        const SolidScratch::Shape& shape = shapes[keys[k] & position];
+        if (!shape.line) {
+            if (out.vertices.size() - mesh_vertex + 3 > kMaxMeshVertices) flush();
+            const auto n = static_cast<std::uint16_t>(out.vertices.size() - mesh_vertex);
+            for (const ScreenPoint& p : shape.points) out.vertices.push_back({p, shape.color});
+            out.indices.push_back(n);
+            out.indices.push_back(static_cast<std::uint16_t>(n + 1));
+            out.indices.push_back(static_cast<std::uint16_t>(n + 2));
+        } else {
+            flush();
+            out.lines.push_back({shape.points[0], shape.points[1], shape.points[2].x, shape.color});
         }
     }
     flush();

@@ -13,6 +13,7 @@
 #include "gui/view3d/depth_sort.hpp"
 #include "gui/viewport3d/vec3.hpp"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -133,17 +134,31 @@ struct SolidScratch {
     std::unique_ptr<Corner[]> corners;
     std::size_t corner_room = 0;
     std::size_t corners_drawn = 0;  // projected by the last sort
-    struct Clipped {
-        std::uint32_t edge;
-        ScreenPoint a, b;
+    // The visible faces and edges of the last sort in the order of the list, finished as far as
+    // their shapes (a line's width in the x of its third point), with their depth keys.
+    struct Shape {
+        std::array<ScreenPoint, 3> points;
+        gui::Color color;
+        bool line = false;
     };
-    std::vector<Clipped> clipped;      // edges cut at the perspective near limit
-    std::vector<std::uint8_t> facing;  // per normal in orthographic projection: towards the eye
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> keys;
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> spare;
+    std::vector<Shape> shapes;
+    std::vector<std::uint64_t> depths;
+    // The shapes' positions in painting order, each in the low bits of a word whose high bits
+    // hold the top bits of its depth key; `spare` is the sort's other buffer.
+    std::vector<std::uint64_t> keys;
+    std::vector<std::uint64_t> spare;
     std::size_t coarse_solids = 0;  // solids the last sort drew in their coarse form
     std::size_t bytes() const;
 };
+
+// Sorts the positions 0 … n − 1 of the depth keys (farthest_first_key) by key, ascending, ties
+// in order of position, into `sorted`: each word holds its position in the low `bits` bits (the
+// return value) and the key less the smallest, cut to at most 33 significant bits, above them.
+// Those sort in three passes of 11-bit digits, least significant first (skipping digits all keys
+// share); the few runs whose cut keys agree but whose keys do not are then sorted by the whole
+// key. Both steps are stable. Words of 8 bytes move half the memory of (key, position) pairs.
+int sort_depth_positions(const std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& sorted,
+                         std::vector<std::uint64_t>& spare);
 
 // Projects, culls, shades and sorts the solids with their paints (one per solid; a solid with
 // neither faces nor edges is left out) into `out`, replacing its shapes. Each solid is drawn in

@@ -1,6 +1,7 @@
 #include "gui/view3d/depth_sort.hpp"
 
 #include "gui/shell/recording_painter.hpp"
+#include "gui/view3d/solid_list.hpp"
 
 #include <gtest/gtest.h>
 
@@ -297,6 +298,52 @@ TEST(DepthSort, ManyRecordsWithTiesSortAsAStableSortWould) {
             else
                 got.push_back(static_cast<std::size_t>(std::get<LineShape>(shape).a.x));
         }
+        EXPECT_EQ(got, expected) << k.what;
+    }
+}
+
+TEST(DepthSort, SortedDepthPositionsAreAStableSortByKey) {
+    std::uint64_t x = 0x2545f4914f6cdd1dull;  // xorshift
+    const auto next = [&] {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        return x;
+    };
+    const double pool[] = {kNaN, -kNaN, kInf, -kInf, 0.0, -0.0, 1e300, -1e-300, 4.9e-324, 350.25};
+    const struct {
+        const char* what;
+        std::size_t count;
+        std::function<double()> depth;
+    } cases[] = {
+        {"none", 0, [] { return 0.0; }},
+        {"one", 1, [] { return 2.0; }},
+        {"special values and wide range", 30000,
+         [&] {
+             const std::uint64_t r = next();
+             return r % 3 == 0 ? pool[(r >> 8) % std::size(pool)] : static_cast<double>(r % 1000) * 0.37;
+         }},
+        // Keys apart by less than the cut keeps, among a few far away: runs sorted by the whole key.
+        {"close depths", 30000,
+         [&] {
+             const std::uint64_t r = next();
+             return r % 50 == 0 ? 1e6 : 100.0 + static_cast<double>((r >> 8) % 4096) * 1e-13;
+         }},
+        {"a narrow range", 5000, [&] { return 10.0 + static_cast<double>(next() % 64) * 0x1p-40; }},
+        {"one depth", 5000, [] { return 7.25; }},
+    };
+    std::vector<std::uint64_t> sorted, spare;
+    for (const auto& k : cases) {
+        std::vector<std::uint64_t> keys;
+        for (std::size_t i = 0; i < k.count; ++i) keys.push_back(farthest_first_key(k.depth()));
+        std::vector<std::uint64_t> expected(keys.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = i;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&](std::uint64_t a, std::uint64_t b) { return keys[a] < keys[b]; });
+        const int bits = sort_depth_positions(keys, sorted, spare);
+        ASSERT_EQ(sorted.size(), keys.size()) << k.what;
+        std::vector<std::uint64_t> got;
+        for (const std::uint64_t word : sorted) got.push_back(word & ((std::uint64_t{1} << bits) - 1));
         EXPECT_EQ(got, expected) << k.what;
     }
 }

@@ -777,5 +777,67 @@ TEST_F(FrameTest, MembersUnderAPixelAcrossAreDrawnInTheirCoarseForm) {
     }
 }
 
+// Whole frames of the small portal, as recorded, against their recordings before the frame's
+// work was reordered for speed: a change to what any of these frames paints shows here.
+TEST_F(FrameTest, WholeFramesOfTheSmallPortalPaintAsRecorded) {
+    spring_at_node_4();
+    // A truss member and released ends, so that release markers are drawn as well.
+    node(5, 2, 0);
+    member(4, 1, 5, SectionId{2});
+    Member beam = model.members().at(MemberId{2});
+    beam.releases.start.moment = true;
+    beam.releases.end.axial = true;
+    beam.releases.end.moment = true;
+    EXPECT_TRUE(model.replace_member(beam).has_value());
+    Member truss = model.members().at(MemberId{4});
+    truss.member_type = MemberType::Truss2d;
+    EXPECT_TRUE(model.replace_member(truss).has_value());
+    result.model_revision = model.revision();
+    // FNV-1a of the described recording.
+    const auto hash = [](const std::string& text) {
+        std::uint64_t h = 0xcbf29ce484222325ull;
+        for (const char c : text) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+        return h;
+    };
+    PointerGesture pointer;
+    struct Case {
+        std::string what;
+        std::function<void()> change;
+        std::uint64_t recorded;
+    };
+    const std::vector<Case> cases{
+        {"fitted", [] {}, 0x5bfe3449f5f30e02},
+        {"orbit", [&] { view.camera.orbit(70.0f, -30.0f); }, 0x3929b0de59fad7bc},
+        {"member selected", [&] { selected_members = {MemberId{2}}; }, 0x23fd4f1b50bd84cf},
+        {"member hovered",
+         [&] {
+             const auto at = view.camera.project({0, 1.5, 0}, kRect);
+             ASSERT_TRUE(at);
+             pointer.hovered = true;
+             pointer.pointer = at->point;
+         },
+         0x41daae8cf67b6604ull},
+        {"deformed with ghost", [&] { displayed = shown(100.0); }, 0x195e2ec577301230},
+        {"perspective", [&] { view.camera.perspective = true; }, 0x3e217b5aa0ab01da},
+        {"wireframe", [&] { view.style = DrawStyle::Wireframe; }, 0x058248e04c04f591},
+        {"far out, coarse",
+         [&] {
+             view.style = DrawStyle::ShadedEdges;
+             view.camera.perspective = false;
+             view.camera.distance = 400.0;
+         },
+         0xc77e9b2012d9f529ull},
+    };
+    for (const Case& k : cases) {
+        k.change();
+        gui::RecordingPainter painter;
+        View3dCache cache;
+        frame(painter, cache, pointer);
+        EXPECT_GT(painter.calls().size(), 0u) << k.what;
+        EXPECT_EQ(hash(describe(painter)), k.recorded)
+            << k.what << std::hex << " 0x" << hash(describe(painter));
+    }
+}
+
 }  // namespace
 }  // namespace qv::viewport3d
