@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -107,6 +108,20 @@ float round_half_away(float x) {
     const float t = static_cast<float>(static_cast<std::int32_t>(x));
     const float d = x - t;
     return d >= 0.5f ? t + 1.0f : d <= -0.5f ? t - 1.0f : t;
+}
+
+// The deformed shape's lines as kept: a crowded frame's lines, then its dots; else each line
+// with its end dots.
+void draw_deformed_lines(Painter& painter, const OverlayScratch::DeformedLines& drawn, Stroke stroke) {
+    const std::span<const Vec2> points = drawn.points;
+    for (const auto& [begin, end] : drawn.lines) {
+        painter.polyline(points.subspan(begin, end - begin), stroke);
+        if (!drawn.crowded) {
+            painter.circle_filled(points[begin], 2.5f, stroke.color);
+            painter.circle_filled(points[end - 1], 2.5f, stroke.color);
+        }
+    }
+    if (drawn.crowded) painter.dots(drawn.dots, 2.5f, stroke.color);
 }
 
 }  // namespace
@@ -255,6 +270,23 @@ void paint_deformed_shape(const ResultOverlayContext& context, const ResultCopy&
     const ScreenMap to_screen = ScreenMap::of(context.view);
     OverlayScratch own;
     OverlayScratch& scratch = context.scratch ? *context.scratch : own;
+    OverlayScratch::DeformedLines& drawn = scratch.deformed;
+    const auto same = [](double a, double b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    };
+    const auto same_point = [](Vec2 a, Vec2 b) {
+        return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+               std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y);
+    };
+    const CanvasTransform& view = context.view;
+    if (!blending && copy.serial != 0 && drawn.serial == copy.serial && same(drawn.scale, scale) &&
+        same(drawn.center_x, view.center.x) && same(drawn.center_y, view.center.y) &&
+        same(drawn.zoom, view.zoom) && same_point(drawn.rect.min, rect.min) &&
+        same_point(drawn.rect.max, rect.max)) {
+        draw_deformed_lines(painter, drawn, stroke);
+        return;
+    }
+    drawn.serial = 0;  // kept again once drawn whole
     std::vector<Vec2>& points = scratch.points;
     auto& shapes = scratch.shapes;
     points.clear();
@@ -323,20 +355,29 @@ void paint_deformed_shape(const ResultOverlayContext& context, const ResultCopy&
     std::optional<DotSieve> sieve;
     if (static_cast<float>(2 * shapes.size()) > room)
         sieve.emplace(scratch.dot_cells, scratch.dot_centres, 2 * shapes.size());
-    const auto dot = [&](Vec2 p) {
-        if (!sieve || sieve->take(p)) painter.circle_filled(p, 2.5f, color);
+    const auto keep = [&] {
+        drawn.serial = blending ? 0 : copy.serial;
+        drawn.scale = scale;
+        drawn.center_x = view.center.x;
+        drawn.center_y = view.center.y;
+        drawn.zoom = view.zoom;
+        drawn.rect = rect;
+        draw_deformed_lines(painter, drawn, stroke);
     };
     if (!sieve) {
-        for (const auto& [begin, end] : shapes) {
-            painter.polyline(std::span<const Vec2>(points.data() + begin, end - begin), stroke);
-            dot(points[begin]);
-            dot(points[end - 1]);
-        }
+        // Each shape's line, then its end dots.
+        drawn.crowded = false;
+        std::swap(drawn.points, points);
+        std::swap(drawn.lines, shapes);
+        keep();
         return;
     }
     // A crowded frame: shapes that go on from one another's end are one polyline (lines of one
     // colour, in any order, make the same picture), then the dots, all at once.
     join_shapes(points, shapes, scratch.chains);
+    drawn.crowded = true;
+    drawn.points.clear();
+    drawn.lines.clear();
     std::vector<Vec2>& run = scratch.run;
     for (const std::size_t head : scratch.chains.heads) {
         run.clear();
@@ -349,18 +390,17 @@ void paint_deformed_shape(const ResultOverlayContext& context, const ResultCopy&
         // its points.
         thin_out(
             run, kThinningTolerance, [](std::size_t) { return false; }, scratch.kept);
-        std::size_t w = 0;
-        for (const std::uint32_t i : scratch.kept) run[w++] = run[i];
-        run.resize(w);
-        painter.polyline(run, stroke);
+        const std::size_t from = drawn.points.size();
+        for (const std::uint32_t i : scratch.kept) drawn.points.push_back(run[i]);
+        drawn.lines.emplace_back(from, drawn.points.size());
     }
-    std::vector<Vec2>& dots = scratch.dots;
+    std::vector<Vec2>& dots = drawn.dots;
     dots.clear();
     for (const std::size_t head : scratch.chains.heads)
         for (std::size_t s = head; s != ShapeChains::kEnd; s = scratch.chains.next[s])
             for (const Vec2 p : {points[shapes[s].first], points[shapes[s].second - 1]})
                 if (sieve->take(p)) dots.push_back(p);
-    painter.dots(dots, 2.5f, color);
+    keep();
 }
 
 OverlayOutcome paint_results_overlay(Painter& painter, const Model& model, const CanvasTransform& view,

@@ -3,6 +3,7 @@
 #include "report/svg/results.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <thread>
@@ -10,6 +11,11 @@
 
 namespace qv::gui {
 namespace {
+
+std::uint64_t next_copy_serial() {
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 ResultCopy::Extremes extremes_of(const PiecewisePolynomial& curve) {
     const auto [low, high] = curve.min_max();
@@ -90,6 +96,7 @@ ResultCopy ResultCopy::of(std::shared_ptr<const analysis::CaseResults> shared) {
 
 void ResultCopy::adopt(std::shared_ptr<const analysis::CaseResults> same) {
     record = std::move(same);
+    serial = next_copy_serial();
     const analysis::CaseResults& results = *record;
     target = results.target;
     model_revision = results.model_revision;
@@ -116,6 +123,7 @@ void ResultCopy::release_record() {
     // As large as the record's own deflections; sampled again from the new record.
     displacements = {};
     record.reset();
+    serial = next_copy_serial();
 }
 
 void ResultTransition::release_for_rerun(std::uint64_t revision) {

@@ -33,6 +33,9 @@ inline constexpr std::size_t kDeflectionStations = kDeflectionParts + 1;
 struct ResultCopy {
     // Empty only while a new run of the same revision is under way (release_record).
     std::shared_ptr<const analysis::CaseResults> record;
+    // New for every record taken or let go (never 0): what is drawn from this copy stays the same
+    // while it does.
+    std::uint64_t serial = 0;
     analysis::AnalysisTarget target;  // the record's, kept when it goes
     std::uint64_t model_revision = 0;
     ResultScales scales;                  // result_extremes
@@ -106,7 +109,20 @@ struct OverlayScratch {
     ShapeChains chains;
     std::vector<gui::Vec2> run;       // one chain's points
     std::vector<std::uint32_t> kept;  // the points of a run that are drawn
-    std::vector<gui::Vec2> dots;      // the end dots a crowded frame draws
+    // The deformed shape as last drawn: its lines (points and ranges) and, when `crowded`, the end
+    // dots drawn after all lines (else each line's two ends). Outside a blend it is drawn again
+    // while the copy (`serial`), the scale and the view stay; `serial` 0 keeps nothing.
+    struct DeformedLines {
+        std::uint64_t serial = 0;
+        double scale = 0.0;
+        double center_x = 0.0, center_y = 0.0, zoom = 0.0;
+        gui::Rect rect;
+        bool crowded = false;
+        std::vector<gui::Vec2> points;
+        std::vector<std::pair<std::size_t, std::size_t>> lines;
+        std::vector<gui::Vec2> dots;
+    };
+    DeformedLines deformed;
 };
 
 // The drawn points of a buckling mode's shape, kept while the mode, its results and the model

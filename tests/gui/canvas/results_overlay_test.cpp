@@ -487,6 +487,59 @@ TEST_F(DeformedShape, EndDotsOnEachOtherAreDrawnOnceOnlyWhereMoreThanTheCanvasHa
     }
 }
 
+// The lines and dots painted, point by point, in their order.
+std::vector<float> drawing_of(const RecordingPainter& painter) {
+    std::vector<float> out;
+    for (const paint::Call& call : painter.calls()) {
+        if (const auto* line = std::get_if<paint::Polyline>(&call)) {
+            out.push_back(-1.0f);
+            for (const Vec2 p : line->points) out.insert(out.end(), {p.x, p.y});
+        } else if (const auto* dot = std::get_if<paint::Circle>(&call)) {
+            out.insert(out.end(), {-2.0f, dot->center.x, dot->center.y, dot->radius});
+        } else {
+            out.push_back(-3.0f);
+        }
+    }
+    return out;
+}
+
+TEST_F(DeformedShape, KeptLinesEqualAFreshDrawingAndGoWithTheCopyScaleOrView) {
+    // A few members (each line with its dots) and a crowded frame (joined lines, then the dots).
+    for (const auto& [rows, per_row] : {std::pair{1, 3}, std::pair{20, 20}}) {
+        const analysis::CaseResults r = rows_of_members(rows, per_row);
+        analysis::CaseResults moved = r;  // the same target and revision, other displacements
+        for (auto& [id, d] : moved.member_deflections)
+            d = deflection(d.start, d.direction, d.length, 0.0, 0.05);
+        const ResultCopy first = ResultCopy::of(r);
+        const ResultCopy second = ResultCopy::of(moved);
+        ASSERT_EQ(first.model_revision, second.model_revision);
+        OverlayScratch kept;
+        const DisplayUnits units;
+        const auto draw = [&](const ResultCopy& copy, double scale, double zoom, OverlayScratch* scratch) {
+            painter.clear();
+            CanvasTransform view = beam_view();
+            view.zoom = zoom;
+            const ResultOverlayContext context{&painter, &model, view, CanvasPalette::base(false),
+                                               &units,   1.0,    1.0,  scratch};
+            paint_deformed_shape(context, copy, false, nullptr, scale, std::nullopt, 1.0);
+            return drawing_of(painter);
+        };
+        struct Step {
+            const ResultCopy* copy;
+            double scale, zoom;
+        };
+        for (const Step step : {Step{&first, 1.0, 40.0}, Step{&first, 1.0, 40.0}, Step{&first, 2.0, 40.0},
+                                Step{&first, 2.0, 41.0}, Step{&second, 2.0, 41.0}, Step{&second, 2.0, 41.0},
+                                Step{&first, 2.0, 41.0}}) {
+            const std::vector<float> fresh = draw(*step.copy, step.scale, step.zoom, nullptr);
+            ASSERT_FALSE(fresh.empty());
+            EXPECT_EQ(draw(*step.copy, step.scale, step.zoom, &kept), fresh)
+                << rows << " x " << per_row << ", scale " << step.scale << ", zoom " << step.zoom;
+        }
+        EXPECT_NE(draw(first, 2.0, 41.0, nullptr), draw(second, 2.0, 41.0, nullptr));
+    }
+}
+
 TEST(JoinShapes, ShapesGoOnFromChainEndsThatTurnLittle) {
     struct Case {
         const char* what;
