@@ -139,7 +139,9 @@ TEST(BucklingRun, ModesOfABigPortalConverge) {
     for (std::size_t i = 0; i < r->modes.size(); ++i) {
         const BucklingMode& mode = r->modes[i];
         EXPECT_GT(mode.alpha_cr, 0.0) << i;
-        if (i > 0) EXPECT_LE(r->modes[i - 1].alpha_cr, mode.alpha_cr) << i;
+        if (i > 0) {
+            EXPECT_LE(r->modes[i - 1].alpha_cr, mode.alpha_cr) << i;
+        }
         EXPECT_LT(mode.relative_residual, 1e-12) << i;
     }
 }
