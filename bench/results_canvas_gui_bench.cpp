@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,18 @@ double frame(ViewState& view, const Model& model, const viewport::canvas::Canvas
     return painting;
 }
 
+// The n × n portal and its analysis of the first load case; `solved` holds the error where it
+// did not solve.
+struct SolvedPortal {
+    explicit SolvedPortal(int bays) : model(bench::portal(bays, 1)) {
+        const LoadCaseId first = model.load_cases().begin()->first;
+        solved = analysis::run(model, std::span<const LoadCaseId>(&first, 1), {});
+    }
+    const analysis::CaseResults& first_case() const { return solved->load_cases.begin()->second; }
+    Model model;
+    analysis::RunResult solved;
+};
+
 // Current results with the deformed shape and reactions. Argument 1: the portal's bays (100; 10, a
 // small model); argument 2: the zoom over the fitted view; argument 3: the loads of the case shown
 // (1) or hidden (0); argument 4: the M diagram shown (1) or none (0). The figures of record are the
@@ -164,10 +177,9 @@ double frame(ViewState& view, const Model& model, const viewport::canvas::Canvas
 void BM_ResultsCanvasFramePortal(benchmark::State& state) {
     window();
     const int bays = static_cast<int>(state.range(0));
-    const Model model = bench::portal(bays, 1);
-    const std::vector<LoadCaseId> cases{model.load_cases().begin()->first};
-    const auto solved = analysis::run(model, cases, {});
-    if (!solved) {
+    const SolvedPortal portal(bays);
+    const Model& model = portal.model;
+    if (!portal.solved) {
         state.SkipWithError("the portal frame did not solve");
         return;
     }
@@ -179,7 +191,7 @@ void BM_ResultsCanvasFramePortal(benchmark::State& state) {
     ResultsViewSettings settings;
     if (diagram) settings.diagram_kind = DiagramKind::M;
     const results::DisplayedResult shown =
-        results::ShowResult{settings, &solved->load_cases.begin()->second, &project.display_units, {}};
+        results::ShowResult{settings, &portal.first_case(), &project.display_units, {}};
     const viewport::canvas::CanvasContext context = context_of(project, model, loads, shown);
     for (int i = 0; i < 3; ++i) frame(view, model, context);  // fit, copy the result and warm up
     view.zoom *= static_cast<double>(state.range(1));
@@ -216,18 +228,17 @@ BENCHMARK(BM_ResultsCanvasFramePortal)
 // frame may keep from the one before holds only as far as these moves keep it.
 void BM_ResultsCanvasMovingPortal(benchmark::State& state) {
     window();
-    const Model model = bench::portal(100, 1);
-    const std::vector<LoadCaseId> cases{model.load_cases().begin()->first};
-    const auto solved = analysis::run(model, cases, {});
-    if (!solved) {
+    const SolvedPortal portal(100);
+    const Model& model = portal.model;
+    if (!portal.solved) {
         state.SkipWithError("the portal frame did not solve");
         return;
     }
     const Project project;
     ViewState view;
     view.show_loads = true;
-    const results::DisplayedResult shown = results::ShowResult{
-        ResultsViewSettings{}, &solved->load_cases.begin()->second, &project.display_units, {}};
+    const results::DisplayedResult shown =
+        results::ShowResult{ResultsViewSettings{}, &portal.first_case(), &project.display_units, {}};
     const viewport::canvas::CanvasContext context = context_of(project, model, true, shown);
     for (int i = 0; i < 4; ++i) frame(view, model, context);
     const bool zoom = state.range(0) != 0;
@@ -264,10 +275,9 @@ using bench::MarkKind;
 // painter call adds them.
 void BM_ResultsCanvasBreakdownPortal100(benchmark::State& state) {
     window();
-    const Model model = bench::portal(100, 1);
-    const std::vector<LoadCaseId> cases{model.load_cases().begin()->first};
-    const auto solved = analysis::run(model, cases, {});
-    if (!solved) {
+    const SolvedPortal portal(100);
+    const Model& model = portal.model;
+    if (!portal.solved) {
         state.SkipWithError("the portal frame did not solve");
         return;
     }
@@ -276,7 +286,7 @@ void BM_ResultsCanvasBreakdownPortal100(benchmark::State& state) {
     ResultsViewSettings settings;
     settings.diagram_kind = DiagramKind::M;
     const results::DisplayedResult shown =
-        results::ShowResult{settings, &solved->load_cases.begin()->second, &project.display_units, {}};
+        results::ShowResult{settings, &portal.first_case(), &project.display_units, {}};
     const viewport::canvas::CanvasContext context = context_of(project, model, state.range(0) != 0, shown);
     const CanvasPalette palette =
         CanvasPalette::with_overrides(CanvasPalette::base(false), view.appearance_light);
@@ -312,10 +322,9 @@ BENCHMARK(BM_ResultsCanvasBreakdownPortal100)->Arg(0)->Arg(1)->Iterations(1)->Un
 using bench::NullPainter;
 
 void BM_ResultsCanvasComputePortal100(benchmark::State& state) {
-    const Model model = bench::portal(100, 1);
-    const std::vector<LoadCaseId> cases{model.load_cases().begin()->first};
-    const auto solved = analysis::run(model, cases, {});
-    if (!solved) {
+    const SolvedPortal portal(100);
+    const Model& model = portal.model;
+    if (!portal.solved) {
         state.SkipWithError("the portal frame did not solve");
         return;
     }
@@ -327,7 +336,7 @@ void BM_ResultsCanvasComputePortal100(benchmark::State& state) {
     settings.diagram_kind = DiagramKind::M;
     const results::DisplayedResult shown =
         state.range(0) != 0 ? results::DisplayedResult{results::ShowResult{
-                                  settings, &solved->load_cases.begin()->second, &project.display_units, {}}}
+                                  settings, &portal.first_case(), &project.display_units, {}}}
                             : results::DisplayedResult{results::NoResults{}};
     const viewport::canvas::CanvasContext context = context_of(project, model, loads, shown);
     viewport::canvas::CanvasInput input;
