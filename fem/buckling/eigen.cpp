@@ -243,7 +243,7 @@ struct ProductScratch {
 
 // Y = sign·A·X for the n × k column-major block X, reading A once: each column of Y is summed as
 // assembly::sparse::multiply sums it. Precondition: A is square of order n; y holds n·k values.
-// mirrored: mirrored_bit_for_bit(a), found by the caller.
+// mirrored: solvers::mirrored_bit_for_bit(a), found by the caller.
 void block_product(const SparseMatrix& a, bool mirrored, std::span<const double> x, std::size_t k,
                    double sign, ProductScratch& scratch, std::span<double> y) {
     solvers::multiply_block(a, x, k, sign, scratch.xr, scratch.yr, y, mirrored);
@@ -316,8 +316,8 @@ public:
     BlockBasis(const SparseMatrix& ke, const SparseMatrix& kg, ProductScratch scratch)
         : ke_(ke),
           kg_(kg),
-          ke_mirrored_(mirrored_bit_for_bit(ke)),
-          kg_mirrored_(mirrored_bit_for_bit(kg)),
+          ke_mirrored_(solvers::mirrored_bit_for_bit(ke)),
+          kg_mirrored_(solvers::mirrored_bit_for_bit(kg)),
           n_(ke.nrows()),
           scratch_(scratch) {}
     BlockBasis(const BlockBasis&) = delete;
@@ -722,8 +722,6 @@ bool same_bits(const SparseMatrix& a, const SparseMatrix& b) {
                return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
            });
 }
-
-bool mirrored_bit_for_bit(const SparseMatrix& a) { return solvers::mirrored_bit_for_bit(a); }
 
 void multiply_mirrored_into(const SparseMatrix& a, std::span<const double> x, std::span<double> y) {
     QV_ASSERT(x.size() == a.ncols() && y.size() == a.nrows(), "a product of matching lengths");

@@ -104,12 +104,9 @@ std::expected<double, FemError> energy_norm(const SparseMatrix& ke, std::span<co
 // Same pattern and bit-identical values: the factor of one serves the other.
 bool same_bits(const SparseMatrix& a, const SparseMatrix& b);
 
-// Both triangles stored, and every entry (i, j) has a stored mirror (j, i) with the same bits.
-bool mirrored_bit_for_bit(const SparseMatrix& a);
-
 // y = A·x row by row, reading row i as column i: for a matrix that mirrors bit for bit, the same
 // sums in the same order as assembly::sparse::multiply_into, without its scattered writes.
-// Preconditions: mirrored_bit_for_bit(a); lengths match.
+// Preconditions: solvers::mirrored_bit_for_bit(a) (fem/solvers/block_product.hpp); lengths match.
 void multiply_mirrored_into(const SparseMatrix& a, std::span<const double> x, std::span<double> y);
 
 // n entries in [−1, 1) from the xorshift64* generator; the state advances once per entry.

@@ -1,4 +1,5 @@
 #include "fem/buckling/eigen.hpp"
+#include "fem/solvers/block_product.hpp"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +117,7 @@ TEST(BucklingEigenTest, MirroredRowsGiveTheSparseProductBitForBit) {
         x[i] = std::sin(1.3 * static_cast<double>(i)) * std::exp(static_cast<double>(i % 9) - 4.0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(be::mirrored_bit_for_bit(c.a), c.mirrored);
+        EXPECT_EQ(solvers::mirrored_bit_for_bit(c.a), c.mirrored);
         if (!c.mirrored) continue;
         std::vector<double> y(x.size(), std::nan(""));
         be::multiply_mirrored_into(c.a, x, y);
