@@ -81,6 +81,35 @@ TEST_F(Reactions, LabelsMoveOnAlongTheirOffsetClearOfLabelsDrawnBefore) {
     EXPECT_TRUE(near(painter.calls_of<paint::Text>()[1].anchor, {78.0f, 118.0f}));
 }
 
+TEST_F(Reactions, LabelsOfCrowdedSupportsWithoutAClearPlaceAreLeftOut) {
+    // Twenty supports 5 px apart along a base: every arrow is drawn; a label that finds no clear
+    // place within its reach and would cover another support's label is left out.
+    for (int i = 0; i < 20; ++i) {
+        if (i > 0) gui::testing::add_node(model, 1 + i, 0.5 * i, 0.0);
+        results.support_reactions[NodeId{static_cast<std::uint64_t>(1 + i)}] = {std::nullopt, 6000e3,
+                                                                                std::nullopt};
+    }
+    TakenBoxes taken;
+    paint(1.0, 1.0, &taken);
+    EXPECT_EQ(shafts().size(), 20u);
+    const auto texts = painter.calls_of<paint::Text>();
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_LT(texts.size(), 20u);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_TRUE(texts[i].rect.intersect(texts[j].rect).is_empty()) << i << " " << j;
+
+    // The labels of one support are all drawn, even where they find no clear place.
+    model = Model{};
+    gui::testing::add_node(model, 1, 0.0, 0.0);
+    results.support_reactions.clear();
+    results.support_reactions[NodeId{1}] = {3000.0, 10000.0, 5000.0};
+    TakenBoxes full;
+    full.add({{-500.0f, -500.0f}, {700.0f, 700.0f}});
+    paint(1.0, 1.0, &full);
+    EXPECT_EQ(painter.texts(), (std::vector<std::string>{"3.00 kN", "10.00 kN", "5.00 kN·m"}));
+}
+
 TEST_F(Reactions, TurnedSupportsSplitAlongTheirAxes) {
     Support s;
     s.ux = s.uy = true;
