@@ -46,7 +46,10 @@ void paint_value_label(const ResultOverlayContext& context, const CanvasPen& pen
         return;
     }
     anchor = clear_anchor(*context.painter, *context.taken, align, text, anchor, away);
-    const Rect box = label_box_rect(*context.painter, align, text, anchor);
+    // Where it is drawn: moved into the canvas at its edge.
+    Rect box = label_box_rect(*context.painter, align, text, anchor);
+    const Vec2 in = shift_inside(box, context.painter->clip_rect());
+    box = {box.min + in, box.max + in};
     if (context.taken->overlaps(box) && others.labels.overlaps(box)) return;
     const Rect drawn = paint_label_box(pen, align, text, anchor);
     context.taken->add(drawn);

@@ -82,22 +82,29 @@ TEST_F(Reactions, LabelsMoveOnAlongTheirOffsetClearOfLabelsDrawnBefore) {
 }
 
 TEST_F(Reactions, LabelsOfCrowdedSupportsWithoutAClearPlaceAreLeftOut) {
-    // Twenty supports 5 px apart along a base: every arrow is drawn; a label that finds no clear
-    // place within its reach and would cover another support's label is left out.
-    for (int i = 0; i < 20; ++i) {
-        if (i > 0) gui::testing::add_node(model, 1 + i, 0.5 * i, 0.0);
-        results.support_reactions[NodeId{static_cast<std::uint64_t>(1 + i)}] = {std::nullopt, 6000e3,
-                                                                                std::nullopt};
+    // Twenty supports 5 px apart along a base, inside the canvas and at its lower edge (where the
+    // labels move in): every arrow is drawn; a label that finds no clear place within its reach
+    // and would cover another support's label is left out.
+    painter = RecordingPainter(Rect{{0.0f, 0.0f}, {200.0f, 200.0f}});
+    for (const double base : {0.0, -9.0}) {
+        model = Model{};
+        results.support_reactions.clear();
+        for (int i = 0; i < 20; ++i) {
+            gui::testing::add_node(model, 1 + i, 0.5 * i - 5.0, base);
+            results.support_reactions[NodeId{static_cast<std::uint64_t>(1 + i)}] = {std::nullopt, 6000e3,
+                                                                                    std::nullopt};
+        }
+        TakenBoxes taken;
+        paint(1.0, 1.0, &taken);
+        EXPECT_EQ(shafts().size(), 20u);
+        const auto texts = painter.calls_of<paint::Text>();
+        ASSERT_GE(texts.size(), 2u);
+        EXPECT_LT(texts.size(), 20u);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            for (std::size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_TRUE(texts[i].rect.intersect(texts[j].rect).is_empty())
+                    << base << ": " << i << " " << j;
     }
-    TakenBoxes taken;
-    paint(1.0, 1.0, &taken);
-    EXPECT_EQ(shafts().size(), 20u);
-    const auto texts = painter.calls_of<paint::Text>();
-    ASSERT_GE(texts.size(), 2u);
-    EXPECT_LT(texts.size(), 20u);
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        for (std::size_t j = i + 1; j < texts.size(); ++j)
-            EXPECT_TRUE(texts[i].rect.intersect(texts[j].rect).is_empty()) << i << " " << j;
 
     // The labels of one support are all drawn, even where they find no clear place.
     model = Model{};
