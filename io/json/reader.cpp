@@ -33,6 +33,32 @@ constexpr std::uint64_t special_bytes(std::uint64_t w) {
 // Some byte of the word ends a plain run of string text.
 constexpr bool has_special_byte(std::uint64_t w) { return special_bytes(w) != 0; }
 
+std::uint64_t load8(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+std::uint32_t load4(const char* p) {
+    std::uint32_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// The n bytes at a and at b are the same; words at a time, for short texts such as keys.
+bool same_bytes(const char* a, const char* b, std::size_t n) {
+    if (n >= 8) {
+        std::size_t i = 0;
+        for (; n - i >= 8; i += 8)
+            if (load8(a + i) != load8(b + i)) return false;
+        return i == n || load8(a + n - 8) == load8(b + n - 8);
+    }
+    if (n >= 4) return load4(a) == load4(b) && load4(a + n - 4) == load4(b + n - 4);
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 int hex_value(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -141,7 +167,7 @@ Error Reader::place(Error e) const {
     return p;
 }
 
-int Reader::skip_whitespace() {
+int Reader::skip_whitespace_run() {
     while (pos_ < text_.size()) {
         const char c = text_[pos_];
         if (c != ' ' && c != '\n' && c != '\t' && c != '\r') return static_cast<unsigned char>(c);
@@ -584,6 +610,11 @@ Result<bool> Reader::next_element(bool& first) {
 }
 
 Result<std::optional<std::string_view>> Reader::next_key(bool& first) {
+    bool hit = false;
+    return next_key(first, {}, hit);
+}
+
+Result<std::optional<std::string_view>> Reader::next_key(bool& first, std::string_view likely, bool& hit) {
     int p = skip_whitespace();
     if (p == '}') return std::nullopt;
     if (p == ',' && !first) {
@@ -597,6 +628,14 @@ Result<std::optional<std::string_view>> Reader::next_key(bool& first) {
     }
     if (p == '"') {
         eat();
+        const std::size_t n = likely.size();
+        if (n != 0 && text_.size() - pos_ > n && text_[pos_ + n] == '"' &&
+            same_bytes(text_.data() + pos_, likely.data(), n)) {
+            hit = true;
+            const std::string_view key = text_.substr(pos_, n);
+            pos_ += n + 1;
+            return std::optional<std::string_view>(key);
+        }
         auto s = parse_str();
         if (!s) return std::unexpected(s.error());
         return std::optional<std::string_view>(*s);
@@ -606,7 +645,7 @@ Result<std::optional<std::string_view>> Reader::next_key(bool& first) {
     return std::unexpected(peek_error(msg::kKeyMustBeString));
 }
 
-Result<void> Reader::parse_object_colon() {
+Result<void> Reader::parse_object_colon_after_whitespace() {
     const int p = skip_whitespace();
     if (p == ':') {
         eat();

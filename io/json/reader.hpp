@@ -122,8 +122,23 @@ private:
     int peek() const { return pos_ < text_.size() ? static_cast<unsigned char>(text_[pos_]) : -1; }
     void eat() { ++pos_; }
     int next() { return pos_ < text_.size() ? static_cast<unsigned char>(text_[pos_++]) : -1; }
-    // Skips whitespace; returns the next byte, or -1 at the end.
-    int skip_whitespace();
+    // Skips whitespace; returns the next byte, or -1 at the end. Inline for the common cases: no
+    // whitespace, or the one blank after a colon.
+    int skip_whitespace() {
+        if (pos_ < text_.size()) {
+            const auto c = static_cast<unsigned char>(text_[pos_]);
+            if (c > ' ') return c;
+            if (c == ' ' && text_.size() - pos_ > 1) {
+                const auto d = static_cast<unsigned char>(text_[pos_ + 1]);
+                if (d > ' ') {
+                    ++pos_;
+                    return d;
+                }
+            }
+        }
+        return skip_whitespace_run();
+    }
+    int skip_whitespace_run();
 
     Result<void> enter();
     void leave() { ++depth_budget_; }
@@ -143,7 +158,17 @@ private:
     // Element or key of an open array or object: false at its end.
     Result<bool> next_element(bool& first);
     Result<std::optional<std::string_view>> next_key(bool& first);
-    Result<void> parse_object_colon();
+    // next_key, taking a key spelt exactly `likely` (plain text, not empty) without scanning it;
+    // `hit` tells whether it did.
+    Result<std::optional<std::string_view>> next_key(bool& first, std::string_view likely, bool& hit);
+    Result<void> parse_object_colon() {
+        if (pos_ < text_.size() && text_[pos_] == ':') {
+            ++pos_;
+            return {};
+        }
+        return parse_object_colon_after_whitespace();
+    }
+    Result<void> parse_object_colon_after_whitespace();
     Result<void> end_seq();
     Result<void> end_map();
     // The "invalid type" error for the value ahead, consuming it when it is a scalar.
@@ -257,11 +282,11 @@ Result<void> Reader::record_map(const RecordShape& shape, F& on_value) {
     bool first = true;
     std::size_t likely = 0;  // keys mostly come in key order: the one after the last is tried first
     for (;;) {
-        auto key = next_key(first);
+        bool hit = false;
+        auto key = next_key(first, likely < shape.keys.size() ? shape.keys[likely] : std::string_view{}, hit);
         if (!key) return std::unexpected(std::move(key.error()));
         if (!*key) break;
-        const std::size_t k =
-            likely < shape.keys.size() && shape.keys[likely] == **key ? likely : find_name(shape.keys, **key);
+        const std::size_t k = hit ? likely : find_name(shape.keys, **key);
         if (k == kNotFound) {
             if (!shape.skip_unknown) return std::unexpected(unknown_field(**key, shape.keys));
             if (auto c = parse_object_colon(); !c) return c;

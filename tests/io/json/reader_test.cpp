@@ -304,6 +304,45 @@ TEST(JsonText, StringsStopAtSpecialBytesInAnyPosition) {
     }
 }
 
+// The key expected next is matched against the text without scanning it; every other spelling,
+// a longer or shorter key, an escaped one or a cut text, must read as a scanned key does.
+TEST(JsonText, RecordKeysMatchedInPlaceReadAsScannedKeys) {
+    constexpr std::string_view keys[] = {"id", "material_id", "x"};
+    const RecordShape shape{"struct Item", keys, all_keys(2)};
+    const struct {
+        std::string_view text;
+        std::string outcome;  // the values read, in text order, or the error
+    } cases[] = {
+        {R"({"id": 1, "material_id": 2, "x": 3})", "0=1 1=2 2=3"},
+        {R"({"x": 3, "material_id": 2, "id": 1})", "2=3 1=2 0=1"},
+        {R"({"i\u0064": 1, "material_id": 2})", "0=1 1=2"},
+        {R"({"id":1,"material_id":2})", "0=1 1=2"},
+        {R"({"idx": 1})", "unknown field `idx`, expected one of `id`, `material_id`, `x` at line 1 column 6"},
+        {R"({"i": 1})", "unknown field `i`, expected one of `id`, `material_id`, `x` at line 1 column 4"},
+        {R"({"id": 1, "material_i": 2})",
+         "unknown field `material_i`, expected one of `id`, `material_id`, `x` at line 1 column 22"},
+        {R"({"id": 1, "material_idx": 2})",
+         "unknown field `material_idx`, expected one of `id`, `material_id`, `x` at line 1 column 24"},
+        {R"({"id": 1, "id": 2})", "duplicate field `id` at line 1 column 14"},
+        {R"({"id": 1, "material_id": 2, "x": 3, "x": 4})", "duplicate field `x` at line 1 column 39"},
+        {R"({"id": 1})", "missing field `material_id` at line 1 column 9"},
+        {R"({"id": 1, "material_id)", "EOF while parsing a string at line 1 column 22"},
+        {R"({"id": 1, "material_id")", "EOF while parsing an object at line 1 column 23"},
+        {R"({"id)", "EOF while parsing a string at line 1 column 4"},
+    };
+    for (const auto& c : cases) {
+        Reader r(c.text);
+        std::string read;
+        auto v = r.read_record(shape, [&](std::size_t k) -> Result<void> {
+            auto n = r.read_u64();
+            if (!n) return std::unexpected(n.error());
+            read += (read.empty() ? "" : " ") + std::to_string(k) + "=" + std::to_string(*n);
+            return {};
+        });
+        EXPECT_EQ(v ? read : v.error().display(), c.outcome) << c.text;
+    }
+}
+
 // Plain integers take a short path; its edges must read as the full number grammar does.
 TEST(JsonText, UnsignedIntegersAtTheEdgesOfTheShortPath) {
     const struct {
