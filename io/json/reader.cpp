@@ -59,6 +59,26 @@ bool same_bytes(const char* a, const char* b, std::size_t n) {
     return true;
 }
 
+// A run of one to seven digits at text[i] followed by a byte that is not a digit, read from one
+// word: `v` its value and `i` past it. False, with both untouched, for anything else.
+bool read_short_digits(std::string_view text, std::size_t& i, std::uint64_t& v) {
+    if constexpr (std::endian::native != std::endian::little) return false;
+    if (text.size() - i < 8) return false;
+    // Digits become 0..9; adding 6 keeps them below 16 and carries only out of a non-digit.
+    const std::uint64_t d = load8(text.data() + i) ^ (0x30 * kOnes);
+    const std::uint64_t others = (d | (d + 0x06 * kOnes)) & (0xF0 * kOnes);
+    const int count = std::countr_zero(others) / 8;
+    if (count == 0 || count == 8) return false;
+    // The digits to the top of the word, most significant first; then pairs, fours, eight.
+    std::uint64_t x = d << (8 * (8 - count));
+    x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFull;
+    x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFull;
+    x = (x * 10000 + (x >> 32)) & 0xFFFFFFFFull;
+    v = x;
+    i += static_cast<std::size_t>(count);
+    return true;
+}
+
 int hex_value(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -66,48 +86,12 @@ int hex_value(char c) {
     return -1;
 }
 
-// The nearest double to a decimal text of the JSON number grammar whose digits, without leading
-// zeros, form an integer m < 2^53 and whose decimal exponent e has |e| <= 22: m and 10^|e| are
-// then exact doubles, so one multiplication or division rounds the exact value once, to the
-// result from_chars gives. False (and `out` untouched) for every other text.
-bool exact_small_decimal(std::string_view t, double& out) {
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    constexpr std::uint64_t kLimit = std::uint64_t{1} << 53;
-    std::size_t i = 0;
-    const bool negative = t[0] == '-';
-    if (negative) ++i;
-    std::uint64_t m = 0;
-    long e = 0;
-    for (; i < t.size() && is_digit(t[i]); ++i) {
-        m = m * 10 + static_cast<std::uint64_t>(t[i] - '0');
-        if (m >= kLimit) return false;
-    }
-    if (i < t.size() && t[i] == '.') {
-        for (++i; i < t.size() && is_digit(t[i]); ++i) {
-            m = m * 10 + static_cast<std::uint64_t>(t[i] - '0');
-            if (m >= kLimit) return false;
-            --e;
-        }
-    }
-    if (i < t.size()) {  // the exponent part
-        ++i;
-        bool exp_negative = false;
-        if (t[i] == '+' || t[i] == '-') exp_negative = t[i++] == '-';
-        long x = 0;
-        for (; i < t.size(); ++i) {
-            x = x * 10 + (t[i] - '0');
-            if (x > 1000) return false;
-        }
-        e += exp_negative ? -x : x;
-    }
-    if (e < -22 || e > 22) return false;
-    const double v = static_cast<double>(m);
-    const double r = e < 0 ? v / kPowers[-e] : v * kPowers[e];
-    out = negative ? -r : r;
-    return true;
-}
+// Exact powers of ten as doubles: a decimal whose digits form an integer m < 2^53 and whose
+// decimal exponent e has |e| <= 22 is then m * 10^e or m / 10^-e of two exact doubles, rounded
+// once, to the nearest double as from_chars gives it.
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::uint64_t kExactLimit = std::uint64_t{1} << 53;
 
 }  // namespace
 
@@ -236,20 +220,42 @@ Result<Number> Reader::parse_number(std::size_t start, bool positive) {
     } else {
         return std::unexpected(error(msg::kInvalidNumber));
     }
+    // All digits as one integer while it stays below 2^53, and the decimal exponent: the exact
+    // conversion below when they are small enough.
+    bool exact = !is_float && significand < kExactLimit;
+    std::uint64_t digits = significand;
+    long exponent = 0;
     if (peek() == '.') {
         eat();
         if (!is_digit(peek()))
             return std::unexpected(peek_error(peek() < 0 ? msg::kEofValue : msg::kInvalidNumber));
-        while (is_digit(peek())) eat();
+        while (is_digit(peek())) {
+            if (exact) {
+                digits = digits * 10 + static_cast<std::uint64_t>(peek() - '0');
+                exact = digits < kExactLimit;
+                --exponent;
+            }
+            eat();
+        }
         is_float = true;
     }
     if (peek() == 'e' || peek() == 'E') {
         eat();
-        if (peek() == '+' || peek() == '-') eat();
+        bool exp_negative = false;
+        if (peek() == '+' || peek() == '-') {
+            exp_negative = peek() == '-';
+            eat();
+        }
         const int d = next();
         if (d < 0) return std::unexpected(error(msg::kEofValue));
         if (!is_digit(d)) return std::unexpected(error(msg::kInvalidNumber));
-        while (is_digit(peek())) eat();
+        long x = d - '0';
+        while (is_digit(peek())) {
+            if (x <= 1000) x = x * 10 + (peek() - '0');
+            eat();
+        }
+        if (x > 1000) exact = false;
+        exponent += exp_negative ? -x : x;
         is_float = true;
     }
     Number n;
@@ -268,9 +274,14 @@ Result<Number> Reader::parse_number(std::size_t start, bool positive) {
         }
     }
     // Exact conversion to the nearest double; the grammar has been checked above.
-    const std::string_view t = text_.substr(start, pos_ - start);
     n.kind = K::floating;
-    if (exact_small_decimal(t, n.floating)) return n;
+    if (exact && exponent >= -22 && exponent <= 22) {
+        const double v = static_cast<double>(digits);
+        const double r = exponent < 0 ? v / kPowersOfTen[-exponent] : v * kPowersOfTen[exponent];
+        n.floating = positive ? r : -r;
+        return n;
+    }
+    const std::string_view t = text_.substr(start, pos_ - start);
     double value = 0.0;
     const auto res = std::from_chars(t.data(), t.data() + t.size(), value);
     if (res.ec == std::errc::result_out_of_range) {
@@ -738,8 +749,10 @@ Result<std::uint64_t> Reader::read_u64() {
     if (p != '-') {
         std::size_t i = pos_;
         std::uint64_t v = 0;
-        while (i < text_.size() && i - pos_ < 19 && is_digit(text_[i]))
-            v = v * 10 + static_cast<std::uint64_t>(text_[i++] - '0');
+        if (!read_short_digits(text_, i, v)) {
+            while (i < text_.size() && i - pos_ < 19 && is_digit(text_[i]))
+                v = v * 10 + static_cast<std::uint64_t>(text_[i++] - '0');
+        }
         const int after = i < text_.size() ? static_cast<unsigned char>(text_[i]) : -1;
         if (!is_digit(after) && after != '.' && after != 'e' && after != 'E' && (p != '0' || i == pos_ + 1)) {
             pos_ = i;

@@ -15,8 +15,10 @@
 #include "io/json/error.hpp"
 #include "io/json/record.hpp"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <span>
@@ -123,16 +125,26 @@ private:
     void eat() { ++pos_; }
     int next() { return pos_ < text_.size() ? static_cast<unsigned char>(text_[pos_++]) : -1; }
     // Skips whitespace; returns the next byte, or -1 at the end. Inline for the common cases: no
-    // whitespace, or the one blank after a colon.
+    // whitespace, the one blank after a colon, a line break and its indentation.
     int skip_whitespace() {
         if (pos_ < text_.size()) {
             const auto c = static_cast<unsigned char>(text_[pos_]);
             if (c > ' ') return c;
-            if (c == ' ' && text_.size() - pos_ > 1) {
-                const auto d = static_cast<unsigned char>(text_[pos_ + 1]);
-                if (d > ' ') {
-                    ++pos_;
-                    return d;
+            if (text_.size() - pos_ > 8) {
+                std::size_t at = pos_ + 1;
+                if constexpr (std::endian::native == std::endian::little) {
+                    if (c == '\n') {
+                        std::uint64_t word;
+                        std::memcpy(&word, text_.data() + at, sizeof word);
+                        at += static_cast<std::size_t>(std::countr_zero(word ^ 0x2020202020202020ull)) / 8;
+                    }
+                }
+                if (c == ' ' || c == '\n') {
+                    const auto d = at < text_.size() ? static_cast<unsigned char>(text_[at]) : 0;
+                    if (d > ' ') {
+                        pos_ = at;
+                        return d;
+                    }
                 }
             }
         }

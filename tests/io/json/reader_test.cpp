@@ -366,6 +366,22 @@ TEST(JsonText, UnsignedIntegersAtTheEdgesOfTheShortPath) {
         {"5.", "EOF while parsing a value at line 1 column 2"},
         {"-1", "invalid value: integer `-1`, expected u64 at line 1 column 2"},
         {"-0", "invalid type: floating point `-0.0`, expected u64 at line 1 column 2"},
+        // Eight bytes or more to read: the digits are found and converted within one word.
+        {"1       ", "1 @1"},
+        {"0       ", "0 @1"},
+        {"1234567,89", "1234567 @7"},
+        {"9999999}  ", "9999999 @7"},
+        {"12345678 ", "12345678 @8"},
+        {"1/2345678", "1 @1"},
+        {"1:2345678", "1 @1"},
+        {"123\xB0"
+         "4567",
+         "123 @3"},
+        {"05      ", "invalid number at line 1 column 2"},
+        {"0123456 ", "invalid number at line 1 column 2"},
+        {"42.5    ", "invalid type: floating point `42.5`, expected u64 at line 1 column 4"},
+        {"42e1    ", "invalid type: floating point `420.0`, expected u64 at line 1 column 4"},
+        {"4200000E", "EOF while parsing a value at line 1 column 8"},
     };
     for (const auto& c : cases) {
         Reader r(c.text);
@@ -410,6 +426,23 @@ TEST(JsonText, NumbersConvertAsFromChars) {
         "1234567.891e-10",
         "7E22",
         "7E-22",
+        // Where all digits just stay below 2^53 or reach it, and exponents at the edge of 10^22.
+        "9007199254740991e-22",
+        "9007199254740991e22",
+        "9007199254740992e-1",
+        "900719925474099.1e-7",
+        "90071992547409.92",
+        "0.9007199254740993",
+        "1.2345678901234567890e5",
+        "0.000001e22",
+        "1000000e-28",
+        "1.5e-0",
+        "123e-2",
+        "-5E+22",
+        "12345678901234567890",
+        "-9223372036854775808",
+        "-9223372036854775809",
+        "18446744073709551616",
     };
     std::uint64_t state = 42;
     const auto next = [&] {
