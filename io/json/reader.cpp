@@ -39,26 +39,6 @@ std::uint64_t load8(const char* p) {
     return w;
 }
 
-std::uint32_t load4(const char* p) {
-    std::uint32_t w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
-}
-
-// The n bytes at a and at b are the same; words at a time, for short texts such as keys.
-bool same_bytes(const char* a, const char* b, std::size_t n) {
-    if (n >= 8) {
-        std::size_t i = 0;
-        for (; n - i >= 8; i += 8)
-            if (load8(a + i) != load8(b + i)) return false;
-        return i == n || load8(a + n - 8) == load8(b + n - 8);
-    }
-    if (n >= 4) return load4(a) == load4(b) && load4(a + n - 4) == load4(b + n - 4);
-    for (std::size_t i = 0; i < n; ++i)
-        if (a[i] != b[i]) return false;
-    return true;
-}
-
 // A run of one to seven digits at text[i] followed by a byte that is not a digit, read from one
 // word: `v` its value and `i` past it. False, with both untouched, for anything else.
 bool read_short_digits(std::string_view text, std::size_t& i, std::uint64_t& v) {
@@ -621,11 +601,6 @@ Result<bool> Reader::next_element(bool& first) {
 }
 
 Result<std::optional<std::string_view>> Reader::next_key(bool& first) {
-    bool hit = false;
-    return next_key(first, {}, hit);
-}
-
-Result<std::optional<std::string_view>> Reader::next_key(bool& first, std::string_view likely, bool& hit) {
     int p = skip_whitespace();
     if (p == '}') return std::nullopt;
     if (p == ',' && !first) {
@@ -639,14 +614,6 @@ Result<std::optional<std::string_view>> Reader::next_key(bool& first, std::strin
     }
     if (p == '"') {
         eat();
-        const std::size_t n = likely.size();
-        if (n != 0 && text_.size() - pos_ > n && text_[pos_ + n] == '"' &&
-            same_bytes(text_.data() + pos_, likely.data(), n)) {
-            hit = true;
-            const std::string_view key = text_.substr(pos_, n);
-            pos_ += n + 1;
-            return std::optional<std::string_view>(key);
-        }
         auto s = parse_str();
         if (!s) return std::unexpected(s.error());
         return std::optional<std::string_view>(*s);

@@ -170,9 +170,49 @@ private:
     // Element or key of an open array or object: false at its end.
     Result<bool> next_element(bool& first);
     Result<std::optional<std::string_view>> next_key(bool& first);
-    // next_key, taking a key spelt exactly `likely` (plain text, not empty) without scanning it;
-    // `hit` tells whether it did.
-    Result<std::optional<std::string_view>> next_key(bool& first, std::string_view likely, bool& hit);
+    // The key `expected` (plain text, not empty) next in an open object, after a comma unless
+    // `first`, spelt exactly so: consumed, and true. Otherwise no more than whitespace is
+    // consumed, and next_key reads whatever follows.
+    bool take_key(bool first, std::string_view expected) {
+        int p = skip_whitespace();
+        const std::size_t start = pos_;
+        if (!first) {
+            if (p != ',') return false;
+            ++pos_;
+            p = skip_whitespace();
+        }
+        const std::size_t n = expected.size();
+        if (p == '"' && text_.size() - pos_ > n + 1 && text_[pos_ + n + 1] == '"' &&
+            same_bytes(text_.data() + pos_ + 1, expected.data(), n)) {
+            pos_ += n + 2;
+            return true;
+        }
+        pos_ = start;
+        return false;
+    }
+    // The n bytes at a and at b are the same; words at a time, for short texts such as keys.
+    static bool same_bytes(const char* a, const char* b, std::size_t n) {
+        const auto load8 = [](const char* q) {
+            std::uint64_t w;
+            std::memcpy(&w, q, sizeof w);
+            return w;
+        };
+        const auto load4 = [](const char* q) {
+            std::uint32_t w;
+            std::memcpy(&w, q, sizeof w);
+            return w;
+        };
+        if (n >= 8) {
+            std::size_t i = 0;
+            for (; n - i >= 8; i += 8)
+                if (load8(a + i) != load8(b + i)) return false;
+            return i == n || load8(a + n - 8) == load8(b + n - 8);
+        }
+        if (n >= 4) return load4(a) == load4(b) && load4(a + n - 4) == load4(b + n - 4);
+        for (std::size_t i = 0; i < n; ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
     Result<void> parse_object_colon() {
         if (pos_ < text_.size() && text_[pos_] == ':') {
             ++pos_;
@@ -294,16 +334,20 @@ Result<void> Reader::record_map(const RecordShape& shape, F& on_value) {
     bool first = true;
     std::size_t likely = 0;  // keys mostly come in key order: the one after the last is tried first
     for (;;) {
-        bool hit = false;
-        auto key = next_key(first, likely < shape.keys.size() ? shape.keys[likely] : std::string_view{}, hit);
-        if (!key) return std::unexpected(std::move(key.error()));
-        if (!*key) break;
-        const std::size_t k = hit ? likely : find_name(shape.keys, **key);
-        if (k == kNotFound) {
-            if (!shape.skip_unknown) return std::unexpected(unknown_field(**key, shape.keys));
-            if (auto c = parse_object_colon(); !c) return c;
-            if (auto s = skip_value(); !s) return s;
-            continue;
+        std::size_t k = likely;
+        if (likely < shape.keys.size() && take_key(first, shape.keys[likely])) {
+            first = false;
+        } else {
+            auto key = next_key(first);
+            if (!key) return std::unexpected(std::move(key.error()));
+            if (!*key) break;
+            k = find_name(shape.keys, **key);
+            if (k == kNotFound) {
+                if (!shape.skip_unknown) return std::unexpected(unknown_field(**key, shape.keys));
+                if (auto c = parse_object_colon(); !c) return c;
+                if (auto s = skip_value(); !s) return s;
+                continue;
+            }
         }
         likely = k + 1;
         if ((seen >> k) & 1u) return std::unexpected(duplicate_field(shape.keys[k]));

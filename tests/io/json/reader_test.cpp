@@ -329,6 +329,12 @@ TEST(JsonText, RecordKeysMatchedInPlaceReadAsScannedKeys) {
         {R"({"id": 1, "material_id)", "EOF while parsing a string at line 1 column 22"},
         {R"({"id": 1, "material_id")", "EOF while parsing an object at line 1 column 23"},
         {R"({"id)", "EOF while parsing a string at line 1 column 4"},
+        {"{ \"id\" : 1 ,\n\t\"material_id\"\r\n:2 }", "0=1 1=2"},
+        {R"({"id": 1 "material_id": 2})", "expected `,` or `}` at line 1 column 10"},
+        {R"({"id": 1,, "material_id": 2})", "key must be a string at line 1 column 10"},
+        {R"({"id": 1, "material_id": 2,})", "trailing comma at line 1 column 28"},
+        {R"({, "id": 1})", "key must be a string at line 1 column 2"},
+        {R"({"id" 1})", "expected `:` at line 1 column 7"},
     };
     for (const auto& c : cases) {
         Reader r(c.text);
