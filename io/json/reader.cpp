@@ -753,6 +753,34 @@ Result<double> Reader::read_f64() {
     const int p = skip_whitespace();
     if (p < 0) return std::unexpected(peek_error(msg::kEofValue));
     if (p != '-' && !is_digit(p)) return std::unexpected(peek_invalid_type("f64"));
+    // Short plain numbers, up to seven digits before and after an optional point and no
+    // exponent, converted in place: exactly as the full path does, by one exact division.
+    {
+        const std::size_t first = p == '-' ? pos_ + 1 : pos_;
+        std::size_t i = first;
+        std::uint64_t whole = 0;
+        if (read_short_digits(text_, i, whole) && (text_[first] != '0' || i == first + 1)) {
+            // A run of at most seven digits read from a full word: text_[i] is there.
+            std::uint64_t digits = whole;
+            std::size_t places = 0;
+            bool plain = text_[i] != '.';
+            if (!plain) {
+                std::size_t f = i + 1;
+                std::uint64_t fraction = 0;
+                if (read_short_digits(text_, f, fraction)) {
+                    places = f - i - 1;
+                    digits = whole * static_cast<std::uint64_t>(kPowersOfTen[places]) + fraction;
+                    i = f;
+                    plain = true;
+                }
+            }
+            if (plain && text_[i] != 'e' && text_[i] != 'E') {
+                const double v = static_cast<double>(digits) / kPowersOfTen[places];
+                pos_ = i;
+                return p == '-' ? -v : v;
+            }
+        }
+    }
     const std::size_t start = pos_;
     if (p == '-') eat();
     auto n = parse_number(start, p != '-');
@@ -797,6 +825,15 @@ Result<std::size_t> Reader::read_identifier(NameList names) {
     if (p < 0) return std::unexpected(peek_error(msg::kEofValue));
     if (p != '"') return std::unexpected(peek_invalid_type("variant identifier"));
     eat();
+    // A name spelt in place, as most are: no scan, no comparison of a read string.
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::size_t n = names[i].size();
+        if (text_.size() - pos_ > n && text_[pos_ + n] == '"' &&
+            same_bytes(text_.data() + pos_, names[i].data(), n)) {
+            pos_ += n + 1;
+            return i;
+        }
+    }
     auto s = parse_str();
     if (!s) return std::unexpected(s.error());
     const std::size_t i = find_name(names, *s);

@@ -214,6 +214,14 @@ TEST(JsonText, NamedValues) {
     EXPECT_EQ(named("7"), "expected value at line 1 column 1");
     EXPECT_EQ(named("null"), "expected value at line 1 column 1");
     EXPECT_EQ(named("[\"frame2d\"]"), "expected value at line 1 column 1");
+    // Names are matched in place; a longer, shorter or escaped spelling reads as the string it is.
+    EXPECT_EQ(named("\"fr\\u0061me2d\""), "frame2d");
+    EXPECT_EQ(named("\"truss2\""),
+              "unknown variant `truss2`, expected `frame2d` or `truss2d` at line 1 column 8");
+    EXPECT_EQ(named("\"truss2dd\""),
+              "unknown variant `truss2dd`, expected `frame2d` or `truss2d` at line 1 column 10");
+    EXPECT_EQ(named("\"truss2d"), "EOF while parsing a string at line 1 column 8");
+    EXPECT_EQ(named("\"\""), "unknown variant ``, expected `frame2d` or `truss2d` at line 1 column 2");
 }
 
 TEST(JsonText, PairsAndTextMaps) {
@@ -473,10 +481,52 @@ TEST(JsonText, NumbersConvertAsFromChars) {
         double expected = 0.0;
         const auto res = std::from_chars(t.data(), t.data() + t.size(), expected);
         ASSERT_EQ(res.ec, std::errc()) << t;
-        Reader r(t);
+        // Alone, and followed by more text as in a file, where short numbers take a path of their own.
+        for (const std::string& text : {t, t + ",       0"}) {
+            Reader r(text);
+            auto v = r.read_f64();
+            ASSERT_TRUE(v) << text;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(*v), std::bit_cast<std::uint64_t>(expected)) << text;
+            EXPECT_EQ(r.offset(), t.size()) << text;
+        }
+    }
+}
+
+// Numbers followed by more text: the short path must refuse what the grammar refuses, at the same
+// place, and leave longer numbers to the full path.
+TEST(JsonText, NumbersBeforeMoreText) {
+    const struct {
+        std::string_view text;
+        std::string outcome;  // the value and the offset after it, or the error
+    } cases[] = {
+        {"1234567.1234567,        ", "1234567.1234567 @15"},
+        {"-0.0000001]        ", "-1e-07 @10"},
+        {"-0        ", "-0 @2"},
+        {"7654321}        ", "7654321 @7"},
+        {"12345678.5        ", "12345678.5 @10"},
+        {"1.12345678        ", "1.12345678 @10"},
+        {"0.5e3        ", "500 @5"},
+        {"2.5E-1        ", "0.25 @6"},
+        {"05.5        ", "invalid number at line 1 column 2"},
+        {"-05        ", "invalid number at line 1 column 3"},
+        {"5.e1        ", "invalid number at line 1 column 3"},
+        {"5.        ", "invalid number at line 1 column 3"},
+        {"-.5        ", "invalid number at line 1 column 2"},
+        {"1.5E+        ", "invalid number at line 1 column 6"},
+        {"- 1        ", "invalid number at line 1 column 2"},
+    };
+    for (const auto& c : cases) {
+        Reader r(c.text);
         auto v = r.read_f64();
-        ASSERT_TRUE(v) << t;
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(*v), std::bit_cast<std::uint64_t>(expected)) << t;
+        std::string outcome;
+        if (v) {
+            char buffer[32];
+            const auto end = std::to_chars(buffer, buffer + sizeof buffer, *v).ptr;
+            outcome = std::string(buffer, end) + " @" + std::to_string(r.offset());
+        } else {
+            outcome = v.error().display();
+        }
+        EXPECT_EQ(outcome, c.outcome) << c.text;
     }
 }
 
