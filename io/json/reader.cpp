@@ -16,32 +16,17 @@ namespace {
 
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
-constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-
-// The high bit of each byte that is zero; exact up to the lowest zero byte (a borrow may flag
-// bytes above it).
-constexpr std::uint64_t zero_bytes(std::uint64_t w) { return (w - kOnes) & ~w & kHighBits; }
-
-// The high bits flagging '"', '\\' and control bytes (< 0x20), the bytes that end a plain run of
-// string text; exact up to the lowest flagged byte.
-constexpr std::uint64_t special_bytes(std::uint64_t w) {
-    const std::uint64_t control = (w - 0x20 * kOnes) & ~w & kHighBits;
-    return control | zero_bytes(w ^ ('"' * kOnes)) | zero_bytes(w ^ ('\\' * kOnes));
-}
+using words::kHighBits;
+using words::kOnes;
+using words::load8;
+using words::special_bytes;
 
 // Some byte of the word ends a plain run of string text.
 constexpr bool has_special_byte(std::uint64_t w) { return special_bytes(w) != 0; }
 
-std::uint64_t load8(const char* p) {
-    std::uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
-}
-
 // A run of one to seven digits at text[i] followed by a byte that is not a digit, read from one
 // word: `v` its value and `i` past it. False, with both untouched, for anything else.
-bool read_short_digits(std::string_view text, std::size_t& i, std::uint64_t& v) {
+inline bool read_short_digits(std::string_view text, std::size_t& i, std::uint64_t& v) {
     if constexpr (std::endian::native != std::endian::little) return false;
     if (text.size() - i < 8) return false;
     // Digits become 0..9; adding 6 keeps them below 16 and carries only out of a non-digit.

@@ -27,6 +27,31 @@
 
 namespace qv::io::json {
 
+// Bytes eight at a time, for the scanning loops of the reader.
+namespace words {
+
+inline constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+inline constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+// The high bit of each byte that is zero; exact up to the lowest zero byte (a borrow may flag
+// bytes above it).
+constexpr std::uint64_t zero_bytes(std::uint64_t w) { return (w - kOnes) & ~w & kHighBits; }
+
+// The high bits flagging '"', '\\' and control bytes (< 0x20), the bytes that end a plain run of
+// string text; exact up to the lowest flagged byte.
+constexpr std::uint64_t special_bytes(std::uint64_t w) {
+    const std::uint64_t control = (w - 0x20 * kOnes) & ~w & kHighBits;
+    return control | zero_bytes(w ^ ('"' * kOnes)) | zero_bytes(w ^ ('\\' * kOnes));
+}
+
+inline std::uint64_t load8(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+}  // namespace words
+
 // For a decimal number text whose conversion is out of range: true when it is too large (rather
 // than too small) in magnitude, decided by the decimal exponent of its first non-zero digit.
 bool decimal_overflows(std::string_view number_text);
@@ -190,13 +215,39 @@ private:
         pos_ = start;
         return false;
     }
+    // Any key next in an open object, after a comma unless `first`, when it is plain ASCII text
+    // of at most 15 bytes with its closing quote in the text: consumed, and true with `key` a view
+    // of the text. Otherwise no more than whitespace is consumed, and next_key reads what follows.
+    bool take_plain_key(bool first, std::string_view& key) {
+        int p = skip_whitespace();
+        const std::size_t start = pos_;
+        if (!first) {
+            if (p != ',') return false;
+            ++pos_;
+            p = skip_whitespace();
+        }
+        if constexpr (std::endian::native == std::endian::little) {
+            if (p == '"' && text_.size() - pos_ > 16) {
+                const std::size_t begin = pos_ + 1;
+                for (std::size_t at = begin; at < begin + 16; at += 8) {
+                    const std::uint64_t word = words::load8(text_.data() + at);
+                    const std::uint64_t stops = words::special_bytes(word) | (word & words::kHighBits);
+                    if (stops == 0) continue;
+                    // The lowest flagged byte is a true one: each mask errs only above a true match.
+                    const std::size_t end = at + static_cast<std::size_t>(std::countr_zero(stops)) / 8;
+                    if (text_[end] != '"') break;
+                    key = text_.substr(begin, end - begin);
+                    pos_ = end + 1;
+                    return true;
+                }
+            }
+        }
+        pos_ = start;
+        return false;
+    }
     // The n bytes at a and at b are the same; words at a time, for short texts such as keys.
     static bool same_bytes(const char* a, const char* b, std::size_t n) {
-        const auto load8 = [](const char* q) {
-            std::uint64_t w;
-            std::memcpy(&w, q, sizeof w);
-            return w;
-        };
+        const auto load8 = words::load8;
         const auto load4 = [](const char* q) {
             std::uint32_t w;
             std::memcpy(&w, q, sizeof w);
@@ -287,13 +338,18 @@ Result<void> Reader::read_object(F&& on_entry) {
     Result<void> ret;
     bool first = true;
     for (;;) {
-        auto key = next_key(first);
-        if (!key) {
-            ret = std::unexpected(std::move(key.error()));
-            break;
+        std::string_view name;
+        if (take_plain_key(first, name)) {
+            first = false;
+        } else {
+            auto key = next_key(first);
+            if (!key) {
+                ret = std::unexpected(std::move(key.error()));
+                break;
+            }
+            if (!*key) break;
+            name = **key;
         }
-        if (!*key) break;
-        const std::string_view name = **key;
         if (auto c = parse_object_colon(); !c) {
             ret = std::move(c);
             break;

@@ -357,6 +357,38 @@ TEST(JsonText, RecordKeysMatchedInPlaceReadAsScannedKeys) {
     }
 }
 
+// Short plain keys of an object are taken from one or two words: keys at the edges of that
+// window, escaped, non-ASCII or cut must read as scanned keys do.
+TEST(JsonText, ObjectKeysAtTheEdgesOfTheShortPath) {
+    const std::string k15(15, 'k');
+    const std::string k16(16, 'k');
+    const std::string pad(20, ' ');
+    const struct {
+        std::string text;
+        std::string outcome;  // the keys read, or the error
+    } cases[] = {
+        {"{\"a\": 1, \"" + k15 + "\": 2, \"" + k16 + "\": 3}" + pad, "a " + k15 + " " + k16},
+        {"{\"" + k15 + "\": 1}", k15},
+        {"{\"b\\u0061\": 1, \"caf\xC3\xA9\": 2}" + pad, "ba caf\xC3\xA9"},
+        {"{\"a\": 1, \"\": 2}" + pad, "a "},
+        {"{\"a\xFF\": 1}" + pad, "invalid unicode code point at line 1 column 5"},
+        {"{\"a\tb\": 1}" + pad,
+         "control character (\\u0000-\\u001F) found while parsing a string at line 1 column 4"},
+        {"{\"a\": 1 \"b\": 2}" + pad, "expected `,` or `}` at line 1 column 9"},
+        {"{\"a\": 1, \"b\" 2}" + pad, "expected `:` at line 1 column 14"},
+        {"{\"a\": 1, \"b", "EOF while parsing a string at line 1 column 11"},
+    };
+    for (const auto& c : cases) {
+        Reader r(c.text);
+        std::string keys;
+        auto v = r.read_object([&](std::string_view key) -> Result<void> {
+            keys += (keys.empty() ? "" : " ") + std::string(key);
+            return r.skip_value();
+        });
+        EXPECT_EQ(v ? keys : v.error().display(), c.outcome) << debug_quoted(c.text);
+    }
+}
+
 // Plain integers take a short path; its edges must read as the full number grammar does.
 TEST(JsonText, UnsignedIntegersAtTheEdgesOfTheShortPath) {
     const struct {
