@@ -44,7 +44,13 @@ std::size_t sequence_length(std::string_view bytes, std::size_t i, std::size_t& 
 bool is_valid(std::string_view bytes) {
     std::size_t i = 0;
     while (i < bytes.size()) {
-        // ASCII runs are the common case: eight bytes at a time while no high bit is set.
+        // ASCII runs are the common case: 32 bytes, then eight, at a time while no high bit is set.
+        while (bytes.size() - i >= 32) {
+            std::uint64_t words[4];
+            std::memcpy(words, bytes.data() + i, sizeof words);
+            if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ull) != 0) break;
+            i += 32;
+        }
         while (bytes.size() - i >= 8) {
             std::uint64_t word;
             std::memcpy(&word, bytes.data() + i, sizeof word);

@@ -4,31 +4,19 @@
 #include "io/utf8.hpp"
 
 #include <bit>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <vector>
 
 namespace qv::io::json {
 namespace {
 
+using Kind = BufferedValue::Kind;
+
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
-constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-
-// The high bit of each byte that is zero; exact up to the lowest zero byte (a borrow may flag
-// bytes above it).
-constexpr std::uint64_t zero_bytes(std::uint64_t w) { return (w - kOnes) & ~w & kHighBits; }
-
-// The high bits flagging '"', '\\' and control bytes (< 0x20), the bytes that end a plain run of
-// string text; exact up to the lowest flagged byte.
-constexpr std::uint64_t special_bytes(std::uint64_t w) {
-    const std::uint64_t control = (w - 0x20 * kOnes) & ~w & kHighBits;
-    return control | zero_bytes(w ^ ('"' * kOnes)) | zero_bytes(w ^ ('\\' * kOnes));
-}
+using words::kHighBits;
+using words::special_bytes;
 
 // Some byte of the word ends a plain run of string text.
 constexpr bool has_special_byte(std::uint64_t w) { return special_bytes(w) != 0; }
@@ -40,90 +28,7 @@ int hex_value(char c) {
     return -1;
 }
 
-// The nearest double to a decimal text of the JSON number grammar whose digits, without leading
-// zeros, form an integer m < 2^53 and whose decimal exponent e has |e| <= 22: m and 10^|e| are
-// then exact doubles, so one multiplication or division rounds the exact value once, to the
-// result from_chars gives. False (and `out` untouched) for every other text.
-bool exact_small_decimal(std::string_view t, double& out) {
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    constexpr std::uint64_t kLimit = std::uint64_t{1} << 53;
-    std::size_t i = 0;
-    const bool negative = t[0] == '-';
-    if (negative) ++i;
-    std::uint64_t m = 0;
-    long e = 0;
-    for (; i < t.size() && is_digit(t[i]); ++i) {
-        m = m * 10 + static_cast<std::uint64_t>(t[i] - '0');
-        if (m >= kLimit) return false;
-    }
-    if (i < t.size() && t[i] == '.') {
-        for (++i; i < t.size() && is_digit(t[i]); ++i) {
-            m = m * 10 + static_cast<std::uint64_t>(t[i] - '0');
-            if (m >= kLimit) return false;
-            --e;
-        }
-    }
-    if (i < t.size()) {  // the exponent part
-        ++i;
-        bool exp_negative = false;
-        if (t[i] == '+' || t[i] == '-') exp_negative = t[i++] == '-';
-        long x = 0;
-        for (; i < t.size(); ++i) {
-            x = x * 10 + (t[i] - '0');
-            if (x > 1000) return false;
-        }
-        e += exp_negative ? -x : x;
-    }
-    if (e < -22 || e > 22) return false;
-    const double v = static_cast<double>(m);
-    const double r = e < 0 ? v / kPowers[-e] : v * kPowers[e];
-    out = negative ? -r : r;
-    return true;
-}
-
 }  // namespace
-
-bool decimal_overflows(std::string_view t) {
-    std::size_t i = t.size() && t[0] == '-' ? 1 : 0;
-    long long first_digit_exp = 0;
-    long long int_digits = 0;
-    bool nonzero = false;
-    for (; i < t.size() && is_digit(t[i]); ++i) {
-        if (nonzero || t[i] != '0') {
-            nonzero = true;
-            ++int_digits;
-        }
-    }
-    if (nonzero) {
-        first_digit_exp = int_digits - 1;
-    } else if (i < t.size() && t[i] == '.') {
-        long long zeros = 0;
-        for (++i; i < t.size() && t[i] == '0'; ++i) ++zeros;
-        first_digit_exp = -zeros - 1;
-    }
-    while (i < t.size() && t[i] != 'e' && t[i] != 'E') ++i;
-    long long exp = 0;
-    if (i < t.size()) {
-        ++i;
-        bool negative = false;
-        if (t[i] == '+' || t[i] == '-') negative = t[i++] == '-';
-        for (; i < t.size(); ++i) {
-            if (exp < 1'000'000'000) exp = exp * 10 + (t[i] - '0');
-        }
-        if (negative) exp = -exp;
-    }
-    return first_digit_exp + exp > 0;
-}
-
-std::string Number::describe() const {
-    switch (kind) {
-        case BufferedValue::Kind::unsigned_integer: return describe_unsigned(unsigned_value);
-        case BufferedValue::Kind::negative_integer: return describe_signed(negative_value);
-        default: return describe_float(floating);
-    }
-}
 
 Error Reader::at(std::size_t offset, std::string_view message) const {
     const std::string_view before = text_.substr(0, offset);
@@ -141,7 +46,7 @@ Error Reader::place(Error e) const {
     return p;
 }
 
-int Reader::skip_whitespace() {
+int Reader::skip_whitespace_run() {
     while (pos_ < text_.size()) {
         const char c = text_[pos_];
         if (c != ' ' && c != '\n' && c != '\t' && c != '\r') return static_cast<unsigned char>(c);
@@ -182,79 +87,6 @@ Result<void> Reader::parse_ident(std::string_view rest) {
         if (c != static_cast<unsigned char>(expected)) return std::unexpected(error(msg::kExpectedIdent));
     }
     return {};
-}
-
-// `start` is the offset of the number's first byte (its sign when negative); the sign has been
-// consumed.
-Result<Number> Reader::parse_number(std::size_t start, bool positive) {
-    using K = BufferedValue::Kind;
-    const int c = next();
-    if (c < 0) return std::unexpected(error(msg::kEofValue));
-    std::uint64_t significand = 0;
-    bool is_float = false;
-    if (c == '0') {
-        if (is_digit(peek())) return std::unexpected(peek_error(msg::kInvalidNumber));
-    } else if (is_digit(c)) {
-        significand = static_cast<std::uint64_t>(c - '0');
-        constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
-        while (is_digit(peek())) {
-            const auto d = static_cast<std::uint64_t>(peek() - '0');
-            eat();
-            if (!is_float) {
-                if (significand > (kMax - d) / 10)
-                    is_float = true;  // beyond 64 bits: a floating number
-                else
-                    significand = significand * 10 + d;
-            }
-        }
-    } else {
-        return std::unexpected(error(msg::kInvalidNumber));
-    }
-    if (peek() == '.') {
-        eat();
-        if (!is_digit(peek()))
-            return std::unexpected(peek_error(peek() < 0 ? msg::kEofValue : msg::kInvalidNumber));
-        while (is_digit(peek())) eat();
-        is_float = true;
-    }
-    if (peek() == 'e' || peek() == 'E') {
-        eat();
-        if (peek() == '+' || peek() == '-') eat();
-        const int d = next();
-        if (d < 0) return std::unexpected(error(msg::kEofValue));
-        if (!is_digit(d)) return std::unexpected(error(msg::kInvalidNumber));
-        while (is_digit(peek())) eat();
-        is_float = true;
-    }
-    Number n;
-    if (!is_float) {
-        if (positive) {
-            n.kind = K::unsigned_integer;
-            n.unsigned_value = significand;
-            return n;
-        }
-        constexpr std::uint64_t kMinMagnitude = std::uint64_t{1} << 63;
-        if (significand != 0 && significand <= kMinMagnitude) {
-            n.kind = K::negative_integer;
-            n.negative_value = significand == kMinMagnitude ? std::numeric_limits<std::int64_t>::min()
-                                                            : -static_cast<std::int64_t>(significand);
-            return n;
-        }
-    }
-    // Exact conversion to the nearest double; the grammar has been checked above.
-    const std::string_view t = text_.substr(start, pos_ - start);
-    n.kind = K::floating;
-    if (exact_small_decimal(t, n.floating)) return n;
-    double value = 0.0;
-    const auto res = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (res.ec == std::errc::result_out_of_range) {
-        if (decimal_overflows(t)) return std::unexpected(error(msg::kNumberOutOfRange));
-        value = positive ? 0.0 : -0.0;
-    } else if (std::isinf(value)) {
-        return std::unexpected(error(msg::kNumberOutOfRange));
-    }
-    n.floating = value;
-    return n;
 }
 
 Result<std::uint16_t> Reader::decode_hex_escape() {
@@ -433,39 +265,6 @@ Result<void> Reader::ignore_str() {
     }
 }
 
-// Grammar only, after an optional sign has been consumed.
-Result<void> Reader::ignore_number() {
-    const int c = next();
-    if (c == '0') {
-        if (is_digit(peek())) return std::unexpected(peek_error(msg::kInvalidNumber));
-    } else if (is_digit(c)) {
-        while (is_digit(peek())) eat();
-    } else {
-        return std::unexpected(error(msg::kInvalidNumber));
-    }
-    if (peek() == '.') {
-        eat();
-        if (!is_digit(peek())) return std::unexpected(peek_error(msg::kInvalidNumber));
-        while (is_digit(peek())) eat();
-    }
-    if (peek() == 'e' || peek() == 'E') {
-        eat();
-        if (peek() == '+' || peek() == '-') eat();
-        if (!is_digit(next())) return std::unexpected(error(msg::kInvalidNumber));
-        while (is_digit(peek())) eat();
-    }
-    return {};
-}
-
-Result<std::string_view> Reader::read_number_text() {
-    const int p = skip_whitespace();
-    if (p < 0) return std::unexpected(peek_error(msg::kEofValue));
-    const std::size_t start = pos_;
-    if (p == '-') eat();
-    if (auto r = ignore_number(); !r) return std::unexpected(std::move(r.error()));
-    return text_.substr(start, pos_ - start);
-}
-
 Result<void> Reader::skip_value() {
     // Open arrays and objects are kept on an explicit stack, so depth costs no recursion.
     std::vector<char> stack;
@@ -606,7 +405,7 @@ Result<std::optional<std::string_view>> Reader::next_key(bool& first) {
     return std::unexpected(peek_error(msg::kKeyMustBeString));
 }
 
-Result<void> Reader::parse_object_colon() {
+Result<void> Reader::parse_object_colon_after_whitespace() {
     const int p = skip_whitespace();
     if (p == ':') {
         eat();
@@ -686,65 +485,6 @@ Error Reader::peek_invalid_type(std::string_view expected) {
     return place(invalid_type(found, expected));
 }
 
-namespace {
-using Kind = BufferedValue::Kind;
-}
-
-Result<std::uint64_t> Reader::read_u64() {
-    const int p = skip_whitespace();
-    if (p < 0) return std::unexpected(peek_error(msg::kEofValue));
-    if (p != '-' && !is_digit(p)) return std::unexpected(peek_invalid_type("u64"));
-    // Plain integers of up to 19 digits fit without an overflow check; anything else (a leading
-    // zero before a digit, a fraction, an exponent, more digits) takes the full path.
-    if (p != '-') {
-        std::size_t i = pos_;
-        std::uint64_t v = 0;
-        while (i < text_.size() && i - pos_ < 19 && is_digit(text_[i]))
-            v = v * 10 + static_cast<std::uint64_t>(text_[i++] - '0');
-        const int after = i < text_.size() ? static_cast<unsigned char>(text_[i]) : -1;
-        if (!is_digit(after) && after != '.' && after != 'e' && after != 'E' && (p != '0' || i == pos_ + 1)) {
-            pos_ = i;
-            return v;
-        }
-    }
-    const std::size_t start = pos_;
-    if (p == '-') eat();
-    auto n = parse_number(start, p != '-');
-    if (!n) return std::unexpected(n.error());
-    if (n->kind == Kind::unsigned_integer) return n->unsigned_value;
-    if (n->kind == Kind::negative_integer) return std::unexpected(place(invalid_value(n->describe(), "u64")));
-    return std::unexpected(place(invalid_type(n->describe(), "u64")));
-}
-
-Result<std::uint32_t> Reader::read_u32() {
-    const int p = skip_whitespace();
-    if (p < 0) return std::unexpected(peek_error(msg::kEofValue));
-    if (p != '-' && !is_digit(p)) return std::unexpected(peek_invalid_type("u32"));
-    const std::size_t start = pos_;
-    if (p == '-') eat();
-    auto n = parse_number(start, p != '-');
-    if (!n) return std::unexpected(n.error());
-    if (n->kind == Kind::unsigned_integer && n->unsigned_value <= std::numeric_limits<std::uint32_t>::max())
-        return static_cast<std::uint32_t>(n->unsigned_value);
-    if (n->kind != Kind::floating) return std::unexpected(place(invalid_value(n->describe(), "u32")));
-    return std::unexpected(place(invalid_type(n->describe(), "u32")));
-}
-
-Result<double> Reader::read_f64() {
-    const int p = skip_whitespace();
-    if (p < 0) return std::unexpected(peek_error(msg::kEofValue));
-    if (p != '-' && !is_digit(p)) return std::unexpected(peek_invalid_type("f64"));
-    const std::size_t start = pos_;
-    if (p == '-') eat();
-    auto n = parse_number(start, p != '-');
-    if (!n) return std::unexpected(n.error());
-    switch (n->kind) {
-        case Kind::unsigned_integer: return static_cast<double>(n->unsigned_value);
-        case Kind::negative_integer: return static_cast<double>(n->negative_value);
-        default: return n->floating;
-    }
-}
-
 Result<bool> Reader::read_bool() {
     const int p = skip_whitespace();
     if (p < 0) return std::unexpected(peek_error(msg::kEofValue));
@@ -778,6 +518,15 @@ Result<std::size_t> Reader::read_identifier(NameList names) {
     if (p < 0) return std::unexpected(peek_error(msg::kEofValue));
     if (p != '"') return std::unexpected(peek_invalid_type("variant identifier"));
     eat();
+    // A name spelt in place, as most are: no scan, no comparison of a read string.
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::size_t n = names[i].size();
+        if (text_.size() - pos_ > n && text_[pos_ + n] == '"' &&
+            same_bytes(text_.data() + pos_, names[i].data(), n)) {
+            pos_ += n + 1;
+            return i;
+        }
+    }
     auto s = parse_str();
     if (!s) return std::unexpected(s.error());
     const std::size_t i = find_name(names, *s);

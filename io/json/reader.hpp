@@ -15,8 +15,10 @@
 #include "io/json/error.hpp"
 #include "io/json/record.hpp"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <span>
@@ -24,6 +26,31 @@
 #include <string_view>
 
 namespace qv::io::json {
+
+// Bytes eight at a time, for the scanning loops of the reader.
+namespace words {
+
+inline constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+inline constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+// The high bit of each byte that is zero; exact up to the lowest zero byte (a borrow may flag
+// bytes above it).
+constexpr std::uint64_t zero_bytes(std::uint64_t w) { return (w - kOnes) & ~w & kHighBits; }
+
+// The high bits flagging '"', '\\' and control bytes (< 0x20), the bytes that end a plain run of
+// string text; exact up to the lowest flagged byte.
+constexpr std::uint64_t special_bytes(std::uint64_t w) {
+    const std::uint64_t control = (w - 0x20 * kOnes) & ~w & kHighBits;
+    return control | zero_bytes(w ^ ('"' * kOnes)) | zero_bytes(w ^ ('\\' * kOnes));
+}
+
+inline std::uint64_t load8(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+}  // namespace words
 
 // For a decimal number text whose conversion is out of range: true when it is too large (rather
 // than too small) in magnitude, decided by the decimal exponent of its first non-zero digit.
@@ -122,8 +149,33 @@ private:
     int peek() const { return pos_ < text_.size() ? static_cast<unsigned char>(text_[pos_]) : -1; }
     void eat() { ++pos_; }
     int next() { return pos_ < text_.size() ? static_cast<unsigned char>(text_[pos_++]) : -1; }
-    // Skips whitespace; returns the next byte, or -1 at the end.
-    int skip_whitespace();
+    // Skips whitespace; returns the next byte, or -1 at the end. Inline for the common cases: no
+    // whitespace, the one blank after a colon, a line break and its indentation.
+    int skip_whitespace() {
+        if (pos_ < text_.size()) {
+            const auto c = static_cast<unsigned char>(text_[pos_]);
+            if (c > ' ') return c;
+            if (text_.size() - pos_ > 8) {
+                std::size_t at = pos_ + 1;
+                if constexpr (std::endian::native == std::endian::little) {
+                    if (c == '\n') {
+                        std::uint64_t word;
+                        std::memcpy(&word, text_.data() + at, sizeof word);
+                        at += static_cast<std::size_t>(std::countr_zero(word ^ 0x2020202020202020ull)) / 8;
+                    }
+                }
+                if (c == ' ' || c == '\n') {
+                    const auto d = at < text_.size() ? static_cast<unsigned char>(text_[at]) : 0;
+                    if (d > ' ') {
+                        pos_ = at;
+                        return d;
+                    }
+                }
+            }
+        }
+        return skip_whitespace_run();
+    }
+    int skip_whitespace_run();
 
     Result<void> enter();
     void leave() { ++depth_budget_; }
@@ -143,7 +195,83 @@ private:
     // Element or key of an open array or object: false at its end.
     Result<bool> next_element(bool& first);
     Result<std::optional<std::string_view>> next_key(bool& first);
-    Result<void> parse_object_colon();
+    // The key `expected` (plain text, not empty) next in an open object, after a comma unless
+    // `first`, spelt exactly so: consumed, and true. Otherwise no more than whitespace is
+    // consumed, and next_key reads whatever follows.
+    bool take_key(bool first, std::string_view expected) {
+        int p = skip_whitespace();
+        const std::size_t start = pos_;
+        if (!first) {
+            if (p != ',') return false;
+            ++pos_;
+            p = skip_whitespace();
+        }
+        const std::size_t n = expected.size();
+        if (p == '"' && text_.size() - pos_ > n + 1 && text_[pos_ + n + 1] == '"' &&
+            same_bytes(text_.data() + pos_ + 1, expected.data(), n)) {
+            pos_ += n + 2;
+            return true;
+        }
+        pos_ = start;
+        return false;
+    }
+    // Any key next in an open object, after a comma unless `first`, when it is plain ASCII text
+    // of at most 15 bytes with its closing quote in the text: consumed, and true with `key` a view
+    // of the text. Otherwise no more than whitespace is consumed, and next_key reads what follows.
+    bool take_plain_key(bool first, std::string_view& key) {
+        int p = skip_whitespace();
+        const std::size_t start = pos_;
+        if (!first) {
+            if (p != ',') return false;
+            ++pos_;
+            p = skip_whitespace();
+        }
+        if constexpr (std::endian::native == std::endian::little) {
+            if (p == '"' && text_.size() - pos_ > 16) {
+                const std::size_t begin = pos_ + 1;
+                for (std::size_t at = begin; at < begin + 16; at += 8) {
+                    const std::uint64_t word = words::load8(text_.data() + at);
+                    const std::uint64_t stops = words::special_bytes(word) | (word & words::kHighBits);
+                    if (stops == 0) continue;
+                    // The lowest flagged byte is a true one: each mask errs only above a true match.
+                    const std::size_t end = at + static_cast<std::size_t>(std::countr_zero(stops)) / 8;
+                    if (text_[end] != '"') break;
+                    key = text_.substr(begin, end - begin);
+                    pos_ = end + 1;
+                    return true;
+                }
+            }
+        }
+        pos_ = start;
+        return false;
+    }
+    // The n bytes at a and at b are the same; words at a time, for short texts such as keys.
+    static bool same_bytes(const char* a, const char* b, std::size_t n) {
+        const auto load8 = words::load8;
+        const auto load4 = [](const char* q) {
+            std::uint32_t w;
+            std::memcpy(&w, q, sizeof w);
+            return w;
+        };
+        if (n >= 8) {
+            std::size_t i = 0;
+            for (; n - i >= 8; i += 8)
+                if (load8(a + i) != load8(b + i)) return false;
+            return i == n || load8(a + n - 8) == load8(b + n - 8);
+        }
+        if (n >= 4) return load4(a) == load4(b) && load4(a + n - 4) == load4(b + n - 4);
+        for (std::size_t i = 0; i < n; ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+    Result<void> parse_object_colon() {
+        if (pos_ < text_.size() && text_[pos_] == ':') {
+            ++pos_;
+            return {};
+        }
+        return parse_object_colon_after_whitespace();
+    }
+    Result<void> parse_object_colon_after_whitespace();
     Result<void> end_seq();
     Result<void> end_map();
     // The "invalid type" error for the value ahead, consuming it when it is a scalar.
@@ -210,13 +338,18 @@ Result<void> Reader::read_object(F&& on_entry) {
     Result<void> ret;
     bool first = true;
     for (;;) {
-        auto key = next_key(first);
-        if (!key) {
-            ret = std::unexpected(std::move(key.error()));
-            break;
+        std::string_view name;
+        if (take_plain_key(first, name)) {
+            first = false;
+        } else {
+            auto key = next_key(first);
+            if (!key) {
+                ret = std::unexpected(std::move(key.error()));
+                break;
+            }
+            if (!*key) break;
+            name = **key;
         }
-        if (!*key) break;
-        const std::string_view name = **key;
         if (auto c = parse_object_colon(); !c) {
             ret = std::move(c);
             break;
@@ -257,16 +390,20 @@ Result<void> Reader::record_map(const RecordShape& shape, F& on_value) {
     bool first = true;
     std::size_t likely = 0;  // keys mostly come in key order: the one after the last is tried first
     for (;;) {
-        auto key = next_key(first);
-        if (!key) return std::unexpected(std::move(key.error()));
-        if (!*key) break;
-        const std::size_t k =
-            likely < shape.keys.size() && shape.keys[likely] == **key ? likely : find_name(shape.keys, **key);
-        if (k == kNotFound) {
-            if (!shape.skip_unknown) return std::unexpected(unknown_field(**key, shape.keys));
-            if (auto c = parse_object_colon(); !c) return c;
-            if (auto s = skip_value(); !s) return s;
-            continue;
+        std::size_t k = likely;
+        if (likely < shape.keys.size() && take_key(first, shape.keys[likely])) {
+            first = false;
+        } else {
+            auto key = next_key(first);
+            if (!key) return std::unexpected(std::move(key.error()));
+            if (!*key) break;
+            k = find_name(shape.keys, **key);
+            if (k == kNotFound) {
+                if (!shape.skip_unknown) return std::unexpected(unknown_field(**key, shape.keys));
+                if (auto c = parse_object_colon(); !c) return c;
+                if (auto s = skip_value(); !s) return s;
+                continue;
+            }
         }
         likely = k + 1;
         if ((seen >> k) & 1u) return std::unexpected(duplicate_field(shape.keys[k]));

@@ -214,6 +214,14 @@ TEST(JsonText, NamedValues) {
     EXPECT_EQ(named("7"), "expected value at line 1 column 1");
     EXPECT_EQ(named("null"), "expected value at line 1 column 1");
     EXPECT_EQ(named("[\"frame2d\"]"), "expected value at line 1 column 1");
+    // Names are matched in place; a longer, shorter or escaped spelling reads as the string it is.
+    EXPECT_EQ(named("\"fr\\u0061me2d\""), "frame2d");
+    EXPECT_EQ(named("\"truss2\""),
+              "unknown variant `truss2`, expected `frame2d` or `truss2d` at line 1 column 8");
+    EXPECT_EQ(named("\"truss2dd\""),
+              "unknown variant `truss2dd`, expected `frame2d` or `truss2d` at line 1 column 10");
+    EXPECT_EQ(named("\"truss2d"), "EOF while parsing a string at line 1 column 8");
+    EXPECT_EQ(named("\"\""), "unknown variant ``, expected `frame2d` or `truss2d` at line 1 column 2");
 }
 
 TEST(JsonText, PairsAndTextMaps) {
@@ -304,6 +312,83 @@ TEST(JsonText, StringsStopAtSpecialBytesInAnyPosition) {
     }
 }
 
+// The key expected next is matched against the text without scanning it; every other spelling,
+// a longer or shorter key, an escaped one or a cut text, must read as a scanned key does.
+TEST(JsonText, RecordKeysMatchedInPlaceReadAsScannedKeys) {
+    constexpr std::string_view keys[] = {"id", "material_id", "x"};
+    const RecordShape shape{"struct Item", keys, all_keys(2)};
+    const struct {
+        std::string_view text;
+        std::string outcome;  // the values read, in text order, or the error
+    } cases[] = {
+        {R"({"id": 1, "material_id": 2, "x": 3})", "0=1 1=2 2=3"},
+        {R"({"x": 3, "material_id": 2, "id": 1})", "2=3 1=2 0=1"},
+        {R"({"i\u0064": 1, "material_id": 2})", "0=1 1=2"},
+        {R"({"id":1,"material_id":2})", "0=1 1=2"},
+        {R"({"idx": 1})", "unknown field `idx`, expected one of `id`, `material_id`, `x` at line 1 column 6"},
+        {R"({"i": 1})", "unknown field `i`, expected one of `id`, `material_id`, `x` at line 1 column 4"},
+        {R"({"id": 1, "material_i": 2})",
+         "unknown field `material_i`, expected one of `id`, `material_id`, `x` at line 1 column 22"},
+        {R"({"id": 1, "material_idx": 2})",
+         "unknown field `material_idx`, expected one of `id`, `material_id`, `x` at line 1 column 24"},
+        {R"({"id": 1, "id": 2})", "duplicate field `id` at line 1 column 14"},
+        {R"({"id": 1, "material_id": 2, "x": 3, "x": 4})", "duplicate field `x` at line 1 column 39"},
+        {R"({"id": 1})", "missing field `material_id` at line 1 column 9"},
+        {R"({"id": 1, "material_id)", "EOF while parsing a string at line 1 column 22"},
+        {R"({"id": 1, "material_id")", "EOF while parsing an object at line 1 column 23"},
+        {R"({"id)", "EOF while parsing a string at line 1 column 4"},
+        {"{ \"id\" : 1 ,\n\t\"material_id\"\r\n:2 }", "0=1 1=2"},
+        {R"({"id": 1 "material_id": 2})", "expected `,` or `}` at line 1 column 10"},
+        {R"({"id": 1,, "material_id": 2})", "key must be a string at line 1 column 10"},
+        {R"({"id": 1, "material_id": 2,})", "trailing comma at line 1 column 28"},
+        {R"({, "id": 1})", "key must be a string at line 1 column 2"},
+        {R"({"id" 1})", "expected `:` at line 1 column 7"},
+    };
+    for (const auto& c : cases) {
+        Reader r(c.text);
+        std::string read;
+        auto v = r.read_record(shape, [&](std::size_t k) -> Result<void> {
+            auto n = r.read_u64();
+            if (!n) return std::unexpected(n.error());
+            read += (read.empty() ? "" : " ") + std::to_string(k) + "=" + std::to_string(*n);
+            return {};
+        });
+        EXPECT_EQ(v ? read : v.error().display(), c.outcome) << c.text;
+    }
+}
+
+// Short plain keys of an object are taken from one or two words: keys at the edges of that
+// window, escaped, non-ASCII or cut must read as scanned keys do.
+TEST(JsonText, ObjectKeysAtTheEdgesOfTheShortPath) {
+    const std::string k15(15, 'k');
+    const std::string k16(16, 'k');
+    const std::string pad(20, ' ');
+    const struct {
+        std::string text;
+        std::string outcome;  // the keys read, or the error
+    } cases[] = {
+        {"{\"a\": 1, \"" + k15 + "\": 2, \"" + k16 + "\": 3}" + pad, "a " + k15 + " " + k16},
+        {"{\"" + k15 + "\": 1}", k15},
+        {"{\"b\\u0061\": 1, \"caf\xC3\xA9\": 2}" + pad, "ba caf\xC3\xA9"},
+        {"{\"a\": 1, \"\": 2}" + pad, "a "},
+        {"{\"a\xFF\": 1}" + pad, "invalid unicode code point at line 1 column 5"},
+        {"{\"a\tb\": 1}" + pad,
+         "control character (\\u0000-\\u001F) found while parsing a string at line 1 column 4"},
+        {"{\"a\": 1 \"b\": 2}" + pad, "expected `,` or `}` at line 1 column 9"},
+        {"{\"a\": 1, \"b\" 2}" + pad, "expected `:` at line 1 column 14"},
+        {"{\"a\": 1, \"b", "EOF while parsing a string at line 1 column 11"},
+    };
+    for (const auto& c : cases) {
+        Reader r(c.text);
+        std::string keys;
+        auto v = r.read_object([&](std::string_view key) -> Result<void> {
+            keys += (keys.empty() ? "" : " ") + std::string(key);
+            return r.skip_value();
+        });
+        EXPECT_EQ(v ? keys : v.error().display(), c.outcome) << debug_quoted(c.text);
+    }
+}
+
 // Plain integers take a short path; its edges must read as the full number grammar does.
 TEST(JsonText, UnsignedIntegersAtTheEdgesOfTheShortPath) {
     const struct {
@@ -327,6 +412,22 @@ TEST(JsonText, UnsignedIntegersAtTheEdgesOfTheShortPath) {
         {"5.", "EOF while parsing a value at line 1 column 2"},
         {"-1", "invalid value: integer `-1`, expected u64 at line 1 column 2"},
         {"-0", "invalid type: floating point `-0.0`, expected u64 at line 1 column 2"},
+        // Eight bytes or more to read: the digits are found and converted within one word.
+        {"1       ", "1 @1"},
+        {"0       ", "0 @1"},
+        {"1234567,89", "1234567 @7"},
+        {"9999999}  ", "9999999 @7"},
+        {"12345678 ", "12345678 @8"},
+        {"1/2345678", "1 @1"},
+        {"1:2345678", "1 @1"},
+        {"123\xB0"
+         "4567",
+         "123 @3"},
+        {"05      ", "invalid number at line 1 column 2"},
+        {"0123456 ", "invalid number at line 1 column 2"},
+        {"42.5    ", "invalid type: floating point `42.5`, expected u64 at line 1 column 4"},
+        {"42e1    ", "invalid type: floating point `420.0`, expected u64 at line 1 column 4"},
+        {"4200000E", "EOF while parsing a value at line 1 column 8"},
     };
     for (const auto& c : cases) {
         Reader r(c.text);
@@ -371,6 +472,23 @@ TEST(JsonText, NumbersConvertAsFromChars) {
         "1234567.891e-10",
         "7E22",
         "7E-22",
+        // Where all digits just stay below 2^53 or reach it, and exponents at the edge of 10^22.
+        "9007199254740991e-22",
+        "9007199254740991e22",
+        "9007199254740992e-1",
+        "900719925474099.1e-7",
+        "90071992547409.92",
+        "0.9007199254740993",
+        "1.2345678901234567890e5",
+        "0.000001e22",
+        "1000000e-28",
+        "1.5e-0",
+        "123e-2",
+        "-5E+22",
+        "12345678901234567890",
+        "-9223372036854775808",
+        "-9223372036854775809",
+        "18446744073709551616",
     };
     std::uint64_t state = 42;
     const auto next = [&] {
@@ -395,10 +513,52 @@ TEST(JsonText, NumbersConvertAsFromChars) {
         double expected = 0.0;
         const auto res = std::from_chars(t.data(), t.data() + t.size(), expected);
         ASSERT_EQ(res.ec, std::errc()) << t;
-        Reader r(t);
+        // Alone, and followed by more text as in a file, where short numbers take a path of their own.
+        for (const std::string& text : {t, t + ",       0"}) {
+            Reader r(text);
+            auto v = r.read_f64();
+            ASSERT_TRUE(v) << text;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(*v), std::bit_cast<std::uint64_t>(expected)) << text;
+            EXPECT_EQ(r.offset(), t.size()) << text;
+        }
+    }
+}
+
+// Numbers followed by more text: the short path must refuse what the grammar refuses, at the same
+// place, and leave longer numbers to the full path.
+TEST(JsonText, NumbersBeforeMoreText) {
+    const struct {
+        std::string_view text;
+        std::string outcome;  // the value and the offset after it, or the error
+    } cases[] = {
+        {"1234567.1234567,        ", "1234567.1234567 @15"},
+        {"-0.0000001]        ", "-1e-07 @10"},
+        {"-0        ", "-0 @2"},
+        {"7654321}        ", "7654321 @7"},
+        {"12345678.5        ", "12345678.5 @10"},
+        {"1.12345678        ", "1.12345678 @10"},
+        {"0.5e3        ", "500 @5"},
+        {"2.5E-1        ", "0.25 @6"},
+        {"05.5        ", "invalid number at line 1 column 2"},
+        {"-05        ", "invalid number at line 1 column 3"},
+        {"5.e1        ", "invalid number at line 1 column 3"},
+        {"5.        ", "invalid number at line 1 column 3"},
+        {"-.5        ", "invalid number at line 1 column 2"},
+        {"1.5E+        ", "invalid number at line 1 column 6"},
+        {"- 1        ", "invalid number at line 1 column 2"},
+    };
+    for (const auto& c : cases) {
+        Reader r(c.text);
         auto v = r.read_f64();
-        ASSERT_TRUE(v) << t;
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(*v), std::bit_cast<std::uint64_t>(expected)) << t;
+        std::string outcome;
+        if (v) {
+            char buffer[32];
+            const auto end = std::to_chars(buffer, buffer + sizeof buffer, *v).ptr;
+            outcome = std::string(buffer, end) + " @" + std::to_string(r.offset());
+        } else {
+            outcome = v.error().display();
+        }
+        EXPECT_EQ(outcome, c.outcome) << c.text;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace qv::io::utf8 {
 namespace {
 
@@ -44,6 +46,24 @@ TEST(Utf8Test, ValidityAndLossyReplacement) {
     for (const auto& c : cases) {
         EXPECT_EQ(is_valid(c.bytes), c.valid) << testing::PrintToString(std::string(c.bytes));
         EXPECT_EQ(lossy(c.bytes), c.lossy) << testing::PrintToString(std::string(c.bytes));
+    }
+}
+
+// ASCII is taken in blocks of words: a sequence anywhere in a long text, at every offset from
+// the blocks' edges, must still be checked.
+TEST(Utf8Test, SequencesAtEveryOffsetOfALongAsciiText) {
+    const struct {
+        std::string_view inner;
+        bool valid;
+    } cases[] = {
+        {"\xC2\xB7", true},  {"\xF0\x9F\x98\x80", true}, {"\xFF", false},
+        {"\xC0\xAF", false}, {"\xE2\x81", false},
+    };
+    for (std::size_t k = 0; k <= 70; ++k) {
+        for (const auto& c : cases) {
+            const std::string text = std::string(k, 'a') + std::string(c.inner) + std::string(70 - k, 'b');
+            EXPECT_EQ(is_valid(text), c.valid) << k << ' ' << testing::PrintToString(std::string(c.inner));
+        }
     }
 }
 
