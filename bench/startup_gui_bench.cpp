@@ -8,6 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -33,7 +35,17 @@ ChildRun run_program(const fs::path& home) {
     qv::bench::ChildOptions options;
     options.environment = std::move(env);
     options.quiet = true;
+    options.errors = home / "errors.log";
     return qv::bench::run_child(QV_WINDOW_PROGRAM, {}, options);
+}
+
+// Why a run showed no frame: how it ended and the last lines it wrote to standard error.
+std::string no_frame(const fs::path& home, const ChildRun& run) {
+    std::ifstream file(home / "errors.log");
+    std::string errors{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (errors.size() > 600) errors = "…" + errors.substr(errors.size() - 600);
+    return "the window program did not show a frame (" + run.end + ")" +
+           (errors.empty() ? "" : ": " + errors);
 }
 
 void startup(benchmark::State& state, bool warm) {
@@ -42,9 +54,12 @@ void startup(benchmark::State& state, bool warm) {
         state.SkipWithError("no temporary directory");
         return;
     }
-    if (warm && !run_program(home.path).ok) {
-        state.SkipWithError("the window program did not show a frame");
-        return;
+    if (warm) {
+        const ChildRun first = run_program(home.path);
+        if (!first.ok) {
+            state.SkipWithError(no_frame(home.path, first).c_str());
+            return;
+        }
     }
     double cpu = 0.0;
     for (auto _ : state) {
@@ -54,7 +69,7 @@ void startup(benchmark::State& state, bool warm) {
         }
         const ChildRun run = run_program(home.path);
         if (!run.ok) {
-            state.SkipWithError("the window program did not show a frame");
+            state.SkipWithError(no_frame(home.path, run).c_str());
             return;
         }
         state.SetIterationTime(run.seconds);
