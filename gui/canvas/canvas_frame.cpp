@@ -141,7 +141,7 @@ CanvasResponse run_canvas_frame(std::shared_ptr<Painter> painter_ptr, ViewState&
     paint_loads(painter,
                 LoadsPaintInput{model, transform, palette, context.load_case, out.load_hover, units,
                                 context.nodal_load_display, taken},
-                points);
+                points, view.kept_loads, view.document);
 
     // 18: the hint on an empty model, then the caption line.
     out.caption = model_summary(model, undrawn.nodes, undrawn.members);
