@@ -125,7 +125,7 @@ CanvasResponse run_canvas_frame(std::shared_ptr<Painter> painter_ptr, ViewState&
                                    view.show_node_labels,
                                    view.show_member_labels,
                                    taken};
-    const UndrawnCounts undrawn = paint_model(painter, model_in, points);
+    const UndrawnCounts undrawn = paint_model(painter, model_in, points, view.kept_model, view.document);
     out.undrawn_nodes = undrawn.nodes;
     out.undrawn_members = undrawn.members;
 

@@ -38,20 +38,21 @@ private:
 };
 
 // Draws a layer whose key was written into `kept.next_key`: the kept drawing when the key is the
-// kept one and the painter can draw it; else by `draw`, kept when the key is the one of the
-// frame before (and the painter keeps drawings).
+// kept one and the painter can draw it (true); else by `draw`, kept when the key is the one of
+// the frame before (and the painter keeps drawings).
 template <class Draw>
-void draw_kept_layer(Painter& painter, KeptLayer& kept, Draw&& draw) {
+bool draw_kept_layer(Painter& painter, KeptLayer& kept, Draw&& draw) {
     if (kept.next_key != kept.key) {
         kept.key.swap(kept.next_key);
         kept.drawing.reset();
         draw();
-        return;
+        return false;
     }
-    if (kept.drawing && painter.draw_kept(*kept.drawing)) return;
+    if (kept.drawing && painter.draw_kept(*kept.drawing)) return true;
     const bool keeping = painter.begin_keeping();
     draw();
     kept.drawing = keeping ? painter.end_keeping() : nullptr;
+    return false;
 }
 
 }  // namespace qv::gui::viewport::canvas

@@ -96,6 +96,7 @@ std::uint64_t next_document_serial() {
 
 void reset_view_for_new_project(ViewState& view) {
     view.document = next_document_serial();
+    view.kept_model = KeptModelLayer{};
     view.kept_loads = KeptLayer{};
     view.result_transition = ResultTransition{};
     view.picking_grid_origin = false;

@@ -68,10 +68,20 @@ struct KeptLayer {
     std::unique_ptr<KeptDrawing> drawing;
 };
 
+// The model layer as kept, with what its drawing leaves behind: the label boxes it added for the
+// later layers to keep clear of, in order, and the objects it could not draw.
+struct KeptModelLayer {
+    KeptLayer layer;
+    std::vector<Rect> taken;
+    std::size_t undrawn_nodes = 0;
+    std::size_t undrawn_members = 0;
+};
+
 struct ViewState {
     // The document the model belongs to: new for every view state and every project opened or
     // made, so that what is kept from one model is never drawn for another of the same revision.
     std::uint64_t document = next_document_serial();
+    KeptModelLayer kept_model;                // the model layer
     KeptLayer kept_loads;                     // the loads layer
     viewport3d::ViewState3d view3d;           // camera, drawing style and requests of the 3D view
     std::optional<WorldPoint> pointer_world;  // m; written by the canvas each frame

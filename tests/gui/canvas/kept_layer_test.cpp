@@ -1,5 +1,6 @@
-// The loads layer drawn again from what the painter kept: the same calls as a fresh drawing,
-// and a fresh drawing again whenever something it is drawn from changes.
+// The model and loads layers drawn again from what the painter kept: the same calls as a fresh
+// drawing (the model's label boxes taken again for the value labels drawn after), and a fresh
+// drawing again whenever something a layer is drawn from changes.
 
 #include "gui/canvas/canvas_frame.hpp"
 
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -79,11 +81,14 @@ struct Setting {
     NodalLoadDisplay display = NodalLoadDisplay::Resultant;
     bool dark = false;
     std::optional<Vec2> pointer;
+    Selection selection;
+    std::map<SectionId, Rgb> section_colors;
 };
 
 std::vector<paint::Call> frame(ViewState& view, const Model& model, const Setting& s) {
     auto painter = std::make_shared<RecordingPainter>();
-    const CanvasContext context{&s.units, &model.load_cases().at(s.load_case), s.display, nullptr, false};
+    const CanvasContext context{&s.units, &model.load_cases().at(s.load_case), s.display, &s.section_colors,
+                                false};
     CanvasInput in;
     in.rect = kRect;
     in.dark = s.dark;
@@ -91,7 +96,7 @@ std::vector<paint::Call> frame(ViewState& view, const Model& model, const Settin
         in.hovered = true;
         in.hover_pos = in.latest_pos = in.interact_pos = s.pointer;
     }
-    (void)run_canvas_frame(painter, view, model, Selection{}, HoverMode::Select, context, in);
+    (void)run_canvas_frame(painter, view, model, s.selection, HoverMode::Select, context, in);
     return painter->calls();
 }
 
@@ -114,10 +119,11 @@ ViewState fresh_like(const ViewState& view) {
     fresh.center = view.center;
     fresh.zoom = view.zoom;
     fresh.show_node_labels = view.show_node_labels;
+    fresh.show_member_labels = view.show_member_labels;
     return fresh;
 }
 
-TEST(KeptLoadsLayer, TheKeptDrawingIsDrawnFromTheSecondFrameOn) {
+TEST(KeptCanvasLayers, TheKeptDrawingIsDrawnFromTheSecondFrameOn) {
     const Model model = loads_model();
     const Setting setting;
     ViewState view = fixed_view();
@@ -125,14 +131,17 @@ TEST(KeptLoadsLayer, TheKeptDrawingIsDrawnFromTheSecondFrameOn) {
     EXPECT_FALSE(view.kept_loads.drawing);
     EXPECT_TRUE(same_calls(frame(view, model, setting), first));
     ASSERT_TRUE(view.kept_loads.drawing);
+    ASSERT_TRUE(view.kept_model.layer.drawing);
 
     // Drawn from the kept calls, not kept again.
-    const KeptDrawing* kept = view.kept_loads.drawing.get();
+    const KeptDrawing* kept_loads = view.kept_loads.drawing.get();
+    const KeptDrawing* kept_model = view.kept_model.layer.drawing.get();
     EXPECT_TRUE(same_calls(frame(view, model, setting), first));
-    EXPECT_EQ(view.kept_loads.drawing.get(), kept);
+    EXPECT_EQ(view.kept_loads.drawing.get(), kept_loads);
+    EXPECT_EQ(view.kept_model.layer.drawing.get(), kept_model);
 }
 
-TEST(KeptLoadsLayer, EachThingItIsDrawnFromDrawsItAfresh) {
+TEST(KeptCanvasLayers, EachThingItIsDrawnFromDrawsItAfresh) {
     struct Case {
         const char* name;
         std::function<void(ViewState&, Model&, Setting&)> change;
@@ -172,6 +181,23 @@ TEST(KeptLoadsLayer, EachThingItIsDrawnFromDrawsItAfresh) {
          }},
         {"the node labels the value labels keep clear of",
          [](ViewState& view, Model&, Setting&) { view.show_node_labels = false; }},
+        {"the member labels", [](ViewState& view, Model&, Setting&) { view.show_member_labels = false; }},
+        {"a selected node",
+         [](ViewState&, Model&, Setting& s) { s.selection.insert(SelectionItem::node(NodeId{2})); }},
+        {"a hovered node",
+         [](ViewState&, Model&, Setting& s) {
+             s.pointer = Vec2{250.0f, 50.0f};
+         }},
+        {"the section colours",
+         [](ViewState&, Model&, Setting& s) {
+             s.section_colors[SectionId{1}] = Rgb{200, 10, 10};
+         }},
+        {"a moved node",
+         [](ViewState&, Model& model, Setting&) {
+             Node node = model.nodes().at(NodeId{2});
+             node.y = 1.0;
+             ASSERT_TRUE(model.replace_node(node));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,6 +207,7 @@ TEST(KeptLoadsLayer, EachThingItIsDrawnFromDrawsItAfresh) {
         (void)frame(view, model, setting);
         const std::vector<paint::Call> before = frame(view, model, setting);
         ASSERT_TRUE(view.kept_loads.drawing);
+        ASSERT_TRUE(view.kept_model.layer.drawing);
         c.change(view, model, setting);
         ViewState fresh = fresh_like(view);
         fresh.appearance_light = view.appearance_light;
