@@ -298,8 +298,9 @@ UndrawnCounts paint_model(Painter& painter, const ModelPaintInput& in, const Nod
             for (const Rect& box : kept.taken) in.taken->add(box);
         return {kept.undrawn_nodes, kept.undrawn_members};
     }
+    // What the drawing left behind, kept with it (a frame that keeps no drawing keeps none).
     kept.taken.clear();
-    if (in.taken) {
+    if (in.taken && kept.layer.drawing) {
         const std::span<const Rect> boxes = in.taken->boxes();
         kept.taken.assign(boxes.begin() + static_cast<std::ptrdiff_t>(taken_before), boxes.end());
     }
