@@ -130,7 +130,8 @@ CanvasResponse run_canvas_frame(std::shared_ptr<Painter> painter_ptr, ViewState&
     out.undrawn_members = undrawn.members;
 
     // 15: dimension lines. 16: the results overlay.
-    if (view.show_dimensions) paint_dimension_lines(painter, model, transform, palette, units);
+    if (view.show_dimensions)
+        paint_dimension_lines(painter, model, transform, palette, units, view.kept_dimensions, view.document);
     const results::DisplayedResult nothing = results::NoResults{};
     const OverlayOutcome overlay = paint_results_overlay(
         painter, model, transform, palette, in.time,

@@ -97,6 +97,7 @@ std::uint64_t next_document_serial() {
 void reset_view_for_new_project(ViewState& view) {
     view.document = next_document_serial();
     view.kept_model = KeptModelLayer{};
+    view.kept_dimensions = KeptLayer{};
     view.kept_loads = KeptLayer{};
     view.result_transition = ResultTransition{};
     view.picking_grid_origin = false;

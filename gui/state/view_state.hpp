@@ -82,6 +82,7 @@ struct ViewState {
     // made, so that what is kept from one model is never drawn for another of the same revision.
     std::uint64_t document = next_document_serial();
     KeptModelLayer kept_model;                // the model layer
+    KeptLayer kept_dimensions;                // the dimension lines
     KeptLayer kept_loads;                     // the loads layer
     viewport3d::ViewState3d view3d;           // camera, drawing style and requests of the 3D view
     std::optional<WorldPoint> pointer_world;  // m; written by the canvas each frame

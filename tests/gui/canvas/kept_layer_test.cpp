@@ -1,4 +1,4 @@
-// The model and loads layers drawn again from what the painter kept: the same calls as a fresh
+// The model, dimension and loads layers drawn again from what the painter kept: the same calls as a fresh
 // drawing (the model's label boxes taken again for the value labels drawn after), and a fresh
 // drawing again whenever something a layer is drawn from changes.
 
@@ -132,13 +132,16 @@ TEST(KeptCanvasLayers, TheKeptDrawingIsDrawnFromTheSecondFrameOn) {
     EXPECT_TRUE(same_calls(frame(view, model, setting), first));
     ASSERT_TRUE(view.kept_loads.drawing);
     ASSERT_TRUE(view.kept_model.layer.drawing);
+    ASSERT_TRUE(view.kept_dimensions.drawing);
 
     // Drawn from the kept calls, not kept again.
     const KeptDrawing* kept_loads = view.kept_loads.drawing.get();
     const KeptDrawing* kept_model = view.kept_model.layer.drawing.get();
+    const KeptDrawing* kept_dimensions = view.kept_dimensions.drawing.get();
     EXPECT_TRUE(same_calls(frame(view, model, setting), first));
     EXPECT_EQ(view.kept_loads.drawing.get(), kept_loads);
     EXPECT_EQ(view.kept_model.layer.drawing.get(), kept_model);
+    EXPECT_EQ(view.kept_dimensions.drawing.get(), kept_dimensions);
 }
 
 TEST(KeptCanvasLayers, EachThingItIsDrawnFromDrawsItAfresh) {
@@ -168,6 +171,7 @@ TEST(KeptCanvasLayers, EachThingItIsDrawnFromDrawsItAfresh) {
         {"a zoom", [](ViewState& view, Model&, Setting&) { view.zoom *= 1.25; }},
         {"another case", [](ViewState&, Model&, Setting& s) { s.load_case = LoadCaseId{2}; }},
         {"the units", [](ViewState&, Model&, Setting& s) { s.units.force = ForceUnit::N; }},
+        {"the length unit", [](ViewState&, Model&, Setting& s) { s.units.length = LengthUnit::Mm; }},
         {"the nodal display",
          [](ViewState&, Model&, Setting& s) { s.display = NodalLoadDisplay::Components; }},
         {"the theme", [](ViewState&, Model&, Setting& s) { s.dark = true; }},
@@ -208,6 +212,7 @@ TEST(KeptCanvasLayers, EachThingItIsDrawnFromDrawsItAfresh) {
         const std::vector<paint::Call> before = frame(view, model, setting);
         ASSERT_TRUE(view.kept_loads.drawing);
         ASSERT_TRUE(view.kept_model.layer.drawing);
+        ASSERT_TRUE(view.kept_dimensions.drawing);
         c.change(view, model, setting);
         ViewState fresh = fresh_like(view);
         fresh.appearance_light = view.appearance_light;
