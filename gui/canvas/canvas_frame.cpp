@@ -125,12 +125,13 @@ CanvasResponse run_canvas_frame(std::shared_ptr<Painter> painter_ptr, ViewState&
                                    view.show_node_labels,
                                    view.show_member_labels,
                                    taken};
-    const UndrawnCounts undrawn = paint_model(painter, model_in, points);
+    const UndrawnCounts undrawn = paint_model(painter, model_in, points, view.kept_model, view.document);
     out.undrawn_nodes = undrawn.nodes;
     out.undrawn_members = undrawn.members;
 
     // 15: dimension lines. 16: the results overlay.
-    if (view.show_dimensions) paint_dimension_lines(painter, model, transform, palette, units);
+    if (view.show_dimensions)
+        paint_dimension_lines(painter, model, transform, palette, units, view.kept_dimensions, view.document);
     const results::DisplayedResult nothing = results::NoResults{};
     const OverlayOutcome overlay = paint_results_overlay(
         painter, model, transform, palette, in.time,
@@ -141,7 +142,7 @@ CanvasResponse run_canvas_frame(std::shared_ptr<Painter> painter_ptr, ViewState&
     paint_loads(painter,
                 LoadsPaintInput{model, transform, palette, context.load_case, out.load_hover, units,
                                 context.nodal_load_display, taken},
-                points);
+                points, view.kept_loads, view.document);
 
     // 18: the hint on an empty model, then the caption line.
     out.caption = model_summary(model, undrawn.nodes, undrawn.members);

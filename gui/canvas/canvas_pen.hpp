@@ -51,6 +51,8 @@ public:
     void add(Rect box);
     bool overlaps(Rect box) const;
     void clear();
+    // In the order added.
+    std::span<const Rect> boxes() const { return boxes_; }
 
 private:
     template <typename F>

@@ -1,5 +1,7 @@
 #include "gui/canvas/dimensions.hpp"
 
+#include "gui/canvas/kept_layer.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -104,6 +106,22 @@ void paint_dimension_lines(Painter& painter, const Model& model, const CanvasTra
             painter.text({x - 3.0f - size.y, (a + b) * 0.5f + size.x * 0.5f}, text, turned);
         }
     }
+}
+
+void paint_dimension_lines(Painter& painter, const Model& model, const CanvasTransform& view,
+                           const CanvasPalette& palette, const DisplayUnits& units, KeptLayer& kept,
+                           std::uint64_t document) {
+    LayerKey key(kept.next_key);
+    key.add(document);
+    key.add(&model);
+    key.add(model.revision());
+    key.add(view.center.x);
+    key.add(view.center.y);
+    key.add(view.zoom);
+    key.add(view.rect);
+    key.add(palette.labels);
+    key.add(static_cast<std::uint64_t>(units.length));
+    draw_kept_layer(painter, kept, [&] { paint_dimension_lines(painter, model, view, palette, units); });
 }
 
 }  // namespace qv::gui::viewport::canvas

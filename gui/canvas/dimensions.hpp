@@ -24,5 +24,10 @@ std::string format_dimension(LengthUnit unit, double length);
 
 void paint_dimension_lines(Painter& painter, const Model& model, const CanvasTransform& view,
                            const CanvasPalette& palette, const DisplayUnits& units);
+// The same, drawn again from `kept` while the document, the model (its address and revision), the
+// view, the label colour and the length unit are those it was drawn with.
+void paint_dimension_lines(Painter& painter, const Model& model, const CanvasTransform& view,
+                           const CanvasPalette& palette, const DisplayUnits& units, KeptLayer& kept,
+                           std::uint64_t document);
 
 }  // namespace qv::gui::viewport::canvas

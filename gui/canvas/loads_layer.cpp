@@ -1,6 +1,7 @@
 #include "gui/canvas/loads_layer.hpp"
 
 #include "core/model/section_properties.hpp"
+#include "gui/canvas/kept_layer.hpp"
 #include "gui/canvas/load_culling.hpp"
 #include "gui/canvas/member_loads.hpp"
 #include "gui/i18n/i18n.hpp"
@@ -181,6 +182,43 @@ void paint_loads(Painter& painter, const LoadsPaintInput& in, const NodePoints& 
 
 void paint_loads(Painter& painter, const LoadsPaintInput& in) {
     paint_loads(painter, in, NodePoints(in.model, in.view));
+}
+
+void paint_loads(Painter& painter, const LoadsPaintInput& in, const NodePoints& points, KeptLayer& kept,
+                 std::uint64_t document) {
+    if (!in.load_case) {
+        kept = KeptLayer{};
+        return;
+    }
+    LayerKey key(kept.next_key);
+    key.add(document);
+    key.add(&in.model);
+    key.add(in.model.revision());
+    key.add(in.load_case);
+    key.add(in.load_case->id.value);
+    key.add(in.view.center.x);
+    key.add(in.view.center.y);
+    key.add(in.view.zoom);
+    key.add(in.view.rect);
+    for (const Color c :
+         {in.palette.loads, in.palette.hover, in.palette.label_background, in.palette.background})
+        key.add(c);
+    key.add(in.hovered ? 1 + static_cast<std::uint64_t>(in.hovered->kind) : 0);
+    key.add(in.hovered ? in.hovered->id : 0);
+    const DisplayUnits& u = in.units;
+    for (const auto unit : {static_cast<unsigned>(u.length), static_cast<unsigned>(u.section_dimension),
+                            static_cast<unsigned>(u.force), static_cast<unsigned>(u.moment),
+                            static_cast<unsigned>(u.distributed_load), static_cast<unsigned>(u.stress),
+                            static_cast<unsigned>(u.displacement), static_cast<unsigned>(u.rotation),
+                            static_cast<unsigned>(u.area), static_cast<unsigned>(u.inertia)})
+        key.add(std::uint64_t{unit});
+    key.add(static_cast<std::uint64_t>(in.display));
+    key.add(static_cast<std::uint64_t>(i18n::localizer().language()));
+    if (in.taken)
+        key.add(in.taken->boxes());
+    else
+        key.add(~std::uint64_t{0});
+    draw_kept_layer(painter, kept, [&] { paint_loads(painter, in, points); });
 }
 
 std::optional<std::string> loads_caption(const LoadCase* load_case) {

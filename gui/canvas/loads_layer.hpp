@@ -10,6 +10,7 @@
 #include "gui/canvas/node_points.hpp"
 #include "gui/shell/appearance.hpp"
 #include "gui/shell/theme.hpp"
+#include "gui/state/view_state.hpp"
 
 #include <optional>
 #include <string>
@@ -32,6 +33,11 @@ struct LoadsPaintInput {
 // `points` are the node points of this frame.
 void paint_loads(Painter& painter, const LoadsPaintInput& in, const NodePoints& points);
 void paint_loads(Painter& painter, const LoadsPaintInput& in);
+// The same, drawn again from `kept` while the document, the model (its address and revision), the
+// case, the view, the palette, the hovered load, the units, the nodal display, the language and
+// the taken boxes are those it was drawn with.
+void paint_loads(Painter& painter, const LoadsPaintInput& in, const NodePoints& points, KeptLayer& kept,
+                 std::uint64_t document);
 
 // Force arrows ending 4 px short of the node at `s`, the moment arc and their value labels; with
 // `culling`, labels that meet one drawn before are left out. With `taken`, a value label that

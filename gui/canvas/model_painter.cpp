@@ -1,6 +1,8 @@
 #include "gui/canvas/model_painter.hpp"
 
+#include "gui/canvas/kept_layer.hpp"
 #include "gui/canvas/support_symbols.hpp"
+#include "gui/i18n/i18n.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -253,6 +255,57 @@ UndrawnCounts paint_model(Painter& painter, const ModelPaintInput& in, const Nod
     paint_supports(painter, in, points);
     counts.nodes = paint_nodes(painter, in, points);
     paint_labels(painter, in, points);
+    return counts;
+}
+
+UndrawnCounts paint_model(Painter& painter, const ModelPaintInput& in, const NodePoints& points,
+                          KeptModelLayer& kept, std::uint64_t document) {
+    LayerKey key(kept.layer.next_key);
+    key.add(document);
+    key.add(&in.model);
+    key.add(in.model.revision());
+    key.add(in.view.center.x);
+    key.add(in.view.center.y);
+    key.add(in.view.zoom);
+    key.add(in.view.rect);
+    const CanvasPalette& c = in.palette;
+    for (const Color color : {c.frames, c.trusses, c.nodes, c.supports, c.labels, c.label_background, c.hover,
+                              c.selection, c.background})
+        key.add(color);
+    key.add(std::uint64_t{in.selection.items.size()});
+    for (const SelectionItem& item : in.selection.items) {
+        key.add(static_cast<std::uint64_t>(item.kind));
+        key.add(item.id);
+    }
+    key.add(static_cast<std::uint64_t>(in.hover.kind));
+    key.add(in.hover.id);
+    if (in.section_colors) {
+        key.add(std::uint64_t{in.section_colors->size()});
+        for (const auto& [id, rgb] : *in.section_colors) {
+            key.add(id.value);
+            key.add(std::uint64_t{rgb.r} << 16 | std::uint64_t{rgb.g} << 8 | rgb.b);
+        }
+    } else {
+        key.add(~std::uint64_t{0});
+    }
+    key.add(std::uint64_t{in.show_node_labels} << 2 | std::uint64_t{in.show_member_labels} << 1 |
+            std::uint64_t{in.taken != nullptr});
+    key.add(static_cast<std::uint64_t>(i18n::localizer().language()));
+    const std::size_t taken_before = in.taken ? in.taken->boxes().size() : 0;
+    UndrawnCounts counts;
+    if (draw_kept_layer(painter, kept.layer, [&] { counts = paint_model(painter, in, points); })) {
+        if (in.taken)
+            for (const Rect& box : kept.taken) in.taken->add(box);
+        return {kept.undrawn_nodes, kept.undrawn_members};
+    }
+    // What the drawing left behind, kept with it (a frame that keeps no drawing keeps none).
+    kept.taken.clear();
+    if (in.taken && kept.layer.drawing) {
+        const std::span<const Rect> boxes = in.taken->boxes();
+        kept.taken.assign(boxes.begin() + static_cast<std::ptrdiff_t>(taken_before), boxes.end());
+    }
+    kept.undrawn_nodes = counts.nodes;
+    kept.undrawn_members = counts.members;
     return counts;
 }
 

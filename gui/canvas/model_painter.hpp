@@ -52,6 +52,11 @@ void paint_labels(Painter& painter, const ModelPaintInput& in, const NodePoints&
 
 // Members, supports, nodes and labels in that order.
 UndrawnCounts paint_model(Painter& painter, const ModelPaintInput& in, const NodePoints& points);
+// The same, drawn again from `kept` (its label boxes taken again, its counts returned) while the
+// document, the model (its address and revision), the view, the palette, the selection, the
+// hover, the section colours, the label switches and the language are those it was drawn with.
+UndrawnCounts paint_model(Painter& painter, const ModelPaintInput& in, const NodePoints& points,
+                          KeptModelLayer& kept, std::uint64_t document);
 
 // The screen normal of a member label: up the screen, to the right for a vertical member.
 Vec2 member_label_normal(Vec2 u);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,11 @@ public:
     void push_clip(Rect rect) override;
     void pop_clip() override;
     Rect clip_rect() const override;
+    // Keeps the vertices and indices added to the list (under one clip and texture); drawn again
+    // by copying them while the list's atlas, fringe and flags are those they were made with.
+    bool begin_keeping() override;
+    std::unique_ptr<KeptDrawing> end_keeping() override;
+    bool draw_kept(const KeptDrawing& kept) override;
 
     // With the painter's first opaque unrounded fill, what the list holds before it (a window's
     // background and border) is drawn only around the pixels that fill covers: the rendered
@@ -93,6 +99,13 @@ private:
         bool valid = false;
     };
     HeadMiters head_miters_;
+    // Where keeping started: the list's command, vertex and index counts then.
+    struct KeepMark {
+        int command = 0;
+        int vertex = 0;
+        int index = 0;
+    };
+    std::optional<KeepMark> keep_mark_;
     ImFont* font_ = nullptr;
     float font_size_ = 0.0f;
     // The last texts measured (labels of a crowded frame repeat a few values); a size that is

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -63,6 +64,7 @@ struct TextStyle {
     float wrap_width = std::numeric_limits<float>::infinity();
     // Turned by −π/2: the text reads from bottom to top. Turned texts do not wrap.
     bool rotated = false;
+    friend constexpr bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
 // Where a text of laid-out `size` lands for an anchor and alignment: the screen rectangle it
@@ -80,9 +82,28 @@ struct MeshVertex {
     friend constexpr bool operator==(const MeshVertex&, const MeshVertex&) = default;
 };
 
+// What a painter drew between begin_keeping and end_keeping, to be drawn again unchanged by a
+// painter of the same kind in a later frame.
+class KeptDrawing {
+public:
+    virtual ~KeptDrawing() = default;
+};
+
 class Painter {
 public:
     virtual ~Painter() = default;
+
+    // Starts keeping what is drawn until end_keeping (not nested); false when this painter keeps
+    // nothing.
+    virtual bool begin_keeping() { return false; }
+    // What was drawn since begin_keeping; none when it cannot be drawn again as it was.
+    virtual std::unique_ptr<KeptDrawing> end_keeping() { return nullptr; }
+    // Draws `kept` again, the same as the calls that drew it did; false, drawing nothing, when
+    // it cannot here (another painter kind, another font atlas, clip or style).
+    virtual bool draw_kept(const KeptDrawing& kept) {
+        (void)kept;
+        return false;
+    }
 
     virtual void line(Vec2 a, Vec2 b, Stroke stroke) = 0;
     // A dashed polyline (two points make a dashed line).

@@ -9,6 +9,11 @@ namespace {
 
 bool is_continuation_byte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
+struct RecordedDrawing final : KeptDrawing {
+    std::vector<paint::Call> calls;
+    Rect clip;  // the clip they were drawn in
+};
+
 }  // namespace
 
 Vec2 default_text_measure(std::string_view text, float size, float wrap_width) {
@@ -97,6 +102,31 @@ void RecordingPainter::pop_clip() {
 }
 
 Rect RecordingPainter::clip_rect() const { return clips_.back(); }
+
+bool RecordingPainter::begin_keeping() {
+    kept_from_ = calls_.size();
+    return true;
+}
+
+// Calls that change the clip are not kept: the clip stack would not follow them again.
+std::unique_ptr<KeptDrawing> RecordingPainter::end_keeping() {
+    const auto first = calls_.begin() + static_cast<std::ptrdiff_t>(std::min(kept_from_, calls_.size()));
+    const bool clipped = std::any_of(first, calls_.end(), [](const paint::Call& call) {
+        return std::holds_alternative<paint::PushClip>(call) || std::holds_alternative<paint::PopClip>(call);
+    });
+    if (clipped) return nullptr;
+    auto kept = std::make_unique<RecordedDrawing>();
+    kept->calls.assign(first, calls_.end());
+    kept->clip = clips_.back();
+    return kept;
+}
+
+bool RecordingPainter::draw_kept(const KeptDrawing& kept) {
+    const auto* recorded = dynamic_cast<const RecordedDrawing*>(&kept);
+    if (!recorded || recorded->clip != clips_.back()) return false;
+    calls_.insert(calls_.end(), recorded->calls.begin(), recorded->calls.end());
+    return true;
+}
 
 std::vector<std::string> RecordingPainter::texts() const {
     std::vector<std::string> out;

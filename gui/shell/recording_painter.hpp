@@ -18,16 +18,19 @@ namespace paint {
 struct Line {
     Vec2 a, b;
     Stroke stroke;
+    friend bool operator==(const Line&, const Line&) = default;
 };
 struct DashedPolyline {
     std::vector<Vec2> points;
     Stroke stroke;
     float dash, gap;
+    friend bool operator==(const DashedPolyline&, const DashedPolyline&) = default;
 };
 struct Polyline {
     std::vector<Vec2> points;
     Stroke stroke;
     bool closed;
+    friend bool operator==(const Polyline&, const Polyline&) = default;
 };
 struct Circle {
     Vec2 center;
@@ -35,37 +38,46 @@ struct Circle {
     Color fill;  // transparent for a stroked circle
     Stroke stroke;
     bool filled;
+    friend bool operator==(const Circle&, const Circle&) = default;
 };
 struct RoundedRect {
     Rect rect;
     float corner_radius;
     Color fill;
     Stroke stroke;
+    friend bool operator==(const RoundedRect&, const RoundedRect&) = default;
 };
 struct ConvexPolygon {
     std::vector<Vec2> points;
     Color fill;
     Stroke stroke;
+    friend bool operator==(const ConvexPolygon&, const ConvexPolygon&) = default;
 };
 struct Triangle {
     Vec2 a, b, c;
     Color fill;
+    friend bool operator==(const Triangle&, const Triangle&) = default;
 };
 struct Mesh {
     std::vector<MeshVertex> vertices;
     std::vector<std::uint16_t> indices;
+    friend bool operator==(const Mesh&, const Mesh&) = default;
 };
 struct Text {
     Vec2 anchor;
     std::string text;
     TextStyle style;
     Rect rect;  // the covered screen rectangle
+    friend bool operator==(const Text&, const Text&) = default;
 };
 struct PushClip {
     Rect rect;  // as asked
     Rect clip;  // the resulting clip
+    friend bool operator==(const PushClip&, const PushClip&) = default;
 };
-struct PopClip {};
+struct PopClip {
+    friend bool operator==(const PopClip&, const PopClip&) = default;
+};
 
 using Call = std::variant<Line, DashedPolyline, Polyline, Circle, RoundedRect, ConvexPolygon, Triangle, Text,
                           PushClip, PopClip, Mesh>;
@@ -96,6 +108,10 @@ public:
     void push_clip(Rect rect) override;
     void pop_clip() override;
     Rect clip_rect() const override;
+    // The calls made while keeping, appended again by draw_kept.
+    bool begin_keeping() override;
+    std::unique_ptr<KeptDrawing> end_keeping() override;
+    bool draw_kept(const KeptDrawing& kept) override;
 
     const std::vector<paint::Call>& calls() const { return calls_; }
     void clear() { calls_.clear(); }
@@ -113,6 +129,7 @@ public:
 
 private:
     std::vector<paint::Call> calls_;
+    std::size_t kept_from_ = 0;  // the first call kept
     std::vector<Rect> clips_;
     MeasureFunction measure_;
 };

@@ -1,6 +1,7 @@
 #include "gui/state/view_state.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -88,7 +89,16 @@ std::optional<double> grid_step(const ViewState& view) {
     return std::nullopt;
 }
 
+std::uint64_t next_document_serial() {
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 void reset_view_for_new_project(ViewState& view) {
+    view.document = next_document_serial();
+    view.kept_model = KeptModelLayer{};
+    view.kept_dimensions = KeptLayer{};
+    view.kept_loads = KeptLayer{};
     view.result_transition = ResultTransition{};
     view.picking_grid_origin = false;
     view.grid_origin = {0.0, 0.0};

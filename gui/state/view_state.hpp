@@ -16,7 +16,9 @@
 #include "gui/state/view_state3d.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace qv::gui {
 
@@ -54,7 +56,34 @@ struct ResultsViewSettings {
     std::optional<DiagramKind> diagram_kind;  // none: no diagram
 };
 
+// A new document serial (never 0): one atomic counter for every view state of the process.
+std::uint64_t next_document_serial();
+
+// A canvas layer as last drawn, kept to be drawn again while what it is drawn from stays: `key`
+// holds all of that as words. The drawing is kept once the same key comes twice in a row, so
+// that a view moving in every frame only compares keys.
+struct KeptLayer {
+    std::vector<std::uint64_t> key;
+    std::vector<std::uint64_t> next_key;  // the key of this frame, built here to reuse its buffer
+    std::unique_ptr<KeptDrawing> drawing;
+};
+
+// The model layer as kept, with what its drawing leaves behind: the label boxes it added for the
+// later layers to keep clear of, in order, and the objects it could not draw.
+struct KeptModelLayer {
+    KeptLayer layer;
+    std::vector<Rect> taken;
+    std::size_t undrawn_nodes = 0;
+    std::size_t undrawn_members = 0;
+};
+
 struct ViewState {
+    // The document the model belongs to: new for every view state and every project opened or
+    // made, so that what is kept from one model is never drawn for another of the same revision.
+    std::uint64_t document = next_document_serial();
+    KeptModelLayer kept_model;                // the model layer
+    KeptLayer kept_dimensions;                // the dimension lines
+    KeptLayer kept_loads;                     // the loads layer
     viewport3d::ViewState3d view3d;           // camera, drawing style and requests of the 3D view
     std::optional<WorldPoint> pointer_world;  // m; written by the canvas each frame
     std::optional<double> drawn_grid_step;    // m; written by the grid painter
@@ -120,8 +149,9 @@ void begin_canvas_frame(ViewState& view, const Model& model, Rect rect);
 // the grid is hidden, for a non-positive or non-finite zoom or spacing, or on overflow.
 std::optional<double> grid_step(const ViewState& view);
 
-// What replacing the project does to the view: both result copies dropped, grid-origin picking
-// stopped, the origin reset and a fit of the 2D and the 3D view requested.
+// What replacing the project does to the view: a new document serial, both result copies and the
+// kept layers dropped, grid-origin picking stopped, the origin reset and a fit of the 2D and the
+// 3D view requested.
 void reset_view_for_new_project(ViewState& view);
 
 }  // namespace qv::gui
