@@ -239,13 +239,15 @@ std::expected<MemberResults, FemError> member_results(const Model& model,
         const double fx = r.end_forces[0];
         const double fy = r.end_forces[1];
         const double mz = r.end_forces[2];
-        MemberDiagrams diagrams;
+        // Each entry is written in place, appended while the members ascend; a repeated member's
+        // entries are written again, so its last record counts.
+        MemberDiagrams& diagrams = out.diagrams[id];
         diagrams.axial = std::move(integral.axial).scaled(-1.0).add_linear(-fx, 0.0);
         diagrams.shear = std::move(integral.transverse).add_linear(fy, 0.0);
         diagrams.moment = std::move(integral.moment).add_linear(-mz, fy);
         diagrams.length = length;
 
-        MemberEndForces forces;
+        MemberEndForces& forces = out.end_forces[id];
         forces.start_fx = r.end_forces[0];
         forces.start_fy = r.end_forces[1];
         forces.start_mz = r.end_forces[2];
@@ -264,7 +266,7 @@ std::expected<MemberResults, FemError> member_results(const Model& model,
         for (std::size_t i = 0; i < 6; ++i) end_displacements[i] = r.end_displacements[i];
         LocalCurves curves = deflection_curves(diagrams, k, integral.thermal_strain,
                                                integral.thermal_curvature, end_displacements, rotation);
-        MemberDeflection deflection;
+        MemberDeflection& deflection = out.deflections[id];
         deflection.u = std::move(curves.u);
         deflection.v = std::move(curves.v);
         deflection.start = ends->start;
@@ -272,11 +274,6 @@ std::expected<MemberResults, FemError> member_results(const Model& model,
         deflection.direction = {element.cos(), element.sin()};
         deflection.end_displacements = end_displacements;
         deflection.axial_only = k.axial_only;
-
-        // A repeated member keeps its last record.
-        out.end_forces.insert_or_assign(id, forces);
-        out.diagrams.insert_or_assign(id, std::move(diagrams));
-        out.deflections.insert_or_assign(id, std::move(deflection));
     }
     return out;
 }
