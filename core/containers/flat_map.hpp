@@ -52,6 +52,8 @@ public:
     bool empty() const noexcept { return items_.empty(); }
     void clear() noexcept { items_.clear(); }
     void reserve(size_type n) { items_.reserve(n); }
+    // Hands back the room beyond size(), as after erasing most entries.
+    void shrink_to_fit() { items_.shrink_to_fit(); }
 
     iterator lower_bound(const Key& key) { return begin() + lower_index(key); }
     const_iterator lower_bound(const Key& key) const { return begin() + lower_index(key); }

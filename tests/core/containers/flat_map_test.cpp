@@ -116,6 +116,8 @@ TEST(FlatMap, RandomOperationsAgreeWithStdMap) {
                 default: {
                     const Flat copy = flat;
                     ASSERT_TRUE(copy == flat);
+                    flat.shrink_to_fit();
+                    ASSERT_TRUE(copy == flat);
                     if (!flat.empty()) {
                         Flat changed = flat;
                         changed.begin()->second += "x";
