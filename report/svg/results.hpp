@@ -7,7 +7,6 @@
 #include "core/units/display_units.hpp"
 #include "report/svg/page.hpp"
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +22,7 @@ struct ReferenceMagnitudes {
     double moment = 0.0;  // N·m
 };
 
-using MemberDeflections = std::map<MemberId, analysis::MemberDeflection>;
+using MemberDeflections = FlatMap<MemberId, analysis::MemberDeflection>;
 
 ReferenceMagnitudes reference_magnitudes(const analysis::CaseResults& result);
 
