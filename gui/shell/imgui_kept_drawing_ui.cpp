@@ -164,6 +164,10 @@ bool ImGuiPainter::draw_kept(const KeptDrawing& kept) {
         const std::uint32_t first_index = pieces[b].second;
         const std::uint32_t vertices = pieces[e].first - first_vertex;
         const std::uint32_t indices = pieces[e].second - first_index;
+        if (vertices == 0) {  // a layer that drew nothing
+            b = e;
+            continue;
+        }
         list_->PrimReserve(static_cast<int>(indices), static_cast<int>(vertices));
         std::memcpy(list_->_VtxWritePtr, drawing->vertices.data() + first_vertex,
                     vertices * sizeof(ImDrawVert));

@@ -97,6 +97,13 @@ TEST(ImGuiPainterKeeping, KeptTrianglesAreTheFreshOnesWhereverTheyStart) {
         EXPECT_TRUE(same_vertices(again.triangles, fresh.triangles));
         EXPECT_EQ(again.triangles.size(), first.triangles.size());
     }
+    // A layer that drew nothing is drawn again as nothing.
+    std::unique_ptr<KeptDrawing> empty;
+    run(3, 0, nullptr, &empty, clip);
+    ASSERT_TRUE(empty);
+    const Drawn none = run(3, 0, empty.get(), nullptr, clip);
+    EXPECT_TRUE(none.drawn_kept);
+    EXPECT_TRUE(none.triangles.empty());
     // Under another clip the same calls would draw otherwise: nothing is drawn.
     const Drawn clipped = run(3, 0, kept.get(), nullptr, {{0, 0}, {500, 400}});
     EXPECT_FALSE(clipped.drawn_kept);
