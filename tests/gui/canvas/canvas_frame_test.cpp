@@ -13,18 +13,10 @@ namespace {
 
 using testing::add_member;
 using testing::add_node;
+using testing::fixed_view;
 using testing::near;
 
 const Rect kRect{{0.0f, 0.0f}, {200.0f, 200.0f}};
-
-// A view on (0, 0) at 10 px per m: (x, y) m is the screen point (100 + 10x, 100 − 10y).
-ViewState fixed_view() {
-    ViewState view;
-    view.fit_pending = false;
-    view.center = {0.0, 0.0};
-    view.zoom = 10.0;
-    return view;
-}
 
 CanvasInput plain_input() {
     CanvasInput in;

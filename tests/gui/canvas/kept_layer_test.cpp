@@ -19,16 +19,9 @@ namespace {
 
 using testing::add_member;
 using testing::add_node;
+using testing::fixed_view;
 
 const Rect kRect{{0.0f, 0.0f}, {300.0f, 200.0f}};
-
-ViewState fixed_view() {
-    ViewState view;
-    view.fit_pending = false;
-    view.center = {0.0, 0.0};
-    view.zoom = 10.0;
-    return view;
-}
 
 // A member with a crowded distributed load, a concentrated force, a nodal load with a moment and a
 // prescribed displacement, in case 1; case 2 holds a nodal load only.

@@ -29,6 +29,15 @@ inline void add_member(Model& model, std::uint64_t id, std::uint64_t a, std::uin
     (void)model.add_member(m);
 }
 
+// A view on (0, 0) at 10 px per m, fitted already (its canvas centre is the screen point of (0, 0)).
+inline ViewState fixed_view() {
+    ViewState view;
+    view.fit_pending = false;
+    view.center = {0.0, 0.0};
+    view.zoom = 10.0;
+    return view;
+}
+
 // Centre (0, 0), 10 px per m on a 200 × 200 canvas at the origin: (x, y) m is (100 + 10x, 100 − 10y).
 inline CanvasTransform test_view(double zoom = 10.0) {
     return CanvasTransform{{0.0, 0.0}, zoom, Rect{{0.0f, 0.0f}, {200.0f, 200.0f}}};
