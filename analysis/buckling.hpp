@@ -28,8 +28,8 @@ namespace qv::buckling {
 // largest translation at the user's nodes may be below 1).
 struct BucklingMode {
     double alpha_cr = 0.0;  // the reference loads times alpha_cr reach the elastic buckling load
-    FlatMap<NodeId, analysis::NodeDisplacement> node_displacements;    // user's nodes only
-    FlatMap<MemberId, analysis::MemberDeflection> member_deflections;  // every user member
+    std::map<NodeId, analysis::NodeDisplacement> node_displacements;    // user's nodes only
+    std::map<MemberId, analysis::MemberDeflection> member_deflections;  // every user member
     double relative_residual = 0.0;
 };
 

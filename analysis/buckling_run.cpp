@@ -139,8 +139,6 @@ RunResult run_with_settings(const Model& model, const AnalysisTarget& target, st
         mode.relative_residual = eigenmode.relative_residual;
 
         // Each user node's entries, as analysis::node_displacements reads a solution's.
-        mode.node_displacements.reserve(model.nodes().size());
-        mode.member_deflections.reserve(layouts.size());
         auto hint = mode.node_displacements.end();
         for (const std::size_t i : user_dofs) {
             if (i >= eigenmode.shape.size()) break;

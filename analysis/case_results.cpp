@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 
 namespace qv::analysis {
@@ -27,25 +28,35 @@ DeflectionStiffness stiffness_of(const ElementData& element) {
     return {truss ? truss->element.ea : 0.0, 0.0, 0.0, true};
 }
 
-// The number of runs of equal nodes in `items`: the entries a map by node gets from them when
-// each node's items come together, as they do in the dof numbering and the reactions.
-template <class T>
-std::size_t node_runs(std::span<const T> items) {
-    std::size_t runs = 0;
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (i == 0 || items[i].node != items[i - 1].node) ++runs;
-    return runs;
+// map[key] = value, appended at the end without a search when the key is the largest yet.
+template <class Key, class Value, class V>
+void put(std::map<Key, Value>& map, Key key, V&& value) {
+    if (map.empty() || std::prev(map.end())->first < key)
+        map.emplace_hint(map.end(), key, std::forward<V>(value));
+    else
+        map[key] = std::forward<V>(value);
+}
+
+// map[key], found without a search when the key is the largest yet (or equal to it).
+template <class Key, class Value>
+Value& entry(std::map<Key, Value>& map, Key key) {
+    if (!map.empty()) {
+        const auto last = std::prev(map.end());
+        if (last->first == key) return last->second;
+        if (last->first < key) return map.emplace_hint(map.end(), key, Value{})->second;
+        return map[key];
+    }
+    return map.emplace(key, Value{}).first->second;
 }
 
 }  // namespace
 
-FlatMap<NodeId, NodeDisplacement> node_displacements(const CaseSolution& solution) {
-    FlatMap<NodeId, NodeDisplacement> out;
+std::map<NodeId, NodeDisplacement> node_displacements(const CaseSolution& solution) {
+    std::map<NodeId, NodeDisplacement> out;
     const std::size_t n = std::min(solution.dof_map.dofs.size(), solution.displacements.size());
-    out.reserve(node_runs(std::span<const DofRef>(solution.dof_map.dofs).first(n)));
     for (std::size_t i = 0; i < n; ++i) {
         const DofRef& dof = solution.dof_map.dofs[i];
-        NodeDisplacement& d = out[dof.node];
+        NodeDisplacement& d = entry(out, dof.node);
         const double value = solution.displacements[i];
         switch (dof.dof) {
             case Dof::Ux: d.ux = value; break;
@@ -56,11 +67,10 @@ FlatMap<NodeId, NodeDisplacement> node_displacements(const CaseSolution& solutio
     return out;
 }
 
-FlatMap<NodeId, NodeReaction> support_reactions(const CaseSolution& solution) {
-    FlatMap<NodeId, NodeReaction> out;
-    out.reserve(node_runs(std::span<const ReactionEntry>(solution.reactions)));
+std::map<NodeId, NodeReaction> support_reactions(const CaseSolution& solution) {
+    std::map<NodeId, NodeReaction> out;
     for (const ReactionEntry& r : solution.reactions) {
-        NodeReaction& reaction = out[r.node];
+        NodeReaction& reaction = entry(out, r.node);
         switch (r.dof) {
             case Dof::Ux: reaction.fx = r.value; break;
             case Dof::Uy: reaction.fy = r.value; break;
@@ -213,9 +223,6 @@ std::expected<MemberResults, FemError> member_results(const Model& model,
     EndPointTable end_points(model);
 
     MemberResults out;
-    out.end_forces.reserve(elements.size());
-    out.diagrams.reserve(elements.size());
-    out.deflections.reserve(elements.size());
     PiecewisePolynomial rotation;
     member_loads::UnloadedIntegrals unloaded;
     for (std::size_t index = 0; index < elements.size(); ++index) {
@@ -239,15 +246,13 @@ std::expected<MemberResults, FemError> member_results(const Model& model,
         const double fx = r.end_forces[0];
         const double fy = r.end_forces[1];
         const double mz = r.end_forces[2];
-        // Each entry is written in place, appended while the members ascend; a repeated member's
-        // entries are written again, so its last record counts.
-        MemberDiagrams& diagrams = out.diagrams[id];
+        MemberDiagrams diagrams;
         diagrams.axial = std::move(integral.axial).scaled(-1.0).add_linear(-fx, 0.0);
         diagrams.shear = std::move(integral.transverse).add_linear(fy, 0.0);
         diagrams.moment = std::move(integral.moment).add_linear(-mz, fy);
         diagrams.length = length;
 
-        MemberEndForces& forces = out.end_forces[id];
+        MemberEndForces forces;
         forces.start_fx = r.end_forces[0];
         forces.start_fy = r.end_forces[1];
         forces.start_mz = r.end_forces[2];
@@ -266,7 +271,7 @@ std::expected<MemberResults, FemError> member_results(const Model& model,
         for (std::size_t i = 0; i < 6; ++i) end_displacements[i] = r.end_displacements[i];
         LocalCurves curves = deflection_curves(diagrams, k, integral.thermal_strain,
                                                integral.thermal_curvature, end_displacements, rotation);
-        MemberDeflection& deflection = out.deflections[id];
+        MemberDeflection deflection;
         deflection.u = std::move(curves.u);
         deflection.v = std::move(curves.v);
         deflection.start = ends->start;
@@ -274,6 +279,10 @@ std::expected<MemberResults, FemError> member_results(const Model& model,
         deflection.direction = {element.cos(), element.sin()};
         deflection.end_displacements = end_displacements;
         deflection.axial_only = k.axial_only;
+
+        put(out.end_forces, id, forces);
+        put(out.diagrams, id, std::move(diagrams));
+        put(out.deflections, id, std::move(deflection));
     }
     return out;
 }

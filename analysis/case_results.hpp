@@ -5,6 +5,7 @@
 #include "analysis/results.hpp"
 
 #include <expected>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -18,13 +19,13 @@ struct FemError;
 
 namespace qv::analysis {
 
-FlatMap<NodeId, NodeDisplacement> node_displacements(const CaseSolution& solution);
-FlatMap<NodeId, NodeReaction> support_reactions(const CaseSolution& solution);
+std::map<NodeId, NodeDisplacement> node_displacements(const CaseSolution& solution);
+std::map<NodeId, NodeReaction> support_reactions(const CaseSolution& solution);
 
 struct MemberResults {
-    FlatMap<MemberId, MemberEndForces> end_forces;
-    FlatMap<MemberId, MemberDiagrams> diagrams;
-    FlatMap<MemberId, MemberDeflection> deflections;
+    std::map<MemberId, MemberEndForces> end_forces;
+    std::map<MemberId, MemberDiagrams> diagrams;
+    std::map<MemberId, MemberDeflection> deflections;
 };
 
 // One entry per element; NotFound names a member whose recovery record or end nodes are missing.

@@ -4,7 +4,6 @@
 // end node, y turned +90°. N is positive in tension, M positive when it stretches the fibre on the
 // member's negative-y side (sagging for a member drawn left to right), V = dM/dx.
 
-#include "core/containers/flat_map.hpp"
 #include "core/model/entities.hpp"
 #include "core/model/ids.hpp"
 #include "core/validation/diagnostics.hpp"
@@ -118,11 +117,11 @@ struct CaseResults {
     std::optional<SecondOrderSummary> second_order;
     std::vector<Diagnostic> warnings;
     std::uint64_t model_revision = 0;
-    FlatMap<NodeId, NodeDisplacement> node_displacements;
-    FlatMap<NodeId, NodeReaction> support_reactions;
-    FlatMap<MemberId, MemberEndForces> member_end_forces;
-    FlatMap<MemberId, MemberDiagrams> member_diagrams;
-    FlatMap<MemberId, MemberDeflection> member_deflections;
+    std::map<NodeId, NodeDisplacement> node_displacements;
+    std::map<NodeId, NodeReaction> support_reactions;
+    std::map<MemberId, MemberEndForces> member_end_forces;
+    std::map<MemberId, MemberDiagrams> member_diagrams;
+    std::map<MemberId, MemberDeflection> member_deflections;
     EquilibriumCheck equilibrium;
     AnalysisOrder order = AnalysisOrder::FirstOrder;
 };

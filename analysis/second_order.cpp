@@ -134,9 +134,8 @@ std::expected<CaseResults, AnalysisError> solve_target(const RunSetup& run, cons
         out.warnings.push_back(std::move(*warning));
     out.model_revision = run.user.revision();
     out.node_displacements = node_displacements(solution);
-    // The subdivided model's inner nodes are most of the entries.
-    erase_if(out.node_displacements, [&](const auto& entry) { return !run.user.node_by_id(entry.first); });
-    out.node_displacements.shrink_to_fit();
+    std::erase_if(out.node_displacements,
+                  [&](const auto& entry) { return !run.user.node_by_id(entry.first); });
     out.support_reactions = support_reactions(solution);
     out.member_end_forces = std::move(members->end_forces);
     out.member_diagrams = std::move(members->diagrams);

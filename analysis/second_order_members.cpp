@@ -134,9 +134,6 @@ std::expected<analysis::MemberResults, FemError> member_results(const Model& use
     // next member; a part is a pure function of its element, so one in two members' lists gives
     // both the same curves.
     analysis::MemberResults out;
-    out.end_forces.reserve(parts.size());
-    out.diagrams.reserve(parts.size());
-    out.deflections.reserve(parts.size());
     PartIntegrals integrals;
     std::vector<PartResults> chain;
     std::vector<std::size_t> chain_elements;

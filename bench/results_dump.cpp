@@ -49,7 +49,7 @@ void deflection(const analysis::MemberDeflection& d) {
     std::printf("\n");
 }
 
-void node_displacements(const FlatMap<NodeId, analysis::NodeDisplacement>& nodes) {
+void node_displacements(const std::map<NodeId, analysis::NodeDisplacement>& nodes) {
     for (const auto& [id, d] : nodes) {
         std::printf("node %llu\n", static_cast<unsigned long long>(id.value));
         opt("ux", d.ux);

@@ -7,6 +7,7 @@
 #include "core/units/display_units.hpp"
 #include "report/svg/page.hpp"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,7 +23,7 @@ struct ReferenceMagnitudes {
     double moment = 0.0;  // N·m
 };
 
-using MemberDeflections = FlatMap<MemberId, analysis::MemberDeflection>;
+using MemberDeflections = std::map<MemberId, analysis::MemberDeflection>;
 
 ReferenceMagnitudes reference_magnitudes(const analysis::CaseResults& result);
 
