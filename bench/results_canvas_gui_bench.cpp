@@ -166,6 +166,11 @@ struct SolvedPortal {
         solved = analysis::run(model, std::span<const LoadCaseId>(&first, 1), {});
     }
     const analysis::CaseResults& first_case() const { return solved->load_cases.begin()->second; }
+    // True when it solved; otherwise the bench of `state` is skipped.
+    bool solved_or_skip(benchmark::State& state) const {
+        if (!solved) state.SkipWithError("the portal frame did not solve");
+        return solved.has_value();
+    }
     Model model;
     analysis::RunResult solved;
 };
@@ -179,10 +184,7 @@ void BM_ResultsCanvasFramePortal(benchmark::State& state) {
     const int bays = static_cast<int>(state.range(0));
     const SolvedPortal portal(bays);
     const Model& model = portal.model;
-    if (!portal.solved) {
-        state.SkipWithError("the portal frame did not solve");
-        return;
-    }
+    if (!portal.solved_or_skip(state)) return;
     const Project project;
     const bool loads = state.range(2) != 0;
     ViewState view;  // fits the model in the first frame
@@ -230,10 +232,7 @@ void BM_ResultsCanvasMovingPortal(benchmark::State& state) {
     window();
     const SolvedPortal portal(100);
     const Model& model = portal.model;
-    if (!portal.solved) {
-        state.SkipWithError("the portal frame did not solve");
-        return;
-    }
+    if (!portal.solved_or_skip(state)) return;
     const Project project;
     ViewState view;
     view.show_loads = true;
@@ -277,10 +276,7 @@ void BM_ResultsCanvasBreakdownPortal100(benchmark::State& state) {
     window();
     const SolvedPortal portal(100);
     const Model& model = portal.model;
-    if (!portal.solved) {
-        state.SkipWithError("the portal frame did not solve");
-        return;
-    }
+    if (!portal.solved_or_skip(state)) return;
     const Project project;
     ViewState view;
     ResultsViewSettings settings;
@@ -324,10 +320,7 @@ using bench::NullPainter;
 void BM_ResultsCanvasComputePortal100(benchmark::State& state) {
     const SolvedPortal portal(100);
     const Model& model = portal.model;
-    if (!portal.solved) {
-        state.SkipWithError("the portal frame did not solve");
-        return;
-    }
+    if (!portal.solved_or_skip(state)) return;
     const Project project;
     const bool loads = state.range(0) == 2;
     ViewState view;
