@@ -158,10 +158,9 @@ private:
             if (text_.size() - pos_ > 8) {
                 std::size_t at = pos_ + 1;
                 if constexpr (std::endian::native == std::endian::little) {
-                    if (c == '\n') {
-                        std::uint64_t word;
-                        std::memcpy(&word, text_.data() + at, sizeof word);
-                        at += static_cast<std::size_t>(std::countr_zero(word ^ 0x2020202020202020ull)) / 8;
+                    if (c == '\n') {  // the indentation's blanks, up to eight
+                        const std::uint64_t blanks = words::load8(text_.data() + at) ^ (' ' * words::kOnes);
+                        at += static_cast<std::size_t>(std::countr_zero(blanks)) / 8;
                     }
                 }
                 if (c == ' ' || c == '\n') {
@@ -195,17 +194,22 @@ private:
     // Element or key of an open array or object: false at its end.
     Result<bool> next_element(bool& first);
     Result<std::optional<std::string_view>> next_key(bool& first);
+    // Past the comma before an entry unless `first`, with `p` the byte after it (whitespace
+    // skipped); false when the comma is not there.
+    bool take_comma(bool first, int& p) {
+        if (first) return true;
+        if (p != ',') return false;
+        ++pos_;
+        p = skip_whitespace();
+        return true;
+    }
     // The key `expected` (plain text, not empty) next in an open object, after a comma unless
     // `first`, spelt exactly so: consumed, and true. Otherwise no more than whitespace is
     // consumed, and next_key reads whatever follows.
     bool take_key(bool first, std::string_view expected) {
         int p = skip_whitespace();
         const std::size_t start = pos_;
-        if (!first) {
-            if (p != ',') return false;
-            ++pos_;
-            p = skip_whitespace();
-        }
+        if (!take_comma(first, p)) return false;
         const std::size_t n = expected.size();
         if (p == '"' && text_.size() - pos_ > n + 1 && text_[pos_ + n + 1] == '"' &&
             same_bytes(text_.data() + pos_ + 1, expected.data(), n)) {
@@ -221,11 +225,7 @@ private:
     bool take_plain_key(bool first, std::string_view& key) {
         int p = skip_whitespace();
         const std::size_t start = pos_;
-        if (!first) {
-            if (p != ',') return false;
-            ++pos_;
-            p = skip_whitespace();
-        }
+        if (!take_comma(first, p)) return false;
         if constexpr (std::endian::native == std::endian::little) {
             if (p == '"' && text_.size() - pos_ > 16) {
                 const std::size_t begin = pos_ + 1;
