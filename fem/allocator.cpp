@@ -17,4 +17,10 @@ void keep_freed_memory() {
 #endif
 }
 
+void release_free_heap() {
+#if defined(__GLIBC__)
+    (void)malloc_trim(0);
+#endif
+}
+
 }  // namespace qv::memory

@@ -12,4 +12,9 @@ namespace qv::memory {
 // more. Without glibc it does nothing.
 void keep_freed_memory();
 
+// Hands the whole free pages inside the heap back to the system; the heap keeps its addresses and
+// faults them in again where it reuses them. For a step that has just freed much data whose holes
+// the next step's large blocks cannot use. Without glibc it does nothing.
+void release_free_heap();
+
 }  // namespace qv::memory

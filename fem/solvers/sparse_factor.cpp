@@ -67,8 +67,12 @@ struct alignas(16) BlockHeader {
 void* block_data(BlockHeader* header) { return header + 1; }
 BlockHeader* header_of(void* data) { return static_cast<BlockHeader*>(data) - 1; }
 
-// Set on this thread while it runs the symbolic analysis (MappedAnalysis).
+// Set on this thread while it runs the symbolic analysis (MappedAnalysis), and while a
+// MappedFactorBlocks is alive on it.
 thread_local bool in_analysis = false;
+thread_local bool factor_mapped = false;
+
+bool maps(std::size_t bytes) { return (in_analysis || factor_mapped) && bytes >= mapped_allocation; }
 
 // For its scope, the blocks of 256 KiB and more that this thread asks for are mapped: around
 // the package's symbolic analysis. Per thread, so that analyses on other threads are not
@@ -87,7 +91,7 @@ private:
 // A block of the package; `zeroed` asks a mapped one to come zeroed (calloc).
 void* package_block(std::size_t bytes, bool zeroed) {
     if (bytes > SIZE_MAX - sizeof(BlockHeader)) return nullptr;
-    const bool mapped = in_analysis && bytes >= mapped_allocation;
+    const bool mapped = maps(bytes);
     void* raw = mapped ? memory::map_block(sizeof(BlockHeader) + bytes, zeroed)
                        : std::malloc(sizeof(BlockHeader) + bytes);
     if (raw == nullptr) return nullptr;
@@ -120,7 +124,7 @@ void* package_calloc(std::size_t count, std::size_t size) {
 void* package_realloc(void* old, std::size_t bytes) {
     if (old == nullptr) return package_malloc(bytes);
     BlockHeader* header = header_of(old);
-    if (!header->mapped && !(in_analysis && bytes >= mapped_allocation)) {
+    if (!header->mapped && !maps(bytes)) {
         if (bytes > SIZE_MAX - sizeof(BlockHeader)) return nullptr;
         void* raw = std::realloc(header, sizeof(BlockHeader) + bytes);
         if (raw == nullptr) return nullptr;
@@ -193,6 +197,10 @@ std::string_view status_name(int status) {
 }
 
 }  // namespace
+
+MappedFactorBlocks::MappedFactorBlocks() noexcept : outer_(std::exchange(factor_mapped, true)) {}
+
+MappedFactorBlocks::~MappedFactorBlocks() { factor_mapped = outer_; }
 
 std::string_view to_string(SparseCholeskyKernel kernel) {
     switch (kernel) {

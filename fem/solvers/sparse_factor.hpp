@@ -37,6 +37,23 @@ enum class AnalysisBlocks : std::uint8_t {
     Heap = 1,
 };
 
+// While one is alive on a thread, the factors that thread builds or refactorises take their
+// blocks of 256 KiB and more from mappings of their own, handed back when freed, as the symbolic
+// analysis always does; otherwise the numeric factor lives on the heap, where the results built
+// after it reuse its memory. For a run on a heap just emptied of other data (release_free_heap):
+// the factor, one block of tens of megabytes, would find no hole its size there, grow the heap
+// past the freed holes, and stay resident beside them once freed. Values are the same either way.
+class MappedFactorBlocks {
+public:
+    MappedFactorBlocks() noexcept;
+    ~MappedFactorBlocks();
+    MappedFactorBlocks(const MappedFactorBlocks&) = delete;
+    MappedFactorBlocks& operator=(const MappedFactorBlocks&) = delete;
+
+private:
+    bool outer_;
+};
+
 // Why the package could not build a factor.
 struct CholeskyFactorFailure {
     enum class Kind : std::uint8_t {

@@ -1,6 +1,7 @@
 #include "gui/actions/auto_solve.hpp"
 
 #include "analysis/runnable_sets.hpp"
+#include "fem/allocator.hpp"
 #include "gui/logging/logging.hpp"
 #include "gui/platform/window.hpp"
 
@@ -99,6 +100,8 @@ void AutoSolver::update(bool& enabled, const Model& model, AnalysisState& slot, 
                              {{"error", without_trailing_stops(reply.outcome.error().display())}});
             }
             slot.install(std::move(reply.outcome), live);
+            // The replaced results' pages go back rather than stay resident as holes.
+            memory::release_free_heap();
         }
     }
     const AnalysisStatus status = slot.status(live);

@@ -3,6 +3,8 @@
 #include "analysis/runnable_sets.hpp"
 #include "core/units/format.hpp"
 #include "core/validation/validate.hpp"
+#include "fem/allocator.hpp"
+#include "fem/solvers/sparse_factor.hpp"
 #include "gui/logging/logging.hpp"
 #include "gui/state/result_source.hpp"
 #include "gui/state/view_state.hpp"
@@ -85,9 +87,15 @@ void run_analysis(const Model& model, AnalysisState& slot, Messages& messages, B
     std::vector<std::pair<analysis::AnalysisTarget, ResultDigest>> digests;
     if (const AnalysisDone* done = slot.done(); done && done->revision == revision)
         digests = done->digests.take();
-    // The run replaces the slot in any case: the old results go first and leave it their memory.
+    // The run replaces the slot in any case: the old results go first and hand their pages back,
+    // and the run's factor is mapped on its own, so that neither stays resident beside the new
+    // results (the factor finds no hole its size among the old results' on the heap).
     slot = AnalysisNotRun{};
-    analysis::RunResult outcome = analysis::run(model, sets.load_cases, sets.combinations);
+    memory::release_free_heap();
+    analysis::RunResult outcome = [&] {
+        const MappedFactorBlocks mapped;
+        return analysis::run(model, sets.load_cases, sets.combinations);
+    }();
     if (outcome) {
         messages.add(Severity::Info, "analysis-finished",
                      {{"cases", outcome->load_cases.size()}, {"combinations", outcome->combinations.size()}});
@@ -102,6 +110,8 @@ void run_analysis(const Model& model, AnalysisState& slot, Messages& messages, B
     }
     slot.install(std::move(outcome), revision);
     if (const AnalysisDone* done = slot.done()) done->digests.adopt(done->results, std::move(digests));
+    // So do the run's work tables: the views derived from the new results fault in what they use.
+    memory::release_free_heap();
 }
 
 void run_buckling(const Model& model, const std::optional<LoadCaseId>& current_case,

@@ -5,8 +5,13 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>  // defines __GLIBC__ with glibc
 #include <limits>
 #include <thread>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "fem/sparse_fixtures.hpp"
 
@@ -461,6 +466,70 @@ TEST(SparseCholeskySolverTest, AReferencingFactorizationSolvesAsACopyingOne) {
     // The checks are those of factorize.
     const SparseMatrix singular = dense({{1.0, 1.0}, {1.0, 1.0}});
     EXPECT_EQ(solver.factorize_referencing(singular).error(), factorize_error(solver, singular));
+}
+
+// Bytes the C allocator holds for the program, on its heap and in its own mappings.
+std::size_t allocated_bytes() {
+#if defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#else
+    return 0;
+#endif
+}
+
+// Whether allocated_bytes follows allocations: not without glibc, nor under an allocator that
+// replaces its statistics (a sanitizer's; the values are compared there all the same).
+bool allocations_counted() {
+    const std::size_t before = allocated_bytes();
+    auto* volatile block = new char[std::size_t{1} << 20];
+    const bool counted = allocated_bytes() >= before + (std::size_t{1} << 20);
+    delete[] block;
+    return counted;
+}
+
+// Under MappedFactorBlocks a factor's large blocks get mappings of their own instead of the C
+// allocator's memory; the factor, its solutions and a refactorisation are the same to the bit.
+TEST(SparseCholeskySolverTest, MappedFactorBlocksTakeTheFactorOffTheHeapWithTheSameValues) {
+    const bool counted = allocations_counted();
+    const SparseMatrix k = grid(80);
+    const std::vector<double> b = ones(k.nrows());
+    for (auto kernel : {SparseCholeskyKernel::Simplicial, SparseCholeskyKernel::Supernodal}) {
+        SCOPED_TRACE(std::string(to_string(kernel)));
+        SparseCholeskySolver solver;
+        solver.kernel = kernel;
+        std::size_t start = allocated_bytes();
+        auto on_heap = solver.factorize(k);
+        const std::size_t heap_growth = allocated_bytes() - start;
+        ASSERT_TRUE(on_heap.has_value());
+        std::unique_ptr<Factorization> mapped;
+        std::size_t mapped_growth = 0;
+        {
+            const MappedFactorBlocks scope;
+            start = allocated_bytes();
+            auto result = solver.factorize(k);
+            mapped_growth = allocated_bytes() - start;
+            ASSERT_TRUE(result.has_value());
+            mapped = std::move(*result);
+        }
+        const auto& a = dynamic_cast<const SparseCholeskyFactorization&>(**on_heap);
+        const auto& m = dynamic_cast<const SparseCholeskyFactorization&>(*mapped);
+        const std::size_t values = a.factor().factor_entries() * sizeof(double);
+        ASSERT_GT(values, std::size_t{1} << 19);
+        if (counted) {
+            EXPECT_GE(heap_growth, values);
+            EXPECT_LT(mapped_growth + values / 2, heap_growth);
+        }
+        EXPECT_EQ(a.debug_text(), m.debug_text());
+        EXPECT_EQ(a.factor().diagonal(), m.factor().diagonal());
+        EXPECT_EQ(*(*on_heap)->solve(b), *mapped->solve(b));
+        // A mapped factor refactorised and freed outside the scope.
+        const SparseMatrix twice = rescaled(k, 2.0, 0.0);
+        auto fresh = solver.factorize(twice);
+        auto again = solver.refactorize(twice, std::move(mapped));
+        ASSERT_TRUE(fresh.has_value() && again.has_value());
+        EXPECT_EQ(*(*fresh)->solve(b), *(*again)->solve(b));
+    }
 }
 
 // A matrix that stores its lower triangle alone factorizes, solves and fails as the whole one.
