@@ -116,25 +116,12 @@ public:
                 return std::nullopt;
             }
             a.build_pattern(partition);
-            if (places != nullptr) {
-                a.places_ = places;
-                std::size_t entries = 0;
-                for (const SpringRecord& spring : partition.springs)
-                    if (!a.positions_[spring.index].constrained) ++entries;
-                for (const auto& g : a.dofs_) {
-                    const auto used = static_cast<std::size_t>(
-                        std::count_if(g.begin(), g.end(), [](std::size_t d) { return d != none; }));
-                    entries += used * used;
-                }
-                places->slots.resize(entries);
-                a.next_place_ = places->slots.data();
-            }
-            a.add_values(elements, partition);
-            if (places != nullptr) {
-                if (a.places_lost_ || a.next_place_ != places->slots.data() + places->slots.size())
-                    *places = {};
-                else
-                    places->element_dofs.assign(a.dofs_.begin(), a.dofs_.end());
+            if (places != nullptr && a.locate_places(partition, places->slots)) {
+                a.add_values_at(elements, partition, places->slots);
+                places->element_dofs.assign(a.dofs_.begin(), a.dofs_.end());
+            } else {
+                if (places != nullptr) *places = {};
+                a.add_values(elements, partition);
             }
             return a.finish();
         } catch (const std::bad_alloc&) {
@@ -540,24 +527,112 @@ private:
         }
         QV_ASSERT(it != last && *it == r.index, "an entry inside the element pattern");
         b.values[static_cast<std::size_t>(it - b.rows.begin())] += value;
-        if (places_ != nullptr)
-            *next_place_++ = slot(block_of(r, c), static_cast<std::size_t>(it - b.rows.begin()));
     }
 
-    // A value's place for EntryPlaces::slots; a position beyond what it holds loses the places.
-    std::uint32_t slot(std::size_t block, std::size_t offset) {
-        constexpr unsigned shift = BlockPartition::EntryPlaces::block_shift;
-        if (offset >> shift != 0) places_lost_ = true;
-        return static_cast<std::uint32_t>((block << shift) | (offset & ((std::size_t{1} << shift) - 1)));
+    static constexpr unsigned kSlotShift = BlockPartition::EntryPlaces::block_shift;
+    static constexpr std::uint32_t kSlotMask = (std::uint32_t{1} << kSlotShift) - 1;
+
+    // The place of every value add_values adds, in its order (EntryPlaces::slots), found column by
+    // column: the rows of a column are marked with their places, then every element that meets the
+    // column's dof reads its rows' places. False, with `slots` left to the caller, when a block
+    // stores too many values for a place to hold.
+    bool locate_places(const DofPartition& p, decltype(BlockPartition::EntryPlaces::slots)& slots) {
+        for (const Block& b : blocks_)
+            if (b.rows.size() > std::size_t{kSlotMask} + 1) return false;
+        // Per element: its first slot, each dof's rank among the element's used dofs, and
+        // (last) their number.
+        Scratch<std::size_t> first(dofs_.size() + 1, 0);
+        Scratch<std::array<std::uint8_t, 7>> rank(dofs_.size());
+        for (std::size_t e = 0; e < dofs_.size(); ++e) {
+            std::uint8_t used = 0;
+            for (std::size_t a = 0; a < 6; ++a) rank[e][a] = dofs_[e][a] != none ? used++ : 0;
+            rank[e][6] = used;
+            first[e + 1] = first[e] + std::size_t{used} * used;
+        }
+        std::size_t springs = 0;
+        for (const SpringRecord& s : p.springs)
+            if (!positions_[s.index].constrained) ++springs;
+        slots.resize(first[dofs_.size()] + springs);
+
+        Scratch<std::uint32_t> place(n_, 0);
+        Scratch<std::size_t> mark(n_, none);
+        const std::span<const std::size_t> lists[2] = {p.free, p.constrained};
+        for (std::size_t side = 0; side < 2; ++side)
+            for (std::size_t j = 0; j < lists[side].size(); ++j) {
+                const std::size_t column = lists[side][j];
+                for (std::size_t kind = 0; kind < 2; ++kind) {
+                    const std::size_t block = kind * 2 + side;
+                    const Block& b = blocks_[block];
+                    for (std::size_t q = b.starts[j]; q < b.starts[j + 1]; ++q) {
+                        const std::size_t row = lists[kind][b.rows[q]];
+                        place[row] = static_cast<std::uint32_t>(block << kSlotShift | q);
+                        mark[row] = column;
+                    }
+                }
+                for (std::size_t i = incident_starts_[column]; i < incident_starts_[column + 1]; ++i) {
+                    const std::size_t e = incident_[i];
+                    const std::array<std::size_t, 6>& g = dofs_[e];
+                    const std::array<std::uint8_t, 7>& r = rank[e];
+                    for (std::size_t b = 0; b < 6; ++b) {
+                        if (g[b] != column) continue;
+                        // Row a of column b: slot first + rank(a) · used + rank(b).
+                        std::uint32_t* out = slots.data() + first[e] + r[b];
+                        for (std::size_t a = 0; a < 6; ++a) {
+                            if (g[a] == none) continue;
+                            QV_ASSERT(mark[g[a]] == column, "an entry inside the element pattern");
+                            out[std::size_t{r[a]} * r[6]] = place[g[a]];
+                        }
+                    }
+                }
+            }
+        std::uint32_t* spring_slot = slots.data() + first[dofs_.size()];
+        for (const SpringRecord& s : p.springs) {
+            const Position& d = positions_[s.index];
+            if (d.constrained) continue;
+            const Block& b = blocks_[0];
+            const auto begin = b.rows.begin() + static_cast<std::ptrdiff_t>(b.starts[d.index]);
+            const auto end = b.rows.begin() + static_cast<std::ptrdiff_t>(b.starts[d.index + 1]);
+            const auto it = std::lower_bound(begin, end, d.index);
+            QV_ASSERT(it != end && *it == d.index, "a spring on the diagonal of the pattern");
+            *spring_slot++ = static_cast<std::uint32_t>(it - b.rows.begin());
+        }
+        return true;
+    }
+
+    // add_values through the places locate_places found: the same sums in the same order.
+    void add_values_at(std::span<const ElementData> elements, const DofPartition& p,
+                       std::span<const std::uint32_t> slots) {
+        double* values[4];
+        for (std::size_t b = 0; b < 4; ++b) values[b] = blocks_[b].values.data();
+        const std::uint32_t* slot = slots.data();
+        const auto add = [&](double v) {
+            values[*slot >> kSlotShift][*slot & kSlotMask] += v;
+            ++slot;
+        };
+        for (std::size_t e = 0; e < elements.size(); ++e) {
+            const std::array<std::size_t, 6>& g = dofs_[e];
+            if (const auto* t = elements[e].get_if<ElementData::Truss>()) {
+                const Matrix4 k = t->element.global_stiffness();
+                for (std::size_t a = 0; a < 4; ++a)
+                    for (std::size_t b = 0; b < 4; ++b) add(k(a, b));
+            } else if (const auto* f = elements[e].get_if<ElementData::Frame>()) {
+                const Matrix6 k = f->element.global_stiffness();
+                for (std::size_t a = 0; a < 6; ++a) {
+                    if (g[a] == none) continue;
+                    for (std::size_t b = 0; b < 6; ++b)
+                        if (g[b] != none) add(k(a, b));
+                }
+            }
+        }
+        for (const SpringRecord& s : p.springs)
+            if (!positions_[s.index].constrained) add(s.stiffness);
     }
 
     // The stored values of an element's n × n matrix: at[a][b] receives k(a, b). The element's
     // rows of each column are found in one forward sweep over the column (both are ascending),
     // not searched for one by one. Precondition: every entry is in the pattern (not refill).
-    // With places, slots[a][b] receives the place of at[a][b] (not in order).
     template <std::size_t N>
-    void locate(const std::array<std::size_t, 6>& g, double* (&at)[N][N],
-                std::uint32_t (*slots)[N] = nullptr) {
+    void locate(const std::array<std::size_t, 6>& g, double* (&at)[N][N]) {
         Position pos[N];
         std::size_t order[N];
         const std::size_t count = order_element_rows(g, N, positions_.data(), pos, order);
@@ -585,7 +660,6 @@ private:
                         at[b][a] = blk.values.data() + q;
                     else
                         at[a][b] = blk.values.data() + q;
-                    if (slots != nullptr) slots[a][b] = slot(kind * 2 + c.constrained, q);
                 }
             }
         }
@@ -602,19 +676,6 @@ private:
             return;
         }
         double* at[N][N] = {};
-        if (places_ != nullptr) {
-            std::uint32_t slots[N][N];
-            locate<N>(g, at, slots);
-            for (std::size_t a = 0; a < N; ++a) {
-                if (g[a] == none) continue;
-                for (std::size_t b = 0; b < N; ++b) {
-                    if (g[b] == none) continue;
-                    *at[a][b] += k(a, b);
-                    *next_place_++ = slots[a][b];
-                }
-            }
-            return;
-        }
         locate<N>(g, at);
         for (std::size_t a = 0; a < N; ++a) {
             if (g[a] == none) continue;
@@ -661,9 +722,6 @@ private:
     bool in_order_ = false;      // build_in_order
     bool pattern_only_ = false;  // build_in_order's first pass: the rows of K_ff, no values
     bool missing_ = false;
-    BlockPartition::EntryPlaces* places_ = nullptr;  // build with places (never in order)
-    std::uint32_t* next_place_ = nullptr;            // the next of places_->slots to write
-    bool places_lost_ = false;                       // a position beyond what a slot holds
 };
 
 }  // namespace

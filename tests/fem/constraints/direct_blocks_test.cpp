@@ -107,6 +107,17 @@ TEST(DirectBlocks, EqualTheSinkPathBitForBit) {
         expect_same_bits(direct->k_fc, sink->k_fc, c.name);
         expect_same_bits(direct->k_cf, sink->k_cf, c.name);
         expect_same_bits(direct->k_cc, sink->k_cc, c.name);
+
+        // With the places of its values: the same blocks, and a place for every value.
+        BlockPartition::EntryPlaces places;
+        const auto placed = BlockPartition::build(elements, map, partition, places);
+        ASSERT_TRUE(placed.has_value()) << c.name;
+        expect_same_bits(placed->k_ff, sink->k_ff, c.name);
+        expect_same_bits(placed->k_fc, sink->k_fc, c.name);
+        expect_same_bits(placed->k_cf, sink->k_cf, c.name);
+        expect_same_bits(placed->k_cc, sink->k_cc, c.name);
+        EXPECT_EQ(places.slots.empty(), !partition.rotations.empty()) << c.name;
+        EXPECT_EQ(places.element_dofs.size(), partition.rotations.empty() ? elements.size() : 0) << c.name;
     }
 }
 
