@@ -13,6 +13,9 @@
 // The child logs at trace on "quillvane::frame" (a line after each frame is on screen) and at
 // debug on "quillvane::analysis" (a line when results are installed); times are when the lines
 // arrive. The peak resident set is VmHWM of /proc/<pid>/status.
+//
+// QV_WINDOW_BINARY in the environment names another window binary to start (a build of another
+// commit, for interleaved A/B runs); the engine's driver stays the one of this build.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -104,7 +107,8 @@ public:
         for (std::string& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
 
-        std::string binary = QV_WINDOW_BINARY;
+        const char* other = std::getenv("QV_WINDOW_BINARY");
+        std::string binary = other && *other ? other : QV_WINDOW_BINARY;
         std::vector<std::string> arguments{binary};
         if (project) arguments.push_back(project->string());
         std::vector<char*> args;
