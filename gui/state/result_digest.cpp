@@ -1,6 +1,9 @@
 #include "gui/state/result_digest.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
+#include <thread>
 
 namespace qv::gui {
 
@@ -13,23 +16,76 @@ const PiecewisePolynomial& curve_of(const analysis::MemberDiagrams& diagrams, Di
     return diagrams.moment;
 }
 
-DeflectionPeaks deflection_peaks(const analysis::CaseResults& result) {
+namespace {
+
+// Members from which the stations are shared between threads, and the most threads.
+constexpr std::size_t kMembersPerThread = 2048;
+constexpr unsigned kMaxThreads = 4;
+
+// Takes `magnitude` when finite and larger than the peak so far: the first of equal ones stays.
+void take(DeflectionPeak& peak, MemberId member, double x, double magnitude) {
+    if (std::isfinite(magnitude) && (!peak.found || magnitude > peak.magnitude))
+        peak = {true, member, x, magnitude};
+}
+
+// Whether std::hypot(x, y) may exceed the peak, from `root` = √(x² + y²) of the same station.
+// Where the sum of squares is finite and not near underflow, both lie within a few units in the
+// last place of the exact length, so a root below the peak by a relative 1e-12 rules it out.
+bool hypot_may_exceed(const DeflectionPeak& peak, double squares, double root) {
+    return !peak.found || !std::isfinite(squares) || squares < 1e-290 ||
+           root * (1.0 + 1e-12) >= peak.magnitude;
+}
+
+using Deflection = std::pair<MemberId, const analysis::MemberDeflection*>;
+
+// The peaks of `members`, evaluated at the stations of MemberDeflection::sample without building
+// the list.
+DeflectionPeaks peaks_of(std::span<const Deflection> members) {
     DeflectionPeaks peaks;
-    const auto take = [](DeflectionPeak& peak, MemberId member, double x, double magnitude) {
-        if (std::isfinite(magnitude) && (!peak.found || magnitude > peak.magnitude))
-            peak = {true, member, x, magnitude};
-    };
-    // The stations of MemberDeflection::sample, evaluated in place without building the list.
     constexpr std::uint32_t parts = kDeflectionPeakParts;
-    for (const auto& [id, deflection] : result.member_deflections) {
-        const double length = deflection.length;
+    for (const auto& [id, deflection] : members) {
+        const double length = deflection->length;
         for (std::uint32_t i = 0; i <= parts; ++i) {
             const double x =
                 i == parts ? length : (static_cast<double>(i) * length) / static_cast<double>(parts);
-            const Vec2 d = deflection.global_displacement_at(x);
-            take(peaks.hypot, id, x, std::hypot(d.x, d.y));
-            take(peaks.root, id, x, std::sqrt(d.x * d.x + d.y * d.y));
+            const Vec2 d = deflection->global_displacement_at(x);
+            const double squares = d.x * d.x + d.y * d.y;
+            const double root = std::sqrt(squares);
+            if (hypot_may_exceed(peaks.hypot, squares, root)) take(peaks.hypot, id, x, std::hypot(d.x, d.y));
+            take(peaks.root, id, x, root);
         }
+    }
+    return peaks;
+}
+
+}  // namespace
+
+DeflectionPeaks deflection_peaks(const analysis::CaseResults& result) {
+    std::vector<Deflection> members;
+    members.reserve(result.member_deflections.size());
+    for (const auto& [id, deflection] : result.member_deflections) members.emplace_back(id, &deflection);
+    const unsigned threads = static_cast<unsigned>(
+        std::min<std::size_t>({kMaxThreads, std::max(1u, std::thread::hardware_concurrency()),
+                               members.size() / kMembersPerThread + 1}));
+    if (threads <= 1) return peaks_of(members);
+    // Each share's peaks are the first of its largest; taken share by share in member order with
+    // the same rule, they are the peaks of the whole list.
+    const std::size_t share = (members.size() + threads - 1) / threads;
+    const auto part = [&](unsigned t) {
+        const std::size_t begin = std::min(members.size(), t * share);
+        return std::span<const Deflection>(members).subspan(begin,
+                                                            std::min(members.size(), begin + share) - begin);
+    };
+    std::vector<DeflectionPeaks> found(threads);
+    {
+        std::vector<std::jthread> helpers;
+        for (unsigned t = 1; t < threads; ++t) helpers.emplace_back([&, t] { found[t] = peaks_of(part(t)); });
+        found[0] = peaks_of(part(0));
+    }
+    DeflectionPeaks peaks;
+    for (const DeflectionPeaks& p : found) {
+        if (p.hypot.found) take(peaks.hypot, p.hypot.member, p.hypot.x, p.hypot.magnitude);
+        if (p.root.found) take(peaks.root, p.root.member, p.root.x, p.root.magnitude);
     }
     return peaks;
 }
