@@ -226,8 +226,11 @@ std::optional<double> known_auto_scale(ResultTransition& transition, const analy
 }
 
 TransitionBlend result_overlay_transition(ResultTransition& transition, const analysis::CaseResults& results,
-                                          double now, std::shared_ptr<const analysis::CaseResults> shared) {
-    const auto copy_of = [&] { return shared ? ResultCopy::of(std::move(shared)) : ResultCopy::of(results); };
+                                          double now, std::shared_ptr<const analysis::CaseResults> shared,
+                                          ResultDigest* digest) {
+    const auto copy_of = [&] {
+        return shared ? ResultCopy::of(std::move(shared), digest) : ResultCopy::of(results);
+    };
     if (transition.current && transition.current->target == results.target) {
         if (transition.current->model_revision != results.model_revision) {
             // A copy that let its record go has nothing to blend from.
@@ -432,7 +435,7 @@ OverlayOutcome paint_results_overlay(Painter& painter, const Model& model, const
     if (!result || !result->results) return out;
 
     const TransitionBlend blend =
-        result_overlay_transition(transition, *result->results, time, result->shared);
+        result_overlay_transition(transition, *result->results, time, result->shared, result->digest);
     const ResultCopy& copy = *transition.current;
     const DisplayUnits fallback_units;
     const ResultOverlayContext context{&painter,

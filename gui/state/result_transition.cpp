@@ -62,9 +62,10 @@ ResultCopy ResultCopy::of(const analysis::CaseResults& results) {
     return of(std::make_shared<const analysis::CaseResults>(results));
 }
 
-ResultCopy ResultCopy::of(std::shared_ptr<const analysis::CaseResults> shared) {
+ResultCopy ResultCopy::of(std::shared_ptr<const analysis::CaseResults> shared, ResultDigest* digest) {
     ResultCopy copy;
     const analysis::CaseResults& results = *shared;
+    if (digest && &digest->result() != &results) digest = nullptr;
     const std::optional<double> extent = viewport::canvas::member_extent(results);
     copy.has_extent = extent.has_value();
     copy.extent = extent.value_or(0.0);
@@ -76,20 +77,30 @@ ResultCopy ResultCopy::of(std::shared_ptr<const analysis::CaseResults> shared) {
     }
     copy.max_displacement = largest;
     if (copy.has_extent) copy.auto_scale = svg::automatic_deformation_scale(copy.extent, largest);
-    std::array<std::vector<DiagramExtremes>, 3> found;
     for (auto& list : copy.extremes) list.reserve(results.member_diagrams.size());
-    for (auto& list : found) list.reserve(results.member_diagrams.size());
-    for (const auto& [id, d] : results.member_diagrams) {
-        const PiecewisePolynomial* curves[3] = {&d.axial, &d.shear, &d.moment};
-        for (std::size_t k = 0; k < 3; ++k) {
-            const Extremes e = extremes_of(*curves[k]);
-            copy.extremes[k].push_back(e);
-            found[k].push_back({e.min, e.max});
-            const double a = std::max(std::fabs(e.max.value), std::fabs(e.min.value));
-            if (std::isfinite(a)) copy.diagram_max[k] = std::max(copy.diagram_max[k], a);
+    const auto keep = [&](std::size_t k, const Extremes& e) {
+        copy.extremes[k].push_back(e);
+        const double a = std::max(std::fabs(e.max.value), std::fabs(e.min.value));
+        if (std::isfinite(a)) copy.diagram_max[k] = std::max(copy.diagram_max[k], a);
+    };
+    if (digest) {
+        constexpr DiagramCurve kCurves[3] = {DiagramCurve::Axial, DiagramCurve::Shear, DiagramCurve::Moment};
+        for (std::size_t k = 0; k < 3; ++k)
+            for (const DiagramExtremes& e : digest->extremes(kCurves[k])) keep(k, {e.max, e.min});
+        copy.scales = digest->scales();
+    } else {
+        std::array<std::vector<DiagramExtremes>, 3> found;
+        for (auto& list : found) list.reserve(results.member_diagrams.size());
+        for (const auto& [id, d] : results.member_diagrams) {
+            const PiecewisePolynomial* curves[3] = {&d.axial, &d.shear, &d.moment};
+            for (std::size_t k = 0; k < 3; ++k) {
+                const Extremes e = extremes_of(*curves[k]);
+                keep(k, e);
+                found[k].push_back({e.min, e.max});
+            }
         }
+        copy.scales = result_extremes(results, found[0], found[1], found[2]);
     }
-    copy.scales = result_extremes(results, found[0], found[1], found[2]);
     copy.adopt(std::move(shared));
     return copy;
 }

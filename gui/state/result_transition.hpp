@@ -4,6 +4,7 @@
 
 #include "analysis/results.hpp"
 #include "gui/shell/painter.hpp"
+#include "gui/state/result_digest.hpp"
 #include "gui/state/result_extremes.hpp"
 
 #include <array>
@@ -63,8 +64,11 @@ struct ResultCopy {
     std::vector<Member> drawn_members;
     std::vector<std::pair<MemberId, const analysis::MemberDeflection*>> deflections;  // ascending id
 
-    // Derives the values of a shared result; a result owned elsewhere is copied first.
-    static ResultCopy of(std::shared_ptr<const analysis::CaseResults> results);
+    // Derives the values of a shared result; a result owned elsewhere is copied first. The
+    // diagram extremes and scales come from `digest` when it is the digest of that record (and
+    // stay in it for the other views of the record).
+    static ResultCopy of(std::shared_ptr<const analysis::CaseResults> results,
+                         ResultDigest* digest = nullptr);
     static ResultCopy of(const analysis::CaseResults& results);
     const analysis::CaseResults& results() const { return *record; }
     // Takes another record of the same target and revision in place of this one: the values

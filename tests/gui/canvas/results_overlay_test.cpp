@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace qv::gui::viewport::canvas {
@@ -95,6 +96,52 @@ TEST(ResultCopy, CachedValuesEqualAFreshBuildOfASolvedModel) {
         }
     }
     EXPECT_EQ(k, copy.displacements.size());
+}
+
+// A copy made with the slot's digest of its record takes the digest's diagram extremes and scales,
+// worked out there once for every view of the record: the same values as a copy that works them
+// out alone. A digest of another record is passed over.
+TEST(ResultCopy, MadeWithTheRecordsDigestEqualsOneMadeAlone) {
+    Model model = results_fixtures::two_support_beam();
+    results_fixtures::add_uniform(model, 1, 1, -6000.0);  // interior extremes on member 1
+    const analysis::AnalysisResults solved = results_fixtures::solve(model);
+    ASSERT_FALSE(solved.load_cases.empty());
+    const auto record = std::make_shared<const analysis::CaseResults>(solved.load_cases.at(LoadCaseId{1}));
+    const ResultCopy alone = ResultCopy::of(record);
+    const auto same_bits = [](const PolynomialPoint& a, const PolynomialPoint& b) {
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    };
+    const auto expect_as_alone = [&](const ResultCopy& copy) {
+        EXPECT_EQ(copy.scales, alone.scales);
+        EXPECT_EQ(copy.diagram_max, alone.diagram_max);
+        EXPECT_EQ(copy.auto_scale, alone.auto_scale);
+        for (std::size_t k = 0; k < 3; ++k) {
+            ASSERT_EQ(copy.extremes[k].size(), alone.extremes[k].size());
+            for (std::size_t i = 0; i < copy.extremes[k].size(); ++i) {
+                EXPECT_TRUE(same_bits(copy.extremes[k][i].max, alone.extremes[k][i].max)) << k << " " << i;
+                EXPECT_TRUE(same_bits(copy.extremes[k][i].min, alone.extremes[k][i].min)) << k << " " << i;
+            }
+        }
+    };
+    ResultDigest digest(*record);
+    expect_as_alone(ResultCopy::of(record, &digest));
+    // What the digest now holds is the copy's.
+    const DiagramCurve curves[3] = {DiagramCurve::Axial, DiagramCurve::Shear, DiagramCurve::Moment};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::vector<DiagramExtremes>& held = digest.extremes(curves[k]);
+        ASSERT_EQ(held.size(), alone.extremes[k].size());
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            EXPECT_TRUE(same_bits(held[i].max, alone.extremes[k][i].max));
+            EXPECT_TRUE(same_bits(held[i].min, alone.extremes[k][i].min));
+        }
+    }
+    EXPECT_EQ(digest.scales(), alone.scales);
+
+    // A digest of another record with other numbers stays out of it.
+    analysis::CaseResults other = *record;
+    for (auto& [id, d] : other.member_diagrams) d.moment = d.moment.scaled(3.0);
+    ResultDigest elsewhere(other);
+    expect_as_alone(ResultCopy::of(record, &elsewhere));
 }
 
 TEST(ResultExtremes, ReferenceMagnitudesSkipNonFiniteValues) {
