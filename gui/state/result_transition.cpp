@@ -101,13 +101,13 @@ ResultCopy ResultCopy::of(std::shared_ptr<const analysis::CaseResults> shared, R
         }
         copy.scales = result_extremes(results, found[0], found[1], found[2]);
     }
+    copy.serial = next_copy_serial();
     copy.adopt(std::move(shared));
     return copy;
 }
 
 void ResultCopy::adopt(std::shared_ptr<const analysis::CaseResults> same) {
     record = std::move(same);
-    serial = next_copy_serial();
     const analysis::CaseResults& results = *record;
     target = results.target;
     model_revision = results.model_revision;
@@ -134,7 +134,6 @@ void ResultCopy::release_record() {
     // As large as the record's own deflections; sampled again from the new record.
     displacements = {};
     record.reset();
-    serial = next_copy_serial();
 }
 
 void ResultTransition::release_for_rerun(std::uint64_t revision) {

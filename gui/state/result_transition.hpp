@@ -34,8 +34,9 @@ inline constexpr std::size_t kDeflectionStations = kDeflectionParts + 1;
 struct ResultCopy {
     // Empty only while a new run of the same revision is under way (release_record).
     std::shared_ptr<const analysis::CaseResults> record;
-    // New for every record taken or let go (never 0): what is drawn from this copy stays the same
-    // while it does.
+    // New for every copy made (never 0), kept while it lets its record go and takes the record of
+    // a rerun of the same target and revision (the same numbers): what is drawn from this copy
+    // stays the same while it does.
     std::uint64_t serial = 0;
     analysis::AnalysisTarget target;  // the record's, kept when it goes
     std::uint64_t model_revision = 0;

@@ -587,6 +587,55 @@ TEST_F(DeformedShape, KeptLinesEqualAFreshDrawingAndGoWithTheCopyScaleOrView) {
     }
 }
 
+// F5 on the same revision: the copy lets its record go before the run and takes the rerun's
+// record, keeping its serial, so the kept lines are drawn again and equal a fresh drawing of the
+// adopted copy. A copy made anew (a record it cannot share, another revision) draws afresh.
+TEST_F(DeformedShape, KeptLinesStayThroughARerunOfTheSameRevision) {
+    analysis::CaseResults r = rows_of_members(20, 20);
+    r.target = analysis::AnalysisTarget::load_case(LoadCaseId{1});
+    r.model_revision = 4;
+    OverlayScratch kept;
+    const DisplayUnits units;
+    const auto draw = [&](const ResultCopy& copy, OverlayScratch* scratch) {
+        painter.clear();
+        const ResultOverlayContext context{&painter, &model, beam_view(), CanvasPalette::base(false),
+                                           &units,   1.0,    1.0,         scratch};
+        paint_deformed_shape(context, copy, false, nullptr, 2.0, std::nullopt, 1.0);
+        return drawing_of(painter);
+    };
+    ResultTransition transition;
+    auto record = std::make_shared<const analysis::CaseResults>(r);
+    (void)result_overlay_transition(transition, *record, 1.0, record);
+    const std::uint64_t serial = transition.current->serial;
+    ASSERT_NE(serial, 0u);
+    const std::vector<float> first = draw(*transition.current, &kept);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(kept.deformed.serial, serial);
+
+    transition.release_for_rerun(4);
+    record = std::make_shared<const analysis::CaseResults>(r);
+    (void)result_overlay_transition(transition, *record, 2.0, record);
+    EXPECT_EQ(transition.current->serial, serial);
+    EXPECT_EQ(draw(*transition.current, &kept), draw(*transition.current, nullptr));
+    EXPECT_EQ(draw(*transition.current, &kept), first);
+
+    // Met by a record it cannot share, then by another revision: a new copy, a new serial.
+    std::uint64_t last = serial;
+    for (const std::uint64_t revision : {4u, 5u}) {
+        r.model_revision = revision;
+        transition.release_for_rerun(4);
+        if (revision == 4u) {
+            (void)result_overlay_transition(transition, r, 3.0);
+        } else {
+            record = std::make_shared<const analysis::CaseResults>(r);
+            (void)result_overlay_transition(transition, *record, 3.0, record);
+        }
+        EXPECT_NE(transition.current->serial, last) << revision;
+        last = transition.current->serial;
+        EXPECT_EQ(draw(*transition.current, &kept), draw(*transition.current, nullptr)) << revision;
+    }
+}
+
 TEST(JoinShapes, ShapesGoOnFromChainEndsThatTurnLittle) {
     struct Case {
         const char* what;
