@@ -18,6 +18,40 @@ const PiecewisePolynomial& curve_of(const analysis::MemberDiagrams& diagrams, Di
 
 namespace {
 
+// The curve's one segment when it spans exactly [0, length] of a finite length.
+const PolynomialSegment* whole_member(const PiecewisePolynomial& curve, double length) {
+    if (curve.segments.size() != 1 || !std::isfinite(length)) return nullptr;
+    const PolynomialSegment& s = curve.segments.front();
+    return s.start == 0.0 && s.end == length ? &s : nullptr;
+}
+
+// polynomial::evaluate, inline: the same operations in the same order.
+double horner(const PolynomialSegment& s, double x) {
+    const double t = x - s.start;
+    const double* c = s.coefficients.data();
+    double v = 0.0;
+    for (std::size_t i = s.coefficients.size(); i-- > 0;) v = v * t + c[i];
+    return v;
+}
+
+}  // namespace
+
+StationDisplacements::StationDisplacements(const analysis::MemberDeflection& deflection)
+    : deflection_(&deflection),
+      u_(whole_member(deflection.u, deflection.length)),
+      v_(whole_member(deflection.v, deflection.length)) {}
+
+qv::Vec2 StationDisplacements::at(double x) const {
+    if (!u_ || !v_ || !(x >= 0.0 && x <= deflection_->length)) return deflection_->global_displacement_at(x);
+    const double lu = horner(*u_, x);
+    const double lv = horner(*v_, x);
+    const double c = deflection_->direction.x;
+    const double s = deflection_->direction.y;
+    return {lu * c - lv * s, lu * s + lv * c};
+}
+
+namespace {
+
 // Members from which the stations are shared between threads, and the most threads.
 constexpr std::size_t kMembersPerThread = 2048;
 constexpr unsigned kMaxThreads = 4;
@@ -45,10 +79,11 @@ DeflectionPeaks peaks_of(std::span<const Deflection> members) {
     constexpr std::uint32_t parts = kDeflectionPeakParts;
     for (const auto& [id, deflection] : members) {
         const double length = deflection->length;
+        const StationDisplacements stations(*deflection);
         for (std::uint32_t i = 0; i <= parts; ++i) {
             const double x =
                 i == parts ? length : (static_cast<double>(i) * length) / static_cast<double>(parts);
-            const Vec2 d = deflection->global_displacement_at(x);
+            const Vec2 d = stations.at(x);
             const double squares = d.x * d.x + d.y * d.y;
             const double root = std::sqrt(squares);
             if (hypot_may_exceed(peaks.hypot, squares, root)) take(peaks.hypot, id, x, std::hypot(d.x, d.y));

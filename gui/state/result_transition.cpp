@@ -34,10 +34,16 @@ std::vector<qv::Vec2> sample_displacements(const analysis::CaseResults& results)
     for (const auto& [id, deflection] : results.member_deflections) members.push_back(&deflection);
     std::vector<qv::Vec2> out(members.size() * kDeflectionStations);
     const auto sample = [&](std::size_t begin, std::size_t end) {
+        // The stations of MemberDeflection::sample, evaluated in place without building the list.
         for (std::size_t k = begin; k < end; ++k) {
-            const std::vector<analysis::DeflectionStation> stations = members[k]->sample(kDeflectionParts);
-            for (std::size_t i = 0; i < kDeflectionStations && i < stations.size(); ++i)
-                out[k * kDeflectionStations + i] = stations[i].displacement;
+            const double length = members[k]->length;
+            const StationDisplacements stations(*members[k]);
+            for (std::uint32_t i = 0; i < kDeflectionStations; ++i) {
+                const double x = i == kDeflectionParts ? length
+                                                       : (static_cast<double>(i) * length) /
+                                                             static_cast<double>(kDeflectionParts);
+                out[k * kDeflectionStations + i] = stations.at(x);
+            }
         }
     };
     const unsigned threads = static_cast<unsigned>(
