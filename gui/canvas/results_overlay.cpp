@@ -296,10 +296,11 @@ void paint_deformed_shape(const ResultOverlayContext& context, const ResultCopy&
     shapes.clear();
     std::array<Vec2, kDeflectionStations> all{};
     std::array<bool, kDeflectionStations> done{};
+    const std::vector<qv::Vec2>& sampled = copy.displacements();
     for (std::size_t k = 0; k < copy.deflections.size(); ++k) {
         const auto [id, deflection] = copy.deflections[k];
         const analysis::MemberDeflection& d = *deflection;
-        const qv::Vec2* disp = copy.displacements.data() + k * kDeflectionStations;
+        const qv::Vec2* disp = sampled.data() + k * kDeflectionStations;
         const analysis::MemberDeflection* before = nullptr;
         if (blending) {
             const auto found = previous->results().member_deflections.find(id);

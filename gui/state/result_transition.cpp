@@ -75,9 +75,9 @@ ResultCopy ResultCopy::of(std::shared_ptr<const analysis::CaseResults> shared, R
     const std::optional<double> extent = viewport::canvas::member_extent(results);
     copy.has_extent = extent.has_value();
     copy.extent = extent.value_or(0.0);
-    copy.displacements = sample_displacements(results);
+    copy.displacements_ = sample_displacements(results);
     double largest = 0.0;
-    for (const qv::Vec2& displacement : copy.displacements) {
+    for (const qv::Vec2& displacement : copy.displacements_) {
         const double d = std::hypot(displacement.x, displacement.y);
         if (std::isfinite(d)) largest = std::max(largest, d);
     }
@@ -117,9 +117,6 @@ void ResultCopy::adopt(std::shared_ptr<const analysis::CaseResults> same) {
     const analysis::CaseResults& results = *record;
     target = results.target;
     model_revision = results.model_revision;
-    // Sampled again after release_record.
-    if (displacements.empty() && !results.member_deflections.empty())
-        displacements = sample_displacements(results);
     deflections.clear();
     deflections.reserve(results.member_deflections.size());
     for (const auto& [id, deflection] : results.member_deflections) deflections.emplace_back(id, &deflection);
@@ -134,11 +131,17 @@ void ResultCopy::adopt(std::shared_ptr<const analysis::CaseResults> same) {
     }
 }
 
+const std::vector<qv::Vec2>& ResultCopy::displacements() const {
+    if (displacements_.empty() && record && !record->member_deflections.empty())
+        displacements_ = sample_displacements(*record);
+    return displacements_;
+}
+
 void ResultCopy::release_record() {
     deflections.clear();
     drawn_members.clear();
-    // As large as the record's own deflections; sampled again from the new record.
-    displacements = {};
+    // As large as the record's own deflections; sampled again from the new record when asked.
+    displacements_ = {};
     record.reset();
 }
 

@@ -52,8 +52,6 @@ struct ResultCopy {
         PolynomialPoint min;
     };
     std::array<std::vector<Extremes>, 3> extremes;
-    // kDeflectionStations global displacements per member deflection, in ascending member id.
-    std::vector<qv::Vec2> displacements;
     // The member diagrams that have a deflection record, with both, in ascending member id (they
     // point into `record`).
     struct Member {
@@ -79,11 +77,19 @@ struct ResultCopy {
     // record of a new run of the same revision to adopt; until then nothing points into it.
     void release_record();
 
+    // kDeflectionStations global displacements per member deflection of the record, in ascending
+    // member id; empty while the record is let go. After a rerun's record is taken they are
+    // sampled again on first ask, so a frame that draws the kept deformed shape samples none.
+    const std::vector<qv::Vec2>& displacements() const;
+
     ResultCopy() = default;
     ResultCopy(ResultCopy&&) = default;
     ResultCopy& operator=(ResultCopy&&) = default;
     ResultCopy(const ResultCopy&) = delete;
     ResultCopy& operator=(const ResultCopy&) = delete;
+
+private:
+    mutable std::vector<qv::Vec2> displacements_;
 };
 
 // Shapes joined end to end: the first shape of each chain and each shape's successor.

@@ -90,12 +90,12 @@ TEST(ResultCopy, CachedValuesEqualAFreshBuildOfASolvedModel) {
     std::size_t k = 0;
     for (const auto& [id, d] : r.member_deflections) {
         for (const analysis::DeflectionStation& s : d.sample(kDeflectionParts)) {
-            EXPECT_EQ(copy.displacements[k].x, s.displacement.x);
-            EXPECT_EQ(copy.displacements[k].y, s.displacement.y);
+            EXPECT_EQ(copy.displacements()[k].x, s.displacement.x);
+            EXPECT_EQ(copy.displacements()[k].y, s.displacement.y);
             ++k;
         }
     }
-    EXPECT_EQ(k, copy.displacements.size());
+    EXPECT_EQ(k, copy.displacements().size());
 }
 
 // A copy made with the slot's digest of its record takes the digest's diagram extremes and scales,
@@ -221,7 +221,7 @@ TEST(ResultTransition, SharesTheSlotsRecordAndTakesANewRunOfTheSameRevision) {
     EXPECT_EQ(kept.auto_scale, fresh.auto_scale);
     EXPECT_EQ(kept.max_displacement, fresh.max_displacement);
     EXPECT_EQ(kept.diagram_max, fresh.diagram_max);
-    EXPECT_EQ(kept.displacements, fresh.displacements);
+    EXPECT_EQ(kept.displacements(), fresh.displacements());
     ASSERT_EQ(kept.drawn_members.size(), 1u);
     EXPECT_EQ(kept.drawn_members[0].diagrams, &rerun->member_diagrams.begin()->second);
     EXPECT_EQ(kept.drawn_members[0].deflection, &rerun->member_deflections.begin()->second);
@@ -249,7 +249,7 @@ TEST(ResultTransition, LetsItsRecordGoBeforeARerunOfItsRevision) {
     ASSERT_TRUE(transition.current);
     EXPECT_TRUE(transition.current->deflections.empty());
     EXPECT_TRUE(transition.current->drawn_members.empty());
-    EXPECT_TRUE(transition.current->displacements.empty());
+    EXPECT_TRUE(transition.current->displacements().empty());
     // The kept scale still answers for its target and revision.
     EXPECT_EQ(known_auto_scale(transition, a), auto_deformation_scale(a));
 
@@ -261,7 +261,7 @@ TEST(ResultTransition, LetsItsRecordGoBeforeARerunOfItsRevision) {
         EXPECT_EQ(kept.model_revision, fresh.model_revision);
         EXPECT_EQ(kept.auto_scale, fresh.auto_scale);
         EXPECT_EQ(kept.diagram_max, fresh.diagram_max);
-        EXPECT_EQ(kept.displacements, fresh.displacements);
+        EXPECT_EQ(kept.displacements(), fresh.displacements());
         ASSERT_EQ(kept.drawn_members.size(), 1u);
         EXPECT_EQ(kept.drawn_members[0].deflection, &kept.record->member_deflections.begin()->second);
         ASSERT_EQ(kept.deflections.size(), 1u);
@@ -307,14 +307,14 @@ TEST(ResultTransition, SamplesManyMembersAsEachMemberAlone) {
     ResultTransition transition;
     (void)result_overlay_transition(transition, *record, 1.0, record);
     ASSERT_TRUE(transition.current);
-    EXPECT_EQ(transition.current->displacements, expected);
+    EXPECT_EQ(transition.current->displacements(), expected);
 
     transition.release_for_rerun(7);
-    EXPECT_TRUE(transition.current->displacements.empty());
+    EXPECT_TRUE(transition.current->displacements().empty());
     const auto rerun = std::make_shared<const analysis::CaseResults>(r);
     (void)result_overlay_transition(transition, *rerun, 2.0, rerun);
     EXPECT_EQ(transition.current->record, rerun);
-    EXPECT_EQ(transition.current->displacements, expected);
+    EXPECT_EQ(transition.current->displacements(), expected);
 }
 
 class OverlayCaption : public ::testing::Test {
