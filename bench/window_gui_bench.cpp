@@ -7,12 +7,16 @@
 //                frame on screen (open_s), to the first frame showing the auto-solve's results
 //                (open_results_s) and the peak resident set then (hwm_open_MB); then F5 (through
 //                xdotool) to the first frame showing its results (the manual time, f5_s) and the
-//                peak resident set then (hwm_f5_MB). engine_s is the whole process of the engine
-//                alone on the same file (process_driver), f5_per_engine the ratio.
+//                peak resident set then (hwm_f5_MB); f5_after_analysis_s is the part of f5_s from
+//                the results' install to the frame on screen. engine_s is the whole process of the
+//                engine alone on the same file (process_driver), f5_per_engine the ratio.
 //
 // The child logs at trace on "quillvane::frame" (a line after each frame is on screen) and at
 // debug on "quillvane::analysis" (a line when results are installed); times are when the lines
 // arrive. The peak resident set is VmHWM of /proc/<pid>/status.
+//
+// QV_WINDOW_BINARY in the environment names another window binary to start (a build of another
+// commit, for interleaved A/B runs); the engine's driver stays the one of this build.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -104,7 +108,8 @@ public:
         for (std::string& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
 
-        std::string binary = QV_WINDOW_BINARY;
+        const char* other = std::getenv("QV_WINDOW_BINARY");
+        std::string binary = other && *other ? other : QV_WINDOW_BINARY;
         std::vector<std::string> arguments{binary};
         if (project) arguments.push_back(project->string());
         std::vector<char*> args;
@@ -277,6 +282,7 @@ void portal(benchmark::State& state) {
         const double f5 = seconds_between(pressed, *f5_shown);
         state.SetIterationTime(f5);
         state.counters["f5_s"] = f5;
+        state.counters["f5_after_analysis_s"] = seconds_between(*again, *f5_shown);
         state.counters["hwm_f5_MB"] = window.peak_rss_mb();
         state.counters["engine_s"] = *engine;
         state.counters["f5_per_engine"] = f5 / *engine;

@@ -226,8 +226,11 @@ std::optional<double> known_auto_scale(ResultTransition& transition, const analy
 }
 
 TransitionBlend result_overlay_transition(ResultTransition& transition, const analysis::CaseResults& results,
-                                          double now, std::shared_ptr<const analysis::CaseResults> shared) {
-    const auto copy_of = [&] { return shared ? ResultCopy::of(std::move(shared)) : ResultCopy::of(results); };
+                                          double now, std::shared_ptr<const analysis::CaseResults> shared,
+                                          ResultDigest* digest) {
+    const auto copy_of = [&] {
+        return shared ? ResultCopy::of(std::move(shared), digest) : ResultCopy::of(results);
+    };
     if (transition.current && transition.current->target == results.target) {
         if (transition.current->model_revision != results.model_revision) {
             // A copy that let its record go has nothing to blend from.
@@ -293,10 +296,11 @@ void paint_deformed_shape(const ResultOverlayContext& context, const ResultCopy&
     shapes.clear();
     std::array<Vec2, kDeflectionStations> all{};
     std::array<bool, kDeflectionStations> done{};
+    const std::vector<qv::Vec2>& sampled = copy.displacements();
     for (std::size_t k = 0; k < copy.deflections.size(); ++k) {
         const auto [id, deflection] = copy.deflections[k];
         const analysis::MemberDeflection& d = *deflection;
-        const qv::Vec2* disp = copy.displacements.data() + k * kDeflectionStations;
+        const qv::Vec2* disp = sampled.data() + k * kDeflectionStations;
         const analysis::MemberDeflection* before = nullptr;
         if (blending) {
             const auto found = previous->results().member_deflections.find(id);
@@ -432,7 +436,7 @@ OverlayOutcome paint_results_overlay(Painter& painter, const Model& model, const
     if (!result || !result->results) return out;
 
     const TransitionBlend blend =
-        result_overlay_transition(transition, *result->results, time, result->shared);
+        result_overlay_transition(transition, *result->results, time, result->shared, result->digest);
     const ResultCopy& copy = *transition.current;
     const DisplayUnits fallback_units;
     const ResultOverlayContext context{&painter,

@@ -70,10 +70,12 @@ struct TransitionBlend {
 
 // Keeps the current copy (a new copy only for another target or revision) and gives the blend.
 // `shared`, when given, is `results` owned with the results slot: the copy keeps it instead of
-// copying, and takes it in place of an older record of the same target and revision.
+// copying, and takes it in place of an older record of the same target and revision; `digest`, the
+// slot's digest of it, gives a new copy the diagram extremes it holds or works out.
 TransitionBlend result_overlay_transition(ResultTransition& transition, const analysis::CaseResults& results,
                                           double now,
-                                          std::shared_ptr<const analysis::CaseResults> shared = nullptr);
+                                          std::shared_ptr<const analysis::CaseResults> shared = nullptr,
+                                          ResultDigest* digest = nullptr);
 
 // The largest finite |global displacement| over 25 stations per member; 0 without one.
 double max_displacement(const analysis::CaseResults& results);

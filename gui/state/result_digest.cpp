@@ -1,6 +1,9 @@
 #include "gui/state/result_digest.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
+#include <thread>
 
 namespace qv::gui {
 
@@ -13,23 +16,111 @@ const PiecewisePolynomial& curve_of(const analysis::MemberDiagrams& diagrams, Di
     return diagrams.moment;
 }
 
-DeflectionPeaks deflection_peaks(const analysis::CaseResults& result) {
+namespace {
+
+// The curve's one segment when it spans exactly [0, length] of a finite length.
+const PolynomialSegment* whole_member(const PiecewisePolynomial& curve, double length) {
+    if (curve.segments.size() != 1 || !std::isfinite(length)) return nullptr;
+    const PolynomialSegment& s = curve.segments.front();
+    return s.start == 0.0 && s.end == length ? &s : nullptr;
+}
+
+// polynomial::evaluate, inline: the same operations in the same order.
+double horner(const PolynomialSegment& s, double x) {
+    const double t = x - s.start;
+    const double* c = s.coefficients.data();
+    double v = 0.0;
+    for (std::size_t i = s.coefficients.size(); i-- > 0;) v = v * t + c[i];
+    return v;
+}
+
+}  // namespace
+
+StationDisplacements::StationDisplacements(const analysis::MemberDeflection& deflection)
+    : deflection_(&deflection),
+      u_(whole_member(deflection.u, deflection.length)),
+      v_(whole_member(deflection.v, deflection.length)) {}
+
+qv::Vec2 StationDisplacements::at(double x) const {
+    if (!u_ || !v_ || !(x >= 0.0 && x <= deflection_->length)) return deflection_->global_displacement_at(x);
+    const double lu = horner(*u_, x);
+    const double lv = horner(*v_, x);
+    const double c = deflection_->direction.x;
+    const double s = deflection_->direction.y;
+    return {lu * c - lv * s, lu * s + lv * c};
+}
+
+namespace {
+
+// Members from which the stations are shared between threads, and the most threads.
+constexpr std::size_t kMembersPerThread = 2048;
+constexpr unsigned kMaxThreads = 4;
+
+// Takes `magnitude` when finite and larger than the peak so far: the first of equal ones stays.
+void take(DeflectionPeak& peak, MemberId member, double x, double magnitude) {
+    if (std::isfinite(magnitude) && (!peak.found || magnitude > peak.magnitude))
+        peak = {true, member, x, magnitude};
+}
+
+// Whether std::hypot(x, y) may exceed the peak, from `root` = √(x² + y²) of the same station.
+// Where the sum of squares is finite and not near underflow, both lie within a few units in the
+// last place of the exact length, so a root below the peak by a relative 1e-12 rules it out.
+bool hypot_may_exceed(const DeflectionPeak& peak, double squares, double root) {
+    return !peak.found || !std::isfinite(squares) || squares < 1e-290 ||
+           root * (1.0 + 1e-12) >= peak.magnitude;
+}
+
+using Deflection = std::pair<MemberId, const analysis::MemberDeflection*>;
+
+// The peaks of `members`, evaluated at the stations of MemberDeflection::sample without building
+// the list.
+DeflectionPeaks peaks_of(std::span<const Deflection> members) {
     DeflectionPeaks peaks;
-    const auto take = [](DeflectionPeak& peak, MemberId member, double x, double magnitude) {
-        if (std::isfinite(magnitude) && (!peak.found || magnitude > peak.magnitude))
-            peak = {true, member, x, magnitude};
-    };
-    // The stations of MemberDeflection::sample, evaluated in place without building the list.
     constexpr std::uint32_t parts = kDeflectionPeakParts;
-    for (const auto& [id, deflection] : result.member_deflections) {
-        const double length = deflection.length;
+    for (const auto& [id, deflection] : members) {
+        const double length = deflection->length;
+        const StationDisplacements stations(*deflection);
         for (std::uint32_t i = 0; i <= parts; ++i) {
             const double x =
                 i == parts ? length : (static_cast<double>(i) * length) / static_cast<double>(parts);
-            const Vec2 d = deflection.global_displacement_at(x);
-            take(peaks.hypot, id, x, std::hypot(d.x, d.y));
-            take(peaks.root, id, x, std::sqrt(d.x * d.x + d.y * d.y));
+            const Vec2 d = stations.at(x);
+            const double squares = d.x * d.x + d.y * d.y;
+            const double root = std::sqrt(squares);
+            if (hypot_may_exceed(peaks.hypot, squares, root)) take(peaks.hypot, id, x, std::hypot(d.x, d.y));
+            take(peaks.root, id, x, root);
         }
+    }
+    return peaks;
+}
+
+}  // namespace
+
+DeflectionPeaks deflection_peaks(const analysis::CaseResults& result) {
+    std::vector<Deflection> members;
+    members.reserve(result.member_deflections.size());
+    for (const auto& [id, deflection] : result.member_deflections) members.emplace_back(id, &deflection);
+    const unsigned threads = static_cast<unsigned>(
+        std::min<std::size_t>({kMaxThreads, std::max(1u, std::thread::hardware_concurrency()),
+                               members.size() / kMembersPerThread + 1}));
+    if (threads <= 1) return peaks_of(members);
+    // Each share's peaks are the first of its largest; taken share by share in member order with
+    // the same rule, they are the peaks of the whole list.
+    const std::size_t share = (members.size() + threads - 1) / threads;
+    const auto part = [&](unsigned t) {
+        const std::size_t begin = std::min(members.size(), t * share);
+        return std::span<const Deflection>(members).subspan(begin,
+                                                            std::min(members.size(), begin + share) - begin);
+    };
+    std::vector<DeflectionPeaks> found(threads);
+    {
+        std::vector<std::jthread> helpers;
+        for (unsigned t = 1; t < threads; ++t) helpers.emplace_back([&, t] { found[t] = peaks_of(part(t)); });
+        found[0] = peaks_of(part(0));
+    }
+    DeflectionPeaks peaks;
+    for (const DeflectionPeaks& p : found) {
+        if (p.hypot.found) take(peaks.hypot, p.hypot.member, p.hypot.x, p.hypot.magnitude);
+        if (p.root.found) take(peaks.root, p.root.member, p.root.x, p.root.magnitude);
     }
     return peaks;
 }

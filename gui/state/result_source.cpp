@@ -54,7 +54,10 @@ DisplayedResult displayed_result(const AnalysisState& analysis, const BucklingSt
     if (!done) return NoResults{};
     if (done->revision != live && !allow_stale) return StaleResult{};
     DisplayedResult shown = look_up(done->results, document, current_case, view);
-    if (auto* result = std::get_if<ShowResult>(&shown)) result->shared = analysis.share(result->results);
+    if (auto* result = std::get_if<ShowResult>(&shown)) {
+        result->shared = analysis.share(result->results);
+        if (result->shared) result->digest = done->digest(*result->results);
+    }
     return shown;
 }
 

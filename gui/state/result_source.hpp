@@ -36,6 +36,8 @@ struct ShowResult {
     const DisplayUnits* units = nullptr;
     // `results` owned together with the slot's results; none when they are not the slot's.
     std::shared_ptr<const analysis::CaseResults> shared;
+    // The slot's digest of `results`; none when they are not the slot's.
+    ResultDigest* digest = nullptr;
 };
 struct NoResults {};
 struct StaleResult {};

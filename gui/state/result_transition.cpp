@@ -34,10 +34,16 @@ std::vector<qv::Vec2> sample_displacements(const analysis::CaseResults& results)
     for (const auto& [id, deflection] : results.member_deflections) members.push_back(&deflection);
     std::vector<qv::Vec2> out(members.size() * kDeflectionStations);
     const auto sample = [&](std::size_t begin, std::size_t end) {
+        // The stations of MemberDeflection::sample, evaluated in place without building the list.
         for (std::size_t k = begin; k < end; ++k) {
-            const std::vector<analysis::DeflectionStation> stations = members[k]->sample(kDeflectionParts);
-            for (std::size_t i = 0; i < kDeflectionStations && i < stations.size(); ++i)
-                out[k * kDeflectionStations + i] = stations[i].displacement;
+            const double length = members[k]->length;
+            const StationDisplacements stations(*members[k]);
+            for (std::uint32_t i = 0; i < kDeflectionStations; ++i) {
+                const double x = i == kDeflectionParts ? length
+                                                       : (static_cast<double>(i) * length) /
+                                                             static_cast<double>(kDeflectionParts);
+                out[k * kDeflectionStations + i] = stations.at(x);
+            }
         }
     };
     const unsigned threads = static_cast<unsigned>(
@@ -62,47 +68,55 @@ ResultCopy ResultCopy::of(const analysis::CaseResults& results) {
     return of(std::make_shared<const analysis::CaseResults>(results));
 }
 
-ResultCopy ResultCopy::of(std::shared_ptr<const analysis::CaseResults> shared) {
+ResultCopy ResultCopy::of(std::shared_ptr<const analysis::CaseResults> shared, ResultDigest* digest) {
     ResultCopy copy;
     const analysis::CaseResults& results = *shared;
+    if (digest && &digest->result() != &results) digest = nullptr;
     const std::optional<double> extent = viewport::canvas::member_extent(results);
     copy.has_extent = extent.has_value();
     copy.extent = extent.value_or(0.0);
-    copy.displacements = sample_displacements(results);
+    copy.displacements_ = sample_displacements(results);
     double largest = 0.0;
-    for (const qv::Vec2& displacement : copy.displacements) {
+    for (const qv::Vec2& displacement : copy.displacements_) {
         const double d = std::hypot(displacement.x, displacement.y);
         if (std::isfinite(d)) largest = std::max(largest, d);
     }
     copy.max_displacement = largest;
     if (copy.has_extent) copy.auto_scale = svg::automatic_deformation_scale(copy.extent, largest);
-    std::array<std::vector<DiagramExtremes>, 3> found;
     for (auto& list : copy.extremes) list.reserve(results.member_diagrams.size());
-    for (auto& list : found) list.reserve(results.member_diagrams.size());
-    for (const auto& [id, d] : results.member_diagrams) {
-        const PiecewisePolynomial* curves[3] = {&d.axial, &d.shear, &d.moment};
-        for (std::size_t k = 0; k < 3; ++k) {
-            const Extremes e = extremes_of(*curves[k]);
-            copy.extremes[k].push_back(e);
-            found[k].push_back({e.min, e.max});
-            const double a = std::max(std::fabs(e.max.value), std::fabs(e.min.value));
-            if (std::isfinite(a)) copy.diagram_max[k] = std::max(copy.diagram_max[k], a);
+    const auto keep = [&](std::size_t k, const Extremes& e) {
+        copy.extremes[k].push_back(e);
+        const double a = std::max(std::fabs(e.max.value), std::fabs(e.min.value));
+        if (std::isfinite(a)) copy.diagram_max[k] = std::max(copy.diagram_max[k], a);
+    };
+    if (digest) {
+        constexpr DiagramCurve kCurves[3] = {DiagramCurve::Axial, DiagramCurve::Shear, DiagramCurve::Moment};
+        for (std::size_t k = 0; k < 3; ++k)
+            for (const DiagramExtremes& e : digest->extremes(kCurves[k])) keep(k, {e.max, e.min});
+        copy.scales = digest->scales();
+    } else {
+        std::array<std::vector<DiagramExtremes>, 3> found;
+        for (auto& list : found) list.reserve(results.member_diagrams.size());
+        for (const auto& [id, d] : results.member_diagrams) {
+            const PiecewisePolynomial* curves[3] = {&d.axial, &d.shear, &d.moment};
+            for (std::size_t k = 0; k < 3; ++k) {
+                const Extremes e = extremes_of(*curves[k]);
+                keep(k, e);
+                found[k].push_back({e.min, e.max});
+            }
         }
+        copy.scales = result_extremes(results, found[0], found[1], found[2]);
     }
-    copy.scales = result_extremes(results, found[0], found[1], found[2]);
+    copy.serial = next_copy_serial();
     copy.adopt(std::move(shared));
     return copy;
 }
 
 void ResultCopy::adopt(std::shared_ptr<const analysis::CaseResults> same) {
     record = std::move(same);
-    serial = next_copy_serial();
     const analysis::CaseResults& results = *record;
     target = results.target;
     model_revision = results.model_revision;
-    // Sampled again after release_record.
-    if (displacements.empty() && !results.member_deflections.empty())
-        displacements = sample_displacements(results);
     deflections.clear();
     deflections.reserve(results.member_deflections.size());
     for (const auto& [id, deflection] : results.member_deflections) deflections.emplace_back(id, &deflection);
@@ -117,13 +131,18 @@ void ResultCopy::adopt(std::shared_ptr<const analysis::CaseResults> same) {
     }
 }
 
+const std::vector<qv::Vec2>& ResultCopy::displacements() const {
+    if (displacements_.empty() && record && !record->member_deflections.empty())
+        displacements_ = sample_displacements(*record);
+    return displacements_;
+}
+
 void ResultCopy::release_record() {
     deflections.clear();
     drawn_members.clear();
-    // As large as the record's own deflections; sampled again from the new record.
-    displacements = {};
+    // As large as the record's own deflections; sampled again from the new record when asked.
+    displacements_ = {};
     record.reset();
-    serial = next_copy_serial();
 }
 
 void ResultTransition::release_for_rerun(std::uint64_t revision) {

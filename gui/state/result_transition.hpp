@@ -4,6 +4,7 @@
 
 #include "analysis/results.hpp"
 #include "gui/shell/painter.hpp"
+#include "gui/state/result_digest.hpp"
 #include "gui/state/result_extremes.hpp"
 
 #include <array>
@@ -33,8 +34,9 @@ inline constexpr std::size_t kDeflectionStations = kDeflectionParts + 1;
 struct ResultCopy {
     // Empty only while a new run of the same revision is under way (release_record).
     std::shared_ptr<const analysis::CaseResults> record;
-    // New for every record taken or let go (never 0): what is drawn from this copy stays the same
-    // while it does.
+    // New for every copy made (never 0), kept while it lets its record go and takes the record of
+    // a rerun of the same target and revision (the same numbers): what is drawn from this copy
+    // stays the same while it does.
     std::uint64_t serial = 0;
     analysis::AnalysisTarget target;  // the record's, kept when it goes
     std::uint64_t model_revision = 0;
@@ -50,8 +52,6 @@ struct ResultCopy {
         PolynomialPoint min;
     };
     std::array<std::vector<Extremes>, 3> extremes;
-    // kDeflectionStations global displacements per member deflection, in ascending member id.
-    std::vector<qv::Vec2> displacements;
     // The member diagrams that have a deflection record, with both, in ascending member id (they
     // point into `record`).
     struct Member {
@@ -63,8 +63,11 @@ struct ResultCopy {
     std::vector<Member> drawn_members;
     std::vector<std::pair<MemberId, const analysis::MemberDeflection*>> deflections;  // ascending id
 
-    // Derives the values of a shared result; a result owned elsewhere is copied first.
-    static ResultCopy of(std::shared_ptr<const analysis::CaseResults> results);
+    // Derives the values of a shared result; a result owned elsewhere is copied first. The
+    // diagram extremes and scales come from `digest` when it is the digest of that record (and
+    // stay in it for the other views of the record).
+    static ResultCopy of(std::shared_ptr<const analysis::CaseResults> results,
+                         ResultDigest* digest = nullptr);
     static ResultCopy of(const analysis::CaseResults& results);
     const analysis::CaseResults& results() const { return *record; }
     // Takes another record of the same target and revision in place of this one: the values
@@ -74,11 +77,19 @@ struct ResultCopy {
     // record of a new run of the same revision to adopt; until then nothing points into it.
     void release_record();
 
+    // kDeflectionStations global displacements per member deflection of the record, in ascending
+    // member id; empty while the record is let go. After a rerun's record is taken they are
+    // sampled again on first ask, so a frame that draws the kept deformed shape samples none.
+    const std::vector<qv::Vec2>& displacements() const;
+
     ResultCopy() = default;
     ResultCopy(ResultCopy&&) = default;
     ResultCopy& operator=(ResultCopy&&) = default;
     ResultCopy(const ResultCopy&) = delete;
     ResultCopy& operator=(const ResultCopy&) = delete;
+
+private:
+    mutable std::vector<qv::Vec2> displacements_;
 };
 
 // Shapes joined end to end: the first shape of each chain and each shape's successor.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace qv::gui::viewport::canvas {
@@ -89,12 +90,58 @@ TEST(ResultCopy, CachedValuesEqualAFreshBuildOfASolvedModel) {
     std::size_t k = 0;
     for (const auto& [id, d] : r.member_deflections) {
         for (const analysis::DeflectionStation& s : d.sample(kDeflectionParts)) {
-            EXPECT_EQ(copy.displacements[k].x, s.displacement.x);
-            EXPECT_EQ(copy.displacements[k].y, s.displacement.y);
+            EXPECT_EQ(copy.displacements()[k].x, s.displacement.x);
+            EXPECT_EQ(copy.displacements()[k].y, s.displacement.y);
             ++k;
         }
     }
-    EXPECT_EQ(k, copy.displacements.size());
+    EXPECT_EQ(k, copy.displacements().size());
+}
+
+// A copy made with the slot's digest of its record takes the digest's diagram extremes and scales,
+// worked out there once for every view of the record: the same values as a copy that works them
+// out alone. A digest of another record is passed over.
+TEST(ResultCopy, MadeWithTheRecordsDigestEqualsOneMadeAlone) {
+    Model model = results_fixtures::two_support_beam();
+    results_fixtures::add_uniform(model, 1, 1, -6000.0);  // interior extremes on member 1
+    const analysis::AnalysisResults solved = results_fixtures::solve(model);
+    ASSERT_FALSE(solved.load_cases.empty());
+    const auto record = std::make_shared<const analysis::CaseResults>(solved.load_cases.at(LoadCaseId{1}));
+    const ResultCopy alone = ResultCopy::of(record);
+    const auto same_bits = [](const PolynomialPoint& a, const PolynomialPoint& b) {
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    };
+    const auto expect_as_alone = [&](const ResultCopy& copy) {
+        EXPECT_EQ(copy.scales, alone.scales);
+        EXPECT_EQ(copy.diagram_max, alone.diagram_max);
+        EXPECT_EQ(copy.auto_scale, alone.auto_scale);
+        for (std::size_t k = 0; k < 3; ++k) {
+            ASSERT_EQ(copy.extremes[k].size(), alone.extremes[k].size());
+            for (std::size_t i = 0; i < copy.extremes[k].size(); ++i) {
+                EXPECT_TRUE(same_bits(copy.extremes[k][i].max, alone.extremes[k][i].max)) << k << " " << i;
+                EXPECT_TRUE(same_bits(copy.extremes[k][i].min, alone.extremes[k][i].min)) << k << " " << i;
+            }
+        }
+    };
+    ResultDigest digest(*record);
+    expect_as_alone(ResultCopy::of(record, &digest));
+    // What the digest now holds is the copy's.
+    const DiagramCurve curves[3] = {DiagramCurve::Axial, DiagramCurve::Shear, DiagramCurve::Moment};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::vector<DiagramExtremes>& held = digest.extremes(curves[k]);
+        ASSERT_EQ(held.size(), alone.extremes[k].size());
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            EXPECT_TRUE(same_bits(held[i].max, alone.extremes[k][i].max));
+            EXPECT_TRUE(same_bits(held[i].min, alone.extremes[k][i].min));
+        }
+    }
+    EXPECT_EQ(digest.scales(), alone.scales);
+
+    // A digest of another record with other numbers stays out of it.
+    analysis::CaseResults other = *record;
+    for (auto& [id, d] : other.member_diagrams) d.moment = d.moment.scaled(3.0);
+    ResultDigest elsewhere(other);
+    expect_as_alone(ResultCopy::of(record, &elsewhere));
 }
 
 TEST(ResultExtremes, ReferenceMagnitudesSkipNonFiniteValues) {
@@ -174,7 +221,7 @@ TEST(ResultTransition, SharesTheSlotsRecordAndTakesANewRunOfTheSameRevision) {
     EXPECT_EQ(kept.auto_scale, fresh.auto_scale);
     EXPECT_EQ(kept.max_displacement, fresh.max_displacement);
     EXPECT_EQ(kept.diagram_max, fresh.diagram_max);
-    EXPECT_EQ(kept.displacements, fresh.displacements);
+    EXPECT_EQ(kept.displacements(), fresh.displacements());
     ASSERT_EQ(kept.drawn_members.size(), 1u);
     EXPECT_EQ(kept.drawn_members[0].diagrams, &rerun->member_diagrams.begin()->second);
     EXPECT_EQ(kept.drawn_members[0].deflection, &rerun->member_deflections.begin()->second);
@@ -202,7 +249,7 @@ TEST(ResultTransition, LetsItsRecordGoBeforeARerunOfItsRevision) {
     ASSERT_TRUE(transition.current);
     EXPECT_TRUE(transition.current->deflections.empty());
     EXPECT_TRUE(transition.current->drawn_members.empty());
-    EXPECT_TRUE(transition.current->displacements.empty());
+    EXPECT_TRUE(transition.current->displacements().empty());
     // The kept scale still answers for its target and revision.
     EXPECT_EQ(known_auto_scale(transition, a), auto_deformation_scale(a));
 
@@ -214,7 +261,7 @@ TEST(ResultTransition, LetsItsRecordGoBeforeARerunOfItsRevision) {
         EXPECT_EQ(kept.model_revision, fresh.model_revision);
         EXPECT_EQ(kept.auto_scale, fresh.auto_scale);
         EXPECT_EQ(kept.diagram_max, fresh.diagram_max);
-        EXPECT_EQ(kept.displacements, fresh.displacements);
+        EXPECT_EQ(kept.displacements(), fresh.displacements());
         ASSERT_EQ(kept.drawn_members.size(), 1u);
         EXPECT_EQ(kept.drawn_members[0].deflection, &kept.record->member_deflections.begin()->second);
         ASSERT_EQ(kept.deflections.size(), 1u);
@@ -260,14 +307,14 @@ TEST(ResultTransition, SamplesManyMembersAsEachMemberAlone) {
     ResultTransition transition;
     (void)result_overlay_transition(transition, *record, 1.0, record);
     ASSERT_TRUE(transition.current);
-    EXPECT_EQ(transition.current->displacements, expected);
+    EXPECT_EQ(transition.current->displacements(), expected);
 
     transition.release_for_rerun(7);
-    EXPECT_TRUE(transition.current->displacements.empty());
+    EXPECT_TRUE(transition.current->displacements().empty());
     const auto rerun = std::make_shared<const analysis::CaseResults>(r);
     (void)result_overlay_transition(transition, *rerun, 2.0, rerun);
     EXPECT_EQ(transition.current->record, rerun);
-    EXPECT_EQ(transition.current->displacements, expected);
+    EXPECT_EQ(transition.current->displacements(), expected);
 }
 
 class OverlayCaption : public ::testing::Test {
@@ -537,6 +584,55 @@ TEST_F(DeformedShape, KeptLinesEqualAFreshDrawingAndGoWithTheCopyScaleOrView) {
                 << rows << " x " << per_row << ", scale " << step.scale << ", zoom " << step.zoom;
         }
         EXPECT_NE(draw(first, 2.0, 41.0, nullptr), draw(second, 2.0, 41.0, nullptr));
+    }
+}
+
+// F5 on the same revision: the copy lets its record go before the run and takes the rerun's
+// record, keeping its serial, so the kept lines are drawn again and equal a fresh drawing of the
+// adopted copy. A copy made anew (a record it cannot share, another revision) draws afresh.
+TEST_F(DeformedShape, KeptLinesStayThroughARerunOfTheSameRevision) {
+    analysis::CaseResults r = rows_of_members(20, 20);
+    r.target = analysis::AnalysisTarget::load_case(LoadCaseId{1});
+    r.model_revision = 4;
+    OverlayScratch kept;
+    const DisplayUnits units;
+    const auto draw = [&](const ResultCopy& copy, OverlayScratch* scratch) {
+        painter.clear();
+        const ResultOverlayContext context{&painter, &model, beam_view(), CanvasPalette::base(false),
+                                           &units,   1.0,    1.0,         scratch};
+        paint_deformed_shape(context, copy, false, nullptr, 2.0, std::nullopt, 1.0);
+        return drawing_of(painter);
+    };
+    ResultTransition transition;
+    auto record = std::make_shared<const analysis::CaseResults>(r);
+    (void)result_overlay_transition(transition, *record, 1.0, record);
+    const std::uint64_t serial = transition.current->serial;
+    ASSERT_NE(serial, 0u);
+    const std::vector<float> first = draw(*transition.current, &kept);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(kept.deformed.serial, serial);
+
+    transition.release_for_rerun(4);
+    record = std::make_shared<const analysis::CaseResults>(r);
+    (void)result_overlay_transition(transition, *record, 2.0, record);
+    EXPECT_EQ(transition.current->serial, serial);
+    EXPECT_EQ(draw(*transition.current, &kept), draw(*transition.current, nullptr));
+    EXPECT_EQ(draw(*transition.current, &kept), first);
+
+    // Met by a record it cannot share, then by another revision: a new copy, a new serial.
+    std::uint64_t last = serial;
+    for (const std::uint64_t revision : {4u, 5u}) {
+        r.model_revision = revision;
+        transition.release_for_rerun(4);
+        if (revision == 4u) {
+            (void)result_overlay_transition(transition, r, 3.0);
+        } else {
+            record = std::make_shared<const analysis::CaseResults>(r);
+            (void)result_overlay_transition(transition, *record, 3.0, record);
+        }
+        EXPECT_NE(transition.current->serial, last) << revision;
+        last = transition.current->serial;
+        EXPECT_EQ(draw(*transition.current, &kept), draw(*transition.current, nullptr)) << revision;
     }
 }
 

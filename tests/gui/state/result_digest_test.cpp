@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 namespace qv::gui {
@@ -60,6 +61,23 @@ analysis::CaseResults broken() {
     return r;
 }
 
+// The deflection peaks worked out plainly: every sampled station, both lengths taken in full.
+DeflectionPeaks fresh_peaks(const analysis::CaseResults& result) {
+    DeflectionPeaks peaks;
+    for (const auto& [id, deflection] : result.member_deflections) {
+        for (const analysis::DeflectionStation& s : deflection.sample(kDeflectionPeakParts)) {
+            const double hypot = std::hypot(s.displacement.x, s.displacement.y);
+            const double root =
+                std::sqrt(s.displacement.x * s.displacement.x + s.displacement.y * s.displacement.y);
+            if (std::isfinite(hypot) && (!peaks.hypot.found || hypot > peaks.hypot.magnitude))
+                peaks.hypot = {true, id, s.x, hypot};
+            if (std::isfinite(root) && (!peaks.root.found || root > peaks.root.magnitude))
+                peaks.root = {true, id, s.x, root};
+        }
+    }
+    return peaks;
+}
+
 // Each piece of the digest equals the same value worked out afresh from the record.
 void expect_fresh(ResultDigest& digest) {
     const analysis::CaseResults& result = digest.result();
@@ -76,19 +94,7 @@ void expect_fresh(ResultDigest& digest) {
     }
     const ResultScales fresh = result_extremes(result);
     EXPECT_EQ(digest.scales(), fresh);
-    DeflectionPeaks peaks;
-    for (const auto& [id, deflection] : result.member_deflections) {
-        for (const analysis::DeflectionStation& s : deflection.sample(kDeflectionPeakParts)) {
-            const double hypot = std::hypot(s.displacement.x, s.displacement.y);
-            const double root =
-                std::sqrt(s.displacement.x * s.displacement.x + s.displacement.y * s.displacement.y);
-            if (std::isfinite(hypot) && (!peaks.hypot.found || hypot > peaks.hypot.magnitude))
-                peaks.hypot = {true, id, s.x, hypot};
-            if (std::isfinite(root) && (!peaks.root.found || root > peaks.root.magnitude))
-                peaks.root = {true, id, s.x, root};
-        }
-    }
-    EXPECT_EQ(digest.deflection(), peaks);
+    EXPECT_EQ(digest.deflection(), fresh_peaks(result));
 }
 
 TEST(ResultDigest, EveryPieceEqualsAFreshComputation) {
@@ -126,6 +132,119 @@ TEST(ResultDigest, DeflectionPeakTakesTheFirstOfEqualStations) {
     const DeflectionPeaks peaks = deflection_peaks(r);
     EXPECT_EQ(peaks.hypot, (DeflectionPeak{true, MemberId{1}, 0.0, 0.003}));
     EXPECT_EQ(peaks.root, (DeflectionPeak{true, MemberId{1}, 0.0, 0.003}));
+}
+
+// Members whose deflection is the constant (u, v) of `at(k)` for k = 0, 1, …, along a leaning
+// axis; member ids from 1.
+analysis::CaseResults constant_deflections(std::size_t count, const std::function<Vec2(std::size_t)>& at) {
+    analysis::CaseResults r;
+    for (std::size_t k = 0; k < count; ++k) {
+        const Vec2 d = at(k);
+        analysis::MemberDeflection line;
+        line.u = PiecewisePolynomial::single_segment({d.x}, 4.0);
+        line.v = PiecewisePolynomial::single_segment({d.y}, 4.0);
+        line.length = 4.0;
+        line.direction = {0.6, 0.8};
+        r.member_deflections[MemberId{k + 1}] = line;
+    }
+    return r;
+}
+
+// The peaks of lengths whose squares overflow or underflow, of many lengths that differ in the
+// last bits only (where the two measures disagree), and of lists long enough to be searched in
+// shares, with the peak or a tie in any share: as the plain search over every station.
+TEST(ResultDigest, DeflectionPeaksOfOddAndLongListsAsThePlainSearch) {
+    struct Case {
+        const char* name;
+        std::size_t count;
+        std::function<Vec2(std::size_t)> at;
+    };
+    const Case cases[] = {
+        {"squares overflow", 3,
+         [](std::size_t k) {
+             return Vec2{1e200 * (1.0 + 0.5 * k), -2e200};
+         }},
+        {"squares underflow", 3,
+         [](std::size_t k) {
+             return Vec2{3e-170, 1e-170 * (3.0 - k)};
+         }},
+        {"subnormal", 2,
+         [](std::size_t k) {
+             return Vec2{4e-320 * (1.0 + k), 0.0};
+         }},
+        {"unit lengths", 9000,
+         [](std::size_t k) {
+             return Vec2{std::cos(0.7 * k), std::sin(0.7 * k)};
+         }},
+        {"all equal", 9000,
+         [](std::size_t) {
+             return Vec2{0.003, -0.004};
+         }},
+        {"peak in the last share", 9000,
+         [](std::size_t k) {
+             return Vec2{1e-3 * k, 0.0};
+         }},
+        {"tie in two shares", 9000,
+         [](std::size_t k) {
+             return Vec2{k == 3000 || k == 7000 ? 0.01 : 0.001, 0.0};
+         }},
+        {"a NaN and an infinity", 9000,
+         [](std::size_t k) {
+             return k == 10   ? Vec2{kNaN, 1.0}
+                    : k == 20 ? Vec2{std::numeric_limits<double>::infinity(), 0.0}
+                              : Vec2{0.0, 1e-3 * (k % 7)};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const analysis::CaseResults r = constant_deflections(c.count, c.at);
+        const DeflectionPeaks fresh = fresh_peaks(r);
+        EXPECT_EQ(deflection_peaks(r), fresh);
+        EXPECT_TRUE(fresh.hypot.found);
+    }
+}
+
+// Station by station, the displacements of curves of one segment over the member (evaluated
+// directly) and of other curves (through the record's lookup) are the record's own, bit for bit,
+// and so are the peaks over them.
+TEST(ResultDigest, StationDisplacementsAreTheRecordsOwn) {
+    const auto curve = [](std::initializer_list<PolynomialSegment> segments) {
+        PiecewisePolynomial p;
+        for (const PolynomialSegment& s : segments) p.segments.push_back(s);
+        return p;
+    };
+    const PolynomialSegment cubic{{1e-3, -2.5e-4, 3.1e-5, -1.7e-6}, 0.0, 4.0};
+    struct Case {
+        const char* name;
+        PiecewisePolynomial u, v;
+        double length;
+    };
+    const Case cases[] = {
+        {"cubics over the member", curve({cubic}), curve({{{0.0, 7e-4, -1e-4}, 0.0, 4.0}}), 4.0},
+        {"two segments", curve({cubic}), curve({{{0.0, 1e-3}, 0.0, 1.5}, {{1.5e-3, -2e-4, 1e-5}, 1.5, 4.0}}),
+         4.0},
+        {"a segment from inside", curve({cubic}), curve({{{2e-3, 1e-4}, 0.5, 4.0}}), 4.0},
+        {"a segment ending inside", curve({{{1e-3, 1e-4}, 0.0, 3.9}}), curve({cubic}), 4.0},
+        {"no segment", PiecewisePolynomial{}, curve({cubic}), 4.0},
+        {"a NaN length", curve({cubic}), curve({cubic}), kNaN},
+    };
+    analysis::CaseResults all;
+    std::uint64_t id = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        analysis::MemberDeflection d;
+        d.u = c.u;
+        d.v = c.v;
+        d.length = c.length;
+        d.direction = {0.6, 0.8};
+        const StationDisplacements stations(d);
+        for (const analysis::DeflectionStation& s : d.sample(kDeflectionPeakParts)) {
+            const Vec2 got = stations.at(s.x);
+            EXPECT_EQ(std::memcmp(&got, &s.displacement, sizeof got), 0) << s.x;
+        }
+        all.member_deflections[MemberId{++id}] = d;
+    }
+    EXPECT_EQ(deflection_peaks(all), fresh_peaks(all));
 }
 
 // The slot's record keeps one digest per result; records it does not own get none; a rerun of
