@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <system_error>
 #include <thread>
 
 namespace qv::gui {
@@ -114,7 +115,14 @@ DeflectionPeaks deflection_peaks(const analysis::CaseResults& result) {
     std::vector<DeflectionPeaks> found(threads);
     {
         std::vector<std::jthread> helpers;
-        for (unsigned t = 1; t < threads; ++t) helpers.emplace_back([&, t] { found[t] = peaks_of(part(t)); });
+        unsigned started = 1;
+        try {
+            for (; started < threads; ++started)
+                helpers.emplace_back([&, t = started] { found[t] = peaks_of(part(t)); });
+        } catch (const std::system_error&) {
+            // No thread to be had: this one searches the shares left.
+        }
+        for (unsigned t = started; t < threads; ++t) found[t] = peaks_of(part(t));
         found[0] = peaks_of(part(0));
     }
     DeflectionPeaks peaks;
