@@ -5,15 +5,18 @@
 //   start_up     no project: start to the first frame on screen
 //   portal/N     the n × n portal frame of portal_model.hpp as a project file: start to the first
 //                frame on screen (open_s), to the first frame showing the auto-solve's results
-//                (open_results_s) and the peak resident set then (hwm_open_MB); then F5 (through
-//                xdotool) to the first frame showing its results (the manual time, f5_s) and the
-//                peak resident set then (hwm_f5_MB); f5_after_analysis_s is the part of f5_s from
-//                the results' install to the frame on screen. engine_s is the whole process of the
-//                engine alone on the same file (process_driver), f5_per_engine the ratio.
+//                (open_results_s) and the peak resident set then (hwm_open_MB); then five times
+//                the engine alone on the same file (process_driver, its whole process: engine_s)
+//                followed by F5 (through the X test extension) to the first frame showing its
+//                results (f5_s, the manual time), each the median of the five;
+//                f5_after_analysis_s is the part of f5_s from the results' install to the frame
+//                on screen, f5_per_engine the median of the five ratios. hwm_f5_MB is the peak
+//                resident set after the first F5, hwm_f5_all_MB after the last.
 //
 // The child logs at trace on "quillvane::frame" (a line after each frame is on screen) and at
 // debug on "quillvane::analysis" (a line when results are installed); times are when the lines
-// arrive. The peak resident set is VmHWM of /proc/<pid>/status.
+// arrive. The peak resident set is VmHWM of /proc/<pid>/status, or the largest resident set
+// sampled every few milliseconds while waiting where that is larger.
 //
 // QV_WINDOW_BINARY in the environment names another window binary to start (a build of another
 // commit, for interleaved A/B runs); the engine's driver stays the one of this build.
@@ -28,6 +31,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -156,7 +160,10 @@ public:
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             if (left.count() <= 0) return std::nullopt;
             pollfd p{out_, POLLIN, 0};
-            if (poll(&p, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
+            const int ready = poll(&p, 1, static_cast<int>(std::min<long>(left.count(), kSampleMs)));
+            sample_resident();
+            if (ready < 0) return std::nullopt;
+            if (ready == 0) continue;
             char chunk[4096];
             const ssize_t n = read(out_, chunk, sizeof chunk);
             if (n <= 0) return std::nullopt;
@@ -168,18 +175,38 @@ public:
     // Reads and drops whatever arrives within `seconds`.
     void settle(double seconds) { (void)wait_for("\x01never\x01", seconds); }
 
-    // Peak resident set in MB, from /proc.
+    // Peak resident set in MB: VmHWM from /proc, or the largest resident set sampled while
+    // waiting where that is larger (the kernel's mark can miss a peak that pages handed back with
+    // madvise end, as the window's allocator does after an analysis).
     double peak_rss_mb() const {
         std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
         std::string line;
+        double hwm = 0.0;
         while (std::getline(status, line))
-            if (line.starts_with("VmHWM:")) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
-        return 0.0;
+            if (line.starts_with("VmHWM:")) hwm = std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+        return std::max(hwm, sampled_mb_);
     }
 
 private:
+    // The resident set is sampled at least this often while waiting, in milliseconds.
+    static constexpr long kSampleMs = 2;
+
+    void sample_resident() {
+        std::ifstream statm("/proc/" + std::to_string(pid_) + "/statm");
+        std::size_t size = 0;
+        std::size_t resident = 0;
+        if (statm >> size >> resident)
+            sampled_mb_ =
+                std::max(sampled_mb_, static_cast<double>(resident) * page_bytes() / (1024.0 * 1024.0));
+    }
+    static double page_bytes() {
+        static const double bytes = static_cast<double>(sysconf(_SC_PAGESIZE));
+        return bytes;
+    }
+
     pid_t pid_ = 0;
     int out_ = -1;
+    double sampled_mb_ = 0.0;
     Clock::time_point started_;
     Clock::time_point arrived_;
     std::string buffer_;
@@ -240,6 +267,14 @@ void start_up(benchmark::State& state) {
     }
 }
 
+// F5 presses per window, each after a run of the engine alone.
+constexpr int kF5Runs = 5;
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 void portal(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const fs::path file = temporary_directory() / ("portal-" + std::to_string(n) + ".json");
@@ -266,26 +301,43 @@ void portal(benchmark::State& state) {
         state.counters["open_results_s"] = seconds_between(window.started(), *shown);
         state.counters["hwm_open_MB"] = window.peak_rss_mb();
 
-        // The pointer rests on the empty end of the menu bar; the key goes to the window under it.
-        const auto pressed = Clock::now();
-        if (!keyboard().press(XK_F5, 1270, 8)) {
-            state.SkipWithError("no X test extension to press F5 with");
-            break;
+        // F5 and the engine's whole process in turn, so that each ratio compares runs made close
+        // together on a machine whose speed drifts; the medians of kF5Runs pairs are reported.
+        std::vector<double> f5s, afters, engines, ratios;
+        for (int run = 0; run < kF5Runs; ++run) {
+            const std::optional<double> engine_run = run_to_end({QV_PROCESS_DRIVER, file.string()});
+            if (!engine_run) {
+                state.SkipWithError("the engine's driver failed");
+                return;
+            }
+            // The pointer rests on the empty end of the menu bar; the key goes to the window
+            // under it.
+            const auto pressed = Clock::now();
+            if (!keyboard().press(XK_F5, 1270, 8)) {
+                state.SkipWithError("no X test extension to press F5 with");
+                return;
+            }
+            const auto again = window.wait_for(kInstalled);
+            const auto f5_shown = again ? window.wait_for(kPresented) : std::nullopt;
+            if (!f5_shown) {
+                state.SkipWithError("the window showed no results after F5");
+                return;
+            }
+            window.settle(0.3);
+            // The peak after open, auto-solve and one F5.
+            if (run == 0) state.counters["hwm_f5_MB"] = window.peak_rss_mb();
+            const double f5 = seconds_between(pressed, *f5_shown);
+            f5s.push_back(f5);
+            afters.push_back(seconds_between(*again, *f5_shown));
+            engines.push_back(*engine_run);
+            ratios.push_back(f5 / *engine_run);
         }
-        const auto again = window.wait_for(kInstalled);
-        const auto f5_shown = again ? window.wait_for(kPresented) : std::nullopt;
-        if (!f5_shown) {
-            state.SkipWithError("the window showed no results after F5");
-            break;
-        }
-        window.settle(0.3);
-        const double f5 = seconds_between(pressed, *f5_shown);
-        state.SetIterationTime(f5);
-        state.counters["f5_s"] = f5;
-        state.counters["f5_after_analysis_s"] = seconds_between(*again, *f5_shown);
-        state.counters["hwm_f5_MB"] = window.peak_rss_mb();
-        state.counters["engine_s"] = *engine;
-        state.counters["f5_per_engine"] = f5 / *engine;
+        state.SetIterationTime(median(f5s));
+        state.counters["f5_s"] = median(f5s);
+        state.counters["f5_after_analysis_s"] = median(afters);
+        state.counters["hwm_f5_all_MB"] = window.peak_rss_mb();
+        state.counters["engine_s"] = median(engines);
+        state.counters["f5_per_engine"] = median(ratios);
     }
 }
 
