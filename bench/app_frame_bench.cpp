@@ -1,6 +1,7 @@
 // The headless steps the shell runs every frame, on the 100 × 100 portal frame (20,100 members):
 // reference pruning, problem counts over the validation cache, the bottom panel model, the
 // history step and the title, then the toolbar, status bar and menu entries. They must leave most of the 8 ms frame to the drawing.
+#include "bench/null_window.hpp"
 #include "bench/portal_model.hpp"
 #include "gui/actions/toolbar.hpp"
 #include "gui/app/app_state.hpp"
@@ -28,14 +29,7 @@ qv::gui::AppState big_state() {
     return state;
 }
 
-class NullWindow final : public qv::gui::WindowControl {
-public:
-    bool close_requested() const override { return false; }
-    void cancel_close() override {}
-    void request_close() override {}
-    void set_title(const std::string&) override {}
-    void repaint_after(double) override {}
-};
+using qv::bench::NullWindow;
 
 void BM_IdleFrameSteps(benchmark::State& bench) {
     qv::gui::AppState state = big_state();

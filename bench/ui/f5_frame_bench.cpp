@@ -6,6 +6,7 @@
 // For a profile, the F5 frame and the frame after it are functions of their own:
 //   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*f5_frame*'
 //            --toggle-collect='*frame_after_f5*' bench_f5_frame --benchmark_filter=f5/100
+#include "bench/null_window.hpp"
 #include "bench/portal_model.hpp"
 #include "gui/app/app_ui.hpp"
 #include "gui/platform/keys.hpp"
@@ -28,14 +29,7 @@ namespace {
 using namespace qv;
 namespace fs = std::filesystem;
 
-class NullWindow final : public gui::WindowControl {
-public:
-    bool close_requested() const override { return false; }
-    void cancel_close() override {}
-    void request_close() override {}
-    void set_title(const std::string&) override {}
-    void repaint_after(double) override {}
-};
+using bench::NullWindow;
 
 struct Frames {
     NullWindow window;
