@@ -37,7 +37,7 @@ std::vector<DeflectionStation> MemberDeflection::sample(std::uint32_t n) const {
     std::vector<DeflectionStation> stations;
     stations.reserve(std::size_t{parts} + 1);
     for (std::uint32_t i = 0; i <= parts; ++i) {
-        const double x = i == parts ? length : (static_cast<double>(i) * length) / static_cast<double>(parts);
+        const double x = station(i, parts);
         stations.push_back(
             {{start.x + x * direction.x, start.y + x * direction.y}, global_displacement_at(x), x});
     }

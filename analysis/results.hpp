@@ -102,6 +102,10 @@ struct MemberDeflection {
     Vec2 global_displacement_at(double x) const;
     // max(n, 1) + 1 stations from 0 to exactly L.
     std::vector<DeflectionStation> sample(std::uint32_t n) const;
+    // The distance of station i of sample(n) for n > 0: i·L/n, and exactly L at i = n.
+    double station(std::uint32_t i, std::uint32_t n) const {
+        return i == n ? length : (static_cast<double>(i) * length) / static_cast<double>(n);
+    }
 };
 
 // Convergence of a second-order solution.

@@ -17,12 +17,6 @@ namespace qv {
 
 namespace polynomial {
 
-double evaluate(std::span<const double> coefficients, double t) {
-    double v = 0.0;
-    for (std::size_t i = coefficients.size(); i-- > 0;) v = v * t + coefficients[i];
-    return v;
-}
-
 std::vector<double> antiderivative(std::span<const double> coefficients, double constant) {
     std::vector<double> out;
     out.reserve(coefficients.size() + 1);

@@ -19,8 +19,13 @@ namespace qv {
 
 namespace polynomial {
 
-// c0 + c1*t + c2*t^2 + ... by Horner's rule; an empty list is the zero polynomial.
-double evaluate(std::span<const double> coefficients, double t);
+// c0 + c1*t + c2*t^2 + ... by Horner's rule; an empty list is the zero polynomial. Inline: it
+// runs per station of every drawn and sampled curve.
+inline double evaluate(std::span<const double> coefficients, double t) {
+    double v = 0.0;
+    for (std::size_t i = coefficients.size(); i-- > 0;) v = v * t + coefficients[i];
+    return v;
+}
 
 // [constant, c0/1, c1/2, ..., c(n-1)/n]: the antiderivative taking `constant` at t = 0.
 std::vector<double> antiderivative(std::span<const double> coefficients, double constant);

@@ -1,10 +1,9 @@
 #include "gui/state/result_digest.hpp"
 
-#include <algorithm>
+#include "gui/state/member_shares.hpp"
+
 #include <cmath>
 #include <span>
-#include <system_error>
-#include <thread>
 
 namespace qv::gui {
 
@@ -26,15 +25,6 @@ const PolynomialSegment* whole_member(const PiecewisePolynomial& curve, double l
     return s.start == 0.0 && s.end == length ? &s : nullptr;
 }
 
-// polynomial::evaluate, inline: the same operations in the same order.
-double horner(const PolynomialSegment& s, double x) {
-    const double t = x - s.start;
-    const double* c = s.coefficients.data();
-    double v = 0.0;
-    for (std::size_t i = s.coefficients.size(); i-- > 0;) v = v * t + c[i];
-    return v;
-}
-
 }  // namespace
 
 StationDisplacements::StationDisplacements(const analysis::MemberDeflection& deflection)
@@ -44,18 +34,14 @@ StationDisplacements::StationDisplacements(const analysis::MemberDeflection& def
 
 qv::Vec2 StationDisplacements::at(double x) const {
     if (!u_ || !v_ || !(x >= 0.0 && x <= deflection_->length)) return deflection_->global_displacement_at(x);
-    const double lu = horner(*u_, x);
-    const double lv = horner(*v_, x);
+    const double lu = u_->value(x);
+    const double lv = v_->value(x);
     const double c = deflection_->direction.x;
     const double s = deflection_->direction.y;
     return {lu * c - lv * s, lu * s + lv * c};
 }
 
 namespace {
-
-// Members from which the stations are shared between threads, and the most threads.
-constexpr std::size_t kMembersPerThread = 2048;
-constexpr unsigned kMaxThreads = 4;
 
 // Takes `magnitude` when finite and larger than the peak so far: the first of equal ones stays.
 void take(DeflectionPeak& peak, MemberId member, double x, double magnitude) {
@@ -79,11 +65,9 @@ DeflectionPeaks peaks_of(std::span<const Deflection> members) {
     DeflectionPeaks peaks;
     constexpr std::uint32_t parts = kDeflectionPeakParts;
     for (const auto& [id, deflection] : members) {
-        const double length = deflection->length;
         const StationDisplacements stations(*deflection);
         for (std::uint32_t i = 0; i <= parts; ++i) {
-            const double x =
-                i == parts ? length : (static_cast<double>(i) * length) / static_cast<double>(parts);
+            const double x = deflection->station(i, parts);
             const Vec2 d = stations.at(x);
             const double squares = d.x * d.x + d.y * d.y;
             const double root = std::sqrt(squares);
@@ -100,31 +84,13 @@ DeflectionPeaks deflection_peaks(const analysis::CaseResults& result) {
     std::vector<Deflection> members;
     members.reserve(result.member_deflections.size());
     for (const auto& [id, deflection] : result.member_deflections) members.emplace_back(id, &deflection);
-    const unsigned threads = static_cast<unsigned>(
-        std::min<std::size_t>({kMaxThreads, std::max(1u, std::thread::hardware_concurrency()),
-                               members.size() / kMembersPerThread + 1}));
-    if (threads <= 1) return peaks_of(members);
     // Each share's peaks are the first of its largest; taken share by share in member order with
     // the same rule, they are the peaks of the whole list.
-    const std::size_t share = (members.size() + threads - 1) / threads;
-    const auto part = [&](unsigned t) {
-        const std::size_t begin = std::min(members.size(), t * share);
-        return std::span<const Deflection>(members).subspan(begin,
-                                                            std::min(members.size(), begin + share) - begin);
-    };
-    std::vector<DeflectionPeaks> found(threads);
-    {
-        std::vector<std::jthread> helpers;
-        unsigned started = 1;
-        try {
-            for (; started < threads; ++started)
-                helpers.emplace_back([&, t = started] { found[t] = peaks_of(part(t)); });
-        } catch (const std::system_error&) {
-            // No thread to be had: this one searches the shares left.
-        }
-        for (unsigned t = started; t < threads; ++t) found[t] = peaks_of(part(t));
-        found[0] = peaks_of(part(0));
-    }
+    const unsigned shares = member_shares(members.size());
+    std::vector<DeflectionPeaks> found(shares);
+    for_each_share(members.size(), shares, [&](unsigned share, std::size_t begin, std::size_t end) {
+        found[share] = peaks_of(std::span<const Deflection>(members).subspan(begin, end - begin));
+    });
     DeflectionPeaks peaks;
     for (const DeflectionPeaks& p : found) {
         if (p.hypot.found) take(peaks.hypot, p.hypot.member, p.hypot.x, p.hypot.magnitude);

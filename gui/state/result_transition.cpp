@@ -1,12 +1,13 @@
 #include "gui/state/result_transition.hpp"
 
+#include "gui/state/member_shares.hpp"
+
 #include "report/svg/results.hpp"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <limits>
-#include <thread>
 #include <vector>
 
 namespace qv::gui {
@@ -22,10 +23,6 @@ ResultCopy::Extremes extremes_of(const PiecewisePolynomial& curve) {
     return {high, low};
 }
 
-// Members from which the sampling is shared between threads, and the most threads.
-constexpr std::size_t kMembersPerThread = 2048;
-constexpr unsigned kMaxSamplingThreads = 4;
-
 // kDeflectionStations global displacements per member deflection of `results`, in ascending
 // member id: each member on its own, so a share of them per thread gives the same values.
 std::vector<qv::Vec2> sample_displacements(const analysis::CaseResults& results) {
@@ -33,32 +30,15 @@ std::vector<qv::Vec2> sample_displacements(const analysis::CaseResults& results)
     members.reserve(results.member_deflections.size());
     for (const auto& [id, deflection] : results.member_deflections) members.push_back(&deflection);
     std::vector<qv::Vec2> out(members.size() * kDeflectionStations);
-    const auto sample = [&](std::size_t begin, std::size_t end) {
-        // The stations of MemberDeflection::sample, evaluated in place without building the list.
+    // The stations of MemberDeflection::sample, evaluated in place without building the list.
+    const auto sample = [&](unsigned, std::size_t begin, std::size_t end) {
         for (std::size_t k = begin; k < end; ++k) {
-            const double length = members[k]->length;
             const StationDisplacements stations(*members[k]);
-            for (std::uint32_t i = 0; i < kDeflectionStations; ++i) {
-                const double x = i == kDeflectionParts ? length
-                                                       : (static_cast<double>(i) * length) /
-                                                             static_cast<double>(kDeflectionParts);
-                out[k * kDeflectionStations + i] = stations.at(x);
-            }
+            for (std::uint32_t i = 0; i < kDeflectionStations; ++i)
+                out[k * kDeflectionStations + i] = stations.at(members[k]->station(i, kDeflectionParts));
         }
     };
-    const unsigned threads = static_cast<unsigned>(
-        std::min<std::size_t>({kMaxSamplingThreads, std::max(1u, std::thread::hardware_concurrency()),
-                               members.size() / kMembersPerThread + 1}));
-    if (threads <= 1) {
-        sample(0, members.size());
-        return out;
-    }
-    std::vector<std::jthread> helpers;
-    const std::size_t share = (members.size() + threads - 1) / threads;
-    for (unsigned t = 1; t < threads; ++t)
-        helpers.emplace_back(sample, std::min(members.size(), t * share),
-                             std::min(members.size(), (t + 1) * share));
-    sample(0, std::min(members.size(), share));
+    for_each_share(members.size(), member_shares(members.size()), sample);
     return out;
 }
 
