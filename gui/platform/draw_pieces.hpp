@@ -31,16 +31,22 @@ private:
     std::vector<std::unique_ptr<ImDrawList>> cut_;
 };
 
-// The fence calls of the current OpenGL context (3.2 or ARB_sync), looked up once.
+// The fence calls of the current OpenGL context (3.2 or ARB_sync), looked up once, and the fence
+// of the piece handed over last.
 struct DriverFence {
     void* fence_sync = nullptr;
     void* client_wait_sync = nullptr;
     void* delete_sync = nullptr;
+    void* in_flight = nullptr;
     static DriverFence of_current_context();
+    // Lets go of the fence still in flight once the frame is handed over.
+    void end_frame();
 };
 
-// A draw callback: waits until the driver has drawn everything asked of it so far, through the
-// command's DriverFence (its user data), else through glFinish.
+// A draw callback between two pieces: sets the driver drawing the piece just handed over and
+// waits until it has drawn the one before, through the command's DriverFence (its user data), so
+// that it draws one piece while the next is handed over and holds at most two; without fences it
+// waits for everything through glFinish.
 void wait_for_driver(const ImDrawList* list, const ImDrawCmd* command);
 
 }  // namespace qv::gui::platform

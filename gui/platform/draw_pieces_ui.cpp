@@ -98,17 +98,28 @@ DriverFence DriverFence::of_current_context() {
     return f;
 }
 
+void DriverFence::end_frame() {
+    if (in_flight && delete_sync)
+        reinterpret_cast<PFNGLDELETESYNCPROC>(delete_sync)(static_cast<GLsync>(in_flight));
+    in_flight = nullptr;
+}
+
 void wait_for_driver(const ImDrawList*, const ImDrawCmd* command) {
-    const auto* f = static_cast<const DriverFence*>(command->UserCallbackData);
+    auto* f = static_cast<DriverFence*>(command->UserCallbackData);
     if (!f || !f->fence_sync || !f->client_wait_sync || !f->delete_sync) {
         glFinish();
         return;
     }
+    const auto wait = reinterpret_cast<PFNGLCLIENTWAITSYNCPROC>(f->client_wait_sync);
+    const auto remove = reinterpret_cast<PFNGLDELETESYNCPROC>(f->delete_sync);
     GLsync sync = reinterpret_cast<PFNGLFENCESYNCPROC>(f->fence_sync)(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    if (!sync) return;
-    (void)reinterpret_cast<PFNGLCLIENTWAITSYNCPROC>(f->client_wait_sync)(sync, GL_SYNC_FLUSH_COMMANDS_BIT,
-                                                                         kWaitNanoseconds);
-    reinterpret_cast<PFNGLDELETESYNCPROC>(f->delete_sync)(sync);
+    // A wait of no time with the flush bit only sets the driver drawing what it was handed.
+    if (sync) (void)wait(sync, GL_SYNC_FLUSH_COMMANDS_BIT, 0);
+    if (f->in_flight) {
+        (void)wait(static_cast<GLsync>(f->in_flight), GL_SYNC_FLUSH_COMMANDS_BIT, kWaitNanoseconds);
+        remove(static_cast<GLsync>(f->in_flight));
+    }
+    f->in_flight = sync;
 }
 
 }  // namespace qv::gui::platform

@@ -283,8 +283,9 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
     auto canvas_cursors = std::make_unique<CanvasCursors>();
     const auto frame_log = logging::get("quillvane::frame");
     FrameSettling settling;
-    // About 10,000 triangles reach the driver at a time.
-    constexpr unsigned kIndicesPerPiece = 30'000;
+    // About 5,000 triangles reach the driver at a time; with the one it still draws, as many as
+    // one piece of twice the size would bin at once.
+    constexpr unsigned kIndicesPerPiece = 15'000;
     platform::DriverFence fence = platform::DriverFence::of_current_context();
     std::uint64_t frame_number = 0;
     while (true) {
@@ -315,6 +316,7 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
             platform::PiecedDrawData pieces(*ImGui::GetDrawData(), kIndicesPerPiece,
                                             platform::wait_for_driver, &fence);
             ImGui_ImplOpenGL3_RenderDrawData(pieces.get());
+            fence.end_frame();
         }
         glfwSwapBuffers(window);
         if (frame_log->should_log(spdlog::level::trace)) {

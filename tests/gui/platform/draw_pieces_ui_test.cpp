@@ -1,8 +1,11 @@
 #include "gui/platform/draw_pieces.hpp"
 
+#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace qv::gui::platform {
@@ -126,6 +129,47 @@ TEST(PiecedDrawData, PassesOnAFrameWithinTheLimitAndLeavesTheOriginalAsItWas) {
     EXPECT_EQ(large.lists[1]->CmdBuffer.Size, 1);
     EXPECT_EQ(large.lists[1]->IdxBuffer.Data, indices);
     EXPECT_EQ(large.lists[1]->IdxBuffer.Size, 300);
+}
+
+// Fence calls that only record what they are asked, each fence named by its number.
+std::vector<std::string> fence_calls;
+std::uintptr_t fences_made = 0;
+
+GLsync record_fence(GLenum, GLbitfield) {
+    fence_calls.push_back("fence " + std::to_string(++fences_made));
+    return reinterpret_cast<GLsync>(fences_made);
+}
+GLenum record_wait(GLsync sync, GLbitfield flags, GLuint64 timeout) {
+    fence_calls.push_back("wait " + std::to_string(reinterpret_cast<std::uintptr_t>(sync)) +
+                          (flags & GL_SYNC_FLUSH_COMMANDS_BIT ? " flush" : "") +
+                          (timeout == 0 ? " now" : ""));
+    return GL_ALREADY_SIGNALED;
+}
+void record_delete(GLsync sync) {
+    fence_calls.push_back("delete " + std::to_string(reinterpret_cast<std::uintptr_t>(sync)));
+}
+
+TEST(DriverFence, SetsEachPieceDrawingAndWaitsOnlyForTheOneBefore) {
+    fence_calls.clear();
+    fences_made = 0;
+    DriverFence fence;
+    fence.fence_sync = reinterpret_cast<void*>(&record_fence);
+    fence.client_wait_sync = reinterpret_cast<void*>(&record_wait);
+    fence.delete_sync = reinterpret_cast<void*>(&record_delete);
+    ImDrawCmd between;
+    between.UserCallbackData = &fence;
+    for (int piece = 0; piece < 3; ++piece) wait_for_driver(nullptr, &between);
+    fence.end_frame();
+    const std::vector<std::string> expected = {"fence 1", "wait 1 flush now",                              //
+                                               "fence 2", "wait 2 flush now", "wait 1 flush", "delete 1",  //
+                                               "fence 3", "wait 3 flush now", "wait 2 flush", "delete 2",  //
+                                               "delete 3"};
+    EXPECT_EQ(fence_calls, expected);
+    EXPECT_EQ(fence.in_flight, nullptr);
+    // The next frame starts with no fence to wait for.
+    fence_calls.clear();
+    wait_for_driver(nullptr, &between);
+    EXPECT_EQ(fence_calls, (std::vector<std::string>{"fence 4", "wait 4 flush now"}));
 }
 
 }  // namespace
