@@ -1,6 +1,7 @@
 #include "analysis/case_results.hpp"
 
 #include "core/model/model.hpp"
+#include "core/parallel/shares.hpp"
 #include "fem/assembly/element_loads.hpp"
 #include "fem/assembly/load_groups.hpp"
 #include "fem/elements/element_data.hpp"
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 namespace qv::analysis {
 namespace {
@@ -206,6 +208,64 @@ PiecewisePolynomial integrate_transverse_deflection(const MemberDiagrams& diagra
     return v;
 }
 
+namespace {
+
+// One member's results from its element, recovery record, load pieces and start point; `unloaded`
+// and `rotation` are scratch kept from one member to the next.
+struct OneMember {
+    MemberEndForces forces;
+    MemberDiagrams diagrams;
+    MemberDeflection deflection;
+};
+
+OneMember one_member(const ElementData& element, const ElementEndForces& r, std::span<const LoadPiece> pieces,
+                     Vec2 start, member_loads::UnloadedIntegrals& unloaded, PiecewisePolynomial& rotation) {
+    const double length = element.length();
+    MemberLoadIntegral integral =
+        pieces.empty() ? unloaded.of(length) : member_loads::integrate_loads(pieces, length);
+
+    OneMember out;
+    const double fx = r.end_forces[0];
+    const double fy = r.end_forces[1];
+    const double mz = r.end_forces[2];
+    MemberDiagrams& diagrams = out.diagrams;
+    diagrams.axial = std::move(integral.axial).scaled(-1.0).add_linear(-fx, 0.0);
+    diagrams.shear = std::move(integral.transverse).add_linear(fy, 0.0);
+    diagrams.moment = std::move(integral.moment).add_linear(-mz, fy);
+    diagrams.length = length;
+
+    MemberEndForces& forces = out.forces;
+    forces.start_fx = r.end_forces[0];
+    forces.start_fy = r.end_forces[1];
+    forces.start_mz = r.end_forces[2];
+    forces.end_fx = r.end_forces[3];
+    forces.end_fy = r.end_forces[4];
+    forces.end_mz = r.end_forces[5];
+    forces.n_start = r.internal_forces[0];
+    forces.v_start = r.internal_forces[1];
+    forces.m_start = r.internal_forces[2];
+    forces.n_end = r.internal_forces[3];
+    forces.v_end = r.internal_forces[4];
+    forces.m_end = r.internal_forces[5];
+
+    const DeflectionStiffness k = stiffness_of(element);
+    std::array<double, 6> end_displacements;
+    for (std::size_t i = 0; i < 6; ++i) end_displacements[i] = r.end_displacements[i];
+    LocalCurves curves = deflection_curves(diagrams, k, integral.thermal_strain, integral.thermal_curvature,
+                                           end_displacements, rotation);
+    MemberDeflection& deflection = out.deflection;
+    deflection.u = std::move(curves.u);
+    deflection.v = std::move(curves.v);
+    deflection.start = start;
+    deflection.length = length;
+    deflection.direction = {element.cos(), element.sin()};
+    deflection.end_displacements = end_displacements;
+    deflection.axial_only = k.axial_only;
+    return out;
+}
+
+}  // namespace
+
 std::expected<MemberResults, FemError> member_results(const Model& model,
                                                       std::span<const ElementData> elements,
                                                       const CaseSolution& solution) {
@@ -225,65 +285,63 @@ std::expected<MemberResults, FemError> member_results(const Model& model,
     MemberResults out;
     PiecewisePolynomial rotation;
     member_loads::UnloadedIntegrals unloaded;
-    for (std::size_t index = 0; index < elements.size(); ++index) {
-        const ElementData& element = elements[index];
-        const MemberId id = element.member();
-        const ElementEndForces* record = nullptr;
-        if (in_order) {
-            record = &all[index];
-        } else if (const auto found = records.find(id); found != records.end()) {
-            record = found->second;
+    const unsigned shares = in_order ? parallel::analysis_shares(elements.size()) : 1;
+    if (shares <= 1) {
+        for (std::size_t index = 0; index < elements.size(); ++index) {
+            const ElementData& element = elements[index];
+            const MemberId id = element.member();
+            const ElementEndForces* record = nullptr;
+            if (in_order) {
+                record = &all[index];
+            } else if (const auto found = records.find(id); found != records.end()) {
+                record = found->second;
+            }
+            if (record == nullptr) return std::unexpected(FemError{FemError::NotFound{EntityRef::of(id)}});
+            const std::span<const LoadPiece> pieces = groups.of(id);
+            const auto ends = end_points.of(id);
+            if (!ends) return std::unexpected(FemError{FemError::NotFound{EntityRef::of(id)}});
+            OneMember one = one_member(element, *record, pieces, ends->start, unloaded, rotation);
+            put(out.end_forces, id, one.forces);
+            put(out.diagrams, id, std::move(one.diagrams));
+            put(out.deflections, id, std::move(one.deflection));
         }
-        if (record == nullptr) return std::unexpected(FemError{FemError::NotFound{EntityRef::of(id)}});
-        const double length = element.length();
+        return out;
+    }
+
+    // In shares: the members' pieces and start points looked up and their entries made in member
+    // order (the members ascend, one element each), then the entries filled by the shares.
+    struct Place {
+        std::span<const LoadPiece> pieces;
+        Vec2 start;
+        MemberEndForces* forces;
+        MemberDiagrams* diagrams;
+        MemberDeflection* deflection;
+    };
+    std::vector<Place> places;
+    places.reserve(elements.size());
+    for (const ElementData& element : elements) {
+        const MemberId id = element.member();
         const std::span<const LoadPiece> pieces = groups.of(id);
-        MemberLoadIntegral integral =
-            pieces.empty() ? unloaded.of(length) : member_loads::integrate_loads(pieces, length);
         const auto ends = end_points.of(id);
         if (!ends) return std::unexpected(FemError{FemError::NotFound{EntityRef::of(id)}});
-
-        const ElementEndForces& r = *record;
-        const double fx = r.end_forces[0];
-        const double fy = r.end_forces[1];
-        const double mz = r.end_forces[2];
-        MemberDiagrams diagrams;
-        diagrams.axial = std::move(integral.axial).scaled(-1.0).add_linear(-fx, 0.0);
-        diagrams.shear = std::move(integral.transverse).add_linear(fy, 0.0);
-        diagrams.moment = std::move(integral.moment).add_linear(-mz, fy);
-        diagrams.length = length;
-
-        MemberEndForces forces;
-        forces.start_fx = r.end_forces[0];
-        forces.start_fy = r.end_forces[1];
-        forces.start_mz = r.end_forces[2];
-        forces.end_fx = r.end_forces[3];
-        forces.end_fy = r.end_forces[4];
-        forces.end_mz = r.end_forces[5];
-        forces.n_start = r.internal_forces[0];
-        forces.v_start = r.internal_forces[1];
-        forces.m_start = r.internal_forces[2];
-        forces.n_end = r.internal_forces[3];
-        forces.v_end = r.internal_forces[4];
-        forces.m_end = r.internal_forces[5];
-
-        const DeflectionStiffness k = stiffness_of(element);
-        std::array<double, 6> end_displacements;
-        for (std::size_t i = 0; i < 6; ++i) end_displacements[i] = r.end_displacements[i];
-        LocalCurves curves = deflection_curves(diagrams, k, integral.thermal_strain,
-                                               integral.thermal_curvature, end_displacements, rotation);
-        MemberDeflection deflection;
-        deflection.u = std::move(curves.u);
-        deflection.v = std::move(curves.v);
-        deflection.start = ends->start;
-        deflection.length = length;
-        deflection.direction = {element.cos(), element.sin()};
-        deflection.end_displacements = end_displacements;
-        deflection.axial_only = k.axial_only;
-
-        put(out.end_forces, id, forces);
-        put(out.diagrams, id, std::move(diagrams));
-        put(out.deflections, id, std::move(deflection));
+        places.push_back(
+            {pieces, ends->start,
+             &out.end_forces.emplace_hint(out.end_forces.end(), id, MemberEndForces{})->second,
+             &out.diagrams.emplace_hint(out.diagrams.end(), id, MemberDiagrams{})->second,
+             &out.deflections.emplace_hint(out.deflections.end(), id, MemberDeflection{})->second});
     }
+    parallel::for_each_share(elements.size(), shares, [&](unsigned, std::size_t begin, std::size_t end) {
+        PiecewisePolynomial share_rotation;
+        member_loads::UnloadedIntegrals share_unloaded;
+        for (std::size_t i = begin; i < end; ++i) {
+            const Place& place = places[i];
+            OneMember one =
+                one_member(elements[i], all[i], place.pieces, place.start, share_unloaded, share_rotation);
+            *place.forces = one.forces;
+            *place.diagrams = std::move(one.diagrams);
+            *place.deflection = std::move(one.deflection);
+        }
+    });
     return out;
 }
 

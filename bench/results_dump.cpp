@@ -5,17 +5,23 @@
 // a project file written, read back and written again.
 //
 //   results_dump [--quick] > results.txt
+//
+// With QV_SHARED_MEMBER_WORK in the environment the work over the members is shared out among
+// threads, as the window's analysis does it.
 #include "analysis/buckling.hpp"
 #include "analysis/results.hpp"
 #include "analysis/run.hpp"
 #include "bench/portal_model.hpp"
 #include "core/model/model.hpp"
+#include "core/parallel/shares.hpp"
 #include "fem/allocator.hpp"
 #include "io/project_file.hpp"
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -303,6 +309,8 @@ void project_round_trip(const Model& model) {
 int main(int argc, char** argv) {
     // The allocator settings of the programs, so that the numbers are those they compute.
     memory::keep_freed_memory();
+    std::optional<parallel::SharedMemberWork> shared;
+    if (std::getenv("QV_SHARED_MEMBER_WORK")) shared.emplace();
     const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
     const Model mixed = mixed_frame();
     run("mixed first order", mixed, AnalysisOrder::FirstOrder);

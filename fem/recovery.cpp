@@ -1,11 +1,13 @@
 #include "fem/recovery.hpp"
 
 #include "core/assert.hpp"
+#include "core/parallel/shares.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "fem/assembly/load_groups.hpp"
@@ -255,23 +257,39 @@ std::expected<CaseSolution, FemError> recover(const DofMap& map, std::span<const
         return std::unexpected(FemError::NotFound{EntityRef::of(*missing)});
 
     const DofLookup lookup(map);
-    member_loads::UnloadedIntegrals unloaded;
-    std::vector<ElementEndForces> results;
-    results.reserve(elements.size());
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        const ElementData& e = elements[i];
-        const std::span<const LoadPiece> pieces = groups.of(e.member());
-        std::expected<ElementEndForces, FemError> forces;
-        if (!integrals.empty()) {
-            forces = end_forces_with(e, lookup, u, *integrals[i]);
-        } else if (pieces.empty()) {
-            forces = end_forces_with(e, lookup, u, unloaded.of(e.length()));
-        } else {
-            forces = end_forces_with(e, lookup, u, member_loads::integrate_loads(pieces, e.length()));
-        }
-        if (!forces) return std::unexpected(forces.error());
-        results.push_back(*forces);
+    // Each element's pieces, looked up in element order; then its end forces, in shares of the
+    // elements where the thread allows (each share keeps its first error; the first of them counts).
+    std::vector<std::span<const LoadPiece>> pieces;
+    if (integrals.empty()) {
+        pieces.reserve(elements.size());
+        for (const ElementData& e : elements) pieces.push_back(groups.of(e.member()));
     }
+    std::vector<ElementEndForces> results(elements.size());
+    const unsigned shares = parallel::analysis_shares(elements.size());
+    std::vector<std::optional<FemError>> errors(std::max(shares, 1u));
+    parallel::for_each_share(
+        elements.size(), shares, [&](unsigned share, std::size_t begin, std::size_t end) {
+            member_loads::UnloadedIntegrals unloaded;
+            for (std::size_t i = begin; i < end; ++i) {
+                const ElementData& e = elements[i];
+                std::expected<ElementEndForces, FemError> forces;
+                if (!integrals.empty()) {
+                    forces = end_forces_with(e, lookup, u, *integrals[i]);
+                } else if (pieces[i].empty()) {
+                    forces = end_forces_with(e, lookup, u, unloaded.of(e.length()));
+                } else {
+                    forces =
+                        end_forces_with(e, lookup, u, member_loads::integrate_loads(pieces[i], e.length()));
+                }
+                if (!forces) {
+                    errors[share] = std::move(forces.error());
+                    return;
+                }
+                results[i] = *forces;
+            }
+        });
+    for (auto& error : errors)
+        if (error) return std::unexpected(std::move(*error));
     for (const ElementEndForces& r : results)
         for (double v : r.end_forces)
             if (!std::isfinite(v)) return std::unexpected(non_finite(0, std::nullopt));

@@ -1,6 +1,7 @@
 #include "gui/state/analysis_state.hpp"
 
 #include "analysis/runnable_sets.hpp"
+#include "core/parallel/shares.hpp"
 #include "core/units/format.hpp"
 #include "core/validation/validate.hpp"
 #include "fem/allocator.hpp"
@@ -89,11 +90,13 @@ void run_analysis(const Model& model, AnalysisState& slot, Messages& messages, B
         digests = done->digests.take();
     // The run replaces the slot in any case: the old results go first and hand their pages back,
     // and the run's factor is mapped on its own, so that neither stays resident beside the new
-    // results (the factor finds no hole its size among the old results' on the heap).
+    // results (the factor finds no hole its size among the old results' on the heap). The work
+    // over a large model's members is shared out among a few threads, as the window waits.
     slot = AnalysisNotRun{};
     memory::release_free_heap();
     analysis::RunResult outcome = [&] {
         const MappedFactorBlocks mapped;
+        const parallel::SharedMemberWork shared;
         return analysis::run(model, sets.load_cases, sets.combinations);
     }();
     if (outcome) {

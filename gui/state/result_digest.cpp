@@ -1,6 +1,6 @@
 #include "gui/state/result_digest.hpp"
 
-#include "gui/state/member_shares.hpp"
+#include "core/parallel/shares.hpp"
 
 #include <cmath>
 #include <span>
@@ -86,9 +86,9 @@ DeflectionPeaks deflection_peaks(const analysis::CaseResults& result) {
     for (const auto& [id, deflection] : result.member_deflections) members.emplace_back(id, &deflection);
     // Each share's peaks are the first of its largest; taken share by share in member order with
     // the same rule, they are the peaks of the whole list.
-    const unsigned shares = member_shares(members.size());
+    const unsigned shares = parallel::member_shares(members.size());
     std::vector<DeflectionPeaks> found(shares);
-    for_each_share(members.size(), shares, [&](unsigned share, std::size_t begin, std::size_t end) {
+    parallel::for_each_share(members.size(), shares, [&](unsigned share, std::size_t begin, std::size_t end) {
         found[share] = peaks_of(std::span<const Deflection>(members).subspan(begin, end - begin));
     });
     DeflectionPeaks peaks;

@@ -1,7 +1,6 @@
 #include "gui/state/result_transition.hpp"
 
-#include "gui/state/member_shares.hpp"
-
+#include "core/parallel/shares.hpp"
 #include "report/svg/results.hpp"
 
 #include <algorithm>
@@ -38,7 +37,7 @@ std::vector<qv::Vec2> sample_displacements(const analysis::CaseResults& results)
                 out[k * kDeflectionStations + i] = stations.at(members[k]->station(i, kDeflectionParts));
         }
     };
-    for_each_share(members.size(), member_shares(members.size()), sample);
+    parallel::for_each_share(members.size(), parallel::member_shares(members.size()), sample);
     return out;
 }
 
