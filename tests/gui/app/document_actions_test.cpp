@@ -408,11 +408,12 @@ TEST_F(DocumentActions, ReopeningTheFileWhileAReplyOfAnEqualRevisionIsInFlightIn
       "nodal_loads": [{"id": 1, "load_case_id": 1, "node_id": 2, "fx": 1000.0, "fy": 0.0, "mz": 0.0}]})");
     AppState state = make();
     document_actions::open_project_path(state, path);
-    std::latch hold(1);
-    std::vector<std::uint64_t> solved;
-    state.auto_solver.solve = [&](const Model& m, std::span<const LoadCaseId> c,
-                                  std::span<const LoadCombinationId> k) {
-        hold.wait();
+    // The worker is detached and may still take a later job once the test is over: it holds the
+    // latch itself.
+    const auto hold = std::make_shared<std::latch>(1);
+    state.auto_solver.solve = [hold](const Model& m, std::span<const LoadCaseId> c,
+                                     std::span<const LoadCombinationId> k) {
+        hold->wait();
         return analysis::run(m, c, k);
     };
     auto wakeups = std::make_shared<Wakeups>();
@@ -432,7 +433,7 @@ TEST_F(DocumentActions, ReopeningTheFileWhileAReplyOfAnEqualRevisionIsInFlightIn
 
     document_actions::open_project_path(state, path);  // the same file: the same revision
     ASSERT_EQ(state.model().revision(), revision);
-    hold.count_down();
+    hold->count_down();
     wakeups->wait_for(1);
     poll(0.1);
     EXPECT_NE(state.analysis.status(revision), AnalysisStatus::Current);
