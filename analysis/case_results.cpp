@@ -234,19 +234,10 @@ OneMember one_member(const ElementData& element, const ElementEndForces& r, std:
     diagrams.moment = std::move(integral.moment).add_linear(-mz, fy);
     diagrams.length = length;
 
-    MemberEndForces& forces = out.forces;
-    forces.start_fx = r.end_forces[0];
-    forces.start_fy = r.end_forces[1];
-    forces.start_mz = r.end_forces[2];
-    forces.end_fx = r.end_forces[3];
-    forces.end_fy = r.end_forces[4];
-    forces.end_mz = r.end_forces[5];
-    forces.n_start = r.internal_forces[0];
-    forces.v_start = r.internal_forces[1];
-    forces.m_start = r.internal_forces[2];
-    forces.n_end = r.internal_forces[3];
-    forces.v_end = r.internal_forces[4];
-    forces.m_end = r.internal_forces[5];
+    // The end actions, then the section forces at both ends.
+    const Vector6& a = r.end_forces;
+    const Vector6& s = r.internal_forces;
+    out.forces = {a[0], a[1], a[2], a[3], a[4], a[5], s[0], s[1], s[2], s[3], s[4], s[5]};
 
     const DeflectionStiffness k = stiffness_of(element);
     std::array<double, 6> end_displacements;
