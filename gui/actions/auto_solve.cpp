@@ -1,6 +1,7 @@
 #include "gui/actions/auto_solve.hpp"
 
 #include "analysis/runnable_sets.hpp"
+#include "core/parallel/shares.hpp"
 #include "fem/allocator.hpp"
 #include "gui/logging/logging.hpp"
 #include "gui/platform/window.hpp"
@@ -34,6 +35,8 @@ bool worker_step(WorkerContext& context) {
 }
 
 void worker_main(WorkerContext context) {
+    // As in F5, the work over a large model's members is shared out among a few threads.
+    const parallel::SharedMemberWork shared;
     while (worker_step(context)) {
     }
     context.jobs.disconnect();

@@ -1,5 +1,6 @@
 #include "gui/actions/auto_solve.hpp"
 
+#include "core/parallel/shares.hpp"
 #include "gui/app/app_fixture.hpp"
 #include "test_models.hpp"
 
@@ -98,6 +99,20 @@ TEST_F(AutoSolve, AFirstEditIsSentAtOnceAndItsReplyInstalled) {
     EXPECT_EQ(solver.installed, model.revision());
     EXPECT_FALSE(solver.pending(true, model.revision()));
     EXPECT_TRUE(messages.entries().empty());  // success is not logged
+}
+
+TEST_F(AutoSolve, TheWorkerSharesTheWorkOverALargeModelsMembers) {
+    constexpr std::size_t kMembers = 20'100;
+    const auto shares = std::make_shared<std::atomic<unsigned>>(0);
+    solver.solve = [shares](const Model& m, std::span<const LoadCaseId> c,
+                            std::span<const LoadCombinationId> k) {
+        *shares = parallel::analysis_shares(kMembers);
+        return analysis::run(m, c, k);
+    };
+    poll(0.0);
+    reply(1, 0.1);
+    EXPECT_EQ(shares->load(), parallel::member_shares(kMembers));
+    EXPECT_EQ(parallel::analysis_shares(kMembers), 1u);  // not on the UI thread
 }
 
 TEST_F(AutoSolve, ThreeEditsInsideTheQuietPeriodGiveOneJobForTheLast) {
