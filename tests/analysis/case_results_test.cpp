@@ -123,55 +123,60 @@ TEST(IntegrateDeflection, EqualsTheComposedPolynomialOperationsBitForBit) {
 // Entries come in node order from the engine; any order and repeats give the same maps, a
 // later value replacing an earlier one.
 // A model large enough for its members' work to be shared out among threads: every member's end
-// forces (from the recovery), diagrams and deflection are those of one thread, bit for bit.
+// forces (from the recovery), diagrams and deflection are those of one thread, bit for bit, in a
+// first-order run and in a second-order one (whose recovery takes the integrals of its parts).
 TEST(MemberResultsInShares, AreThoseOfOneThreadBitForBit) {
-    const Model model = qv::testing::portal(46, 2);
+    const Model model = qv::testing::portal(34, 2, {.sway = 1.0 / 200.0});
     if (parallel::member_shares(model.members().size()) < 2) GTEST_SKIP() << "one processor";
     const RunnableSets sets = runnable_sets(model);
-    const RunResult alone = run(model, sets.load_cases, sets.combinations);
-    const RunResult shared = [&] {
-        const parallel::SharedMemberWork in_shares;
-        return run(model, sets.load_cases, sets.combinations);
-    }();
-    ASSERT_TRUE(alone.has_value());
-    ASSERT_TRUE(shared.has_value());
-    ASSERT_EQ(alone->load_cases.size(), 2u);
-    ASSERT_EQ(shared->load_cases.size(), 2u);
-    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
-    for (const auto& [id, a] : alone->load_cases) {
-        const CaseResults& s = shared->load_cases.at(id);
-        ASSERT_EQ(s.member_end_forces.size(), model.members().size());
-        ASSERT_EQ(s.member_diagrams.size(), a.member_diagrams.size());
-        ASSERT_EQ(s.member_deflections.size(), a.member_deflections.size());
-        for (const auto& [member, f] : a.member_end_forces) {
-            const std::string what =
-                "case " + std::to_string(id.value) + " member " + std::to_string(member.value);
-            const MemberEndForces& g = s.member_end_forces.at(member);
-            const double fa[] = {f.start_fx, f.start_fy, f.start_mz, f.end_fx, f.end_fy, f.end_mz,
-                                 f.n_start,  f.v_start,  f.m_start,  f.n_end,  f.v_end,  f.m_end};
-            const double ga[] = {g.start_fx, g.start_fy, g.start_mz, g.end_fx, g.end_fy, g.end_mz,
-                                 g.n_start,  g.v_start,  g.m_start,  g.n_end,  g.v_end,  g.m_end};
-            for (std::size_t k = 0; k < std::size(fa); ++k)
-                ASSERT_EQ(bits(ga[k]), bits(fa[k])) << what << " force " << k;
-            const MemberDiagrams& da = a.member_diagrams.at(member);
-            const MemberDiagrams& ds = s.member_diagrams.at(member);
-            expect_same_bits(ds.axial, da.axial, what + " N");
-            expect_same_bits(ds.shear, da.shear, what + " V");
-            expect_same_bits(ds.moment, da.moment, what + " M");
-            EXPECT_EQ(bits(ds.length), bits(da.length)) << what;
-            const MemberDeflection& ya = a.member_deflections.at(member);
-            const MemberDeflection& ys = s.member_deflections.at(member);
-            expect_same_bits(ys.u, ya.u, what + " u");
-            expect_same_bits(ys.v, ya.v, what + " v");
-            for (const auto& [p, q] :
-                 {std::pair{ys.start.x, ya.start.x}, std::pair{ys.start.y, ya.start.y},
-                  std::pair{ys.length, ya.length}, std::pair{ys.direction.x, ya.direction.x},
-                  std::pair{ys.direction.y, ya.direction.y}})
-                EXPECT_EQ(bits(p), bits(q)) << what;
-            for (std::size_t k = 0; k < 6; ++k)
-                EXPECT_EQ(bits(ys.end_displacements[k]), bits(ya.end_displacements[k]))
-                    << what << " end " << k;
-            EXPECT_EQ(ys.axial_only, ya.axial_only) << what;
+    for (const AnalysisOrder order : {AnalysisOrder::FirstOrder, AnalysisOrder::SecondOrder}) {
+        SCOPED_TRACE(order == AnalysisOrder::FirstOrder ? "first order" : "second order");
+        const RunResult alone = run_with_order(model, sets.load_cases, sets.combinations, order);
+        const RunResult shared = [&] {
+            const parallel::SharedMemberWork in_shares;
+            return run_with_order(model, sets.load_cases, sets.combinations, order);
+        }();
+        ASSERT_TRUE(alone.has_value());
+        ASSERT_TRUE(shared.has_value());
+        ASSERT_EQ(alone->load_cases.size(), 2u);
+        ASSERT_EQ(shared->load_cases.size(), 2u);
+        const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+        for (const auto& [id, a] : alone->load_cases) {
+            const CaseResults& s = shared->load_cases.at(id);
+            ASSERT_EQ(s.order, order);
+            ASSERT_EQ(s.member_end_forces.size(), model.members().size());
+            ASSERT_EQ(s.member_diagrams.size(), a.member_diagrams.size());
+            ASSERT_EQ(s.member_deflections.size(), a.member_deflections.size());
+            for (const auto& [member, f] : a.member_end_forces) {
+                const std::string what =
+                    "case " + std::to_string(id.value) + " member " + std::to_string(member.value);
+                const MemberEndForces& g = s.member_end_forces.at(member);
+                const double fa[] = {f.start_fx, f.start_fy, f.start_mz, f.end_fx, f.end_fy, f.end_mz,
+                                     f.n_start,  f.v_start,  f.m_start,  f.n_end,  f.v_end,  f.m_end};
+                const double ga[] = {g.start_fx, g.start_fy, g.start_mz, g.end_fx, g.end_fy, g.end_mz,
+                                     g.n_start,  g.v_start,  g.m_start,  g.n_end,  g.v_end,  g.m_end};
+                for (std::size_t k = 0; k < std::size(fa); ++k)
+                    ASSERT_EQ(bits(ga[k]), bits(fa[k])) << what << " force " << k;
+                const MemberDiagrams& da = a.member_diagrams.at(member);
+                const MemberDiagrams& ds = s.member_diagrams.at(member);
+                expect_same_bits(ds.axial, da.axial, what + " N");
+                expect_same_bits(ds.shear, da.shear, what + " V");
+                expect_same_bits(ds.moment, da.moment, what + " M");
+                EXPECT_EQ(bits(ds.length), bits(da.length)) << what;
+                const MemberDeflection& ya = a.member_deflections.at(member);
+                const MemberDeflection& ys = s.member_deflections.at(member);
+                expect_same_bits(ys.u, ya.u, what + " u");
+                expect_same_bits(ys.v, ya.v, what + " v");
+                for (const auto& [p, q] :
+                     {std::pair{ys.start.x, ya.start.x}, std::pair{ys.start.y, ya.start.y},
+                      std::pair{ys.length, ya.length}, std::pair{ys.direction.x, ya.direction.x},
+                      std::pair{ys.direction.y, ya.direction.y}})
+                    EXPECT_EQ(bits(p), bits(q)) << what;
+                for (std::size_t k = 0; k < 6; ++k)
+                    EXPECT_EQ(bits(ys.end_displacements[k]), bits(ya.end_displacements[k]))
+                        << what << " end " << k;
+                EXPECT_EQ(ys.axial_only, ya.axial_only) << what;
+            }
         }
     }
 }
