@@ -34,14 +34,39 @@ Vec2 MemberDeflection::global_displacement_at(double x) const {
 
 std::vector<DeflectionStation> MemberDeflection::sample(std::uint32_t n) const {
     const std::uint32_t parts = n == 0 ? 1 : n;
+    const StationDisplacements displacements(*this);
     std::vector<DeflectionStation> stations;
     stations.reserve(std::size_t{parts} + 1);
     for (std::uint32_t i = 0; i <= parts; ++i) {
         const double x = station(i, parts);
-        stations.push_back(
-            {{start.x + x * direction.x, start.y + x * direction.y}, global_displacement_at(x), x});
+        stations.push_back({{start.x + x * direction.x, start.y + x * direction.y}, displacements.at(x), x});
     }
     return stations;
+}
+
+namespace {
+
+// The curve's one segment when it spans exactly [0, length] of a finite length.
+const PolynomialSegment* whole_member(const PiecewisePolynomial& curve, double length) {
+    if (curve.segments.size() != 1 || !std::isfinite(length)) return nullptr;
+    const PolynomialSegment& s = curve.segments.front();
+    return s.start == 0.0 && s.end == length ? &s : nullptr;
+}
+
+}  // namespace
+
+StationDisplacements::StationDisplacements(const MemberDeflection& deflection)
+    : deflection_(&deflection),
+      u_(whole_member(deflection.u, deflection.length)),
+      v_(whole_member(deflection.v, deflection.length)) {}
+
+Vec2 StationDisplacements::at(double x) const {
+    if (!u_ || !v_ || !(x >= 0.0 && x <= deflection_->length)) return deflection_->global_displacement_at(x);
+    const double lu = u_->value(x);
+    const double lv = v_->value(x);
+    const double c = deflection_->direction.x;
+    const double s = deflection_->direction.y;
+    return {lu * c - lv * s, lu * s + lv * c};
 }
 
 }  // namespace qv::analysis

@@ -108,6 +108,20 @@ struct MemberDeflection {
     }
 };
 
+// MemberDeflection::global_displacement_at of one member at stations x in [0, length]: a curve of
+// one segment over the whole member is evaluated without the segment search, the others through
+// the record; the same values. The record must outlive it.
+class StationDisplacements {
+public:
+    explicit StationDisplacements(const MemberDeflection& deflection);
+    Vec2 at(double x) const;
+
+private:
+    const MemberDeflection* deflection_;
+    const PolynomialSegment* u_;  // none where the record's lookup is taken
+    const PolynomialSegment* v_;
+};
+
 // Convergence of a second-order solution.
 struct SecondOrderSummary {
     double displacement_change = 0.0;

@@ -18,31 +18,6 @@ const PiecewisePolynomial& curve_of(const analysis::MemberDiagrams& diagrams, Di
 
 namespace {
 
-// The curve's one segment when it spans exactly [0, length] of a finite length.
-const PolynomialSegment* whole_member(const PiecewisePolynomial& curve, double length) {
-    if (curve.segments.size() != 1 || !std::isfinite(length)) return nullptr;
-    const PolynomialSegment& s = curve.segments.front();
-    return s.start == 0.0 && s.end == length ? &s : nullptr;
-}
-
-}  // namespace
-
-StationDisplacements::StationDisplacements(const analysis::MemberDeflection& deflection)
-    : deflection_(&deflection),
-      u_(whole_member(deflection.u, deflection.length)),
-      v_(whole_member(deflection.v, deflection.length)) {}
-
-qv::Vec2 StationDisplacements::at(double x) const {
-    if (!u_ || !v_ || !(x >= 0.0 && x <= deflection_->length)) return deflection_->global_displacement_at(x);
-    const double lu = u_->value(x);
-    const double lv = v_->value(x);
-    const double c = deflection_->direction.x;
-    const double s = deflection_->direction.y;
-    return {lu * c - lv * s, lu * s + lv * c};
-}
-
-namespace {
-
 // Takes `magnitude` when finite and larger than the peak so far: the first of equal ones stays.
 void take(DeflectionPeak& peak, MemberId member, double x, double magnitude) {
     if (std::isfinite(magnitude) && (!peak.found || magnitude > peak.magnitude))
@@ -65,7 +40,7 @@ DeflectionPeaks peaks_of(std::span<const Deflection> members) {
     DeflectionPeaks peaks;
     constexpr std::uint32_t parts = kDeflectionPeakParts;
     for (const auto& [id, deflection] : members) {
-        const StationDisplacements stations(*deflection);
+        const analysis::StationDisplacements stations(*deflection);
         for (std::uint32_t i = 0; i <= parts; ++i) {
             const double x = deflection->station(i, parts);
             const Vec2 d = stations.at(x);

@@ -37,19 +37,6 @@ struct DeflectionPeaks {
 };
 inline constexpr std::uint32_t kDeflectionPeakParts = 32;
 
-// MemberDeflection::global_displacement_at of one member at stations x in [0, length]: a curve of
-// one segment over the whole member is evaluated without the segment search, the others through
-// the record; the same values.
-class StationDisplacements {
-public:
-    explicit StationDisplacements(const analysis::MemberDeflection& deflection);
-    qv::Vec2 at(double x) const;
-
-private:
-    const analysis::MemberDeflection* deflection_;
-    const PolynomialSegment* u_;  // none where the record's lookup is taken
-    const PolynomialSegment* v_;
-};
 DeflectionPeaks deflection_peaks(const analysis::CaseResults& result);
 
 // The derived values of one record. The record must outlive the digest and stay unchanged.

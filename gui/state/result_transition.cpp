@@ -32,7 +32,7 @@ std::vector<qv::Vec2> sample_displacements(const analysis::CaseResults& results)
     // The stations of MemberDeflection::sample, evaluated in place without building the list.
     const auto sample = [&](unsigned, std::size_t begin, std::size_t end) {
         for (std::size_t k = begin; k < end; ++k) {
-            const StationDisplacements stations(*members[k]);
+            const analysis::StationDisplacements stations(*members[k]);
             for (std::uint32_t i = 0; i < kDeflectionStations; ++i)
                 out[k * kDeflectionStations + i] = stations.at(members[k]->station(i, kDeflectionParts));
         }

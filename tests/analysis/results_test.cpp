@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <vector>
 
 namespace qv::analysis {
 namespace {
@@ -47,6 +51,52 @@ TEST(MemberDeflection, SamplesEndExactlyAtTheLength) {
     EXPECT_EQ(four[3].x, 3.0);
     EXPECT_DOUBLE_EQ(four[3].point.x, 1.0 + 3.0 * 0.6);
     EXPECT_DOUBLE_EQ(four[3].point.y, 2.0 + 3.0 * 0.8);
+}
+
+// Station by station, the displacements of curves of one segment over the member (evaluated
+// directly) and of other curves (through the record's lookup) are the record's own, bit for bit,
+// and so are those of sample.
+TEST(StationDisplacements, AreTheRecordsOwnBitForBit) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const auto curve = [](std::initializer_list<PolynomialSegment> segments) {
+        PiecewisePolynomial p;
+        for (const PolynomialSegment& s : segments) p.segments.push_back(s);
+        return p;
+    };
+    const PolynomialSegment cubic{{1e-3, -2.5e-4, 3.1e-5, -1.7e-6}, 0.0, 4.0};
+    struct Case {
+        const char* name;
+        PiecewisePolynomial u, v;
+        double length;
+    };
+    const Case cases[] = {
+        {"cubics over the member", curve({cubic}), curve({{{0.0, 7e-4, -1e-4}, 0.0, 4.0}}), 4.0},
+        {"two segments", curve({cubic}), curve({{{0.0, 1e-3}, 0.0, 1.5}, {{1.5e-3, -2e-4, 1e-5}, 1.5, 4.0}}),
+         4.0},
+        {"a segment from inside", curve({cubic}), curve({{{2e-3, 1e-4}, 0.5, 4.0}}), 4.0},
+        {"a segment ending inside", curve({{{1e-3, 1e-4}, 0.0, 3.9}}), curve({cubic}), 4.0},
+        {"no segment", PiecewisePolynomial{}, curve({cubic}), 4.0},
+        {"a NaN length", curve({cubic}), curve({cubic}), kNaN},
+    };
+    constexpr std::uint32_t kParts = 32;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemberDeflection d;
+        d.u = c.u;
+        d.v = c.v;
+        d.length = c.length;
+        d.direction = {0.6, 0.8};
+        const StationDisplacements stations(d);
+        const std::vector<DeflectionStation> sampled = d.sample(kParts);
+        ASSERT_EQ(sampled.size(), kParts + 1);
+        for (std::uint32_t i = 0; i <= kParts; ++i) {
+            const double x = d.station(i, kParts);
+            const Vec2 want = d.global_displacement_at(x);
+            const Vec2 got = stations.at(x);
+            EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << x;
+            EXPECT_EQ(std::memcmp(&sampled[i].displacement, &want, sizeof want), 0) << x;
+        }
+    }
 }
 
 TEST(EquilibriumCheck, PassesOnlyWithEveryResidualFiniteAndWithinTolerance) {

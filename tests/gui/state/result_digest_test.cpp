@@ -65,10 +65,11 @@ analysis::CaseResults broken() {
 DeflectionPeaks fresh_peaks(const analysis::CaseResults& result) {
     DeflectionPeaks peaks;
     for (const auto& [id, deflection] : result.member_deflections) {
+        // The stations of sample, each through the record's own lookup.
         for (const analysis::DeflectionStation& s : deflection.sample(kDeflectionPeakParts)) {
-            const double hypot = std::hypot(s.displacement.x, s.displacement.y);
-            const double root =
-                std::sqrt(s.displacement.x * s.displacement.x + s.displacement.y * s.displacement.y);
+            const Vec2 d = deflection.global_displacement_at(s.x);
+            const double hypot = std::hypot(d.x, d.y);
+            const double root = std::sqrt(d.x * d.x + d.y * d.y);
             if (std::isfinite(hypot) && (!peaks.hypot.found || hypot > peaks.hypot.magnitude))
                 peaks.hypot = {true, id, s.x, hypot};
             if (std::isfinite(root) && (!peaks.root.found || root > peaks.root.magnitude))
@@ -204,10 +205,9 @@ TEST(ResultDigest, DeflectionPeaksOfOddAndLongListsAsThePlainSearch) {
     }
 }
 
-// Station by station, the displacements of curves of one segment over the member (evaluated
-// directly) and of other curves (through the record's lookup) are the record's own, bit for bit,
-// and so are the peaks over them.
-TEST(ResultDigest, StationDisplacementsAreTheRecordsOwn) {
+// The peaks over curves of one segment over the member (evaluated directly) and of other curves
+// (through the record's lookup) are those of the record's own stations.
+TEST(ResultDigest, PeaksOverCurvesOfEveryShapeAreThoseOfTheRecordsStations) {
     const auto curve = [](std::initializer_list<PolynomialSegment> segments) {
         PiecewisePolynomial p;
         for (const PolynomialSegment& s : segments) p.segments.push_back(s);
@@ -237,11 +237,6 @@ TEST(ResultDigest, StationDisplacementsAreTheRecordsOwn) {
         d.v = c.v;
         d.length = c.length;
         d.direction = {0.6, 0.8};
-        const StationDisplacements stations(d);
-        for (const analysis::DeflectionStation& s : d.sample(kDeflectionPeakParts)) {
-            const Vec2 got = stations.at(s.x);
-            EXPECT_EQ(std::memcmp(&got, &s.displacement, sizeof got), 0) << s.x;
-        }
         all.member_deflections[MemberId{++id}] = d;
     }
     EXPECT_EQ(deflection_peaks(all), fresh_peaks(all));
