@@ -3,8 +3,7 @@
 // Freed heap memory stays in the process (keep_freed_memory), so a large block that the heap
 // frees below one that lives on leaves a hole that only smaller blocks can use: a block mapped
 // on its own leaves none. Meant for large blocks that are short-lived or outlive their
-// neighbours; their first touch costs page faults, so mappings that fill whole huge pages well
-// are advised for them.
+// neighbours.
 
 #include <cstddef>
 #include <limits>
@@ -14,9 +13,8 @@
 
 namespace qv::memory {
 
-// Memory for `bytes` (> 0) on a mapping of its own, page-aligned; from 4 MiB on, and from 2 MiB
-// on where rounding up adds at most an eighth, of whole 2 MiB pages aligned to them. Zeroed
-// unless `zeroed` is false (then its bytes are unspecified). Null when the system refuses.
+// Memory for `bytes` (> 0) on a mapping of its own, page-aligned. Zeroed unless `zeroed` is
+// false (then its bytes are unspecified). Null when the system refuses.
 void* map_block(std::size_t bytes, bool zeroed = true);
 // Hands the mapping of map_block(bytes) back. Nothing for null.
 void unmap_block(void* block, std::size_t bytes) noexcept;

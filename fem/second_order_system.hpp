@@ -18,7 +18,6 @@
 #include "fem/constraints/blocks.hpp"
 #include "fem/constraints/partition.hpp"
 #include "fem/errors.hpp"
-#include "fem/huge_page_allocator.hpp"
 #include "fem/member_loads.hpp"
 
 namespace qv {
@@ -65,7 +64,7 @@ private:
     std::vector<std::array<std::size_t, 6>> dofs_;  // global index per element end dof; none at a released Rz
     // Block and stored position of every element entry in assembly order, then of every spring
     // on a free dof (BlockPartition::EntryPlaces).
-    std::vector<std::uint32_t, memory::HugePageAllocator<std::uint32_t>> slots_;
+    std::vector<std::uint32_t> slots_;
     std::array<std::size_t, 4> nnz_{};
     std::vector<SpringRecord> springs_;  // those on free dofs
     std::vector<double> nodal_;          // the nodal loads of the case in global axes

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "core/assert.hpp"
-#include "core/memory/heap_room.hpp"
 #include "core/model/model.hpp"
 #include "core/model/section_properties.hpp"
 #include "fem/assembly/global.hpp"
@@ -186,9 +185,6 @@ std::expected<StaticProblem, FemError> StaticProblem::build_in_order(const Model
     // The assembly's tables and the ordering's work arrays, freed in turn, serve the next ones;
     // all are gone before the factorisation, the peak of the process.
     const memory::ReuseFreedBlocks reuse;
-    // Heap room on huge pages for the blocks the build and the loads write before the factor
-    // takes the heap's top: they grow the heap by 400 to 500 bytes per member.
-    memory::prepare_heap_room(model.members().size() * 384);
     auto built = without_blocks(model);
     if (!built) return built;
     StaticProblem& p = *built;

@@ -1,6 +1,5 @@
 #include "io/project_file.hpp"
 
-#include "core/memory/heap_room.hpp"
 #include "io/atomic_write.hpp"
 #include "io/convert_from_file.hpp"
 #include "io/convert_to_file.hpp"
@@ -64,9 +63,6 @@ std::expected<Project, ProjectFileError> load_project(const std::filesystem::pat
     auto text = read_file_text(path);
     if (!text)
         return std::unexpected(ProjectFileError(ProjectFileError::Read{path, std::move(text.error())}));
-    // The model takes somewhat more bytes than its text, in many small blocks written as they are
-    // read: on huge pages their first touch costs a fraction of the page faults.
-    memory::prepare_heap_room(text->view().size() / 4 * 5);
     // The records hold copies of everything they need: the text goes before the rest is built.
     return read_project(text->view(), [&] { text->release(); });
 }

@@ -3,7 +3,6 @@
 #include "io/utf8.hpp"
 
 #include <cerrno>
-#include <cstdint>
 #include <utility>
 
 #include <fcntl.h>
@@ -14,7 +13,8 @@
 namespace qv::io {
 namespace {
 
-constexpr std::size_t kLargePage = std::size_t{2} << 20;
+// The mapping of a large file is a multiple of this, with room for some growth.
+constexpr std::size_t kMappingStep = std::size_t{2} << 20;
 // Files from this size on get memory of their own.
 constexpr std::size_t kLargeFile = std::size_t{4} << 20;
 
@@ -37,23 +37,10 @@ std::expected<void, IoError> append_rest(int fd, std::string& bytes) {
     }
 }
 
-// An anonymous mapping of `capacity` bytes (a multiple of kLargePage) starting on a large-page
-// boundary, advised to use large pages; null when the system refuses it.
-char* map_aligned(std::size_t capacity) {
-    void* raw =
-        ::mmap(nullptr, capacity + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (raw == MAP_FAILED) return nullptr;
-    const auto start = reinterpret_cast<std::uintptr_t>(raw);
-    const std::uintptr_t aligned = (start + kLargePage - 1) & ~std::uintptr_t{kLargePage - 1};
-    if (aligned > start) ::munmap(raw, aligned - start);
-    const std::uintptr_t tail = aligned + capacity;
-    const std::uintptr_t end = start + capacity + kLargePage;
-    if (end > tail) ::munmap(reinterpret_cast<void*>(tail), end - tail);
-    char* p = reinterpret_cast<char*>(aligned);
-#ifdef MADV_HUGEPAGE
-    (void)::madvise(p, capacity, MADV_HUGEPAGE);  // only advice: small pages work as well
-#endif
-    return p;
+// An anonymous mapping of `capacity` bytes; null when the system refuses it.
+char* map_text(std::size_t capacity) {
+    void* p = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return p == MAP_FAILED ? nullptr : static_cast<char*>(p);
 }
 
 }  // namespace
@@ -94,8 +81,8 @@ std::expected<FileText, IoError> read_file_text(const std::filesystem::path& pat
     const auto expected_size = static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0);
     if (S_ISREG(st.st_mode) && expected_size >= kLargeFile) {
         // Room for the size found and some growth; a file that grew further goes on in a string.
-        const std::size_t capacity = (expected_size / kLargePage + 1) * kLargePage;
-        if (char* p = map_aligned(capacity)) {
+        const std::size_t capacity = (expected_size / kMappingStep + 1) * kMappingStep;
+        if (char* p = map_text(capacity)) {
             out.mapped_ = p;
             out.capacity_ = capacity;
             while (out.size_ < capacity) {

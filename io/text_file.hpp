@@ -15,9 +15,9 @@ namespace qv::io {
 // EISDIR), IoError::invalid_utf8() for bytes that are not UTF-8.
 std::expected<std::string, IoError> read_text_file(const std::filesystem::path& path);
 
-// The bytes of a text file held for reading once. A large regular file is read into memory of
-// its own, aligned for and advised to use large pages, so that touching it first takes a few
-// faults instead of one per small page; everything else is held in a string.
+// The bytes of a text file held for reading once. A large regular file is read straight into a
+// mapping of its own, which goes back to the system as soon as it is released; everything else is
+// held in a string.
 class FileText {
 public:
     FileText() = default;

@@ -17,8 +17,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "fem/huge_page_allocator.hpp"
-#include "fem/huge_pages.hpp"
 #include "fem/solvers/block_product.hpp"
 
 // The BLAS the sparse factor already uses (serial OpenBLAS): its matrix product runs several
@@ -34,7 +32,7 @@ namespace {
 namespace sp = assembly::sparse;
 using Vector = std::vector<double>;
 // Work arrays of n × k values kept through a solve.
-using HugeVector = std::vector<double, memory::HugePageAllocator<double>>;
+using WorkArray = std::vector<double>;
 
 constexpr double dependence_ratio = 1e-10;
 constexpr double positive_ratio = 1e-10;
@@ -237,8 +235,8 @@ void multiply_dense(bool transpose, std::size_t rows, std::size_t cols, std::siz
 // The row-major copies block_product works in, kept between calls so that their memory is
 // touched once.
 struct ProductScratch {
-    HugeVector& xr;
-    HugeVector& yr;
+    WorkArray& xr;
+    WorkArray& yr;
 };
 
 // Y = sign·A·X for the n × k column-major block X, reading A once: each column of Y is summed as
@@ -249,8 +247,8 @@ void block_product(const SparseMatrix& a, bool mirrored, std::span<const double>
     solvers::multiply_block(a, x, k, sign, scratch.xr, scratch.yr, y, mirrored);
 }
 
-HugeVector reserved_buffer(std::size_t size) {
-    HugeVector v;
+WorkArray reserved_buffer(std::size_t size) {
+    WorkArray v;
     v.reserve(size);
     return v;
 }
@@ -323,7 +321,7 @@ public:
     BlockBasis(const BlockBasis&) = delete;
     BlockBasis& operator=(const BlockBasis&) = delete;
     ~BlockBasis() {
-        if (v_ != nullptr) memory::HugePageAllocator<double>{}.deallocate(v_, capacity_ * n_);
+        if (v_ != nullptr) std::allocator<double>{}.deallocate(v_, capacity_ * n_);
     }
 
     std::size_t size() const { return size_; }
@@ -359,9 +357,8 @@ public:
     // K_E·W of the candidates already (as block_product gives it). The rows of the block that
     // complete left waiting are formed first, from last (its products, as complete left them),
     // in the sweep over the basis of the first Gram–Schmidt product where there is one.
-    std::expected<std::vector<std::size_t>, FemError> extend(std::size_t k, HugeVector& products,
-                                                             HugeVector& kw, bool kw_ready,
-                                                             HugeVector& last) {
+    std::expected<std::vector<std::size_t>, FemError> extend(std::size_t k, WorkArray& products,
+                                                             WorkArray& kw, bool kw_ready, WorkArray& last) {
         const auto ni = static_cast<Eigen::Index>(n_);
         const auto k0 = static_cast<Eigen::Index>(size_);
         const std::span<double> w = candidates(k);
@@ -445,7 +442,7 @@ public:
     // their rows of the projected matrices wait for the next extend or form_rows, which are given
     // these products. Apart from extend, so that the block the iteration stops at (which the stop
     // test reads only through K_E·Q) costs neither.
-    void complete(HugeVector& products) {
+    void complete(WorkArray& products) {
         if (pending_ == 0) return;
         const std::size_t fresh = std::exchange(pending_, 0), k0 = size_ - fresh;
         QV_ASSERT(products.size() == 2 * fresh * n_, "the products of the added vectors");
@@ -456,7 +453,7 @@ public:
 
     // The rows complete left waiting, from its products: Vᵀ·[K_E·Q, B·Q] over the whole basis in
     // one sweep. Nothing when none wait.
-    void form_rows(const HugeVector& products) {
+    void form_rows(const WorkArray& products) {
         if (waiting_ == 0) return;
         QV_ASSERT(products.size() == 2 * waiting_ * n_, "the products of the waiting vectors");
         Eigen::MatrixXd rows(static_cast<Eigen::Index>(size_), 2 * static_cast<Eigen::Index>(waiting_));
@@ -480,7 +477,7 @@ private:
 
     // Room for `vectors` vectors, the basis kept; the memory is not initialised.
     void grow(std::size_t vectors) {
-        memory::HugePageAllocator<double> allocator;
+        std::allocator<double> allocator;
         double* bigger = allocator.allocate(vectors * n_);
         if (v_ != nullptr) {
             std::copy(v_, v_ + size_ * n_, bigger);
@@ -511,7 +508,7 @@ private:
 std::expected<std::vector<RitzPair>, FemError> block_ritz_pairs(
     const SparseMatrix& ke, const SparseMatrix& kg, const BlockBasis& basis, std::size_t size,
     const ProjectedRitz& projected, const Factorization& op, bool residuals,
-    Factorization::BlockSolution& solution, HugeVector& work) {
+    Factorization::BlockSolution& solution, WorkArray& work) {
     const std::size_t count = projected.theta.size();
     std::vector<RitzPair> out;
     if (count == 0) return out;
@@ -581,7 +578,7 @@ std::expected<std::vector<EigenPair>, FemError> lanczos_method(const SparseMatri
     // [K_E·Q, B·Q] of the last block and of the next one: kept between blocks (swapped, not
     // reallocated), with room for K_E·W after them (see extend). W of the last block stays in
     // solution.x until the next solve.
-    HugeVector products = reserved_buffer(3 * n * p), next_products = reserved_buffer(3 * n * p);
+    WorkArray products = reserved_buffer(3 * n * p), next_products = reserved_buffer(3 * n * p);
     {
         const std::span<double> start = basis.candidates(p);
         for (std::size_t i = 0; i < p; ++i) {
@@ -787,10 +784,6 @@ void KrylovBasis::reserve(std::size_t length, std::size_t vectors) {
     } catch (const std::bad_alloc&) {
     } catch (const std::length_error&) {
     }
-    // Large lists written once: huge pages save most first-write page faults.
-    memory::advise_huge_pages(v_.data(), v_.capacity() * sizeof(double));
-    memory::advise_huge_pages(ke_v_.data(), ke_v_.capacity() * sizeof(double));
-    memory::advise_huge_pages(b_v_.data(), b_v_.capacity() * sizeof(double));
 }
 
 std::expected<bool, FemError> KrylovBasis::extend(const SparseMatrix& ke, const SparseMatrix& kg,

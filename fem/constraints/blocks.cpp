@@ -11,7 +11,6 @@
 #include "fem/constraints/block_position.hpp"
 #include "fem/constraints/dof_lookup.hpp"
 #include "fem/elements/element_data.hpp"
-#include "fem/huge_pages.hpp"
 #include "fem/mapped_block.hpp"
 
 namespace qv {
@@ -329,12 +328,8 @@ private:
     // The rows and (with_values) the −0 values of a block whose column starts are summed.
     static void allocate(Block& b, bool with_values) {
         const std::size_t nnz = b.starts[b.ncols];
-        b.rows.reserve(nnz);
-        memory::advise_huge_pages(b.rows.data(), nnz * sizeof(std::size_t));
         b.rows.resize(nnz);
         if (!with_values) return;
-        b.values.reserve(nnz);
-        memory::advise_huge_pages(b.values.data(), nnz * sizeof(double));
         b.values.assign(nnz, -0.0);
     }
 
@@ -459,8 +454,6 @@ private:
         }
         // The ascending pattern freed before the values are allocated, which can take its memory.
         ascending = {};
-        ff.values.reserve(ff.rows.size());
-        memory::advise_huge_pages(ff.values.data(), ff.rows.size() * sizeof(double));
         ff.values.assign(ff.rows.size(), -0.0);
 
         Scratch<std::size_t> mark(n_, none);

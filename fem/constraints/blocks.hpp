@@ -17,7 +17,6 @@
 #include "fem/assembly/sparse.hpp"
 #include "fem/constraints/partition.hpp"
 #include "fem/errors.hpp"
-#include "fem/huge_page_allocator.hpp"
 
 namespace qv {
 
@@ -54,7 +53,7 @@ struct BlockPartition {
         // Per value added, in the order build adds them (element after element row by row, each
         // row's columns in dof order, then the springs on free dofs): its block (0 K_ff, 1 K_fc,
         // 2 K_cf, 3 K_cc) above block_shift and its position among the block's stored values below.
-        std::vector<std::uint32_t, memory::HugePageAllocator<std::uint32_t>> slots;
+        std::vector<std::uint32_t> slots;
     };
     // build, with its places in `places`. They stay empty where build does not assemble
     // directly (see build_in_order) or a block stores 2^30 values or more.

@@ -13,7 +13,6 @@
 #include "fem/constraints/dof_lookup.hpp"
 #include "fem/elements/element_data.hpp"
 #include "fem/elements/releases.hpp"
-#include "fem/huge_pages.hpp"
 
 namespace qv {
 namespace {
@@ -281,8 +280,6 @@ private:
         for (std::size_t j = 0; j < nf_; ++j) for_each_row(j, [&](std::size_t) { ++starts_[j + 1]; });
         for (std::size_t j = 0; j < nf_; ++j) starts_[j + 1] += starts_[j];
         const std::size_t nnz = starts_[nf_];
-        rows_.reserve(nnz);
-        memory::advise_huge_pages(rows_.data(), nnz * sizeof(std::size_t));
         rows_.resize(nnz);
         std::fill(mark.begin(), mark.end(), none);
         for (std::size_t j = 0; j < nf_; ++j) {
@@ -309,19 +306,11 @@ private:
         return true;
     }
 
-    static std::vector<double> negative_zeros(std::size_t count) {
-        std::vector<double> v;
-        v.reserve(count);
-        memory::advise_huge_pages(v.data(), count * sizeof(double));
-        v.assign(count, -0.0);
-        return v;
-    }
-
     std::expected<void, FemError> add_values(const UnreleasedSystem& system,
                                              std::span<const ElementData> elements, const DofLookup& lookup,
                                              std::span<const double> axial_forces) {
-        ke_ = negative_zeros(rows_.size());
-        kg_ = negative_zeros(rows_.size());
+        ke_.assign(rows_.size(), -0.0);
+        kg_.assign(rows_.size(), -0.0);
         for (std::size_t e = 0; e < elements.size(); ++e) {
             auto m = element_map_with(system, e, elements[e], lookup);
             if (!m) return std::unexpected(m.error());
@@ -346,17 +335,8 @@ private:
         return {};
     }
 
-    template <class T>
-    static std::vector<T> advised_copy(const std::vector<T>& v) {
-        std::vector<T> out;
-        out.reserve(v.size());
-        memory::advise_huge_pages(out.data(), v.size() * sizeof(T));
-        out.assign(v.begin(), v.end());
-        return out;
-    }
-
     Result finish() {
-        auto ke = assembly::sparse::from_compressed(nf_, nf_, advised_copy(starts_), advised_copy(rows_),
+        auto ke = assembly::sparse::from_compressed(nf_, nf_, std::vector(starts_), std::vector(rows_),
                                                     std::move(ke_));
         if (!ke) return std::unexpected(ke.error());
         auto kg =

@@ -4,7 +4,6 @@
 
 #include "fem/assembly/sparse.hpp"
 #include "fem/errors.hpp"
-#include "fem/huge_page_allocator.hpp"
 #include "fem/solvers/sparse_factor.hpp"
 
 #include <cstddef>
@@ -44,7 +43,7 @@ public:
     // solve_block's X, with K·X where the solver forms it for its own check of the solution. The
     // arrays are the caller's, so that their memory serves solve after solve.
     struct BlockSolution {
-        using Values = std::vector<double, memory::HugePageAllocator<double>>;
+        using Values = std::vector<double>;
         Values x;
         // matrix·X, n × k column-major, each column summed as assembly::sparse::multiply sums it;
         // empty, with matrix null, where the solver forms none.

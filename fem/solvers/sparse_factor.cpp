@@ -13,7 +13,6 @@
 #include <string>
 #include <utility>
 
-#include "fem/huge_pages.hpp"
 #include "fem/mapped_block.hpp"
 
 // Thread controls of the OpenMP runtime and of OpenBLAS, which CHOLMOD's supernodal kernel uses.
@@ -47,16 +46,13 @@ namespace {
 // takes ten to fifty times longer. Run both serially, once for the process, before the first use;
 // this is library configuration, not solver state.
 //
-// The factor of a large matrix is tens of megabytes written once; on huge pages its first touch
-// costs a fraction of the page faults, so heap blocks of 4 MiB and more are advised. The
-// ordering and symbolic analysis free their work arrays (tens of megabytes) while the symbolic
+// The ordering and symbolic analysis free their work arrays (tens of megabytes) while the symbolic
 // factor and K live on above them: on the heap that left holes too small for the factor, which
 // then grew the process past them. So the analysis' blocks of 256 KiB and more get mappings of
 // their own (memory::map_block), handed back when freed; the numeric factorization stays on the
 // heap, where the results reuse the factor's memory once it is freed. Each block starts after a
 // header that tells its size and kind, for free and realloc. The package's allocations keep
 // their sizes and contents (and so every result).
-constexpr std::size_t huge_allocation = std::size_t{4} << 20;
 constexpr std::size_t mapped_allocation = std::size_t{256} << 10;
 
 struct alignas(16) BlockHeader {
@@ -95,7 +91,6 @@ void* package_block(std::size_t bytes, bool zeroed) {
     void* raw = mapped ? memory::map_block(sizeof(BlockHeader) + bytes, zeroed)
                        : std::malloc(sizeof(BlockHeader) + bytes);
     if (raw == nullptr) return nullptr;
-    if (!mapped && bytes >= huge_allocation) memory::advise_huge_pages(raw, sizeof(BlockHeader) + bytes);
     auto* header = static_cast<BlockHeader*>(raw);
     *header = {bytes, mapped};
     return block_data(header);
@@ -128,7 +123,6 @@ void* package_realloc(void* old, std::size_t bytes) {
         if (bytes > SIZE_MAX - sizeof(BlockHeader)) return nullptr;
         void* raw = std::realloc(header, sizeof(BlockHeader) + bytes);
         if (raw == nullptr) return nullptr;
-        if (bytes >= huge_allocation) memory::advise_huge_pages(raw, sizeof(BlockHeader) + bytes);
         static_cast<BlockHeader*>(raw)->bytes = bytes;
         return block_data(static_cast<BlockHeader*>(raw));
     }

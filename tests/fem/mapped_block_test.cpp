@@ -24,23 +24,14 @@ std::size_t resident_bytes() {
     return read == 2 ? resident * 4096 : 0;
 }
 
-// Every size is usable end to end and comes zeroed; the block starts on a huge page from 4 MiB
-// on, and from 2 MiB on where whole huge pages add at most an eighth.
-TEST(MappedBlock, ZeroedUsableAndAlignedOnceLarge) {
-    const struct {
-        std::size_t bytes;
-        bool huge;
-    } cases[] = {{1, false},          {4097, false},    {2 * MiB - 1, false},
-                 {2 * MiB, true},     {3 * MiB, false}, {7 * MiB / 2, false},
-                 {4 * MiB - 1, true}, {4 * MiB, true},  {5 * MiB + 3, true}};
-    for (const auto& [bytes, huge] : cases) {
+// Every size is usable end to end, comes zeroed and starts on a page.
+TEST(MappedBlock, ZeroedUsableAndPageAligned) {
+    for (const std::size_t bytes :
+         {std::size_t{1}, std::size_t{4097}, 2 * MiB - 1, 2 * MiB, 7 * MiB / 2, 5 * MiB + 3}) {
         SCOPED_TRACE(bytes);
         auto* p = static_cast<unsigned char*>(memory::map_block(bytes));
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % 4096, 0u);
-        if (huge) {
-            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % (2 * MiB), 0u);
-        }
         EXPECT_EQ(p[0], 0);
         EXPECT_EQ(p[bytes - 1], 0);
         std::memset(p, 0xab, bytes);
