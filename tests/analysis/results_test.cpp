@@ -1,11 +1,12 @@
 #include "analysis/results.hpp"
 
+#include "tests/support/deflection_shapes.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <vector>
 
 namespace qv::analysis {
@@ -57,35 +58,9 @@ TEST(MemberDeflection, SamplesEndExactlyAtTheLength) {
 // directly) and of other curves (through the record's lookup) are the record's own, bit for bit,
 // and so are those of sample.
 TEST(StationDisplacements, AreTheRecordsOwnBitForBit) {
-    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-    const auto curve = [](std::initializer_list<PolynomialSegment> segments) {
-        PiecewisePolynomial p;
-        for (const PolynomialSegment& s : segments) p.segments.push_back(s);
-        return p;
-    };
-    const PolynomialSegment cubic{{1e-3, -2.5e-4, 3.1e-5, -1.7e-6}, 0.0, 4.0};
-    struct Case {
-        const char* name;
-        PiecewisePolynomial u, v;
-        double length;
-    };
-    const Case cases[] = {
-        {"cubics over the member", curve({cubic}), curve({{{0.0, 7e-4, -1e-4}, 0.0, 4.0}}), 4.0},
-        {"two segments", curve({cubic}), curve({{{0.0, 1e-3}, 0.0, 1.5}, {{1.5e-3, -2e-4, 1e-5}, 1.5, 4.0}}),
-         4.0},
-        {"a segment from inside", curve({cubic}), curve({{{2e-3, 1e-4}, 0.5, 4.0}}), 4.0},
-        {"a segment ending inside", curve({{{1e-3, 1e-4}, 0.0, 3.9}}), curve({cubic}), 4.0},
-        {"no segment", PiecewisePolynomial{}, curve({cubic}), 4.0},
-        {"a NaN length", curve({cubic}), curve({cubic}), kNaN},
-    };
     constexpr std::uint32_t kParts = 32;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        MemberDeflection d;
-        d.u = c.u;
-        d.v = c.v;
-        d.length = c.length;
-        d.direction = {0.6, 0.8};
+    for (const auto& [name, d] : testing::deflection_shapes()) {
+        SCOPED_TRACE(name);
         const StationDisplacements stations(d);
         const std::vector<DeflectionStation> sampled = d.sample(kParts);
         ASSERT_EQ(sampled.size(), kParts + 1);

@@ -3,6 +3,7 @@
 #include "gui/state/analysis_state.hpp"
 
 #include "gui/results/fixtures.hpp"
+#include "tests/support/deflection_shapes.hpp"
 
 #include <gtest/gtest.h>
 
@@ -208,37 +209,10 @@ TEST(ResultDigest, DeflectionPeaksOfOddAndLongListsAsThePlainSearch) {
 // The peaks over curves of one segment over the member (evaluated directly) and of other curves
 // (through the record's lookup) are those of the record's own stations.
 TEST(ResultDigest, PeaksOverCurvesOfEveryShapeAreThoseOfTheRecordsStations) {
-    const auto curve = [](std::initializer_list<PolynomialSegment> segments) {
-        PiecewisePolynomial p;
-        for (const PolynomialSegment& s : segments) p.segments.push_back(s);
-        return p;
-    };
-    const PolynomialSegment cubic{{1e-3, -2.5e-4, 3.1e-5, -1.7e-6}, 0.0, 4.0};
-    struct Case {
-        const char* name;
-        PiecewisePolynomial u, v;
-        double length;
-    };
-    const Case cases[] = {
-        {"cubics over the member", curve({cubic}), curve({{{0.0, 7e-4, -1e-4}, 0.0, 4.0}}), 4.0},
-        {"two segments", curve({cubic}), curve({{{0.0, 1e-3}, 0.0, 1.5}, {{1.5e-3, -2e-4, 1e-5}, 1.5, 4.0}}),
-         4.0},
-        {"a segment from inside", curve({cubic}), curve({{{2e-3, 1e-4}, 0.5, 4.0}}), 4.0},
-        {"a segment ending inside", curve({{{1e-3, 1e-4}, 0.0, 3.9}}), curve({cubic}), 4.0},
-        {"no segment", PiecewisePolynomial{}, curve({cubic}), 4.0},
-        {"a NaN length", curve({cubic}), curve({cubic}), kNaN},
-    };
     analysis::CaseResults all;
     std::uint64_t id = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        analysis::MemberDeflection d;
-        d.u = c.u;
-        d.v = c.v;
-        d.length = c.length;
-        d.direction = {0.6, 0.8};
-        all.member_deflections[MemberId{++id}] = d;
-    }
+    for (const auto& shape : testing::deflection_shapes())
+        all.member_deflections[MemberId{++id}] = shape.deflection;
     EXPECT_EQ(deflection_peaks(all), fresh_peaks(all));
 }
 
