@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace qv::io {
 namespace {
 
@@ -29,6 +31,32 @@ IoError IoError::write_zero() {
 
 IoError IoError::invalid_utf8() {
     return {std::make_error_code(std::errc::illegal_byte_sequence), "stream did not contain valid UTF-8"};
+}
+
+IoError IoError::not_a_regular_file(std::uint32_t file_type) {
+    std::string text = "not a regular file";
+    switch (file_type) {
+        case S_IFIFO: text += " (a named pipe)"; break;
+        case S_IFCHR:
+        case S_IFBLK: text += " (a device)"; break;
+        case S_IFSOCK: text += " (a socket)"; break;
+        case S_IFDIR: text += " (a directory)"; break;
+        default: break;
+    }
+    return {std::make_error_code(std::errc::invalid_argument), std::move(text)};
+}
+
+IoError IoError::too_large(std::uint64_t limit) {
+    constexpr std::uint64_t mib = std::uint64_t{1} << 20;
+    constexpr std::uint64_t gib = std::uint64_t{1} << 30;
+    std::string text = "the file is larger than ";
+    if (limit % gib == 0)
+        text += std::to_string(limit / gib) + " GiB";
+    else if (limit % mib == 0)
+        text += std::to_string(limit / mib) + " MiB";
+    else
+        text += std::to_string(limit) + " bytes";
+    return {std::make_error_code(std::errc::file_too_large), std::move(text)};
 }
 
 std::string path_text(const std::filesystem::path& path) { return utf8::lossy(path.native()); }

@@ -30,6 +30,11 @@ struct IoError {
     static IoError write_zero();
     // "stream did not contain valid UTF-8"
     static IoError invalid_utf8();
+    // "not a regular file (a named pipe)", "(a device)", "(a socket)", or without the kind, for
+    // the file type bits of a mode (S_IFMT).
+    static IoError not_a_regular_file(std::uint32_t file_type);
+    // "the file is larger than 2 GiB" for a limit of 2 GiB (whole GiB or MiB, else bytes).
+    static IoError too_large(std::uint64_t limit);
 
     friend bool operator==(const IoError&, const IoError&) = default;
 };

@@ -4,8 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace qv::io {
 namespace {
@@ -49,6 +56,65 @@ TEST(FileTextTest, HoldsTheBytesAndErrorsOfReadTextFile) {
         ASSERT_FALSE(held);
         EXPECT_EQ(held.error(), read_text_file(path).error());
     }
+}
+
+// Anything but a regular file is refused before it is read: a named pipe without a writer would
+// block, a device like /dev/zero would stream without end. A file over 2 GiB is refused by its
+// size, before any byte is read (the sparse file takes no room).
+TEST(FileTextTest, SpecialAndOversizedFilesAreRefusedAtOnce) {
+    TempDir dir("file-text");
+    ASSERT_EQ(::mkfifo((dir / "pipe.json").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.json");
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socket_path = (dir / "socket.json").string();
+    ASSERT_LT(socket_path.size(), sizeof address.sun_path);
+    std::copy(socket_path.begin(), socket_path.end(), address.sun_path);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const auto big = dir / "big.json";
+    {
+        const int fd = ::open(big.c_str(), O_WRONLY | O_CREAT, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, (off_t{2} << 30) + 1), 0);
+        ::close(fd);
+    }
+    struct Case {
+        std::filesystem::path path;
+        const char* error;
+    };
+    const Case cases[] = {
+        {dir / "pipe.json", "not a regular file (a named pipe)"},
+        {"/dev/zero", "not a regular file (a device)"},
+        {dir / "zero.json", "not a regular file (a device)"},
+        {dir / "socket.json", "not a regular file (a socket)"},
+        {big, "the file is larger than 2 GiB"},
+        {dir.path(), "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        const auto text = read_text_file(c.path);
+        ASSERT_FALSE(text) << c.path;
+        EXPECT_EQ(text.error().message, c.error) << c.path;
+        const auto held = read_file_text(c.path);
+        ASSERT_FALSE(held) << c.path;
+        EXPECT_EQ(held.error(), text.error()) << c.path;
+    }
+    ::close(sock);
+}
+
+TEST(FileTextTest, TheStampIsThatOfTheFileRead) {
+    TempDir dir("file-text");
+    write_file(dir / "a.json", "{}");
+    FileStamp stamp;
+    ASSERT_TRUE(read_text_file(dir / "a.json", &stamp));
+    EXPECT_TRUE(stamp.exists);
+    EXPECT_EQ(stamp.size, 2u);
+    EXPECT_EQ(stamp, stamp_at(dir / "a.json").value());
+    FileStamp held_stamp;
+    ASSERT_TRUE(read_file_text(dir / "a.json", &held_stamp));
+    EXPECT_EQ(held_stamp, stamp);
+    EXPECT_FALSE(stamp_at(dir / "missing.json").value().exists);
 }
 
 TEST(FileTextTest, MovesAndReleases) {
