@@ -4,9 +4,14 @@
 
 #include <atomic>
 #include <cerrno>
-#include <optional>
+#include <charconv>
+#include <climits>
+#include <ctime>
+#include <system_error>
+#include <utility>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,28 +22,8 @@ namespace {
 // process id in the name separates processes, the exclusive creation catches the rest.
 std::atomic<std::uint64_t> g_attempt_counter{0};
 
-std::expected<void, IoError> write_all(int fd, std::string_view bytes) {
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return std::unexpected(IoError::from_errno(errno));
-        }
-        if (n == 0) return std::unexpected(IoError::write_zero());
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return {};
-}
-
-// The permission bits of the file being replaced; none when there is no regular file.
-std::optional<mode_t> mode_of_existing(const std::filesystem::path& target) {
-    struct stat old_file {};
-    if (::stat(target.c_str(), &old_file) != 0 || !S_ISREG(old_file.st_mode)) return std::nullopt;
-    return old_file.st_mode & 0777;
-}
+constexpr int kMaxLinkDepth = 40;
+constexpr std::size_t kDefaultNameMax = 255;
 
 // A replaced file keeps its permission bits: a private project file must not become readable by
 // others because it was saved. Set-id and sticky bits are not carried over.
@@ -54,93 +39,297 @@ std::expected<void, IoError> restore_mode(int fd, mode_t wanted) {
 
 bool names_no_file(const std::filesystem::path& name) { return name.empty() || name == "." || name == ".."; }
 
+std::filesystem::path directory_of(const std::filesystem::path& target) {
+    std::filesystem::path dir = target.parent_path();
+    return dir.empty() ? std::filesystem::path(".") : dir;
+}
+
+std::size_t name_max_of(const std::filesystem::path& dir) {
+    const long limit = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? static_cast<std::size_t>(limit) : kDefaultNameMax;
+}
+
+// A non-empty run of decimal digits as a number that fits a long.
+std::optional<long> decimal(std::string_view digits) {
+    if (digits.empty()) return std::nullopt;
+    long value = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (ec != std::errc() || end != digits.data() + digits.size() || digits.front() == '-' ||
+        digits.front() == '+')
+        return std::nullopt;
+    return value;
+}
+
+// The process id in a temporary name of either pattern, if the name has one of them.
+std::optional<long> temporary_pid(std::string_view name) {
+    if (name.size() < 2 || name.front() != '.') return std::nullopt;
+    // ".{name}.{pid}-{counter}.tmp"
+    if (name.ends_with(".tmp")) {
+        std::string_view rest = name.substr(0, name.size() - 4);
+        const std::size_t dash = rest.rfind('-');
+        if (dash != std::string_view::npos && decimal(rest.substr(dash + 1))) {
+            const std::size_t dot = rest.rfind('.', dash);
+            if (dot != std::string_view::npos && dot >= 2)
+                if (auto pid = decimal(rest.substr(dot + 1, dash - dot - 1))) return pid;
+        }
+    }
+    // ".{name}.tmp.{pid}.{attempt}"
+    const std::size_t last = name.rfind('.');
+    if (last == std::string_view::npos || last == 0 || !decimal(name.substr(last + 1))) return std::nullopt;
+    const std::size_t before = name.rfind('.', last - 1);
+    if (before == std::string_view::npos) return std::nullopt;
+    const std::string_view head = name.substr(0, before);
+    if (!head.ends_with(".tmp") || head.size() < 6) return std::nullopt;
+    return decimal(name.substr(before + 1, last - before - 1));
+}
+
+double seconds_since(const timespec& then) {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<double>(now.tv_sec - then.tv_sec) +
+           1e-9 * static_cast<double>(now.tv_nsec - then.tv_nsec);
+}
+
 }  // namespace
 
 namespace detail {
 
-std::string temporary_name(std::string_view file_name, long pid, std::uint64_t counter) {
-    std::string name = ".";
-    name += utf8::lossy(file_name);
-    name += ".";
-    name += std::to_string(pid);
-    name += "-";
-    name += std::to_string(counter);
-    name += ".tmp";
-    return name;
+std::string temporary_name(std::string_view file_name, long pid, std::uint64_t counter,
+                           std::size_t name_max) {
+    std::string suffix = ".";
+    suffix += std::to_string(pid);
+    suffix += "-";
+    suffix += std::to_string(counter);
+    suffix += ".tmp";
+    std::string stem = utf8::lossy(file_name);
+    const std::size_t room = name_max > suffix.size() + 2 ? name_max - suffix.size() - 1 : 1;
+    if (stem.size() > room) {
+        // The cut falls on a character boundary, so the shortened name stays valid text.
+        std::size_t cut = room;
+        while (cut > 1 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;
+        stem.resize(cut);
+    }
+    return "." + stem + suffix;
 }
 
 std::uint64_t peek_attempt_counter() { return g_attempt_counter.load(); }
 
 }  // namespace detail
 
-std::expected<void, AtomicWriteFailure> write_file_atomically(const std::filesystem::path& path,
-                                                              std::string_view bytes,
-                                                              const TemporaryNames& names,
-                                                              std::uint32_t new_file_mode) {
+bool process_may_run(long pid) {
+    if (pid <= 0) return true;
+    if (pid > INT_MAX) return false;
+    if (::kill(static_cast<pid_t>(pid), 0) == 0) return true;
+    return errno != ESRCH;
+}
+
+int remove_stale_temporaries(const std::filesystem::path& dir, double min_age_s) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(dir, error);
+    if (error) return 0;
+    const long own = static_cast<long>(::getpid());
+    const uid_t user = ::geteuid();
+    int removed = 0;
+    for (const std::filesystem::directory_entry& entry : entries) {
+        const std::string name = entry.path().filename().native();
+        const std::optional<long> pid = temporary_pid(name);
+        if (!pid || *pid == own) continue;
+        struct stat info {};
+        if (::lstat(entry.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != user)
+            continue;
+        if (seconds_since(info.st_mtim) < min_age_s || process_may_run(*pid)) continue;
+        if (::unlink(entry.path().c_str()) == 0) ++removed;
+    }
+    return removed;
+}
+
+std::expected<std::filesystem::path, IoError> link_target(const std::filesystem::path& path) {
+    std::filesystem::path current = path;
+    for (int depth = 0; depth <= kMaxLinkDepth; ++depth) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+        std::error_code error;
+        const std::filesystem::path link = std::filesystem::read_symlink(current, error);
+        if (error) return std::unexpected(IoError::from_errno(error.value()));
+        current = link.is_absolute() ? link : current.parent_path() / link;
+    }
+    return std::unexpected(IoError::from_errno(ELOOP));
+}
+
+AtomicFile::AtomicFile(AtomicFile&& other) noexcept
+    : target_(std::move(other.target_)),
+      temporary_(std::move(other.temporary_)),
+      fd_(std::exchange(other.fd_, -1)),
+      active_(std::exchange(other.active_, false)),
+      replaces_existing_(other.replaces_existing_),
+      restore_mode_(other.restore_mode_),
+      calls_(other.calls_) {}
+
+AtomicFile& AtomicFile::operator=(AtomicFile&& other) noexcept {
+    if (this != &other) {
+        abandon();
+        target_ = std::move(other.target_);
+        temporary_ = std::move(other.temporary_);
+        fd_ = std::exchange(other.fd_, -1);
+        active_ = std::exchange(other.active_, false);
+        replaces_existing_ = other.replaces_existing_;
+        restore_mode_ = other.restore_mode_;
+        calls_ = other.calls_;
+    }
+    return *this;
+}
+
+std::expected<AtomicFile, AtomicWriteFailure> AtomicFile::create(const std::filesystem::path& path,
+                                                                 const AtomicWriteOptions& options) {
+    const auto target = link_target(path);
+    const std::filesystem::path file_name = target ? target->filename() : path.filename();
+    const long pid = static_cast<long>(::getpid());
+    const std::size_t name_max = target ? name_max_of(directory_of(*target)) : kDefaultNameMax;
+    const TemporaryNames names{detail::kMaxNameAttempts, [&](int) {
+                                   return detail::temporary_name(file_name.native(), pid,
+                                                                 g_attempt_counter.fetch_add(1), name_max);
+                               }};
+    return create(path, names, options);
+}
+
+std::expected<AtomicFile, AtomicWriteFailure> AtomicFile::create(const std::filesystem::path& path,
+                                                                 const TemporaryNames& names,
+                                                                 const AtomicWriteOptions& options) {
     using Step = AtomicWriteFailure::Step;
-    const std::filesystem::path file_name = path.filename();
-    if (names_no_file(file_name))
+    if (names_no_file(path.filename()))
         return std::unexpected(AtomicWriteFailure{Step::target, {}, IoError::not_a_file_name()});
-    const std::filesystem::path dir = path.parent_path();
+    auto target = link_target(path);
+    if (!target) return std::unexpected(AtomicWriteFailure{Step::target, {}, std::move(target.error())});
+    if (names_no_file(target->filename()))
+        return std::unexpected(AtomicWriteFailure{Step::target, {}, IoError::not_a_file_name()});
+
+    AtomicFile file;
+    file.target_ = std::move(*target);
+    file.calls_ = options.calls;
+    struct stat old_file {};
+    if (::lstat(file.target_.c_str(), &old_file) == 0) {
+        // A rename would put a regular file in the place of a pipe or a device: refused.
+        if (S_ISDIR(old_file.st_mode))
+            return std::unexpected(AtomicWriteFailure{Step::target, {}, IoError::from_errno(EISDIR)});
+        if (!S_ISREG(old_file.st_mode))
+            return std::unexpected(
+                AtomicWriteFailure{Step::target, {}, IoError::not_a_regular_file(old_file.st_mode & S_IFMT)});
+        file.replaces_existing_ = true;
+        file.restore_mode_ = old_file.st_mode & 0777;
+    }
+    const std::filesystem::path dir = directory_of(file.target_);
+    remove_stale_temporaries(dir);
 
     // The temporary file is created no more open than the file it replaces, so its content is
     // never exposed while it is written.
-    const std::optional<mode_t> old_mode = mode_of_existing(path);
-    const mode_t create_mode = old_mode ? *old_mode : static_cast<mode_t>(new_file_mode & 0777);
-
-    std::filesystem::path tmp;
-    int fd = -1;
+    const mode_t create_mode = file.restore_mode_ ? static_cast<mode_t>(*file.restore_mode_)
+                                                  : static_cast<mode_t>(options.new_file_mode & 0777);
+    const std::filesystem::path parent = file.target_.parent_path();
     IoError last_exists;
-    for (int attempt = 0; attempt < names.attempts && fd < 0; ++attempt) {
-        tmp = dir / names.name(attempt);
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, create_mode);
-        if (fd < 0) {
+    for (int attempt = 0; attempt < names.attempts && file.fd_ < 0; ++attempt) {
+        file.temporary_ = parent / names.name(attempt);
+        file.fd_ = ::open(file.temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, create_mode);
+        if (file.fd_ < 0) {
             if (errno != EEXIST)
-                return std::unexpected(AtomicWriteFailure{Step::temporary, tmp, IoError::from_errno(errno)});
+                return std::unexpected(
+                    AtomicWriteFailure{Step::temporary, file.temporary_, IoError::from_errno(errno)});
             last_exists = IoError::from_errno(errno);
         }
     }
-    if (fd < 0) return std::unexpected(AtomicWriteFailure{Step::names_taken, {}, last_exists});
+    if (file.fd_ < 0) return std::unexpected(AtomicWriteFailure{Step::names_taken, {}, last_exists});
+    file.active_ = true;
+    return file;
+}
 
-    const auto fail = [&](Step step, IoError error) -> std::expected<void, AtomicWriteFailure> {
-        if (fd >= 0) ::close(fd);
-        ::unlink(tmp.c_str());
-        return std::unexpected(AtomicWriteFailure{step, tmp, std::move(error)});
-    };
+std::expected<void, AtomicWriteFailure> AtomicFile::fail(AtomicWriteFailure::Step step, IoError error) {
+    std::filesystem::path temporary = temporary_;
+    abandon();
+    return std::unexpected(AtomicWriteFailure{step, std::move(temporary), std::move(error)});
+}
 
-    if (auto w = write_all(fd, bytes); !w) return fail(Step::temporary, w.error());
-    // The creation mask may have narrowed the bits.
-    if (old_mode) {
-        if (auto m = restore_mode(fd, *old_mode); !m) return fail(Step::temporary, m.error());
-    }
-    if (::fsync(fd) != 0) return fail(Step::temporary, IoError::from_errno(errno));
-    const int closed = ::close(fd);
-    fd = -1;
-    // A failed close can report a delayed write error (network file systems); EINTR leaves the
-    // descriptor closed on Linux and the data already flushed.
-    if (closed != 0 && errno != EINTR) return fail(Step::temporary, IoError::from_errno(errno));
-    if (::rename(tmp.c_str(), path.c_str()) != 0) return fail(Step::replace, IoError::from_errno(errno));
+void AtomicFile::abandon() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (active_) ::unlink(temporary_.c_str());
+    active_ = false;
+}
 
-    // Make the rename itself durable; a directory that cannot be flushed does not fail the save.
-    const std::filesystem::path dir_to_sync = dir.empty() ? std::filesystem::path(".") : dir;
-    const int dir_fd = ::open(dir_to_sync.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir_fd >= 0) {
-        (void)::fsync(dir_fd);
-        ::close(dir_fd);
+std::expected<void, AtomicWriteFailure> AtomicFile::write(std::string_view bytes) {
+    using Step = AtomicWriteFailure::Step;
+    if (!active_ || fd_ < 0)
+        return std::unexpected(AtomicWriteFailure{Step::temporary, temporary_, IoError::from_errno(EBADF)});
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = calls_ && calls_->write ? calls_->write(fd_, p, left) : ::write(fd_, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fail(Step::temporary, IoError::from_errno(errno));
+        }
+        if (n == 0) return fail(Step::temporary, IoError::write_zero());
+        p += n;
+        left -= static_cast<std::size_t>(n);
     }
     return {};
 }
 
-std::expected<void, IoError> write_file_atomically(const std::filesystem::path& path, std::string_view bytes,
-                                                   std::uint32_t new_file_mode) {
-    const std::string file_name = path.filename().native();
-    const long pid = static_cast<long>(::getpid());
-    const TemporaryNames names{
-        detail::kMaxNameAttempts,
-        [&](int) { return detail::temporary_name(file_name, pid, g_attempt_counter.fetch_add(1)); }};
-    auto written = write_file_atomically(path, bytes, names, new_file_mode);
-    if (!written) return std::unexpected(std::move(written.error().error));
-    return {};
+std::expected<FileStamp, AtomicWriteFailure> AtomicFile::commit() {
+    using Step = AtomicWriteFailure::Step;
+    const auto failed = [&](Step step, IoError error) -> std::expected<FileStamp, AtomicWriteFailure> {
+        return std::unexpected(fail(step, std::move(error)).error());
+    };
+    if (!active_ || fd_ < 0) return failed(Step::temporary, IoError::from_errno(EBADF));
+    // The creation mask may have narrowed the bits.
+    if (restore_mode_) {
+        if (auto m = restore_mode(fd_, static_cast<mode_t>(*restore_mode_)); !m)
+            return failed(Step::temporary, m.error());
+    }
+    const int synced = calls_ && calls_->sync ? calls_->sync(fd_) : ::fsync(fd_);
+    if (synced != 0) return failed(Step::temporary, IoError::from_errno(errno));
+    struct stat written {};
+    if (::fstat(fd_, &written) != 0) return failed(Step::temporary, IoError::from_errno(errno));
+    const int closed = ::close(fd_);
+    fd_ = -1;
+    // A failed close can report a delayed write error (network file systems); EINTR leaves the
+    // descriptor closed on Linux and the data already flushed.
+    if (closed != 0 && errno != EINTR) return failed(Step::temporary, IoError::from_errno(errno));
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0)
+        return failed(Step::replace, IoError::from_errno(errno));
+    active_ = false;
+
+    // Make the rename itself durable; a directory that cannot be flushed does not fail the save.
+    const int dir_fd = ::open(directory_of(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir_fd >= 0) {
+        (void)::fsync(dir_fd);
+        ::close(dir_fd);
+    }
+    return stamp_of(written);
+}
+
+std::expected<FileStamp, AtomicWriteFailure> write_file_atomically(const std::filesystem::path& path,
+                                                                   std::string_view bytes,
+                                                                   const TemporaryNames& names,
+                                                                   const AtomicWriteOptions& options) {
+    auto file = AtomicFile::create(path, names, options);
+    if (!file) return std::unexpected(std::move(file.error()));
+    if (auto written = file->write(bytes); !written) return std::unexpected(std::move(written.error()));
+    return file->commit();
+}
+
+std::expected<FileStamp, IoError> write_file_atomically(const std::filesystem::path& path,
+                                                        std::string_view bytes,
+                                                        const AtomicWriteOptions& options) {
+    auto file = AtomicFile::create(path, options);
+    if (!file) return std::unexpected(std::move(file.error().error));
+    if (auto written = file->write(bytes); !written) return std::unexpected(std::move(written.error().error));
+    auto committed = file->commit();
+    if (!committed) return std::unexpected(std::move(committed.error().error));
+    return *committed;
+}
+
+std::expected<FileStamp, IoError> write_file_atomically(const std::filesystem::path& path,
+                                                        std::string_view bytes, std::uint32_t new_file_mode) {
+    return write_file_atomically(path, bytes, AtomicWriteOptions{new_file_mode, nullptr});
 }
 
 }  // namespace qv::io

@@ -12,6 +12,7 @@ Document::Document(Project p, std::optional<std::filesystem::path> file)
 }
 
 void Document::record_saved() {
+    marked_unsaved_ = false;
     saved_name_ = project.name;
     saved_description_ = project.description;
     saved_author_ = project.author;
@@ -23,6 +24,7 @@ void Document::record_saved() {
 }
 
 bool Document::is_dirty(bool history_at_saved_position) const {
+    if (marked_unsaved_) return true;
     if (!history_at_saved_position && project.model.revision() != saved_revision_) return true;
     return project.name != saved_name_ || project.description != saved_description_ ||
            project.author != saved_author_ || project.display_units != saved_display_units_ ||
@@ -30,8 +32,11 @@ bool Document::is_dirty(bool history_at_saved_position) const {
            project.pinned_results != saved_pinned_results_;
 }
 
-std::expected<void, io::ProjectFileError> Document::save_to(const std::filesystem::path& target) {
-    if (auto saved = io::save_project(target, project); !saved) return saved;
+std::expected<void, io::ProjectFileError> Document::save_to(const std::filesystem::path& target,
+                                                            const io::AtomicWriteOptions& options) {
+    auto saved = io::save_project(target, project, options);
+    if (!saved) return std::unexpected(std::move(saved.error()));
+    disk_stamp = *saved;
     const auto& sections = project.model.sections();
     std::erase_if(project.section_colors, [&](const auto& entry) { return !sections.contains(entry.first); });
     path = target;
@@ -39,7 +44,7 @@ std::expected<void, io::ProjectFileError> Document::save_to(const std::filesyste
     return {};
 }
 
-std::string window_title(const Document& document, bool dirty) {
+std::string window_title(const Document& document, bool dirty, std::string_view note) {
     std::string title = dirty ? "*" : "";
     title += document.project.name;
     if (document.path) {
@@ -49,6 +54,10 @@ std::string window_title(const Document& document, bool dirty) {
             title += io::path_text(name);
             title += ")";
         }
+    }
+    if (!note.empty()) {
+        title += " \u2014 ";
+        title += note;
     }
     title += " \u2014 Quillvane";
     return title;

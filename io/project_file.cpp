@@ -59,8 +59,8 @@ std::expected<Project, ProjectFileError> read_project(std::string_view text, Don
 
 }  // namespace
 
-std::expected<Project, ProjectFileError> load_project(const std::filesystem::path& path) {
-    auto text = read_file_text(path);
+std::expected<Project, ProjectFileError> load_project(const std::filesystem::path& path, FileStamp* stamp) {
+    auto text = read_file_text(path, stamp);
     if (!text)
         return std::unexpected(ProjectFileError(ProjectFileError::Read{path, std::move(text.error())}));
     // The records hold copies of everything they need: the text goes before the rest is built.
@@ -86,13 +86,20 @@ std::expected<std::string, ProjectFileError> project_to_json(const Project& proj
     return text;
 }
 
-std::expected<void, ProjectFileError> save_project(const std::filesystem::path& path, const Project& project,
-                                                   std::uint32_t new_file_mode) {
+std::expected<FileStamp, ProjectFileError> save_project(const std::filesystem::path& path,
+                                                        const Project& project,
+                                                        const AtomicWriteOptions& options) {
     auto text = project_to_json(project);
     if (!text) return std::unexpected(std::move(text.error()));
-    if (auto written = write_file_atomically(path, *text, new_file_mode); !written)
+    auto written = write_file_atomically(path, *text, options);
+    if (!written)
         return std::unexpected(ProjectFileError(ProjectFileError::Write{path, std::move(written.error())}));
-    return {};
+    return *written;
+}
+
+std::expected<FileStamp, ProjectFileError> save_project(const std::filesystem::path& path,
+                                                        const Project& project, std::uint32_t new_file_mode) {
+    return save_project(path, project, AtomicWriteOptions{new_file_mode, nullptr});
 }
 
 }  // namespace qv::io

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <string>
+#include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -149,6 +154,272 @@ TEST(AtomicWriteTest, AFailedWriteLeavesTheOldFileAndNoTemporary) {
     EXPECT_EQ(r.error().code, std::errc::file_too_large);
     EXPECT_EQ(read_file(target), "old");
     EXPECT_EQ(dir.entries(), (std::set<std::string>{"hall.json"}));
+}
+
+// A process id that surely runs no process: a child that has ended and been reaped.
+long ended_process_id() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return static_cast<long>(child);
+}
+
+// Sets a file's modification time `seconds` into the past.
+void age(const std::filesystem::path& path, long seconds) {
+    timespec times[2]{};
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+bool is_link(const std::filesystem::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// Saving through a link writes the file it names; the link stays a link. A dangling link gets
+// its target created; a chain of links is followed to its end.
+TEST(AtomicWriteTest, SavingThroughALinkWritesItsTarget) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "real");
+    write_file(dir / "real" / "hall.json", "old");
+    ASSERT_EQ(::chmod((dir / "real" / "hall.json").c_str(), 0640), 0);
+    std::filesystem::create_symlink("real/hall.json", dir / "link.json");
+    std::filesystem::create_symlink("link.json", dir / "chain.json");
+    std::filesystem::create_symlink(dir / "real" / "new.json", dir / "dangling.json");
+    struct Case {
+        const char* link;
+        std::filesystem::path target;
+    };
+    const Case cases[] = {
+        {"link.json", dir / "real" / "hall.json"},
+        {"chain.json", dir / "real" / "hall.json"},
+        {"dangling.json", dir / "real" / "new.json"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = std::string("via ") + c.link;
+        const auto stamp = write_file_atomically(dir / c.link, text);
+        ASSERT_TRUE(stamp) << c.link << ": " << stamp.error().message;
+        EXPECT_TRUE(is_link(dir / c.link)) << c.link;
+        EXPECT_EQ(read_file(c.target), text) << c.link;
+        EXPECT_EQ(*stamp, stamp_at(dir / c.link).value()) << c.link;
+    }
+    EXPECT_EQ(mode_of(dir / "real" / "hall.json"), 0640u);
+    EXPECT_EQ(dir.entries(), (std::set<std::string>{"real", "link.json", "chain.json", "dangling.json"}));
+    std::set<std::string> real;
+    for (const auto& e : std::filesystem::directory_iterator(dir / "real")) real.insert(e.path().filename());
+    EXPECT_EQ(real, (std::set<std::string>{"hall.json", "new.json"}));
+
+    // A loop of links is an error, and nothing is written.
+    std::filesystem::create_symlink("loop-b", dir / "loop-a");
+    std::filesystem::create_symlink("loop-a", dir / "loop-b");
+    const auto loop = write_file_atomically(dir / "loop-a", "x");
+    ASSERT_FALSE(loop);
+    EXPECT_EQ(loop.error().code, std::errc::too_many_symbolic_link_levels);
+}
+
+// Only a regular file is replaced: a named pipe, a device or a directory at the path (or at the
+// end of its link) stays what it is, and no temporary file is made.
+TEST(AtomicWriteTest, SpecialFilesAreNeverReplaced) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe.json").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/full", dir / "full.svg");
+    std::filesystem::create_directory(dir / "folder.json");
+    struct Case {
+        const char* name;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"pipe.json", "not a regular file (a named pipe)"},
+        {"full.svg", "not a regular file (a device)"},
+        {"folder.json", "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        const auto r = write_file_atomically(dir / c.name, "new");
+        ASSERT_FALSE(r) << c.name;
+        EXPECT_EQ(r.error().message, c.error);
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat((dir / "pipe.json").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(is_link(dir / "full.svg"));
+    EXPECT_EQ(dir.entries(), (std::set<std::string>{"pipe.json", "full.svg", "folder.json"}));
+}
+
+// Names of 243 to 255 bytes, which the target's file system still takes, are saved: the
+// temporary name is shortened to fit the limit (never the target's name), at a character
+// boundary.
+TEST(AtomicWriteTest, LongNamesAreSavedWithAShortenedTemporaryName) {
+    TempDir dir;
+    const std::string two_byte = "\xC5\x81";  // Ł
+    const std::string names[] = {
+        std::string(238, 'h') + ".json",
+        std::string(250, 'h') + ".json",
+        std::string(120, 'a') +
+            [&] {
+                std::string s;
+                for (int i = 0; i < 65; ++i) s += two_byte;
+                return s;
+            }() +
+            ".json",
+    };
+    for (const std::string& name : names) {
+        ASSERT_LE(name.size(), 255u);
+        write_file(dir / name, "old");
+        const auto r = write_file_atomically(dir / name, "new");
+        ASSERT_TRUE(r) << name.size() << ": " << r.error().message;
+        EXPECT_EQ(read_file(dir / name), "new");
+        std::filesystem::remove(dir / name);
+    }
+    EXPECT_TRUE(dir.entries().empty());
+
+    const struct {
+        std::string file_name;
+        std::size_t limit;
+        std::string expected;
+    } cases[] = {
+        {"hall.json", 255, ".hall.json.4242-0.tmp"},
+        {std::string(250, 'h') + ".json", 255, "." + std::string(242, 'h') + ".4242-17.tmp"},
+        {"ab" + two_byte + "cd", 18, ".ab" + two_byte + "c.4242-17.tmp"},
+        {"ab" + two_byte + "cd", 16, ".ab.4242-17.tmp"},
+    };
+    for (const auto& c : cases) {
+        const std::string name = detail::temporary_name(
+            c.file_name, 4242, c.expected.find("-0.") != std::string::npos ? 0 : 17, c.limit);
+        EXPECT_EQ(name, c.expected);
+        EXPECT_LE(name.size(), c.limit);
+    }
+}
+
+// The writer's calls replaced by a full disk or a failing flush: the old file stays byte for
+// byte, no temporary is left, and the error is the system's.
+TEST(AtomicWriteTest, AFullDiskOrAFailingFlushLeavesTheOldFile) {
+    TempDir dir;
+    const auto target = dir / "drawing.svg";
+    write_file(target, "old drawing");
+    std::size_t taken = 0;
+    const WriteCalls full_disk{[&](int fd, const char* bytes, std::size_t size) -> ssize_t {
+                                   if (taken >= 100) {
+                                       errno = ENOSPC;
+                                       return -1;
+                                   }
+                                   const std::size_t n = std::min<std::size_t>(size, 100 - taken);
+                                   taken += n;
+                                   return ::write(fd, bytes, n);
+                               },
+                               {}};
+    const WriteCalls failing_flush{{}, [](int) {
+                                       errno = EIO;
+                                       return -1;
+                                   }};
+    struct Case {
+        const WriteCalls* calls;
+        const char* error;
+    };
+    const Case cases[] = {{&full_disk, "No space left on device"}, {&failing_flush, "Input/output error"}};
+    for (const Case& c : cases) {
+        const auto r =
+            write_file_atomically(target, std::string(5000, 'x'), AtomicWriteOptions{0666, c.calls});
+        ASSERT_FALSE(r) << c.error;
+        EXPECT_EQ(r.error().message, c.error);
+        EXPECT_EQ(read_file(target), "old drawing");
+        EXPECT_EQ(dir.entries(), (std::set<std::string>{"drawing.svg"}));
+    }
+}
+
+// A replacement in progress can be given up: the target is untouched and the temporary gone,
+// also when the file is dropped without a word; a commit returns the new file's stamp.
+TEST(AtomicWriteTest, AnAbandonedReplacementLeavesTheTarget) {
+    TempDir dir;
+    const auto target = dir / "report.docx";
+    write_file(target, "old report");
+    {
+        auto file = AtomicFile::create(target);
+        ASSERT_TRUE(file);
+        EXPECT_TRUE(file->replaces_existing());
+        ASSERT_TRUE(file->write("half of"));
+        EXPECT_TRUE(std::filesystem::exists(file->temporary()));
+        file->abandon();
+        EXPECT_FALSE(std::filesystem::exists(file->temporary()));
+    }
+    {
+        auto file = AtomicFile::create(target);
+        ASSERT_TRUE(file);
+        ASSERT_TRUE(file->write("dropped"));
+    }
+    EXPECT_EQ(read_file(target), "old report");
+    EXPECT_EQ(dir.entries(), (std::set<std::string>{"report.docx"}));
+
+    auto file = AtomicFile::create(dir / "new.docx");
+    ASSERT_TRUE(file);
+    EXPECT_FALSE(file->replaces_existing());
+    ASSERT_TRUE(file->write("new "));
+    ASSERT_TRUE(file->write("report"));
+    const auto stamp = file->commit();
+    ASSERT_TRUE(stamp);
+    EXPECT_EQ(read_file(dir / "new.docx"), "new report");
+    EXPECT_EQ(*stamp, stamp_at(dir / "new.docx").value());
+    EXPECT_EQ(stamp->size, 10u);
+}
+
+// A save removes the temporaries that ended processes left in its directory (of both patterns,
+// unchanged for a minute); those of running processes, of this one, recent ones and other names
+// stay.
+TEST(AtomicWriteTest, TemporariesOfEndedProcessesAreRemovedByTheNextSave) {
+    TempDir dir;
+    const std::string ended = std::to_string(ended_process_id());
+    const std::string running = std::to_string(::getppid());
+    const std::string own = std::to_string(::getpid());
+    struct Case {
+        std::string name;
+        long age_s;
+        bool removed;
+    };
+    const std::vector<Case> cases = {
+        {".p.json." + ended + "-0.tmp", 3600, true},
+        {"." + std::string(200, 'p') + "." + ended + "-12.tmp", 120, true},
+        {".settings.json.tmp." + ended + ".3", 3600, true},
+        {".p.json." + ended + "-1.tmp", 5, false},  // a save in progress elsewhere, maybe
+        {".p.json." + running + "-0.tmp", 3600, false},
+        {".p.json." + own + "-0.tmp", 3600, false},
+        {"p.json." + ended + "-0.tmp", 3600, false},  // not hidden: not ours
+        {".p.json." + ended + "-x.tmp", 3600, false},
+        {".p.json.tmp", 3600, false},
+    };
+    for (const Case& c : cases) {
+        write_file(dir / c.name, "temporary");
+        age(dir / c.name, c.age_s);
+    }
+    ASSERT_TRUE(write_file_atomically(dir / "p.json", "saved"));
+    for (const Case& c : cases) EXPECT_EQ(std::filesystem::exists(dir / c.name), !c.removed) << c.name;
+
+    // What a save killed with SIGKILL left behind goes with the next save into the directory.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto file = AtomicFile::create(dir / "big.json");
+        if (!file || !file->write(std::string(1 << 20, 'b'))) ::_exit(3);
+        (void)!::write(ready[1], "x", 1);
+        for (;;) ::pause();
+    }
+    char signal_byte = 0;
+    ASSERT_EQ(::read(ready[0], &signal_byte, 1), 1);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    std::set<std::string> stale;
+    for (const auto& name : dir.entries())
+        if (name.starts_with(".big.json." + std::to_string(child) + "-")) stale.insert(name);
+    ASSERT_EQ(stale.size(), 1u);
+    for (const auto& name : stale) age(dir / name, 3600);
+    ASSERT_TRUE(write_file_atomically(dir / "p.json", "saved again"));
+    for (const auto& name : stale) EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
 }
 
 TEST(AtomicWriteTest, AFailedRenameLeavesNoTemporary) {
