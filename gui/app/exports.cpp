@@ -9,18 +9,10 @@
 #include "report/report.hpp"
 #include "report/structure_svg.hpp"
 
-#include <cerrno>
 #include <cmath>
-#include <system_error>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace qv::gui::exports {
 namespace {
-
-std::string system_error_text(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 const analysis::CaseResults* current_static_result(const AppState& state) {
     return results::current_case_results(state.analysis, state.model(), state.tools.load_case,
@@ -36,13 +28,14 @@ const BucklingDone* current_buckling(const AppState& state) {
 // The outcome of an attempt that got as far as writing: the message and, on failure, the error
 // window with the same text.
 void report_write(AppState& state, const std::filesystem::path& path,
-                  const std::optional<std::string>& error) {
+                  const std::optional<ExportWriteFailure>& failure) {
     const std::string shown = io::path_text(path);
-    if (!error) {
+    if (!failure) {
         state.messages.add(Severity::Info, "export-done", {{"path", shown}});
         return;
     }
-    const std::string text = i18n::tr_args("export-failed", {{"path", shown}, {"error", *error}});
+    const std::string text = i18n::tr_args(failure->kept_existing ? "export-failed-kept" : "export-failed",
+                                           {{"path", shown}, {"error", failure->error}});
     state.messages.push(text, Severity::Error);
     state.windows.error_text = text;
 }
@@ -133,31 +126,15 @@ ReportFacts report_facts(const AppState& state) {
     return {state.results_status() == AnalysisStatus::Current, current_buckling(state) != nullptr};
 }
 
-std::optional<std::string> write_export_file(const std::filesystem::path& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return system_error_text(errno);
-    struct stat info {};
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    // What was written of a failed export is removed; devices and other special files stay.
-    auto fail = [&](int error, bool is_open) {
-        if (is_open) ::close(fd);
-        if (regular) {
-            std::error_code ignored;
-            std::filesystem::remove(path, ignored);
-        }
-        return std::optional<std::string>(system_error_text(error));
-    };
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return fail(errno, true);
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (regular && ::fsync(fd) != 0) return fail(errno, true);
-    if (::close(fd) != 0) return fail(errno, false);
+std::optional<ExportWriteFailure> write_export_file(const std::filesystem::path& path, std::string_view bytes,
+                                                    const io::WriteCalls* calls) {
+    auto file = io::AtomicFile::create(path, io::AtomicWriteOptions{0666, calls});
+    if (!file) return ExportWriteFailure{file.error().error.message, false};
+    const bool existing = file->replaces_existing();
+    if (auto written = file->write(bytes); !written)
+        return ExportWriteFailure{written.error().error.message, existing};
+    if (auto committed = file->commit(); !committed)
+        return ExportWriteFailure{committed.error().error.message, existing};
     return std::nullopt;
 }
 
@@ -177,7 +154,7 @@ ExportStep export_svg(AppState& state, const SvgExportDialog& dialog, const SvgF
     else
         text = report::render_structure_svg(state.model(), current_static_result(state),
                                             project.display_units, options);
-    report_write(state, *path, write_export_file(*path, text));
+    report_write(state, *path, write_export_file(*path, text, state.services.write_calls));
     return ExportStep::Attempted;
 }
 
@@ -209,11 +186,11 @@ ExportStep export_report(AppState& state, const ReportExportDialog& dialog, cons
     options.print_theme = dialog.theme == ExportTheme::Print;
     const auto bytes = report::build_report(input, options);
     if (!bytes) {
-        report_write(state, *path, bytes.error().display());
+        report_write(state, *path, ExportWriteFailure{bytes.error().display(), false});
         return ExportStep::Attempted;
     }
     const std::string_view view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-    report_write(state, *path, write_export_file(*path, view));
+    report_write(state, *path, write_export_file(*path, view, state.services.write_calls));
     return ExportStep::Attempted;
 }
 

@@ -6,6 +6,7 @@
 #include "gui/app/app_state.hpp"
 #include "gui/app/export_options.hpp"
 #include "gui/state/result_source.hpp"
+#include "io/atomic_write.hpp"
 #include "report/svg/page.hpp"
 
 #include <cstdint>
@@ -65,9 +66,19 @@ ReportFacts report_facts(const AppState& state);
 
 // ----- The exports -----------------------------------------------------------------------------
 
-// Writes the bytes to the path (created or truncated, flushed to the device, closed); the
-// system's error text on failure, after which no partial file is left behind.
-std::optional<std::string> write_export_file(const std::filesystem::path& path, std::string_view bytes);
+// Why an export could not be written: the error text, and whether a file was at the path, which
+// is then left as it was.
+struct ExportWriteFailure {
+    std::string error;
+    bool kept_existing = false;
+};
+
+// Writes the bytes as a project is saved (io::AtomicFile: a temporary file beside the target,
+// flushed, renamed over it; through a symbolic link to its target; only a regular file is
+// replaced). On failure no partial file is left and an existing file stays as it was. A caller
+// that writes in pieces or may give up half-way uses io::AtomicFile itself.
+std::optional<ExportWriteFailure> write_export_file(const std::filesystem::path& path, std::string_view bytes,
+                                                    const io::WriteCalls* calls = nullptr);
 
 enum class ExportStep : std::uint8_t {
     Cancelled,  // the file dialog was cancelled: the window stays open

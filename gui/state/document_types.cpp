@@ -23,6 +23,20 @@ std::filesystem::path recovery_path(const std::optional<std::filesystem::path>& 
     return dir / (stem + ".autosave.json");
 }
 
+std::optional<RecoveryOwner> recovery_copy_owner(const std::filesystem::path& copy) {
+    constexpr std::string_view kSuffix = ".autosave.json";
+    constexpr std::string_view kUntitled = "quillvane-untitled-";
+    const std::string name = copy.filename().native();
+    if (name.size() <= kSuffix.size() || !name.ends_with(kSuffix)) return std::nullopt;
+    const std::string_view stem = std::string_view(name).substr(0, name.size() - kSuffix.size());
+    if (stem.starts_with(kUntitled)) {
+        const std::string_view digits = stem.substr(kUntitled.size());
+        if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos)
+            return RecoveryOwner{};
+    }
+    return RecoveryOwner{copy.parent_path() / (std::string(stem) + ".json")};
+}
+
 void clear_autosave(AutosaveState& autosave) {
     if (autosave.written_path) {
         std::error_code ignored;

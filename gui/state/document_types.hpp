@@ -4,6 +4,7 @@
 
 #include "core/model/entities.hpp"
 #include "core/units/display_units.hpp"
+#include "io/atomic_write.hpp"
 #include "io/project.hpp"
 
 #include <cstdint>
@@ -46,17 +47,27 @@ struct AutosaveState {
 };
 
 // What the document actions take from the system: the file dialogs (none: every dialog counts
-// as cancelled), and the directory and process id that name an untitled project's recovery copy.
+// as cancelled), the directory and process id that name an untitled project's recovery copy, and
+// the calls that put saved and exported bytes on the device (none: the system's).
 struct DocumentServices {
     FileDialogs* dialogs = nullptr;
     std::filesystem::path temp_directory = "/tmp";
     std::uint64_t pid = 0;
+    const io::WriteCalls* write_calls = nullptr;
 };
 
 // "{stem}.autosave.json" beside the project file ("project" as the stem when the path has no
 // file name), or "quillvane-untitled-{pid}.autosave.json" in `temp_directory` without a path.
 std::filesystem::path recovery_path(const std::optional<std::filesystem::path>& project_path,
                                     const std::filesystem::path& temp_directory, std::uint64_t pid);
+
+// The project a recovery copy belongs to, by the copy's file name: "{stem}.autosave.json" belongs
+// to "{stem}.json" beside it, "quillvane-untitled-{digits}.autosave.json" to an untitled project
+// (`project` none). None for any other name (".autosave.json" alone included).
+struct RecoveryOwner {
+    std::optional<std::filesystem::path> project;
+};
+std::optional<RecoveryOwner> recovery_copy_owner(const std::filesystem::path& copy);
 
 // Deletes the recovery copy written by this run, if any (a failure is ignored), and forgets
 // the deadline, the snapshot and both paths; the switch and the interval stay.

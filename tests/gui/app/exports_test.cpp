@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <deque>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace qv::gui {
@@ -262,7 +264,7 @@ TEST_F(Exports, WriteFailuresReportTheSystemErrorAndOpenTheErrorWindow) {
     const Case cases[] = {
         {dir() / "missing" / "x.svg", "No such file or directory"},
         {dir() / "folder.svg", "Is a directory"},
-        {dir() / "full.svg", "No space left on device"},  // the write fails
+        {dir() / "full.svg", "not a regular file (a device)"},  // only regular files are replaced
     };
     for (const Case& c : cases) {
         state.windows.error_text.reset();
@@ -276,6 +278,37 @@ TEST_F(Exports, WriteFailuresReportTheSystemErrorAndOpenTheErrorWindow) {
     }
     EXPECT_TRUE(std::filesystem::exists(dir() / "full.svg"));  // a device is never removed
     EXPECT_FALSE(std::filesystem::exists(dir() / "missing"));
+}
+
+// Both exports over an existing file on a full disk (the writer's calls injected): the old file
+// stays byte for byte, nothing else is left, and the message says the file was kept.
+TEST_F(Exports, AFullDiskKeepsTheExistingFileAndSaysSo) {
+    use_model(cantilever());
+    const io::WriteCalls full_disk{[](int, const char*, std::size_t) -> ssize_t {
+                                       errno = ENOSPC;
+                                       return -1;
+                                   },
+                                   {}};
+    state.services.write_calls = &full_disk;
+    for (const char* name : {"old.svg", "old.docx"}) {
+        const std::filesystem::path path = dir() / name;
+        write(name, "the old export");
+        state.windows.error_text.reset();
+        dialogs.answers.push_back(path);
+        if (path.extension() == ".svg")
+            exports::export_svg(state, SvgExportDialog{}, exports::svg_facts(state));
+        else
+            exports::export_report(state, ReportExportDialog{}, exports::solve_with_app);
+        const std::string text = "Could not write " + path.string() +
+                                 ": No space left on device. The existing file was left unchanged.";
+        EXPECT_EQ(log().back(), text);
+        EXPECT_EQ(state.windows.error_text, text);
+        EXPECT_EQ(read_file(path), "the old export");
+    }
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir())) names.insert(e.path().filename());
+    EXPECT_EQ(names.count("old.svg") + names.count("old.docx"), 2u);
+    for (const auto& name : names) EXPECT_FALSE(name.ends_with(".tmp")) << name;
 }
 
 TEST_F(Exports, ReportWithoutLoadCasesRunsNothing) {

@@ -479,6 +479,9 @@ export-done = Exportováno { $path }.
 # $path, $error
 export-failed = Nelze zapsat { $path }: { $error }
 
+# $path, $error
+export-failed-kept = Nelze zapsat { $path }: { $error }. Stávající soubor zůstal beze změny.
+
 export-filter-name = Výkres SVG
 
 export-height = V

@@ -453,6 +453,9 @@ export-done = { $path } exportiert.
 # $path, $error
 export-failed = { $path } konnte nicht geschrieben werden: { $error }
 
+# $path, $error
+export-failed-kept = { $path } konnte nicht geschrieben werden: { $error }. Die vorhandene Datei bleibt unverändert.
+
 export-filter-name = SVG-Zeichnung
 
 export-height = H

@@ -453,6 +453,9 @@ export-done = Exported { $path }.
 # $path, $error
 export-failed = Could not write { $path }: { $error }
 
+# $path, $error
+export-failed-kept = Could not write { $path }: { $error }. The existing file was left unchanged.
+
 export-filter-name = SVG drawing
 
 export-height = H

@@ -453,6 +453,9 @@ export-done = Exportado { $path }.
 # $path, $error
 export-failed = No se pudo escribir { $path }: { $error }
 
+# $path, $error
+export-failed-kept = No se pudo escribir { $path }: { $error }. El archivo existente no se modificó.
+
 export-filter-name = Dibujo SVG
 
 export-height = Al

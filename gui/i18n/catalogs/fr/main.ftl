@@ -453,6 +453,9 @@ export-done = { $path } exporté.
 # $path, $error
 export-failed = Impossible d’écrire { $path } : { $error }
 
+# $path, $error
+export-failed-kept = Impossible d’écrire { $path } : { $error }. Le fichier existant n’a pas été modifié.
+
 export-filter-name = Dessin SVG
 
 export-height = H

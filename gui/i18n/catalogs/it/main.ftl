@@ -453,6 +453,9 @@ export-done = Esportato { $path }.
 # $path, $error
 export-failed = Impossibile scrivere { $path }: { $error }
 
+# $path, $error
+export-failed-kept = Impossibile scrivere { $path }: { $error }. Il file esistente è rimasto invariato.
+
 export-filter-name = Disegno SVG
 
 export-height = A

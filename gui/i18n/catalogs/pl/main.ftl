@@ -479,6 +479,9 @@ export-done = Wyeksportowano { $path }.
 # $path, $error
 export-failed = Nie można zapisać { $path }: { $error }
 
+# $path, $error
+export-failed-kept = Nie można zapisać { $path }: { $error }. Istniejący plik pozostał bez zmian.
+
 export-filter-name = Rysunek SVG
 
 export-height = W

@@ -479,6 +479,9 @@ export-done = Экспортировано { $path }.
 # $path, $error
 export-failed = Не удалось записать { $path }: { $error }
 
+# $path, $error
+export-failed-kept = Не удалось записать { $path }: { $error }. Существующий файл оставлен без изменений.
+
 export-filter-name = Чертёж SVG
 
 export-height = В

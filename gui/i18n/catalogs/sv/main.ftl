@@ -453,6 +453,9 @@ export-done = Exporterade { $path }.
 # $path, $error
 export-failed = Kunde inte skriva { $path }: { $error }
 
+# $path, $error
+export-failed-kept = Kunde inte skriva { $path }: { $error }. Den befintliga filen lämnades oförändrad.
+
 export-filter-name = SVG-ritning
 
 export-height = H
