@@ -4,12 +4,17 @@
 #include "gui/logging/logging.hpp"
 #include "gui/state/analysis_state.hpp"
 #include "gui/state/messages.hpp"
+#include "io/atomic_write.hpp"
 #include "io/project_file.hpp"
 
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <charconv>
 #include <system_error>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qv::gui {
 
@@ -17,6 +22,33 @@ bool something_exists_at(const std::filesystem::path& path) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
     return !error && status.type() != std::filesystem::file_type::not_found;
+}
+
+std::vector<std::filesystem::path> orphaned_untitled_copies(const std::filesystem::path& temp_directory,
+                                                            std::uint64_t own_pid) {
+    constexpr std::string_view kPrefix = "quillvane-untitled-";
+    constexpr std::string_view kSuffix = ".autosave.json";
+    std::vector<std::filesystem::path> found;
+    std::error_code error;
+    std::filesystem::directory_iterator entries(temp_directory, error);
+    if (error) return found;
+    for (const std::filesystem::directory_entry& entry : entries) {
+        const std::string name = entry.path().filename().native();
+        if (!name.starts_with(kPrefix) || !name.ends_with(kSuffix)) continue;
+        const std::string_view digits =
+            std::string_view(name).substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
+        long pid = 0;
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+        if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || pid <= 0) continue;
+        if (static_cast<std::uint64_t>(pid) == own_pid) continue;
+        struct stat info {};
+        if (::lstat(entry.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
+            continue;
+        if (io::process_may_run(pid)) continue;
+        found.push_back(entry.path());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 std::optional<double> autosave_step(AutosaveState& autosave, const Document& document, bool dirty, double now,
@@ -57,7 +89,9 @@ std::optional<double> autosave_step(AutosaveState& autosave, const Document& doc
     }
 
     autosave.paused_path.reset();
-    if (auto saved = io::save_project(path, document.to_project(), kRecoveryCopyMode); !saved) {
+    if (auto saved = io::save_project(path, document.to_project(),
+                                      io::AtomicWriteOptions{kRecoveryCopyMode, services.write_calls});
+        !saved) {
         messages.warning(i18n::tr_args("file-autosave-failed",
                                        {{"error", without_trailing_stops(io::to_string(saved.error()))}}));
         return wait();

@@ -8,6 +8,7 @@
 #include "io/document.hpp"
 
 #include <optional>
+#include <vector>
 
 namespace qv::gui {
 
@@ -24,6 +25,12 @@ inline constexpr double kMinAutosaveWait = 0.05;  // s
 // (none when nothing is waiting).
 std::optional<double> autosave_step(AutosaveState& autosave, const Document& document, bool dirty, double now,
                                     const DocumentServices& services, Messages& messages);
+
+// The untitled recovery copies in the temporary directory that runs which no longer run left
+// behind ("quillvane-untitled-{pid}.autosave.json" of another process id, a regular file of this
+// user), in name order. They are announced at start-up, never opened by themselves.
+std::vector<std::filesystem::path> orphaned_untitled_copies(const std::filesystem::path& temp_directory,
+                                                            std::uint64_t own_pid);
 
 // Whether anything exists at the path (its file information can be read; a dangling link
 // counts).

@@ -7,6 +7,7 @@
 #include "gui/app/project_maps.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/platform/window.hpp"
+#include "io/errors.hpp"
 
 #include <unistd.h>
 
@@ -35,6 +36,7 @@ AppState AppState::create(const StartOptions& options) {
     state.view.appearance_light = state.settings.appearance.light;
     state.view.appearance_dark = state.settings.appearance.dark;
 
+    document_actions::announce_orphaned_copies(state);
     if (options.project_path) document_actions::open_project_path(state, *options.project_path);
     return state;
 }
@@ -43,12 +45,18 @@ bool AppState::is_dirty() const { return document.is_dirty(history.at_saved_posi
 
 bool AppState::blocking_window_open() const {
     const WindowsState& w = windows;
-    return w.pending_action || w.error_text || w.about_open || w.settings_window_open ||
+    return w.pending_action || w.save_question || w.error_text || w.about_open || w.settings_window_open ||
            w.units_window_open || w.split_window_open || w.truss_window || w.editors.any_open() ||
            w.export_svg_window || w.export_report_window;
 }
 
-std::string AppState::title() const { return qv::window_title(document, is_dirty()); }
+std::string AppState::title() const {
+    std::string note;
+    if (document.recovered_from)
+        note =
+            i18n::tr_args("title-recovered", {{"file", io::path_text(document.recovered_from->filename())}});
+    return qv::window_title(document, is_dirty(), note);
+}
 
 void AppState::new_project() {
     if (is_dirty()) {

@@ -52,10 +52,21 @@ struct PanelsState {
     float toolbar_height = 0.0f;  // the toolbar row's height last frame (taller when it wraps)
 };
 
+// A save that waits for the user's answer: the file changed or vanished on disk since the
+// document read or wrote it (Ctrl+S), or Save as added the extension and a file of the final name
+// exists, which the file dialog could not have asked about.
+struct SaveQuestion {
+    enum class Kind : std::uint8_t { Changed = 0, Missing = 1, Exists = 2 };
+    Kind kind = Kind::Changed;
+    std::filesystem::path path;         // the file the save would write
+    std::optional<PendingAction> then;  // the document action waiting for the save
+};
+
 // The dialog and option windows.
 struct WindowsState {
     std::optional<PendingAction> pending_action;  // waits for the unsaved-changes window
-    std::optional<std::string> error_text;        // the error window's text
+    std::optional<SaveQuestion> save_question;
+    std::optional<std::string> error_text;  // the error window's text
     std::optional<SvgExportDialog> export_svg_window;
     std::optional<ReportExportDialog> export_report_window;
     std::optional<TrussWindowState> truss_window;
@@ -127,7 +138,7 @@ struct AppState {
 
     // Whether the document has unsaved changes, given the history's position.
     bool is_dirty() const;
-    // A pending action, the error text, or an open About, Settings, units, split, truss,
+    // A pending action, a save question, the error text, or an open About, Settings, units, split, truss,
     // export or editor window.
     bool blocking_window_open() const;
     ResultsStatus results_status() const { return gui::results_status(analysis, model()); }

@@ -22,6 +22,7 @@ void hide_consumed_keys(const FrameKeys& keys);
 
 void draw_bottom_panel_body(AppState& state, bool dark);
 void draw_unsaved_changes_window(AppState& state, WindowControl& window, double time);
+void draw_save_question_window(AppState& state, WindowControl& window, double time);
 void draw_error_window(AppState& state);
 void draw_split_window(AppState& state);
 void draw_analysis_settings_window(AppState& state);

@@ -1,6 +1,7 @@
-// The unsaved-changes, error and split members windows.
+// The unsaved-changes, save question, error and split members windows.
 
 #include "gui/app/app_ui.hpp"
+#include "gui/app/document_actions.hpp"
 #include "gui/app/frame.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"
@@ -8,6 +9,7 @@
 #include "gui/shell/layout_ui.hpp"
 #include "gui/shell/widgets.hpp"
 #include "gui/tools/reshape.hpp"
+#include "io/errors.hpp"
 
 #include <imgui.h>
 
@@ -53,6 +55,33 @@ void draw_unsaved_changes_window(AppState& state, WindowControl& window, double 
         if (clicks.third) choice = UnsavedChoice::Discard;
     });
     if (choice) apply_unsaved_choice(state, *choice, window, time);
+}
+
+void draw_save_question_window(AppState& state, WindowControl& window, double time) {
+    using Kind = SaveQuestion::Kind;
+    const SaveQuestion& question = *state.windows.save_question;
+    const std::string path = io::path_text(question.path);
+    const bool exists = question.kind == Kind::Exists;
+    std::optional<document_actions::SaveAnswer> answer;
+    anchored_window(exists ? "file-exists-title" : "file-changed-title", "save_question", [&] {
+        const char* text = question.kind == Kind::Changed   ? "file-changed-text"
+                           : question.kind == Kind::Missing ? "file-missing-text"
+                                                            : "file-exists-text";
+        wrapped_text(i18n::tr_args(text, {{"path", path}}));
+        ImGui::Spacing();
+        DialogFooter footer;
+        const char* write = question.kind == Kind::Changed   ? "file-changed-overwrite"
+                            : question.kind == Kind::Missing ? "file-missing-save"
+                                                             : "file-exists-replace";
+        footer.primary_caption = with_icon(Icon::Save, write);
+        footer.second_caption = with_icon(Icon::X, "dialog-cancel");
+        if (!exists) footer.third_caption = with_icon(Icon::SaveAll, "file-changed-save-as");
+        const FooterClicks clicks = widgets::dialog_footer(footer);
+        if (clicks.primary) answer = document_actions::SaveAnswer::Write;
+        if (clicks.second) answer = document_actions::SaveAnswer::Cancel;
+        if (clicks.third) answer = document_actions::SaveAnswer::SaveAs;
+    });
+    if (answer) document_actions::answer_save_question(state, *answer, window, time);
 }
 
 void draw_error_window(AppState& state) {

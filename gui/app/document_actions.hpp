@@ -6,7 +6,9 @@
 #include "gui/state/pending_action.hpp"
 #include "io/document.hpp"
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,11 +27,31 @@ std::string_view example_project_text();
 std::string default_save_name(std::string_view project_name);
 
 void run_file_command(AppState& state, PendingAction action, WindowControl& window);
+// Opens a project file. A recovery copy (recovery_copy_owner knows its name) becomes the
+// recovered project instead: the path of the project it belongs to (none for an untitled one),
+// marked as changed, the copy remembered until the project is saved, when it is deleted.
 void open_project_path(AppState& state, const std::filesystem::path& path);
 void replace_project(AppState& state, Document document);
-bool save_project(AppState& state, double time);
-bool save_project_as(AppState& state, double time);
+// Announces, once at start-up, the untitled recovery copies that ended runs left behind.
+void announce_orphaned_copies(AppState& state);
+
+// Save and Save as; true when the project was written now. A save that needs an answer first
+// (the file changed or vanished on disk since it was read or written; Save as added the
+// extension and that file exists) writes nothing, opens the save question with `then`, the
+// document action to run once the project is written, and returns false.
+bool save_project(AppState& state, double time, std::optional<PendingAction> then = std::nullopt);
+bool save_project_as(AppState& state, double time, std::optional<PendingAction> then = std::nullopt);
+// Writes the document to the path, with no question, and records the save.
 bool write_project(AppState& state, const std::filesystem::path& path, double time);
+
+enum class SaveAnswer : std::uint8_t {
+    Write = 0,   // overwrite, save anyway, replace
+    SaveAs = 1,  // choose another file
+    Cancel = 2,
+};
+// Carries out the answer to the open save question and closes it; a save it completes runs the
+// waiting document action.
+void answer_save_question(AppState& state, SaveAnswer answer, WindowControl& window, double time);
 
 }  // namespace document_actions
 }  // namespace qv::gui

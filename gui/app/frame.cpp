@@ -171,7 +171,7 @@ void apply_unsaved_choice(AppState& state, UnsavedChoice choice, WindowControl& 
     if (!action) return;
     switch (choice) {
         case UnsavedChoice::Save:
-            if (document_actions::save_project(state, time))
+            if (document_actions::save_project(state, time, *action))
                 document_actions::run_file_command(state, *action, window);
             break;
         case UnsavedChoice::Discard: document_actions::run_file_command(state, *action, window); break;

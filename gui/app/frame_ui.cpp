@@ -173,6 +173,7 @@ void run_frame(AppState& state, WindowControl& window, bool desktop_prefers_dark
     record_history(state, now);
     recovery_copy_step(state, now, window);
     if (state.windows.pending_action) draw_unsaved_changes_window(state, window, now);
+    if (state.windows.save_question) draw_save_question_window(state, window, now);
     if (state.windows.error_text) draw_error_window(state);
     if (state.windows.export_svg_window) draw_export_svg_window(state);
     if (state.windows.export_report_window) draw_export_report_window(state);

@@ -168,6 +168,8 @@ void cancel_blocking_window(AppState& state) {
     WindowsState& w = state.windows;
     if (w.error_text) {
         w.error_text.reset();
+    } else if (w.save_question) {
+        w.save_question.reset();
     } else if (w.pending_action) {
         w.pending_action.reset();
     } else if (w.about_open) {

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -43,6 +44,33 @@ TEST(RecoveryPath, BesideTheProjectOrInTheTemporaryDirectory) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(recovery_path(c.project, "/tmp/t", 4242), c.copy) << c.project.value_or("(untitled)");
+}
+
+TEST(RecoveryPath, TheProjectACopyBelongsTo) {
+    const struct {
+        std::filesystem::path copy;
+        std::optional<std::optional<std::filesystem::path>> project;  // none: no copy's name
+    } cases[] = {
+        {"/work/a/hall.autosave.json", std::optional<std::filesystem::path>("/work/a/hall.json")},
+        {"/work/a/hall.v2.autosave.json", std::optional<std::filesystem::path>("/work/a/hall.v2.json")},
+        {"/tmp/t/quillvane-untitled-4242.autosave.json", std::optional<std::filesystem::path>()},
+        {"/tmp/t/quillvane-untitled-x.autosave.json",
+         std::optional<std::filesystem::path>("/tmp/t/quillvane-untitled-x.json")},
+        {"/work/a/.autosave.json", std::nullopt},
+        {"/work/a/hall.json", std::nullopt},
+        {"/work/a/hall.autosave", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto owner = recovery_copy_owner(c.copy);
+        ASSERT_EQ(owner.has_value(), c.project.has_value()) << c.copy;
+        if (owner) {
+            EXPECT_EQ(owner->project, *c.project) << c.copy;
+        }
+    }
+    // The copy of a project's recovery path belongs to that project.
+    for (const char* project : {"/work/a/hall.json", "/work/a/hall.v2.json"})
+        EXPECT_EQ(recovery_copy_owner(recovery_path(std::filesystem::path(project), "/tmp", 1))->project,
+                  std::filesystem::path(project));
 }
 
 class RecoveryCopy : public testing::AppTest {
@@ -206,8 +234,8 @@ TEST_F(RecoveryCopy, AnotherRunsCopyPausesOnceAndIsNeverTouched) {
     ASSERT_EQ(warnings().size(), 1u);
     EXPECT_EQ(warnings()[0].text,
               "Autosave paused: " + untitled_copy().string() +
-                  " is a recovery copy from an earlier session. Open or delete it to resume "
-                  "autosave.");
+                  " is a recovery copy from an earlier session. Open it to recover its work; autosave "
+                  "resumes then.");
     EXPECT_EQ(read(untitled_copy()), "theirs");
     EXPECT_THAT(window.repaints, ::testing::ElementsAre(60.0));  // checked again at the next deadline
 
@@ -219,6 +247,57 @@ TEST_F(RecoveryCopy, AnotherRunsCopyPausesOnceAndIsNeverTouched) {
     frame(200.0);
     frame(260.0);
     EXPECT_TRUE(io::load_project(untitled_copy()));
+}
+
+// The recovery copy that a crashed run left beside the project, opened by the user, is the
+// project recovered: its path is the project's, it counts as changed, the title and one line
+// say where it came from, autosave goes on writing over it instead of pausing, and Ctrl+S writes
+// the work into the project's file and deletes the copy.
+TEST_F(RecoveryCopy, AnOpenedCopyBecomesTheRecoveredProject) {
+    const auto project = write("p.json", kFrameProject);
+    const auto copy = dir() / "p.autosave.json";
+    Project work = io::load_project(project).value();
+    Node node;
+    node.id = NodeId{9};
+    node.x = 7.0;
+    ASSERT_TRUE(work.model.add_node(node));
+    ASSERT_TRUE(io::save_project(copy, work));
+
+    // Warnings about recovery copies (the model's own findings aside).
+    const auto copy_warnings = [&] {
+        int n = 0;
+        for (const Message& m : warnings())
+            n += m.text.starts_with("Autosave paused") || m.text.starts_with("A recovery copy");
+        return n;
+    };
+    document_actions::open_project_path(*state, copy);
+    EXPECT_EQ(state->document.path, project);
+    EXPECT_EQ(state->document.recovered_from, copy);
+    EXPECT_TRUE(state->is_dirty());
+    EXPECT_EQ(state->title(), "*Frame (p.json) — recovered from p.autosave.json — Quillvane");
+    const auto lines = testing::texts(state->messages);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "Recovered the unsaved work of " + project.string() + " from the recovery copy " +
+                             copy.string() +
+                             ". Save the project to keep it; the copy is deleted once the project is saved."),
+              1);
+    EXPECT_EQ(copy_warnings(), 0);
+
+    testing::edit_model(*state);
+    frame(0.0);
+    frame(60.0);
+    EXPECT_EQ(copy_warnings(), 0);  // no pause: the copy is this run's now
+    EXPECT_EQ(io::load_project(copy).value().model.nodes().size(), 5u);
+
+    EXPECT_TRUE(document_actions::save_project(*state, 61.0));
+    frame(61.0);
+    EXPECT_EQ(io::load_project(project).value().model.nodes().size(), 5u);
+    EXPECT_FALSE(std::filesystem::exists(copy));
+    EXPECT_FALSE(state->is_dirty());
+    EXPECT_EQ(state->title(), "Frame (p.json) — Quillvane");
+    // Opening the project again finds no copy to report.
+    document_actions::open_project_path(*state, project);
+    EXPECT_EQ(copy_warnings(), 0);
 }
 
 TEST_F(RecoveryCopy, AFailingWriteWarnsAtEachDeadline) {

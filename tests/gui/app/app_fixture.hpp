@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,12 @@ inline std::vector<std::string> texts(const Messages& messages) {
     std::vector<std::string> out;
     for (const Message& m : messages.entries()) out.push_back(m.text);
     return out;
+}
+
+// A whole file as text.
+inline std::string read_text(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // Any edit of the model: a node added.

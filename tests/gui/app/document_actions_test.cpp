@@ -6,15 +6,24 @@
 #include "gui/app/frame.hpp"
 #include "gui/app/open_save_dialogs.hpp"
 #include "gui/platform/services.hpp"
+#include "io/file_stamp.hpp"
 #include "io/project_file.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <fstream>
+#include <functional>
 #include <latch>
 #include <mutex>
+#include <sstream>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace qv::gui {
 namespace {
@@ -135,11 +144,233 @@ TEST_F(DocumentActions, SaveWithAPathWritesAtOnceAlsoWhenNothingChanged) {
     const auto path = frame_project();
     AppState state = make();
     document_actions::open_project_path(state, path);
-    std::filesystem::remove(path);
+    const io::FileStamp opened = io::stamp_at(path).value();
     EXPECT_TRUE(document_actions::save_project(state, 1.0));
     EXPECT_TRUE(dialogs.requests.empty());
-    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_NE(io::stamp_at(path).value().inode, opened.inode);  // a new file took the old one's place
     EXPECT_EQ(texts(state.messages).back(), "Saved " + path.string() + ".");
+    // The document's own save is no change on disk: the next save writes at once too.
+    EXPECT_TRUE(document_actions::save_project(state, 2.0));
+    EXPECT_FALSE(state.windows.save_question);
+}
+
+// Ctrl+S onto a file that another program changed, replaced or deleted since the document read
+// or wrote it asks first and writes nothing without an answer; each answer does what it says.
+TEST_F(DocumentActions, AFileChangedOnDiskIsNeverOverwrittenWithoutAnAnswer) {
+    using Kind = SaveQuestion::Kind;
+    using document_actions::SaveAnswer;
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> change;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {"appended", [](const std::filesystem::path& p) { std::ofstream(p, std::ios::app) << "\n"; },
+         Kind::Changed},
+        {"replaced",
+         [](const std::filesystem::path& p) {
+             const auto other = p.parent_path() / "other.json";
+             std::ofstream(other) << "{\"theirs\": true}\n";
+             std::filesystem::rename(other, p);
+         },
+         Kind::Changed},
+        {"deleted", [](const std::filesystem::path& p) { std::filesystem::remove(p); }, Kind::Missing},
+    };
+    for (const Case& c : cases) {
+        for (const SaveAnswer answer : {SaveAnswer::Cancel, SaveAnswer::Write, SaveAnswer::SaveAs}) {
+            SCOPED_TRACE(std::string(c.what) + " " + std::to_string(static_cast<int>(answer)));
+            const auto path = frame_project();
+            AppState state = make();
+            document_actions::open_project_path(state, path);
+            testing::edit_model(state);
+            c.change(path);
+            const bool existed = std::filesystem::exists(path);
+            const std::string before = existed ? qv::gui::testing::read_text(path) : std::string();
+            const std::size_t logged = state.messages.size();
+            EXPECT_FALSE(document_actions::save_project(state, 1.0));
+            ASSERT_TRUE(state.windows.save_question);
+            EXPECT_EQ(state.windows.save_question->kind, c.kind);
+            EXPECT_EQ(state.windows.save_question->path, path);
+            EXPECT_TRUE(state.blocking_window_open());
+            EXPECT_EQ(state.messages.size(), logged);
+            EXPECT_EQ(std::filesystem::exists(path), existed);
+            EXPECT_EQ(existed ? qv::gui::testing::read_text(path) : std::string(), before);
+
+            dialogs.answers.push_back(dir() / "elsewhere.json");
+            FakeWindow answering;
+            document_actions::answer_save_question(state, answer, answering, 2.0);
+            EXPECT_FALSE(state.windows.save_question);
+            const bool saved_here = answer == SaveAnswer::Write;
+            const bool saved_elsewhere = answer == SaveAnswer::SaveAs;
+            EXPECT_EQ(state.is_dirty(), !saved_here && !saved_elsewhere);
+            if (saved_here) {
+                EXPECT_EQ(io::load_project(path).value().model.nodes().size(), 4u);
+            } else {
+                EXPECT_EQ(std::filesystem::exists(path), existed);
+                EXPECT_EQ(existed ? qv::gui::testing::read_text(path) : std::string(), before);
+            }
+            EXPECT_EQ(std::filesystem::exists(dir() / "elsewhere.json"), saved_elsewhere);
+            std::filesystem::remove(dir() / "elsewhere.json");
+            dialogs.answers.clear();
+        }
+    }
+}
+
+// A save through a symbolic link writes the file it names and keeps the link; the link's target
+// is what the document compares with, so the next save asks nothing.
+TEST_F(DocumentActions, SavingAProjectOpenedThroughALinkKeepsTheLink) {
+    std::filesystem::create_directory(dir() / "real");
+    const auto real = dir() / "real" / "frame.json";
+    std::ofstream(real) << kFrameProject;
+    const auto link = dir() / "frame.json";
+    std::filesystem::create_symlink("real/frame.json", link);
+    AppState state = make();
+    document_actions::open_project_path(state, link);
+    testing::edit_model(state);
+    EXPECT_TRUE(document_actions::save_project(state, 1.0));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(io::load_project(real).value().model.nodes().size(), 4u);
+    EXPECT_EQ(state.title(), "Frame (frame.json) — Quillvane");
+    testing::edit_model(state);
+    EXPECT_TRUE(document_actions::save_project(state, 2.0));
+    EXPECT_EQ(io::load_project(real).value().model.nodes().size(), 5u);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
+// A file name that the file system takes (here 250 bytes) is also saved: the temporary name
+// beside it is shortened to fit.
+TEST_F(DocumentActions, ALongFileNameOpensAndSaves) {
+    const std::string name = std::string(245, 'n') + ".json";
+    const auto path = write(name, kFrameProject);
+    AppState state = make();
+    document_actions::open_project_path(state, path);
+    testing::edit_model(state);
+    EXPECT_TRUE(document_actions::save_project(state, 1.0)) << texts(state.messages).back();
+    EXPECT_EQ(io::load_project(path).value().model.nodes().size(), 4u);
+    EXPECT_FALSE(state.is_dirty());
+}
+
+// Save As with a name without extension: ".json" is added, and a file of that final name, about
+// which the dialog could not have asked, is replaced only after the program's own question.
+TEST_F(DocumentActions, SaveAsAsksBeforeTheAddedExtensionMeetsAFile) {
+    using document_actions::SaveAnswer;
+    const auto other = write("other.json", "precious");
+    AppState state = make();
+    testing::edit_model(state);
+    dialogs.answers.push_back(dir() / "other");
+    EXPECT_FALSE(document_actions::save_project_as(state, 1.0));
+    ASSERT_TRUE(state.windows.save_question);
+    EXPECT_EQ(state.windows.save_question->kind, SaveQuestion::Kind::Exists);
+    EXPECT_EQ(state.windows.save_question->path, other);
+    EXPECT_EQ(qv::gui::testing::read_text(other), "precious");
+    document_actions::answer_save_question(state, SaveAnswer::Cancel, window, 2.0);
+    EXPECT_EQ(qv::gui::testing::read_text(other), "precious");
+    EXPECT_TRUE(state.is_dirty());
+
+    // The name as chosen, when it has an extension, was the dialog's to ask about.
+    write("taken.bak", "old");
+    dialogs.answers.push_back(dir() / "taken.bak");
+    EXPECT_TRUE(document_actions::save_project_as(state, 3.0));
+    EXPECT_FALSE(state.windows.save_question);
+
+    // A Quit waiting for the save runs once Replace has written the file.
+    testing::edit_model(state);
+    state.document.path.reset();
+    state.windows.pending_action = PendingAction::Quit;
+    dialogs.answers.push_back(dir() / "other");
+    FakeWindow quitting;
+    apply_unsaved_choice(state, UnsavedChoice::Save, quitting, 4.0);
+    ASSERT_TRUE(state.windows.save_question);
+    EXPECT_EQ(quitting.close_asks, 0);
+    document_actions::answer_save_question(state, SaveAnswer::Write, quitting, 5.0);
+    EXPECT_EQ(quitting.close_asks, 1);
+    EXPECT_TRUE(state.close_confirmed);
+    EXPECT_EQ(io::load_project(other).value().model.nodes().size(), 2u);
+    EXPECT_EQ(state.document.path, other);
+}
+
+// A named pipe or a device as the project is refused at once with a clear message (it would
+// block the window or fill the memory); the open document stays.
+TEST_F(DocumentActions, SpecialFilesAreRefusedAsProjects) {
+    const auto pipe = dir() / "pipe.json";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto zero = dir() / "zero.json";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    AppState state = make();
+    state.document.project.name = "Kept";
+    const struct {
+        std::filesystem::path path;
+        const char* error;
+    } cases[] = {
+        {pipe, "not a regular file (a named pipe)"},
+        {zero, "not a regular file (a device)"},
+        {"/dev/zero", "not a regular file (a device)"},
+    };
+    for (const auto& c : cases) {
+        state.windows.error_text.reset();
+        document_actions::open_project_path(state, c.path);
+        const std::string text =
+            "Could not open " + c.path.string() + ": cannot read " + c.path.string() + ": " + c.error;
+        EXPECT_EQ(state.windows.error_text, text);
+        EXPECT_EQ(texts(state.messages).back(), text);
+        EXPECT_EQ(state.document.project.name, "Kept");
+    }
+}
+
+// Untitled recovery copies of runs that ended are announced at start-up like the named ones, one
+// warning each with the path; nothing is opened. A running process's copy, and this run's, are
+// not.
+TEST_F(DocumentActions, UntitledCopiesOfEndedRunsAreAnnouncedAtStart) {
+    std::filesystem::create_directories(dir() / "tmp");
+    std::vector<std::filesystem::path> ended;
+    for (int i = 0; i < 2; ++i) {
+        const pid_t child = ::fork();
+        if (child == 0) ::_exit(0);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ended.push_back(dir() / "tmp" / ("quillvane-untitled-" + std::to_string(child) + ".autosave.json"));
+        std::ofstream(ended.back()) << kFrameProject;
+    }
+    std::sort(ended.begin(), ended.end());
+    const auto running =
+        dir() / "tmp" / ("quillvane-untitled-" + std::to_string(::getppid()) + ".autosave.json");
+    const auto own = dir() / "tmp" / "quillvane-untitled-4242.autosave.json";
+    std::ofstream(running) << kFrameProject;
+    std::ofstream(own) << kFrameProject;
+    AppState state = make();
+    std::vector<std::string> warnings;
+    for (const Message& m : state.messages.entries())
+        if (m.severity == Severity::Warning) warnings.push_back(m.text);
+    ASSERT_EQ(warnings.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(warnings[i], "A recovery copy from an earlier session exists: " + ended[i].string() +
+                                   ". Open it to recover unsaved work; it is never loaded automatically.");
+    EXPECT_EQ(state.panels.bottom_tab, BottomTab::Messages);
+    EXPECT_EQ(state.document.project.name, "Untitled");
+    EXPECT_FALSE(state.is_dirty());
+    for (const auto& copy : ended) EXPECT_TRUE(std::filesystem::exists(copy));
+}
+
+// An untitled copy opened by the user is recovered as an untitled project: Save asks for a file,
+// and the copy goes once the project is written.
+TEST_F(DocumentActions, AnOpenedUntitledCopyIsRecoveredAndGoesWhenSaved) {
+    std::filesystem::create_directories(dir() / "tmp");
+    const auto copy = dir() / "tmp" / "quillvane-untitled-999999.autosave.json";
+    std::ofstream(copy) << kFrameProject;
+    AppState state = make();
+    document_actions::open_project_path(state, copy);
+    EXPECT_FALSE(state.document.path);
+    EXPECT_TRUE(state.is_dirty());
+    EXPECT_EQ(state.title(), "*Frame — recovered from quillvane-untitled-999999.autosave.json — Quillvane");
+    EXPECT_THAT(texts(state.messages),
+                ::testing::Contains("Recovered unsaved work from the recovery copy " + copy.string() +
+                                    " as an untitled project. Save it to keep the work; "
+                                    "the copy is deleted once the project is saved."));
+    dialogs.answers.push_back(dir() / "kept");
+    EXPECT_TRUE(document_actions::save_project(state, 1.0));
+    EXPECT_EQ(state.document.path, dir() / "kept.json");
+    EXPECT_FALSE(std::filesystem::exists(copy));
+    EXPECT_EQ(state.title(), "Frame (kept.json) — Quillvane");
 }
 
 TEST_F(DocumentActions, AFailedSaveKeepsTheDirtyMarkAndShowsTheLoggedText) {

@@ -54,6 +54,9 @@ analysis-settings-title = Nastavení výpočtu
 # $version
 app-started = Quillvane { $version } spuštěn.
 
+# $file
+title-recovered = obnoveno z { $file }
+
 ## Automatický přepočet
 
 # $error
@@ -264,7 +267,16 @@ buckling-title = Pružný vzpěr
 file-autosave-failed = Automatické ukládání selhalo: { $error }. Uložte projekt, abyste zachovali změny.
 
 # $path
-file-autosave-paused = Automatické ukládání pozastaveno: { $path } je záložní kopie z dřívější relace. Otevřete ji nebo smažte, aby automatické ukládání pokračovalo.
+file-autosave-paused = Automatické ukládání pozastaveno: { $path } je záložní kopie z dřívější relace. Otevřete ji, abyste obnovili práci, kterou obsahuje; automatické ukládání pak pokračuje.
+
+file-changed-overwrite = Přepsat
+
+file-changed-save-as = Uložit jako…
+
+# $path
+file-changed-text = Soubor { $path } změnil jiný program od doby, kdy byl otevřen nebo naposledy uložen zde. Přepsáním se tyto změny ztratí.
+
+file-changed-title = Soubor se na disku změnil
 
 file-error-ok = OK
 
@@ -276,7 +288,19 @@ file-example-failed = Vestavěný příklad nelze otevřít: { $error }
 # $name
 file-example-opened = Otevřen vzorový projekt „{ $name }“. Nikam se neuloží, dokud ho neuložíte.
 
+file-exists-replace = Nahradit
+
+# $path
+file-exists-text = Soubor { $path } už existuje. Nahradit ho tímto projektem?
+
+file-exists-title = Soubor existuje
+
 file-filter-name = Projekt Quillvane
+
+file-missing-save = Přesto uložit
+
+# $path
+file-missing-text = Soubor { $path } byl smazán nebo přesunut od doby, kdy byl otevřen nebo naposledy uložen zde.
 
 file-new-project = Nový projekt.
 
@@ -295,6 +319,12 @@ file-opened = Otevřen { $path } ({ $nodes ->
         [many] { $members } prutu
        *[other] { $members } prutů
     }).
+
+# $copy, $project
+file-recovered = Neuložená práce na { $project } byla obnovena ze záložní kopie { $copy }. Uložte projekt, abyste ji zachovali; kopie se smaže, jakmile bude projekt uložen.
+
+# $copy
+file-recovered-untitled = Neuložená práce byla obnovena ze záložní kopie { $copy } jako projekt bez názvu. Uložte ho, abyste práci zachovali; kopie se smaže, jakmile bude projekt uložen.
 
 # $path
 file-recovery-exists = Existuje záložní kopie z dřívější relace: { $path }. Otevřete ji pro obnovení neuložené práce; nikdy se nenačítá automaticky.

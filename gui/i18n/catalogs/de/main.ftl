@@ -50,6 +50,9 @@ analysis-settings-title = Berechnungseinstellungen
 # $version
 app-started = Quillvane { $version } gestartet.
 
+# $file
+title-recovered = wiederhergestellt aus { $file }
+
 ## Automatic re-analysis
 
 # $error
@@ -242,7 +245,16 @@ buckling-title = Elastisches Knicken
 file-autosave-failed = Automatisches Speichern fehlgeschlagen: { $error }. Speichern Sie das Projekt, um Ihre Änderungen zu behalten.
 
 # $path
-file-autosave-paused = Automatisches Speichern angehalten: { $path } ist eine Wiederherstellungskopie aus einer früheren Sitzung. Öffnen oder löschen Sie sie, um das automatische Speichern fortzusetzen.
+file-autosave-paused = Automatisches Speichern angehalten: { $path } ist eine Wiederherstellungskopie aus einer früheren Sitzung. Öffnen Sie sie, um die darin gesicherte Arbeit wiederherzustellen; danach wird das automatische Speichern fortgesetzt.
+
+file-changed-overwrite = Überschreiben
+
+file-changed-save-as = Speichern unter…
+
+# $path
+file-changed-text = { $path } wurde seit dem Öffnen oder dem letzten Speichern hier von einem anderen Programm geändert. Beim Überschreiben gehen diese Änderungen verloren.
+
+file-changed-title = Datei auf dem Datenträger geändert
 
 file-error-ok = OK
 
@@ -254,7 +266,19 @@ file-example-failed = Das eingebaute Beispiel konnte nicht geöffnet werden: { $
 # $name
 file-example-opened = Beispielprojekt „{ $name }“ geöffnet. Es wird erst gespeichert, wenn Sie es speichern.
 
+file-exists-replace = Ersetzen
+
+# $path
+file-exists-text = { $path } ist bereits vorhanden. Durch dieses Projekt ersetzen?
+
+file-exists-title = Datei vorhanden
+
 file-filter-name = Quillvane-Projekt
+
+file-missing-save = Trotzdem speichern
+
+# $path
+file-missing-text = { $path } wurde seit dem Öffnen oder dem letzten Speichern hier gelöscht oder verschoben.
 
 file-new-project = Neues Projekt.
 
@@ -269,6 +293,12 @@ file-opened = { $path } geöffnet ({ $nodes ->
         [one] { $members } Stab
        *[other] { $members } Stäbe
     }).
+
+# $copy, $project
+file-recovered = Ungespeicherte Arbeit an { $project } aus der Wiederherstellungskopie { $copy } wiederhergestellt. Speichern Sie das Projekt, um sie zu behalten; die Kopie wird gelöscht, sobald das Projekt gespeichert ist.
+
+# $copy
+file-recovered-untitled = Ungespeicherte Arbeit aus der Wiederherstellungskopie { $copy } als unbenanntes Projekt wiederhergestellt. Speichern Sie es, um die Arbeit zu behalten; die Kopie wird gelöscht, sobald das Projekt gespeichert ist.
 
 # $path
 file-recovery-exists = Es gibt eine Wiederherstellungskopie aus einer früheren Sitzung: { $path }. Öffnen Sie sie, um ungespeicherte Arbeit wiederherzustellen; sie wird nie automatisch geladen.

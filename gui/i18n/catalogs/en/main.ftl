@@ -50,6 +50,9 @@ analysis-settings-title = Analysis settings
 # $version
 app-started = Quillvane { $version } started.
 
+# $file
+title-recovered = recovered from { $file }
+
 ## Automatic re-analysis
 
 # $error
@@ -242,7 +245,16 @@ buckling-title = Elastic buckling
 file-autosave-failed = Autosave failed: { $error }. Save the project to keep your changes.
 
 # $path
-file-autosave-paused = Autosave paused: { $path } is a recovery copy from an earlier session. Open or delete it to resume autosave.
+file-autosave-paused = Autosave paused: { $path } is a recovery copy from an earlier session. Open it to recover its work; autosave resumes then.
+
+file-changed-overwrite = Overwrite
+
+file-changed-save-as = Save As…
+
+# $path
+file-changed-text = { $path } was changed by another program since it was opened or last saved here. Overwriting it discards those changes.
+
+file-changed-title = File changed on disk
 
 file-error-ok = OK
 
@@ -254,7 +266,19 @@ file-example-failed = The built-in example could not be opened: { $error }
 # $name
 file-example-opened = Opened the example project “{ $name }”. It is not saved anywhere until you save it.
 
+file-exists-replace = Replace
+
+# $path
+file-exists-text = { $path } already exists. Replace it with this project?
+
+file-exists-title = File exists
+
 file-filter-name = Quillvane project
+
+file-missing-save = Save anyway
+
+# $path
+file-missing-text = { $path } was deleted or moved since it was opened or last saved here.
 
 file-new-project = New project.
 
@@ -269,6 +293,12 @@ file-opened = Opened { $path } ({ $nodes ->
         [one] { $members } member
        *[other] { $members } members
     }).
+
+# $copy, $project
+file-recovered = Recovered the unsaved work of { $project } from the recovery copy { $copy }. Save the project to keep it; the copy is deleted once the project is saved.
+
+# $copy
+file-recovered-untitled = Recovered unsaved work from the recovery copy { $copy } as an untitled project. Save it to keep the work; the copy is deleted once the project is saved.
 
 # $path
 file-recovery-exists = A recovery copy from an earlier session exists: { $path }. Open it to recover unsaved work; it is never loaded automatically.

@@ -50,6 +50,9 @@ analysis-settings-title = Configuración del cálculo
 # $version
 app-started = Quillvane { $version } iniciado.
 
+# $file
+title-recovered = recuperado de { $file }
+
 ## Automatic re-analysis
 
 # $error
@@ -242,7 +245,16 @@ buckling-title = Pandeo elástico
 file-autosave-failed = Error en el guardado automático: { $error }. Guarde el proyecto para conservar sus cambios.
 
 # $path
-file-autosave-paused = Guardado automático en pausa: { $path } es una copia de recuperación de una sesión anterior. Ábrala o elimínela para reanudar el guardado automático.
+file-autosave-paused = Guardado automático en pausa: { $path } es una copia de recuperación de una sesión anterior. Ábrala para recuperar el trabajo que contiene; el guardado automático se reanuda entonces.
+
+file-changed-overwrite = Sobrescribir
+
+file-changed-save-as = Guardar como…
+
+# $path
+file-changed-text = Otro programa ha modificado { $path } desde que se abrió o se guardó por última vez aquí. Sobrescribirlo descarta esos cambios.
+
+file-changed-title = Archivo modificado en el disco
 
 file-error-ok = Aceptar
 
@@ -254,7 +266,19 @@ file-example-failed = No se pudo abrir el ejemplo integrado: { $error }
 # $name
 file-example-opened = Se ha abierto el proyecto de ejemplo «{ $name }». No se guarda en ningún sitio hasta que usted lo guarde.
 
+file-exists-replace = Reemplazar
+
+# $path
+file-exists-text = { $path } ya existe. ¿Reemplazarlo por este proyecto?
+
+file-exists-title = El archivo existe
+
 file-filter-name = Proyecto de Quillvane
+
+file-missing-save = Guardar de todos modos
+
+# $path
+file-missing-text = { $path } se ha eliminado o movido desde que se abrió o se guardó por última vez aquí.
 
 file-new-project = Proyecto nuevo.
 
@@ -269,6 +293,12 @@ file-opened = Abierto { $path } ({ $nodes ->
         [one] { $members } barra
        *[other] { $members } barras
     }).
+
+# $copy, $project
+file-recovered = Se recuperó el trabajo no guardado de { $project } desde la copia de recuperación { $copy }. Guarde el proyecto para conservarlo; la copia se elimina una vez guardado el proyecto.
+
+# $copy
+file-recovered-untitled = Se recuperó el trabajo no guardado desde la copia de recuperación { $copy } como un proyecto sin título. Guárdelo para conservar el trabajo; la copia se elimina una vez guardado el proyecto.
 
 # $path
 file-recovery-exists = Existe una copia de recuperación de una sesión anterior: { $path }. Ábrala para recuperar el trabajo no guardado; nunca se carga automáticamente.

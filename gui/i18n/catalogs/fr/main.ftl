@@ -50,6 +50,9 @@ analysis-settings-title = Paramètres de calcul
 # $version
 app-started = Quillvane { $version } démarré.
 
+# $file
+title-recovered = récupéré depuis { $file }
+
 ## Automatic re-analysis
 
 # $error
@@ -242,7 +245,16 @@ buckling-title = Flambement élastique
 file-autosave-failed = Échec de l’enregistrement automatique : { $error }. Enregistrez le projet pour conserver vos modifications.
 
 # $path
-file-autosave-paused = Enregistrement automatique suspendu : { $path } est une copie de récupération d’une session précédente. Ouvrez-la ou supprimez-la pour reprendre l’enregistrement automatique.
+file-autosave-paused = Enregistrement automatique suspendu : { $path } est une copie de récupération d’une session précédente. Ouvrez-la pour récupérer le travail qu’elle contient ; l’enregistrement automatique reprend alors.
+
+file-changed-overwrite = Écraser
+
+file-changed-save-as = Enregistrer sous…
+
+# $path
+file-changed-text = { $path } a été modifié par un autre programme depuis son ouverture ou son dernier enregistrement ici. L’écraser supprime ces modifications.
+
+file-changed-title = Fichier modifié sur le disque
 
 file-error-ok = OK
 
@@ -254,7 +266,19 @@ file-example-failed = L’exemple intégré n’a pas pu être ouvert : { $erro
 # $name
 file-example-opened = Projet d’exemple « { $name } » ouvert. Il n’est enregistré nulle part tant que vous ne l’enregistrez pas.
 
+file-exists-replace = Remplacer
+
+# $path
+file-exists-text = { $path } existe déjà. Le remplacer par ce projet ?
+
+file-exists-title = Le fichier existe
+
 file-filter-name = Projet Quillvane
+
+file-missing-save = Enregistrer quand même
+
+# $path
+file-missing-text = { $path } a été supprimé ou déplacé depuis son ouverture ou son dernier enregistrement ici.
 
 file-new-project = Nouveau projet.
 
@@ -269,6 +293,12 @@ file-opened = { $path } ouvert ({ $nodes ->
         [one] { $members } barre
        *[other] { $members } barres
     }).
+
+# $copy, $project
+file-recovered = Le travail non enregistré de { $project } a été récupéré depuis la copie de récupération { $copy }. Enregistrez le projet pour le conserver ; la copie est supprimée une fois le projet enregistré.
+
+# $copy
+file-recovered-untitled = Le travail non enregistré a été récupéré depuis la copie de récupération { $copy } comme projet sans titre. Enregistrez-le pour conserver ce travail ; la copie est supprimée une fois le projet enregistré.
 
 # $path
 file-recovery-exists = Une copie de récupération d’une session précédente existe : { $path }. Ouvrez-la pour récupérer le travail non enregistré ; elle n’est jamais chargée automatiquement.

@@ -50,6 +50,9 @@ analysis-settings-title = Impostazioni di analisi
 # $version
 app-started = Quillvane { $version } avviato.
 
+# $file
+title-recovered = recuperato da { $file }
+
 ## Automatic re-analysis
 
 # $error
@@ -242,7 +245,16 @@ buckling-title = Instabilità elastica
 file-autosave-failed = Salvataggio automatico non riuscito: { $error }. Salvare il progetto per conservare le modifiche.
 
 # $path
-file-autosave-paused = Salvataggio automatico sospeso: { $path } è una copia di ripristino di una sessione precedente. Aprirla o eliminarla per riprendere il salvataggio automatico.
+file-autosave-paused = Salvataggio automatico sospeso: { $path } è una copia di ripristino di una sessione precedente. Aprirla per recuperare il lavoro che contiene; il salvataggio automatico riprende allora.
+
+file-changed-overwrite = Sovrascrivi
+
+file-changed-save-as = Salva con nome…
+
+# $path
+file-changed-text = { $path } è stato modificato da un altro programma dopo l’apertura o l’ultimo salvataggio qui. Sovrascrivendolo si perdono quelle modifiche.
+
+file-changed-title = File modificato sul disco
 
 file-error-ok = OK
 
@@ -254,7 +266,19 @@ file-example-failed = Impossibile aprire l’esempio integrato: { $error }
 # $name
 file-example-opened = Aperto il progetto di esempio «{ $name }». Non viene salvato da nessuna parte finché non lo si salva.
 
+file-exists-replace = Sostituisci
+
+# $path
+file-exists-text = { $path } esiste già. Sostituirlo con questo progetto?
+
+file-exists-title = Il file esiste
+
 file-filter-name = Progetto Quillvane
+
+file-missing-save = Salva comunque
+
+# $path
+file-missing-text = { $path } è stato eliminato o spostato dopo l’apertura o l’ultimo salvataggio qui.
 
 file-new-project = Nuovo progetto.
 
@@ -269,6 +293,12 @@ file-opened = Aperto { $path } ({ $nodes ->
         [one] { $members } asta
        *[other] { $members } aste
     }).
+
+# $copy, $project
+file-recovered = Recuperato il lavoro non salvato di { $project } dalla copia di ripristino { $copy }. Salvare il progetto per conservarlo; la copia viene eliminata una volta salvato il progetto.
+
+# $copy
+file-recovered-untitled = Recuperato il lavoro non salvato dalla copia di ripristino { $copy } come progetto senza titolo. Salvarlo per conservare il lavoro; la copia viene eliminata una volta salvato il progetto.
 
 # $path
 file-recovery-exists = Esiste una copia di ripristino di una sessione precedente: { $path }. Aprirla per recuperare il lavoro non salvato; non viene mai caricata automaticamente.

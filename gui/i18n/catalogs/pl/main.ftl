@@ -54,6 +54,9 @@ analysis-settings-title = Ustawienia analizy
 # $version
 app-started = Uruchomiono Quillvane { $version }.
 
+# $file
+title-recovered = odzyskano z { $file }
+
 ## Automatyczna ponowna analiza
 
 # $error
@@ -264,7 +267,16 @@ buckling-title = Wyboczenie sprężyste
 file-autosave-failed = Autozapis nie powiódł się: { $error }. Zapisz projekt, aby zachować zmiany.
 
 # $path
-file-autosave-paused = Autozapis wstrzymany: { $path } jest kopią odzyskiwania z wcześniejszej sesji. Otwórz ją lub usuń, aby wznowić autozapis.
+file-autosave-paused = Autozapis wstrzymany: { $path } jest kopią odzyskiwania z wcześniejszej sesji. Otwórz ją, aby odzyskać zapisaną w niej pracę; autozapis zostanie wtedy wznowiony.
+
+file-changed-overwrite = Nadpisz
+
+file-changed-save-as = Zapisz jako…
+
+# $path
+file-changed-text = { $path } został zmieniony przez inny program od czasu otwarcia lub ostatniego zapisu w tym oknie. Nadpisanie go odrzuci te zmiany.
+
+file-changed-title = Plik zmieniony na dysku
 
 file-error-ok = OK
 
@@ -276,7 +288,19 @@ file-example-failed = Nie można otworzyć wbudowanego przykładu: { $error }
 # $name
 file-example-opened = Otwarto przykładowy projekt „{ $name }”. Nie jest nigdzie zapisany, dopóki go nie zapiszesz.
 
+file-exists-replace = Zastąp
+
+# $path
+file-exists-text = { $path } już istnieje. Zastąpić go tym projektem?
+
+file-exists-title = Plik istnieje
+
 file-filter-name = Projekt Quillvane
+
+file-missing-save = Zapisz mimo to
+
+# $path
+file-missing-text = { $path } został usunięty lub przeniesiony od czasu otwarcia lub ostatniego zapisu w tym oknie.
 
 file-new-project = Nowy projekt.
 
@@ -295,6 +319,12 @@ file-opened = Otwarto { $path } ({ $nodes ->
         [many] { $members } prętów
        *[other] { $members } pręta
     }).
+
+# $copy, $project
+file-recovered = Odzyskano niezapisaną pracę nad { $project } z kopii odzyskiwania { $copy }. Zapisz projekt, aby ją zachować; kopia zostanie usunięta po zapisaniu projektu.
+
+# $copy
+file-recovered-untitled = Odzyskano niezapisaną pracę z kopii odzyskiwania { $copy } jako projekt bez nazwy. Zapisz go, aby zachować tę pracę; kopia zostanie usunięta po zapisaniu projektu.
 
 # $path
 file-recovery-exists = Istnieje kopia odzyskiwania z wcześniejszej sesji: { $path }. Otwórz ją, aby odzyskać niezapisaną pracę; nigdy nie jest wczytywana automatycznie.

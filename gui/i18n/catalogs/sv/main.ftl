@@ -50,6 +50,9 @@ analysis-settings-title = Analysinställningar
 # $version
 app-started = Quillvane { $version } startad.
 
+# $file
+title-recovered = återställt från { $file }
+
 ## Automatisk omberäkning
 
 # $error
@@ -242,7 +245,16 @@ buckling-title = Elastisk knäckning
 file-autosave-failed = Autosparningen misslyckades: { $error }. Spara projektet för att behålla dina ändringar.
 
 # $path
-file-autosave-paused = Autosparning pausad: { $path } är en återställningskopia från en tidigare session. Öppna eller ta bort den för att återuppta autosparningen.
+file-autosave-paused = Autosparning pausad: { $path } är en återställningskopia från en tidigare session. Öppna den för att återställa arbetet i den; autosparningen fortsätter sedan.
+
+file-changed-overwrite = Skriv över
+
+file-changed-save-as = Spara som…
+
+# $path
+file-changed-text = { $path } har ändrats av ett annat program sedan den öppnades eller sparades senast här. Om du skriver över den går de ändringarna förlorade.
+
+file-changed-title = Filen har ändrats på disken
 
 file-error-ok = OK
 
@@ -254,7 +266,19 @@ file-example-failed = Det inbyggda exemplet kunde inte öppnas: { $error }
 # $name
 file-example-opened = Öppnade exempelprojektet ”{ $name }”. Det sparas ingenstans förrän du sparar det.
 
+file-exists-replace = Ersätt
+
+# $path
+file-exists-text = { $path } finns redan. Vill du ersätta den med det här projektet?
+
+file-exists-title = Filen finns redan
+
 file-filter-name = Quillvane-projekt
+
+file-missing-save = Spara ändå
+
+# $path
+file-missing-text = { $path } har tagits bort eller flyttats sedan den öppnades eller sparades senast här.
 
 file-new-project = Nytt projekt.
 
@@ -269,6 +293,12 @@ file-opened = Öppnade { $path } ({ $nodes ->
         [one] { $members } stång
        *[other] { $members } stänger
     }).
+
+# $copy, $project
+file-recovered = Osparat arbete i { $project } återställdes från återställningskopian { $copy }. Spara projektet för att behålla det; kopian tas bort när projektet har sparats.
+
+# $copy
+file-recovered-untitled = Osparat arbete återställdes från återställningskopian { $copy } som ett namnlöst projekt. Spara det för att behålla arbetet; kopian tas bort när projektet har sparats.
 
 # $path
 file-recovery-exists = Det finns en återställningskopia från en tidigare session: { $path }. Öppna den för att återställa osparat arbete; den läses aldrig in automatiskt.
