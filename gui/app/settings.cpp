@@ -380,6 +380,26 @@ bool colors_equal(const ThemeColors& a, const ThemeColors& b) {
     return a.secondary_dimming == b.secondary_dimming;
 }
 
+// `on_disk` with every value that `ours` changed since `baseline` (what this window last read or
+// wrote) taken from `ours`: a change that another window saved in between stays.
+AppSettings merged_changes(AppSettings on_disk, const AppSettings& ours, const AppSettings& baseline) {
+    const auto merge_theme = [](ThemeColors& out, const ThemeColors& mine, const ThemeColors& base) {
+        for (const ColorKey& key : kColorKeys)
+            if (mine.*key.field != base.*key.field) out.*key.field = mine.*key.field;
+        if (mine.secondary_dimming != base.secondary_dimming) out.secondary_dimming = mine.secondary_dimming;
+    };
+    merge_theme(on_disk.appearance.light, ours.appearance.light, baseline.appearance.light);
+    merge_theme(on_disk.appearance.dark, ours.appearance.dark, baseline.appearance.dark);
+    if (ours.language != baseline.language) on_disk.language = ours.language;
+    if (ours.theme != baseline.theme) on_disk.theme = ours.theme;
+    if (ours.member_window_on_click != baseline.member_window_on_click)
+        on_disk.member_window_on_click = ours.member_window_on_click;
+    if (ours.auto_solve != baseline.auto_solve) on_disk.auto_solve = ours.auto_solve;
+    if (ours.nodal_load_display != baseline.nodal_load_display)
+        on_disk.nodal_load_display = ours.nodal_load_display;
+    return on_disk;
+}
+
 }  // namespace
 
 bool settings_equal(const AppSettings& a, const AppSettings& b) {
@@ -459,7 +479,17 @@ std::optional<std::string> save_settings_to(const std::optional<std::filesystem:
                                             const AppSettings& settings, AppSettings& saved_settings) {
     if (settings_equal(settings, saved_settings)) return std::nullopt;
     if (!path) return std::nullopt;
-    if (auto error = replace_file(*path, settings_to_json(settings)))
+    // The file as it is now, which another window may have saved since this one read it; a missing,
+    // unreadable or invalid file is replaced whole.
+    AppSettings written = settings;
+    if (auto text = io::read_text_file(*path)) {
+        if (auto on_disk = parse_settings(*text)) {
+            clamp_dimming(on_disk->appearance.light.secondary_dimming);
+            clamp_dimming(on_disk->appearance.dark.secondary_dimming);
+            written = merged_changes(std::move(*on_disk), settings, saved_settings);
+        }
+    }
+    if (auto error = replace_file(*path, settings_to_json(written)))
         return i18n::tr_args("settings-not-saved", {{"error", *error}});
     saved_settings = settings;
     return std::nullopt;

@@ -3,10 +3,12 @@
 //
 // The file is one JSON object: "appearance" (objects "light" and "dark" with the colour
 // overrides of each theme), "language", "theme", "member_window_on_click", "auto_solve" and
-// "nodal_load_display". It is read once at start-up and written only when the settings differ
-// from what was last read or written, by an atomic replace (temporary file in the same
-// directory, flushed to the device, renamed over the old file, whose permission bits it keeps
-// but for set-id and sticky bits; the directory is flushed after).
+// "nodal_load_display". It is read once at start-up (a regular file only: a named pipe or a
+// device is refused as unreadable) and written only when the settings differ from what was last
+// read or written, by a merge onto the file's current content and an atomic replace (temporary
+// file in the same directory, flushed to the device, renamed over the old file, whose permission
+// bits it keeps but for set-id and sticky bits; through a symbolic link to its target; the
+// directory is flushed after).
 
 #include "gui/i18n/language.hpp"
 #include "gui/shell/appearance.hpp"
@@ -64,9 +66,12 @@ struct LoadedSettings {
 // are made finite (0 otherwise) and clamped to [0, 1].
 LoadedSettings load_settings_from(const std::optional<std::filesystem::path>& path);
 
-// Writes `settings` when it differs from `saved_settings` and a path is known; on success
-// `saved_settings` becomes a copy of `settings`. Returns the "settings-not-saved" warning (in the
-// current language) on failure, when `saved_settings` is left as it was and the old file intact.
+// Writes the settings when `settings` differs from `saved_settings` (what this window last read
+// or wrote) and a path is known, as a merge: the values this window changed are written onto the
+// file's current content, so that another window's saved changes stay (a missing, unreadable or
+// invalid file is replaced by `settings` whole). On success `saved_settings` becomes a copy of
+// `settings`. Returns the "settings-not-saved" warning (in the current language) on failure, when
+// `saved_settings` is left as it was and the old file intact.
 std::optional<std::string> save_settings_to(const std::optional<std::filesystem::path>& path,
                                             const AppSettings& settings, AppSettings& saved_settings);
 

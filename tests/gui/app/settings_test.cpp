@@ -377,6 +377,80 @@ TEST_F(SettingsFiles, TemporaryNamesAndFailures) {
     EXPECT_EQ(std::distance(fs::directory_iterator(blocked), fs::directory_iterator()), 1);
 }
 
+// A named pipe or a device as the settings file (or its link's target) is refused at once: the
+// start neither blocks nor fills the memory, and a save does not replace it.
+TEST_F(SettingsFiles, SpecialSettingsFilesAreRefusedAtOnce) {
+    const fs::path pipe = dir_ / "pipe" / "settings.json";
+    fs::create_directories(pipe.parent_path());
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path zero = dir_ / "zero" / "settings.json";
+    fs::create_directories(zero.parent_path());
+    fs::create_symlink("/dev/zero", zero);
+    const struct {
+        fs::path path;
+        const char* error;
+    } cases[] = {
+        {pipe, "not a regular file (a named pipe)"},
+        {zero, "not a regular file (a device)"},
+    };
+    for (const auto& c : cases) {
+        const auto loaded = load_settings_from(c.path);
+        ASSERT_TRUE(loaded.warning) << c.path;
+        EXPECT_EQ(*loaded.warning,
+                  "Cannot read settings " + c.path.string() + " (" + c.error + "); using defaults.");
+        EXPECT_TRUE(settings_equal(loaded.settings, AppSettings{}));
+        AppSettings saved;
+        const auto warning = save_settings_to(c.path, customised(), saved);
+        ASSERT_TRUE(warning) << c.path;
+        EXPECT_EQ(*warning, "Settings not saved: " + c.path.string() + ": " + c.error + ".");
+        EXPECT_EQ(std::distance(fs::directory_iterator(c.path.parent_path()), fs::directory_iterator()), 1);
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(pipe.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(fs::is_symlink(zero));
+}
+
+// Two windows that share the settings file: each save writes only what that window changed
+// onto the file as it is now, so neither loses the other's change; a value both changed is the
+// last writer's.
+TEST_F(SettingsFiles, TwoWindowsKeepEachOthersChanges) {
+    write_file(file(), settings_to_json(AppSettings{}));
+    struct Window {
+        AppSettings settings;
+        AppSettings saved;
+    };
+    const auto start = [&] {
+        const auto loaded = load_settings_from(file());
+        return Window{loaded.settings, loaded.settings};
+    };
+    Window first = start();
+    Window second = start();
+    first.settings.theme = ThemeMode::Dark;
+    first.settings.appearance.light.frames = RgbColor{1, 2, 3};
+    ASSERT_FALSE(save_settings_to(file(), first.settings, first.saved));
+    second.settings.language = i18n::Language::De;
+    second.settings.appearance.light.grid = RgbColor{9, 9, 9};
+    ASSERT_FALSE(save_settings_to(file(), second.settings, second.saved));
+    AppSettings both = load_settings_from(file()).settings;
+    EXPECT_EQ(both.theme, ThemeMode::Dark);
+    EXPECT_EQ(both.language, i18n::Language::De);
+    EXPECT_EQ(both.appearance.light.frames, (RgbColor{1, 2, 3}));
+    EXPECT_EQ(both.appearance.light.grid, (RgbColor{9, 9, 9}));
+    // The second window still shows its own theme; its next save changes only its next change.
+    EXPECT_EQ(second.settings.theme, ThemeMode::System);
+    second.settings.auto_solve = false;
+    ASSERT_FALSE(save_settings_to(file(), second.settings, second.saved));
+    both = load_settings_from(file()).settings;
+    EXPECT_EQ(both.theme, ThemeMode::Dark);
+    EXPECT_FALSE(both.auto_solve);
+    // Both changed the theme: the later save wins.
+    first.settings.theme = ThemeMode::Light;
+    ASSERT_FALSE(save_settings_to(file(), first.settings, first.saved));
+    EXPECT_EQ(load_settings_from(file()).settings.theme, ThemeMode::Light);
+    EXPECT_EQ(load_settings_from(file()).settings.language, i18n::Language::De);
+}
+
 TEST_F(SettingsFiles, PermissionBits) {
     const mode_t mask = ::umask(022);
     ::umask(mask);
