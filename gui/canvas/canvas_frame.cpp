@@ -5,13 +5,16 @@
 #include "gui/canvas/empty_hint.hpp"
 #include "gui/canvas/grid.hpp"
 #include "gui/canvas/hit_test.hpp"
+#include "gui/canvas/kept_layer.hpp"
 #include "gui/canvas/loads_layer.hpp"
 #include "gui/canvas/model_painter.hpp"
 #include "gui/canvas/node_points.hpp"
 #include "gui/canvas/results_overlay.hpp"
 #include "gui/i18n/i18n.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace qv::gui::viewport::canvas {
 
@@ -27,6 +30,49 @@ std::string model_summary(const Model& model, std::size_t undrawn_nodes, std::si
                                                           {"undrawn_members", undrawn_members}});
 }
 
+namespace {
+
+// The placed labels (and the left-out ones the pointer shows), drawn again from `kept` while
+// each label, its place and what it looks like are those it was drawn with; `drawn` gets the
+// boxes of the placed ones.
+void paint_labels_layer(Painter& painter, std::span<const CanvasLabel> labels,
+                        std::span<const std::optional<Vec2>> moves, Rect area, std::optional<Vec2> pointer,
+                        KeptLayer& kept, std::uint64_t document, std::vector<Rect>& drawn) {
+    LayerKey key(kept.next_key);
+    key.add(document);
+    key.add(area);
+    drawn.clear();
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const CanvasLabel& l = labels[i];
+        if (moves[i]) {
+            drawn.push_back({l.box.min + *moves[i], l.box.max + *moves[i]});
+            key.add(*moves[i]);
+        } else if (pointer && revealed_by(l, *pointer)) {
+            key.add(std::uint64_t{1});
+        } else {
+            continue;  // not drawn
+        }
+        key.add(std::uint64_t{i});
+        key.add(l.box);
+        key.add(l.anchor);
+        key.add(l.color);
+        key.add(l.background);
+        key.add(std::uint64_t{static_cast<std::uint8_t>(l.look)} << 32 | std::uint64_t{l.align.h} << 16 |
+                l.align.v);
+        key.add(static_cast<double>(l.size));
+        key.add(std::uint64_t{l.text.size()});
+        for (std::size_t at = 0; at < l.text.size(); at += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, l.text.data() + at, std::min<std::size_t>(8, l.text.size() - at));
+            key.add(word);
+        }
+    }
+    draw_kept_layer(painter, kept, nullptr,
+                    [&] { paint_placed_labels(painter, labels, moves, area, pointer); });
+}
+
+}  // namespace
+
 CanvasResponse run_canvas_frame(std::shared_ptr<Painter> painter_ptr, ViewState& view, const Model& model,
                                 const Selection& selection, HoverMode hover_mode,
                                 const CanvasContext& context, const CanvasInput& in) {
@@ -37,6 +83,7 @@ CanvasResponse run_canvas_frame(std::shared_ptr<Painter> painter_ptr, ViewState&
 
     // 2: fit, pending requests, pan with the middle or secondary button, wheel zoom.
     begin_canvas_frame(view, model, rect);
+    view.canvas_rect = rect;
     const bool panning = in.dragged && (in.middle_down || in.secondary_down);
     if (panning) pan_by(view, in.delta.x, in.delta.y);
     if (in.hovered && in.hover_pos) {
@@ -103,16 +150,8 @@ CanvasResponse run_canvas_frame(std::shared_ptr<Painter> painter_ptr, ViewState&
     // 12, 13: grid, axes, grid-origin marker.
     if (view.show_grid) paint_grid(painter, view, rect, palette.grid_minor, palette.grid);
     paint_axes(painter, transform, palette);
-    // Value labels of the results and of nodal loads keep clear of the axes and of the labels
-    // drawn before them; the boxes are kept only when there are such labels.
-    const auto* shown =
-        context.displayed_result ? std::get_if<results::ShowResult>(context.displayed_result) : nullptr;
-    const bool value_labels =
-        (shown && shown->results && (shown->view.diagram_kind || shown->view.show_reactions)) ||
-        (context.load_case && has_nodal_loads(model, context.load_case->id));
-    TakenBoxes taken_boxes;
-    TakenBoxes* taken = value_labels ? &taken_boxes : nullptr;
-    if (taken) take_axes(*taken, transform);
+    // The labels of every layer are proposed here and placed together once all are in.
+    LabelBoard labels;
     paint_grid_origin_marker(painter, transform, palette, view.grid_origin);
 
     // 14: the model.
@@ -124,33 +163,45 @@ CanvasResponse run_canvas_frame(std::shared_ptr<Painter> painter_ptr, ViewState&
                                    context.section_colors,
                                    view.show_node_labels,
                                    view.show_member_labels,
-                                   taken};
+                                   &labels};
     const UndrawnCounts undrawn = paint_model(painter, model_in, points, view.kept_model, view.document);
     out.undrawn_nodes = undrawn.nodes;
     out.undrawn_members = undrawn.members;
 
     // 15: dimension lines. 16: the results overlay.
     if (view.show_dimensions)
-        paint_dimension_lines(painter, model, transform, palette, units, view.kept_dimensions, view.document);
+        paint_dimension_lines(painter, model, transform, palette, units, view.kept_dimensions, view.document,
+                              &labels);
     const results::DisplayedResult nothing = results::NoResults{};
     const OverlayOutcome overlay = paint_results_overlay(
         painter, model, transform, palette, in.time,
-        context.displayed_result ? *context.displayed_result : nothing, view.result_transition, taken);
+        context.displayed_result ? *context.displayed_result : nothing, view.result_transition, &labels);
     out.animating = overlay.animating;
 
     // 17: loads.
     paint_loads(painter,
                 LoadsPaintInput{model, transform, palette, context.load_case, out.load_hover, units,
-                                context.nodal_load_display, taken},
+                                context.nodal_load_display, &labels},
                 points, view.kept_loads, view.document);
 
-    // 18: the hint on an empty model, then the caption line.
+    // 18: the labels, each where it is clear of the axes, the caption and the labels placed
+    // before it; then the hint on an empty model and the caption line.
     out.caption = model_summary(model, undrawn.nodes, undrawn.members);
     if (const auto loads = loads_caption(context.load_case)) out.caption += "\n" + *loads;
     if (overlay.caption) out.caption += "\n" + *overlay.caption;
+    const std::optional<CaptionLine> caption = caption_line(painter, rect, out.caption);
+    std::vector<Rect> obstacles;
+    axes_boxes(obstacles, transform);
+    if (caption) obstacles.push_back(caption->box);
+    const Rect area = painter.clip_rect();
+    const std::vector<std::optional<Vec2>> moves = place_labels(labels.labels(), area, obstacles);
+    paint_labels_layer(painter, labels.labels(), moves, area, in.hover_pos, view.kept_labels, view.document,
+                       view.drawn_labels);
     if (!context.tool_places_points && model.nodes().empty() && model.members().empty())
         paint_empty_hint(painter, rect, palette.caption, palette.background);
-    paint_caption_line(painter, rect, out.caption, palette);
+    if (const auto box = paint_caption_line(painter, rect, out.caption, palette))
+        view.drawn_labels.push_back(*box);
+    out.drawn_labels = view.drawn_labels;
 
     // 19: the canvas's own clicks.
     if (in.clicked) {

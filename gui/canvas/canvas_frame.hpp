@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qv::gui::viewport::canvas {
 
@@ -89,8 +90,9 @@ struct CanvasResponse {
     bool alt_held = false;
     bool shift_held = false;
     CursorShape cursor = CursorShape::Default;
-    std::string caption;     // the caption line's pieces, one per line
-    bool animating = false;  // a results blend runs: paint again soon
+    std::string caption;             // the caption line's pieces, one per line
+    std::vector<Rect> drawn_labels;  // the boxes of the labels drawn, the caption's included
+    bool animating = false;          // a results blend runs: paint again soon
     std::size_t undrawn_nodes = 0;
     std::size_t undrawn_members = 0;
 

@@ -27,9 +27,26 @@ Vec2 shift_inside(Rect box, Rect area) {
             along(box.min.y, box.max.y, area.min.y, area.max.y)};
 }
 
-Rect paint_label_box(const CanvasPen& pen, Align align, std::string_view text, Vec2 anchor) {
+Rect paint_label_box(const CanvasPen& pen, Align align, std::string_view text, Vec2 anchor,
+                     const LabelPlace& place) {
     const Vec2 size = pen.painter->measure_text(text, kLabelTextSize, 0.0f);
     Rect r = aligned_text_rect(anchor, size, align, false);
+    if (pen.labels) {
+        const Rect box{r.min - Vec2{1.5f, 1.5f}, r.max + Vec2{1.5f, 1.5f}};
+        CanvasLabel label;
+        label.text = std::string(text);
+        label.anchor = anchor;
+        label.align = align;
+        label.box = box;
+        label.step = place.step;
+        label.steps = place.steps;
+        label.rank = pen.rank;
+        label.color = pen.color;
+        label.background = pen.background;
+        label.target = place.target.value_or(anchor);
+        pen.labels->propose(std::move(label));
+        return box;
+    }
     // A label near the canvas's edge moves in rather than being cut.
     const Vec2 shift =
         shift_inside({r.min - Vec2{1.5f, 1.5f}, r.max + Vec2{1.5f, 1.5f}}, pen.painter->clip_rect());
@@ -39,28 +56,6 @@ Rect paint_label_box(const CanvasPen& pen, Align align, std::string_view text, V
     pen.painter->rect(box, 2.0f, pen.background, Stroke{0.0f, Color::transparent()});
     pen.painter->text(anchor, text, TextStyle{.size = kLabelTextSize, .color = pen.color, .align = align});
     return box;
-}
-
-Rect node_label_rect(Painter& painter, Vec2 screen, std::string_view text) {
-    const Rect r = aligned_text_rect(screen + kNodeLabelOffset,
-                                     painter.measure_text(text, kLabelTextSize, 0.0f), {1, 1}, false);
-    return {r.min - Vec2{1.5f, 1.5f}, r.max + Vec2{1.5f, 1.5f}};
-}
-
-Vec2 above_labels(Painter& painter, std::string_view text, Vec2 anchor, std::span<const Rect> taken) {
-    const Vec2 size = painter.measure_text(text, kLabelTextSize, 0.0f);
-    // Each move can only go up, so a few passes settle every overlap.
-    for (std::size_t pass = 0; pass <= taken.size(); ++pass) {
-        bool moved = false;
-        for (const Rect& t : taken) {
-            const Rect r = aligned_text_rect(anchor, size, {1, 2}, false);
-            if (r.intersect(t).is_empty()) continue;
-            anchor.y = t.min.y - 2.0f;
-            moved = true;
-        }
-        if (!moved) break;
-    }
-    return anchor;
 }
 
 namespace {
@@ -115,17 +110,6 @@ bool TakenBoxes::overlaps(Rect box) const {
 void TakenBoxes::clear() {
     boxes_.clear();
     cells_.clear();
-}
-
-Rect label_box_rect(Painter& painter, Align align, std::string_view text, Vec2 anchor) {
-    const Rect r = aligned_text_rect(anchor, painter.measure_text(text, kLabelTextSize, 0.0f), align, false);
-    return {r.min - Vec2{1.5f, 1.5f}, r.max + Vec2{1.5f, 1.5f}};
-}
-
-Vec2 clear_anchor(Painter& painter, const TakenBoxes& taken, Align align, std::string_view text, Vec2 anchor,
-                  Vec2 direction, float reach) {
-    return clear_anchor(painter, taken, align, text, anchor, direction, reach,
-                        [](const Rect&) { return false; });
 }
 
 LabelAnchor label_anchor(Vec2 from, Vec2 to) {

@@ -3,11 +3,13 @@
 // set, label anchors beyond a line's end and the moment arc.
 
 #include "gui/canvas/group_sort.hpp"
+#include "gui/shell/label_placement.hpp"
 #include "gui/shell/painter.hpp"
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -15,11 +17,22 @@
 
 namespace qv::gui::viewport::canvas {
 
-// A painter with a line colour and the fill of label boxes.
+// A painter with a line colour and the fill of label boxes. With a board, label boxes are
+// proposed to it (at `rank`) instead of drawn at once.
 struct CanvasPen {
     Painter* painter = nullptr;
     Color color;
     Color background;
+    LabelBoard* labels = nullptr;
+    LabelRank rank = LabelRank::Load;
+};
+
+// Where a proposed label may go besides its own position: moved by `step` × k, k = 1 … `steps`;
+// and the point it names (its anchor when none).
+struct LabelPlace {
+    Vec2 step;
+    std::uint8_t steps = 0;
+    std::optional<Vec2> target;
 };
 
 inline constexpr float kLabelTextSize = 11.0f;
@@ -33,17 +46,22 @@ Vec2 shift_inside(Rect box, Rect area);
 
 // The text at 11 px placed by `align` at `anchor` over its rectangle grown by 1.5 px, filled with
 // the pen's background and rounded by 2 px; the text in the pen's colour. A box that would run
-// past the painter's clip rectangle (the canvas) is moved inside it. Returns the box drawn.
-Rect paint_label_box(const CanvasPen& pen, Align align, std::string_view text, Vec2 anchor);
+// past the painter's clip rectangle (the canvas) is moved inside it. Returns the box drawn. With
+// the pen's board, the label is proposed there (with `place`) instead, and its box at `anchor`
+// returned.
+Rect paint_label_box(const CanvasPen& pen, Align align, std::string_view text, Vec2 anchor,
+                     const LabelPlace& place = {});
 
 // Where a node's label sits: centred this far from the node's screen point.
 inline constexpr Vec2 kNodeLabelOffset{23.0f, -15.0f};
-// The box of a node's label at 11 px (as paint_label_box draws it) for the node at `screen`.
-Rect node_label_rect(Painter& painter, Vec2 screen, std::string_view text);
-// The anchor of a text at 11 px aligned bottom-centre at `anchor`, moved up just clear of each
-// of `taken` it would overlap (labels beside the same node keep their direction).
-Vec2 above_labels(Painter& painter, std::string_view text, Vec2 anchor, std::span<const Rect> taken);
-
+// The unit direction of that offset.
+inline constexpr Vec2 kNodeLabelDirection{0.8377f, -0.5463f};
+// A label with no clear place at its own position tries this many more, each this far on along
+// its offset (px).
+inline constexpr std::uint8_t kLabelSteps = 4;
+inline constexpr float kLabelStep = 5.0f;
+// Value labels (loads, reactions, diagrams) may go further out.
+inline constexpr std::uint8_t kValueLabelSteps = 9;
 // Boxes of the labels and marks drawn so far in a frame, hashed into cells of 64 × 32 px, so
 // that labels placed later keep clear of them.
 class TakenBoxes {
@@ -60,27 +78,6 @@ private:
     std::vector<Rect> boxes_;
     std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> cells_;
 };
-
-// The box paint_label_box fills for `text` at `anchor` (before any move into the canvas).
-Rect label_box_rect(Painter& painter, Align align, std::string_view text, Vec2 anchor);
-
-// `anchor` when its label box is clear of `taken`, else the first one along `direction` (a unit
-// vector) in 3 px steps up to `reach` px whose box is clear of `taken` and not `blocked`;
-// `anchor` itself when none is.
-template <class Blocked>
-Vec2 clear_anchor(Painter& painter, const TakenBoxes& taken, Align align, std::string_view text, Vec2 anchor,
-                  Vec2 direction, float reach, Blocked&& blocked) {
-    const Rect box = label_box_rect(painter, align, text, anchor);
-    if (!taken.overlaps(box)) return anchor;
-    for (float moved = 3.0f; moved <= reach; moved += 3.0f) {
-        const Vec2 shift = direction * moved;
-        const Rect at{box.min + shift, box.max + shift};
-        if (!taken.overlaps(at) && !blocked(at)) return anchor + shift;
-    }
-    return anchor;
-}
-Vec2 clear_anchor(Painter& painter, const TakenBoxes& taken, Align align, std::string_view text, Vec2 anchor,
-                  Vec2 direction, float reach = 42.0f);
 
 // An anchor 3 px beyond `from` on the line from `to` through `from`, aligned so that the text
 // continues that line.

@@ -40,16 +40,27 @@ std::string join_caption_lines(std::string_view text) {
     return out;
 }
 
-void paint_caption_line(Painter& painter, Rect rect, std::string_view text, const CanvasPalette& palette) {
+std::optional<CaptionLine> caption_line(Painter& painter, Rect rect, std::string_view text) {
     const std::string joined = join_caption_lines(text);
-    if (joined.empty()) return;
-    const float wrap = std::max(rect.width() - 20.0f, 40.0f);
-    const Vec2 at = rect.min + Vec2{10.0f, 8.0f};
-    const Vec2 size = painter.measure_text(joined, 12.0f, wrap);
-    painter.rect({at - Vec2{6.0f, 4.0f}, at + size + Vec2{6.0f, 4.0f}}, 4.0f, palette.label_background,
-                 Stroke{0.0f, Color::transparent()});
-    painter.text(at, joined,
-                 TextStyle{.size = 12.0f, .color = palette.caption, .align = {0, 0}, .wrap_width = wrap});
+    if (joined.empty()) return std::nullopt;
+    CaptionLine line;
+    line.width = std::max(rect.width() - 20.0f, 40.0f);
+    line.text = shortened_text(painter, joined, 12.0f, line.width);
+    line.at = rect.min + Vec2{10.0f, 8.0f};
+    const Vec2 size = painter.measure_text(line.text, 12.0f, line.width);
+    line.box = {line.at - Vec2{6.0f, 4.0f}, line.at + size + Vec2{6.0f, 4.0f}};
+    return line;
+}
+
+std::optional<Rect> paint_caption_line(Painter& painter, Rect rect, std::string_view text,
+                                       const CanvasPalette& palette) {
+    const std::optional<CaptionLine> line = caption_line(painter, rect, text);
+    if (!line) return std::nullopt;
+    painter.rect(line->box, 4.0f, palette.label_background, Stroke{0.0f, Color::transparent()});
+    painter.text(
+        line->at, line->text,
+        TextStyle{.size = 12.0f, .color = palette.caption, .align = {0, 0}, .wrap_width = line->width});
+    return line->box;
 }
 
 void paint_grid_origin_marker(Painter& painter, const CanvasTransform& view, const CanvasPalette& palette,

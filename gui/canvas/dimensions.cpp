@@ -38,7 +38,7 @@ std::string format_dimension(LengthUnit unit, double length) {
 }
 
 void paint_dimension_lines(Painter& painter, const Model& model, const CanvasTransform& view,
-                           const CanvasPalette& palette, const DisplayUnits& units) {
+                           const CanvasPalette& palette, const DisplayUnits& units, LabelBoard* labels) {
     const auto box = model.bounding_box();
     if (!box || !std::isfinite(box->min.x) || !std::isfinite(box->min.y) || !std::isfinite(box->max.x) ||
         !std::isfinite(box->max.y))
@@ -57,6 +57,25 @@ void paint_dimension_lines(Painter& painter, const Model& model, const CanvasTra
     auto sx = [&](double x) { return static_cast<float>(c.x + view.zoom * (x - view.center.x)); };
     auto sy = [&](double y) { return static_cast<float>(c.y - view.zoom * (y - view.center.y)); };
     const TextStyle style{.size = 11.0f, .color = palette.labels, .align = {0, 0}};
+    // A length text, drawn or proposed where it stands (it keeps to its line).
+    auto length_text = [&](Vec2 anchor, const std::string& text, Vec2 size, const TextStyle& s) {
+        if (!labels) {
+            painter.text(anchor, text, s);
+            return;
+        }
+        CanvasLabel label;
+        label.text = text;
+        label.anchor = anchor;
+        label.align = s.align;
+        label.box = aligned_text_rect(anchor, size, s.align, s.rotated);
+        label.rank = LabelRank::Dimension;
+        label.look = s.rotated ? LabelLook::Turned : LabelLook::Plain;
+        label.shifts_inside = false;
+        label.size = s.size;
+        label.color = s.color;
+        label.target = anchor;
+        labels->propose(std::move(label));
+    };
 
     const auto rows = dimension_chains(dimension_stations(std::move(xs)));
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -76,7 +95,7 @@ void paint_dimension_lines(Painter& painter, const Model& model, const CanvasTra
             const float a = sx(chain[i - 1]);
             const float b = sx(chain[i]);
             if (!(std::abs(b - a) >= size.x + 10.0f)) continue;
-            painter.text({(a + b) * 0.5f - size.x * 0.5f, y - 3.0f - size.y}, text, style);
+            length_text({(a + b) * 0.5f - size.x * 0.5f, y - 3.0f - size.y}, text, size, style);
         }
     }
     const auto columns = dimension_chains(dimension_stations(std::move(ys)));
@@ -103,14 +122,14 @@ void paint_dimension_lines(Painter& painter, const Model& model, const CanvasTra
             // Left out, like one too long for its segment, when the canvas's edge would cut it.
             if (!(std::abs(b - a) >= size.x + 10.0f) || x - 3.0f - size.y < view.rect.min.x) continue;
             // Turned to read upwards: the box spans [x − 3 − height, x − 3] and is centred on the segment.
-            painter.text({x - 3.0f - size.y, (a + b) * 0.5f + size.x * 0.5f}, text, turned);
+            length_text({x - 3.0f - size.y, (a + b) * 0.5f + size.x * 0.5f}, text, size, turned);
         }
     }
 }
 
 void paint_dimension_lines(Painter& painter, const Model& model, const CanvasTransform& view,
                            const CanvasPalette& palette, const DisplayUnits& units, KeptLayer& kept,
-                           std::uint64_t document) {
+                           std::uint64_t document, LabelBoard* labels) {
     LayerKey key(kept.next_key);
     key.add(document);
     key.add(&model);
@@ -121,7 +140,9 @@ void paint_dimension_lines(Painter& painter, const Model& model, const CanvasTra
     key.add(view.rect);
     key.add(palette.labels);
     key.add(static_cast<std::uint64_t>(units.length));
-    draw_kept_layer(painter, kept, [&] { paint_dimension_lines(painter, model, view, palette, units); });
+    key.add(std::uint64_t{labels != nullptr});
+    draw_kept_layer(painter, kept, labels,
+                    [&] { paint_dimension_lines(painter, model, view, palette, units, labels); });
 }
 
 }  // namespace qv::gui::viewport::canvas

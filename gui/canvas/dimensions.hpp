@@ -22,12 +22,14 @@ std::vector<std::vector<double>> dimension_chains(const std::vector<double>& sta
 // "2.5 m": three decimals with trailing zeros and a trailing point removed.
 std::string format_dimension(LengthUnit unit, double length);
 
+// With `labels`, the length texts are proposed there instead of drawn.
 void paint_dimension_lines(Painter& painter, const Model& model, const CanvasTransform& view,
-                           const CanvasPalette& palette, const DisplayUnits& units);
+                           const CanvasPalette& palette, const DisplayUnits& units,
+                           LabelBoard* labels = nullptr);
 // The same, drawn again from `kept` while the document, the model (its address and revision), the
 // view, the label colour and the length unit are those it was drawn with.
 void paint_dimension_lines(Painter& painter, const Model& model, const CanvasTransform& view,
                            const CanvasPalette& palette, const DisplayUnits& units, KeptLayer& kept,
-                           std::uint64_t document);
+                           std::uint64_t document, LabelBoard* labels);
 
 }  // namespace qv::gui::viewport::canvas

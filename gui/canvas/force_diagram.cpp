@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace qv::gui::viewport::canvas {
@@ -128,7 +129,26 @@ struct Label {
     Vec2 anchor;
     double value;
     Vec2 outward;  // from the diagram's tip away from the axis
+    Vec2 target;   // the diagram's tip
+    Vec2 end;      // the axis end of an end value
+    Vec2 inward;   // an end value's: from that end along its member (zero for extremes)
 };
+
+Vec2 unit_between(Vec2 a, Vec2 b) {
+    const Vec2 d = b - a;
+    const float length = std::hypot(d.x, d.y);
+    if (!(length > 0.0f) || !std::isfinite(length)) return {};
+    return {d.x / length, d.y / length};
+}
+
+// A screen point to 1/2 px, as a key: the ends of members that meet at a node fall together.
+std::uint64_t end_key(Vec2 p) {
+    const auto q = [](float v) {
+        return static_cast<std::uint32_t>(
+            static_cast<std::int32_t>(std::lround(std::clamp(v, -1e8f, 1e8f) * 2.0f)));
+    };
+    return std::uint64_t{q(p.x)} << 32 | q(p.y);
+}
 
 }  // namespace
 
@@ -189,7 +209,8 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
     const Color positive = diagram_fill(palette.diagram_positive);
     const Color negative = diagram_fill(palette.diagram_negative);
     const Stroke outline{1.5f, palette.diagram};
-    const CanvasPen label_pen{&painter, palette.diagram, palette.label_background};
+    const CanvasPen label_pen{&painter, palette.diagram, palette.label_background, context.labels,
+                              LabelRank::Diagram};
     const DisplayUnits& du = *context.units;
     // Anything drawn for a member stays within this distance of its axis (the largest value, blended,
     // and the label beyond it).
@@ -392,10 +413,18 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
             const Vec2 anchor{static_cast<float>(a.x - reach_o * sin_t),
                               static_cast<float>(a.y - reach_o * cos_t)};
             if (!rect.contains(anchor)) continue;
-            if (!spacing.try_insert(anchor)) continue;
+            // Without a placement, and in a crowded frame (where it bounds the labels formatted),
+            // the label anchors keep their spacing; the placement keeps the rest apart.
+            if ((crowded || !context.labels) && !spacing.try_insert(anchor)) continue;
             const float side = o > 0.0 ? 1.0f : -1.0f;
-            labels.push_back(
-                {anchor, p.value, {static_cast<float>(-sin_t) * side, static_cast<float>(-cos_t) * side}});
+            const Vec2 along = unit_between(a0, a1);
+            const Vec2 inward = c == 0 ? along : c == 1 ? along * -1.0f : Vec2{};
+            labels.push_back({anchor,
+                              p.value,
+                              {static_cast<float>(-sin_t) * side, static_cast<float>(-cos_t) * side},
+                              map(p.x, p.value),
+                              c == 0 ? a0 : a1,
+                              inward});
         }
     }
     fills.flush();
@@ -406,16 +435,34 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
         else
             painter.polyline(points, outline);
     }
+    // The members' axis ends on the screen, counted where they fall together: an end value at a
+    // joint of two or more members goes on its own member's side of the joint.
+    std::unordered_map<std::uint64_t, std::uint32_t> ends_at;
+    if (!crowded && context.labels) {
+        for (const auto& e : member_ends)
+            if (e) {
+                ++ends_at[end_key(e->a0)];
+                ++ends_at[end_key(e->a1)];
+            }
+    }
     for (const Label& l : labels) {
         const std::string text = kind == DiagramKind::M ? units::format_fixed(du.moment, 2, l.value)
                                                         : units::format_fixed(du.force, 2, l.value);
-        if (!context.taken) {
-            paint_label_box(label_pen, {1, 1}, text, l.anchor);
-            continue;
+        Vec2 anchor = l.anchor;
+        LabelPlace place{l.outward * kLabelStep, kValueLabelSteps, l.target};
+        const auto meeting = ends_at.find(end_key(l.end));
+        const bool at_joint =
+            (l.inward.x != 0.0f || l.inward.y != 0.0f) && meeting != ends_at.end() && meeting->second >= 2;
+        if (at_joint) {
+            // Clear of the joint along the member: half the box's extent that way and 4 px.
+            const Vec2 size = painter.measure_text(text, kLabelTextSize, 0.0f);
+            const float off =
+                0.5f * (std::fabs(l.inward.x) * (size.x + 3.0f) + std::fabs(l.inward.y) * (size.y + 3.0f)) +
+                4.0f;
+            anchor = anchor + l.inward * off;
+            place.step = l.inward * kLabelStep;
         }
-        // Beyond node labels and the axes, further out from the diagram.
-        const Vec2 anchor = clear_anchor(painter, *context.taken, {1, 1}, text, l.anchor, l.outward);
-        context.taken->add(paint_label_box(label_pen, {1, 1}, text, anchor));
+        paint_label_box(label_pen, {1, 1}, text, anchor, place);
     }
     return true;
 }

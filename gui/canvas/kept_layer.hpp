@@ -2,10 +2,12 @@
 // A canvas layer drawn again from what the painter kept of it, while the words that stand for
 // everything it is drawn from stay the same.
 
+#include "gui/shell/label_placement.hpp"
 #include "gui/shell/painter.hpp"
 #include "gui/state/view_state.hpp"
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -38,20 +40,30 @@ private:
 };
 
 // Draws a layer whose key was written into `kept.next_key`: the kept drawing when the key is the
-// kept one and the painter can draw it (true); else by `draw`, kept when the key is the one of
-// the frame before (and the painter keeps drawings).
+// kept one and the painter can draw it (true), its labels proposed again to `board`; else by
+// `draw`, kept with the labels it proposed to `board` when the key is the one of the frame before
+// (and the painter keeps drawings).
 template <class Draw>
-bool draw_kept_layer(Painter& painter, KeptLayer& kept, Draw&& draw) {
+bool draw_kept_layer(Painter& painter, KeptLayer& kept, LabelBoard* board, Draw&& draw) {
     if (kept.next_key != kept.key) {
         kept.key.swap(kept.next_key);
         kept.drawing.reset();
+        kept.labels.clear();
         draw();
         return false;
     }
-    if (kept.drawing && painter.draw_kept(*kept.drawing)) return true;
+    if (kept.drawing && painter.draw_kept(*kept.drawing)) {
+        if (board) board->propose(kept.labels);
+        return true;
+    }
+    const std::size_t before = board ? board->size() : 0;
     const bool keeping = painter.begin_keeping();
     draw();
     kept.drawing = keeping ? painter.end_keeping() : nullptr;
+    kept.labels.clear();
+    if (board && kept.drawing)
+        kept.labels.assign(board->labels().begin() + static_cast<std::ptrdiff_t>(before),
+                           board->labels().end());
     return false;
 }
 

@@ -172,8 +172,9 @@ void LoadCulling::queue_envelope(std::span<const Vec2> points, Stroke stroke) {
     polyline_strokes_.push_back(stroke);
 }
 
-void LoadCulling::queue_label(const CanvasPen& pen, Align align, std::string_view text, Vec2 anchor) {
-    labels_queued_.push_back({pen, align, std::string(text), anchor});
+void LoadCulling::queue_label(const CanvasPen& pen, Align align, std::string_view text, Vec2 anchor,
+                              const LabelPlace& place) {
+    labels_queued_.push_back({pen, align, std::string(text), anchor, place});
 }
 
 bool LoadCulling::queued() const {
@@ -239,7 +240,7 @@ void LoadCulling::flush(Painter& painter) {
         }
         painter.triangles_filled(corners_, color);
     }
-    for (const Label& l : labels_queued_) paint_label_box(l.pen, l.align, l.text, l.anchor);
+    for (const Label& l : labels_queued_) paint_label_box(l.pen, l.align, l.text, l.anchor, l.place);
     strokes_.clear();
     other_strokes_.clear();
     polylines_.clear();
@@ -249,18 +250,18 @@ void LoadCulling::flush(Painter& painter) {
 }
 
 void paint_load_label(const CanvasPen& pen, Align align, std::string_view text, Vec2 anchor,
-                      LoadCulling* culling, bool queue) {
+                      LoadCulling* culling, bool queue, const LabelPlace& place) {
     if (culling) {
         // The box of paint_label_box: the text rectangle grown by 1.5 px.
         const Vec2 size = pen.painter->measure_text(text, kLabelTextSize, 0.0f);
         const Rect r = aligned_text_rect(anchor, size, align, false);
         if (!culling->take_label({r.min - Vec2{1.5f, 1.5f}, r.max + Vec2{1.5f, 1.5f}})) return;
         if (queue) {
-            culling->queue_label(pen, align, text, anchor);
+            culling->queue_label(pen, align, text, anchor, place);
             return;
         }
     }
-    paint_label_box(pen, align, text, anchor);
+    paint_label_box(pen, align, text, anchor, place);
 }
 
 }  // namespace qv::gui::viewport::canvas

@@ -67,7 +67,8 @@ public:
     // glyph.
     void queue_arrow(Vec2 from, Vec2 to, Color color);
     void queue_envelope(std::span<const Vec2> points, Stroke stroke);
-    void queue_label(const CanvasPen& pen, Align align, std::string_view text, Vec2 anchor);
+    void queue_label(const CanvasPen& pen, Align align, std::string_view text, Vec2 anchor,
+                     const LabelPlace& place = {});
     bool queued() const;
     // Draws what is queued and empties the queues.
     void flush(Painter& painter);
@@ -91,6 +92,7 @@ private:
         Align align;
         std::string text;
         Vec2 anchor;
+        LabelPlace place;
     };
     void queue_stroke(Vec2 a, Vec2 b, Stroke stroke);
     // The label cells a box covers, first to last column and row; none for a box with a
@@ -128,6 +130,6 @@ private:
 // The label box of `paint_label_box`, drawn only when `culling` (may be null: always drawn)
 // takes it; queued instead when `queue`.
 void paint_load_label(const CanvasPen& pen, Align align, std::string_view text, Vec2 anchor,
-                      LoadCulling* culling, bool queue = false);
+                      LoadCulling* culling, bool queue = false, const LabelPlace& place = {});
 
 }  // namespace qv::gui::viewport::canvas

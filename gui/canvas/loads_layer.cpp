@@ -19,24 +19,19 @@ Align label_align(Vec2 u) {
     return u.y > 0.0f ? Align{1, 0} : Align{1, 2};
 }
 
-// A nodal-load value label at `anchor`; one that meets a box of `taken` moves on along `away` in
-// 3 px steps (up to 42 px) to the first place clear of those boxes and of the load labels drawn
-// before, which would leave it out.
+// A nodal-load value label at `anchor`, which may move on along `away` when it is placed.
 void nodal_label(const CanvasPen& pen, Align align, const std::string& text, Vec2 anchor, Vec2 away,
-                 LoadCulling* culling, const TakenBoxes* taken) {
-    if (taken)
-        anchor = clear_anchor(*pen.painter, *taken, align, text, anchor, away, 42.0f,
-                              [&](const Rect& at) { return culling && culling->meets_label(at); });
-    paint_load_label(pen, align, text, anchor, culling);
+                 Vec2 node, LoadCulling* culling) {
+    paint_load_label(pen, align, text, anchor, culling, false,
+                     LabelPlace{away * kLabelStep, kValueLabelSteps, node});
 }
 
-void force_arrow(const CanvasPen& pen, Vec2 s, Vec2 g, const std::string& label, LoadCulling* culling,
-                 const TakenBoxes* taken) {
+void force_arrow(const CanvasPen& pen, Vec2 s, Vec2 g, const std::string& label, LoadCulling* culling) {
     const Vec2 tail = s - g * 46.0f;
     const Vec2 head = s - g * 4.0f;
     if (!culling || culling->take_arrow(tail, head, pen.color, false)) paint_arrow(pen, tail, head);
     const Vec2 u = g * -1.0f;
-    nodal_label(pen, label_align(u), label, tail + u * 3.0f, u, culling, taken);
+    nodal_label(pen, label_align(u), label, tail + u * 3.0f, u, s, culling);
 }
 
 }  // namespace
@@ -52,26 +47,24 @@ bool has_nodal_loads(const Model& model, LoadCaseId load_case) {
 }
 
 void paint_nodal_load(const CanvasPen& pen, const NodalLoad& load, const DisplayUnits& units, bool components,
-                      Vec2 s, LoadCulling* culling, const TakenBoxes* taken) {
+                      Vec2 s, LoadCulling* culling) {
     auto force_text = [&](double value) { return units::format_fixed(units.force, 2, value); };
     if (components) {
         if (std::isfinite(load.fx) && std::abs(load.fx) > 0.0)
-            force_arrow(pen, s, {load.fx > 0.0 ? 1.0f : -1.0f, 0.0f}, force_text(std::abs(load.fx)), culling,
-                        taken);
+            force_arrow(pen, s, {load.fx > 0.0 ? 1.0f : -1.0f, 0.0f}, force_text(std::abs(load.fx)), culling);
         if (std::isfinite(load.fy) && std::abs(load.fy) > 0.0)
-            force_arrow(pen, s, {0.0f, load.fy > 0.0 ? -1.0f : 1.0f}, force_text(std::abs(load.fy)), culling,
-                        taken);
+            force_arrow(pen, s, {0.0f, load.fy > 0.0 ? -1.0f : 1.0f}, force_text(std::abs(load.fy)), culling);
     } else {
         const double f = std::hypot(load.fx, load.fy);
         if (std::isfinite(f) && f > 0.0)
             force_arrow(pen, s, {static_cast<float>(load.fx / f), static_cast<float>(-load.fy / f)},
-                        force_text(f), culling, taken);
+                        force_text(f), culling);
     }
     if (std::isfinite(load.mz) && load.mz != 0.0) {
         paint_moment_arc(pen, load.mz > 0.0, s);
         // Along the direction of its offset from the node, where the node's label also sits.
         nodal_label(pen, {0, 2}, units::format_fixed(units.moment, 2, std::abs(load.mz)),
-                    {s.x + 22.0f, s.y - 18.0f}, {0.7739f, -0.6332f}, culling, taken);
+                    {s.x + 22.0f, s.y - 18.0f}, {0.7739f, -0.6332f}, s, culling);
     }
 }
 
@@ -94,9 +87,11 @@ void paint_loads(Painter& painter, const LoadsPaintInput& in, const NodePoints& 
     if (!in.load_case) return;
     const LoadCase& lc = *in.load_case;
     const Rect rect = in.view.rect;
-    const CanvasPen normal{&painter, in.palette.loads, in.palette.label_background};
-    const CanvasPen hovered{&painter, in.palette.hover, in.palette.label_background};
-    const CanvasPen self_weight{&painter, self_weight_color(in.palette), in.palette.label_background};
+    const CanvasPen normal{&painter, in.palette.loads, in.palette.label_background, in.labels};
+    const CanvasPen hovered{&painter, in.palette.hover, in.palette.label_background, in.labels,
+                            LabelRank::Emphasised};
+    const CanvasPen self_weight{&painter, self_weight_color(in.palette), in.palette.label_background,
+                                in.labels};
     auto is_hovered = [&](bool nodal, std::uint64_t id) {
         return in.hovered && (in.hovered->kind == LoadHitKind::Nodal) == nodal && in.hovered->id == id;
     };
@@ -176,7 +171,7 @@ void paint_loads(Painter& painter, const LoadsPaintInput& in, const NodePoints& 
         if (!s || !nodal_cull.contains(*s)) continue;
         const bool hover = is_hovered(true, id.value);
         paint_nodal_load(hover ? hovered : normal, load, in.units, in.display == NodalLoadDisplay::Components,
-                         *s, culling_for(hover), in.taken);
+                         *s, culling_for(hover));
     }
 }
 
@@ -214,11 +209,8 @@ void paint_loads(Painter& painter, const LoadsPaintInput& in, const NodePoints& 
         key.add(std::uint64_t{unit});
     key.add(static_cast<std::uint64_t>(in.display));
     key.add(static_cast<std::uint64_t>(i18n::localizer().language()));
-    if (in.taken)
-        key.add(in.taken->boxes());
-    else
-        key.add(~std::uint64_t{0});
-    draw_kept_layer(painter, kept, [&] { paint_loads(painter, in, points); });
+    key.add(std::uint64_t{in.labels != nullptr});
+    draw_kept_layer(painter, kept, in.labels, [&] { paint_loads(painter, in, points); });
 }
 
 std::optional<std::string> loads_caption(const LoadCase* load_case) {

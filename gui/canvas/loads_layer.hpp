@@ -25,9 +25,8 @@ struct LoadsPaintInput {
     std::optional<LoadHit> hovered;       // Nodal: a nodal load id; otherwise a member load id
     const DisplayUnits& units;
     NodalLoadDisplay display = NodalLoadDisplay::Resultant;
-    // The node labels and axes drawn before (may be null): nodal-load value labels move on along
-    // their own direction clear of them.
-    const TakenBoxes* taken = nullptr;
+    // Where the value labels are proposed (may be null: drawn at once).
+    LabelBoard* labels = nullptr;
 };
 
 // `points` are the node points of this frame.
@@ -35,15 +34,15 @@ void paint_loads(Painter& painter, const LoadsPaintInput& in, const NodePoints& 
 void paint_loads(Painter& painter, const LoadsPaintInput& in);
 // The same, drawn again from `kept` while the document, the model (its address and revision), the
 // case, the view, the palette, the hovered load, the units, the nodal display, the language and
-// the taken boxes are those it was drawn with.
+// whether labels are proposed are those it was drawn with.
 void paint_loads(Painter& painter, const LoadsPaintInput& in, const NodePoints& points, KeptLayer& kept,
                  std::uint64_t document);
 
 // Force arrows ending 4 px short of the node at `s`, the moment arc and their value labels; with
-// `culling`, labels that meet one drawn before are left out. With `taken`, a value label that
-// would meet one of its boxes first moves on along its offset from the node (up to 42 px).
+// `culling`, labels that meet one drawn before are left out. A label proposed to the pen's board
+// may move on along its offset from the node.
 void paint_nodal_load(const CanvasPen& pen, const NodalLoad& load, const DisplayUnits& units, bool components,
-                      Vec2 s, LoadCulling* culling = nullptr, const TakenBoxes* taken = nullptr);
+                      Vec2 s, LoadCulling* culling = nullptr);
 
 // Whether the model holds a nodal load of the case.
 bool has_nodal_loads(const Model& model, LoadCaseId load_case);

@@ -92,14 +92,14 @@ void paint_axes(Painter& painter, const CanvasTransform& view, const CanvasPalet
                  TextStyle{.size = 12.0f, .color = palette.caption, .align = {2, 0}});
 }
 
-void take_axes(TakenBoxes& taken, const CanvasTransform& view) {
+void axes_boxes(std::vector<Rect>& boxes, const CanvasTransform& view) {
     const Rect r = view.rect;
     const Vec2 o = view.to_screen({0.0, 0.0});
     if (!(std::isfinite(o.x) && std::isfinite(o.y) && r.contains(o))) return;
     // The X arrow with its letter, the Y arrow with its letter, and the "0".
-    taken.add({o + Vec2{0.0f, -7.0f}, o + Vec2{54.0f, 7.0f}});
-    taken.add({o + Vec2{-7.0f, -60.0f}, o + Vec2{7.0f, 0.0f}});
-    taken.add({o + Vec2{-13.0f, 3.0f}, o + Vec2{-3.0f, 18.0f}});
+    boxes.push_back({o + Vec2{0.0f, -7.0f}, o + Vec2{54.0f, 7.0f}});
+    boxes.push_back({o + Vec2{-7.0f, -60.0f}, o + Vec2{7.0f, 0.0f}});
+    boxes.push_back({o + Vec2{-13.0f, 3.0f}, o + Vec2{-3.0f, 18.0f}});
 }
 
 std::size_t paint_members(Painter& painter, const ModelPaintInput& in, const NodePoints& points) {
@@ -201,6 +201,8 @@ void paint_labels(Painter& painter, const ModelPaintInput& in, const NodePoints&
         std::uint64_t id;
         Vec2 anchor;
         std::optional<Color> emphasis;
+        Vec2 target;  // the node, or the member's midpoint
+        Vec2 away;    // the unit direction of the label's offset
     };
     std::vector<Candidate> candidates;
     const Rect r = in.view.rect;
@@ -214,7 +216,7 @@ void paint_labels(Painter& painter, const ModelPaintInput& in, const NodePoints&
             // Labels outside the rectangle are never drawn; emphasised ones keep their place in
             // the order but cannot win a spot either, so both are left out here.
             if (!r.contains(anchor)) continue;
-            candidates.push_back({false, p.id.value, anchor, h});
+            candidates.push_back({false, p.id.value, anchor, h, p.screen, kNodeLabelDirection});
         }
     }
     if (in.show_member_labels) {
@@ -226,11 +228,14 @@ void paint_labels(Painter& painter, const ModelPaintInput& in, const NodePoints&
             const float length = std::hypot(d.x, d.y);
             if (!(length >= 48.0f) || !std::isfinite(length)) continue;
             const Vec2 u{d.x / length, d.y / length};
-            const Vec2 anchor = (*a + *b) * 0.5f + member_label_normal(u) * 10.0f;
+            const Vec2 normal = member_label_normal(u);
+            const Vec2 mid = (*a + *b) * 0.5f;
+            const Vec2 anchor = mid + normal * 10.0f;
             if (!r.contains(anchor)) continue;
             candidates.push_back(
                 {true, id.value, anchor,
-                 highlight(in.palette, selected_member(in.selection, id), in.hover.is_member(id.value))});
+                 highlight(in.palette, selected_member(in.selection, id), in.hover.is_member(id.value)), mid,
+                 normal});
         }
     }
     LabelSpacing spacing(kLabelCellWidth, kLabelCellHeight);
@@ -238,10 +243,12 @@ void paint_labels(Painter& painter, const ModelPaintInput& in, const NodePoints&
         if (!spacing.try_insert(c.anchor)) return;
         const std::string text = c.member ? in.model.member_display_name(MemberId{c.id})
                                           : in.model.node_display_name(NodeId{c.id});
-        const Rect box = paint_label_box(
-            CanvasPen{&painter, c.emphasis.value_or(in.palette.labels), in.palette.label_background}, {1, 1},
-            text, c.anchor);
-        if (in.taken) in.taken->add(box);
+        const LabelRank rank = c.emphasis ? LabelRank::Emphasised
+                               : c.member ? LabelRank::Member
+                                          : LabelRank::Node;
+        paint_label_box(CanvasPen{&painter, c.emphasis.value_or(in.palette.labels),
+                                  in.palette.label_background, in.labels, rank},
+                        {1, 1}, text, c.anchor, LabelPlace{c.away * kLabelStep, kLabelSteps, c.target});
     };
     for (const Candidate& c : candidates)
         if (c.emphasis) place(c);
@@ -289,21 +296,11 @@ UndrawnCounts paint_model(Painter& painter, const ModelPaintInput& in, const Nod
         key.add(~std::uint64_t{0});
     }
     key.add(std::uint64_t{in.show_node_labels} << 2 | std::uint64_t{in.show_member_labels} << 1 |
-            std::uint64_t{in.taken != nullptr});
+            std::uint64_t{in.labels != nullptr});
     key.add(static_cast<std::uint64_t>(i18n::localizer().language()));
-    const std::size_t taken_before = in.taken ? in.taken->boxes().size() : 0;
     UndrawnCounts counts;
-    if (draw_kept_layer(painter, kept.layer, [&] { counts = paint_model(painter, in, points); })) {
-        if (in.taken)
-            for (const Rect& box : kept.taken) in.taken->add(box);
+    if (draw_kept_layer(painter, kept.layer, in.labels, [&] { counts = paint_model(painter, in, points); }))
         return {kept.undrawn_nodes, kept.undrawn_members};
-    }
-    // What the drawing left behind, kept with it (a frame that keeps no drawing keeps none).
-    kept.taken.clear();
-    if (in.taken && kept.layer.drawing) {
-        const std::span<const Rect> boxes = in.taken->boxes();
-        kept.taken.assign(boxes.begin() + static_cast<std::ptrdiff_t>(taken_before), boxes.end());
-    }
     kept.undrawn_nodes = counts.nodes;
     kept.undrawn_members = counts.members;
     return counts;

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <map>
+#include <vector>
 
 namespace qv::gui::viewport::canvas {
 
@@ -28,7 +29,7 @@ struct ModelPaintInput {
     const std::map<SectionId, Rgb>* section_colors = nullptr;
     bool show_node_labels = true;
     bool show_member_labels = true;
-    TakenBoxes* taken = nullptr;  // when set, the drawn label boxes are added
+    LabelBoard* labels = nullptr;  // when set, the labels are proposed to it instead of drawn
 };
 
 // Objects that could not be drawn (missing nodes, non-finite coordinates or screen points).
@@ -41,8 +42,9 @@ struct UndrawnCounts {
 // The X and Y axes through the model origin, with arrows and letters when the origin is inside.
 void paint_axes(Painter& painter, const CanvasTransform& view, const CanvasPalette& palette);
 
-// The boxes of the axis arrows and their letters (drawn only while the origin is inside).
-void take_axes(TakenBoxes& taken, const CanvasTransform& view);
+// The boxes of the axis arrows and their letters (drawn only while the origin is inside), added
+// to `boxes`.
+void axes_boxes(std::vector<Rect>& boxes, const CanvasTransform& view);
 
 // Each returns what it could not draw; `points` are the node points of this frame.
 std::size_t paint_members(Painter& painter, const ModelPaintInput& in, const NodePoints& points);
@@ -52,7 +54,7 @@ void paint_labels(Painter& painter, const ModelPaintInput& in, const NodePoints&
 
 // Members, supports, nodes and labels in that order.
 UndrawnCounts paint_model(Painter& painter, const ModelPaintInput& in, const NodePoints& points);
-// The same, drawn again from `kept` (its label boxes taken again, its counts returned) while the
+// The same, drawn again from `kept` (its labels proposed again, its counts returned) while the
 // document, the model (its address and revision), the view, the palette, the selection, the
 // hover, the section colours, the label switches and the language are those it was drawn with.
 UndrawnCounts paint_model(Painter& painter, const ModelPaintInput& in, const NodePoints& points,

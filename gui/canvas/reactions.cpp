@@ -26,38 +26,17 @@ Align label_align(Vec2 u) {
     return {1, 2};
 }
 
-// The value labels of the supports drawn before the current one; a label that finds no clear
-// place and would cover one of them is left out, so that the labels of supports crowded along a
-// base stay readable (the labels of one support are drawn as they fall).
-struct OtherSupports {
-    TakenBoxes labels;
-    std::vector<Rect> current;
-    void next_support() {
-        for (const Rect& box : current) labels.add(box);
-        current.clear();
-    }
-};
-
-// A value label, moved along `away` clear of the labels drawn before when the frame keeps them.
-void paint_value_label(const ResultOverlayContext& context, const CanvasPen& pen, OtherSupports& others,
+// A value label, proposed with its places further along `away` when the frame places labels.
+void paint_value_label(const ResultOverlayContext& context, const CanvasPen& pen, const Placed& at,
                        Align align, const std::string& text, Vec2 anchor, Vec2 away) {
-    if (!context.taken) {
-        paint_label_box(pen, align, text, anchor);
-        return;
-    }
-    anchor = clear_anchor(*context.painter, *context.taken, align, text, anchor, away);
-    // Where it is drawn: moved into the canvas at its edge.
-    Rect box = label_box_rect(*context.painter, align, text, anchor);
-    const Vec2 in = shift_inside(box, context.painter->clip_rect());
-    box = {box.min + in, box.max + in};
-    if (context.taken->overlaps(box) && others.labels.overlaps(box)) return;
-    const Rect drawn = paint_label_box(pen, align, text, anchor);
-    context.taken->add(drawn);
-    others.current.push_back(drawn);
+    CanvasPen own = pen;
+    own.labels = context.labels;
+    own.rank = LabelRank::Reaction;
+    paint_label_box(own, align, text, anchor, LabelPlace{away * kLabelStep, kValueLabelSteps, at.r});
 }
 
-void paint_component(const ResultOverlayContext& context, const CanvasPen& pen, OtherSupports& others,
-                     const Placed& at, double c, qv::Vec2 e) {
+void paint_component(const ResultOverlayContext& context, const CanvasPen& pen, const Placed& at, double c,
+                     qv::Vec2 e) {
     if (!std::isfinite(c) || !(std::fabs(c) > context.force_ref * 1e-9)) return;
     const double wx = c * e.x;
     const double wy = -(c * e.y);
@@ -87,7 +66,7 @@ void paint_component(const ResultOverlayContext& context, const CanvasPen& pen, 
     const Vec2 du = far - near;
     const float ul = std::hypot(du.x, du.y);
     const Vec2 u = ul > 0.0f ? Vec2{du.x / ul, du.y / ul} : Vec2{};
-    paint_value_label(context, pen, others, label_align(u),
+    paint_value_label(context, pen, at, label_align(u),
                       units::format_fixed(context.units->force, 2, std::fabs(c)), far + u * 3.0f, u);
 }
 
@@ -142,9 +121,7 @@ void paint_reactions(const ResultOverlayContext& context, const analysis::CaseRe
 
     const Color color = context.palette.reactions;
     const CanvasPen pen{context.painter, color, context.palette.label_background};
-    OtherSupports others;
     for (const Placed& at : placed) {
-        others.next_support();
         const analysis::NodeReaction& rr = *at.reaction;
         const std::optional<Support> support = model.support_at(at.node);
         const double alpha = support ? support->angle : 0.0;
@@ -152,16 +129,16 @@ void paint_reactions(const ResultOverlayContext& context, const analysis::CaseRe
             const double rx = rr.fx.value_or(0.0);
             const double ry = rr.fy.value_or(0.0);
             const double c = std::cos(alpha), s = std::sin(alpha);
-            paint_component(context, pen, others, at, rx * c + ry * s, {c, s});
-            paint_component(context, pen, others, at, ry * c - rx * s, {-s, c});
+            paint_component(context, pen, at, rx * c + ry * s, {c, s});
+            paint_component(context, pen, at, ry * c - rx * s, {-s, c});
         } else {
-            if (rr.fx) paint_component(context, pen, others, at, *rr.fx, {1.0, 0.0});
-            if (rr.fy) paint_component(context, pen, others, at, *rr.fy, {0.0, 1.0});
+            if (rr.fx) paint_component(context, pen, at, *rr.fx, {1.0, 0.0});
+            if (rr.fy) paint_component(context, pen, at, *rr.fy, {0.0, 1.0});
         }
         if (rr.mz && std::isfinite(*rr.mz) && std::fabs(*rr.mz) > context.moment_ref * 1e-9) {
             paint_moment_arc(pen, *rr.mz > 0.0, at.r);
             // Along the direction of its offset from the node.
-            paint_value_label(context, pen, others, {2, 0},
+            paint_value_label(context, pen, at, {2, 0},
                               units::format_fixed(context.units->moment, 2, std::fabs(*rr.mz)),
                               at.r + Vec2{-22.0f, 18.0f}, Vec2{-0.7739f, 0.6332f});
         }

@@ -410,7 +410,7 @@ void paint_deformed_shape(const ResultOverlayContext& context, const ResultCopy&
 OverlayOutcome paint_results_overlay(Painter& painter, const Model& model, const CanvasTransform& view,
                                      const CanvasPalette& palette, double time,
                                      const results::DisplayedResult& shown, ResultTransition& transition,
-                                     TakenBoxes* taken) {
+                                     LabelBoard* labels) {
     const auto* result = std::get_if<results::ShowResult>(&shown);
     if (!result || !result->results) {
         transition.current.reset();
@@ -447,7 +447,7 @@ OverlayOutcome paint_results_overlay(Painter& painter, const Model& model, const
                                        copy.scales.force,
                                        copy.scales.moment,
                                        &transition.scratch,
-                                       taken};
+                                       labels};
     std::string caption =
         i18n::tr_args("canvas-results-source", {{"source", target_text(copy.results().target)}});
     const ResultsViewSettings& settings = result->view;

@@ -48,7 +48,7 @@ struct ResultOverlayContext {
     double force_ref = 0.0;             // N
     double moment_ref = 0.0;            // N·m
     OverlayScratch* scratch = nullptr;  // reused buffers; none: the painters use their own
-    TakenBoxes* taken = nullptr;        // labels drawn before: value labels keep clear of them
+    LabelBoard* labels = nullptr;       // value labels are proposed here; none: drawn at once
 };
 
 struct OverlayOutcome {
@@ -56,12 +56,12 @@ struct OverlayOutcome {
     bool animating = false;  // a blend runs: paint again soon
 };
 
-// Paints what `shown` asks for and returns its caption piece. With `taken`, the value labels move
-// clear of the boxes in it (node labels, axes) and add their own.
+// Paints what `shown` asks for and returns its caption piece. With `labels`, the value labels are
+// proposed there instead of drawn.
 OverlayOutcome paint_results_overlay(Painter& painter, const Model& model, const CanvasTransform& view,
                                      const CanvasPalette& palette, double time,
                                      const results::DisplayedResult& shown, ResultTransition& transition,
-                                     TakenBoxes* taken = nullptr);
+                                     LabelBoard* labels = nullptr);
 
 struct TransitionBlend {
     const ResultCopy* previous = nullptr;  // set while a blend runs

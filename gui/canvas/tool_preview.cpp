@@ -62,15 +62,23 @@ void paint_member_rubber_band(const ToolState& tools, const CanvasResponse& resp
             const double length = std::hypot(end.x - start->x, end.y - start->y);
             const Vec2 mid{(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f};
             const std::string text = "L = " + units::format_fixed(units.length, 3, length);
-            std::vector<Rect> node_labels;
-            // Clear of the labels of the nodes at either end (a short line puts it on them).
-            std::optional<NodeId> start_node;
-            if (const auto* id = std::get_if<NodeId>(&*tools.tool.start)) start_node = *id;
-            for (const auto& [node, at] : {std::pair{start_node, a}, std::pair{target_node(response), b}})
-                if (node && model.node_by_id(*node))
-                    node_labels.push_back(node_label_rect(painter, at, model.node_display_name(*node)));
-            const Vec2 anchor = above_labels(painter, text, mid - Vec2{0.0f, 10.0f}, node_labels);
-            painter.text(anchor, text, TextStyle{kLabelTextSize, response.palette.hover, {1, 2}});
+            // Clear of the labels the canvas drew (a short line puts it on those of its nodes),
+            // moving up; where nothing is clear it stands where it belongs, over them.
+            const Vec2 own = mid - Vec2{0.0f, 10.0f};
+            CanvasLabel label;
+            label.text = text;
+            label.anchor = own;
+            label.align = {1, 2};
+            label.box =
+                aligned_text_rect(own, painter.measure_text(text, kLabelTextSize, 0.0f), {1, 2}, false);
+            label.step = {0.0f, -kLabelStep};
+            label.steps = kValueLabelSteps;
+            label.rank = LabelRank::Emphasised;
+            label.look = LabelLook::Plain;
+            label.target = mid;
+            const auto moves = place_labels(std::span(&label, 1), painter.clip_rect(), response.drawn_labels);
+            painter.text(own + moves.front().value_or(Vec2{}), text,
+                         TextStyle{kLabelTextSize, response.palette.hover, {1, 2}});
         }
     }
     snap_marker(response);

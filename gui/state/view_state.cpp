@@ -31,12 +31,16 @@ void fit_view(ViewState& view, const std::optional<BoundingBox>& box, float widt
     const WorldPoint min = box ? box->min : WorldPoint{-1.0, -1.0};
     const WorldPoint max = box ? box->max : WorldPoint{10.0, 6.0};
     const float margin = std::min(0.2f * std::min(width, height), 124.0f);
+    // The caption line and the labels above the top of the model keep clear of each other.
+    const float top = std::max(margin, kFitCaptionRoom);
     const double usable_x = std::max(width - 2.0f * margin, 1.0f);
-    const double usable_y = std::max(height - 2.0f * margin, 1.0f);
+    const double usable_y = std::max(height - margin - top, 1.0f);
     const double extent_x = std::max(max.x - min.x, 1.0);
     const double extent_y = std::max(max.y - min.y, 1.0);
     view.zoom = clamp_zoom(std::min(usable_x / extent_x, usable_y / extent_y));
     view.center = {(min.x + max.x) / 2.0, (min.y + max.y) / 2.0};
+    // Moved down by half the extra room at the top.
+    if (top > margin) view.center.y += static_cast<double>(top - margin) * 0.5 / view.zoom;
     view.fit_pending = false;
 }
 
@@ -99,6 +103,7 @@ void reset_view_for_new_project(ViewState& view) {
     view.kept_model = KeptModelLayer{};
     view.kept_dimensions = KeptLayer{};
     view.kept_loads = KeptLayer{};
+    view.kept_labels = KeptLayer{};
     view.result_transition = ResultTransition{};
     view.picking_grid_origin = false;
     view.grid_origin = {0.0, 0.0};

@@ -11,6 +11,7 @@
 #include "core/model/ids.hpp"
 #include "core/model/model.hpp"
 #include "gui/shell/appearance.hpp"
+#include "gui/shell/label_placement.hpp"
 #include "gui/shell/painter.hpp"
 #include "gui/state/result_transition.hpp"
 #include "gui/state/view_state3d.hpp"
@@ -62,17 +63,17 @@ std::uint64_t next_document_serial();
 // A canvas layer as last drawn, kept to be drawn again while what it is drawn from stays: `key`
 // holds all of that as words. The drawing is kept once the same key comes twice in a row, so
 // that a view moving in every frame only compares keys.
+// Its labels are proposed again with the kept drawing.
 struct KeptLayer {
     std::vector<std::uint64_t> key;
     std::vector<std::uint64_t> next_key;  // the key of this frame, built here to reuse its buffer
     std::unique_ptr<KeptDrawing> drawing;
+    std::vector<CanvasLabel> labels;
 };
 
-// The model layer as kept, with what its drawing leaves behind: the label boxes it added for the
-// later layers to keep clear of, in order, and the objects it could not draw.
+// The model layer as kept, with the objects its drawing could not draw.
 struct KeptModelLayer {
     KeptLayer layer;
-    std::vector<Rect> taken;
     std::size_t undrawn_nodes = 0;
     std::size_t undrawn_members = 0;
 };
@@ -84,6 +85,7 @@ struct ViewState {
     KeptModelLayer kept_model;                // the model layer
     KeptLayer kept_dimensions;                // the dimension lines
     KeptLayer kept_loads;                     // the loads layer
+    KeptLayer kept_labels;                    // the placed labels of every layer
     viewport3d::ViewState3d view3d;           // camera, drawing style and requests of the 3D view
     std::optional<WorldPoint> pointer_world;  // m; written by the canvas each frame
     std::optional<double> drawn_grid_step;    // m; written by the grid painter
@@ -109,6 +111,10 @@ struct ViewState {
     bool show_loads = true;
     bool view_3d = false;
     bool fit_pending = true;
+    // The last canvas frame's rectangle and the boxes of the labels it drew, its caption's
+    // included; written by the canvas each frame.
+    Rect canvas_rect;
+    std::vector<Rect> drawn_labels;
 };
 
 // The view's centre and zoom with this frame's canvas rectangle.
@@ -126,8 +132,11 @@ struct CanvasTransform {
 // Whether both coordinates are finite.
 bool is_drawable(Vec2 point);
 
+// The room the fit leaves at the top at least (px): the caption line and the labels above the
+// model's top.
+inline constexpr float kFitCaptionRoom = 56.0f;
 // Fits the bounding box (or the default box (−1, −1)..(10, 6) m without one) into a canvas of
-// the given size and clears fit_pending.
+// the given size and clears fit_pending. The top margin is at least kFitCaptionRoom.
 void fit_view(ViewState& view, const std::optional<BoundingBox>& box, float width, float height);
 
 // Zooms by `factor` keeping the model point under `anchor` in place; ignored unless the factor

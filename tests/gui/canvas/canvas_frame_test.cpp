@@ -266,7 +266,8 @@ TEST(CanvasFrame, CursorsAndCaptionLines) {
     ViewState view = fixed_view();
     Frame f = run(view, model, hovering({170, 170}), HoverMode::Select, lc);
     EXPECT_EQ(f.response.caption, "2 nodes, 1 member\nLoads: case 1 Live");
-    EXPECT_EQ(f.painter->texts().back(), "2 nodes, 1 member  ·  Loads: case 1 Live");
+    // One line, cut with "…" to the canvas.
+    EXPECT_EQ(f.painter->texts().back(), "2 nodes, 1 member  ·  Loads:…");
     ASSERT_TRUE(f.response.snap);
     EXPECT_EQ(f.response.snap->kind, SnapResult::Kind::Grid);
     view.snap.to_grid = false;

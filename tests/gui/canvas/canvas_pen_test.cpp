@@ -34,7 +34,7 @@ TEST(DrawHelpers, ArrowShaftAndHead) {
     EXPECT_TRUE(near(heads[1].b, {5.0f, 5.0f}));  // coincident points: the head collapses
 }
 
-TEST(DrawHelpers, LabelsStayInsideTheCanvasAndAboveNodeLabels) {
+TEST(DrawHelpers, LabelsStayInsideTheCanvas) {
     // A box moves in along each axis where it runs past the area, never when it is the larger.
     const Rect canvas{{0.0f, 0.0f}, {200.0f, 100.0f}};
     const struct {
@@ -56,16 +56,32 @@ TEST(DrawHelpers, LabelsStayInsideTheCanvasAndAboveNodeLabels) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NEAR(boxes[0].rect.max.x, 200.0f, 1e-4f);
     EXPECT_NEAR(painter.calls_of<paint::Text>()[0].anchor.x, 200.0f - 1.5f - 38.5f, 1e-4f);
-
-    // The member tool's length label over a node's label moves up just clear of it.
-    const Rect node_label = node_label_rect(painter, {100.0f, 80.0f}, "N1");
-    const Vec2 moved = above_labels(painter, "L = 0.000 m", {100.0f, 70.0f}, std::span(&node_label, 1));
-    EXPECT_NEAR(moved.y, node_label.min.y - 2.0f, 1e-4f);
-    const Vec2 kept = above_labels(painter, "L = 0.000 m", {100.0f, 20.0f}, std::span(&node_label, 1));
-    EXPECT_TRUE(near(kept, {100.0f, 20.0f}));
 }
 
-TEST(DrawHelpers, TakenBoxesAndLabelsMovedClearOfThem) {
+TEST(DrawHelpers, ALabelBoxWithABoardIsProposedThereInsteadOfDrawn) {
+    RecordingPainter painter;
+    LabelBoard board;
+    const CanvasPen pen{&painter, Color::hex(0x464e5a), Color::hex(0xffffff), &board, LabelRank::Reaction};
+    const Rect box = paint_label_box(pen, {0, 1}, "6.78 kN", {180.0f, 50.0f},
+                                     LabelPlace{{3.0f, 0.0f}, 2, Vec2{170.0f, 50.0f}});
+    EXPECT_TRUE(painter.calls().empty());
+    ASSERT_EQ(board.size(), 1u);
+    const CanvasLabel& l = board.labels().front();
+    EXPECT_EQ(l.text, "6.78 kN");
+    EXPECT_EQ(l.rank, LabelRank::Reaction);
+    EXPECT_EQ(l.box, box);
+    EXPECT_TRUE(near(l.box.min, {178.5f, 50.0f - 5.5f - 1.5f}));
+    EXPECT_TRUE(near(l.step, {3.0f, 0.0f}));
+    EXPECT_EQ(l.steps, 2);
+    EXPECT_TRUE(near(l.target, {170.0f, 50.0f}));
+    // Drawn where it is placed, it is the same label box as drawn at once.
+    RecordingPainter at_once;
+    paint_label_box(CanvasPen{&at_once, pen.color, pen.background}, {0, 1}, "6.78 kN", {180.0f, 50.0f});
+    paint_canvas_label(painter, l, {});
+    EXPECT_EQ(painter.calls(), at_once.calls());
+}
+
+TEST(DrawHelpers, TakenBoxes) {
     TakenBoxes taken;
     taken.add({{60.0f, 28.0f}, {70.0f, 36.0f}});  // across four cells
     const struct {
@@ -77,20 +93,6 @@ TEST(DrawHelpers, TakenBoxesAndLabelsMovedClearOfThem) {
         {{{-200.0f, -90.0f}, {-100.0f, -60.0f}}, false}, {{{std::nanf(""), 30.0f}, {65.0f, 35.0f}}, false},
     };
     for (const auto& c : cases) EXPECT_EQ(taken.overlaps(c.box), c.overlaps);
-
-    // A label on a taken box moves along its direction to the first clear step; one that is
-    // clear, or finds no clear spot within reach, stays where it was asked.
-    RecordingPainter painter;
-    const Vec2 at{65.0f, 32.0f};
-    const Vec2 up = clear_anchor(painter, taken, {1, 1}, "1.00 kN", at, {0.0f, -1.0f});
-    EXPECT_EQ(up.x, at.x);
-    EXPECT_LT(up.y, at.y);
-    EXPECT_FALSE(taken.overlaps(label_box_rect(painter, {1, 1}, "1.00 kN", up)));
-    EXPECT_TRUE(taken.overlaps(label_box_rect(painter, {1, 1}, "1.00 kN", up + Vec2{0.0f, 3.0f})));
-    EXPECT_TRUE(near(clear_anchor(painter, taken, {1, 1}, "1.00 kN", {200.0f, 32.0f}, {0.0f, -1.0f}),
-                     {200.0f, 32.0f}));
-    taken.add({{0.0f, -100.0f}, {130.0f, 28.0f}});
-    EXPECT_TRUE(near(clear_anchor(painter, taken, {1, 1}, "1.00 kN", at, {0.0f, -1.0f}), at));
     taken.clear();
     EXPECT_FALSE(taken.overlaps({{60.0f, 28.0f}, {70.0f, 36.0f}}));
 }

@@ -49,6 +49,25 @@ TEST(Caption, PaintsTextOverItsBox) {
     EXPECT_TRUE(empty.calls().empty());
 }
 
+TEST(Caption, ALongCaptionIsCutWithAnEllipsisOnOneLine) {
+    // 5.5 px a letter at 11 px, 6 px at 12: 140 px less 20 leaves 20 letters with the "…".
+    const CanvasPalette palette = CanvasPalette::base(false);
+    RecordingPainter painter;
+    const Rect canvas{{0.0f, 0.0f}, {140.0f, 300.0f}};
+    const auto box =
+        paint_caption_line(painter, canvas, "9 nodes, 10 members\nLoads: case 1 Dead + wind", palette);
+    const auto texts = painter.calls_of<paint::Text>();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "9 nodes, 10 members…");
+    EXPECT_LE(texts[0].rect.max.x, canvas.max.x - 10.0f);
+    EXPECT_NEAR(texts[0].rect.height(), 12.0f, 1e-3f);  // one line
+    ASSERT_TRUE(box);
+    EXPECT_EQ(*box, painter.calls_of<paint::RoundedRect>()[0].rect);
+    const auto line = caption_line(painter, canvas, "9 nodes, 10 members\nLoads: case 1 Dead + wind");
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->box, *box);
+}
+
 TEST(Caption, GridOriginMarker) {
     const CanvasPalette palette = CanvasPalette::base(true);
     const CanvasTransform view{{0.0, 0.0}, 10.0, Rect{{0.0f, 0.0f}, {200.0f, 200.0f}}};

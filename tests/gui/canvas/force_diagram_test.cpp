@@ -39,12 +39,12 @@ std::vector<Triangle> fill_triangles(const RecordingPainter& painter) {
 class ForceDiagram : public ::testing::Test {
 protected:
     bool paint(const analysis::CaseResults& r, DiagramKind kind, float size = 1.0f,
-               const ResultCopy* previous = nullptr, double t = 1.0, TakenBoxes* taken = nullptr) {
+               const ResultCopy* previous = nullptr, double t = 1.0, LabelBoard* labels = nullptr) {
         painter.clear();
         const ResultCopy copy = ResultCopy::of(r);
         const ResultOverlayContext context{
             &painter,           &model,  beam_view(), palette, &units, copy.scales.force,
-            copy.scales.moment, nullptr, taken};
+            copy.scales.moment, nullptr, labels};
         return paint_force_diagram(context, copy, kind, previous, size, t);
     }
     Model model;
@@ -83,17 +83,21 @@ TEST_F(ForceDiagram, UniformLoadSagsAwayFromLocalYWithTheMidSpanLabelOnly) {
     const auto label = painter.calls_of<paint::Text>()[0];
     EXPECT_TRUE(gui::testing::near(label.anchor, {100.0f, 159.0f}, 1e-2f));
 
-    // A node label where the mid-span label goes: the label moves further from the axis, clear
-    // of it, and is taken in its turn.
-    TakenBoxes taken;
+    // Proposed instead, with a label where the mid-span label goes: placed further from the
+    // axis, clear of it.
+    LabelBoard board;
+    ASSERT_TRUE(paint(r, DiagramKind::M, 1.0f, nullptr, 1.0, &board));
+    EXPECT_TRUE(painter.texts().empty());
+    ASSERT_EQ(board.size(), 1u);
+    EXPECT_EQ(board.labels()[0].rank, LabelRank::Diagram);
+    EXPECT_TRUE(gui::testing::near(board.labels()[0].anchor, {100.0f, 159.0f}, 1e-2f));
     const Rect node_label{{90.0f, 150.0f}, {110.0f, 162.0f}};
-    taken.add(node_label);
-    ASSERT_TRUE(paint(r, DiagramKind::M, 1.0f, nullptr, 1.0, &taken));
-    const auto moved = painter.calls_of<paint::Text>()[0];
-    EXPECT_NEAR(moved.anchor.x, 100.0f, 1e-2f);
-    EXPECT_GT(moved.anchor.y, 159.0f);
-    EXPECT_TRUE(moved.rect.intersect(node_label).is_empty());
-    EXPECT_TRUE(taken.overlaps(moved.rect));
+    const auto moves = place_labels(board.labels(), beam_view().rect, std::span(&node_label, 1));
+    ASSERT_TRUE(moves[0]);
+    EXPECT_EQ(moves[0]->x, 0.0f);
+    EXPECT_GT(moves[0]->y, 0.0f);
+    const Rect placed{board.labels()[0].box.min + *moves[0], board.labels()[0].box.max + *moves[0]};
+    EXPECT_TRUE(placed.intersect(node_label).is_empty());
 
     // A size of 2 doubles the height.
     ASSERT_TRUE(paint(r, DiagramKind::M, 2.0f));
@@ -103,6 +107,32 @@ TEST_F(ForceDiagram, UniformLoadSagsAwayFromLocalYWithTheMidSpanLabelOnly) {
     // The axial force is zero everywhere: nothing is drawn.
     EXPECT_FALSE(paint(r, DiagramKind::N));
     EXPECT_TRUE(painter.calls().empty());
+}
+
+TEST_F(ForceDiagram, EndValuesAtAJointGoOnTheirOwnMembersSide) {
+    // A beam from (0, 0) to the joint at (3, 0) and a column from the joint up to (3, 1.5), each
+    // with a constant moment: at the joint (140, 100 on the screen) both end values would sit
+    // over the joint; proposed, each moves off it along its own member.
+    analysis::CaseResults r;
+    add_member_result(r, 1, deflection({0.0, 0.0}, {1.0, 0.0}, 3.0), constant(30650.0, 3.0));
+    add_member_result(r, 2, deflection({3.0, 0.0}, {0.0, 1.0}, 1.5), constant(36560.0, 1.5));
+    LabelBoard board;
+    ASSERT_TRUE(paint(r, DiagramKind::M, 1.0f, nullptr, 1.0, &board));
+    ASSERT_EQ(board.size(), 4u);
+    const CanvasLabel& beam_end = board.labels()[1];
+    const CanvasLabel& column_start = board.labels()[2];
+    EXPECT_LT(beam_end.box.max.x, 140.0f);      // left of the joint, beside the beam
+    EXPECT_LT(column_start.box.max.y, 100.0f);  // above the joint, beside the column
+    EXPECT_TRUE(beam_end.box.intersect(column_start.box).is_empty());
+    EXPECT_TRUE(gui::testing::near(beam_end.step, {-kLabelStep, 0.0f}));
+    EXPECT_TRUE(gui::testing::near(column_start.step, {0.0f, -kLabelStep}));
+    // The free ends keep their own places: 9 px beyond the diagram's tip.
+    EXPECT_NEAR(board.labels()[0].anchor.x, 20.0f, 1e-3f);
+    const auto moves = place_labels(board.labels(), Rect{{-400.0f, -400.0f}, {600.0f, 600.0f}}, {});
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const Rect& b = board.labels()[i].box;
+        EXPECT_TRUE(moves[i]) << i << ": " << b.min.x << " " << b.min.y << " " << b.max.x << " " << b.max.y;
+    }
 }
 
 TEST_F(ForceDiagram, SignChangesSplitAtTheZeroCrossing) {

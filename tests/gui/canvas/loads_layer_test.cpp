@@ -132,8 +132,9 @@ TEST(LoadsLayer, NodalLoadResultantAndComponents) {
 }
 
 TEST(LoadsLayer, NodalLoadLabelsMoveOnAlongTheirOffsetClearOfNodeLabels) {
-    // Each value label with a taken box where it would go (as a node label there): it moves on
-    // along its own offset from the node until it is clear; with nothing taken it stays put.
+    // Each value label proposed with a box where it would go (as a node label there): it is
+    // placed on along its own offset from the node where it is clear; with nothing in the way it
+    // stays put.
     const DisplayUnits units;
     const Vec2 s{300.0f, 300.0f};
     NodalLoad moment;
@@ -158,18 +159,22 @@ TEST(LoadsLayer, NodalLoadLabelsMoveOnAlongTheirOffsetClearOfNodeLabels) {
         paint_nodal_load(pen, c.load, units, true, s);
         const paint::Text free = painter.calls_of<paint::Text>().at(0);
         painter.clear();
-        TakenBoxes none;
-        paint_nodal_load(pen, c.load, units, true, s, nullptr, &none);
-        EXPECT_TRUE(near(painter.calls_of<paint::Text>().at(0).anchor, free.anchor));
+        LabelBoard board;
+        const CanvasPen proposing{&painter, palette.loads, palette.label_background, &board};
+        paint_nodal_load(proposing, c.load, units, true, s);
+        ASSERT_EQ(board.size(), 1u);
+        const CanvasLabel& label = board.labels()[0];
+        EXPECT_TRUE(near(label.anchor, free.anchor));
+        EXPECT_TRUE(near(label.target, s));
+        const Rect canvas{{0.0f, 0.0f}, {600.0f, 600.0f}};
+        EXPECT_TRUE(near(*place_labels(board.labels(), canvas, {}).at(0), {}));
 
-        TakenBoxes taken;
         const Rect node_label{free.rect.min + Vec2{2.0f, 2.0f}, free.rect.max - Vec2{2.0f, 2.0f}};
-        taken.add(node_label);
-        painter.clear();
-        paint_nodal_load(pen, c.load, units, true, s, nullptr, &taken);
-        const paint::Text moved = painter.calls_of<paint::Text>().at(0);
-        EXPECT_TRUE(moved.rect.intersect(node_label).is_empty());
-        const Vec2 d = moved.anchor - free.anchor;
+        const auto moves = place_labels(board.labels(), canvas, std::span(&node_label, 1));
+        ASSERT_TRUE(moves.at(0));
+        const Rect moved{label.box.min + *moves[0], label.box.max + *moves[0]};
+        EXPECT_TRUE(moved.intersect(node_label).is_empty());
+        const Vec2 d = *moves[0];
         EXPECT_GT(d.x * c.away.x + d.y * c.away.y, 0.0f);
         EXPECT_NEAR(d.x * c.away.y - d.y * c.away.x, 0.0f, 0.5f);  // along the offset only
     }

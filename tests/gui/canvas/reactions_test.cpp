@@ -17,11 +17,11 @@ using gui::testing::near;
 class Reactions : public ::testing::Test {
 protected:
     Reactions() { gui::testing::add_node(model, 1, 0.0, 0.0); }  // at screen (100, 100)
-    void paint(double force_ref = 1.0, double moment_ref = 1.0, TakenBoxes* taken = nullptr) {
+    void paint(double force_ref = 1.0, double moment_ref = 1.0, LabelBoard* labels = nullptr) {
         painter.clear();
         const ResultOverlayContext context{&painter,   &model,  gui::testing::test_view(),
                                            palette,    &units,  force_ref,
-                                           moment_ref, nullptr, taken};
+                                           moment_ref, nullptr, labels};
         paint_reactions(context, results);
     }
     // The arrow shafts (1.5 px lines), in order.
@@ -56,36 +56,45 @@ TEST_F(Reactions, AnUpwardReactionComesFromBelowUnlessAMemberRunsDown) {
     EXPECT_EQ(above.style.align, (Align{1, 2}));
 }
 
-TEST_F(Reactions, LabelsMoveOnAlongTheirOffsetClearOfLabelsDrawnBefore) {
-    // A diagram label under the support and the node's label beside it: the force label moves
-    // further down, the moment label further out to the lower left; both are then taken.
-    results.support_reactions[NodeId{1}] = {std::nullopt, 10000.0, 5000.0};
-    TakenBoxes taken;
-    taken.add({{80.0f, 165.0f}, {120.0f, 178.0f}});
-    taken.add({{70.0f, 117.0f}, {80.0f, 122.0f}});
-    paint(1.0, 1.0, &taken);
-    const auto texts = painter.calls_of<paint::Text>();
-    ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[0].anchor.x, 100.0f);
-    EXPECT_GT(texts[0].anchor.y, 167.0f);
-    EXPECT_TRUE(texts[0].rect.intersect({{80.0f, 165.0f}, {120.0f, 178.0f}}).is_empty());
-    EXPECT_LT(texts[1].anchor.x, 78.0f);
-    EXPECT_GT(texts[1].anchor.y, 118.0f);
-    EXPECT_TRUE(taken.overlaps(texts[0].rect));
-    EXPECT_TRUE(taken.overlaps(texts[1].rect));
+// The boxes of the proposed labels where the placement puts them; left-out ones are skipped.
+std::vector<Rect> placed_boxes(const LabelBoard& board, Rect area, std::span<const Rect> obstacles = {}) {
+    std::vector<Rect> out;
+    const auto moves = place_labels(board.labels(), area, obstacles);
+    for (std::size_t i = 0; i < moves.size(); ++i)
+        if (moves[i])
+            out.push_back({board.labels()[i].box.min + *moves[i], board.labels()[i].box.max + *moves[i]});
+    return out;
+}
 
-    // Nothing in the way: the places of the drawing rules.
-    TakenBoxes clear;
-    paint(1.0, 1.0, &clear);
-    EXPECT_TRUE(near(painter.calls_of<paint::Text>()[0].anchor, {100.0f, 167.0f}));
-    EXPECT_TRUE(near(painter.calls_of<paint::Text>()[1].anchor, {78.0f, 118.0f}));
+TEST_F(Reactions, LabelsMoveOnAlongTheirOffsetClearOfOtherLabels) {
+    // A diagram label under the support and the node's label beside it: the force label moves
+    // further down, the moment label further out to the lower left.
+    results.support_reactions[NodeId{1}] = {std::nullopt, 10000.0, 5000.0};
+    LabelBoard board;
+    paint(1.0, 1.0, &board);
+    EXPECT_TRUE(painter.texts().empty());
+    ASSERT_EQ(board.size(), 2u);
+    EXPECT_EQ(board.labels()[0].rank, LabelRank::Reaction);
+    EXPECT_TRUE(near(board.labels()[0].anchor, {100.0f, 167.0f}));
+    EXPECT_TRUE(near(board.labels()[1].anchor, {78.0f, 118.0f}));
+    EXPECT_TRUE(near(board.labels()[0].target, {100.0f, 100.0f}));
+    const Rect area{{-400.0f, -400.0f}, {600.0f, 600.0f}};
+    const Rect others[] = {{{80.0f, 165.0f}, {120.0f, 178.0f}}, {{70.0f, 117.0f}, {80.0f, 122.0f}}};
+    const std::vector<Rect> boxes = placed_boxes(board, area, others);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_GT(boxes[0].min.y, board.labels()[0].box.min.y);
+    EXPECT_EQ(boxes[0].min.x, board.labels()[0].box.min.x);
+    EXPECT_LT(boxes[1].max.x, board.labels()[1].box.max.x);
+    EXPECT_GT(boxes[1].min.y, board.labels()[1].box.min.y);
+    for (const Rect& b : boxes)
+        for (const Rect& o : others) EXPECT_TRUE(b.intersect(o).is_empty());
 }
 
 TEST_F(Reactions, LabelsOfCrowdedSupportsWithoutAClearPlaceAreLeftOut) {
     // Twenty supports 5 px apart along a base, inside the canvas and at its lower edge (where the
-    // labels move in): every arrow is drawn; a label that finds no clear place within its reach
-    // and would cover another support's label is left out.
-    painter = RecordingPainter(Rect{{0.0f, 0.0f}, {200.0f, 200.0f}});
+    // labels move in): every arrow is drawn; the labels that find no clear place are left out,
+    // and the rest neither meet nor are cut.
+    const Rect canvas{{0.0f, 0.0f}, {200.0f, 200.0f}};
     for (const double base : {0.0, -9.0}) {
         model = Model{};
         results.support_reactions.clear();
@@ -94,27 +103,18 @@ TEST_F(Reactions, LabelsOfCrowdedSupportsWithoutAClearPlaceAreLeftOut) {
             results.support_reactions[NodeId{static_cast<std::uint64_t>(1 + i)}] = {std::nullopt, 6000e3,
                                                                                     std::nullopt};
         }
-        TakenBoxes taken;
-        paint(1.0, 1.0, &taken);
+        LabelBoard board;
+        paint(1.0, 1.0, &board);
         EXPECT_EQ(shafts().size(), 20u);
-        const auto texts = painter.calls_of<paint::Text>();
-        ASSERT_GE(texts.size(), 2u);
-        EXPECT_LT(texts.size(), 20u);
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            for (std::size_t j = i + 1; j < texts.size(); ++j)
-                EXPECT_TRUE(texts[i].rect.intersect(texts[j].rect).is_empty())
-                    << base << ": " << i << " " << j;
+        const std::vector<Rect> boxes = placed_boxes(board, canvas);
+        ASSERT_GE(boxes.size(), 2u);
+        EXPECT_LT(boxes.size(), 20u);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_TRUE(canvas.contains(boxes[i].min) && canvas.contains(boxes[i].max)) << base << ": " << i;
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_TRUE(boxes[i].intersect(boxes[j]).is_empty()) << base << ": " << i << " " << j;
+        }
     }
-
-    // The labels of one support are all drawn, even where they find no clear place.
-    model = Model{};
-    gui::testing::add_node(model, 1, 0.0, 0.0);
-    results.support_reactions.clear();
-    results.support_reactions[NodeId{1}] = {3000.0, 10000.0, 5000.0};
-    TakenBoxes full;
-    full.add({{-500.0f, -500.0f}, {700.0f, 700.0f}});
-    paint(1.0, 1.0, &full);
-    EXPECT_EQ(painter.texts(), (std::vector<std::string>{"3.00 kN", "10.00 kN", "5.00 kN·m"}));
 }
 
 TEST_F(Reactions, TurnedSupportsSplitAlongTheirAxes) {

@@ -129,11 +129,13 @@ TEST_F(ToolPreview, MemberRubberBandWithItsLength) {
     }
     painter->clear();
     tools.tool.start = MemberStart{NodeId{1}};
+    // 10 px above the middle would be on the start node's label as the canvas drew it (centred at
+    // (123, 85), 14 px tall with its box): it moves up in 5 px steps clear of it.
+    response.drawn_labels = {Rect{{116.0f, 78.0f}, {130.0f, 92.0f}}};
     paint_tool_preview(tools, response, model, units, NodalLoadDisplay::Resultant);
     const auto length = painter->calls_of<paint::Text>()[1];
-    // 10 px above the middle would be on the start node's label (centred at (123, 85), 14 px
-    // tall with its box): it sits 2 px above that box instead.
-    EXPECT_TRUE(near(length.anchor, {116.25f, 76.0f}));
+    EXPECT_TRUE(near(length.anchor, {116.25f, 75.0f}));
+    EXPECT_TRUE(length.rect.intersect(response.drawn_labels[0]).is_empty());
     EXPECT_EQ(length.style.align, (Align{1, 2}));
 }
 

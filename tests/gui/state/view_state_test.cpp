@@ -88,8 +88,11 @@ TEST(ViewStateTest, FitFollowsTheBoxTheMarginAndTheClamp) {
         {"single node", {{2, 3}}, 1000, 600, 360.0, {2, 3}},
         // margin capped at 124
         {"large canvas", {{0, 0}, {10, 5}}, 2000, 1200, (2000.0 - 248.0) / 10.0, {5, 2.5}},
-        // usable size 1 px: the zoom falls to the floor
-        {"tiny canvas", {{0, 0}, {1000, 1000}}, 10, 10, kMinZoom, {500, 500}},
+        // usable size 1 px: the zoom falls to the floor; the caption's room of 56 px at the top
+        // moves the centre down by half of 56 less the margin of 2
+        {"tiny canvas", {{0, 0}, {1000, 1000}}, 10, 10, kMinZoom, {500, 500 + 27.0 / kMinZoom}},
+        // margin 50 below the caption's room: usable 300 × (250 − 50 − 56)
+        {"small canvas", {{0, 0}, {10, 5}}, 400, 250, 144.0 / 5.0, {5, 2.5 + 3.0 / (144.0 / 5.0)}},
         // extents under 1 m count as 1 m
         {"small extent", {{0, 0}, {1e-6, 1e-6}}, 1000, 600, 360.0, {5e-7, 5e-7}},
         // a non-finite coordinate gives no box: the default box
