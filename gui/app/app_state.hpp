@@ -50,6 +50,10 @@ struct PanelsState {
     float tree_shown = 1.0f;
     float inspector_shown = 1.0f;
     float toolbar_height = 0.0f;  // the toolbar row's height last frame (taller when it wraps)
+    // Whether the user dragged a panel to its size (it then keeps it in a small window).
+    bool bottom_sized = false;
+    bool tree_sized = false;
+    bool inspector_sized = false;
 };
 
 // A save that waits for the user's answer: the file changed or vanished on disk since the

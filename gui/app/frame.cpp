@@ -39,8 +39,16 @@ PanelLayout layout_panels(Rect screen, const BarHeights& bars, const PanelsState
     const float status = std::max(bars.status, kMinBarHeight);
     out.status_bar = band(left, bottom - status, right, bottom);
     bottom -= status;
+    // In a small window the bottom and side panels at their own sizes give way (down to their
+    // smallest) so that the central area keeps half the window's height and width; a panel the
+    // user sized keeps that size.
+    const float keep_height =
+        std::max(kMinCentralSize, 0.5f * screen.height() + 2.0f * std::max(bars.central_padding.y, 0.0f));
+    const float keep_width =
+        std::max(kMinCentralSize, 0.5f * screen.width() + 2.0f * std::max(bars.central_padding.x, 0.0f));
     if (panels.bottom_open) {
-        const float room = std::max(bottom - top - kMinCentralSize, kMinBottomHeight);
+        const float keep = panels.bottom_sized ? kMinCentralSize : keep_height;
+        const float room = std::max(bottom - top - keep, kMinBottomHeight);
         const float height = std::clamp(panels.bottom_height, kMinBottomHeight, room);
         out.bottom = band(left, bottom - height, right, bottom);
         bottom -= height;
@@ -49,14 +57,32 @@ PanelLayout layout_panels(Rect screen, const BarHeights& bars, const PanelsState
     }
 
     const float room = std::max(right - left - kMinCentralSize, 0.0f);
-    float tree = 0.0f;
-    float inspector = 0.0f;
-    if (panels.tree_shown > 0.0f)
-        tree = std::clamp(panels.tree_width, kMinSideWidth, std::max(room * 0.5f, kMinSideWidth)) *
-               panels.tree_shown;
-    if (panels.inspector_shown > 0.0f)
-        inspector = std::clamp(panels.inspector_width, kMinSideWidth, std::max(room - tree, kMinSideWidth)) *
-                    panels.inspector_shown;
+    float tree = panels.tree_shown > 0.0f
+                     ? std::clamp(panels.tree_width, kMinSideWidth, std::max(room * 0.5f, kMinSideWidth))
+                     : 0.0f;
+    float inspector = panels.inspector_shown > 0.0f ? std::clamp(panels.inspector_width, kMinSideWidth,
+                                                                 std::max(room - tree, kMinSideWidth))
+                                                    : 0.0f;
+    // Those not sized by the user give way in proportion to their widths, each down to its
+    // smallest.
+    float sides_room = right - left - keep_width;
+    float giving = 0.0f;
+    if (panels.tree_sized)
+        sides_room -= tree * panels.tree_shown;
+    else
+        giving += tree * panels.tree_shown;
+    if (panels.inspector_sized)
+        sides_room -= inspector * panels.inspector_shown;
+    else
+        giving += inspector * panels.inspector_shown;
+    if (giving > sides_room && giving > 0.0f) {
+        const float scale = std::max(sides_room, 0.0f) / giving;
+        if (tree > 0.0f && !panels.tree_sized) tree = std::max(tree * scale, kMinSideWidth);
+        if (inspector > 0.0f && !panels.inspector_sized)
+            inspector = std::max(inspector * scale, kMinSideWidth);
+    }
+    tree *= panels.tree_shown;
+    inspector *= panels.inspector_shown;
     out.tree = band(left, top, left + tree, bottom);
     out.inspector = band(right - inspector, top, right, bottom);
     out.central = band(left + tree, top, right - inspector, bottom);

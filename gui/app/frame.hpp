@@ -37,11 +37,14 @@ struct BarHeights {
     float toolbar = kMinBarHeight;
     float stage_strip = kMinBarHeight;
     float status = kMinBarHeight;
+    Vec2 central_padding;  // the central area's padding on each side, around the canvas
 };
 
 // Top bars stack downwards, the status bar and the bottom panel upwards, both full width; the
 // side panels take the height between, each at its width times its shown fraction; the rest
-// is the central area. Sizes are clamped to their ranges and to what the window leaves.
+// is the central area. Sizes are clamped to their ranges and to what the window leaves; the
+// bottom and side panels not sized by the user give way, down to their smallest, so that the
+// canvas inside the central area keeps half the window's height and width.
 PanelLayout layout_panels(Rect screen, const BarHeights& bars, const PanelsState& panels);
 
 // Moves a shown fraction towards 1 (open) or 0 by dt over the animation time.

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 
 namespace qv::gui {
 namespace {
@@ -81,7 +82,10 @@ void panels(AppState& state, WindowControl& window, double now, float menu_heigh
     const float bar = ImGui::GetFrameHeight() + 2.0f * ImGui::GetStyle().WindowPadding.y;
     const float strip_height = std::max(bar, p.stage_strip_height);
     const PanelLayout layout =
-        layout_panels(screen, {menu_height, std::max(bar, p.toolbar_height), strip_height, bar}, p);
+        layout_panels(screen,
+                      {menu_height, std::max(bar, p.toolbar_height), strip_height, bar,
+                       Vec2{ImGui::GetStyle().WindowPadding.x, ImGui::GetStyle().WindowPadding.y}},
+                      p);
 
     tools::ToolbarAction toolbar_action = tools::ToolbarAction::None;
     panel_window("toolbar", layout.toolbar, kBarFlags, {}, {}, [&] {
@@ -112,20 +116,30 @@ void panels(AppState& state, WindowControl& window, double now, float menu_heigh
             panel_window("bottom_panel", layout.bottom, kPanelFlags | ImGuiWindowFlags_NoScrollbar,
                          {layout.bottom.width(), kMinBottomHeight}, {layout.bottom.width(), FLT_MAX},
                          [&] { draw_bottom_panel_body(state, dark); });
-        p.bottom_height = size.y;
+        // Only a size the user dragged to is taken (the layout's own may be smaller).
+        if (std::abs(size.y - layout.bottom.height()) > 0.5f) {
+            p.bottom_height = size.y;
+            p.bottom_sized = true;
+        }
     }
     if (p.tree_shown > 0.0f) {
         const ImVec2 size =
             panel_window("project_tree", layout.tree, kPanelFlags, {kMinSideWidth, layout.tree.height()},
                          {FLT_MAX, layout.tree.height()}, [&] { draw_project_tree(state); });
-        if (p.tree_shown >= 1.0f) p.tree_width = size.x;
+        if (p.tree_shown >= 1.0f && std::abs(size.x - layout.tree.width()) > 0.5f) {
+            p.tree_width = size.x;
+            p.tree_sized = true;
+        }
     }
     if (p.inspector_shown > 0.0f) {
         bool solve = false;
         const ImVec2 size = panel_window(
             "inspector", layout.inspector, kPanelFlags, {kMinSideWidth, layout.inspector.height()},
             {FLT_MAX, layout.inspector.height()}, [&] { solve = draw_inspector(state); });
-        if (p.inspector_shown >= 1.0f) p.inspector_width = size.x;
+        if (p.inspector_shown >= 1.0f && std::abs(size.x - layout.inspector.width()) > 0.5f) {
+            p.inspector_width = size.x;
+            p.inspector_sized = true;
+        }
         perform_inspector_request(state, solve);
     } else {
         state.highlight_deck.active = false;

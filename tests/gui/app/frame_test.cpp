@@ -12,7 +12,7 @@ using ::testing::ElementsAre;
 using testing::FakeWindow;
 
 const Rect kScreen{{0, 0}, {1280, 800}};
-const BarHeights kBars{19, 30, 30, 30};
+const BarHeights kBars{19, 30, 30, 30, {}};
 
 TEST(PanelLayout, DefaultSizesAroundTheCentralArea) {
     const PanelLayout l = layout_panels(kScreen, kBars, PanelsState{});
@@ -40,10 +40,11 @@ TEST(PanelLayout, SizesStayInTheirRanges) {
              return p;
          }(),
          96, 96, 20},
-        {"bottom taller than the window",
+        {"bottom dragged taller than the window",
          [] {
              PanelsState p;
              p.bottom_height = 5000;
+             p.bottom_sized = true;
              return p;
          }(),
          240, 368, 800 - 19 - 60 - 30 - kMinCentralSize},
@@ -81,9 +82,65 @@ TEST(PanelLayout, SizesStayInTheirRanges) {
         EXPECT_FLOAT_EQ(l.central.max.x, l.inspector.min.x);
         EXPECT_FLOAT_EQ(l.central.max.y, l.bottom.min.y);
     }
-    const PanelLayout thin = layout_panels(kScreen, {19, 4, 4, 4}, PanelsState{});
+    const PanelLayout thin = layout_panels(kScreen, {19, 4, 4, 4, {}}, PanelsState{});
     EXPECT_FLOAT_EQ(thin.toolbar.height(), kMinBarHeight);
     EXPECT_FLOAT_EQ(thin.status_bar.height(), kMinBarHeight);
+}
+
+TEST(PanelLayout, InASmallWindowPanelsGiveWayToTheCanvas) {
+    // 800 × 500 with 8-point padding around the canvas: the central area keeps 250 + 16 points of
+    // height and 400 + 16 of width, the panels at their own sizes give way (the sides in
+    // proportion), down to their smallest; a panel the user sized keeps its size.
+    const Rect small{{0, 0}, {800, 500}};
+    const BarHeights bars{19, 30, 30, 30, Vec2{8, 8}};
+    const struct {
+        const char* name;
+        PanelsState panels;
+        float tree, inspector, bottom;
+    } cases[] = {
+        {"default sizes", PanelsState{}, 384.0f * 240.0f / 608.0f, 384.0f * 368.0f / 608.0f,
+         500 - 19 - 30 - 30 - 30 - 266},
+        {"the user's sizes",
+         [] {
+             PanelsState p;
+             p.bottom_sized = p.tree_sized = p.inspector_sized = true;
+             return p;
+         }(),
+         240, 368, 200},
+        {"the inspector sized, the tree giving way to its smallest",
+         [] {
+             PanelsState p;
+             p.inspector_sized = true;
+             return p;
+         }(),
+         96, 368, 125},
+        {"no inspector",
+         [] {
+             PanelsState p;
+             p.inspector_open = false;
+             p.inspector_shown = 0;
+             return p;
+         }(),
+         240, 0, 125},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PanelLayout l = layout_panels(small, bars, c.panels);
+        EXPECT_FLOAT_EQ(l.tree.width(), c.tree);
+        EXPECT_FLOAT_EQ(l.inspector.width(), c.inspector);
+        EXPECT_FLOAT_EQ(l.bottom.height(), c.bottom);
+        if (!c.panels.bottom_sized) {
+            EXPECT_GE(l.central.height(), 266.0f);
+        }
+        if (!c.panels.tree_sized && !c.panels.inspector_sized) {
+            EXPECT_GE(l.central.width(), 416.0f - 1e-3f);
+        }
+    }
+    // At the default window nothing gives way.
+    const PanelLayout l = layout_panels(kScreen, {19, 30, 30, 30, Vec2{8, 8}}, PanelsState{});
+    EXPECT_FLOAT_EQ(l.tree.width(), 240);
+    EXPECT_FLOAT_EQ(l.inspector.width(), 368);
+    EXPECT_FLOAT_EQ(l.bottom.height(), 200);
 }
 
 TEST(PanelLayout, SidePanelsAnimate) {
