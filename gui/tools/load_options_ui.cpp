@@ -30,7 +30,7 @@ namespace ml = member_load;
 
 constexpr bool kWrap = true;
 constexpr float kKindButtonWidth = 30.0f;
-constexpr float kKindButtonHeight = 24.0f;
+constexpr float kKindButtonHeight = strip::kTallItemHeight;
 constexpr float kAxesComboWidth = 96.0f;
 constexpr float kMomentFieldWidth = 110.0f;
 constexpr float kTemperatureWidth = 80.0f;

@@ -223,13 +223,17 @@ ToolbarAction results_strip(ToolState& tools, ViewState& view, const Model& mode
 ToolbarAction stage_tool_strip(ToolState& tools, ViewState& view, Model& model, Selection& selection,
                                const DisplayUnits& units, Messages& messages, WorkflowStage stage,
                                AnalysisStatus status) {
+    // One line whatever the tool and the selection show, so that the canvas below stays put.
+    strip::begin_row();
+    ToolbarAction action = ToolbarAction::None;
     switch (stage) {
         case WorkflowStage::Geometry: geometry_strip(tools, view, model, selection, units, messages); break;
         case WorkflowStage::Supports: supports_strip(tools, view, model, selection, messages); break;
         case WorkflowStage::Loads: loads_strip(tools, view, model, selection, units, messages); break;
-        case WorkflowStage::Results: return results_strip(tools, view, model, status);
+        case WorkflowStage::Results: action = results_strip(tools, view, model, status); break;
     }
-    return ToolbarAction::None;
+    strip::end_row();
+    return action;
 }
 
 }  // namespace qv::gui::tools

@@ -7,12 +7,91 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
+#include <string>
+
 namespace qv::gui::tools::strip {
 
+namespace {
+
+// Where a row between begin_row and end_row is, kept in the widget memory of the strip's window
+// and of its "…" menu.
+enum RowMode : int { kNoRow = 0, kInRow = 1, kInMenu = 2, kHidden = 3 };
+ImGuiID row_mode_id() { return ImHashStr("quillvane_strip_row_mode"); }
+ImGuiID row_top_id() { return ImHashStr("quillvane_strip_row_top"); }
+ImGuiID row_left_id() { return ImHashStr("quillvane_strip_row_left"); }
+constexpr const char* kOverflow = "\u2026";
+constexpr const char* kOverflowPopup = "strip_overflow_menu";
+// How wide the "…" menu's lines run before the next item starts a new one.
+constexpr float kMenuLineWidth = 420.0f;
+// Far off the screen: where the items of a closed "…" menu are laid out (and clipped away).
+constexpr float kOffScreen = -100000.0f;
+
+RowMode row_mode() { return static_cast<RowMode>(ImGui::GetStateStorage()->GetInt(row_mode_id(), kNoRow)); }
+
+float overflow_width() { return button_width(kOverflow); }
+
+// The "…" button at the row's right end; the items from here on go into its menu when it is
+// open, and far off the screen when it is not.
+void overflow() {
+    ImGuiStorage* storage = ImGui::GetStateStorage();
+    ImGui::SameLine();
+    ImGui::SetCursorPosX(ImGui::GetWindowContentRegionMax().x - overflow_width());
+    const bool clicked = ImGui::Button((std::string(kOverflow) + "##strip_overflow").c_str());
+    record_widget({kOverflow, WidgetKind::Menu, last_item_rect()});
+    if (clicked) ImGui::OpenPopup(kOverflowPopup);
+    storage->SetInt(row_mode_id(), kHidden);  // the strip's window: nothing more on its row
+    if (ImGui::BeginPopup(kOverflowPopup)) {
+        // The item placed now is the menu's first.
+        ImGui::GetStateStorage()->SetInt(row_mode_id(), kInMenu);
+        return;
+    }
+    ImGui::SetCursorScreenPos({kOffScreen, kOffScreen});
+}
+
+}  // namespace
+
+void begin_row() {
+    ImGuiStorage* storage = ImGui::GetStateStorage();
+    storage->SetInt(row_mode_id(), kInRow);
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    storage->SetFloat(row_top_id(), at.y);
+    storage->SetFloat(row_left_id(), at.x);
+}
+
+void end_row() {
+    if (row_mode() == kInMenu) {
+        ImGui::GetStateStorage()->SetInt(row_mode_id(), kNoRow);
+        ImGui::EndPopup();
+    }
+    ImGuiStorage* storage = ImGui::GetStateStorage();
+    if (row_mode() == kNoRow) return;
+    storage->SetInt(row_mode_id(), kNoRow);
+    ImGui::SetCursorScreenPos({storage->GetFloat(row_left_id()), storage->GetFloat(row_top_id())});
+    ImGui::Dummy({0.0f, std::max(ImGui::GetFrameHeight(), kTallItemHeight)});
+}
+
 void place(float width, bool wrap) {
-    const float next_x = ImGui::GetItemRectMax().x + ImGui::GetStyle().ItemSpacing.x;
+    const float spacing = ImGui::GetStyle().ItemSpacing.x;
+    const float next_x = ImGui::GetItemRectMax().x + spacing;
     const float right = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x;
-    if (!wrap || next_x + width <= right) ImGui::SameLine();
+    switch (row_mode()) {
+        case kNoRow:
+            if (!wrap || next_x + width <= right) ImGui::SameLine();
+            return;
+        case kInRow:
+            if (next_x + width <= right - overflow_width() - spacing)
+                ImGui::SameLine();
+            else
+                overflow();
+            return;
+        case kInMenu:
+            if (next_x + width <=
+                ImGui::GetWindowPos().x + ImGui::GetStyle().WindowPadding.x + kMenuLineWidth)
+                ImGui::SameLine();
+            return;
+        case kHidden: ImGui::SameLine(); return;
+    }
 }
 
 void separator(bool wrap) {

@@ -9,9 +9,19 @@
 
 namespace qv::gui::tools::strip {
 
-// Puts the next item of a row beside the last one, or at the start of a new line when `wrap` is
-// set and an item of `width` points would pass the right edge. The row's first item is added
-// without it.
+// The tallest item of a strip row (the member-load kind buttons), in points.
+inline constexpr float kTallItemHeight = 24.0f;
+
+// A stage strip's row between begin_row and end_row keeps one line whatever it holds: the items
+// that do not fit beside the ones before (with room left for it) go into a "…" menu at the
+// row's end. end_row leaves the cursor below the row, one item as tall as kTallItemHeight lower.
+void begin_row();
+void end_row();
+
+// Puts the next item of a row beside the last one. Inside begin_row/end_row an item of `width`
+// points that would pass the right edge goes into the row's "…" menu (with every item after
+// it); elsewhere it starts a new line when `wrap` is set. The row's first item is added without
+// it.
 void place(float width, bool wrap);
 // A vertical separator after the last item, placed like an item.
 void separator(bool wrap);
