@@ -196,6 +196,33 @@ BENCHMARK(BM_CanvasFramePortal100)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 
+// A frame whose labels meet nothing: the 2 × 2 portal fitted to the canvas, with its loads
+// (argument 1) or without (0). It stays the same from one build to the next while the labels
+// keep their own places.
+void BM_CanvasFrameSmallPortal(benchmark::State& state) {
+    Window& w = window();
+    const Model model = bench::portal(2, 1);
+    const Project project;
+    const Selection selection;
+    ViewState view;
+    const viewport::canvas::CanvasContext context{
+        &project.display_units, state.range(0) != 0 ? &model.load_cases().begin()->second : nullptr,
+        NodalLoadDisplay::Resultant, &project.section_colors, false};
+    Stages warm_up;
+    for (int i = 0; i < 3; ++i) frame(w, view, model, selection, context, warm_up);
+    bench::dump_case("portal2_loads" + std::to_string(state.range(0)), 1400, 900);
+    Stages stages;
+    for (auto _ : state) frame(w, view, model, selection, context, stages, true);
+    report(state, stages);
+}
+BENCHMARK(BM_CanvasFrameSmallPortal)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
 // The floor under every canvas frame: an empty model (background, grid, axes, the hint card and
 // the caption line).
 void BM_CanvasFrameEmpty(benchmark::State& state) {

@@ -63,24 +63,19 @@ PanelLayout layout_panels(Rect screen, const BarHeights& bars, const PanelsState
     float inspector = panels.inspector_shown > 0.0f ? std::clamp(panels.inspector_width, kMinSideWidth,
                                                                  std::max(room - tree, kMinSideWidth))
                                                     : 0.0f;
-    // Those not sized by the user give way in proportion to their widths, each down to its
-    // smallest.
-    float sides_room = right - left - keep_width;
-    float giving = 0.0f;
-    if (panels.tree_sized)
-        sides_room -= tree * panels.tree_shown;
-    else
-        giving += tree * panels.tree_shown;
-    if (panels.inspector_sized)
-        sides_room -= inspector * panels.inspector_shown;
-    else
-        giving += inspector * panels.inspector_shown;
-    if (giving > sides_room && giving > 0.0f) {
-        const float scale = std::max(sides_room, 0.0f) / giving;
-        if (tree > 0.0f && !panels.tree_sized) tree = std::max(tree * scale, kMinSideWidth);
-        if (inspector > 0.0f && !panels.inspector_sized)
-            inspector = std::max(inspector * scale, kMinSideWidth);
-    }
+    // Those not sized by the user give way, down to their smallest: the project tree first, then
+    // the inspector, whose fields need the room more.
+    float excess =
+        tree * panels.tree_shown + inspector * panels.inspector_shown - (right - left - keep_width);
+    auto give_way = [&](float& width, float shown, bool sized) {
+        if (sized || excess <= 0.0f || width <= 0.0f || shown <= 0.0f) return;
+        const float given = std::min(width - kMinSideWidth, excess / shown);
+        if (given <= 0.0f) return;
+        width -= given;
+        excess -= given * shown;
+    };
+    give_way(tree, panels.tree_shown, panels.tree_sized);
+    give_way(inspector, panels.inspector_shown, panels.inspector_sized);
     tree *= panels.tree_shown;
     inspector *= panels.inspector_shown;
     out.tree = band(left, top, left + tree, bottom);

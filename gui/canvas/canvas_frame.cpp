@@ -193,7 +193,7 @@ CanvasResponse run_canvas_frame(std::shared_ptr<Painter> painter_ptr, ViewState&
     std::vector<Rect> obstacles;
     axes_boxes(obstacles, transform);
     if (caption) obstacles.push_back(caption->box);
-    const Rect area = painter.clip_rect();
+    const Rect area = rect.intersect(painter.clip_rect());
     const std::vector<std::optional<Vec2>> moves = place_labels(labels.labels(), area, obstacles);
     paint_labels_layer(painter, labels.labels(), moves, area, in.hover_pos, view.kept_labels, view.document,
                        view.drawn_labels);

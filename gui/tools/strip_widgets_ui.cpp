@@ -3,6 +3,7 @@
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/ui_recorder.hpp"
+#include "gui/shell/widgets.hpp"
 
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -20,7 +21,6 @@ enum RowMode : int { kNoRow = 0, kInRow = 1, kInMenu = 2, kHidden = 3 };
 ImGuiID row_mode_id() { return ImHashStr("quillvane_strip_row_mode"); }
 ImGuiID row_top_id() { return ImHashStr("quillvane_strip_row_top"); }
 ImGuiID row_left_id() { return ImHashStr("quillvane_strip_row_left"); }
-constexpr const char* kOverflow = "\u2026";
 constexpr const char* kOverflowPopup = "strip_overflow_menu";
 // How wide the "…" menu's lines run before the next item starts a new one.
 constexpr float kMenuLineWidth = 420.0f;
@@ -29,17 +29,25 @@ constexpr float kOffScreen = -100000.0f;
 
 RowMode row_mode() { return static_cast<RowMode>(ImGui::GetStateStorage()->GetInt(row_mode_id(), kNoRow)); }
 
-float overflow_width() { return button_width(kOverflow); }
+float overflow_width() { return ImGui::GetFrameHeight() * 1.25f; }
 
-// The "…" button at the row's right end; the items from here on go into its menu when it is
-// open, and far off the screen when it is not.
+// Three dots across the middle of `rect`.
+void paint_dots(Painter& painter, Rect rect, Color color) {
+    const Vec2 c = rect.center();
+    for (const float dx : {-5.0f, 0.0f, 5.0f}) painter.circle_filled({c.x + dx, c.y}, 1.6f, color);
+}
+
+// The "…" button (three dots) at the row's right end; the items from here on go into its menu
+// when it is open, and far off the screen when it is not.
 void overflow() {
     ImGuiStorage* storage = ImGui::GetStateStorage();
     ImGui::SameLine();
     ImGui::SetCursorPosX(ImGui::GetWindowContentRegionMax().x - overflow_width());
-    const bool clicked = ImGui::Button((std::string(kOverflow) + "##strip_overflow").c_str());
-    record_widget({kOverflow, WidgetKind::Menu, last_item_rect()});
-    if (clicked) ImGui::OpenPopup(kOverflowPopup);
+    const bool open = ImGui::IsPopupOpen(kOverflowPopup);
+    if (widgets::segment_picture_button(open, "strip_overflow", {overflow_width(), ImGui::GetFrameHeight()},
+                                        paint_dots)
+            .clicked)
+        ImGui::OpenPopup(kOverflowPopup);
     storage->SetInt(row_mode_id(), kHidden);  // the strip's window: nothing more on its row
     if (ImGui::BeginPopup(kOverflowPopup)) {
         // The item placed now is the menu's first.

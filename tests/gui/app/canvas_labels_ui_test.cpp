@@ -10,6 +10,7 @@
 #include "gui/app/app_ui.hpp"
 #include "gui/app/document_actions.hpp"
 #include "gui/i18n/language.hpp"
+#include "gui/shell/icons.hpp"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,37 @@ TEST_F(CanvasLabels, TheCanvasStaysPutWhileLoadsAreAddedAndMembersSelected) {
             EXPECT_EQ(state->view.canvas_rect, before) << "with a node selected";
         }
     }
+}
+
+TEST_F(CanvasLabels, WhatTheStripCannotHoldIsInItsMenu) {
+    // The Loads strip of the member-load tool with a member selected, at the smallest window:
+    // the apply button is past the row's end, in the menu of its "…" button.
+    UiHarness ui({.display = {800.0f, 500.0f}});
+    const auto state = open(ui, i18n::Language::De);
+    state->set_workflow_stage(WorkflowStage::Loads);
+    state->tools.tool = Tool::of(ToolKind::MemberLoad);
+    state->selection.select_only(SelectionItem::member(MemberId{7}));
+    ui.run_until_settled();
+    const float strip_top = state->view.canvas_rect.min.y;
+    const RecordedWidget* more = ui.find("strip_overflow");
+    ASSERT_NE(more, nullptr);
+    EXPECT_LE(more->rect.max.x, 800.0f);
+    const std::string apply =
+        icons::with_icon(Icon::Check, i18n::tr_args("tool-apply-to-members", {{"count", 1}}));
+    const RecordedWidget* hidden = ui.find(apply);
+    EXPECT_TRUE(!hidden || hidden->rect.max.x < 0.0f);  // laid out off the screen
+    ui.click_at(more->rect.center());
+    ui.run_until_settled();
+    const RecordedWidget* shown = ui.find(apply);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_GE(shown->rect.min.x, 0.0f);
+    EXPECT_LE(shown->rect.max.x, 800.0f);
+    EXPECT_EQ(state->view.canvas_rect.min.y, strip_top);
+    // Its click applies the load as the button in the row would.
+    const std::size_t loads = state->model().member_loads().size();
+    ui.click_at(shown->rect.center());
+    ui.run_until_settled();
+    EXPECT_EQ(state->model().member_loads().size(), loads + 1);
 }
 
 }  // namespace

@@ -89,8 +89,8 @@ TEST(PanelLayout, SizesStayInTheirRanges) {
 
 TEST(PanelLayout, InASmallWindowPanelsGiveWayToTheCanvas) {
     // 800 × 500 with 8-point padding around the canvas: the central area keeps 250 + 16 points of
-    // height and 400 + 16 of width, the panels at their own sizes give way (the sides in
-    // proportion), down to their smallest; a panel the user sized keeps its size.
+    // height and 400 + 16 of width, the panels at their own sizes give way (of the sides the tree
+    // first), down to their smallest; a panel the user sized keeps its size.
     const Rect small{{0, 0}, {800, 500}};
     const BarHeights bars{19, 30, 30, 30, Vec2{8, 8}};
     const struct {
@@ -98,8 +98,14 @@ TEST(PanelLayout, InASmallWindowPanelsGiveWayToTheCanvas) {
         PanelsState panels;
         float tree, inspector, bottom;
     } cases[] = {
-        {"default sizes", PanelsState{}, 384.0f * 240.0f / 608.0f, 384.0f * 368.0f / 608.0f,
-         500 - 19 - 30 - 30 - 30 - 266},
+        {"default sizes", PanelsState{}, 96, 384 - 96, 500 - 19 - 30 - 30 - 30 - 266},
+        {"the tree at its smallest, the inspector narrower",
+         [] {
+             PanelsState p;
+             p.tree_width = 100;
+             return p;
+         }(),
+         96, 288, 125},
         {"the user's sizes",
          [] {
              PanelsState p;

@@ -23,11 +23,11 @@ using testing::fixed_view;
 
 const Rect kRect{{0.0f, 0.0f}, {300.0f, 200.0f}};
 
-// A member with a crowded distributed load, a concentrated force, a nodal load with a moment and a
+// A member (its middle clear of the axes) with a crowded distributed load, a concentrated force, a nodal load with a moment and a
 // prescribed displacement, in case 1; case 2 holds a nodal load only.
 Model loads_model(double nodal_fy = -1000.0) {
     Model model;
-    add_node(model, 1, -10, 0);
+    add_node(model, 1, -14, 0);
     add_node(model, 2, 10, 0);
     add_node(model, 3, 10, 5);
     add_member(model, 1, 1, 2);
