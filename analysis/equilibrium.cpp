@@ -2,6 +2,7 @@
 
 #include "core/model/model.hpp"
 #include "core/model/section_properties.hpp"
+#include "core/numbers.hpp"
 #include "fem/node_table.hpp"
 #include "fem/recovery.hpp"
 
@@ -11,8 +12,6 @@
 
 namespace qv::analysis {
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // max(a, b) ignoring a NaN on either side.
 double max_ignoring_nan(double a, double b) {

@@ -1,4 +1,5 @@
 #include "core/model/section_properties.hpp"
+#include "core/numbers.hpp"
 
 #include <cmath>
 #include <limits>
@@ -6,8 +7,6 @@
 
 namespace qv {
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // Placed width and height of a part, NaN without extents.
 std::pair<double, double> placed_size(const SectionProperties& placed) {

@@ -9,7 +9,7 @@
 namespace qv {
 namespace {
 
-constexpr double kTolerance = 1e-9;  // m
+constexpr double kMergeTolerance = 1e-9;  // m
 
 // Zero of either sign becomes +0.0 so that reversed loads never show "-0".
 double negate(double v) { return v == 0.0 ? 0.0 : -v; }
@@ -184,8 +184,8 @@ std::expected<NodeId, MergeError> merge_members(Model& model, MemberId first_id,
         const double ax = (*s)->x - (*a)->x, ay = (*s)->y - (*a)->y;
         const double bx = (*b)->x - (*s)->x, by = (*b)->y - (*s)->y;
         const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
-        const bool collinear = la > kTolerance && lb > kTolerance &&
-                               std::fabs(ax * by - ay * bx) / (la + lb) <= kTolerance &&
+        const bool collinear = la > kMergeTolerance && lb > kMergeTolerance &&
+                               std::fabs(ax * by - ay * bx) / (la + lb) <= kMergeTolerance &&
                                ax * bx + ay * by > 0.0;
         if (!collinear) return refuse(K::NotCollinear);
     }

@@ -1,6 +1,7 @@
 #include "core/model/section_properties.hpp"
 
 #include "core/model/model.hpp"
+#include "core/numbers.hpp"
 
 #include <cmath>
 #include <limits>
@@ -11,7 +12,6 @@ namespace {
 
 using std::numbers::pi;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kFiveSixths = 0.8333333333333334;
 
 SectionExtents box(double width, double height) { return {width, height, width / 2.0, height / 2.0}; }

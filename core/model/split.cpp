@@ -8,7 +8,7 @@
 namespace qv {
 namespace {
 
-constexpr double kTolerance = 1e-9;  // m
+constexpr double kSplitTolerance = 1e-9;  // m
 
 }  // namespace
 
@@ -36,7 +36,7 @@ std::expected<MemberSplit, SplitError> split_member(Model& model, MemberId membe
     const auto length = model.member_length(member_id);
     if (!length) return wrap(length.error());
     const double part_length = *length / double(n);
-    if (std::isnan(part_length) || part_length <= kTolerance)
+    if (std::isnan(part_length) || part_length <= kSplitTolerance)
         return std::unexpected(SplitError::too_short(member_id, part_length));
 
     const Vec2 p0 = points->start;
@@ -48,7 +48,7 @@ std::expected<MemberSplit, SplitError> split_member(Model& model, MemberId membe
     }
     for (const Vec2& p : places)
         for (const auto& [id, node] : model.nodes())
-            if (std::hypot(node.x - p.x, node.y - p.y) <= kTolerance)
+            if (std::hypot(node.x - p.x, node.y - p.y) <= kSplitTolerance)
                 return std::unexpected(SplitError::node_in_the_way(member_id, id));
 
     // The edit, on a copy that replaces the model only when every step succeeded.

@@ -13,6 +13,7 @@
 namespace qv::validation {
 namespace {
 
+using detail::add;
 using detail::cat;
 using detail::is_positive;
 using detail::kNone;
@@ -22,11 +23,6 @@ constexpr double kPositionTolerance = member_load::kPositionTolerance;  // m
 constexpr double kMaxBowRatio = 0.02;                                   // L/50
 constexpr double kMaxSway = 0.5;                                        // rad
 constexpr std::uint32_t kMaxSubdivisions = 100;
-
-void add(std::vector<Diagnostic>& out, DiagnosticCode code, std::optional<EntityRef> entity,
-         std::string message) {
-    out.push_back(Diagnostic::make(code, entity, std::move(message)));
-}
 
 template <class Map, class Key>
 const typename Map::mapped_type* find(const Map& map, Key key) {

@@ -4,12 +4,16 @@
 
 #include <cmath>
 #include <concepts>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "core/model/ids.hpp"
 #include "core/units/number_text.hpp"
+#include "core/validation/diagnostics.hpp"
 
 namespace qv::validation::detail {
 
@@ -44,5 +48,11 @@ std::string cat(const Pieces&... pieces) {
 inline bool is_positive(double v) { return std::isfinite(v) && v > 0.0; }
 // Finite and not below zero (negative zero counts as zero).
 inline bool is_not_negative(double v) { return std::isfinite(v) && v >= 0.0; }
+
+// Appends a diagnostic of `code` about `entity`.
+inline void add(std::vector<Diagnostic>& out, DiagnosticCode code, std::optional<EntityRef> entity,
+                std::string message) {
+    out.push_back(Diagnostic::make(code, entity, std::move(message)));
+}
 
 }  // namespace qv::validation::detail

@@ -13,6 +13,7 @@
 namespace qv::validation {
 namespace {
 
+using detail::add;
 using detail::cat;
 using detail::is_positive;
 using detail::kNone;
@@ -20,11 +21,6 @@ using detail::ModelIndex;
 
 constexpr double kZeroLength = 1e-9;  // m
 constexpr double kMaxSlenderness = 300.0;
-
-void add(std::vector<Diagnostic>& out, DiagnosticCode code, std::optional<EntityRef> entity,
-         std::string message) {
-    out.push_back(Diagnostic::make(code, entity, std::move(message)));
-}
 
 void duplicate(std::vector<Diagnostic>& out, const Member& m, MemberId first) {
     const auto key = std::minmax(m.start_node.value, m.end_node.value);

@@ -72,7 +72,7 @@ void keyboard_shortcuts(AppState& state, WindowControl& window, double now) {
 }
 
 // The panels around the central area, then the central area.
-void panels(AppState& state, WindowControl& window, double now, float menu_height, bool dark, float dt) {
+void draw_panels(AppState& state, WindowControl& window, double now, float menu_height, bool dark, float dt) {
     PanelsState& p = state.panels;
     p.tree_shown = animate_shown(p.tree_shown, p.tree_open, dt);
     p.inspector_shown = animate_shown(p.inspector_shown, p.inspector_open, dt);
@@ -176,7 +176,7 @@ void run_frame(AppState& state, WindowControl& window, bool desktop_prefers_dark
     const float menu = menus::menu_bar(state, window);
     state.prune_missing_references();
     const bool dark = state.applied_appearance && state.applied_appearance->dark;
-    panels(state, window, now, menu, dark, dt);
+    draw_panels(state, window, now, menu, dark, dt);
     put_clipboard_text(state);
     editors::show_editor_windows(state.windows.editors, state.model(), state.document.project.section_colors,
                                  state.document.project.display_units, state.messages);

@@ -1,4 +1,5 @@
 #include "gui/canvas/load_culling.hpp"
+#include "gui/canvas/screen_geometry.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +9,8 @@
 namespace qv::gui::viewport::canvas {
 namespace {
 
-constexpr float kLabelCellWidth = 32.0f;
-constexpr float kLabelCellHeight = 16.0f;
+constexpr float kLoadLabelCellWidth = 32.0f;
+constexpr float kLoadLabelCellHeight = 16.0f;
 // A box over more cells than this (a very long text) is drawn without being taken.
 constexpr std::int32_t kMaxLabelCells = 256;
 // cos 1°: directions closer than this count as the same.
@@ -28,11 +29,6 @@ bool within_1px(Vec2 a, Vec2 b) {
 std::uint64_t cell(std::int64_t cx, std::int64_t cy) {
     return CellIndex::key(static_cast<std::int32_t>(static_cast<std::uint32_t>(cx)),
                           static_cast<std::int32_t>(static_cast<std::uint32_t>(cy)));
-}
-
-Vec2 unit(Vec2 d) {
-    const float length = std::hypot(d.x, d.y);
-    return length > 0.0f && std::isfinite(length) ? Vec2{d.x / length, d.y / length} : Vec2{};
 }
 
 }  // namespace
@@ -97,10 +93,10 @@ bool LoadCulling::take_arrow(Vec2 from, Vec2 to, Color color, bool crowded) {
 
 std::optional<LoadCulling::LabelSpan> LoadCulling::label_span(Rect box) {
     if (!finite(box.min) || !finite(box.max)) return std::nullopt;
-    const LabelSpan span{saturating_floor_i32(box.min.x / kLabelCellWidth),
-                         saturating_floor_i32(box.max.x / kLabelCellWidth),
-                         saturating_floor_i32(box.min.y / kLabelCellHeight),
-                         saturating_floor_i32(box.max.y / kLabelCellHeight)};
+    const LabelSpan span{saturating_floor_i32(box.min.x / kLoadLabelCellWidth),
+                         saturating_floor_i32(box.max.x / kLoadLabelCellWidth),
+                         saturating_floor_i32(box.min.y / kLoadLabelCellHeight),
+                         saturating_floor_i32(box.max.y / kLoadLabelCellHeight)};
     const std::int64_t columns = static_cast<std::int64_t>(span.x1) - span.x0 + 1;
     const std::int64_t rows = static_cast<std::int64_t>(span.y1) - span.y0 + 1;
     if (columns > kMaxLabelCells || rows > kMaxLabelCells || columns * rows > kMaxLabelCells)

@@ -4,20 +4,13 @@
 #include "gui/canvas/kept_layer.hpp"
 #include "gui/canvas/load_culling.hpp"
 #include "gui/canvas/member_loads.hpp"
+#include "gui/canvas/screen_geometry.hpp"
 #include "gui/i18n/i18n.hpp"
 
 #include <cmath>
 
 namespace qv::gui::viewport::canvas {
 namespace {
-
-Rect grown(Rect r, float by) { return {{r.min.x - by, r.min.y - by}, {r.max.x + by, r.max.y + by}}; }
-
-Align label_align(Vec2 u) {
-    if (u.x > 0.3f) return {0, 1};
-    if (u.x < -0.3f) return {2, 1};
-    return u.y > 0.0f ? Align{1, 0} : Align{1, 2};
-}
 
 // A nodal-load value label at `anchor`, which may move on along `away` when it is placed.
 void nodal_label(const CanvasPen& pen, Align align, const std::string& text, Vec2 anchor, Vec2 away,

@@ -2,6 +2,7 @@
 
 #include "core/overloaded.hpp"
 #include "gui/canvas/caption.hpp"
+#include "gui/canvas/screen_geometry.hpp"
 #include "gui/i18n/i18n.hpp"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 namespace qv::gui::viewport::member_loads {
 namespace {
 
+using canvas::grown;
 using canvas::label_anchor;
 using canvas::paint_arrow;
 
@@ -20,8 +22,6 @@ Vec2 screen_unit(Vec2 d) {
     if (!(length > 0.0f) || !std::isfinite(length)) return d;
     return {d.x / length, d.y / length};
 }
-
-Rect grown(Rect r, float by) { return {{r.min.x - by, r.min.y - by}, {r.max.x + by, r.max.y + by}}; }
 
 bool box_meets(Vec2 a, Vec2 b, float margin, Rect r) {
     return std::max(a.x, b.x) + margin >= r.min.x && std::min(a.x, b.x) - margin <= r.max.x &&

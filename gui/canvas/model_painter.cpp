@@ -1,6 +1,7 @@
 #include "gui/canvas/model_painter.hpp"
 
 #include "gui/canvas/kept_layer.hpp"
+#include "gui/canvas/screen_geometry.hpp"
 #include "gui/canvas/support_symbols.hpp"
 #include "gui/i18n/i18n.hpp"
 
@@ -9,8 +10,6 @@
 
 namespace qv::gui::viewport::canvas {
 namespace {
-
-Rect grown(Rect r, float by) { return {{r.min.x - by, r.min.y - by}, {r.max.x + by, r.max.y + by}}; }
 
 bool selected_node(const Selection& s, NodeId id) {
     return !s.items.empty() && s.contains(SelectionItem::node(id));
@@ -24,12 +23,6 @@ std::optional<Color> highlight(const CanvasPalette& palette, bool selected, bool
     if (selected) return palette.selection;
     if (hovered) return palette.hover;
     return std::nullopt;
-}
-
-Vec2 unit(Vec2 d) {
-    const float length = std::hypot(d.x, d.y);
-    if (!(length > 0.0f) || !std::isfinite(length)) return {};
-    return {d.x / length, d.y / length};
 }
 
 void release_markers(Painter& painter, const EndReleases& releases, Vec2 a, Vec2 b, Color line,

@@ -2,6 +2,7 @@
 
 #include "core/units/format.hpp"
 #include "gui/canvas/canvas_pen.hpp"
+#include "gui/canvas/screen_geometry.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -18,13 +19,6 @@ struct Placed {
     Vec2 r;
     std::vector<Vec2> member_directions;
 };
-
-Align label_align(Vec2 u) {
-    if (u.x > 0.3f) return {0, 1};
-    if (u.x < -0.3f) return {2, 1};
-    if (u.y > 0.0f) return {1, 0};
-    return {1, 2};
-}
 
 // A value label, proposed with its places further along `away` when the frame places labels.
 void paint_value_label(const ResultOverlayContext& context, const CanvasPen& pen, const Placed& at,

@@ -1,5 +1,6 @@
 #include "gui/canvas/section_preview.hpp"
 
+#include "gui/canvas/screen_geometry.hpp"
 #include "gui/i18n/i18n.hpp"
 
 #include <algorithm>
@@ -22,12 +23,6 @@ std::vector<Vec2> placed(const OutlinePolygon& polygon, const OutlineTransform& 
     points.reserve(polygon.size());
     for (const OutlinePoint& p : polygon) points.push_back(transform.apply(p));
     return points;
-}
-
-Vec2 unit(Vec2 v) {
-    const float length = std::hypot(v.x, v.y);
-    if (!(length > 0.0f)) return {0.0f, 0.0f};
-    return {v.x / length, v.y / length};
 }
 
 // The outline's bounding box on screen.

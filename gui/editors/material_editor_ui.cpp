@@ -10,24 +10,24 @@
 namespace qv::gui::editors {
 namespace {
 
-constexpr float kFieldWidth = 180.0f;
+constexpr float kMaterialFieldWidth = 180.0f;
 
 void fields(MaterialEditor& editor, StressUnit stress) {
     layout::grid("material_fields", [&] {
         layout::grid_label(i18n::tr("dialog-name"));
-        text_field(i18n::tr("dialog-name"), "material_name", editor.name, kFieldWidth);
+        text_field(i18n::tr("dialog-name"), "material_name", editor.name, kMaterialFieldWidth);
         layout::grid_label(i18n::tr("material-young-modulus"));
-        ImGui::SetNextItemWidth(kFieldWidth);
+        ImGui::SetNextItemWidth(kMaterialFieldWidth);
         unit_field::quantity_field("material_young_modulus", editor.young_modulus,
                                    young_modulus_format(stress));
         layout::grid_label(i18n::tr("material-poisson-ratio"));
-        ImGui::SetNextItemWidth(kFieldWidth);
+        ImGui::SetNextItemWidth(kMaterialFieldWidth);
         unit_field::quantity_field("material_poisson_ratio", editor.poisson_ratio, poisson_ratio_format());
         layout::grid_label(i18n::tr("material-density"));
-        ImGui::SetNextItemWidth(kFieldWidth);
+        ImGui::SetNextItemWidth(kMaterialFieldWidth);
         unit_field::quantity_field("material_density", editor.density, density_format());
         layout::grid_label(i18n::tr("material-thermal-expansion"));
-        ImGui::SetNextItemWidth(kFieldWidth);
+        ImGui::SetNextItemWidth(kMaterialFieldWidth);
         unit_field::quantity_field("material_thermal_expansion", editor.thermal_expansion,
                                    thermal_expansion_format());
         if (ImGui::IsItemHovered()) {

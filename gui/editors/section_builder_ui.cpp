@@ -14,7 +14,7 @@
 namespace qv::gui::editors {
 namespace {
 
-constexpr float kFieldWidth = 170.0f;
+constexpr float kBuilderFieldWidth = 170.0f;
 constexpr float kListHeight = 110.0f;
 
 // A button in a row that wraps when the next one would run past the area's right edge.
@@ -79,14 +79,14 @@ void part_fields(SectionEditor& editor, std::size_t index, const Model& model, L
     layout::grid("section_part_fields", [&] {
         layout::grid_label(i18n::tr("section-part-label"));
         std::string label = part.label.value_or("");
-        if (text_field(i18n::tr("section-part-label"), "section_part_label", label, kFieldWidth))
+        if (text_field(i18n::tr("section-part-label"), "section_part_label", label, kBuilderFieldWidth))
             set_part_label(part, label);
         const unit_field::FieldFormat offset = offset_format(unit);
         layout::grid_label(i18n::tr("section-offset-x"));
-        ImGui::SetNextItemWidth(kFieldWidth);
+        ImGui::SetNextItemWidth(kBuilderFieldWidth);
         unit_field::quantity_field("section_offset_x", part.offset_x, offset);
         layout::grid_label(i18n::tr("section-offset-y"));
-        ImGui::SetNextItemWidth(kFieldWidth);
+        ImGui::SetNextItemWidth(kBuilderFieldWidth);
         unit_field::quantity_field("section_offset_y", part.offset_y, offset);
         layout::grid_label(i18n::tr("section-part-material"));
         const std::vector<PartMaterialChoice> choices = part_material_choices(model);
@@ -96,8 +96,8 @@ void part_fields(SectionEditor& editor, std::size_t index, const Model& model, L
             texts.push_back(choices[i].text);
             if (choices[i].id == part.material_id) selected = i;
         }
-        if (const auto clicked =
-                combo("section_part_material", part_material_text(part, model), texts, selected, kFieldWidth))
+        if (const auto clicked = combo("section_part_material", part_material_text(part, model), texts,
+                                       selected, kBuilderFieldWidth))
             part.material_id = choices[*clicked].id;
     });
 }
@@ -107,7 +107,7 @@ void dimension_rows_of(SectionEditor& editor, ShapeKind kind, LengthUnit unit) {
     const unit_field::FieldFormat slope = slope_format();
     for (const DimensionRow& row : dimension_rows(kind)) {
         layout::grid_label(i18n::tr(row.label_id));
-        ImGui::SetNextItemWidth(kFieldWidth);
+        ImGui::SetNextItemWidth(kBuilderFieldWidth);
         unit_field::quantity_field(std::string("part_") + std::string(row.label_id), editor.*row.field,
                                    row.slope ? slope : length);
         if (!row.tooltip_id.empty() && ImGui::IsItemHovered())

@@ -14,7 +14,7 @@
 namespace qv::gui::editors {
 namespace {
 
-constexpr float kFieldWidth = 170.0f;
+constexpr float kSectionFieldWidth = 170.0f;
 // Wide enough for the name field with its Auto-name button beside the longest label.
 constexpr float kShapeAreaWidth = 470.0f;
 constexpr Vec2 kPreviewSize{340.0f, 250.0f};
@@ -32,7 +32,7 @@ void name_row(SectionEditor& editor) {
 
 void length_field(std::string_view id, double& value_si, const unit_field::FieldFormat& format,
                   std::string_view tooltip_id) {
-    ImGui::SetNextItemWidth(kFieldWidth);
+    ImGui::SetNextItemWidth(kSectionFieldWidth);
     unit_field::quantity_field(id, value_si, format);
     if (!tooltip_id.empty() && ImGui::IsItemHovered()) ImGui::SetTooltip("%s", i18n::tr(tooltip_id).c_str());
 }
@@ -40,10 +40,10 @@ void length_field(std::string_view id, double& value_si, const unit_field::Field
 void dimension_fields(SectionEditor& editor, const DisplayUnits& units) {
     if (editor.kind == ShapeKind::Generic) {
         layout::grid_label(i18n::tr("section-area"));
-        ImGui::SetNextItemWidth(kFieldWidth);
+        ImGui::SetNextItemWidth(kSectionFieldWidth);
         unit_field::area_drag_value("section_area", editor.area, units.area);
         layout::grid_label(i18n::tr("section-inertia"));
-        ImGui::SetNextItemWidth(kFieldWidth);
+        ImGui::SetNextItemWidth(kSectionFieldWidth);
         unit_field::inertia_drag_value("section_inertia", editor.inertia, units.inertia);
         return;
     }

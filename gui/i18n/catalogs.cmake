@@ -8,4 +8,6 @@ add_custom_command(
   DEPENDS ${qv_catalog_files} ${CMAKE_CURRENT_LIST_DIR}/embed_catalogs.cmake
   COMMENT "Embedding the message catalogues"
   VERBATIM)
+# Generated data, compiled on its own rather than joined with the sources of a unity batch.
+set_source_files_properties(${qv_catalog_source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 target_sources(qv_gui_headless PRIVATE ${qv_catalog_source})

@@ -1,4 +1,5 @@
 #include "gui/platform/desktop_theme.hpp"
+#include "gui/platform/portal_names.hpp"
 
 #include <dbus/dbus.h>
 
@@ -8,8 +9,6 @@
 namespace qv::gui::platform {
 namespace {
 
-constexpr const char* kPortalService = "org.freedesktop.portal.Desktop";
-constexpr const char* kPortalPath = "/org/freedesktop/portal/desktop";
 constexpr const char* kSettingsInterface = "org.freedesktop.portal.Settings";
 constexpr const char* kNamespace = "org.freedesktop.appearance";
 constexpr const char* kKey = "color-scheme";

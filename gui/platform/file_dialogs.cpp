@@ -1,6 +1,7 @@
 #include "gui/platform/file_dialogs.hpp"
 
 #include "gui/logging/logging.hpp"
+#include "gui/platform/portal_names.hpp"
 
 #include <dbus/dbus.h>
 #include <spdlog/spdlog.h>
@@ -19,8 +20,6 @@ extern char** environ;
 namespace qv::gui::platform {
 namespace {
 
-constexpr const char* kPortalService = "org.freedesktop.portal.Desktop";
-constexpr const char* kPortalPath = "/org/freedesktop/portal/desktop";
 constexpr const char* kChooserInterface = "org.freedesktop.portal.FileChooser";
 constexpr const char* kRequestInterface = "org.freedesktop.portal.Request";
 constexpr int kWaitSliceMs = 250;

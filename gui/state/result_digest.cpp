@@ -43,7 +43,7 @@ DeflectionPeaks peaks_of(std::span<const Deflection> members) {
         const analysis::StationDisplacements stations(*deflection);
         for (std::uint32_t i = 0; i <= parts; ++i) {
             const double x = deflection->station(i, parts);
-            const Vec2 d = stations.at(x);
+            const qv::Vec2 d = stations.at(x);
             const double squares = d.x * d.x + d.y * d.y;
             const double root = std::sqrt(squares);
             if (hypot_may_exceed(peaks.hypot, squares, root)) take(peaks.hypot, id, x, std::hypot(d.x, d.y));

@@ -28,7 +28,7 @@ namespace {
 
 namespace ml = member_load;
 
-constexpr bool kWrap = true;
+constexpr bool kWrapLoadOptions = true;
 constexpr float kKindButtonWidth = 30.0f;
 constexpr float kKindButtonHeight = strip::kTallItemHeight;
 constexpr float kAxesComboWidth = 96.0f;
@@ -60,10 +60,10 @@ std::string apply_to_nodes_caption(std::size_t count) {
 // The Mz label and its moment field, both explained by the sign hint.
 void moment_entry(double& mz, MomentUnit unit) {
     const std::string hint = i18n::tr("load-moment-sign-hint");
-    strip::place(strip::text_width("Mz"), kWrap);
+    strip::place(strip::text_width("Mz"), kWrapLoadOptions);
     strip::label("Mz");
     strip::hover_text(hint);
-    strip::place(kMomentFieldWidth, kWrap);
+    strip::place(kMomentFieldWidth, kWrapLoadOptions);
     ImGui::SetNextItemWidth(kMomentFieldWidth);
     unit_field::unit_drag_value("stage_load_mz", mz, unit, 2);
     strip::hover_text(hint);
@@ -73,9 +73,9 @@ void temperature_entry(ml::Thermal& thermal) {
     for (auto [label, value, id] :
          {std::tuple{"\u0394T", &thermal.delta_t_uniform, "stage_delta_t"},
           std::tuple{"\u0394Tg", &thermal.delta_t_gradient, "stage_delta_t_gradient"}}) {
-        strip::place(strip::text_width(label), kWrap);
+        strip::place(strip::text_width(label), kWrapLoadOptions);
         strip::label(label);
-        strip::place(kTemperatureWidth, kWrap);
+        strip::place(kTemperatureWidth, kWrapLoadOptions);
         ImGui::SetNextItemWidth(kTemperatureWidth);
         unit_field::quantity_field(id, *value, unit_field::plain_format(1, 1.0, "\u00b0C"));
     }
@@ -83,14 +83,14 @@ void temperature_entry(ml::Thermal& thermal) {
 
 void nodal_entry(ToolState& tools, Model& model, const Selection& selection, const DisplayUnits& units,
                  Messages& messages) {
-    strip::place(200.0f, kWrap);
+    strip::place(200.0f, kWrapLoadOptions);
     load_forms::direction_buttons_twin("nodal", {"Fx", "Fy"}, "F", tools.nodal_load.fx, tools.nodal_load.fy,
                                        units.force, true);
     moment_entry(tools.nodal_load.mz, units.moment);
     const std::vector<NodeId> nodes = selected_nodes(selection);
     if (nodes.empty()) return;
     const std::string apply = apply_to_nodes_caption(nodes.size());
-    strip::place(strip::button_width(apply), kWrap);
+    strip::place(strip::button_width(apply), kWrapLoadOptions);
     if (widgets::secondary_button(apply).clicked) add_nodal_load_at(tools, nodes, model, messages);
 }
 
@@ -101,15 +101,15 @@ void member_values(ToolState& tools, const DisplayUnits& units) {
         [&](auto& k) {
             using K = std::decay_t<decltype(k)>;
             if constexpr (std::is_same_v<K, ml::Uniform> || std::is_same_v<K, ml::PartialUniform>) {
-                strip::place(200.0f, kWrap);
+                strip::place(200.0f, kWrapLoadOptions);
                 load_forms::direction_buttons("member_udl", {"q" + s.x, "q" + s.y}, "q", k.qx, k.qy,
                                               units.distributed_load, directions);
             } else if constexpr (std::is_same_v<K, ml::LinearlyVarying>) {
-                strip::place(260.0f, kWrap);
+                strip::place(260.0f, kWrapLoadOptions);
                 load_forms::direction_pair_buttons("member_varying", k.qx_start, k.qy_start, k.qx_end,
                                                    k.qy_end, units.distributed_load, directions);
             } else if constexpr (std::is_same_v<K, ml::ConcentratedForce>) {
-                strip::place(200.0f, kWrap);
+                strip::place(200.0f, kWrapLoadOptions);
                 load_forms::direction_buttons_twin("member_force", {"F" + s.x, "F" + s.y}, "F", k.fx, k.fy,
                                                    units.force, directions);
             } else if constexpr (std::is_same_v<K, ml::ConcentratedMoment>) {
@@ -122,15 +122,16 @@ void member_values(ToolState& tools, const DisplayUnits& units) {
 void member_entry(ToolState& tools, Model& model, Selection& selection, const DisplayUnits& units,
                   Messages& messages) {
     update_member_load_span(tools, model, selection);
-    strip::place(kMemberLoadKindCount * (kKindButtonWidth + ImGui::GetStyle().ItemSpacing.x), kWrap);
+    strip::place(kMemberLoadKindCount * (kKindButtonWidth + ImGui::GetStyle().ItemSpacing.x),
+                 kWrapLoadOptions);
     if (const auto picked = member_load_kind_picker(member_load_kind_index(tools.member_load)))
         change_member_load_kind(tools, *picked);
-    strip::separator(kWrap);
+    strip::separator(kWrapLoadOptions);
     if (auto* thermal = std::get_if<ml::Thermal>(&tools.member_load)) {
         temperature_entry(*thermal);
     } else {
         enforce_axes_invariant(tools);
-        strip::place(kAxesComboWidth, kWrap);
+        strip::place(kAxesComboWidth, kWrapLoadOptions);
         ImGui::SetNextItemWidth(kAxesComboWidth);
         const std::string shown = axes_text(tools.member_load_axes);
         const bool open = ellipsis::begin_combo("##stage_load_axes", shown.c_str());
@@ -150,12 +151,12 @@ void member_entry(ToolState& tools, Model& model, Selection& selection, const Di
         }
         member_values(tools, units);
     }
-    strip::more_options("stage_load_more", kWrap,
+    strip::more_options("stage_load_more", kWrapLoadOptions,
                         [&] { tool_panel(tools, model, selection, units, messages); });
     const std::vector<MemberId> members = selected_members(selection);
     if (members.empty()) return;
     const std::string apply = apply_to_members_caption(members.size());
-    strip::place(strip::button_width(apply), kWrap);
+    strip::place(strip::button_width(apply), kWrapLoadOptions);
     if (widgets::secondary_button(apply).clicked)
         add_member_load_at(tools, members, false, model, messages, 0.0);
 }
@@ -235,11 +236,11 @@ void member_load_options(ToolState& tools, Model& model, const Selection& select
 
 void stage_loads_toggle(ToolState& tools, ViewState& view, const Model& model) {
     const std::string loads = icons::with_icon(Icon::ArrowDownToLine, i18n::tr("toolbar-loads"));
-    strip::place(strip::button_width(loads), kWrap);
+    strip::place(strip::button_width(loads), kWrapLoadOptions);
     if (widgets::segment_button(view.show_loads, loads, i18n::tr("toolbar-loads-hint")).clicked)
         view.show_loads = !view.show_loads;
     if (model.load_cases().empty()) return;
-    strip::place(160.0f, kWrap);
+    strip::place(160.0f, kWrapLoadOptions);
     ImGui::SetNextItemWidth(160.0f);
     case_combo("stage_load_case", tools.load_case, model);
 }
@@ -248,7 +249,7 @@ void stage_load_entry(ToolState& tools, const ViewState& view, Model& model, Sel
                       const DisplayUnits& units, Messages& messages) {
     if (view.view_3d) return;
     if (tools.tool.kind != ToolKind::NodalLoad && tools.tool.kind != ToolKind::MemberLoad) return;
-    strip::separator(kWrap);
+    strip::separator(kWrapLoadOptions);
     if (tools.tool.kind == ToolKind::NodalLoad)
         nodal_entry(tools, model, selection, units, messages);
     else
@@ -258,10 +259,10 @@ void stage_load_entry(ToolState& tools, const ViewState& view, Model& model, Sel
 void clear_case_loads(const ToolState& tools, const ViewState& view, Model& model, Messages& messages) {
     const ClearLoadsTarget target = clear_loads_target(tools, model);
     if (target.count == 0 || view.view_3d) return;
-    strip::separator(kWrap);
+    strip::separator(kWrapLoadOptions);
     ButtonOptions button{icons::glyph_text(Icon::Trash2)};
     button.tooltip = clear_loads_tooltip(target, model);
-    strip::place(strip::button_width(button.text), kWrap);
+    strip::place(strip::button_width(button.text), kWrapLoadOptions);
     if (widgets::themed_button(ButtonTone::Danger, true, button).clicked)
         clear_case_loads_now(tools, model, messages);
 }

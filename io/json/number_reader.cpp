@@ -15,7 +15,7 @@ using Kind = BufferedValue::Kind;
 using words::kOnes;
 using words::load8;
 
-bool is_digit(int c) { return c >= '0' && c <= '9'; }
+bool is_decimal_digit(int c) { return c >= '0' && c <= '9'; }
 
 // A run of one to seven digits at text[i] followed by a byte that is not a digit, read from one
 // word: `v` its value and `i` past it. False, with both untouched, for anything else.
@@ -51,7 +51,7 @@ bool decimal_overflows(std::string_view t) {
     long long first_digit_exp = 0;
     long long int_digits = 0;
     bool nonzero = false;
-    for (; i < t.size() && is_digit(t[i]); ++i) {
+    for (; i < t.size() && is_decimal_digit(t[i]); ++i) {
         if (nonzero || t[i] != '0') {
             nonzero = true;
             ++int_digits;
@@ -95,11 +95,11 @@ Result<Number> Reader::parse_number(std::size_t start, bool positive) {
     std::uint64_t significand = 0;
     bool is_float = false;
     if (c == '0') {
-        if (is_digit(peek())) return std::unexpected(peek_error(msg::kInvalidNumber));
-    } else if (is_digit(c)) {
+        if (is_decimal_digit(peek())) return std::unexpected(peek_error(msg::kInvalidNumber));
+    } else if (is_decimal_digit(c)) {
         significand = static_cast<std::uint64_t>(c - '0');
         constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
-        while (is_digit(peek())) {
+        while (is_decimal_digit(peek())) {
             const auto d = static_cast<std::uint64_t>(peek() - '0');
             eat();
             if (!is_float) {
@@ -119,9 +119,9 @@ Result<Number> Reader::parse_number(std::size_t start, bool positive) {
     long exponent = 0;
     if (peek() == '.') {
         eat();
-        if (!is_digit(peek()))
+        if (!is_decimal_digit(peek()))
             return std::unexpected(peek_error(peek() < 0 ? msg::kEofValue : msg::kInvalidNumber));
-        while (is_digit(peek())) {
+        while (is_decimal_digit(peek())) {
             if (exact) {
                 digits = digits * 10 + static_cast<std::uint64_t>(peek() - '0');
                 exact = digits < kExactLimit;
@@ -140,9 +140,9 @@ Result<Number> Reader::parse_number(std::size_t start, bool positive) {
         }
         const int d = next();
         if (d < 0) return std::unexpected(error(msg::kEofValue));
-        if (!is_digit(d)) return std::unexpected(error(msg::kInvalidNumber));
+        if (!is_decimal_digit(d)) return std::unexpected(error(msg::kInvalidNumber));
         long x = d - '0';
-        while (is_digit(peek())) {
+        while (is_decimal_digit(peek())) {
             if (x <= 1000) x = x * 10 + (peek() - '0');
             eat();
         }
@@ -190,22 +190,22 @@ Result<Number> Reader::parse_number(std::size_t start, bool positive) {
 Result<void> Reader::ignore_number() {
     const int c = next();
     if (c == '0') {
-        if (is_digit(peek())) return std::unexpected(peek_error(msg::kInvalidNumber));
-    } else if (is_digit(c)) {
-        while (is_digit(peek())) eat();
+        if (is_decimal_digit(peek())) return std::unexpected(peek_error(msg::kInvalidNumber));
+    } else if (is_decimal_digit(c)) {
+        while (is_decimal_digit(peek())) eat();
     } else {
         return std::unexpected(error(msg::kInvalidNumber));
     }
     if (peek() == '.') {
         eat();
-        if (!is_digit(peek())) return std::unexpected(peek_error(msg::kInvalidNumber));
-        while (is_digit(peek())) eat();
+        if (!is_decimal_digit(peek())) return std::unexpected(peek_error(msg::kInvalidNumber));
+        while (is_decimal_digit(peek())) eat();
     }
     if (peek() == 'e' || peek() == 'E') {
         eat();
         if (peek() == '+' || peek() == '-') eat();
-        if (!is_digit(next())) return std::unexpected(error(msg::kInvalidNumber));
-        while (is_digit(peek())) eat();
+        if (!is_decimal_digit(next())) return std::unexpected(error(msg::kInvalidNumber));
+        while (is_decimal_digit(peek())) eat();
     }
     return {};
 }
@@ -222,18 +222,19 @@ Result<std::string_view> Reader::read_number_text() {
 Result<std::uint64_t> Reader::read_u64() {
     const int p = skip_whitespace();
     if (p < 0) return std::unexpected(peek_error(msg::kEofValue));
-    if (p != '-' && !is_digit(p)) return std::unexpected(peek_invalid_type("u64"));
+    if (p != '-' && !is_decimal_digit(p)) return std::unexpected(peek_invalid_type("u64"));
     // Plain integers of up to 19 digits fit without an overflow check; anything else (a leading
     // zero before a digit, a fraction, an exponent, more digits) takes the full path.
     if (p != '-') {
         std::size_t i = pos_;
         std::uint64_t v = 0;
         if (!read_short_digits(text_, i, v)) {
-            while (i < text_.size() && i - pos_ < 19 && is_digit(text_[i]))
+            while (i < text_.size() && i - pos_ < 19 && is_decimal_digit(text_[i]))
                 v = v * 10 + static_cast<std::uint64_t>(text_[i++] - '0');
         }
         const int after = i < text_.size() ? static_cast<unsigned char>(text_[i]) : -1;
-        if (!is_digit(after) && after != '.' && after != 'e' && after != 'E' && (p != '0' || i == pos_ + 1)) {
+        if (!is_decimal_digit(after) && after != '.' && after != 'e' && after != 'E' &&
+            (p != '0' || i == pos_ + 1)) {
             pos_ = i;
             return v;
         }
@@ -250,7 +251,7 @@ Result<std::uint64_t> Reader::read_u64() {
 Result<std::uint32_t> Reader::read_u32() {
     const int p = skip_whitespace();
     if (p < 0) return std::unexpected(peek_error(msg::kEofValue));
-    if (p != '-' && !is_digit(p)) return std::unexpected(peek_invalid_type("u32"));
+    if (p != '-' && !is_decimal_digit(p)) return std::unexpected(peek_invalid_type("u32"));
     const std::size_t start = pos_;
     if (p == '-') eat();
     auto n = parse_number(start, p != '-');
@@ -264,7 +265,7 @@ Result<std::uint32_t> Reader::read_u32() {
 Result<double> Reader::read_f64() {
     const int p = skip_whitespace();
     if (p < 0) return std::unexpected(peek_error(msg::kEofValue));
-    if (p != '-' && !is_digit(p)) return std::unexpected(peek_invalid_type("f64"));
+    if (p != '-' && !is_decimal_digit(p)) return std::unexpected(peek_invalid_type("f64"));
     // Short plain numbers, up to seven digits before and after an optional point and no
     // exponent, converted in place: exactly as the full path does, by one exact division.
     {

@@ -21,9 +21,9 @@ constexpr std::string_view kMemberLoadKeys[] = {"id", "load_case_id", "member_id
                                                 "load"};
 constexpr RecordShape kMemberLoad{"struct MemberLoadV1", kMemberLoadKeys, json::all_keys(5)};
 
-constexpr std::string_view kTags[] = {
+constexpr std::string_view kLoadKindTags[] = {
     "uniform", "partial_uniform", "linearly_varying", "concentrated_force", "concentrated_moment", "thermal"};
-constexpr json::UnionShape kUnion{"internally tagged enum MemberLoadKindV1", kTags};
+constexpr json::UnionShape kLoadKindUnion{"internally tagged enum MemberLoadKindV1", kLoadKindTags};
 
 template <class V>
 struct Values;
@@ -91,7 +91,7 @@ std::optional<MemberLoadKindV1> read_plain(json::Reader& r) {
     auto ok = r.read_object([&](std::string_view key) -> Result<void> {
         if (!out) {
             if (key != json::kTagKey || r.peek_after_whitespace() != '"') return refuse();
-            auto tag = r.read_named(kTags);
+            auto tag = r.read_named(kLoadKindTags);
             if (!tag) return std::unexpected(std::move(tag.error()));
             out.emplace(MemberLoadKindV1{blank_variant(*tag)});
             return {};
@@ -115,15 +115,15 @@ std::optional<MemberLoadKindV1> read_plain(json::Reader& r) {
 
 }  // namespace
 
-json::NameList MemberLoadKindV1::tags() { return kTags; }
+json::NameList MemberLoadKindV1::tags() { return kLoadKindTags; }
 
-std::string_view MemberLoadKindV1::tag() const { return kTags[value.index()]; }
+std::string_view MemberLoadKindV1::tag() const { return kLoadKindTags[value.index()]; }
 
 Result<MemberLoadKindV1> MemberLoadKindV1::deserialize(json::Reader& r) {
     const json::Reader::Mark start = r.mark();
     if (auto plain = read_plain(r)) return std::move(*plain);
     r.rewind(start);
-    auto tagged = r.read_tagged(kUnion);
+    auto tagged = r.read_tagged(kLoadKindUnion);
     if (!tagged) return std::unexpected(std::move(tagged.error()));
     const BufferedContent c = json::content_of(tagged->rest);
     switch (tagged->variant) {

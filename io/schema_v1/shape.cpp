@@ -14,10 +14,10 @@ using json::BufferedValue;
 using json::RecordShape;
 using json::Result;
 
-constexpr std::string_view kTags[] = {
+constexpr std::string_view kShapeTags[] = {
     "rectangular", "circular", "generic",      "i_profile",          "tapered_i",       "channel",
     "t_section",   "angle",    "asymmetric_i", "hollow_rectangular", "hollow_circular", "built_up"};
-constexpr json::UnionShape kUnion{"internally tagged enum ShapeV1", kTags};
+constexpr json::UnionShape kShapeUnion{"internally tagged enum ShapeV1", kShapeTags};
 
 // Keys, expected text and fields of each dimensional variant, in declared order.
 template <class V>
@@ -119,18 +119,18 @@ constexpr RecordShape kPartShape{"struct SectionPartV1", kPartKeys, json::key_bi
 
 }  // namespace
 
-json::NameList ShapeV1::tags() { return kTags; }
+json::NameList ShapeV1::tags() { return kShapeTags; }
 
-std::string_view ShapeV1::tag() const { return kTags[value.index()]; }
+std::string_view ShapeV1::tag() const { return kShapeTags[value.index()]; }
 
 Result<ShapeV1> ShapeV1::deserialize(json::Reader& r) {
-    auto tagged = r.read_tagged(kUnion);
+    auto tagged = r.read_tagged(kShapeUnion);
     if (!tagged) return std::unexpected(std::move(tagged.error()));
     return read_variant(tagged->variant, json::content_of(tagged->rest));
 }
 
 Result<ShapeV1> ShapeV1::deserialize_buffered(const BufferedValue& v) {
-    auto tagged = json::buffered::read_tagged(v, kUnion);
+    auto tagged = json::buffered::read_tagged(v, kShapeUnion);
     if (!tagged) return std::unexpected(std::move(tagged.error()));
     return read_variant(tagged->variant, tagged->content);
 }

@@ -3,6 +3,7 @@
 #include "core/model/model.hpp"
 #include "core/units/format.hpp"
 #include "core/units/number_text.hpp"
+#include "report/chapters/cells.hpp"
 #include "report/docx/format.hpp"
 #include "report/figures/static_figure.hpp"
 
@@ -13,18 +14,14 @@
 namespace qv::report {
 namespace {
 
-constexpr std::string_view kMissing = "—";
-
-std::string unit_header(std::string_view name, std::string_view symbol) {
-    return std::string(name) + " [" + std::string(symbol) + "]";
-}
+using cells::kMissing;
+using cells::sig4;
+using cells::unit_header;
 
 template <class Unit>
 std::string quantity(Unit unit, double value) {
     return docx::format::fixed(unit, 3, value) + " " + std::string(DisplayUnit::label(unit));
 }
-
-std::string sig4(double value) { return units::format_significant(value, 4); }
 
 std::string case_name(const LoadCase& load_case) {
     return std::to_string(load_case.id.value) + " " + load_case.name;

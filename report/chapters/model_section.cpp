@@ -4,6 +4,7 @@
 #include "core/model/model.hpp"
 #include "core/units/format.hpp"
 #include "core/units/number_text.hpp"
+#include "report/chapters/cells.hpp"
 #include "report/docx/format.hpp"
 #include "report/figures/static_figure.hpp"
 
@@ -13,15 +14,9 @@
 namespace qv::report {
 namespace {
 
-constexpr std::string_view kMissing = "—";
-
-std::string unit_header(std::string_view name, std::string_view symbol) {
-    std::string text(name);
-    text += " [";
-    text += symbol;
-    text += ']';
-    return text;
-}
+using cells::kMissing;
+using cells::sig4;
+using cells::unit_header;
 
 template <class Id>
 std::string id_text(Id id) {
@@ -42,8 +37,6 @@ std::string material_name(const Model& model, MaterialId id) {
     const auto material = model.material_by_id(id);
     return material ? (*material)->name : id_text(id);
 }
-
-std::string sig4(double value) { return units::format_significant(value, 4); }
 
 void count_table(docx::DocxBody& body, const Model& model) {
     docx::TableData table;

@@ -3,17 +3,15 @@
 #include "core/model/model.hpp"
 #include "core/model/names.hpp"
 #include "core/units/number_text.hpp"
+#include "report/chapters/cells.hpp"
 #include "report/docx/format.hpp"
 #include "report/figures/static_figure.hpp"
 
 namespace qv::report {
 namespace {
 
-constexpr std::string_view kMissing = "—";
-
-std::string with_unit(std::string_view label, std::string_view unit) {
-    return std::string(label) + " [" + std::string(unit) + "]";
-}
+using cells::kMissing;
+using cells::unit_header;
 
 // Every column right-aligned but the first, equal widths.
 docx::TableData table(std::vector<std::string> header) {
@@ -71,11 +69,11 @@ std::expected<void, ReportError> results_section(docx::DocxBody& body, ReportFig
     const analysis::EquilibriumCheck& ec = result.equilibrium;
     docx::TableData check = table({"Check", "Value"});
     check.rows = {
-        {with_unit("ΣFx residual", force),
+        {unit_header("ΣFx residual", force),
          text::exponent_fixed(ec.residual_force.x / DisplayUnit::factor(u.force), 3)},
-        {with_unit("ΣFy residual", force),
+        {unit_header("ΣFy residual", force),
          text::exponent_fixed(ec.residual_force.y / DisplayUnit::factor(u.force), 3)},
-        {with_unit("ΣMz residual", moment),
+        {unit_header("ΣMz residual", moment),
          text::exponent_fixed(ec.residual_moment / DisplayUnit::factor(u.moment), 3)},
         {"Relative force residual", text::exponent_fixed(ec.relative_force, 3)},
         {"Relative moment residual", text::exponent_fixed(ec.relative_moment, 3)},
@@ -108,8 +106,8 @@ std::expected<void, ReportError> results_section(docx::DocxBody& body, ReportFig
     }
 
     docx::paragraph(body, "Heading2", "Nodal displacements");
-    docx::TableData nodes = table(
-        {"Node", with_unit("ux", displacement), with_unit("uy", displacement), with_unit("rz", rotation)});
+    docx::TableData nodes = table({"Node", unit_header("ux", displacement), unit_header("uy", displacement),
+                                   unit_header("rz", rotation)});
     for (const auto& [id, d] : result.node_displacements)
         nodes.rows.push_back({model.node_display_name(id), optional_fixed(u.displacement, 3, d.ux),
                               optional_fixed(u.displacement, 3, d.uy), optional_fixed(u.rotation, 3, d.rz)});
@@ -117,7 +115,7 @@ std::expected<void, ReportError> results_section(docx::DocxBody& body, ReportFig
 
     docx::paragraph(body, "Heading2", "Support reactions");
     docx::TableData reactions =
-        table({"Node", with_unit("Rx", force), with_unit("Ry", force), with_unit("Mz", moment)});
+        table({"Node", unit_header("Rx", force), unit_header("Ry", force), unit_header("Mz", moment)});
     double sum_x = 0.0;
     double sum_y = 0.0;
     for (const auto& [id, r] : result.support_reactions) {
@@ -131,9 +129,9 @@ std::expected<void, ReportError> results_section(docx::DocxBody& body, ReportFig
     docx::body::write_table(body, reactions);
 
     docx::paragraph(body, "Heading2", "Member end forces");
-    docx::TableData ends = table({"Member", with_unit("N start", force), with_unit("V start", force),
-                                  with_unit("M start", moment), with_unit("N end", force),
-                                  with_unit("V end", force), with_unit("M end", moment)});
+    docx::TableData ends = table({"Member", unit_header("N start", force), unit_header("V start", force),
+                                  unit_header("M start", moment), unit_header("N end", force),
+                                  unit_header("V end", force), unit_header("M end", moment)});
     for (const auto& [id, f] : result.member_end_forces)
         ends.rows.push_back(
             {model.member_display_name(id), docx::format::fixed(u.force, 2, f.n_start),
@@ -144,9 +142,9 @@ std::expected<void, ReportError> results_section(docx::DocxBody& body, ReportFig
 
     docx::paragraph(body, "Heading2", "Member force extremes");
     docx::TableData extremes =
-        table({"Member", with_unit("N min", force), with_unit("N max", force), with_unit("V min", force),
-               with_unit("V max", force), with_unit("M min", moment), with_unit("at x", length),
-               with_unit("M max", moment), with_unit("at x", length)});
+        table({"Member", unit_header("N min", force), unit_header("N max", force),
+               unit_header("V min", force), unit_header("V max", force), unit_header("M min", moment),
+               unit_header("at x", length), unit_header("M max", moment), unit_header("at x", length)});
     for (const auto& [id, d] : result.member_diagrams) {
         const PolynomialPoint m_min = d.moment.minimum();
         const PolynomialPoint m_max = d.moment.maximum();

@@ -10,10 +10,6 @@
 namespace qv::svg {
 namespace {
 
-Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
-Point operator*(double k, Point a) { return {k * a.x, k * a.y}; }
-
 // The page direction of a model-axes vector (y flipped), or (0, 0) for a zero or bad vector.
 Point page_direction(double x, double y) {
     const double length = std::hypot(x, y);

@@ -8,10 +8,6 @@
 namespace qv::svg {
 namespace {
 
-Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
-Point operator*(double k, Point a) { return {k * a.x, k * a.y}; }
-
 double length(Point a) { return std::hypot(a.x, a.y); }
 
 void release_markers(SvgWriter& w, Point anchor, Point inward, const EndRelease& release,

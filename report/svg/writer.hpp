@@ -18,6 +18,10 @@ struct Point {
     double y = 0;
 };
 
+inline Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+inline Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
+inline Point operator*(double k, Point a) { return {k * a.x, k * a.y}; }
+
 struct SvgStyle {
     std::optional<std::string_view> stroke;  // "#rrggbb"; absent writes no stroke attributes
     double stroke_width = 1.0;               // px, written only with a stroke

@@ -16,7 +16,7 @@
 #include <set>
 
 namespace qv::buckling {
-namespace {
+namespace buckling_run_test {
 
 using analysis::AnalysisError;
 using analysis::AnalysisTarget;
@@ -438,5 +438,5 @@ TEST(BucklingRun, EngineFailuresCarryTheTarget) {
     }
 }
 
-}  // namespace
+}  // namespace buckling_run_test
 }  // namespace qv::buckling

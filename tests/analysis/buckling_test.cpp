@@ -11,7 +11,7 @@
 #include <numbers>
 
 namespace qv::buckling {
-namespace {
+namespace buckling_test {
 
 // A 4 m column from (0, 0) up to (0, 4) (member 1) and a 3 m truss from (0, 4) to (3, 4)
 // (member 2), pinned at both bases.
@@ -96,5 +96,5 @@ TEST(BucklingMemberAxialForces, MeanOverThePartsOfEachMember) {
               (std::map<MemberId, double>{{MemberId{1}, -210.0}, {MemberId{2}, 40.0}, {MemberId{5}, 0.0}}));
 }
 
-}  // namespace
+}  // namespace buckling_test
 }  // namespace qv::buckling

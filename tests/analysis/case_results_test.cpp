@@ -16,7 +16,7 @@
 #include <vector>
 
 namespace qv::analysis {
-namespace {
+namespace case_results_test {
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
@@ -207,5 +207,5 @@ TEST(CaseResultMaps, TakeEntriesInAnyOrderAndKeepTheLastValue) {
     EXPECT_FALSE(reactions.at(NodeId{3}).mz.has_value());
 }
 
-}  // namespace
+}  // namespace case_results_test
 }  // namespace qv::analysis

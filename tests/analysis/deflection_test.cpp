@@ -5,7 +5,7 @@
 #include <vector>
 
 namespace qv::analysis {
-namespace {
+namespace deflection_test {
 
 TEST(Deflection, AxialOnlyIsStraightAndBendingIsHermite) {
     const auto bar = interpolate_deflection({0.0, 0.01, 0.5, 0.002, 0.03, -0.5}, 2.0, true);
@@ -50,5 +50,5 @@ TEST(Deflection, JoinedPartsCoverTheMemberExactly) {
     EXPECT_EQ(join_part_curves(std::span(pair, 1), 2.0), two);
 }
 
-}  // namespace
+}  // namespace deflection_test
 }  // namespace qv::analysis

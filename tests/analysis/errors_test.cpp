@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::analysis {
-namespace {
+namespace errors_test {
 
 Diagnostic finding(DiagnosticCode code, std::string message) {
     return Diagnostic::make(code, std::nullopt, std::move(message));
@@ -98,5 +98,5 @@ TEST(AnalysisError, CodesAndObjectsOfEngineFailures) {
     EXPECT_FALSE(sub.to_diagnostics()[0].entity);
 }
 
-}  // namespace
+}  // namespace errors_test
 }  // namespace qv::analysis

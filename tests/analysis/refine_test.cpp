@@ -8,7 +8,7 @@
 #include <variant>
 
 namespace qv::refine {
-namespace {
+namespace refine_test {
 
 using member_load::ConcentratedForce;
 using member_load::LinearlyVarying;
@@ -336,5 +336,5 @@ TEST(SubdivideModel, LargeModelsAreDividedInLinearTime) {
     EXPECT_LT(seconds, 20.0);
 }
 
-}  // namespace
+}  // namespace refine_test
 }  // namespace qv::refine

@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace qv::analysis {
-namespace {
+namespace results_test {
 
 MemberDeflection straight(Vec2 direction) {
     MemberDeflection d;
@@ -94,5 +94,5 @@ TEST(AnalysisTarget, DisplaysAsTheEntity) {
     EXPECT_EQ(AnalysisTarget::combination(LoadCombinationId{2}).entity().kind, EntityKind::LoadCombination);
 }
 
-}  // namespace
+}  // namespace results_test
 }  // namespace qv::analysis

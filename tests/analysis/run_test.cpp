@@ -10,7 +10,7 @@
 #include <cmath>
 
 namespace qv::analysis {
-namespace {
+namespace run_test {
 
 constexpr double kE = 2.1e11;
 constexpr double kB = 0.1, kH = 0.2;
@@ -208,5 +208,5 @@ TEST(EquilibriumCheck, MissingLoadCaseAndFactoredLoads) {
     EXPECT_EQ(check_equilibrium(beam.model, once, solution).reference_point.x, 3.0);
 }
 
-}  // namespace
+}  // namespace run_test
 }  // namespace qv::analysis

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::analysis {
-namespace {
+namespace second_order_checks_test {
 
 using second_order_members::PartElement;
 
@@ -60,5 +60,5 @@ TEST(SecondOrderRotation, FirstPartReachingTheLargestWins) {
     EXPECT_EQ(largest_rotation({}, {}).part, MemberId{});
 }
 
-}  // namespace
+}  // namespace second_order_checks_test
 }  // namespace qv::analysis

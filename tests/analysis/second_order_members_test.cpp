@@ -14,7 +14,7 @@
 #include <cmath>
 
 namespace qv::second_order_members {
-namespace {
+namespace second_order_members_test {
 
 // A 4 m cantilever fixed at node 1, tip load and a uniform load in load case 1.
 Model cantilever() {
@@ -143,5 +143,5 @@ TEST(SecondOrderMembers, MissingPiecesAreNamed) {
     EXPECT_EQ(r.error(), FemError(FemError::NotFound{EntityRef::of(MemberId{1})}));  // the user member
 }
 
-}  // namespace
+}  // namespace second_order_members_test
 }  // namespace qv::second_order_members

@@ -9,7 +9,7 @@
 #include <numbers>
 
 namespace qv::analysis {
-namespace {
+namespace second_order_setup_test {
 
 using member_load::ConcentratedForce;
 using member_load::ConcentratedMoment;
@@ -321,5 +321,5 @@ TEST(LargeRotationWarning, OnlyStrictlyAboveTheLimit) {
         "results are outside its validity.");
 }
 
-}  // namespace
+}  // namespace second_order_setup_test
 }  // namespace qv::analysis

@@ -16,7 +16,7 @@
 #include <vector>
 
 namespace qv::analysis {
-namespace {
+namespace second_order_test {
 
 constexpr double kPi = std::numbers::pi;
 
@@ -499,5 +499,5 @@ TEST(SecondOrderRunErrors, LossOfStabilityIsFem012AtTheUsersMember) {
     EXPECT_EQ(dc[0].entity, EntityRef::of(LoadCaseId{1}));
 }
 
-}  // namespace
+}  // namespace second_order_test
 }  // namespace qv::analysis

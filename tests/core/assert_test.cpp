@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace assert_test {
 
 int checked_half(int even) {
     QV_ASSERT(even % 2 == 0, "halving an even number");
@@ -17,4 +17,4 @@ TEST(InvariantDeathTest, HoldsSilentlyAndAbortsWithFileLineAndWhatWhenBroken) {
                  "assert_test.cpp:[0-9]+: invariant broken: halving an even number \\(even % 2 == 0\\)");
 }
 
-}  // namespace
+}  // namespace assert_test

@@ -10,7 +10,7 @@
 #include "fem/sparse_fixtures.hpp"
 
 namespace qv {
-namespace {
+namespace block_product_test {
 
 namespace sp = assembly::sparse;
 using test_matrices::lower_of;
@@ -33,7 +33,7 @@ TEST(BlockProductTest, EveryColumnIsTheSingleProductBitForBit) {
     for (const auto& [a, mirrored] : paths) {
         for (const std::size_t k : {1u, 2u, 3u, 10u, 16u, 17u, 30u, 4u}) {
             for (const double sign : {1.0, -1.0}) {
-                SCOPED_TRACE(testing::Message()
+                SCOPED_TRACE(::testing::Message()
                              << (a->lower_triangle() ? "lower" : "full") << (mirrored ? " rows" : "") << " k "
                              << k << " sign " << sign);
                 std::vector<double> x(n * k), y(n * k, std::nan(""));
@@ -54,5 +54,5 @@ TEST(BlockProductTest, EveryColumnIsTheSingleProductBitForBit) {
     }
 }
 
-}  // namespace
+}  // namespace block_product_test
 }  // namespace qv

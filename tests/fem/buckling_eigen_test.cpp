@@ -12,7 +12,7 @@
 #include "fem/sparse_fixtures.hpp"
 
 namespace qv {
-namespace {
+namespace buckling_eigen_test {
 
 namespace sp = assembly::sparse;
 using test_matrices::lower_of;
@@ -191,7 +191,7 @@ TEST(BucklingEigenTest, LowerTrianglesGiveThePairsOfTheWholeMatrices) {
     ASSERT_TRUE(whole.has_value()) << to_string(whole.error());
     ASSERT_EQ(whole->size(), 4u);
     for (const auto& [e, g] : {std::pair{&ke, &c.kg}, std::pair{&c.ke, &kg}, std::pair{&ke, &kg}}) {
-        SCOPED_TRACE(testing::Message()
+        SCOPED_TRACE(::testing::Message()
                      << "lower K_E " << e->lower_triangle() << " lower K_G " << g->lower_triangle());
         const auto half = be::solve(*e, *g, *f, 4, true);
         ASSERT_TRUE(half.has_value()) << to_string(half.error());
@@ -380,5 +380,5 @@ TEST(BucklingEigenTest, AFailedExtensionLeavesTheBasisUnchanged) {
     EXPECT_NEAR(basis.b_row(1, 1), 1.0, 1e-15);
 }
 
-}  // namespace
+}  // namespace buckling_eigen_test
 }  // namespace qv

@@ -15,7 +15,7 @@
 #include "tests/support/model_builder.hpp"
 
 namespace qv {
-namespace {
+namespace buckling_test {
 
 using buckling::BucklingSolution;
 using testing::ModelBuilder;
@@ -338,5 +338,5 @@ TEST(Buckling, ModeFromEigenpairUsesTheRayleighQuotient) {
     EXPECT_DOUBLE_EQ(mode->member_end_displacements[1].second[4], -1.0);  // local v = −Ux
 }
 
-}  // namespace
+}  // namespace buckling_test
 }  // namespace qv

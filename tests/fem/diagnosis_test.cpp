@@ -5,7 +5,7 @@
 #include <cmath>
 
 namespace qv {
-namespace {
+namespace diagnosis_test {
 
 namespace diag = solvers::diagnosis;
 using Indices = std::vector<std::size_t>;
@@ -100,5 +100,5 @@ TEST(DiagnoseSingularityTest, AboveTheDefaultLimitNoDenseMatrixIsFormed) {
     EXPECT_EQ(diag::diagnose_singularity(k, "r", 1500, 1500), (SingularityDiagnosis{{1500}, "r", true}));
 }
 
-}  // namespace
+}  // namespace diagnosis_test
 }  // namespace qv

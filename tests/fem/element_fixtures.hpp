@@ -1,6 +1,7 @@
 #pragma once
 // Small element lists for engine tests, built directly from coordinates.
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -39,6 +40,14 @@ inline ElementData truss_element(std::uint64_t member, std::uint64_t a, Point pa
         {DofRef{na, Dof::Ux}, DofRef{na, Dof::Uy}, DofRef{nb, Dof::Ux}, DofRef{nb, Dof::Uy}},
         MemberId{member},
         TrussElement{.length = l, .cos = dx / l, .sin = dy / l, .ea = ea, .axial_force = 0.0}};
+}
+
+// Releases from six flags: axial, shear and moment at the start, then at the end.
+inline EndReleases releases(std::array<bool, 6> f) {
+    EndReleases r;
+    r.start = {f[0], f[1], f[2]};
+    r.end = {f[3], f[4], f[5]};
+    return r;
 }
 
 inline EndReleases moment_releases(bool start, bool end) {

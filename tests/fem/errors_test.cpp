@@ -6,7 +6,7 @@
 #include <limits>
 
 namespace qv {
-namespace {
+namespace errors_test {
 
 DofRef dof(std::uint64_t node, Dof d) { return DofRef{NodeId{node}, d}; }
 
@@ -183,5 +183,5 @@ TEST(FemErrorTest, FromSolverErrorMapsMatrixIndicesThroughTheFreeList) {
     }
 }
 
-}  // namespace
+}  // namespace errors_test
 }  // namespace qv

@@ -10,7 +10,7 @@
 #include "fem/mapped_block.hpp"
 
 namespace qv {
-namespace {
+namespace mapped_block_test {
 
 constexpr std::size_t MiB = std::size_t{1} << 20;
 
@@ -123,5 +123,5 @@ TEST(MappedAllocator, VectorsGrowAndMoveAcrossKinds) {
     EXPECT_THROW((void)memory::MappedAllocator<double>().allocate(SIZE_MAX / 4), std::bad_array_new_length);
 }
 
-}  // namespace
+}  // namespace mapped_block_test
 }  // namespace qv

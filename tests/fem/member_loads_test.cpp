@@ -8,7 +8,7 @@
 #include "fem/recovery.hpp"
 
 namespace qv {
-namespace {
+namespace member_loads_test {
 
 using Coeffs = std::vector<double>;
 using P = LoadPiece;
@@ -195,5 +195,5 @@ TEST(MeanAxialForce, AveragesTheInternalForceAlongTheMember) {
               "member 4: axial force inf N is not finite");
 }
 
-}  // namespace
+}  // namespace member_loads_test
 }  // namespace qv

@@ -8,7 +8,7 @@
 #include "tests/support/model_builder.hpp"
 
 namespace qv {
-namespace {
+namespace node_table_test {
 
 using testing::ModelBuilder;
 
@@ -59,5 +59,5 @@ TEST(NodeTable, FindsWhatTheModelHas) {
     }
 }
 
-}  // namespace
+}  // namespace node_table_test
 }  // namespace qv

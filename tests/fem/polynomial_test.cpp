@@ -9,7 +9,7 @@
 #include <limits>
 
 namespace qv {
-namespace {
+namespace polynomial_test {
 
 using Coeffs = std::vector<double>;
 const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -323,5 +323,5 @@ TEST(RootsTest, CriticalPoints) {
     EXPECT_DOUBLE_EQ(c[0], 1.0);
 }
 
-}  // namespace
+}  // namespace polynomial_test
 }  // namespace qv

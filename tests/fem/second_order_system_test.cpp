@@ -11,13 +11,14 @@
 #include "fem/recovery.hpp"
 #include "fem/second_order.hpp"
 #include "fem/second_order_system.hpp"
+#include "fem/solution_checks.hpp"
 #include "fem/solvers/sparse.hpp"
 #include "fem/static_problem.hpp"
 #include "tests/support/expected.hpp"
 #include "tests/support/model_builder.hpp"
 
 namespace qv {
-namespace {
+namespace second_order_system_test {
 
 using testing::ModelBuilder;
 
@@ -85,13 +86,7 @@ std::vector<std::uint64_t> bits(std::span<const double> v) {
     return out;
 }
 
-void expect_same_bits(const SparseMatrix& a, const SparseMatrix& b) {
-    EXPECT_EQ(a.nrows(), b.nrows());
-    EXPECT_EQ(a.ncols(), b.ncols());
-    EXPECT_TRUE(std::ranges::equal(a.col_starts(), b.col_starts()));
-    EXPECT_TRUE(std::ranges::equal(a.row_indices(), b.row_indices()));
-    EXPECT_EQ(bits(a.values()), bits(b.values()));
-}
+using testing::expect_same_bits;
 
 TEST(PassCache, LaterPassesEqualAFreshBuildBitForBit) {
     const PassFixture f;
@@ -248,5 +243,5 @@ TEST(SecondOrderSolve, FactorInTheOrderOfEliminationGivesThePlainSolveBitForBit)
     }
 }
 
-}  // namespace
+}  // namespace second_order_system_test
 }  // namespace qv

@@ -5,13 +5,14 @@
 #include <limits>
 
 #include "fem/second_order.hpp"
+#include "fem/solution_checks.hpp"
 #include "fem/solvers/sparse.hpp"
 #include "fem/static_problem.hpp"
 #include "tests/support/expected.hpp"
 #include "tests/support/model_builder.hpp"
 
 namespace qv {
-namespace {
+namespace second_order_test {
 
 using testing::ModelBuilder;
 
@@ -121,11 +122,7 @@ std::expected<second_order::SecondOrderSolution, FemError> solve(
     return second_order::solve(model, LoadCaseId{load_case}, settings, initial, SparseCholeskySolver{});
 }
 
-double displacement(const CaseSolution& s, std::uint64_t node, Dof dof) {
-    const auto g = s.dof_map.find({NodeId{node}, dof});
-    EXPECT_TRUE(g.has_value());
-    return g ? s.displacements[*g] : NAN;
-}
+using testing::displacement;
 
 double reaction(const CaseSolution& s, std::uint64_t node, Dof dof) {
     for (const ReactionEntry& r : s.reactions)
@@ -413,5 +410,5 @@ TEST(SecondOrder, BadInputGivesTheEngineErrors) {
     }
 }
 
-}  // namespace
+}  // namespace second_order_test
 }  // namespace qv

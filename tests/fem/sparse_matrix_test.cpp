@@ -8,7 +8,7 @@
 #include <random>
 
 namespace qv {
-namespace {
+namespace sparse_matrix_test {
 
 namespace sp = assembly::sparse;
 
@@ -168,5 +168,5 @@ TEST(SparseMatrixDeathTest, GetBeyondTheLastColumnEndsTheProgram) {
     EXPECT_DEATH(sp::get(m, 0, 2), "sparse.cpp:[0-9]+: invariant broken: a column of the matrix");
 }
 
-}  // namespace
+}  // namespace sparse_matrix_test
 }  // namespace qv

@@ -16,7 +16,7 @@
 #include "fem/sparse_fixtures.hpp"
 
 namespace qv {
-namespace {
+namespace sparse_solver_test {
 
 namespace sp = assembly::sparse;
 using test_matrices::lower_of;
@@ -629,17 +629,17 @@ TEST(SparseCholeskySolverTest, FactorizationsOnTwoThreadsAtOnceAgreeWithSequenti
 }
 
 TEST(SparseCholeskySolverTest, PrintsNothingOnFailure) {
-    testing::internal::CaptureStderr();
-    testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStdout();
     for (auto kernel : {SparseCholeskyKernel::Simplicial, SparseCholeskyKernel::Supernodal}) {
         SparseCholeskySolver solver;
         solver.kernel = kernel;
         EXPECT_FALSE(solver.factorize(dense({{1.0, 0.0}, {0.0, -1.0}})).has_value());
         EXPECT_FALSE(solver.factorize(beam(3, 1.0, {0})).has_value());
     }
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
-}  // namespace
+}  // namespace sparse_solver_test
 }  // namespace qv

@@ -14,7 +14,7 @@
 #include "tests/support/portal_frame.hpp"
 
 namespace qv {
-namespace {
+namespace static_problem_order_test {
 
 using testing::ModelBuilder;
 
@@ -203,5 +203,5 @@ TEST(StaticProblemInOrder, FailsAsTheAscendingBuild) {
     }
 }
 
-}  // namespace
+}  // namespace static_problem_order_test
 }  // namespace qv

@@ -4,11 +4,12 @@
 #include <numbers>
 
 #include "core/model/section_properties.hpp"
+#include "fem/solution_checks.hpp"
 #include "fem/static_problem.hpp"
 #include "tests/support/model_builder.hpp"
 
 namespace qv {
-namespace {
+namespace static_problem_test {
 
 using testing::ModelBuilder;
 using Reactions = std::vector<ReactionEntry>;
@@ -27,11 +28,7 @@ CaseSolution solve(const Model& model, std::uint64_t load_case = 1) {
     return *s;
 }
 
-double displacement(const CaseSolution& s, std::uint64_t node, Dof dof) {
-    const auto g = s.dof_map.find({NodeId{node}, dof});
-    EXPECT_TRUE(g.has_value());
-    return g ? s.displacements[*g] : NAN;
-}
+using testing::displacement;
 
 void expect_reactions(const Reactions& actual, const Reactions& expected, double tol) {
     ASSERT_EQ(actual.size(), expected.size());
@@ -366,5 +363,5 @@ TEST(StaticProblem, SingularStructureAndModelChanges) {
                   std::to_string(b.model.revision()) + ") since the problem was built");
 }
 
-}  // namespace
+}  // namespace static_problem_test
 }  // namespace qv

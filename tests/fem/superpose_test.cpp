@@ -8,7 +8,7 @@
 #include "tests/support/model_builder.hpp"
 
 namespace qv {
-namespace {
+namespace superpose_test {
 
 using testing::ModelBuilder;
 
@@ -123,5 +123,5 @@ TEST(Superpose, Refusals) {
     EXPECT_TRUE(changed.error().is<FemError::ModelChanged>());
 }
 
-}  // namespace
+}  // namespace superpose_test
 }  // namespace qv

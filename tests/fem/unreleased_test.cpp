@@ -11,12 +11,13 @@
 #include "fem/constraints/dof_lookup.hpp"
 #include "fem/constraints/unreleased.hpp"
 #include "fem/element_fixtures.hpp"
+#include "fem/solution_checks.hpp"
 #include "fem/static_problem.hpp"
 #include "tests/support/expected.hpp"
 #include "tests/support/model_builder.hpp"
 
 namespace qv {
-namespace {
+namespace unreleased_test {
 
 using testing::ModelBuilder;
 namespace sp = assembly::sparse;
@@ -69,12 +70,7 @@ UnreleasedSystem system_of(const StaticProblem& p) {
     return testing::value_of(UnreleasedSystem::build(p.elements(), p.dof_map(), p.partition()));
 }
 
-EndReleases releases(std::array<bool, 6> f) {
-    EndReleases r;
-    r.start = {f[0], f[1], f[2]};
-    r.end = {f[3], f[4], f[5]};
-    return r;
-}
+using testing::releases;
 
 TEST(UnreleasedSystem, WithoutReleasesEqualsTheOrdinaryBlocks) {
     const StaticProblem p = problem_of(portal({}));
@@ -270,17 +266,7 @@ TEST(UnreleasedSystem, EndDisplacementsThroughALookupAsThroughTheMap) {
     EXPECT_EQ(out, std::vector<Vector6>(2, untouched));
 }
 
-// Same pattern and the same bits in every stored value (−0, NaN payloads included).
-void expect_same_bits(const SparseMatrix& a, const SparseMatrix& b) {
-    ASSERT_EQ(a.nrows(), b.nrows());
-    ASSERT_EQ(a.ncols(), b.ncols());
-    ASSERT_TRUE(std::ranges::equal(a.col_starts(), b.col_starts()));
-    ASSERT_TRUE(std::ranges::equal(a.row_indices(), b.row_indices()));
-    ASSERT_EQ(a.values().size(), b.values().size());
-    for (std::size_t i = 0; i < a.values().size(); ++i)
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(a.values()[i]), std::bit_cast<std::uint64_t>(b.values()[i]))
-            << i;
-}
+using testing::expect_same_bits;
 
 // An inclined column, a beam with releases, a column with a rotational spring at its pinned
 // base, and a truss brace; turned axes (the node-4 support of `portal`) only where asked.
@@ -411,5 +397,5 @@ TEST(UnreleasedSystem, RefusesInconsistentInput) {
     }
 }
 
-}  // namespace
+}  // namespace unreleased_test
 }  // namespace qv

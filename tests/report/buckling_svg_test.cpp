@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::report {
-namespace {
+namespace buckling_svg_test {
 
 Model wide() {
     Model model;
@@ -73,13 +73,13 @@ TEST(BucklingSvg, ExplainsWhyNoModeIsDrawn) {
               std::string::npos);
 }
 
-}  // namespace
+}  // namespace buckling_svg_test
 }  // namespace qv::report
 
 #include "report/chapters/buckling_section.hpp"
 
 namespace qv::report {
-namespace {
+namespace buckling_svg_test {
 
 TEST(BucklingChapter, TableSentenceAndFirstModeDrawing) {
     const Model model = wide();
@@ -98,5 +98,5 @@ TEST(BucklingChapter, TableSentenceAndFirstModeDrawing) {
     EXPECT_EQ(figures.media.size(), 2u);  // only the first mode of the first result is drawn
 }
 
-}  // namespace
+}  // namespace buckling_svg_test
 }  // namespace qv::report

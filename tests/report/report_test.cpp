@@ -11,7 +11,7 @@
 #include <string>
 
 namespace qv::report {
-namespace {
+namespace report_test {
 
 std::map<std::string, std::string> entries(const std::vector<std::uint8_t>& bytes) {
     zip_error_t error;
@@ -34,7 +34,7 @@ std::map<std::string, std::string> entries(const std::vector<std::uint8_t>& byte
 }
 
 Model beam() {
-    Model model = testing::horizontal_beam(5.0);
+    Model model = qv::testing::horizontal_beam(5.0);
     Support fixed;
     fixed.ux = fixed.uy = fixed.rz = true;
     model.set_support(NodeId{1}, fixed);
@@ -109,5 +109,5 @@ TEST(Report, StaleResultsAreLeftOut) {
     EXPECT_EQ(parts.size(), 9u);
 }
 
-}  // namespace
+}  // namespace report_test
 }  // namespace qv::report

@@ -9,10 +9,10 @@
 #include <cmath>
 
 namespace qv::report {
-namespace {
+namespace structure_svg_test {
 
 Model beam() {
-    Model model = testing::horizontal_beam(10.0);
+    Model model = qv::testing::horizontal_beam(10.0);
     Support pin;
     pin.ux = pin.uy = true;
     model.set_support(NodeId{1}, pin);
@@ -111,10 +111,10 @@ double attribute(const std::string& svg, std::size_t element, std::string_view n
 TEST(StructureSvg, DiagramValueIsWrittenOverAMemberThatCrossesIt) {
     // Member 1 along x carries N = −50 kN, labelled below its middle; member 2 is a vertical bar
     // through that middle and straight through the label's box.
-    Model model = testing::horizontal_beam(10.0);
-    ASSERT_TRUE(model.add_node(testing::node(3, 5.0, -3.0)));
-    ASSERT_TRUE(model.add_node(testing::node(4, 5.0, 3.0)));
-    Member bar = testing::frame_member(2, 3, 4);
+    Model model = qv::testing::horizontal_beam(10.0);
+    ASSERT_TRUE(model.add_node(qv::testing::node(3, 5.0, -3.0)));
+    ASSERT_TRUE(model.add_node(qv::testing::node(4, 5.0, 3.0)));
+    Member bar = qv::testing::frame_member(2, 3, 4);
     bar.member_type = MemberType::Truss2d;
     ASSERT_TRUE(model.add_member(bar));
     analysis::CaseResults r;
@@ -180,5 +180,5 @@ TEST(StructureSvg, ReactionsAloneAddTheirNote) {
     EXPECT_EQ(notes_of(render_structure_svg(model, &r, DisplayUnits{}, o)), "Support reactions");
 }
 
-}  // namespace
+}  // namespace structure_svg_test
 }  // namespace qv::report

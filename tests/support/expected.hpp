@@ -30,6 +30,12 @@ std::string error_text(const E& e) {
         return "an error";
 }
 
+// "success", or the error's text: for comparing the outcome of an edit with one string.
+template <class T, class E>
+std::string outcome_text(const std::expected<T, E>& result) {
+    return result.has_value() ? std::string("success") : error_text(result.error());
+}
+
 // The value; without one, a failure at the caller's line naming the error, then MissingValue.
 template <class T, class E>
 T value_of(std::expected<T, E> result, std::source_location where = std::source_location::current()) {

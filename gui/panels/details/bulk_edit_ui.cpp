@@ -17,14 +17,14 @@ namespace qv::gui::panels::inspector {
 
 namespace {
 
-constexpr float kBoxWidth = 150.0f;
+constexpr float kBulkBoxWidth = 150.0f;
 
 // A drop-down over `list`; the clicked entry's value, if any.
 template <class T>
 std::optional<T> bulk_box(std::string_view id, const std::string& closed,
                           const std::vector<Choice<T>>& list) {
     std::optional<T> picked;
-    if (begin_choice_box(id, closed, kBoxWidth)) {
+    if (begin_choice_box(id, closed, kBulkBoxWidth)) {
         for (std::size_t k = 0; k < list.size(); ++k)
             if (choice_line(list[k].text, list[k].selected, k)) picked = list[k].value;
         end_choice_box();
@@ -36,7 +36,7 @@ std::optional<T> bulk_box(std::string_view id, const std::string& closed,
 template <class T, class List>
 std::optional<T> lazy_box(std::string_view id, const std::string& closed, List&& list) {
     std::optional<T> picked;
-    if (begin_choice_box(id, closed, kBoxWidth)) {
+    if (begin_choice_box(id, closed, kBulkBoxWidth)) {
         const auto entries = list();
         for (std::size_t k = 0; k < entries.size(); ++k)
             if (choice_line(entries[k].text, entries[k].selected, k)) picked = entries[k].value;
@@ -58,9 +58,9 @@ void bulk_member_rows(Model& model, const DisplayUnits& units, std::span<const M
         ButtonOptions swap{i18n::tr("conn-swap")};
         swap.tooltip = i18n::tr("conn-swap-hint");
         // The box leaves room for Swap ends on the same line.
-        const float box = std::max(
-            80.0f, std::min(kBoxWidth, ImGui::GetContentRegionAvail().x - layout::button_width(swap.text) -
-                                           ImGui::GetStyle().ItemSpacing.x));
+        const float box = std::max(80.0f, std::min(kBulkBoxWidth, ImGui::GetContentRegionAvail().x -
+                                                                      layout::button_width(swap.text) -
+                                                                      ImGui::GetStyle().ItemSpacing.x));
         const std::vector<Choice<EndReleases>> pairs = bulk_connection_list(common.connections);
         if (begin_choice_box("bulk_connections", bulk_connections_text(common.connections), box)) {
             for (std::size_t k = 0; k < pairs.size(); ++k)
@@ -78,7 +78,7 @@ void bulk_member_rows(Model& model, const DisplayUnits& units, std::span<const M
             const std::string bow_hint = i18n::tr("inspector-bow-hint");
             row_label(i18n::tr("inspector-bow"), bow_hint);
             double bow = common.bow.same.value_or(0.0);
-            layout::set_item_width(kBoxWidth);
+            layout::set_item_width(kBulkBoxWidth);
             if (unit_field::unit_drag_value("bulk_bow", bow, units.displacement, 1).changed) edits.bow = bow;
             hover_text(bow_hint);
             if (common.bow.is_mixed()) {
@@ -110,7 +110,7 @@ void bulk_support_row(Model& model, std::span<const NodeId> nodes) {
     ellipsis::text(i18n::tr_args("inspector-bulk-nodes", {{"count", existing.size()}}));
     ImGui::SameLine();
     std::optional<BulkSupportPreset> picked;
-    if (begin_choice_box("bulk_support", bulk_support_text(common), kBoxWidth)) {
+    if (begin_choice_box("bulk_support", bulk_support_text(common), kBulkBoxWidth)) {
         for (std::size_t k = 0; k < kBulkSupportPresets.size(); ++k) {
             const BulkSupportPreset preset = kBulkSupportPresets[k];
             if (choice_line(preset_text(preset), preset_selected(common, preset), k)) picked = preset;

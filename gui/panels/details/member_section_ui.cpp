@@ -15,7 +15,7 @@ namespace qv::gui::panels::inspector {
 
 namespace {
 
-constexpr float kBoxWidth = 150.0f;
+constexpr float kSectionBoxWidth = 150.0f;
 
 template <class Id>
 bool choice_list(const std::vector<Choice<Id>>& choices, Id& value) {
@@ -72,13 +72,13 @@ void member_section(const Model& model, const DisplayUnits& units, Member& copy)
     const std::string label_hint = i18n::tr("inspector-label-hint");
     row_label(i18n::tr("inspector-label"), label_hint);
     std::string buffer = copy.label.value_or(std::string());
-    if (text_field("member_label", buffer, member_label_hint(copy.id), kBoxWidth, i18n::tr("inspector-label"),
-                   label_hint))
+    if (text_field("member_label", buffer, member_label_hint(copy.id), kSectionBoxWidth,
+                   i18n::tr("inspector-label"), label_hint))
         copy.label = label_from_text(buffer);
 
     row_label(i18n::tr("inspector-profile"));
     std::optional<MemberProfileId> profile = copy.profile_id;
-    if (begin_choice_box("member_profile_" + id, profile_box_text(model, copy), kBoxWidth)) {
+    if (begin_choice_box("member_profile_" + id, profile_box_text(model, copy), kSectionBoxWidth)) {
         const bool picked = choice_list(profile_choices(model, copy), profile);
         end_choice_box();
         if (picked) choose_profile(copy, profile, model);
@@ -91,18 +91,18 @@ void member_section(const Model& model, const DisplayUnits& units, Member& copy)
         theory_choice(copy.theory);
         const std::string bow_hint = i18n::tr("inspector-bow-hint");
         row_label(i18n::tr("inspector-bow"), bow_hint);
-        layout::set_item_width(kBoxWidth);
+        layout::set_item_width(kSectionBoxWidth);
         unit_field::unit_drag_value("bow", copy.bow_imperfection, units.displacement, 1);
         hover_text(bow_hint);
     }
 
     row_label(i18n::tr("inspector-material"));
-    if (begin_choice_box("member_material_" + id, material_box_text(model, copy), kBoxWidth)) {
+    if (begin_choice_box("member_material_" + id, material_box_text(model, copy), kSectionBoxWidth)) {
         choice_list(material_choices(model, copy), copy.material_id);
         end_choice_box();
     }
     row_label(i18n::tr("inspector-section"));
-    if (begin_choice_box("member_section_" + id, section_box_text(model, copy), kBoxWidth)) {
+    if (begin_choice_box("member_section_" + id, section_box_text(model, copy), kSectionBoxWidth)) {
         choice_list(section_choices(model, copy), copy.section_id);
         end_choice_box();
     }

@@ -45,9 +45,9 @@ std::expected<void, tools::EditRefusal> move_node(Model& model, NodeId id, doubl
     Node moved = **found;
     moved.x = x;
     moved.y = y;
-    const Vec2 target{x, y};
+    const qv::Vec2 target{x, y};
     for (const auto& [other_id, other] : model.nodes()) {
-        const double d = geometry::distance(Vec2{other.x, other.y}, target);
+        const double d = geometry::distance(qv::Vec2{other.x, other.y}, target);
         if (!(d <= tools::kNodeReuseDistance)) continue;
         if (other_id != id) return std::unexpected(EditRefusal::coincident(other_id));
         break;
@@ -58,7 +58,7 @@ std::expected<void, tools::EditRefusal> move_node(Model& model, NodeId id, doubl
         const NodeId far_id = (*member)->start_node == id ? (*member)->end_node : (*member)->start_node;
         const auto far = model.node_by_id(far_id);
         if (!far) return std::unexpected(EditRefusal::rejected(far.error()));
-        const double length = geometry::distance(Vec2{(*far)->x, (*far)->y}, target);
+        const double length = geometry::distance(qv::Vec2{(*far)->x, (*far)->y}, target);
         if (!std::isfinite(length)) return std::unexpected(EditRefusal::position_non_finite());
         if (!(length > tools::kMinMemberLength)) return std::unexpected(EditRefusal::zero_length());
     }

@@ -11,7 +11,7 @@
 #endif
 
 namespace qv {
-namespace {
+namespace release_pages_test {
 
 #if defined(__linux__)
 
@@ -53,5 +53,5 @@ TEST(ReleasePages, DropsTheWholePagesInsideTheRangeOnly) {
 
 #endif
 
-}  // namespace
+}  // namespace release_pages_test
 }  // namespace qv

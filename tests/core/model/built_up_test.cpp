@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace qv {
-namespace {
+namespace built_up_test {
 
 SectionPart part(SectionShape shape, double x = 0.0, double y = 0.0) {
     SectionPart p;
@@ -211,5 +211,5 @@ TEST(BuiltUp, ZeroExpansionAndEmptyComposite) {
     EXPECT_FALSE(std::get<section_thermal::Composite>(empty.thermal).has_zero_expansion);
 }
 
-}  // namespace
+}  // namespace built_up_test
 }  // namespace qv

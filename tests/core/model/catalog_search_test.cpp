@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::catalog {
-namespace {
+namespace catalog_search_test {
 
 TEST(CatalogSearch, LowerCaseUsesFullUnicodeMapping) {
     EXPECT_EQ(lower_case("IPE ÀÉÎ ΣΑ Ж"), "ipe àéî σα ж");
@@ -27,5 +27,5 @@ TEST(CatalogSearch, ContainsAllNeedsEveryWord) {
     EXPECT_FALSE(contains_all("ipe200", {"ipe", "300"}));
 }
 
-}  // namespace
+}  // namespace catalog_search_test
 }  // namespace qv::catalog

@@ -7,7 +7,7 @@
 #include <type_traits>
 
 namespace qv {
-namespace {
+namespace entities_test {
 
 static_assert(!std::is_convertible_v<NodeId, MemberId>);
 static_assert(!std::is_convertible_v<std::uint64_t, NodeId>);
@@ -85,5 +85,5 @@ TEST(Defaults, RecordsStartWithTheirDefaults) {
     EXPECT_FALSE(m.profile_id.has_value());
 }
 
-}  // namespace
+}  // namespace entities_test
 }  // namespace qv

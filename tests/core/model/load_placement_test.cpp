@@ -1,4 +1,5 @@
 #include "core/model/load_placement.hpp"
+#include "core/numbers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +7,9 @@
 #include <limits>
 
 namespace qv {
-namespace {
+namespace load_placement_test {
 
 using namespace member_load;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 std::vector<PartLoad> split(const MemberLoadKind& kind, std::size_t parts, double part_length) {
     return restrict_to_part(kind, parts, part_length);
@@ -191,5 +190,5 @@ TEST(ToGlobal, DrawingForms) {
     EXPECT_EQ(vertical, GlobalMemberLoad(Distributed{0.0, 1.0, {3, -0.0}, {3, -0.0}}));
 }
 
-}  // namespace
+}  // namespace load_placement_test
 }  // namespace qv

@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace qv {
-namespace {
+namespace material_catalog_test {
 
 std::vector<std::string> names(const std::vector<MaterialPreset>& presets) {
     std::vector<std::string> out;
@@ -124,5 +124,5 @@ TEST(MaterialCatalogue, StructuralSteelIsTheDefaultMaterial) {
     EXPECT_EQ(m.thermal_expansion, 1.2e-5);
 }
 
-}  // namespace
+}  // namespace material_catalog_test
 }  // namespace qv

@@ -2,23 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "core/numbers.hpp"
+#include "tests/support/expected.hpp"
 #include "tests/support/model_builder.hpp"
 
 #include <cmath>
 #include <limits>
 
 namespace qv {
-namespace {
+namespace member_geometry_test {
 
 using qv::testing::frame_member;
 using qv::testing::node;
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-std::string error_text(const auto& result) {
-    return result.has_value() ? std::string("success") : to_string(result.error());
-}
+using qv::testing::outcome_text;
 
 TEST(MemberGeometry, LengthDirectionAndEndPoints) {
     Model model;
@@ -52,18 +49,18 @@ TEST(MemberGeometry, DegenerateAndMissing) {
     ASSERT_TRUE(model.add_member(frame_member(5, 5, 6)));  // subnormal length
 
     EXPECT_EQ(model.member_length(MemberId{1}), 0.0);
-    EXPECT_EQ(error_text(model.member_direction(MemberId{1})), "member 1 has zero or non-finite length");
-    EXPECT_EQ(error_text(model.member_length(MemberId{2})), "member 2 has zero or non-finite length");
-    EXPECT_EQ(error_text(model.member_direction(MemberId{2})), "member 2 has zero or non-finite length");
+    EXPECT_EQ(outcome_text(model.member_direction(MemberId{1})), "member 1 has zero or non-finite length");
+    EXPECT_EQ(outcome_text(model.member_length(MemberId{2})), "member 2 has zero or non-finite length");
+    EXPECT_EQ(outcome_text(model.member_direction(MemberId{2})), "member 2 has zero or non-finite length");
     EXPECT_TRUE(model.member_end_points(MemberId{2}).has_value());
 
     for (const auto& text :
-         {error_text(model.member_length(MemberId{3})), error_text(model.member_direction(MemberId{3})),
-          error_text(model.member_end_points(MemberId{3}))}) {
+         {outcome_text(model.member_length(MemberId{3})), outcome_text(model.member_direction(MemberId{3})),
+          outcome_text(model.member_end_points(MemberId{3}))}) {
         EXPECT_EQ(text, "node 8 does not exist");
     }
-    EXPECT_EQ(error_text(model.member_length(MemberId{4})), "node 9 does not exist");
-    EXPECT_EQ(error_text(model.member_length(MemberId{9})), "member 9 does not exist");
+    EXPECT_EQ(outcome_text(model.member_length(MemberId{4})), "node 9 does not exist");
+    EXPECT_EQ(outcome_text(model.member_length(MemberId{9})), "member 9 does not exist");
     EXPECT_EQ(model.member_direction(MemberId{5}), (Vec2{1.0, 0.0}));
 }
 
@@ -247,5 +244,5 @@ TEST(Predicates, ReleasesSupportsAndCombinations) {
     EXPECT_FALSE(combination.includes_case(LoadCaseId{1}));
 }
 
-}  // namespace
+}  // namespace member_geometry_test
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/numbers.hpp"
 #include "tests/support/model_builder.hpp"
 
 #include <cmath>
@@ -10,10 +11,9 @@
 #include <vector>
 
 namespace qv {
-namespace {
+namespace merge_test {
 
 using namespace member_load;
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr auto kLocal = LoadCoordinateSystem::Local;
 constexpr auto kGlobal = LoadCoordinateSystem::Global;
 constexpr auto kProjected = LoadCoordinateSystem::GlobalProjected;
@@ -400,11 +400,11 @@ TEST_F(Merge, CollinearityToleratesOffsetsBelowOneNanometre) {
     EXPECT_EQ(merge_members(model, MemberId{1}, MemberId{2}).error().kind, MergeError::Kind::NotCollinear);
 }
 
-}  // namespace
+}  // namespace merge_test
 }  // namespace qv
 
 namespace qv {
-namespace {
+namespace merge_test {
 
 TEST(MergeErrorText, NamesTheMembersAndTheNode) {
     using K = MergeError::Kind;
@@ -423,5 +423,5 @@ TEST(MergeErrorText, NamesTheMembersAndTheNode) {
     for (const auto& c : cases) EXPECT_EQ(to_string(c.error), c.text);
 }
 
-}  // namespace
+}  // namespace merge_test
 }  // namespace qv

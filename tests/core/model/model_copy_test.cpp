@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace qv {
-namespace {
+namespace model_copy_test {
 
 // A portal frame with every one of the ten collections filled.
 Model every_kind() {
@@ -197,5 +197,5 @@ TEST(ModelCopy, ACopyOnAnotherThreadKeepsItsStateWhileTheOriginalIsEdited) {
     EXPECT_EQ(live.nodal_loads().size(), reference.nodal_loads().size() + 200);
 }
 
-}  // namespace
+}  // namespace model_copy_test
 }  // namespace qv

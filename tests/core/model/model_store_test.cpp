@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/expected.hpp"
 #include "tests/support/model_builder.hpp"
 
 #include <functional>
@@ -10,7 +11,7 @@
 #include <string>
 
 namespace qv {
-namespace {
+namespace model_store_test {
 
 using qv::testing::frame_member;
 using qv::testing::node;
@@ -36,9 +37,7 @@ LoadCase load_case(std::uint64_t id) {
     return c;
 }
 
-std::string error_text(const auto& result) {
-    return result.has_value() ? std::string("success") : to_string(result.error());
-}
+using qv::testing::outcome_text;
 
 TEST(ModelStore, NewModelIsEmpty) {
     const Model model;
@@ -59,7 +58,7 @@ TEST(ModelStore, NextIdIsLargestPlusOneAndReusesTheFreedLargest) {
     ASSERT_TRUE(model.remove_node(NodeId{5}));
     EXPECT_EQ(model.next_node_id(), NodeId{3});  // the gap at 3 and 4 is not filled, 5 is free
     ASSERT_TRUE(model.add_node(node(model.next_node_id().value)));
-    EXPECT_EQ(error_text(model.add_node(node(3))), "node 3 already exists");
+    EXPECT_EQ(outcome_text(model.add_node(node(3))), "node 3 already exists");
 }
 
 TEST(ModelStore, NextIdSaturatesAtTheLargestValue) {
@@ -68,7 +67,7 @@ TEST(ModelStore, NextIdSaturatesAtTheLargestValue) {
     ASSERT_TRUE(model.add_member(frame_member(kMax, 1, 2)));
     EXPECT_EQ(model.next_member_id(), MemberId{kMax});
     const std::uint64_t revision = model.revision();
-    EXPECT_EQ(error_text(model.add_member(frame_member(model.next_member_id().value, 1, 2))),
+    EXPECT_EQ(outcome_text(model.add_member(frame_member(model.next_member_id().value, 1, 2))),
               "member 18446744073709551615 already exists");
     EXPECT_EQ(model.revision(), revision);
 }
@@ -78,10 +77,11 @@ TEST(ModelStore, AddRejectsIdZeroAndDuplicatesWithoutChangingTheModel) {
     ASSERT_TRUE(model.add_node(node(1, 1.0, 2.0)));
     const Model before = model;
 
-    EXPECT_EQ(error_text(model.add_node(node(0))), "node 0 has invalid ID 0; IDs must be positive integers");
+    EXPECT_EQ(outcome_text(model.add_node(node(0))),
+              "node 0 has invalid ID 0; IDs must be positive integers");
     Node duplicate = node(1, 9.0, 9.0);
-    EXPECT_EQ(error_text(model.add_node(duplicate)), "node 1 already exists");
-    EXPECT_EQ(error_text(model.add_load_case(load_case(0))),
+    EXPECT_EQ(outcome_text(model.add_node(duplicate)), "node 1 already exists");
+    EXPECT_EQ(outcome_text(model.add_load_case(load_case(0))),
               "load case 0 has invalid ID 0; IDs must be positive integers");
     EXPECT_EQ(model, before);
     EXPECT_EQ((*model.node_by_id(NodeId{1}))->x, 1.0);
@@ -101,7 +101,7 @@ TEST(ModelStore, AddsInAnyIdOrderKeepTheFirstObjectOfEachId) {
         auto added = model.add_node(node(id.value, static_cast<double>(i), 0.0));
         EXPECT_EQ(added.has_value(), fresh) << ids[i];
         if (!fresh) {
-            EXPECT_EQ(error_text(added), "node " + std::to_string(ids[i]) + " already exists");
+            EXPECT_EQ(outcome_text(added), "node " + std::to_string(ids[i]) + " already exists");
         }
     }
     std::map<NodeId, double> stored;
@@ -121,15 +121,16 @@ TEST(ModelStore, LookupsFindStoredObjectsAndReportMissingOnes) {
     const auto found = model.node_by_id(NodeId{4});
     ASSERT_TRUE(found);
     EXPECT_EQ((*found)->y, -2.0);
-    EXPECT_EQ(error_text(model.node_by_id(NodeId{0})), "node 0 does not exist");
-    EXPECT_EQ(error_text(model.member_by_id(MemberId{2})), "member 2 does not exist");
-    EXPECT_EQ(error_text(model.material_by_id(MaterialId{2})), "material 2 does not exist");
-    EXPECT_EQ(error_text(model.section_by_id(SectionId{2})), "section 2 does not exist");
-    EXPECT_EQ(error_text(model.member_profile_by_id(MemberProfileId{2})), "member profile 2 does not exist");
-    EXPECT_EQ(error_text(model.load_case_by_id(LoadCaseId{2})), "load case 2 does not exist");
-    EXPECT_EQ(error_text(model.nodal_load_by_id(NodalLoadId{2})), "nodal load 2 does not exist");
-    EXPECT_EQ(error_text(model.member_load_by_id(MemberLoadId{2})), "member load 2 does not exist");
-    EXPECT_EQ(error_text(model.load_combination_by_id(LoadCombinationId{2})),
+    EXPECT_EQ(outcome_text(model.node_by_id(NodeId{0})), "node 0 does not exist");
+    EXPECT_EQ(outcome_text(model.member_by_id(MemberId{2})), "member 2 does not exist");
+    EXPECT_EQ(outcome_text(model.material_by_id(MaterialId{2})), "material 2 does not exist");
+    EXPECT_EQ(outcome_text(model.section_by_id(SectionId{2})), "section 2 does not exist");
+    EXPECT_EQ(outcome_text(model.member_profile_by_id(MemberProfileId{2})),
+              "member profile 2 does not exist");
+    EXPECT_EQ(outcome_text(model.load_case_by_id(LoadCaseId{2})), "load case 2 does not exist");
+    EXPECT_EQ(outcome_text(model.nodal_load_by_id(NodalLoadId{2})), "nodal load 2 does not exist");
+    EXPECT_EQ(outcome_text(model.member_load_by_id(MemberLoadId{2})), "member load 2 does not exist");
+    EXPECT_EQ(outcome_text(model.load_combination_by_id(LoadCombinationId{2})),
               "load combination 2 does not exist");
 }
 
@@ -157,8 +158,8 @@ TEST(ModelStore, ReplaceReturnsThePreviousObjectAndNeedsTheId) {
     EXPECT_EQ(model.revision(), 2u);
 
     // A changed id names another object: node 2 does not exist.
-    EXPECT_EQ(error_text(model.replace_node(node(2, 7.0, 7.0))), "node 2 does not exist");
-    EXPECT_EQ(error_text(model.replace_load_case(load_case(3))), "load case 3 does not exist");
+    EXPECT_EQ(outcome_text(model.replace_node(node(2, 7.0, 7.0))), "node 2 does not exist");
+    EXPECT_EQ(outcome_text(model.replace_load_case(load_case(3))), "load case 3 does not exist");
     EXPECT_EQ(model.revision(), 2u);
     EXPECT_EQ(model.nodes().size(), 1u);
 }
@@ -211,9 +212,9 @@ TEST(ModelStore, RemovalRefusalsFollowTheCheckOrder) {
         p.material_id = MaterialId{material};
         ASSERT_TRUE(m.add_member_profile(p));
     };
-    const auto remove_node = [](Model& m) { return error_text(m.remove_node(NodeId{2})); };
-    const auto remove_case = [](Model& m) { return error_text(m.remove_load_case(LoadCaseId{1})); };
-    const auto remove_material = [](Model& m) { return error_text(m.remove_material(MaterialId{2})); };
+    const auto remove_node = [](Model& m) { return outcome_text(m.remove_node(NodeId{2})); };
+    const auto remove_case = [](Model& m) { return outcome_text(m.remove_load_case(LoadCaseId{1})); };
+    const auto remove_material = [](Model& m) { return outcome_text(m.remove_material(MaterialId{2})); };
 
     const Case cases[] = {
         {"node: members first, smallest id",
@@ -250,7 +251,7 @@ TEST(ModelStore, RemovalRefusalsFollowTheCheckOrder) {
              ASSERT_TRUE(m.add_member(frame_member(1, 1, 2)));
              add_member_load(m, 3, 1, 1);
          },
-         [](Model& m) { return error_text(m.remove_member(MemberId{1})); },
+         [](Model& m) { return outcome_text(m.remove_member(MemberId{1})); },
          "member 1 cannot be removed: it is used by member load 3"},
         {"material: member before profile",
          [&](Model& m) {
@@ -281,14 +282,14 @@ TEST(ModelStore, RemovalRefusalsFollowTheCheckOrder) {
              add_profile(m, 1, 1, 1);
              ASSERT_TRUE(m.add_member(frame_member(2, 1, 2)));
          },
-         [](Model& m) { return error_text(m.remove_section(SectionId{1})); },
+         [](Model& m) { return outcome_text(m.remove_section(SectionId{1})); },
          "section 1 cannot be removed: it is used by member 2"},
         {"section: profile",
          [&](Model& m) {
              ASSERT_TRUE(m.add_section(section(1, shape::Circular{0.1})));
              add_profile(m, 4, 1, 1);
          },
-         [](Model& m) { return error_text(m.remove_section(SectionId{1})); },
+         [](Model& m) { return outcome_text(m.remove_section(SectionId{1})); },
          "section 1 cannot be removed: it is used by member profile 4"},
         {"member profile: member",
          [&](Model& m) {
@@ -297,7 +298,7 @@ TEST(ModelStore, RemovalRefusalsFollowTheCheckOrder) {
              mm.profile_id = MemberProfileId{4};
              ASSERT_TRUE(m.add_member(mm));
          },
-         [](Model& m) { return error_text(m.remove_member_profile(MemberProfileId{4})); },
+         [](Model& m) { return outcome_text(m.remove_member_profile(MemberProfileId{4})); },
          "member profile 4 cannot be removed: it is used by member 8"},
         {"load case: nodal load before member load and combination",
          [&](Model& m) {
@@ -341,8 +342,8 @@ TEST(ModelStore, RemovalWithoutReferrersSucceeds) {
     ASSERT_TRUE(model.add_load_combination(combination));
     const std::uint64_t revision = model.revision();
 
-    EXPECT_EQ(error_text(model.remove_node(NodeId{7})), "node 7 does not exist");
-    EXPECT_EQ(error_text(model.remove_load_combination(LoadCombinationId{4})),
+    EXPECT_EQ(outcome_text(model.remove_node(NodeId{7})), "node 7 does not exist");
+    EXPECT_EQ(outcome_text(model.remove_load_combination(LoadCombinationId{4})),
               "load combination 4 does not exist");
     EXPECT_EQ(model.revision(), revision);
 
@@ -370,7 +371,7 @@ TEST(ModelStore, SupportsAreStoredUnderTheNodeId) {
     EXPECT_EQ(model.revision(), 2u);
     EXPECT_EQ(model.support_at(NodeId{4}), fixed);
 
-    EXPECT_EQ(error_text(model.remove_support(NodeId{5})), "support at node 5 does not exist");
+    EXPECT_EQ(outcome_text(model.remove_support(NodeId{5})), "support at node 5 does not exist");
     EXPECT_EQ(model.revision(), 2u);
 
     LoadCase c = load_case(1);
@@ -417,7 +418,7 @@ TEST(ModelStore, ReplacingAProfileUpdatesItsMembersInOneStep) {
 
     const Model before = model;
     profile.id = MemberProfileId{2};
-    EXPECT_EQ(error_text(model.replace_member_profile(profile)), "member profile 2 does not exist");
+    EXPECT_EQ(outcome_text(model.replace_member_profile(profile)), "member profile 2 does not exist");
     EXPECT_EQ(model, before);
 }
 
@@ -453,11 +454,11 @@ TEST(ModelStore, AnalysisSettingsAreReplacedWhole) {
     EXPECT_EQ(model.revision(), 1u);
 }
 
-}  // namespace
+}  // namespace model_store_test
 }  // namespace qv
 
 namespace qv {
-namespace {
+namespace model_store_test {
 
 // The five operations of one stored kind, driven the same way for all nine.
 template <class T, class Id>
@@ -550,7 +551,7 @@ TEST(ModelStore, NodesMembersAndLoadsKeepTheirOwnCollections) {
     EXPECT_EQ(model.replace_member(longer)->end_node, NodeId{1});
     EXPECT_EQ(model.revision(), 7u);
 
-    EXPECT_EQ(error_text(model.remove_member(MemberId{1})),
+    EXPECT_EQ(outcome_text(model.remove_member(MemberId{1})),
               "member 1 cannot be removed: it is used by member load 1");
     ASSERT_TRUE(model.remove_member_load(MemberLoadId{1}));
     ASSERT_TRUE(model.remove_member(MemberId{1}));
@@ -564,5 +565,5 @@ TEST(ModelStore, NodesMembersAndLoadsKeepTheirOwnCollections) {
     }());
 }
 
-}  // namespace
+}  // namespace model_store_test
 }  // namespace qv

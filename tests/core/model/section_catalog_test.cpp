@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace qv {
-namespace {
+namespace section_catalog_test {
 
 using sections::kCentimetre;
 using sections::kMetre;
@@ -248,5 +248,5 @@ TEST(SectionDesignation, SummaryNamesTheTurnedOrientation) {
     EXPECT_EQ(sections::summary(s, kCentimetre, kEnglish), "Rect 20\u00D730 cm (minor axis)");
 }
 
-}  // namespace
+}  // namespace section_catalog_test
 }  // namespace qv

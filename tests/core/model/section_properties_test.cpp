@@ -7,7 +7,7 @@
 #include <numbers>
 
 namespace qv {
-namespace {
+namespace section_properties_test {
 
 using std::numbers::pi;
 
@@ -250,5 +250,5 @@ TEST(SectionStiffness, HomogeneousSection) {
     EXPECT_EQ(turned.thermal, SectionThermal(section_thermal::Homogeneous{1.2e-5, 0.2}));
 }
 
-}  // namespace
+}  // namespace section_properties_test
 }  // namespace qv

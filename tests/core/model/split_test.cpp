@@ -8,7 +8,7 @@
 #include <limits>
 
 namespace qv {
-namespace {
+namespace split_test {
 
 using namespace member_load;
 
@@ -225,11 +225,11 @@ TEST_F(Split, PartCountAndLengthLimitsAreInclusive) {
     EXPECT_EQ(model.members().size(), 2u + 98u + 1u + 99u);
 }
 
-}  // namespace
+}  // namespace split_test
 }  // namespace qv
 
 namespace qv {
-namespace {
+namespace split_test {
 
 TEST(SplitErrorText, NamesCountsLengthsAndNodes) {
     EXPECT_EQ(to_string(SplitError::part_count(101)), "a member is split into 2 to 100 parts, not 101");
@@ -241,5 +241,5 @@ TEST(SplitErrorText, NamesCountsLengthsAndNodes) {
               "member 3 has zero or non-finite length");
 }
 
-}  // namespace
+}  // namespace split_test
 }  // namespace qv

@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace qv::parallel {
-namespace {
+namespace shares_test {
 
 TEST(ForEachShare, WorksOnEveryIndexOnceInConsecutiveSharesOfOneSize) {
     struct Case {
@@ -18,7 +18,7 @@ TEST(ForEachShare, WorksOnEveryIndexOnceInConsecutiveSharesOfOneSize) {
         unsigned shares;
     };
     for (const Case c : {Case{0, 1}, Case{1, 4}, Case{10, 3}, Case{4097, 4}, Case{5, 8}, Case{7, 0}}) {
-        SCOPED_TRACE(testing::Message() << c.count << " in " << c.shares);
+        SCOPED_TRACE(::testing::Message() << c.count << " in " << c.shares);
         std::vector<int> visits(c.count, 0);
         std::vector<std::tuple<unsigned, std::size_t, std::size_t>> ranges;
         std::mutex lock;
@@ -73,5 +73,5 @@ TEST(SharedMemberWork, SharesTheAnalysisOfItsOwnThreadOnlyWhileItLives) {
     EXPECT_EQ(analysis_shares(kMembers), 1u);
 }
 
-}  // namespace
+}  // namespace shares_test
 }  // namespace qv::parallel

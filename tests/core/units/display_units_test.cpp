@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace qv {
-namespace {
+namespace display_units_test {
 
 TEST(DisplayUnits, FactorsAndSymbols) {
     EXPECT_EQ(DisplayUnit::factor(LengthUnit::Cm), 0.01);
@@ -30,11 +30,11 @@ TEST(DisplayUnits, PresetsOverwriteEveryField) {
     EXPECT_EQ(units, DisplayUnits{});
 }
 
-}  // namespace
+}  // namespace display_units_test
 }  // namespace qv
 
 namespace qv {
-namespace {
+namespace display_units_test {
 
 TEST(DisplayUnits, QuantityTexts) {
     EXPECT_EQ(units::format_fixed(LengthUnit::M, 3, -0.0004), "0.000 m");
@@ -47,5 +47,5 @@ TEST(DisplayUnits, QuantityTexts) {
     EXPECT_EQ(units::format_significant_with_unit(AreaUnit::Cm2, 4, 1.25e-6), "0.0125 cm²");
 }
 
-}  // namespace
+}  // namespace display_units_test
 }  // namespace qv

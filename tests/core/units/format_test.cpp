@@ -1,4 +1,5 @@
 #include "core/units/format.hpp"
+#include "core/numbers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +7,7 @@
 #include <string>
 
 namespace qv::units {
-namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+namespace format_test {
 
 TEST(FormatSignificant, RoundsToSignificantDigitsAndTrims) {
     const struct {
@@ -85,5 +83,5 @@ TEST(FormatWithUnit, DividesByTheFactorAndAppendsTheLabel) {
     EXPECT_EQ(format_significant_with_unit(kn, 4, 1234567.0), "1235 kN");
 }
 
-}  // namespace
+}  // namespace format_test
 }  // namespace qv::units

@@ -1,4 +1,5 @@
 #include "core/units/number_text.hpp"
+#include "core/numbers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +8,7 @@
 #include <vector>
 
 namespace qv::text {
-namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+namespace number_text_test {
 
 TEST(NumberText, PlainIsShortestPositional) {
     const struct {
@@ -69,5 +67,5 @@ TEST(NumberText, DebugForm) {
     EXPECT_EQ(debug(0.25), "0.25");
 }
 
-}  // namespace
+}  // namespace number_text_test
 }  // namespace qv::text

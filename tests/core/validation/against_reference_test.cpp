@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/numbers.hpp"
 #include "core/validation/validate.hpp"
 #include "findings.hpp"
 #include "reference/reference.hpp"
@@ -19,7 +20,7 @@
 #include "tests/support/portal_frame.hpp"
 
 namespace qv::validation {
-namespace {
+namespace against_reference_test {
 
 using qv::testing::cantilever;
 using qv::testing::displays;
@@ -28,9 +29,6 @@ using qv::testing::ModelBuilder;
 using qv::testing::rectangle;
 using qv::testing::steel;
 namespace ml = member_load;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 using Pass = void (*)(const Model&, std::vector<Diagnostic>&);
 struct PassPair {
@@ -519,5 +517,5 @@ TEST(ValidationAgainstReference, RandomModels) {
     }
 }
 
-}  // namespace
+}  // namespace against_reference_test
 }  // namespace qv::validation

@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace qv {
-namespace {
+namespace diagnostics_test {
 
 TEST(DiagnosticCodes, TableTextsAndSeverities) {
     const char* const texts[] = {"FEM001", "FEM002", "FEM003", "FEM004", "FEM005", "FEM006", "FEM007",
@@ -78,5 +78,5 @@ TEST(DiagnosticList, SortByCodeThenEntityKeepingProductionOrder) {
     EXPECT_TRUE(empty.empty());
 }
 
-}  // namespace
+}  // namespace diagnostics_test
 }  // namespace qv

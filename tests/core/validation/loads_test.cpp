@@ -2,12 +2,13 @@
 
 #include <limits>
 
+#include "core/numbers.hpp"
 #include "core/validation/validate.hpp"
 #include "findings.hpp"
 #include "tests/support/model_builder.hpp"
 
 namespace qv::validation {
-namespace {
+namespace loads_test {
 
 using qv::testing::cantilever;
 using qv::testing::displays;
@@ -19,9 +20,6 @@ using qv::testing::steel;
 using qv::testing::with_code;
 using Strings = std::vector<std::string>;
 namespace ml = member_load;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // Findings of one pass only, in production order.
 template <class Pass>
@@ -360,5 +358,5 @@ TEST(ValidateLoads, EveryDanglingIdAndNonFiniteValueIsReported) {
     EXPECT_TRUE(diagnostics::has_errors(found));
 }
 
-}  // namespace
+}  // namespace loads_test
 }  // namespace qv::validation

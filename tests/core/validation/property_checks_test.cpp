@@ -1,14 +1,12 @@
 #include "core/validation/property_checks.hpp"
+#include "core/numbers.hpp"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
 namespace qv {
-namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+namespace property_checks_test {
 
 TEST(MaterialValidate, AllFourProblemsInOrder) {
     Material m;
@@ -181,5 +179,5 @@ TEST(SectionValidate, DimensionsThenComputedProperties) {
     EXPECT_EQ(s.check_rotatable(), std::nullopt);
 }
 
-}  // namespace
+}  // namespace property_checks_test
 }  // namespace qv

@@ -5,7 +5,7 @@
 #include "tests/support/model_builder.hpp"
 
 namespace qv::validation {
-namespace {
+namespace requested_test {
 
 using qv::testing::cantilever;
 using qv::testing::displays;
@@ -52,5 +52,5 @@ TEST(CheckRequested, SortedAmongTheModelFindings) {
     EXPECT_EQ(check_requested(b.model, {}, {}), validate_model(b.model));
 }
 
-}  // namespace
+}  // namespace requested_test
 }  // namespace qv::validation

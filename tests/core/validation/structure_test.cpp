@@ -2,12 +2,13 @@
 
 #include <limits>
 
+#include "core/numbers.hpp"
 #include "core/validation/validate.hpp"
 #include "findings.hpp"
 #include "tests/support/model_builder.hpp"
 
 namespace qv::validation {
-namespace {
+namespace structure_test {
 
 using qv::testing::cantilever;
 using qv::testing::displays;
@@ -18,8 +19,6 @@ using qv::testing::rectangle;
 using qv::testing::steel;
 using qv::testing::with_code;
 using Strings = std::vector<std::string>;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 TEST(ValidateStructure, SoundModelHasNoFindings) { EXPECT_TRUE(validate_model(cantilever().model).empty()); }
 
@@ -253,5 +252,5 @@ TEST(ValidateStructure, LargeModelStaysLinear) {
     EXPECT_EQ(found.size(), kMembers / 100 + 1);
 }
 
-}  // namespace
+}  // namespace structure_test
 }  // namespace qv::validation

@@ -9,7 +9,7 @@
 #include "tests/support/model_builder.hpp"
 
 namespace qv {
-namespace {
+namespace element_loads_test {
 
 using testing::ModelBuilder;
 using P = LoadPiece;
@@ -249,5 +249,5 @@ TEST(GlobalLoadVector, NodalLoads) {
               "load case 7 does not exist");
 }
 
-}  // namespace
+}  // namespace element_loads_test
 }  // namespace qv

@@ -5,7 +5,7 @@
 #include "fem/assembly/sparse.hpp"
 
 namespace qv {
-namespace {
+namespace from_compressed_test {
 
 using Indices = std::vector<std::size_t>;
 
@@ -46,5 +46,5 @@ TEST(FromCompressed, RefusesABrokenPattern) {
     }
 }
 
-}  // namespace
+}  // namespace from_compressed_test
 }  // namespace qv

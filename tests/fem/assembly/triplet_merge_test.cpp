@@ -12,7 +12,7 @@
 #include "fem/assembly/sparse.hpp"
 
 namespace qv {
-namespace {
+namespace triplet_merge_test {
 
 struct Case {
     const char* name;
@@ -64,5 +64,5 @@ TEST(TripletMerge, MatchesAnInputOrderFoldBitForBit) {
     }
 }
 
-}  // namespace
+}  // namespace triplet_merge_test
 }  // namespace qv

@@ -9,7 +9,7 @@
 #include "fem/element_fixtures.hpp"
 
 namespace qv {
-namespace {
+namespace blocks_test {
 
 using testing::frame_element;
 using testing::truss_element;
@@ -176,5 +176,5 @@ TEST(BlockPartition, SizeChecksAndMissingDofs) {
     EXPECT_EQ(longer.error(), FemError(FemError::DimensionMismatch{SizeCheck::FreeLoads, 3, 4}));
 }
 
-}  // namespace
+}  // namespace blocks_test
 }  // namespace qv

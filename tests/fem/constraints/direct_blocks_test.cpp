@@ -11,27 +11,16 @@
 #include "fem/constraints/blocks.hpp"
 #include "fem/element_fixtures.hpp"
 #include "fem/elements/element_data.hpp"
+#include "fem/solution_checks.hpp"
 
 namespace qv {
-namespace {
+namespace direct_blocks_test {
 
 using testing::frame_element;
 using testing::moment_releases;
 using testing::truss_element;
 
-void expect_same_bits(const SparseMatrix& a, const SparseMatrix& b, const char* what) {
-    ASSERT_EQ(a.nrows(), b.nrows()) << what;
-    ASSERT_EQ(a.ncols(), b.ncols()) << what;
-    ASSERT_EQ(std::vector(a.col_starts().begin(), a.col_starts().end()),
-              std::vector(b.col_starts().begin(), b.col_starts().end()))
-        << what;
-    ASSERT_EQ(std::vector(a.row_indices().begin(), a.row_indices().end()),
-              std::vector(b.row_indices().begin(), b.row_indices().end()))
-        << what;
-    for (std::size_t p = 0; p < a.nnz(); ++p)
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(a.values()[p]), std::bit_cast<std::uint64_t>(b.values()[p]))
-            << what << " entry " << p;
-}
+using testing::expect_same_bits;
 
 std::expected<BlockPartition, FemError> by_sink(const std::vector<ElementData>& elements, const DofMap& map,
                                                 const DofPartition& partition) {
@@ -177,5 +166,5 @@ TEST(DirectBlocks, ReportTheFirstMissingDofAsTheSinkPathDoes) {
     EXPECT_EQ(to_string(direct.error()), to_string(sink.error()));
 }
 
-}  // namespace
+}  // namespace direct_blocks_test
 }  // namespace qv

@@ -7,7 +7,7 @@
 #include "fem/elements/element_data.hpp"
 
 namespace qv {
-namespace {
+namespace dof_lookup_test {
 
 using testing::frame_element;
 using testing::truss_element;
@@ -49,5 +49,5 @@ TEST(DofLookup, AnswersAsTheMapDoes) {
     EXPECT_TRUE(edited_lookup.find({NodeId{3}, Dof::Uy}).has_value());
 }
 
-}  // namespace
+}  // namespace dof_lookup_test
 }  // namespace qv

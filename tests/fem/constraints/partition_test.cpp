@@ -9,7 +9,7 @@
 #include "fem/element_fixtures.hpp"
 
 namespace qv {
-namespace {
+namespace partition_test {
 
 using testing::frame_element;
 using testing::truss_element;
@@ -186,5 +186,5 @@ TEST(DofPartition, LoadVectorSplitAndRotations) {
     EXPECT_EQ(extended.rotations, p.rotations);
 }
 
-}  // namespace
+}  // namespace partition_test
 }  // namespace qv

@@ -7,7 +7,7 @@
 #include "fem/member_loads.hpp"
 
 namespace qv {
-namespace {
+namespace fixed_end_test {
 
 constexpr double kTol = 1e-12;
 using P = LoadPiece;
@@ -147,5 +147,5 @@ TEST(EndDisplacements, CantileverTipDeflectionWithShearDeformation) {
     EXPECT_NEAR(eb.local_end_displacements(fixed, loads({P::PointForce{a, p, 0}}, l))[3], p * a / 4, kTol);
 }
 
-}  // namespace
+}  // namespace fixed_end_test
 }  // namespace qv

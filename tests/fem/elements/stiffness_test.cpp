@@ -6,11 +6,12 @@
 #include <limits>
 #include <numbers>
 
+#include "fem/element_fixtures.hpp"
 #include "fem/elements/frame.hpp"
 #include "fem/elements/truss.hpp"
 
 namespace qv {
-namespace {
+namespace stiffness_test {
 
 constexpr double kTol = 1e-12;
 
@@ -25,7 +26,7 @@ FrameElement frame(double l, double ea, double ei, double s = 0.0, double c = 1.
     return e;
 }
 
-EndReleases releases(std::array<bool, 6> f) { return {{f[0], f[1], f[2]}, {f[3], f[4], f[5]}}; }
+using testing::releases;
 
 template <std::size_t N>
 void expect_near(const SmallMatrix<N, N>& a, const SmallMatrix<N, N>& b, double tol) {
@@ -272,5 +273,5 @@ TEST(FrameReleases, AxialForceUpdates) {
     }
 }
 
-}  // namespace
+}  // namespace stiffness_test
 }  // namespace qv

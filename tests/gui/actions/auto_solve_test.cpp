@@ -13,7 +13,7 @@
 #include <mutex>
 
 namespace qv::gui {
-namespace {
+namespace auto_solve_test {
 
 using namespace std::chrono_literals;
 using testing::FakeWindow;
@@ -285,5 +285,5 @@ TEST(RepaintHandleTest, NoWakeUpAfterShutDown) {
     EXPECT_FALSE(handle.alive());
 }
 
-}  // namespace
+}  // namespace auto_solve_test
 }  // namespace qv::gui

@@ -10,7 +10,7 @@
 #include <cmath>
 
 namespace qv::gui {
-namespace {
+namespace edit_history_test {
 
 using testing::cantilever;
 
@@ -276,5 +276,5 @@ TEST_F(History, ARefusedUndoKeepsTheLiveModelAndTheDirtyState) {
     }
 }
 
-}  // namespace
+}  // namespace edit_history_test
 }  // namespace qv::gui

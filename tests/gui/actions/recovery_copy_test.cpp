@@ -15,7 +15,7 @@
 #include <sys/stat.h>
 
 namespace qv::gui {
-namespace {
+namespace recovery_copy_test {
 
 using ::testing::EndsWith;
 using testing::FakeWindow;
@@ -332,5 +332,5 @@ TEST_F(RecoveryCopy, ACopyUnderAnotherPathIsReplacedByTheNewOne) {
     EXPECT_TRUE(std::filesystem::exists(dir() / "hall.autosave.json"));
 }
 
-}  // namespace
+}  // namespace recovery_copy_test
 }  // namespace qv::gui

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui {
-namespace {
+namespace stage_test {
 
 using StageSwitch = testing::AppTest;
 
@@ -61,5 +61,5 @@ TEST_F(StageSwitch, F5SolvesAndThenGoesToResultsWithSelect) {
     EXPECT_EQ(state.panels.bottom_tab, BottomTab::Results);
 }
 
-}  // namespace
+}  // namespace stage_test
 }  // namespace qv::gui

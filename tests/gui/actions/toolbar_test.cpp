@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui::toolbar {
-namespace {
+namespace toolbar_test {
 
 class Toolbar : public ::testing::Test {
 protected:
@@ -91,5 +91,5 @@ TEST_F(Toolbar, TheShowPopupHoldsSixToggles) {
     EXPECT_EQ(list[5].flag, &ViewState::show_loads);
 }
 
-}  // namespace
+}  // namespace toolbar_test
 }  // namespace qv::gui::toolbar

@@ -1,13 +1,12 @@
 #include "gui/app/analysis_settings.hpp"
+#include "core/numbers.hpp"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
 namespace qv::gui {
-namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+namespace analysis_settings_test {
 
 TEST(AnalysisSettingsWindow, TolerancesReadInShortestExponentForm) {
     const struct {
@@ -76,5 +75,5 @@ TEST(AnalysisSettingsWindow, AChangeRaisesTheRevisionOnce) {
     EXPECT_EQ(model.revision(), 1u);
 }
 
-}  // namespace
+}  // namespace analysis_settings_test
 }  // namespace qv::gui

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui {
-namespace {
+namespace app_state_test {
 
 using testing::AppTest;
 using ::testing::ElementsAre;
@@ -260,11 +260,11 @@ TEST_F(AppStateProject, TheStartMessageReachesTheLog) {
     EXPECT_THAT(capture.lines(), ElementsAre("info quillvane::messages: Quillvane 0.1.0 started."));
 }
 
-}  // namespace
+}  // namespace app_state_test
 }  // namespace qv::gui
 
 namespace qv::gui {
-namespace {
+namespace app_state_test {
 
 using AppStateExit = testing::AppTest;
 
@@ -291,11 +291,11 @@ TEST_F(AppStateExit, AFailedSettingsSaveIsReported) {
     EXPECT_TRUE(state.messages.entries().back().text.starts_with("Settings not saved: "));
 }
 
-}  // namespace
+}  // namespace app_state_test
 }  // namespace qv::gui
 
 namespace qv::gui {
-namespace {
+namespace app_state_test {
 
 using LoadDragLifetime = testing::AppTest;
 
@@ -320,5 +320,5 @@ TEST_F(LoadDragLifetime, ReplacingTheProjectOrUndoingEndsALoadDrag) {
     }
 }
 
-}  // namespace
+}  // namespace app_state_test
 }  // namespace qv::gui

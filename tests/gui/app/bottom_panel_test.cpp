@@ -8,7 +8,7 @@
 #include <limits>
 
 namespace qv::gui {
-namespace {
+namespace bottom_panel_test {
 
 using ::testing::ElementsAre;
 
@@ -146,5 +146,5 @@ TEST(HistoryMenuLabel, WithAndWithoutADescription) {
               "R  Redo node 3\tCtrl+Y");
 }
 
-}  // namespace
+}  // namespace bottom_panel_test
 }  // namespace qv::gui

@@ -9,7 +9,7 @@
 #include <limits>
 
 namespace qv::gui {
-namespace {
+namespace central_view_test {
 
 namespace canvas = viewport::canvas;
 
@@ -182,5 +182,5 @@ TEST_F(CentralView, TheStageFollowsTheToolAndTheFramePreviewsIt) {
     EXPECT_EQ(painter->texts(), std::vector<std::string>{"Support  (Esc)"});
 }
 
-}  // namespace
+}  // namespace central_view_test
 }  // namespace qv::gui

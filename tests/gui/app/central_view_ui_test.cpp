@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui::testing {
-namespace {
+namespace central_view_ui_test {
 
 class CentralViewFrames : public AppTest {
 protected:
@@ -75,5 +75,5 @@ TEST_F(CentralViewFrames, ADoubleClickOpensTheMemberWindowOnlyWithSelect) {
     EXPECT_EQ(state->panels.member_window.member, MemberId{2});
 }
 
-}  // namespace
+}  // namespace central_view_ui_test
 }  // namespace qv::gui::testing

@@ -14,7 +14,7 @@
 #include <limits>
 
 namespace qv::gui::menus {
-namespace {
+namespace context_menu_test {
 
 using panels::end_releases::apply_pair;
 using panels::end_releases::apply_profile;
@@ -184,5 +184,5 @@ TEST(GridOrigin, CoordinatesInTheDisplayUnitAndTypedValuesInMetres) {
     EXPECT_EQ(view.grid_origin, (WorldPoint{0.0, 0.0}));
 }
 
-}  // namespace
+}  // namespace context_menu_test
 }  // namespace qv::gui::menus

@@ -11,7 +11,7 @@
 #include <limits>
 
 namespace qv::gui {
-namespace {
+namespace copy_paste_test {
 
 using ::testing::ElementsAre;
 
@@ -369,5 +369,5 @@ TEST_F(CopyPasteCommands, ARefusedPasteKeepsTheSelectionAndTheCount) {
     EXPECT_EQ(s.selection.items, (std::set<SelectionItem>{SelectionItem::member(MemberId{1})}));
 }
 
-}  // namespace
+}  // namespace copy_paste_test
 }  // namespace qv::gui

@@ -26,7 +26,7 @@
 #include <unistd.h>
 
 namespace qv::gui {
-namespace {
+namespace document_actions_test {
 
 using ::testing::ElementsAre;
 using testing::FakeWindow;
@@ -671,5 +671,5 @@ TEST_F(DocumentActions, ReopeningTheFileWhileAReplyOfAnEqualRevisionIsInFlightIn
     state.auto_solver.shut_down();
 }
 
-}  // namespace
+}  // namespace document_actions_test
 }  // namespace qv::gui

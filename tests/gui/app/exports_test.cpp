@@ -19,7 +19,7 @@
 #include <sstream>
 
 namespace qv::gui {
-namespace {
+namespace exports_test {
 
 using exports::ExportStep;
 
@@ -395,5 +395,5 @@ TEST_F(Exports, ReportFacts) {
     EXPECT_FALSE(exports::report_facts(state).buckling_available);
 }
 
-}  // namespace
+}  // namespace exports_test
 }  // namespace qv::gui

@@ -8,7 +8,7 @@
 #include <string>
 
 namespace qv::gui {
-namespace {
+namespace file_names_test {
 
 TEST(FileNameSanitize, ReplacesEachUnsafeCharacterAndKeepsLetters) {
     struct Case {
@@ -100,5 +100,5 @@ TEST(SavePath, AsksWithOneFilterAndTheDefaultName) {
     EXPECT_EQ(file_dialog_pick_save(nullptr, "SVG drawing", "svg", "a.svg"), std::nullopt);
 }
 
-}  // namespace
+}  // namespace file_names_test
 }  // namespace qv::gui

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui {
-namespace {
+namespace frame_test {
 
 using ::testing::ElementsAre;
 using testing::FakeWindow;
@@ -333,11 +333,11 @@ TEST(SelectionOrder, NodesBeforeMembersThenById) {
     EXPECT_FALSE(selection.remove(SelectionItem::node(NodeId{5})));
 }
 
-}  // namespace
+}  // namespace frame_test
 }  // namespace qv::gui
 
 namespace qv::gui {
-namespace {
+namespace frame_test {
 
 using PanelRequests = testing::AppTest;
 
@@ -420,11 +420,11 @@ TEST_F(PanelRequests, TheTreePointGoesToTheActiveView) {
     EXPECT_FALSE(state.view.pending_center);
 }
 
-}  // namespace
+}  // namespace frame_test
 }  // namespace qv::gui
 
 namespace qv::gui {
-namespace {
+namespace frame_test {
 
 using SettingsWindowGlue = testing::AppTest;
 
@@ -462,5 +462,5 @@ TEST_F(SettingsWindowGlue, TheCloseButtonAlsoSaves) {
     EXPECT_TRUE(std::filesystem::exists(dir() / "settings.json"));
 }
 
-}  // namespace
+}  // namespace frame_test
 }  // namespace qv::gui

@@ -18,7 +18,7 @@
 #include <vector>
 
 namespace qv::gui {
-namespace {
+namespace frame_ui_test {
 
 using testing::FakeWindow;
 using testing::UiHarness;
@@ -542,5 +542,5 @@ TEST_F(AppFrames, HidingASidePanelAnimatesWithRepaints) {
     EXPECT_TRUE(window.repaints.empty());  // idle: no repaint asked
 }
 
-}  // namespace
+}  // namespace frame_ui_test
 }  // namespace qv::gui

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui {
-namespace {
+namespace highlights_step_test {
 
 namespace rh = result_highlights;
 
@@ -131,5 +131,5 @@ TEST_F(HighlightsStep, CalloutsAskForARepaintOnlyWhileAPulseIsOnScreen) {
     EXPECT_EQ(state.document.project.pinned_results.size(), 2u);
 }
 
-}  // namespace
+}  // namespace highlights_step_test
 }  // namespace qv::gui

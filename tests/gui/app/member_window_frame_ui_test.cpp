@@ -12,7 +12,7 @@
 #include <imgui.h>
 
 namespace qv::gui {
-namespace {
+namespace member_window_frame_ui_test {
 
 using testing::FakeWindow;
 using testing::UiHarness;
@@ -88,5 +88,5 @@ TEST_F(MemberWindowFrames, ABulkChoiceIsOneUndoStep) {
     EXPECT_EQ(state.history.undo_entries.size(), steps + 1);
 }
 
-}  // namespace
+}  // namespace member_window_frame_ui_test
 }  // namespace qv::gui

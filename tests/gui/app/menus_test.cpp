@@ -16,7 +16,7 @@
 #include <sstream>
 
 namespace qv::gui {
-namespace {
+namespace menus_test {
 
 using menus::EntryKind;
 using menus::MenuEntry;
@@ -379,5 +379,5 @@ TEST_F(Menus, HelpAndSettingsEntriesOpenTheirWindows) {
     EXPECT_TRUE(state.windows.truss_window);
 }
 
-}  // namespace
+}  // namespace menus_test
 }  // namespace qv::gui

@@ -19,7 +19,7 @@
 #include <iterator>
 
 namespace qv::gui::testing {
-namespace {
+namespace menus_ui_test {
 
 std::string icon_text(Icon icon, const char* text) { return icons::glyph_text(icon) + "  " + text; }
 
@@ -308,5 +308,5 @@ TEST_F(MenuFrames, RightClicksOpenTheMenuOfTheirTarget) {
     EXPECT_FALSE(ui.find("Show grid"));
 }
 
-}  // namespace
+}  // namespace menus_ui_test
 }  // namespace qv::gui::testing

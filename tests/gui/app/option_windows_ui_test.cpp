@@ -18,7 +18,7 @@
 #include <fstream>
 
 namespace qv::gui {
-namespace {
+namespace option_windows_ui_test {
 
 using testing::UiHarness;
 
@@ -312,5 +312,5 @@ TEST_F(OptionWindows, CanvasColorRowsShowResetOnlyWithAnOverride) {
     EXPECT_EQ(state.view.appearance_light.grid, (RgbColor{1, 2, 3}));
 }
 
-}  // namespace
+}  // namespace option_windows_ui_test
 }  // namespace qv::gui

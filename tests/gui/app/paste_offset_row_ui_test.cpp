@@ -7,7 +7,7 @@
 #include <imgui.h>
 
 namespace qv::gui {
-namespace {
+namespace paste_offset_row_ui_test {
 
 class PasteOffsetRow : public testing::AppTest {
 protected:
@@ -52,5 +52,5 @@ TEST_F(PasteOffsetRow, ATypedOffsetInMillimetresIsStoredInMetresAndResetsTheCoun
     EXPECT_EQ(state.paste_count, 2u);
 }
 
-}  // namespace
+}  // namespace paste_offset_row_ui_test
 }  // namespace qv::gui

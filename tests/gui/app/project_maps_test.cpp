@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui {
-namespace {
+namespace project_maps_test {
 
 // The cantilever with a second member 2 from node 2 to node 3.
 Model two_members() {
@@ -72,5 +72,5 @@ TEST(ProjectMaps, ASectionColourGoesWithItsSectionAndDoesNotComeBack) {
     EXPECT_FALSE(colors.contains(SectionId{2}));
 }
 
-}  // namespace
+}  // namespace project_maps_test
 }  // namespace qv::gui

@@ -15,7 +15,7 @@
 #include <sstream>
 
 namespace qv::settings {
-namespace {
+namespace settings_test {
 
 namespace fs = std::filesystem;
 
@@ -470,5 +470,5 @@ TEST_F(SettingsFiles, PermissionBits) {
     EXPECT_EQ(read_file(file()), settings_to_json(current));
 }
 
-}  // namespace
+}  // namespace settings_test
 }  // namespace qv::settings

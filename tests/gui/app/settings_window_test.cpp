@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui::settings_window {
-namespace {
+namespace settings_window_test {
 
 TEST(SettingsPreview, SizeAndGridLines) {
     EXPECT_EQ(preview_size(100.0f), (Vec2{320.0f, 86.0f}));
@@ -94,5 +94,5 @@ TEST_F(SettingsAfterWindow, CopiesTheAppearanceSwitchesLanguageAndSavesOnClose) 
     EXPECT_TRUE(std::filesystem::exists(dir() / "settings.json"));
 }
 
-}  // namespace
+}  // namespace settings_window_test
 }  // namespace qv::gui::settings_window

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui {
-namespace {
+namespace shortcuts_test {
 
 using C = ShortcutCommand;
 using ::testing::ElementsAre;
@@ -309,5 +309,5 @@ TEST_F(ShortcutCommands, PasteWaitsForATargetOnlyWithAClipboard) {
     EXPECT_TRUE(state.pending_pick && std::holds_alternative<PasteTargetPick>(*state.pending_pick));
 }
 
-}  // namespace
+}  // namespace shortcuts_test
 }  // namespace qv::gui

@@ -10,7 +10,7 @@
 #include <limits>
 
 namespace qv::gui::status_bar {
-namespace {
+namespace status_bar_test {
 
 std::string icon_text(Icon icon, const std::string& text) { return icons::glyph_text(icon) + "  " + text; }
 
@@ -177,5 +177,5 @@ TEST_F(StatusBar, TheOriginCountsAsZeroWithin1e12) {
     EXPECT_FALSE(origin_is_zero({std::numeric_limits<double>::quiet_NaN(), 0.0}));
 }
 
-}  // namespace
+}  // namespace status_bar_test
 }  // namespace qv::gui::status_bar

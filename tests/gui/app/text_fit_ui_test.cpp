@@ -24,7 +24,7 @@
 #include <sstream>
 
 namespace qv::gui {
-namespace {
+namespace text_fit_ui_test {
 
 using testing::UiHarness;
 
@@ -398,5 +398,5 @@ TEST_F(TextFit, AFiveMemberBoxSelectionLaysOutBeforeTheLoopWaits) {
     EXPECT_GT(boxes, 0);
 }
 
-}  // namespace
+}  // namespace text_fit_ui_test
 }  // namespace qv::gui

@@ -10,7 +10,7 @@
 #include <limits>
 
 namespace qv::gui::viewport::canvas {
-namespace {
+namespace buckling_mode_test {
 
 TEST(BucklingMode, ScaledToEightPercentOfTheExtentWithItsCaption) {
     Model model;  // a 6 m by 4 m frame
@@ -103,5 +103,5 @@ TEST(BucklingMode, KeptShapeDrawsWhatAFreshOneDrawsAndSkipsMembersOffTheCanvas) 
               wider_fresh.calls_of<paint::DashedPolyline>().front().points);
 }
 
-}  // namespace
+}  // namespace buckling_mode_test
 }  // namespace qv::gui::viewport::canvas

@@ -9,7 +9,7 @@
 #include <limits>
 
 namespace qv::gui::viewport::canvas {
-namespace {
+namespace canvas_frame_test {
 
 using testing::add_member;
 using testing::add_node;
@@ -291,5 +291,5 @@ TEST(CanvasFrame, BadViewValuesNeverBreakTheFrame) {
     }
 }
 
-}  // namespace
+}  // namespace canvas_frame_test
 }  // namespace qv::gui::viewport::canvas

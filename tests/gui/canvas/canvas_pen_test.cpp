@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace qv::gui::viewport::canvas {
-namespace {
+namespace canvas_pen_test {
 
 using testing::near;
 
@@ -316,5 +316,5 @@ TEST(DrawHelpers, ThinOutKeepsTheLineWithinItsTolerance) {
             EXPECT_LE(distance2_to_segment(arc[j], arc[kept[k]], arc[kept[k + 1]]), 0.25f);
 }
 
-}  // namespace
+}  // namespace canvas_pen_test
 }  // namespace qv::gui::viewport::canvas

@@ -11,7 +11,7 @@
 #include <cmath>
 
 namespace qv::gui::testing {
-namespace {
+namespace canvas_ui_test {
 
 using viewport::canvas::CanvasContext;
 using viewport::canvas::CanvasResponse;
@@ -148,5 +148,5 @@ TEST(CanvasUi, PrimaryDragOnANodalLoadGrabsItInsteadOfABox) {
     ui.frame();
 }
 
-}  // namespace
+}  // namespace canvas_ui_test
 }  // namespace qv::gui::testing

@@ -7,7 +7,7 @@
 #include <limits>
 
 namespace qv::gui::viewport::canvas {
-namespace {
+namespace caption_test {
 
 using testing::near;
 
@@ -117,5 +117,5 @@ TEST(Caption, NumberTexts) {
     }
 }
 
-}  // namespace
+}  // namespace caption_test
 }  // namespace qv::gui::viewport::canvas

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui::viewport::canvas {
-namespace {
+namespace default_section_test {
 
 void add_material(Model& model, std::uint64_t id) {
     Material m = Material::structural_steel(MaterialId{id});
@@ -77,7 +77,7 @@ TEST(DefaultSectionAndMaterial, OnlyTheMissingKindIsCreated) {
     }
 }
 
-class ChosenOptions : public testing::Test {
+class ChosenOptions : public ::testing::Test {
 protected:
     ChosenOptions() {
         add_material(model, 2);
@@ -137,5 +137,5 @@ TEST_F(ChosenOptions, AProfileWhoseSectionWasDeletedIsNotUsed) {
     EXPECT_EQ(messages.size(), 0u);
 }
 
-}  // namespace
+}  // namespace default_section_test
 }  // namespace qv::gui::viewport::canvas

@@ -8,7 +8,7 @@
 #include <limits>
 
 namespace qv::gui::viewport::canvas {
-namespace {
+namespace dimensions_test {
 
 using testing::add_node;
 using testing::near;
@@ -178,5 +178,5 @@ TEST(Dimensions, HiddenTextsAndNothingToMeasure) {
     EXPECT_TRUE(empty.calls().empty());
 }
 
-}  // namespace
+}  // namespace dimensions_test
 }  // namespace qv::gui::viewport::canvas

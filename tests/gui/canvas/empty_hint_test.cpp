@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui::viewport::canvas {
-namespace {
+namespace empty_hint_test {
 
 using testing::near;
 
@@ -45,5 +45,5 @@ TEST(EmptyHint, CardSizeAndTexts) {
     }
 }
 
-}  // namespace
+}  // namespace empty_hint_test
 }  // namespace qv::gui::viewport::canvas

@@ -12,7 +12,7 @@
 #include <limits>
 
 namespace qv::gui::viewport::canvas {
-namespace {
+namespace force_diagram_test {
 
 using gui::testing::add_member_result;
 using gui::testing::beam_view;
@@ -312,5 +312,5 @@ TEST_F(ForceDiagram, CrowdedFillsCoverTheRegionsOnceInFewerVertices) {
     EXPECT_GT(checked, 30000);
 }
 
-}  // namespace
+}  // namespace force_diagram_test
 }  // namespace qv::gui::viewport::canvas

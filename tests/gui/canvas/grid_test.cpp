@@ -9,7 +9,7 @@
 #include <limits>
 
 namespace qv::gui::viewport::canvas {
-namespace {
+namespace grid_test {
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
@@ -127,5 +127,5 @@ TEST(Grid, TooManyLinesDrawNoneButRecordTheStep) {
     }
 }
 
-}  // namespace
+}  // namespace grid_test
 }  // namespace qv::gui::viewport::canvas

@@ -9,7 +9,7 @@
 #include <numbers>
 
 namespace qv::gui::viewport::canvas {
-namespace {
+namespace hit_test_test {
 
 using testing::add_member;
 using testing::add_node;
@@ -294,5 +294,5 @@ TEST(Stations, ProjectionAndSnapping) {
     EXPECT_FALSE(tools::member_station_at_pointer(model, MemberId{3}, 0.5, {1.0, 1.0}, 0.2));
 }
 
-}  // namespace
+}  // namespace hit_test_test
 }  // namespace qv::gui::viewport::canvas

@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace qv::gui::viewport::canvas {
-namespace {
+namespace kept_layer_test {
 
 using testing::add_member;
 using testing::add_node;
@@ -217,5 +217,5 @@ TEST(KeptCanvasLayers, EachThingItIsDrawnFromDrawsItAfresh) {
     }
 }
 
-}  // namespace
+}  // namespace kept_layer_test
 }  // namespace qv::gui::viewport::canvas

@@ -13,7 +13,7 @@
 #include <limits>
 
 namespace qv::gui::viewport::canvas {
-namespace {
+namespace load_culling_test {
 
 const Color red = Color::rgb(200, 20, 60);
 const Color grey = Color::rgb(120, 120, 120);
@@ -186,5 +186,5 @@ TEST(LoadCulling, QueuedStrokesAlongOneLineAreDrawnOnce) {
     EXPECT_TRUE(std::holds_alternative<paint::Text>(painter.calls().back()));
 }
 
-}  // namespace
+}  // namespace load_culling_test
 }  // namespace qv::gui::viewport::canvas

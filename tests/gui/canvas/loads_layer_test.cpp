@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui::viewport::canvas {
-namespace {
+namespace loads_layer_test {
 
 using testing::add_member;
 using testing::add_node;
@@ -203,5 +203,5 @@ TEST(LoadsLayer, SupportDisplacementLabels) {
     EXPECT_EQ(texts[0].style.align, (Align{2, 0}));
 }
 
-}  // namespace
+}  // namespace loads_layer_test
 }  // namespace qv::gui::viewport::canvas

@@ -8,7 +8,7 @@
 #include <limits>
 
 namespace qv::gui::viewport::member_loads {
-namespace {
+namespace member_loads_test {
 
 using testing::add_member;
 using testing::add_node;
@@ -251,5 +251,5 @@ TEST(MemberLoadGlyph, MemberFinderFindsWhatTheModelFinds) {
     }
 }
 
-}  // namespace
+}  // namespace member_loads_test
 }  // namespace qv::gui::viewport::member_loads

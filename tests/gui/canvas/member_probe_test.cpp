@@ -11,7 +11,7 @@
 #include <limits>
 
 namespace qv::gui::viewport::canvas {
-namespace {
+namespace member_probe_test {
 
 using gui::testing::near;
 
@@ -120,5 +120,5 @@ TEST(ResultAtStation, ClampsAndGivesNaNWithoutASegment) {
     EXPECT_FALSE(panels::member_forces::result_at_station(d, nullptr, 1.0));
 }
 
-}  // namespace
+}  // namespace member_probe_test
 }  // namespace qv::gui::viewport::canvas

@@ -11,7 +11,7 @@
 #include <limits>
 
 namespace qv::gui::viewport::canvas {
-namespace {
+namespace model_painter_test {
 
 using testing::add_member;
 using testing::add_node;
@@ -279,5 +279,5 @@ TEST(ModelPainter, SupportsWithLabelsAndCulling) {
     EXPECT_EQ(texts[0].style.size, 10.0f);
 }
 
-}  // namespace
+}  // namespace model_painter_test
 }  // namespace qv::gui::viewport::canvas

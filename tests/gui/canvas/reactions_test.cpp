@@ -10,7 +10,7 @@
 #include <numbers>
 
 namespace qv::gui::viewport::canvas {
-namespace {
+namespace reactions_test {
 
 using gui::testing::near;
 
@@ -161,5 +161,5 @@ TEST_F(Reactions, MomentsAndNegligibleValues) {
     EXPECT_TRUE(painter.calls().empty());
 }
 
-}  // namespace
+}  // namespace reactions_test
 }  // namespace qv::gui::viewport::canvas

@@ -2,6 +2,7 @@
 
 #include "../results/fixtures.hpp"
 #include "canvas_test_util.hpp"
+#include "core/numbers.hpp"
 #include "gui/shell/recording_painter.hpp"
 #include "results_fixture.hpp"
 
@@ -12,14 +13,12 @@
 #include <limits>
 
 namespace qv::gui::viewport::canvas {
-namespace {
+namespace results_overlay_test {
 
 using gui::testing::add_member_result;
 using gui::testing::beam_view;
 using gui::testing::constant;
 using gui::testing::deflection;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // A 10 m member moving by `d` (m) along its own axis.
 analysis::CaseResults moving(double d) {
@@ -678,5 +677,5 @@ TEST(JoinShapes, ShapesGoOnFromChainEndsThatTurnLittle) {
     }
 }
 
-}  // namespace
+}  // namespace results_overlay_test
 }  // namespace qv::gui::viewport::canvas

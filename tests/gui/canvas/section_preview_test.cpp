@@ -12,7 +12,7 @@
 #include <string>
 
 namespace qv::gui::viewport::canvas {
-namespace {
+namespace section_preview_test {
 
 using gui::testing::near;
 
@@ -401,5 +401,5 @@ TEST_F(SectionPreviewTest, FitRefusesBoundsWithoutExtent) {
     EXPECT_FALSE(fit_outline(outline, kPreviewArea, kPreviewMargin).has_value());
 }
 
-}  // namespace
+}  // namespace section_preview_test
 }  // namespace qv::gui::viewport::canvas

@@ -8,7 +8,7 @@
 #include <imgui.h>
 
 namespace qv::gui::viewport::canvas {
-namespace {
+namespace section_preview_ui_test {
 
 TEST(SectionPreviewUi, PreviewAndThumbnailAllocateTheirSize) {
     testing::UiHarness ui;
@@ -50,5 +50,5 @@ TEST(SectionPreviewUi, ColoursOfTheCurrentTheme) {
     }
 }
 
-}  // namespace
+}  // namespace section_preview_ui_test
 }  // namespace qv::gui::viewport::canvas

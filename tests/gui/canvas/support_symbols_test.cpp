@@ -7,7 +7,7 @@
 #include <numbers>
 
 namespace qv::gui::viewport::canvas {
-namespace {
+namespace support_symbols_test {
 
 using testing::near;
 
@@ -169,5 +169,5 @@ TEST(SupportSymbols, RestraintTextsAndIcon) {
                 1e-3f);  // ground line and hatching at 72 %
 }
 
-}  // namespace
+}  // namespace support_symbols_test
 }  // namespace qv::gui::viewport::canvas

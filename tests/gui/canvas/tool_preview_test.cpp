@@ -10,7 +10,7 @@
 #include <limits>
 
 namespace qv::gui::viewport::canvas {
-namespace {
+namespace tool_preview_test {
 
 using gui::testing::near;
 
@@ -260,5 +260,5 @@ TEST_F(PickBanner, CentredOnTheCanvasAndTheGhostAtTheTarget) {
     EXPECT_TRUE(painter->calls().empty());
 }
 
-}  // namespace
+}  // namespace tool_preview_test
 }  // namespace qv::gui::viewport::canvas

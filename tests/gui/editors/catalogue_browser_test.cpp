@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui::catalogue_browser {
-namespace {
+namespace catalogue_browser_test {
 
 using Browser = editors::test::EditorTest;
 
@@ -89,5 +89,5 @@ TEST_F(Browser, FamilyChoicesStartWithAllFamilies) {
     EXPECT_EQ(family_label(materials, 2), "Timber");
 }
 
-}  // namespace
+}  // namespace catalogue_browser_test
 }  // namespace qv::gui::catalogue_browser

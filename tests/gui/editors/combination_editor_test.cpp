@@ -2,6 +2,7 @@
 
 #include "gui/editors/combination_editor.hpp"
 
+#include "core/numbers.hpp"
 #include "editor_fixtures.hpp"
 
 #include <gtest/gtest.h>
@@ -11,14 +12,11 @@
 #include <numbers>
 
 namespace qv::gui::editors {
-namespace {
+namespace combination_editor_test {
 
 using test::check;
 using test::last;
 using CombinationEditorTest = test::EditorTest;
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 LoadCase load_case(std::uint64_t id, std::string name) {
     LoadCase c;
@@ -269,5 +267,5 @@ TEST_F(CombinationEditorTest, CaseAndFieldTexts) {
     EXPECT_DOUBLE_EQ(*typed * DisplayUnit::factor(RotationUnit::Mrad), sway);
 }
 
-}  // namespace
+}  // namespace combination_editor_test
 }  // namespace qv::gui::editors

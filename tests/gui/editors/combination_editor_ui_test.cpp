@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui::editors {
-namespace {
+namespace combination_editor_ui_test {
 
 using gui::testing::UiHarness;
 using test::check;
@@ -118,5 +118,5 @@ TEST_F(CombinationEditorUi, AnOpenedCombinationShowsItsMissingCaseAndClosesWhenD
     EXPECT_FALSE(windows.combination);
 }
 
-}  // namespace
+}  // namespace combination_editor_ui_test
 }  // namespace qv::gui::editors

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui::editors {
-namespace {
+namespace editor_windows_ui_test {
 
 using gui::testing::UiHarness;
 using test::check;
@@ -190,5 +190,5 @@ TEST_F(EditorWindowsUi, AProfileAsksForANewSectionAndGetsIt) {
     EXPECT_EQ(last(messages).text, "Member profile 1 \"Rect 200×300 mm · S355\" saved.");
 }
 
-}  // namespace
+}  // namespace editor_windows_ui_test
 }  // namespace qv::gui::editors

@@ -2,6 +2,7 @@
 
 #include "gui/editors/material_editor.hpp"
 
+#include "core/numbers.hpp"
 #include "editor_fixtures.hpp"
 
 #include <gtest/gtest.h>
@@ -10,14 +11,11 @@
 #include <limits>
 
 namespace qv::gui::editors {
-namespace {
+namespace material_editor_test {
 
 using test::check;
 using test::last;
 using MaterialEditorTest = test::EditorTest;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 TEST_F(MaterialEditorTest, ANewMaterialStartsAsStructuralSteelShownInTheStressUnit) {
     const MaterialEditor editor = MaterialEditor::new_default();
@@ -164,5 +162,5 @@ TEST_F(MaterialEditorTest, FieldsTakeTypedUnitsAndRefuseOthers) {
     EXPECT_EQ(poisson_ratio_format().parse("0.2 MPa"), std::nullopt);
 }
 
-}  // namespace
+}  // namespace material_editor_test
 }  // namespace qv::gui::editors

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui::editors {
-namespace {
+namespace profile_editor_test {
 
 using test::check;
 using test::last;
@@ -291,5 +291,5 @@ TEST_F(HandOver, OpenersReplaceTheEditorOfTheirKindAndSkipMissingObjects) {
     EXPECT_TRUE(windows.material && windows.section);
 }
 
-}  // namespace
+}  // namespace profile_editor_test
 }  // namespace qv::gui::editors

@@ -4,6 +4,7 @@
 #include "gui/editors/section_builder.hpp"
 
 #include "core/model/section_properties.hpp"
+#include "core/numbers.hpp"
 
 #include "editor_fixtures.hpp"
 
@@ -13,13 +14,10 @@
 #include <limits>
 
 namespace qv::gui::editors {
-namespace {
+namespace section_builder_test {
 
 using test::check;
 using SectionBuilderTest = test::EditorTest;
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 SectionPart plate(double width, double height, double x = 0.0, double y = 0.0) {
     SectionPart part;
@@ -343,5 +341,5 @@ TEST_F(SectionBuilderTest, TheCompositeReadoutNeedsAPartOfItsOwnMaterial) {
     EXPECT_EQ(composite_base_material(editor, section, Model{}), std::nullopt);
 }
 
-}  // namespace
+}  // namespace section_builder_test
 }  // namespace qv::gui::editors

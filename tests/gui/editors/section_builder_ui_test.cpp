@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui::editors {
-namespace {
+namespace section_builder_ui_test {
 
 using gui::testing::UiHarness;
 using test::check;
@@ -148,5 +148,5 @@ TEST_F(SectionBuilderUi, ADraftTypedInMillimetresKeepsItsSizeInMetres) {
     EXPECT_NE(ui.find("1. Rect 0.15×0.012 m · dx 0 · dy 0 m"), nullptr);
 }
 
-}  // namespace
+}  // namespace section_builder_ui_test
 }  // namespace qv::gui::editors

@@ -2,6 +2,7 @@
 
 #include "gui/editors/section_editor.hpp"
 
+#include "core/numbers.hpp"
 #include "editor_fixtures.hpp"
 #include "gui/i18n/language_guard.hpp"
 
@@ -11,13 +12,11 @@
 #include <limits>
 
 namespace qv::gui::editors {
-namespace {
+namespace section_editor_test {
 
 using test::check;
 using test::last;
 using SectionEditorTest = test::EditorTest;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 SectionEditor with_kind(ShapeKind kind) {
     SectionEditor editor = SectionEditor::new_default(LengthUnit::Mm);
@@ -299,5 +298,5 @@ TEST_F(SectionEditorTest, LengthFieldsFollowTheUnit) {
     EXPECT_EQ(dimension_rows(ShapeKind::AsymmetricI)[1].label_id, "section-top-flange-width");
 }
 
-}  // namespace
+}  // namespace section_editor_test
 }  // namespace qv::gui::editors

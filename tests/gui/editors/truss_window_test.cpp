@@ -11,7 +11,7 @@
 #include <limits>
 
 namespace qv::gui::editors::truss_window {
-namespace {
+namespace truss_window_test {
 
 using tools::truss_gen::TrussStyle;
 
@@ -239,5 +239,5 @@ TEST_F(TrussHost, ARefusedGenerationKeepsTheWindowAndWarns) {
     EXPECT_EQ(messages.entries().back().severity, Severity::Warning);
 }
 
-}  // namespace
+}  // namespace truss_window_test
 }  // namespace qv::gui::editors::truss_window

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui::editors::truss_window {
-namespace {
+namespace truss_window_ui_test {
 
 using gui::testing::UiHarness;
 using tools::truss_gen::TrussStyle;
@@ -122,5 +122,5 @@ TEST_F(TrussWindowUi, ConnectionsComboAndCancel) {
     EXPECT_TRUE(messages.entries().empty());
 }
 
-}  // namespace
+}  // namespace truss_window_ui_test
 }  // namespace qv::gui::editors::truss_window

@@ -17,7 +17,7 @@
 #include <sstream>
 
 namespace qv::i18n {
-namespace {
+namespace catalog_test {
 
 struct ParsedCatalog {
     // Per resource: the message ids in order, and each id's variables.
@@ -293,5 +293,5 @@ TEST(Catalogs, EveryIdIsUsedOrListedAsUnused) {
                                    << " (or run scripts/unused-message-ids):" << to_delete;
 }
 
-}  // namespace
+}  // namespace catalog_test
 }  // namespace qv::i18n

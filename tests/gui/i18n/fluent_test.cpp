@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace qv::i18n::fluent {
-namespace {
+namespace fluent_test {
 
 // Parses `source` into a bundle of `language` and formats `id`.
 struct Formatted {
@@ -289,5 +289,5 @@ TEST(FluentBundle, VariablesOfAPattern) {
     EXPECT_EQ(variables_of(*resource.messages[0].value), (std::vector<std::string>{"a", "n", "b", "c"}));
 }
 
-}  // namespace
+}  // namespace fluent_test
 }  // namespace qv::i18n::fluent

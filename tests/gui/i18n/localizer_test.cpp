@@ -11,7 +11,7 @@
 #include <thread>
 
 namespace qv::i18n {
-namespace {
+namespace localizer_test {
 
 std::shared_ptr<const fluent::Bundle> bundle_of(const char* code, std::array<std::string_view, 6> resources) {
     const LanguageCatalog catalog{code, resources};
@@ -186,5 +186,5 @@ TEST(Languages, PreferredLocalesFromTheEnvironment) {
     EXPECT_EQ(detect_system_language(), detect_system_language());
 }
 
-}  // namespace
+}  // namespace localizer_test
 }  // namespace qv::i18n

@@ -13,7 +13,7 @@
 #include <functional>
 
 namespace qv::gui::panels::load_cases {
-namespace {
+namespace load_cases_ui_test {
 
 using gui::testing::UiHarness;
 using gui::tools::case_combo;
@@ -112,5 +112,5 @@ TEST_F(CaseUiFixture, ComboShowsTheEffectiveCase) {
     EXPECT_EQ(chosen, LoadCaseId{4});
 }
 
-}  // namespace
+}  // namespace load_cases_ui_test
 }  // namespace qv::gui::panels::load_cases

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui::panels::load_editor {
-namespace {
+namespace load_editor_test {
 
 using namespace member_load;
 using test::check;
@@ -127,5 +127,5 @@ TEST_F(LoadEditorLists, ExpandedRow) {
     EXPECT_EQ(first_new_load(model, MemberId{1}, before), MemberLoadId{8});
 }
 
-}  // namespace
+}  // namespace load_editor_test
 }  // namespace qv::gui::panels::load_editor

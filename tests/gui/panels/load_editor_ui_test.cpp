@@ -17,7 +17,7 @@
 #include <cmath>
 
 namespace qv::gui::panels::load_editor {
-namespace {
+namespace load_editor_ui_test {
 
 using gui::testing::UiHarness;
 using test::check;
@@ -206,5 +206,5 @@ TEST_F(LoadEditorUi, DeleteButtonsStayInsideTheirRows) {
     }
 }
 
-}  // namespace
+}  // namespace load_editor_ui_test
 }  // namespace qv::gui::panels::load_editor

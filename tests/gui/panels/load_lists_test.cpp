@@ -4,7 +4,7 @@
 #include "panel_fixtures.hpp"
 
 namespace qv::gui::panels::load_lists {
-namespace {
+namespace load_lists_test {
 
 using LoadListsTest = test::PanelTest;
 using test::check;
@@ -140,5 +140,5 @@ TEST_F(LoadListsTest, CountsInOtherLanguages) {
     EXPECT_EQ(delete_ticked(model, ticks)->text(), "1 charge(s) supprimée(s).");
 }
 
-}  // namespace
+}  // namespace load_lists_test
 }  // namespace qv::gui::panels::load_lists

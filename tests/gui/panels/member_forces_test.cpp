@@ -12,7 +12,7 @@
 #include <limits>
 
 namespace qv::gui::panels::member_forces {
-namespace {
+namespace member_forces_test {
 
 PiecewisePolynomial pieces(std::vector<PolynomialSegment> segments) { return {std::move(segments)}; }
 
@@ -138,5 +138,5 @@ TEST(MemberForces, BodyByResults) {
     EXPECT_EQ(forces_body(&results, MemberId{1}), ForcesBody::Values);
 }
 
-}  // namespace
+}  // namespace member_forces_test
 }  // namespace qv::gui::panels::member_forces

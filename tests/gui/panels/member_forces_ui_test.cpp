@@ -14,7 +14,7 @@
 #include <imgui.h>
 
 namespace qv::gui::panels::member_forces {
-namespace {
+namespace member_forces_ui_test {
 
 using gui::testing::UiHarness;
 
@@ -91,5 +91,5 @@ TEST_F(MemberForcesUi, StationPerMemberSurvivesSelection) {
     EXPECT_EQ(ui.widget("member_station").tooltip, "%.3f mm");
 }
 
-}  // namespace
+}  // namespace member_forces_ui_test
 }  // namespace qv::gui::panels::member_forces

@@ -6,7 +6,7 @@
 #include <limits>
 
 namespace qv::gui::panels::load_editor {
-namespace {
+namespace member_load_summary_test {
 
 using SummaryTest = test::PanelTest;
 using namespace member_load;
@@ -92,5 +92,5 @@ TEST_F(SummaryTest, PairAndTrimmedNumbers) {
     for (const Case& c : cases) EXPECT_EQ(viewport::canvas::format_trimmed(c.value), c.text) << c.value;
 }
 
-}  // namespace
+}  // namespace member_load_summary_test
 }  // namespace qv::gui::panels::load_editor

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui::panels::member_window {
-namespace {
+namespace member_window_test {
 
 using test::check;
 
@@ -149,5 +149,5 @@ TEST_F(MemberWindowTexts, SectionTitlesCountLoadsOfEveryCase) {
     EXPECT_EQ(results_title(), icons::with_icon(Icon::Table, "Results"));
 }
 
-}  // namespace
+}  // namespace member_window_test
 }  // namespace qv::gui::panels::member_window

@@ -14,7 +14,7 @@
 #include <imgui_internal.h>
 
 namespace qv::gui::panels::member_window {
-namespace {
+namespace member_window_ui_test {
 
 using gui::testing::UiHarness;
 using test::check;
@@ -113,5 +113,5 @@ TEST_F(MemberWindowUi, ClosesOnItsButtonAndWhenTheMemberIsGone) {
     EXPECT_FALSE(slot.member);
 }
 
-}  // namespace
+}  // namespace member_window_ui_test
 }  // namespace qv::gui::panels::member_window

@@ -16,7 +16,7 @@
 #include <imgui.h>
 
 namespace qv::gui::panels::tree {
-namespace {
+namespace project_tree_ui_test {
 
 using gui::testing::UiHarness;
 using test::check;
@@ -263,5 +263,5 @@ TEST_F(TreeFixture, LoadListsTickSelectAllAndDelete) {
     EXPECT_NE(find("Nodal loads (0)"), nullptr);
 }
 
-}  // namespace
+}  // namespace project_tree_ui_test
 }  // namespace qv::gui::panels::tree

@@ -1,6 +1,7 @@
 #include "gui/panels/support_label.hpp"
 
 #include "core/model/entities.hpp"
+#include "core/numbers.hpp"
 #include "gui/i18n/language_guard.hpp"
 #include "panel_fixtures.hpp"
 
@@ -8,12 +9,9 @@
 #include <numbers>
 
 namespace qv::gui::panels::tree {
-namespace {
+namespace support_label_test {
 
 using SupportLabelTest = test::PanelTest;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 Support support(bool ux, bool uy, bool rz, double kx = 0.0, double ky = 0.0, double krz = 0.0,
                 double angle = 0.0) {
@@ -80,5 +78,5 @@ TEST_F(SupportLabelTest, WordsComeFromTheLanguageNamesAndDegreesDoNot) {
               "appui ux rz (90°)");
 }
 
-}  // namespace
+}  // namespace support_label_test
 }  // namespace qv::gui::panels::tree

@@ -3,7 +3,7 @@
 #include "panel_fixtures.hpp"
 
 namespace qv::gui::panels::tree {
-namespace {
+namespace tree_actions_test {
 
 using TreeActionsTest = test::PanelTest;
 using test::check;
@@ -93,5 +93,5 @@ TEST_F(TreeActionsTest, DeleteFromTheRowMenuActsOnTheClickedObjectOnly) {
               "Deleted 1 node, 2 members, 1 support, 1 nodal load, 1 member load.");
 }
 
-}  // namespace
+}  // namespace tree_actions_test
 }  // namespace qv::gui::panels::tree

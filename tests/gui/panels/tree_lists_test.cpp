@@ -7,7 +7,7 @@
 #include <limits>
 
 namespace qv::gui::panels::tree {
-namespace {
+namespace tree_lists_test {
 
 using TreeListsTest = test::PanelTest;
 using test::check;
@@ -182,5 +182,5 @@ TEST_F(TreeListsTest, RefusalsInAnotherLanguage) {
     EXPECT_EQ(text.find("cannot be removed"), std::string::npos) << text;
 }
 
-}  // namespace
+}  // namespace tree_lists_test
 }  // namespace qv::gui::panels::tree

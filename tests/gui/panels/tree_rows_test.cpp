@@ -4,7 +4,7 @@
 #include "panel_fixtures.hpp"
 
 namespace qv::gui::panels::tree {
-namespace {
+namespace tree_rows_test {
 
 using TreeRowsTest = test::PanelTest;
 using test::check;
@@ -123,5 +123,5 @@ TEST_F(TreeRowsTest, ClippedRowsEqualTheSliceOfTheFullList) {
     }
 }
 
-}  // namespace
+}  // namespace tree_rows_test
 }  // namespace qv::gui::panels::tree

@@ -4,7 +4,7 @@
 #include "panel_fixtures.hpp"
 
 namespace qv::gui::panels::tree {
-namespace {
+namespace tree_sections_test {
 
 using TreeSectionsTest = test::PanelTest;
 using test::check;
@@ -102,5 +102,5 @@ TEST_F(TreeSectionsTest, IconColours) {
     }
 }
 
-}  // namespace
+}  // namespace tree_sections_test
 }  // namespace qv::gui::panels::tree

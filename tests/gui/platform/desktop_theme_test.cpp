@@ -7,7 +7,7 @@
 #include <string>
 
 namespace qv::gui::platform {
-namespace {
+namespace desktop_theme_test {
 
 TEST(DesktopTheme, OnlyAPreferenceForDarkIsDark) {
     EXPECT_FALSE(color_scheme_is_dark(std::nullopt));
@@ -48,5 +48,5 @@ TEST(DesktopTheme, WithoutASessionBusTheDesktopIsLight) {
     }
 }
 
-}  // namespace
+}  // namespace desktop_theme_test
 }  // namespace qv::gui::platform

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace qv::gui::platform {
-namespace {
+namespace draw_pieces_ui_test {
 
 void between(const ImDrawList*, const ImDrawCmd*) {}
 void own_callback(const ImDrawList*, const ImDrawCmd*) {}
@@ -172,5 +172,5 @@ TEST(DriverFence, SetsEachPieceDrawingAndWaitsOnlyForTheOneBefore) {
     EXPECT_EQ(fence_calls, (std::vector<std::string>{"fence 4", "wait 4 flush now"}));
 }
 
-}  // namespace
+}  // namespace draw_pieces_ui_test
 }  // namespace qv::gui::platform

@@ -14,7 +14,7 @@
 #include <sys/stat.h>
 
 namespace qv::gui::platform {
-namespace {
+namespace file_dialogs_test {
 
 // Keeps an environment variable's value and puts it back.
 class EnvGuard {
@@ -139,7 +139,7 @@ TEST_F(ZenityStandIn, PicksCancelsAndFails) {
 
 TEST_F(ZenityStandIn, WithoutAPortalTheDesktopDialogUsesZenity) {
     mode("pick");
-    const test::LogCapture log("quillvane::platform::file_dialogs");
+    const qv::test::LogCapture log("quillvane::platform::file_dialogs");
     const DialogAnswer answer = desktop_file_dialog({false, {"Quillvane project", {"json"}}, {}}, "t1");
     EXPECT_EQ(answer.outcome, DialogOutcome::Picked);
     EXPECT_EQ(answer.path, "/tmp/picked dir/drawing.svg");
@@ -154,7 +154,7 @@ TEST_F(ZenityStandIn, WithoutAPortalTheDesktopDialogUsesZenity) {
 }
 
 TEST_F(ZenityStandIn, NeitherPortalNorZenityWarnsAndCancels) {
-    const test::LogCapture log("quillvane::platform::file_dialogs");
+    const qv::test::LogCapture log("quillvane::platform::file_dialogs");
     for (const char* path : {"/nonexistent-quillvane-bin", ""}) {
         ::setenv("PATH", path, 1);
         EXPECT_EQ(zenity_file_dialog({true, {"SVG drawing", {"svg"}}, "x.svg"}).outcome,
@@ -243,5 +243,5 @@ TEST_F(PortalFileDialogs, ResponsesOtherThanZeroCancelAndEarlyResponsesAreKept) 
     EXPECT_EQ(desktop_file_dialog({true, {"SVG drawing", {"svg"}}, "d.svg"}, "q5").path, dir_ / "d.svg");
 }
 
-}  // namespace
+}  // namespace file_dialogs_test
 }  // namespace qv::gui::platform

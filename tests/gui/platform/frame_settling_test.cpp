@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace qv::gui {
-namespace {
+namespace frame_settling_test {
 
 // Runs frames with the given layouts (the last one repeated) until the loop would wait; the
 // number of frames drawn without waiting.
@@ -69,5 +69,5 @@ TEST(FrameSettling, InputTakenAtTheEndOfARoundStartsAnother) {
     EXPECT_EQ(frames_until_idle(settling, {1}), FrameSettling::kInputFrames);
 }
 
-}  // namespace
+}  // namespace frame_settling_test
 }  // namespace qv::gui

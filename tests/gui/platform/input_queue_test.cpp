@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace qv::gui::platform {
-namespace {
+namespace input_queue_test {
 
 KeyEvent press(Key key) { return {key_index(key), 0, KeyAction::Press, 0}; }
 KeyEvent release(Key key) { return {key_index(key), 0, KeyAction::Release, 0}; }
@@ -177,5 +177,5 @@ TEST(InputQueue, KeysAfterAClickWaitForTheFrameAfterIt) {
     EXPECT_EQ(queue.take_frame().size(), 2u);
 }
 
-}  // namespace
+}  // namespace input_queue_test
 }  // namespace qv::gui::platform

@@ -5,7 +5,7 @@
 #include <limits>
 
 namespace qv::results_tab {
-namespace {
+namespace app_slots_test {
 
 TEST(AppSlots, SeeTheApplicationStatesSlots) {
     gui::AnalysisState analysis = gui::AnalysisNotRun{};
@@ -39,5 +39,5 @@ TEST(AppSlots, BucklingModeInBothForms) {
     EXPECT_EQ(stored_mode(std::size_t{1} << 40), std::numeric_limits<std::uint32_t>::max());
 }
 
-}  // namespace
+}  // namespace app_slots_test
 }  // namespace qv::results_tab

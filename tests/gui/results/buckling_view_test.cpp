@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::results_view {
-namespace {
+namespace buckling_view_test {
 
 using namespace qv::results_fixtures;
 
@@ -129,5 +129,5 @@ TEST(BucklingView, ToneColours) {
     for (const Case& c : cases) EXPECT_EQ(tone_color(c.tone, c.dark), c.colour);
 }
 
-}  // namespace
+}  // namespace buckling_view_test
 }  // namespace qv::results_view

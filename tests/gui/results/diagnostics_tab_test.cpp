@@ -7,15 +7,15 @@
 #include <limits>
 
 namespace qv::gui::diagnostics {
-namespace {
+namespace diagnostics_tab_test {
 
-using testing::ModelBuilder;
+using qv::testing::ModelBuilder;
 
 // Nodes 1 "A" at (0, 0) and 2 at (4, 2), member 1 between them labelled "  ", member 2 "Top"
 // from node 2 to node 3 at (8, 2), node 4 alone (an orphan: one warning), a nodal load on node 2
 // and a member load on member 2 in case 1.
 Model small_model() {
-    ModelBuilder b = testing::steel_and_rectangle();
+    ModelBuilder b = qv::testing::steel_and_rectangle();
     b.node(1, 0, 0).node(2, 4, 2).node(3, 8, 2).node(4, 9, 9);
     b.member(1, 1, 2, [](Member& m) { m.label = "  "; });
     b.member(2, 2, 3, [](Member& m) { m.label = "Top"; });
@@ -198,5 +198,5 @@ TEST_F(DiagnosticsTab, TheCacheFollowsTheRevision) {
     EXPECT_EQ(cache.diagnostics, fresh.refresh(model));
 }
 
-}  // namespace
+}  // namespace diagnostics_tab_test
 }  // namespace qv::gui::diagnostics

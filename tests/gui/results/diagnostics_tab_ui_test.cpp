@@ -10,7 +10,7 @@
 #include <imgui.h>
 
 namespace qv::gui::diagnostics {
-namespace {
+namespace diagnostics_tab_ui_test {
 
 using gui::testing::UiHarness;
 
@@ -44,5 +44,5 @@ TEST(DiagnosticsTabUi, ALinkReturnsItsObjectAndTheSwitchesHideRows) {
     EXPECT_FALSE(filter.show_errors);
 }
 
-}  // namespace
+}  // namespace diagnostics_tab_ui_test
 }  // namespace qv::gui::diagnostics

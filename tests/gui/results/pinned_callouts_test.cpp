@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui::result_highlights {
-namespace {
+namespace pinned_callouts_test {
 
 const Color kInk = Color::hex(0x1e78dc);
 const Color kBack = Color::premultiplied(216, 216, 214, 220);
@@ -17,7 +17,7 @@ const Color kBack = Color::premultiplied(216, 216, 214, 220);
 class Callouts : public ::testing::Test {
 protected:
     Callouts() {
-        testing::ModelBuilder b = testing::steel_and_rectangle();
+        qv::testing::ModelBuilder b = qv::testing::steel_and_rectangle();
         b.node(1, 0, 0).node(2, 4, 0).member(1, 1, 2);
         model = std::move(b.model);
         r.target = analysis::AnalysisTarget::load_case(LoadCaseId{1});
@@ -152,5 +152,5 @@ TEST(CalloutScreenPoint, MapsModelPointsAboutTheCentre) {
     EXPECT_EQ(callout_screen_point(canvas, {2.0, 3.0}), (Vec2{310.0f, 70.0f}));
 }
 
-}  // namespace
+}  // namespace pinned_callouts_test
 }  // namespace qv::gui::result_highlights

@@ -1,5 +1,6 @@
 #include "gui/results/result_highlights.hpp"
 
+#include "core/numbers.hpp"
 #include "gui/shell/recording_painter.hpp"
 #include "tests/support/model_builder.hpp"
 
@@ -10,17 +11,15 @@
 #include <memory>
 
 namespace qv::gui::result_highlights {
-namespace {
+namespace result_highlights_test {
 
 using analysis::AnalysisTarget;
 using analysis::CaseResults;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
 // Nodes 1 (0, 0), 2 (4, 0) and 3 "Top" at (4, 3); member 1 from 1 to 2, member 2 "Post" from 2
 // to 3; load cases 1 "G" and 2 "Q", combination 1 "ULS".
 Model frame() {
-    testing::ModelBuilder b = testing::steel_and_rectangle();
+    qv::testing::ModelBuilder b = qv::testing::steel_and_rectangle();
     b.node(1, 0, 0).node(2, 4, 0).node(3, 4, 3);
     b.member(1, 1, 2).member(2, 2, 3, [](Member& m) { m.label = "Post"; });
     b.load_case(1, [](LoadCase& c) { c.name = "G"; }).load_case(2, [](LoadCase& c) { c.name = "Q"; });
@@ -372,5 +371,5 @@ TEST(HighlightDots, TheCurrentOneFilledTheOthersOutlinedAtHalfIntensity) {
     }
 }
 
-}  // namespace
+}  // namespace result_highlights_test
 }  // namespace qv::gui::result_highlights

@@ -12,7 +12,7 @@
 #include <imgui.h>
 
 namespace qv::gui::result_highlights {
-namespace {
+namespace result_highlights_ui_test {
 
 using namespace qv::results_fixtures;
 using gui::testing::UiHarness;
@@ -72,5 +72,5 @@ TEST(ButtonPreviewUi, OneButtonOfEachToneAndClicksChangeNothing) {
     EXPECT_TRUE(ui.click("Secondary"));
 }
 
-}  // namespace
+}  // namespace result_highlights_ui_test
 }  // namespace qv::gui::result_highlights

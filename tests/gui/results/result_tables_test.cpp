@@ -16,7 +16,7 @@
 #include <vector>
 
 namespace qv::result_tables {
-namespace {
+namespace result_tables_test {
 
 using namespace qv::results_fixtures;
 
@@ -247,7 +247,7 @@ TEST(ResultTableSort, OrdersByTotalOrderWithKeylessRowsLast) {
         {9, SortDirection::Ascending, {"z", "y", "3", "d", "5"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "column " << c.column << " direction " << int(c.direction));
+        SCOPED_TRACE(::testing::Message() << "column " << c.column << " direction " << int(c.direction));
         EXPECT_EQ(first_column(sorted_rows(table, c.column, c.direction)), c.order);
     }
 }
@@ -313,11 +313,11 @@ TEST(ResultTableCopy, SolvedReactionsInTheOrderShown) {
     EXPECT_EQ(std::count(tsv.begin(), tsv.end(), '\n'), 4);
 }
 
-}  // namespace
+}  // namespace result_tables_test
 }  // namespace qv::result_tables
 
 namespace qv::result_tables {
-namespace {
+namespace result_tables_test {
 
 // The beam project that the scripted GUI check copies: its Reactions table sorted by Support,
 // descending, is exactly the expected file.
@@ -335,5 +335,5 @@ TEST(ResultTableCopy, BeamProjectMatchesTheScriptedCheck) {
     EXPECT_EQ(to_tsv(table, 0, SortDirection::Descending), expected);
 }
 
-}  // namespace
+}  // namespace result_tables_test
 }  // namespace qv::result_tables

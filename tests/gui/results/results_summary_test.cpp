@@ -1,5 +1,6 @@
 #include "gui/results/results_summary.hpp"
 
+#include "core/numbers.hpp"
 #include "fixtures.hpp"
 #include "gui/state/result_extremes.hpp"
 
@@ -9,11 +10,9 @@
 #include <string>
 
 namespace qv::results_summary {
-namespace {
+namespace results_summary_test {
 
 using namespace qv::results_fixtures;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 analysis::MemberDiagrams diagrams(std::vector<double> n, std::vector<double> v, std::vector<double> m,
                                   double length = 2.0) {
@@ -191,5 +190,5 @@ TEST(ResultsSummary, MemberPlaceText) {
     EXPECT_EQ(member_place_text("v", MemberId{3}, -0.0, LengthUnit::M), "v in member 3 at x = 0.000 m");
 }
 
-}  // namespace
+}  // namespace results_summary_test
 }  // namespace qv::results_summary

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::results_tab {
-namespace {
+namespace results_tab_test {
 
 using namespace qv::results_fixtures;
 using result_tables::SortDirection;
@@ -315,5 +315,5 @@ TEST(ResultsTabCache, TheSlotsSummaryComesFromItsRecordsDigest) {
     EXPECT_LE(state.cache.counts().summaries, 3u);
 }
 
-}  // namespace
+}  // namespace results_tab_test
 }  // namespace qv::results_tab

@@ -11,7 +11,7 @@
 #include <imgui.h>
 
 namespace qv::results_tab {
-namespace {
+namespace results_tab_ui_test {
 
 using namespace qv::results_fixtures;
 using gui::testing::UiHarness;
@@ -176,5 +176,5 @@ TEST(ResultsTabUi, RowsAreClippedToTheVisibleOnes) {
     EXPECT_LT(drawn, 60u);
 }
 
-}  // namespace
+}  // namespace results_tab_ui_test
 }  // namespace qv::results_tab

@@ -1,6 +1,7 @@
 #include "gui/section_geometry/outlines.hpp"
 
 #include "core/model/entities.hpp"
+#include "core/numbers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,9 @@
 #include <vector>
 
 namespace qv {
-namespace {
+namespace outlines_test {
 
 using D = DimensionPlacement;
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 double signed_area(const OutlinePolygon& poly) {
     double twice = 0.0;
@@ -313,5 +313,5 @@ TEST(SectionOutlines, PartsArePlacedTurnedAndMirrored) {
     EXPECT_FALSE(outlines::shape_outline(shape::BuiltUp{}).has_value());
 }
 
-}  // namespace
+}  // namespace outlines_test
 }  // namespace qv

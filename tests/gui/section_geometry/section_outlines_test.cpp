@@ -2,6 +2,7 @@
 #include "gui/section_geometry/outlines.hpp"
 
 #include "core/model/entities.hpp"
+#include "core/numbers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,7 @@
 #include <vector>
 
 namespace qv {
-namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+namespace section_outlines_test {
 
 double pieces_area(const SectionOutline& o) {
     double area = 0.0;
@@ -149,5 +147,5 @@ TEST(SectionOutlinesOfSections, SectionsWithoutDrawableGeometryHaveNoOutline) {
     }
 }
 
-}  // namespace
+}  // namespace section_outlines_test
 }  // namespace qv

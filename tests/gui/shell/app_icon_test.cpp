@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace qv::gui::app_icon {
-namespace {
+namespace app_icon_test {
 
 // A minimal PNG of one colour type and bit depth (filter 0 rows of zeros).
 std::vector<std::uint8_t> make_png(std::uint32_t width, std::uint32_t height, std::uint8_t bit_depth,
@@ -108,5 +108,5 @@ TEST(AppIconTest, AFailedDecodeLogsOneWarningAndGivesTheEmptyIcon) {
     EXPECT_EQ(icon->height, 0u);
 }
 
-}  // namespace
+}  // namespace app_icon_test
 }  // namespace qv::gui::app_icon

@@ -7,7 +7,7 @@
 #include <thread>
 
 namespace qv::gui {
-namespace {
+namespace channel_test {
 
 TEST(ChannelTest, DrainsInOrderWithoutWaiting) {
     auto [sender, receiver] = Channel<int>::open();
@@ -72,5 +72,5 @@ TEST(ChannelTest, CopiedSendersKeepTheChannelOpen) {
     EXPECT_FALSE(receiver.receive());
 }
 
-}  // namespace
+}  // namespace channel_test
 }  // namespace qv::gui

@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace qv::gui {
-namespace {
+namespace editor_host_test {
 
 struct FakeModel {
     std::set<int> ids;
@@ -66,5 +66,5 @@ TEST(EditorWindowsTest, CloseOrphansAndCloseAll) {
     EXPECT_FALSE(host.any_open());
 }
 
-}  // namespace
+}  // namespace editor_host_test
 }  // namespace qv::gui

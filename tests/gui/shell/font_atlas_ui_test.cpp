@@ -21,7 +21,7 @@ extern "C" const unsigned char qv_packed_font_atlas[];
 extern "C" const unsigned long long qv_packed_font_atlas_size;
 
 namespace qv::gui {
-namespace {
+namespace font_atlas_ui_test {
 
 namespace fs = std::filesystem;
 
@@ -241,5 +241,5 @@ TEST(FontAtlasTest, RestoreRefusesWhatIsNotAWholeAtlasOfItsKey) {
     EXPECT_FALSE(font_atlas::restore(more, saved + "x", 42));
 }
 
-}  // namespace
+}  // namespace font_atlas_ui_test
 }  // namespace qv::gui

@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace qv::gui::fonts {
-namespace {
+namespace font_cache_test {
 
 TEST(FontCacheTest, PathFromTheCacheHomeOnlyWhenAbsolute) {
     struct Case {
@@ -47,5 +47,5 @@ TEST(FontCacheTest, HashSeesEveryByteTheLengthAndTheSeed) {
     EXPECT_NE(content_hash({}), content_hash(std::vector<unsigned char>{0}));
 }
 
-}  // namespace
+}  // namespace font_cache_test
 }  // namespace qv::gui::fonts

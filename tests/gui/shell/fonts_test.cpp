@@ -19,7 +19,7 @@
 #include <vector>
 
 namespace qv::gui {
-namespace {
+namespace fonts_test {
 
 namespace fs = std::filesystem;
 
@@ -178,5 +178,5 @@ TEST(FontsTest, LiteralScannerSkipsCommentsAndCharacters) {
     EXPECT_EQ(literals[1], "raw");
 }
 
-}  // namespace
+}  // namespace fonts_test
 }  // namespace qv::gui

@@ -12,7 +12,7 @@
 #include <fstream>
 
 namespace qv::gui::testing {
-namespace {
+namespace harness_ui_test {
 
 TEST(UiHarnessTest, ScriptedPointerButtonsWheelAndTime) {
     UiHarness ui;
@@ -137,5 +137,5 @@ TEST(FakesTest, TempRootIsRemoved) {
     EXPECT_FALSE(std::filesystem::exists(kept));
 }
 
-}  // namespace
+}  // namespace harness_ui_test
 }  // namespace qv::gui::testing

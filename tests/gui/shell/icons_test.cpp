@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui {
-namespace {
+namespace icons_test {
 
 TEST(IconsTest, NamesInValueOrder) {
     struct Case {
@@ -53,5 +53,5 @@ TEST(IconsTest, Utf8AndIconLabels) {
     EXPECT_EQ(icons::glyph_text(Icon::CircleDot), "\xEE\x8D\x89");  // U+E349 in the pinned font
 }
 
-}  // namespace
+}  // namespace icons_test
 }  // namespace qv::gui

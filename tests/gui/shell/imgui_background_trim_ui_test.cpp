@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace qv::gui::testing {
-namespace {
+namespace imgui_background_trim_ui_test {
 
 struct Command {
     ImVec4 clip;
@@ -144,5 +144,5 @@ TEST(ImGuiPainterBackgroundTrim, LeftAloneUnlessAskedAndOpaqueAndUnrounded) {
     EXPECT_EQ(once.after.back().indices.size(), 12u);
 }
 
-}  // namespace
+}  // namespace imgui_background_trim_ui_test
 }  // namespace qv::gui::testing

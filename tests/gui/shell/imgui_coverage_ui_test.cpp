@@ -22,7 +22,7 @@
 #include <vector>
 
 namespace qv::gui::testing {
-namespace {
+namespace imgui_coverage_ui_test {
 
 struct Triangle {
     ImDrawVert v[3];
@@ -427,5 +427,5 @@ TEST(ImGuiPainterArrowhead, HeadsInARowMatchEachHeadAlone) {
     EXPECT_EQ(bytes(batched), bytes(alone));
 }
 
-}  // namespace
+}  // namespace imgui_coverage_ui_test
 }  // namespace qv::gui::testing

@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace qv::gui::testing {
-namespace {
+namespace imgui_kept_drawing_ui_test {
 
 // Texts, lines, dots, boxes and arrowheads; `n` rows of them.
 void shapes(Painter& p, int n) {
@@ -110,5 +110,5 @@ TEST(ImGuiPainterKeeping, KeptTrianglesAreTheFreshOnesWhereverTheyStart) {
     EXPECT_TRUE(clipped.triangles.empty());
 }
 
-}  // namespace
+}  // namespace imgui_kept_drawing_ui_test
 }  // namespace qv::gui::testing

@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace qv::gui::testing {
-namespace {
+namespace imgui_mesh_ui_test {
 
 TEST(ImGuiPainterMesh, VerticesAndIndicesReachTheDrawList) {
     UiHarness ui;
@@ -48,5 +48,5 @@ TEST(ImGuiPainterMesh, VerticesAndIndicesReachTheDrawList) {
     }
 }
 
-}  // namespace
+}  // namespace imgui_mesh_ui_test
 }  // namespace qv::gui::testing

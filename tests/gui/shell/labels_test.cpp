@@ -11,7 +11,7 @@
 #include <limits>
 
 namespace qv::gui {
-namespace {
+namespace labels_test {
 
 // Fluent isolates placeables with U+2068 … U+2069; the texts compare without them.
 std::string plain(std::string text) {
@@ -120,5 +120,5 @@ TEST(TextHelpersTest, ToneFills) {
     EXPECT_FALSE(widgets::tone_outline(ButtonTone::Danger));
 }
 
-}  // namespace
+}  // namespace labels_test
 }  // namespace qv::gui

@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace qv::gui::testing {
-namespace {
+namespace layout_ui_test {
 
 TEST(LayoutUiTest, OptionWindowIsCentredOnItsFirstShowOnly) {
     UiHarness ui;
@@ -155,5 +155,5 @@ TEST(LayoutUiTest, WrappedTextsBreakBetweenWordsOnly) {
     EXPECT_EQ(got, expected);
 }
 
-}  // namespace
+}  // namespace layout_ui_test
 }  // namespace qv::gui::testing

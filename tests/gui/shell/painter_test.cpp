@@ -7,7 +7,7 @@
 #include <limits>
 
 namespace qv::gui {
-namespace {
+namespace painter_test {
 
 TEST(ColorTest, FadingScalesAllFourChannels) {
     struct Case {
@@ -142,5 +142,5 @@ TEST(RecordingPainterTest, UsesAnInjectedMeasure) {
     EXPECT_EQ(painter.text({10, 10}, "abc", style), (Rect{{7, 8}, {13, 10}}));
 }
 
-}  // namespace
+}  // namespace painter_test
 }  // namespace qv::gui

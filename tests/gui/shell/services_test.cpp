@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui {
-namespace {
+namespace services_test {
 
 TEST(ServicesTest, SystemServices) {
     SystemServices system;
@@ -31,5 +31,5 @@ TEST(ServicesTest, TheTemporaryDirectoryIsTmpdirElseTmp) {
         EXPECT_EQ(temp_directory_from(c.tmpdir), c.expected) << c.tmpdir.value_or("(unset)");
 }
 
-}  // namespace
+}  // namespace services_test
 }  // namespace qv::gui

@@ -6,7 +6,7 @@
 #include <limits>
 
 namespace qv::gui {
-namespace {
+namespace theme_test {
 
 using theme::blend;
 using theme::contrast_text_color;
@@ -210,5 +210,5 @@ TEST(ThemeTest, FillVisuals) {
     EXPECT_EQ(plain.hovered_fill, blend(Color::hex(0x2563eb), theme::light_text, 0.12f));
 }
 
-}  // namespace
+}  // namespace theme_test
 }  // namespace qv::gui

@@ -8,7 +8,7 @@
 #include <imgui.h>
 
 namespace qv::gui::testing {
-namespace {
+namespace theme_ui_test {
 
 ImU32 packed(ImGuiCol slot) { return ImGui::ColorConvertFloat4ToU32(ImGui::GetStyle().Colors[slot]); }
 ImU32 packed(Color color) { return to_imgui_color(color); }
@@ -102,5 +102,5 @@ TEST(ImGuiPainterTest, UnpremultipliesColoursAndTurnsText) {
     });
 }
 
-}  // namespace
+}  // namespace theme_ui_test
 }  // namespace qv::gui::testing

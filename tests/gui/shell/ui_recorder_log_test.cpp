@@ -5,7 +5,7 @@
 #include <limits>
 
 namespace qv::gui {
-namespace {
+namespace ui_recorder_log_test {
 
 RecordedWidget widget(std::string label, WidgetKind kind, Rect rect, bool enabled = true,
                       bool selected = false) {
@@ -40,5 +40,5 @@ TEST(UiRecorderLogTest, OnlyChangedFramesAreLogged) {
     EXPECT_EQ(log.changed_lines(moved), std::vector<std::string>{"widget button enabled - 0 0 1 5 A"});
 }
 
-}  // namespace
+}  // namespace ui_recorder_log_test
 }  // namespace qv::gui

@@ -6,7 +6,7 @@
 #include <numbers>
 
 namespace qv::gui::unit_field {
-namespace {
+namespace unit_field_test {
 
 TEST(UnitFieldTest, NormalizeUnitLabel) {
     struct Case {
@@ -145,5 +145,5 @@ TEST(UnitFieldTest, UnitSplit) {
     for (const Case& c : cases) EXPECT_EQ(unit_split(c.text), c.split) << c.text;
 }
 
-}  // namespace
+}  // namespace unit_field_test
 }  // namespace qv::gui::unit_field

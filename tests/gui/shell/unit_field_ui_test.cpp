@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace qv::gui::testing {
-namespace {
+namespace unit_field_ui_test {
 
 class UnitFieldUiTest : public ::testing::Test {
 protected:
@@ -299,5 +299,5 @@ TEST_F(UnitFieldUiTest, DraggingMovesByTheSpeed) {
     EXPECT_FALSE(ui.widget("length").selected);  // a drag opens no text entry
 }
 
-}  // namespace
+}  // namespace unit_field_ui_test
 }  // namespace qv::gui::testing

@@ -5,7 +5,7 @@
 #include <string>
 
 namespace qv::gui {
-namespace {
+namespace widget_memory_test {
 
 TEST(WidgetMemoryTest, TypedValuesUnderIdAndKey) {
     WidgetMemory memory;
@@ -43,5 +43,5 @@ TEST(WidgetMemoryTest, GetOrAndErase) {
     EXPECT_EQ(memory.size(), 0u);
 }
 
-}  // namespace
+}  // namespace widget_memory_test
 }  // namespace qv::gui

@@ -12,7 +12,7 @@
 #include <imgui.h>
 
 namespace qv::gui::testing {
-namespace {
+namespace widgets_ui_test {
 
 TEST(WidgetsUiTest, FooterButtonsClickByLabel) {
     UiHarness ui;
@@ -266,5 +266,5 @@ TEST(WidgetsUiTest, GridOriginEntryOpensItsPopup) {
     EXPECT_GT(content, 0);
 }
 
-}  // namespace
+}  // namespace widgets_ui_test
 }  // namespace qv::gui::testing

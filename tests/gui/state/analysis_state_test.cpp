@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui {
-namespace {
+namespace analysis_state_test {
 
 using testing::add_combination;
 using testing::add_node;
@@ -335,5 +335,5 @@ TEST_F(Displayed, BucklingModesComeFirstWhileCurrent) {
     EXPECT_TRUE(std::holds_alternative<results::ShowResult>(shown()));
 }
 
-}  // namespace
+}  // namespace analysis_state_test
 }  // namespace qv::gui

@@ -1,4 +1,5 @@
 #include "gui/state/camera.hpp"
+#include "core/numbers.hpp"
 #include "gui/state/view_state3d.hpp"
 
 #include <gtest/gtest.h>
@@ -8,10 +9,8 @@
 #include <numbers>
 
 namespace qv::viewport3d {
-namespace {
+namespace camera_test {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kPi = std::numbers::pi;
 const ViewRect kRect{100.0f, 50.0f, 900.0f, 650.0f};  // 800 × 600, centre (500, 350)
 
@@ -334,5 +333,5 @@ TEST(ViewState3d, GesturesPickPanOrOrbitAndWheelZoomsAboutThePointer) {
     EXPECT_EQ(wheel_zoom_factor(0.0f), 1.0);
 }
 
-}  // namespace
+}  // namespace camera_test
 }  // namespace qv::viewport3d

@@ -7,7 +7,7 @@
 #include <limits>
 
 namespace qv::gui::panels::load_cases {
-namespace {
+namespace load_cases_test {
 
 using LoadCasesTest = test::PanelTest;
 using test::check;
@@ -240,5 +240,5 @@ TEST_F(LoadCasesTest, CreateLoadCaseGivesTheId) {
     EXPECT_EQ(model.load_cases().at(LoadCaseId{4}).name, "Load case 4");
 }
 
-}  // namespace
+}  // namespace load_cases_test
 }  // namespace qv::gui::panels::load_cases

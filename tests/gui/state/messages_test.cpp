@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui {
-namespace {
+namespace messages_test {
 
 using ::testing::ElementsAre;
 
@@ -30,7 +30,7 @@ TEST_F(MessagesLog, EntriesKeepTheLanguageOfTheirAppendingAndTheirOrder) {
 }
 
 TEST_F(MessagesLog, EveryEntryGoesToTheMessagesLogTargetWithItsLevel) {
-    test::LogCapture capture("quillvane::messages");
+    qv::test::LogCapture capture("quillvane::messages");
     Messages log;
     log.info("done");
     log.warning("refused");
@@ -40,5 +40,5 @@ TEST_F(MessagesLog, EveryEntryGoesToTheMessagesLogTargetWithItsLevel) {
                             "error quillvane::messages: failed"));
 }
 
-}  // namespace
+}  // namespace messages_test
 }  // namespace qv::gui

@@ -3,7 +3,7 @@
 #include "gui/panels/panel_fixtures.hpp"
 
 namespace qv::gui::messages {
-namespace {
+namespace model_error_text_test {
 
 using ModelErrorTextTest = test::PanelTest;
 
@@ -39,5 +39,5 @@ TEST_F(ModelErrorTextTest, EveryKindAndEntity) {
     }
 }
 
-}  // namespace
+}  // namespace model_error_text_test
 }  // namespace qv::gui::messages

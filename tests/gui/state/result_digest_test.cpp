@@ -1,5 +1,6 @@
 #include "gui/state/result_digest.hpp"
 
+#include "core/numbers.hpp"
 #include "gui/state/analysis_state.hpp"
 
 #include "gui/results/fixtures.hpp"
@@ -13,11 +14,13 @@
 #include <limits>
 
 namespace qv::gui {
-namespace {
+namespace result_digest_test {
+
+// The engine's displacement vectors (m), not screen points.
+using Vec2 = qv::Vec2;
 
 using namespace qv::results_fixtures;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr DiagramCurve kCurves[] = {DiagramCurve::Axial, DiagramCurve::Shear, DiagramCurve::Moment};
 
 bool same_bits(PolynomialPoint a, PolynomialPoint b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -211,7 +214,7 @@ TEST(ResultDigest, DeflectionPeaksOfOddAndLongListsAsThePlainSearch) {
 TEST(ResultDigest, PeaksOverCurvesOfEveryShapeAreThoseOfTheRecordsStations) {
     analysis::CaseResults all;
     std::uint64_t id = 0;
-    for (const auto& shape : testing::deflection_shapes())
+    for (const auto& shape : qv::testing::deflection_shapes())
         all.member_deflections[MemberId{++id}] = shape.deflection;
     EXPECT_EQ(deflection_peaks(all), fresh_peaks(all));
 }
@@ -289,5 +292,5 @@ TEST(ResultDigests, TakenDigestsKeepTheirValuesForTheNewRecords) {
     EXPECT_EQ(kept->extremes(DiagramCurve::Moment).size(), old_case.member_diagrams.size());
 }
 
-}  // namespace
+}  // namespace result_digest_test
 }  // namespace qv::gui

@@ -5,7 +5,7 @@
 #include <limits>
 
 namespace qv {
-namespace {
+namespace result_extremes_test {
 
 analysis::MemberDeflection straight(Vec2 start, Vec2 direction, double length) {
     analysis::MemberDeflection d;
@@ -57,5 +57,5 @@ TEST(ResultExtremes, ForceAndMomentReferences) {
     }
 }
 
-}  // namespace
+}  // namespace result_extremes_test
 }  // namespace qv

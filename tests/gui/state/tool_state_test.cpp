@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui {
-namespace {
+namespace tool_state_test {
 
 TEST(ToolTexts, TooltipIsTitleLineBreakHint) {
     EXPECT_EQ(tool_kind::tooltip(ToolKind::Node),
@@ -70,5 +70,5 @@ TEST(SelectionPruning, KeepsItemsWhenOnlyTheFocusedLoadIsGone) {
     EXPECT_FALSE(selection.focused_member_load);
 }
 
-}  // namespace
+}  // namespace tool_state_test
 }  // namespace qv::gui

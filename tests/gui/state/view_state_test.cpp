@@ -1,4 +1,5 @@
 #include "gui/state/view_state.hpp"
+#include "core/numbers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +8,7 @@
 #include <vector>
 
 namespace qv::gui {
-namespace {
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+namespace view_state_test {
 
 Rect rect_of(float w, float h) { return {{0.0f, 0.0f}, {w, h}}; }
 
@@ -209,7 +207,7 @@ TEST(ViewStateTest, GridStepCoarsensInOneTwoFive) {
         {1e-300, 1e-300, true, std::nullopt},  // k overflows before 10 px are reached
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.zoom << " " << c.spacing);
+        SCOPED_TRACE(::testing::Message() << c.zoom << " " << c.spacing);
         ViewState view;
         view.zoom = c.zoom;
         view.grid_spacing = c.spacing;
@@ -256,5 +254,5 @@ TEST(ViewStateTest, ReplacingTheProjectResetsTheGridOriginAndRequestsFits) {
     EXPECT_EQ(view.zoom, 7.0);
 }
 
-}  // namespace
+}  // namespace view_state_test
 }  // namespace qv::gui

@@ -10,7 +10,7 @@
 #include <limits>
 
 namespace qv::gui::tools {
-namespace {
+namespace canvas_click_test {
 
 using qv::testing::ModelBuilder;
 using test::click_free;
@@ -330,5 +330,5 @@ TEST_F(ClickTest, MemberLoadToolUsesTheStationUnderThePointer) {
     EXPECT_EQ(texts()[0], "Added member load 1 on member 1 (case 1).");
 }
 
-}  // namespace
+}  // namespace canvas_click_test
 }  // namespace qv::gui::tools

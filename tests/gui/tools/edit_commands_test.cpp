@@ -1,5 +1,6 @@
 #include "gui/tools/edit_commands.hpp"
 
+#include "core/numbers.hpp"
 #include "gui/state/messages.hpp"
 #include "support/model_builder.hpp"
 
@@ -9,12 +10,10 @@
 #include <limits>
 
 namespace qv::gui::tools {
-namespace {
+namespace edit_commands_test {
 
 using qv::testing::ModelBuilder;
 using Kind = EditRefusal::Kind;
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 MemberStart at(double x, double y) { return qv::Vec2{x, y}; }
 MemberStart node(std::uint64_t id) { return NodeId{id}; }
@@ -323,5 +322,5 @@ TEST(RefusalTexts, ToolTextsOrTheCoresEnglish) {
     EXPECT_EQ(node_exists_message(NodeId{3}), "Node 3 already exists there.");
 }
 
-}  // namespace
+}  // namespace edit_commands_test
 }  // namespace qv::gui::tools

@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace qv::gui::panels::end_releases {
-namespace {
+namespace end_connections_test {
 
 using P = ConnectionPreset;
 
@@ -293,5 +293,5 @@ TEST(EndConnectionsBulk, BlockReleasesOnAMemberCopy) {
     EXPECT_EQ(three.theory, BeamTheory::Timoshenko);
 }
 
-}  // namespace
+}  // namespace end_connections_test
 }  // namespace qv::gui::panels::end_releases

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui::panels::end_releases {
-namespace {
+namespace end_connections_ui_test {
 
 using gui::testing::in_window;
 using gui::testing::UiHarness;
@@ -135,5 +135,5 @@ TEST(EndConnectionLists, PairListMarksOnlyAnEqualCurrent) {
     EXPECT_EQ(chosen, (EndReleases{EndRelease{}, end_of(false, false, true)}));
 }
 
-}  // namespace
+}  // namespace end_connections_ui_test
 }  // namespace qv::gui::panels::end_releases

@@ -12,7 +12,7 @@
 #include <string>
 
 namespace qv::gui::load_forms {
-namespace {
+namespace force_input_test {
 
 bool is_negative_zero(double v) { return v == 0.0 && std::signbit(v); }
 
@@ -168,5 +168,5 @@ TEST(ForceTexts, ReadoutAndTableValues) {
     EXPECT_EQ(moment_text(units, 0.0004), "0.000");
 }
 
-}  // namespace
+}  // namespace force_input_test
 }  // namespace qv::gui::load_forms

@@ -14,7 +14,7 @@
 #include <string>
 
 namespace qv::gui::load_forms {
-namespace {
+namespace force_input_ui_test {
 
 using gui::testing::in_window;
 using gui::testing::UiHarness;
@@ -186,5 +186,5 @@ TEST_F(VectorEditorFixture, DrawingAloneChangesNothing) {
     EXPECT_FALSE(memory().find<double>(kAngleMemoryId, "a"));  // nothing edited, nothing stored
 }
 
-}  // namespace
+}  // namespace force_input_ui_test
 }  // namespace qv::gui::load_forms

@@ -11,7 +11,7 @@
 #include <string>
 
 namespace qv::gui::load_forms {
-namespace {
+namespace load_direction_test {
 
 using D = LoadDirection;
 
@@ -113,5 +113,5 @@ TEST(LoadDirections, TooltipsCarryTheMinusSign) {
     EXPECT_EQ(load_direction::icon(D::Left), Icon::ArrowLeft);
 }
 
-}  // namespace
+}  // namespace load_direction_test
 }  // namespace qv::gui::load_forms

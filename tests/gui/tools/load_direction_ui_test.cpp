@@ -13,7 +13,7 @@
 #include <cmath>
 
 namespace qv::gui::load_forms {
-namespace {
+namespace load_direction_ui_test {
 
 using gui::testing::in_window;
 using gui::testing::UiHarness;
@@ -213,5 +213,5 @@ TEST_F(PairFixture, MixedPairsShowOnlyTheYIntensities) {
         shell_context(ui.context()).memory.find<LoadDirection>(kDirectionPairMemoryId, "member_varying"));
 }
 
-}  // namespace
+}  // namespace load_direction_ui_test
 }  // namespace qv::gui::load_forms

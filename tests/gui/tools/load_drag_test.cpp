@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui::tools {
-namespace {
+namespace load_drag_test {
 
 using qv::testing::ModelBuilder;
 using test::response_at;
@@ -198,5 +198,5 @@ TEST_F(DragTest, AContinuingDragSkipsTheRightClick) {
     EXPECT_EQ(tools.tool, Tool::member_from(NodeId{1}));
 }
 
-}  // namespace
+}  // namespace load_drag_test
 }  // namespace qv::gui::tools

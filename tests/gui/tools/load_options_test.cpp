@@ -13,7 +13,7 @@
 #include <limits>
 
 namespace qv::gui::tools {
-namespace {
+namespace load_options_test {
 
 namespace ml = member_load;
 using qv::testing::ModelBuilder;
@@ -216,5 +216,5 @@ TEST(KindIcons, EveryKindDrawsTheMemberThenItsOwnGlyph) {
     EXPECT_EQ(thermal.texts(), (std::vector<std::string>{"\u0394T"}));
 }
 
-}  // namespace
+}  // namespace load_options_test
 }  // namespace qv::gui::tools

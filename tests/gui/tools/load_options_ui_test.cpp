@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui::tools {
-namespace {
+namespace load_options_ui_test {
 
 namespace ml = member_load;
 using gui::testing::in_window;
@@ -81,5 +81,5 @@ TEST_F(MemberLoadOptionsUi, AnAllZeroTemplateAddsNothingWithOneWarning) {
     EXPECT_EQ(messages.entries().back().text.rfind("Load not added: ", 0), 0u);
 }
 
-}  // namespace
+}  // namespace load_options_ui_test
 }  // namespace qv::gui::tools

@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace qv::gui::load_forms {
-namespace {
+namespace member_load_form_test {
 
 using Type = FormRow::Type;
 
@@ -93,5 +93,5 @@ TEST(MemberLoadForm, TemperatureFieldsAndGridIds) {
     EXPECT_NE(member_load_grid_id(MemberLoadId{3}), member_load_grid_id(MemberLoadId{4}));
 }
 
-}  // namespace
+}  // namespace member_load_form_test
 }  // namespace qv::gui::load_forms

@@ -13,7 +13,7 @@
 #include <functional>
 
 namespace qv::gui::load_forms {
-namespace {
+namespace member_load_form_ui_test {
 
 using gui::testing::in_window;
 using gui::testing::UiHarness;
@@ -135,5 +135,5 @@ TEST_F(FormFixture, MomentAndTemperatureRowsInBothModes) {
     EXPECT_EQ(std::get<member_load::Thermal>(thermal), (member_load::Thermal{-15.0, 8.0}));
 }
 
-}  // namespace
+}  // namespace member_load_form_ui_test
 }  // namespace qv::gui::load_forms

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui::tools::reshape {
-namespace {
+namespace reshape_test {
 
 using qv::testing::ModelBuilder;
 
@@ -209,5 +209,5 @@ TEST(Reverse, AllOrNothingAndTheSelectionStays) {
     EXPECT_EQ(messages.entries().back().text, "Reversed 2 members.");
 }
 
-}  // namespace
+}  // namespace reshape_test
 }  // namespace qv::gui::tools::reshape

@@ -11,7 +11,7 @@
 #include <limits>
 
 namespace qv::gui::tools {
-namespace {
+namespace stage_strip_test {
 
 TEST(StageStrip, ToolsAndRowOfEachStage) {
     using K = ToolKind;
@@ -131,5 +131,5 @@ TEST(StageStrip, SolveIsOfferedUnlessTheResultsAreCurrent) {
     EXPECT_TRUE(solve_offered(AnalysisStatus::Failed));
 }
 
-}  // namespace
+}  // namespace stage_strip_test
 }  // namespace qv::gui::tools

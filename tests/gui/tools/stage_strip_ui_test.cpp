@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui::tools {
-namespace {
+namespace stage_strip_ui_test {
 
 namespace ml = member_load;
 using gui::testing::UiHarness;
@@ -225,5 +225,5 @@ TEST_F(StageStripUi, ClearLoadsShowsItsCountAndHidesInTheThreeDView) {
     EXPECT_FALSE(shown(trash));
 }
 
-}  // namespace
+}  // namespace stage_strip_ui_test
 }  // namespace qv::gui::tools

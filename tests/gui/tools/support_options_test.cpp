@@ -12,7 +12,7 @@
 #include <numbers>
 
 namespace qv::gui::tools {
-namespace {
+namespace support_options_test {
 
 TEST(SupportOptions, EveryChoiceButTickingABoxActivatesTheSupportTool) {
     struct Case {
@@ -128,5 +128,5 @@ TEST(SupportOptions, SelectedTargetsInAscendingIdPerKind) {
     EXPECT_EQ(selected_members(selection), (std::vector<MemberId>{MemberId{1}, MemberId{2}}));
 }
 
-}  // namespace
+}  // namespace support_options_test
 }  // namespace qv::gui::tools

@@ -14,7 +14,7 @@
 #include <numbers>
 
 namespace qv::gui::tools {
-namespace {
+namespace support_options_ui_test {
 
 using gui::testing::UiHarness;
 
@@ -128,5 +128,5 @@ TEST_F(SupportOptionsUi, TheThreeDViewGreysEverythingAndIgnoresClicks) {
     EXPECT_TRUE(messages.entries().empty());
 }
 
-}  // namespace
+}  // namespace support_options_ui_test
 }  // namespace qv::gui::tools

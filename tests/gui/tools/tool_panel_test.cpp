@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace qv::gui::tools {
-namespace {
+namespace tool_panel_test {
 
 MemberProfile profile(std::uint64_t id, std::string name, std::uint64_t section, std::uint64_t material) {
     MemberProfile p;
@@ -135,5 +135,5 @@ TEST(ToolPanel, EmptyModelsHint) {
     }
 }
 
-}  // namespace
+}  // namespace tool_panel_test
 }  // namespace qv::gui::tools

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui::tools {
-namespace {
+namespace tool_panel_ui_test {
 
 using gui::testing::in_window;
 using gui::testing::UiHarness;
@@ -77,5 +77,5 @@ TEST_F(PanelFixture, ReleasesChosenHereReachNewMembers) {
     EXPECT_EQ(with_profile.releases, pinned);
 }
 
-}  // namespace
+}  // namespace tool_panel_ui_test
 }  // namespace qv::gui::tools

@@ -8,7 +8,7 @@
 #include <limits>
 
 namespace qv::gui::tools::truss_gen {
-namespace {
+namespace truss_gen_test {
 
 TrussParams params(TrussStyle style, std::uint64_t panels) {
     TrussParams p;
@@ -133,5 +133,5 @@ TEST(GenerateTruss, ARefusalKeepsThePartialResult) {
     EXPECT_TRUE(model.members().empty());
 }
 
-}  // namespace
+}  // namespace truss_gen_test
 }  // namespace qv::gui::tools::truss_gen

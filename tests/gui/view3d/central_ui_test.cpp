@@ -12,7 +12,7 @@
 #include <imgui.h>
 
 namespace qv::gui::testing {
-namespace {
+namespace central_ui_test {
 
 class CentralView3dTest : public AppTest {
 protected:
@@ -91,5 +91,5 @@ TEST_F(CentralView3dTest, SolveShowsTheDeformedShapeWithGhostAndBadge) {
     EXPECT_TRUE(state->view.view3d.fit_pending);
 }
 
-}  // namespace
+}  // namespace central_ui_test
 }  // namespace qv::gui::testing

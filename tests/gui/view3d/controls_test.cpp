@@ -7,7 +7,7 @@
 #include <limits>
 
 namespace qv::viewport3d {
-namespace {
+namespace controls_test {
 
 using Rows = std::vector<std::vector<int>>;
 
@@ -82,11 +82,11 @@ TEST(Controls, PresetsTurnTheCameraAndFit) {
     }
 }
 
-}  // namespace
+}  // namespace controls_test
 }  // namespace qv::viewport3d
 
 namespace qv::viewport3d {
-namespace {
+namespace controls_test {
 
 // Ids the 3D view looks up through tables rather than literal calls.
 TEST(Controls, EveryTextIdOfTheViewIsInTheEnglishCatalogue) {
@@ -129,5 +129,5 @@ TEST(Controls, EveryTextIdOfTheViewIsInTheEnglishCatalogue) {
     for (const std::string& id : ids) EXPECT_NE(i18n::tr(id), id) << id;
 }
 
-}  // namespace
+}  // namespace controls_test
 }  // namespace qv::viewport3d

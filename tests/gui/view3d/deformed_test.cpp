@@ -2,6 +2,7 @@
 
 #include "analysis/results.hpp"
 #include "core/model/model.hpp"
+#include "core/numbers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,7 @@
 #include <limits>
 
 namespace qv::viewport3d {
-namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+namespace deformed_test {
 
 // A member along +x from `start` over `length` with u(x) and v(x) linear: u0 + u1·x, v0 + v1·x.
 analysis::MemberDeflection linear_deflection(qv::Vec2 start, double length, double u1, double v1) {
@@ -67,7 +66,7 @@ TEST(DeformedPath, UnusableDeflectionsGiveNone) {
     for (const auto& k : cases) EXPECT_FALSE(deformed_path(k.d, k.scale)) << k.name;
 }
 
-class DeformedSceneTest : public testing::Test {
+class DeformedSceneTest : public ::testing::Test {
 protected:
     DeformedSceneTest() {
         Section rect;
@@ -184,5 +183,5 @@ TEST(ViewBox, NodesAndSceneGeometry) {
     EXPECT_EQ(view_box(empty, scene), (ViewBox{{0, 1, 0.2}, {9, 5, 0.9}}));
 }
 
-}  // namespace
+}  // namespace deformed_test
 }  // namespace qv::viewport3d

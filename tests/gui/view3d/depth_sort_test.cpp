@@ -1,5 +1,6 @@
 #include "gui/view3d/depth_sort.hpp"
 
+#include "core/numbers.hpp"
 #include "gui/shell/recording_painter.hpp"
 #include "gui/view3d/solid_list.hpp"
 
@@ -13,10 +14,8 @@
 #include <limits>
 
 namespace qv::viewport3d {
-namespace {
+namespace depth_sort_test {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 const ViewRect kRect{0, 0, 800, 600};
 
 // Front view: eye at z = 20 looking along −z; light straight from the viewer for easy factors.
@@ -482,5 +481,5 @@ TEST(DepthSort, DirectSegmentsSitAtTheMeanDepth) {
     EXPECT_DOUBLE_EQ(c.records[0].depth, 18.0);
 }
 
-}  // namespace
+}  // namespace depth_sort_test
 }  // namespace qv::viewport3d

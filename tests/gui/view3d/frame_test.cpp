@@ -1,6 +1,7 @@
 #include "gui/view3d/frame.hpp"
 
 #include "core/model/model.hpp"
+#include "core/numbers.hpp"
 #include "gui/shell/recording_painter.hpp"
 #include "gui/view3d/deformed.hpp"
 #include "gui/view3d/depth_sort.hpp"
@@ -14,9 +15,8 @@
 #include <sstream>
 
 namespace qv::viewport3d {
-namespace {
+namespace view3d_frame_test {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 const ViewRect kRect{0, 0, 1000, 700};
 using Kind = DisplayedResult3d::Kind;
 
@@ -91,7 +91,7 @@ analysis::MemberDeflection deflection(qv::Vec2 start, qv::Vec2 end, double v1) {
 }
 
 // A portal: columns 1–2 and 4–3, beam 2–3, fixed supports at 1 and 4.
-class FrameTest : public testing::Test {
+class FrameTest : public ::testing::Test {
 protected:
     FrameTest() {
         Section rect;
@@ -839,5 +839,5 @@ TEST_F(FrameTest, WholeFramesOfTheSmallPortalPaintAsRecorded) {
     }
 }
 
-}  // namespace
+}  // namespace view3d_frame_test
 }  // namespace qv::viewport3d

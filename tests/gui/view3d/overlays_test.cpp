@@ -9,7 +9,7 @@
 #include <numbers>
 
 namespace qv::viewport3d {
-namespace {
+namespace overlays_test {
 
 const ViewRect kRect{0, 0, 800, 600};
 
@@ -254,5 +254,5 @@ TEST(Overlays, NodeDotsAndHighlights) {
     EXPECT_EQ(circles[2].fill, c.node);
 }
 
-}  // namespace
+}  // namespace overlays_test
 }  // namespace qv::viewport3d

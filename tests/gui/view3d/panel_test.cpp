@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::viewport3d {
-namespace {
+namespace panel_test {
 
 using gui::SelectionItem;
 using Items = std::set<SelectionItem>;
@@ -53,7 +53,7 @@ TEST(View3dPanel, ClicksToggleOrReplaceTheSelection) {
     EXPECT_EQ(window.member, MemberId{1});  // a double click on a node shows no member
 }
 
-class DisplayedResultTest : public testing::Test {
+class DisplayedResultTest : public ::testing::Test {
 protected:
     DisplayedResultTest() {
         // One 10 m member moving 5 mm as a whole.
@@ -110,11 +110,11 @@ TEST_F(DisplayedResultTest, EveryVariantMapsAndTheScaleIsTheCanvasOne) {
     EXPECT_EQ(manual.scale_text, "7.5");
 }
 
-}  // namespace
+}  // namespace panel_test
 }  // namespace qv::viewport3d
 
 namespace qv::viewport3d {
-namespace {
+namespace panel_test {
 
 TEST(View3dPanel, ViewMenuRequestsGoToTheViewShowing) {
     gui::ViewState view;
@@ -136,5 +136,5 @@ TEST(View3dPanel, ViewMenuRequestsGoToTheViewShowing) {
     EXPECT_TRUE(view.view3d.fit_pending);
 }
 
-}  // namespace
+}  // namespace panel_test
 }  // namespace qv::viewport3d

@@ -1,13 +1,13 @@
 #include "gui/view3d/pick.hpp"
+#include "core/numbers.hpp"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
 namespace qv::viewport3d {
-namespace {
+namespace pick_test {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 const ViewRect kRect{0, 0, 800, 600};  // centre (400, 300)
 
 // Front orthographic view: a world point (x, y, z) lands at (400 + s0·x, 300 − s0·y) with
@@ -145,5 +145,5 @@ TEST(Pick, NearLimitDraggingAndMissingPointerPickNothing) {
     EXPECT_NEAR(near->depth, persp.distance / 2.0, 1e-9);
 }
 
-}  // namespace
+}  // namespace pick_test
 }  // namespace qv::viewport3d

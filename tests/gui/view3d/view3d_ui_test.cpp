@@ -12,9 +12,9 @@
 #include <numbers>
 
 namespace qv::viewport3d {
-namespace {
+namespace view3d_ui_test {
 
-class View3dUiTest : public testing::Test {
+class View3dUiTest : public ::testing::Test {
 protected:
     View3dUiTest() {
         Section rect;
@@ -149,5 +149,5 @@ TEST_F(View3dUiTest, PressesOverTheToolbarBackgroundDoNotOrbit) {
     EXPECT_EQ(clicks, 0);
 }
 
-}  // namespace
+}  // namespace view3d_ui_test
 }  // namespace qv::viewport3d

@@ -1,5 +1,6 @@
 #include "gui/viewport3d/extrude.hpp"
 
+#include "core/numbers.hpp"
 #include "gui/section_geometry/outlines.hpp"
 
 #include <gtest/gtest.h>
@@ -13,9 +14,7 @@
 #include <string>
 
 namespace qv::viewport3d {
-namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+namespace extrude_test {
 
 // The 0.2 wide, 0.4 high rectangle about its centroid.
 SectionMesh rectangle_mesh() {
@@ -295,5 +294,5 @@ TEST(Extrusion, CoarsePathKeepsWhatThePiecesCanShow) {
     }
 }
 
-}  // namespace
+}  // namespace extrude_test
 }  // namespace qv::viewport3d

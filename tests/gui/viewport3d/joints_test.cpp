@@ -1,4 +1,5 @@
 #include "gui/viewport3d/joints.hpp"
+#include "core/numbers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +8,8 @@
 #include <numbers>
 
 namespace qv::viewport3d {
-namespace {
+namespace joints_test {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 const NodeId kNode{5};
 
 // An end at kNode of a member whose outward direction (from the node into the member) has the
@@ -145,5 +145,5 @@ TEST(JointTrimming, NonFiniteGeometryGivesNoCut) {
     EXPECT_EQ(joints::setback(std::nullopt, std::nullopt, 0.5), 0.0);
 }
 
-}  // namespace
+}  // namespace joints_test
 }  // namespace qv::viewport3d

@@ -1,6 +1,7 @@
 #include "gui/viewport3d/scene.hpp"
 
 #include "core/model/model.hpp"
+#include "core/numbers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,8 @@
 #include <limits>
 
 namespace qv::viewport3d {
-namespace {
+namespace scene_test {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 const SectionId kRect{1};  // 0.12 × 0.16: mesh radius 0.1
 const SectionId kGeneric{2};
 const SectionId kBroken{3};  // negative width
@@ -195,5 +195,5 @@ TEST_F(SceneTest, CornersAreMiteredUnlessTheJointsOverlap) {
     for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(column->edges[i].start.y, -0.08, 1e-12);
 }
 
-}  // namespace
+}  // namespace scene_test
 }  // namespace qv::viewport3d

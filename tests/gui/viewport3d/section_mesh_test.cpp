@@ -1,6 +1,7 @@
 #include "gui/viewport3d/section_mesh.hpp"
 
 #include "core/model/entities.hpp"
+#include "core/numbers.hpp"
 #include "gui/section_geometry/outlines.hpp"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,7 @@
 #include <vector>
 
 namespace qv::viewport3d {
-namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+namespace section_mesh_test {
 
 SectionOutline outline_of(std::vector<OutlinePolygon> contours, std::vector<OutlinePolygon> pieces,
                           OutlinePoint centroid) {
@@ -165,5 +164,5 @@ TEST(SectionMesh, RefusesWhatCannotBeExtruded) {
     expect_vec(mesh->loops[0][0], -0.1, -0.2);
 }
 
-}  // namespace
+}  // namespace section_mesh_test
 }  // namespace qv::viewport3d

@@ -1,6 +1,7 @@
 #include "gui/viewport3d/supports3d.hpp"
 
 #include "core/model/entities.hpp"
+#include "core/numbers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,7 @@
 #include <numbers>
 
 namespace qv::viewport3d {
-namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+namespace supports3d_test {
 
 Support restraints(bool ux, bool uy, bool rz, double angle = 0.0) {
     Support s;
@@ -88,7 +86,7 @@ TEST(SupportGlyphs, RigidSymbolByRestraintPattern) {
         {false, false, false, 0, 0, 0.0},  // nothing restrained
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.ux << c.uy << c.rz);
+        SCOPED_TRACE(::testing::Message() << c.ux << c.uy << c.rz);
         const auto g = supports3d::glyph(restraints(c.ux, c.uy, c.rz), {0, 0, 0}, 2.0);
         EXPECT_EQ(g.triangles.size(), c.triangles);
         EXPECT_EQ(g.edges.size(), c.edges);
@@ -210,5 +208,5 @@ TEST(SupportGlyphs, BuildingBlocksFaceOutwards) {
     }
 }
 
-}  // namespace
+}  // namespace supports3d_test
 }  // namespace qv::viewport3d

@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace qv::io::json {
-namespace {
+namespace fuzz_test {
 
 void check_one(std::string_view input) {
     auto probe = schema_v1::parse_json_version_probe(input);
@@ -89,5 +89,5 @@ TEST(JsonFuzz, DeepAndUnclosedInputs) {
     check_one("{\"x\": " + alternating);
 }
 
-}  // namespace
+}  // namespace fuzz_test
 }  // namespace qv::io::json

@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace qv::io::json {
-namespace {
+namespace reader_test {
 
 using schema_v1::parse_json_version_probe;
 
@@ -562,5 +562,5 @@ TEST(JsonText, NumbersBeforeMoreText) {
     }
 }
 
-}  // namespace
+}  // namespace reader_test
 }  // namespace qv::io::json

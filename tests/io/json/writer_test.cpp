@@ -7,7 +7,7 @@
 #include <limits>
 
 namespace qv::io::json {
-namespace {
+namespace writer_test {
 
 TEST(JsonWriter, NumberLayout) {
     const struct {
@@ -127,5 +127,5 @@ TEST(JsonWriter, RefusesNonFiniteNumbersNamingTheKey) {
     EXPECT_EQ(w.status().error().key, "gravity");
 }
 
-}  // namespace
+}  // namespace writer_test
 }  // namespace qv::io::json

@@ -18,7 +18,7 @@
 #include <unistd.h>
 
 namespace qv::io {
-namespace {
+namespace atomic_write_test {
 
 using qv::testing::read_file;
 using qv::testing::TempDir;
@@ -470,5 +470,5 @@ TEST(AtomicWriteTest, ReadersAndKillsNeverSeeATruncatedFile) {
     EXPECT_TRUE(last == a || last == b);
 }
 
-}  // namespace
+}  // namespace atomic_write_test
 }  // namespace qv::io

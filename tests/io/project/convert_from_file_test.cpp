@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::io {
-namespace {
+namespace convert_from_file_test {
 
 // A version 1 document: the units record and the listed collections; every required list that
 // is not given is empty.
@@ -419,5 +419,5 @@ TEST(ProjectFromFileTest, ShapesAndLoadsMapByNameNotPosition) {
     EXPECT_EQ(loads.at(MemberLoadId{2}).kind, MemberLoadKind(member_load::Thermal{30.0, -10.0}));
 }
 
-}  // namespace
+}  // namespace convert_from_file_test
 }  // namespace qv::io

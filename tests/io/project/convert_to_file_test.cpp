@@ -1,5 +1,6 @@
 #include "io/convert_to_file.hpp"
 
+#include "core/numbers.hpp"
 #include "io/project_file.hpp"
 #include "sample_project.hpp"
 
@@ -10,12 +11,9 @@
 #include <limits>
 
 namespace qv::io {
-namespace {
+namespace convert_to_file_test {
 
 using testing::sample_project;
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
-const double kNaN = std::nan("");
 
 std::string save_error(const std::function<void(Model&)>& edit) {
     Project p = sample_project();
@@ -245,5 +243,5 @@ TEST(ProjectToFileTest, OptionalPartsAreLeftOutByTheirRules) {
     EXPECT_EQ(loaded->joint_through, (std::map<NodeId, MemberId>{{NodeId{1}, MemberId{2}}}));
 }
 
-}  // namespace
+}  // namespace convert_to_file_test
 }  // namespace qv::io

@@ -9,7 +9,7 @@
 #include <functional>
 
 namespace qv {
-namespace {
+namespace document_test {
 
 using qv::testing::read_file;
 using qv::testing::TempDir;
@@ -114,5 +114,5 @@ TEST(DocumentTest, TitleShowsTheFileNameOnlyWhenThePathHasOne) {
     EXPECT_EQ(doc.to_project(), doc.project);
 }
 
-}  // namespace
+}  // namespace document_test
 }  // namespace qv

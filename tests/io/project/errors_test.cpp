@@ -6,7 +6,7 @@
 #include <limits>
 
 namespace qv::io {
-namespace {
+namespace errors_test {
 
 TEST(ProjectFileErrorTest, EveryVariantHasItsText) {
     const double inf = std::numeric_limits<double>::infinity();
@@ -77,5 +77,5 @@ TEST(ProjectFileErrorTest, PathsThatAreNotUtf8PrintWithReplacements) {
     EXPECT_EQ(e.display(), "cannot read dir/h\uFFFDall\uFFFD.json: Permission denied");
 }
 
-}  // namespace
+}  // namespace errors_test
 }  // namespace qv::io

@@ -14,7 +14,7 @@
 #include <limits>
 
 namespace qv::io {
-namespace {
+namespace project_file_test {
 
 using qv::testing::read_file;
 using qv::testing::TempDir;
@@ -250,5 +250,5 @@ TEST(ProjectFileTest, LargeProjectsRoundTrip) {
     EXPECT_EQ(loaded->model, p.model);
 }
 
-}  // namespace
+}  // namespace project_file_test
 }  // namespace qv::io

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace qv {
-namespace {
+namespace project_test {
 
 TEST(ProjectTest, NewProjectIsEmptyWithDefaults) {
     const Project p("Untitled");
@@ -22,5 +22,5 @@ TEST(ProjectTest, NewProjectIsEmptyWithDefaults) {
     EXPECT_NE(Project("Hall"), p);
 }
 
-}  // namespace
+}  // namespace project_test
 }  // namespace qv

@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 namespace qv::io {
-namespace {
+namespace text_file_test {
 
 using qv::testing::TempDir;
 using qv::testing::write_file;
@@ -135,5 +135,5 @@ TEST(FileTextTest, MovesAndReleases) {
     }
 }
 
-}  // namespace
+}  // namespace text_file_test
 }  // namespace qv::io

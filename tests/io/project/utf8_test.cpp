@@ -5,7 +5,7 @@
 #include <string>
 
 namespace qv::io::utf8 {
-namespace {
+namespace utf8_test {
 
 TEST(Utf8Test, ValidityAndLossyReplacement) {
     const struct {
@@ -44,8 +44,8 @@ TEST(Utf8Test, ValidityAndLossyReplacement) {
         {"abcdefghijklmnop\xE2\x81", false, "abcdefghijklmnop\uFFFD"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(is_valid(c.bytes), c.valid) << testing::PrintToString(std::string(c.bytes));
-        EXPECT_EQ(lossy(c.bytes), c.lossy) << testing::PrintToString(std::string(c.bytes));
+        EXPECT_EQ(is_valid(c.bytes), c.valid) << ::testing::PrintToString(std::string(c.bytes));
+        EXPECT_EQ(lossy(c.bytes), c.lossy) << ::testing::PrintToString(std::string(c.bytes));
     }
 }
 
@@ -62,10 +62,10 @@ TEST(Utf8Test, SequencesAtEveryOffsetOfALongAsciiText) {
     for (std::size_t k = 0; k <= 70; ++k) {
         for (const auto& c : cases) {
             const std::string text = std::string(k, 'a') + std::string(c.inner) + std::string(70 - k, 'b');
-            EXPECT_EQ(is_valid(text), c.valid) << k << ' ' << testing::PrintToString(std::string(c.inner));
+            EXPECT_EQ(is_valid(text), c.valid) << k << ' ' << ::testing::PrintToString(std::string(c.inner));
         }
     }
 }
 
-}  // namespace
+}  // namespace utf8_test
 }  // namespace qv::io::utf8

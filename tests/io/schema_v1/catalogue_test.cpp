@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace qv::io::schema_v1 {
-namespace {
+namespace catalogue_test {
 
 using testing::error_of;
 using testing::message_of;
@@ -264,5 +264,5 @@ TEST(CatalogueRecords, PartWritingOmitsFalseFlagsAndKeepsZeroOffsets) {
         "  \"offset_x\": 0.0,\n  \"offset_y\": 0.0,\n  \"flipped_y\": true\n}");
 }
 
-}  // namespace
+}  // namespace catalogue_test
 }  // namespace qv::io::schema_v1

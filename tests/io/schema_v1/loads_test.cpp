@@ -10,7 +10,7 @@
 #include <cmath>
 
 namespace qv::io::schema_v1 {
-namespace {
+namespace loads_test {
 
 using testing::error_of;
 using testing::message_of;
@@ -237,5 +237,5 @@ TEST(LoadRecords, MemberLoadKindsReadDirectlyAsBuffered) {
     }
 }
 
-}  // namespace
+}  // namespace loads_test
 }  // namespace qv::io::schema_v1

@@ -9,7 +9,7 @@
 #include <cmath>
 
 namespace qv::io::schema_v1 {
-namespace {
+namespace schema_project_file_test {
 
 std::string write(const ProjectFileV1& doc) {
     json::Writer w;
@@ -304,5 +304,5 @@ TEST(ProjectFile, LargeProjectRoundTrips) {
 #endif
 }
 
-}  // namespace
+}  // namespace schema_project_file_test
 }  // namespace qv::io::schema_v1

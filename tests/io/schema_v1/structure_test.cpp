@@ -9,7 +9,7 @@
 #include <cmath>
 
 namespace qv::io::schema_v1 {
-namespace {
+namespace structure_test {
 
 using testing::error_of;
 using testing::message_of;
@@ -121,5 +121,5 @@ TEST(StructureRecords, SupportSpringsAndAngle) {
               "invalid length 2, expected an array of length 3 at line 1 column 32");
 }
 
-}  // namespace
+}  // namespace structure_test
 }  // namespace qv::io::schema_v1

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::report {
-namespace {
+namespace analysis_section_test {
 
 using testing::body_lines;
 using testing::contains;
@@ -120,5 +120,5 @@ TEST(AnalysisSection, ConventionsNameEveryDisplayUnit) {
     EXPECT_NE(body_lines(si)[3], lines[3]);
 }
 
-}  // namespace
+}  // namespace analysis_section_test
 }  // namespace qv::report

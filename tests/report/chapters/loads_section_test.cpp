@@ -10,7 +10,7 @@
 #include <limits>
 
 namespace qv::report {
-namespace {
+namespace loads_section_test {
 
 using testing::body_lines;
 using testing::contains;
@@ -180,5 +180,5 @@ TEST(LoadsSection, ComponentListKeepsNonZeroPairsOrBoth) {
     }
 }
 
-}  // namespace
+}  // namespace loads_section_test
 }  // namespace qv::report

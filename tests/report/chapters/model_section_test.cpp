@@ -10,7 +10,7 @@
 #include <numbers>
 
 namespace qv::report {
-namespace {
+namespace model_section_test {
 
 using qv::testing::frame_member;
 using qv::testing::node;
@@ -165,5 +165,5 @@ TEST(ModelSection, SupportDirectionTextsConvertSpringsToDisplayUnits) {
     EXPECT_EQ(support_dof_text(s, 1, units), "spring 2000000 N/m");
 }
 
-}  // namespace
+}  // namespace model_section_test
 }  // namespace qv::report

@@ -8,7 +8,7 @@
 #include <cmath>
 
 namespace qv::report {
-namespace {
+namespace results_chapters_test {
 
 std::size_t count(const std::string& text, std::string_view what) {
     std::size_t n = 0;
@@ -116,5 +116,5 @@ TEST(KeyResults, GoverningValuesWithinOneResult) {
     EXPECT_FALSE(governing_maximum(GoverningQuantity::Displacement, r, model, LengthUnit::M));
 }
 
-}  // namespace
+}  // namespace results_chapters_test
 }  // namespace qv::report

@@ -7,7 +7,7 @@
 #include <limits>
 
 namespace qv::docx {
-namespace {
+namespace body_test {
 
 std::size_t count(const std::string& text, std::string_view what) {
     std::size_t n = 0;
@@ -151,5 +151,5 @@ TEST(DocxFormat, FixedDecimalsInDisplayUnits) {
     EXPECT_EQ(format::fixed(LengthUnit::M, 2, std::nan("")), "NaN");
 }
 
-}  // namespace
+}  // namespace body_test
 }  // namespace qv::docx

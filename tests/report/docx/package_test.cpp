@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace qv::docx {
-namespace {
+namespace package_test {
 
 struct Entry {
     std::string name;
@@ -146,5 +146,5 @@ TEST(DocxPackage, BytesDoNotDependOnTheClock) {
     }
 }
 
-}  // namespace
+}  // namespace package_test
 }  // namespace qv::docx

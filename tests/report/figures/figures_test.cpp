@@ -7,7 +7,7 @@
 #include "tests/support/model_builder.hpp"
 
 namespace qv::report {
-namespace {
+namespace figures_test {
 
 Model nodes(std::initializer_list<std::pair<double, double>> points) {
     Model model;
@@ -94,5 +94,5 @@ TEST(ReportFigures, AFailedDrawingStoresNothing) {
     }
 }
 
-}  // namespace
+}  // namespace figures_test
 }  // namespace qv::report

@@ -9,7 +9,7 @@
 #include <cstring>
 
 namespace qv::report {
-namespace {
+namespace raster_test {
 
 struct Decoded {
     int width = 0;
@@ -189,5 +189,5 @@ TEST(FigureRaster, RefusesBadScalesDrawingsAndSizes) {
               "a 18000×20 px picture is empty or larger than 16384 px");
 }
 
-}  // namespace
+}  // namespace raster_test
 }  // namespace qv::report

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::svg {
-namespace {
+namespace loads_test {
 
 // One metre is one pixel; the page y axis points down.
 const PageTransform kUnit{{0, 0}, {0, 0}, {1000, 1000}, 1.0};
@@ -129,5 +129,5 @@ TEST_F(LoadsLayer, ThermalAndSupportDisplacementTexts) {
               std::string::npos);
 }
 
-}  // namespace
+}  // namespace loads_test
 }  // namespace qv::svg

@@ -9,7 +9,7 @@
 #include <cmath>
 
 namespace qv::svg {
-namespace {
+namespace page_test {
 
 using qv::testing::node;
 
@@ -87,5 +87,5 @@ TEST(SvgPage, TitleBlockWritesEveryTextEvenWhenEmpty) {
               std::string::npos);
 }
 
-}  // namespace
+}  // namespace page_test
 }  // namespace qv::svg

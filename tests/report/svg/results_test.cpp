@@ -8,7 +8,7 @@
 #include <cmath>
 
 namespace qv::svg {
-namespace {
+namespace results_test {
 
 const PageTransform kUnit{{0, 0}, {0, 0}, {1000, 1000}, 1.0};
 const DrawingPalette kPalette = drawing_palette(false);
@@ -167,5 +167,5 @@ TEST(SvgDiagram, RunsSplitAtNonFiniteSamplesAndDropZeroRuns) {
     EXPECT_EQ(runs[0].points[0].x, 3.0);
 }
 
-}  // namespace
+}  // namespace results_test
 }  // namespace qv::svg

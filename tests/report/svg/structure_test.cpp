@@ -8,7 +8,7 @@
 #include <numbers>
 
 namespace qv::svg {
-namespace {
+namespace structure_test {
 
 // One metre is one pixel; the page y axis points down.
 const PageTransform kUnit{{0, 0}, {0, 0}, {1000, 1000}, 1.0};
@@ -155,5 +155,5 @@ TEST_F(StructureLayer, SpiralAndNames) {
     EXPECT_EQ(restrained_names(s), (std::vector<std::string_view>{"ux", "rz"}));
 }
 
-}  // namespace
+}  // namespace structure_test
 }  // namespace qv::svg

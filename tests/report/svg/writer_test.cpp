@@ -1,4 +1,5 @@
 #include "report/svg/writer.hpp"
+#include "core/numbers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +7,7 @@
 #include <vector>
 
 namespace qv::svg {
-namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+namespace writer_test {
 
 TEST(SvgWriter, NumbersNeverShowMinusZero) {
     EXPECT_EQ(number(-0.001), "0.00");
@@ -93,5 +92,5 @@ TEST(SvgWriter, ArrowsAndMomentSymbols) {
               std::string::npos);
 }
 
-}  // namespace
+}  // namespace writer_test
 }  // namespace qv::svg

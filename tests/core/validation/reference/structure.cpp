@@ -15,16 +15,12 @@
 namespace qv::validation::reference {
 namespace {
 
+using detail::add;
 using detail::cat;
 using detail::is_positive;
 
 constexpr double kZeroLength = 1e-9;  // m
 constexpr double kMaxSlenderness = 300.0;
-
-void add(std::vector<Diagnostic>& out, DiagnosticCode code, std::optional<EntityRef> entity,
-         std::string message) {
-    out.push_back(Diagnostic::make(code, entity, std::move(message)));
-}
 
 const Node* find_node(const Model& model, NodeId id) {
     const auto it = model.nodes().find(id);

@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace qv::gui::panels::inspector {
-namespace {
+namespace bulk_edit_test {
 
 using test::check;
 
@@ -430,5 +430,5 @@ TEST_F(BulkEdit, SupportPresetsReachEveryExistingNode) {
     EXPECT_FALSE(model.support_at(NodeId{2}));
 }
 
-}  // namespace
+}  // namespace bulk_edit_test
 }  // namespace qv::gui::panels::inspector

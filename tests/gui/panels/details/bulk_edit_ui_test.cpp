@@ -12,7 +12,7 @@
 #include <imgui.h>
 
 namespace qv::gui::panels::inspector {
-namespace {
+namespace bulk_edit_ui_test {
 
 using gui::testing::UiHarness;
 using test::check;
@@ -170,5 +170,5 @@ TEST_F(BulkEditUi, SupportPresetForEveryNode) {
     for (const std::uint64_t n : {1, 2, 3}) EXPECT_FALSE(model.support_at(NodeId{n})) << n;
 }
 
-}  // namespace
+}  // namespace bulk_edit_ui_test
 }  // namespace qv::gui::panels::inspector

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace qv::gui {
-namespace {
+namespace details_frame_ui_test {
 
 using testing::FakeWindow;
 using testing::UiHarness;
@@ -71,5 +71,5 @@ TEST_F(InspectorFrames, UndoAndANewProjectClearTheNotice) {
     EXPECT_FALSE(state.inspector.notice);
 }
 
-}  // namespace
+}  // namespace details_frame_ui_test
 }  // namespace qv::gui

@@ -17,7 +17,7 @@
 #include <numbers>
 
 namespace qv::gui::panels::inspector {
-namespace {
+namespace details_test {
 
 using test::check;
 
@@ -680,5 +680,5 @@ TEST_F(InspectorModel, MemberCommitAndBoxTexts) {
     EXPECT_EQ(model.revision(), revision + 1);
 }
 
-}  // namespace
+}  // namespace details_test
 }  // namespace qv::gui::panels::inspector

@@ -15,7 +15,7 @@
 #include <numbers>
 
 namespace qv::gui::panels::inspector {
-namespace {
+namespace details_ui_test {
 
 using gui::testing::UiHarness;
 using test::check;
@@ -375,5 +375,5 @@ TEST(RestraintToggles, EachClickFlipsItsFlagAndSetsChanged) {
     EXPECT_TRUE(changed);
 }
 
-}  // namespace
+}  // namespace details_ui_test
 }  // namespace qv::gui::panels::inspector
