@@ -3,7 +3,7 @@
 # make test -- install what is missing, build (benchmarks included), run every test (each benchmark
 #              suite once over its small instances), then the tests again under AddressSanitizer +
 #              UndefinedBehaviorSanitizer, the window included: the scripted window runs and two
-#              seeded random-use runs of about a minute
+#              seeded random-use runs of about a minute; at its end, the time each phase took
 # make soak -- the sanitizer build's random-use run over more seeds, longer (SOAK_SEEDS seeds from
 #              SOAK_FIRST, SOAK_SECONDS each, SOAK_JOBS at once; half on the fixture, half on the example)
 # make bench -- build (Release) and run the benchmarks (the GUI ones under xvfb-run, Mesa llvmpipe)

@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -79,13 +80,16 @@ void startup(benchmark::State& state, bool warm) {
         state.counters["cpu_ms"] = 1e3 * cpu / static_cast<double>(state.iterations());
 }
 
+// Ten starts a measurement; one where bench/run_once.sh only checks that the suite runs.
+int starts() { return std::getenv("QV_BENCH_ONCE") ? 1 : 10; }
+
 // The start of record: the cache directory as the first run left it.
 void BM_StartupToFirstFrame(benchmark::State& state) { startup(state, true); }
-BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartupToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(starts());
 
 // The very first start: an empty cache directory each time.
 void BM_StartupToFirstFrameCold(benchmark::State& state) { startup(state, false); }
-BENCHMARK(BM_StartupToFirstFrameCold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartupToFirstFrameCold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(starts());
 
 }  // namespace
 
