@@ -19,7 +19,7 @@
 #include <sstream>
 
 namespace qv::gui {
-namespace {
+namespace canvas_labels_ui_test {
 
 using testing::UiHarness;
 
@@ -200,5 +200,5 @@ TEST_F(CanvasLabels, WhatTheStripCannotHoldIsInItsMenu) {
     EXPECT_EQ(state->model().member_loads().size(), loads + 1);
 }
 
-}  // namespace
+}  // namespace canvas_labels_ui_test
 }  // namespace qv::gui

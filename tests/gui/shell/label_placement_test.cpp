@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace qv::gui {
-namespace {
+namespace label_placement_test {
 
 constexpr Rect kCanvas{{0.0f, 0.0f}, {400.0f, 300.0f}};
 
@@ -174,5 +174,5 @@ TEST(LabelPlacement, LeftOutLabelsShowWhileThePointerIsOnTheirPoint) {
     }
 }
 
-}  // namespace
+}  // namespace label_placement_test
 }  // namespace qv::gui
