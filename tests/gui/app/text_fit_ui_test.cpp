@@ -312,22 +312,29 @@ TEST(TextFitCheck, FindsCutTextsAndWrapsInsideWords) {
     }
 }
 
-TEST_F(TextFit, EveryTextFitsInEveryLanguage) {
+// One language a case, so that the test program's shards share the languages.
+class TextFitInEveryLanguage : public TextFit, public ::testing::WithParamInterface<i18n::Language> {};
+
+TEST_P(TextFitInEveryLanguage, EveryTextFits) {
     // The smallest window and the default one, each also as tall as a long inspector: only what
     // is in view is drawn. The side panels at their default widths and at their smallest.
     const Vec2 sizes[] = {{800.0f, 500.0f}, {1280.0f, 800.0f}, {800.0f, 2400.0f}, {1280.0f, 2400.0f}};
     const float side_widths[] = {0.0f, kMinSideWidth};
-    for (const i18n::Language language : i18n::kLanguages) {
-        for (const float side : side_widths) {
-            for (const Vec2 size : sizes) {
-                const auto faults = check(language, size, side);
-                EXPECT_TRUE(faults.empty()) << i18n::code(language) << " at " << size.x << " × " << size.y
-                                            << (side > 0.0f ? ", side panels at their smallest" : "") << ":\n"
-                                            << report(faults);
-            }
+    const i18n::Language language = GetParam();
+    for (const float side : side_widths) {
+        for (const Vec2 size : sizes) {
+            const auto faults = check(language, size, side);
+            EXPECT_TRUE(faults.empty()) << i18n::code(language) << " at " << size.x << " × " << size.y
+                                        << (side > 0.0f ? ", side panels at their smallest" : "") << ":\n"
+                                        << report(faults);
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextFitInEveryLanguage, ::testing::ValuesIn(i18n::kLanguages),
+                         [](const ::testing::TestParamInfo<i18n::Language>& info) {
+                             return std::string(i18n::code(info.param));
+                         });
 
 // A box drawn round five members: the inspector's first frame for them may size its labels and
 // combo boxes from the frame before, but the loop draws on until the layout holds, and by then
