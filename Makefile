@@ -14,7 +14,7 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: run test build deps asan bench soak clean format format-check shots
+.PHONY: run test test-release test-asan build deps asan bench soak clean format format-check shots
 
 deps:
 	@scripts/install-deps
@@ -39,8 +39,15 @@ asan: deps
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan_system.supp:print_suppressions=0
 
-test: build asan format-check
+test:
+	@scripts/timed-phases "$(MAKE)" dependencies:deps "release build:build" "sanitizer build:asan" \
+	  "format check:format-check" "release tests:test-release" "sanitizer tests:test-asan"
+
+# The two test runs of `make test`, each on its own build.
+test-release:
 	cd $(BUILD)/release && ctest --output-on-failure -j $(JOBS)
+
+test-asan:
 	cd $(BUILD)/asan && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
 SOAK_SEEDS ?= 20
