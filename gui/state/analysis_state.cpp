@@ -12,6 +12,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <set>
 #include <tuple>
 
@@ -20,6 +21,13 @@ namespace {
 
 Severity severity_of(const Diagnostic& diagnostic) {
     return diagnostic.severity == DiagnosticSeverity::Error ? Severity::Error : Severity::Warning;
+}
+
+// Whether the run solved in second order (its cases all share the model's order).
+bool second_order_run(const analysis::AnalysisResults& results) {
+    const auto second = [](const auto& entry) { return entry.second.order == AnalysisOrder::SecondOrder; };
+    return std::ranges::any_of(results.load_cases, second) ||
+           std::ranges::any_of(results.combinations, second);
 }
 
 // Logs each warning of the results once per (object, code, text), load cases first.
@@ -100,7 +108,8 @@ void run_analysis(const Model& model, AnalysisState& slot, Messages& messages, B
         return analysis::run(model, sets.load_cases, sets.combinations);
     }();
     if (outcome) {
-        messages.add(Severity::Info, "analysis-finished",
+        messages.add(Severity::Info,
+                     second_order_run(*outcome) ? "analysis-finished-second-order" : "analysis-finished",
                      {{"cases", outcome->load_cases.size()}, {"combinations", outcome->combinations.size()}});
         log_warnings(*outcome, messages);
         tab = BottomTab::Results;

@@ -27,6 +27,19 @@ analysis-finished = Lineární statický výpočet dokončen: { $cases ->
        *[other] { $combinations } kombinací
     }, kontroly rovnováhy splněny.
 
+# $cases, $combinations
+analysis-finished-second-order = Výpočet podle teorie druhého řádu dokončen: { $cases ->
+        [one] { $cases } zatěžovací stav
+        [few] { $cases } zatěžovací stavy
+        [many] { $cases } zatěžovacího stavu
+       *[other] { $cases } zatěžovacích stavů
+    }, { $combinations ->
+        [one] { $combinations } kombinace
+        [few] { $combinations } kombinace
+        [many] { $combinations } kombinace
+       *[other] { $combinations } kombinací
+    }, kontroly rovnováhy splněny.
+
 analysis-first-order = Lineární prvního řádu
 
 analysis-nothing-to-run = Výpočet nebyl spuštěn: model nemá žádné aktivní zatěžovací stavy ani kombinace zatížení.

@@ -23,6 +23,15 @@ analysis-finished = Lineare statische Berechnung abgeschlossen: { $cases ->
        *[other] { $combinations } Kombinationen
     }, Gleichgewichtskontrollen bestanden.
 
+# $cases, $combinations
+analysis-finished-second-order = Berechnung nach Theorie II. Ordnung abgeschlossen: { $cases ->
+        [one] { $cases } Lastfall
+       *[other] { $cases } Lastfälle
+    }, { $combinations ->
+        [one] { $combinations } Kombination
+       *[other] { $combinations } Kombinationen
+    }, Gleichgewichtskontrollen bestanden.
+
 analysis-first-order = Theorie I. Ordnung, linear
 
 analysis-nothing-to-run = Berechnung nicht ausgeführt: Das Modell hat keine aktiven Lastfälle und keine Lastkombinationen.

@@ -23,6 +23,15 @@ analysis-finished = Linear static analysis finished: { $cases ->
        *[other] { $combinations } combinations
     }, equilibrium checks passed.
 
+# $cases, $combinations
+analysis-finished-second-order = Second-order analysis finished: { $cases ->
+        [one] { $cases } load case
+       *[other] { $cases } load cases
+    }, { $combinations ->
+        [one] { $combinations } combination
+       *[other] { $combinations } combinations
+    }, equilibrium checks passed.
+
 analysis-first-order = First-order linear
 
 analysis-nothing-to-run = Analysis not run: the model has no active load cases and no load combinations.

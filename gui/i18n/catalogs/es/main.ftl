@@ -23,6 +23,15 @@ analysis-finished = Cálculo estático lineal terminado: { $cases ->
        *[other] { $combinations } combinaciones
     }, comprobaciones de equilibrio superadas.
 
+# $cases, $combinations
+analysis-finished-second-order = Cálculo de segundo orden terminado: { $cases ->
+        [one] { $cases } caso de carga
+       *[other] { $cases } casos de carga
+    }, { $combinations ->
+        [one] { $combinations } combinación
+       *[other] { $combinations } combinaciones
+    }, comprobaciones de equilibrio superadas.
+
 analysis-first-order = Primer orden lineal
 
 analysis-nothing-to-run = Cálculo no ejecutado: el modelo no tiene casos de carga activos ni combinaciones de carga.

@@ -23,6 +23,15 @@ analysis-finished = Calcul statique linéaire terminé : { $cases ->
        *[other] { $combinations } combinaisons
     }, vérifications d’équilibre réussies.
 
+# $cases, $combinations
+analysis-finished-second-order = Calcul du second ordre terminé : { $cases ->
+        [one] { $cases } cas de charge
+       *[other] { $cases } cas de charge
+    }, { $combinations ->
+        [one] { $combinations } combinaison
+       *[other] { $combinations } combinaisons
+    }, vérifications d’équilibre réussies.
+
 analysis-first-order = Premier ordre linéaire
 
 analysis-nothing-to-run = Calcul non lancé : le modèle n’a aucun cas de charge actif et aucune combinaison de charges.

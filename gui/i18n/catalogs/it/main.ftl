@@ -23,6 +23,15 @@ analysis-finished = Analisi statica lineare completata: { $cases ->
        *[other] { $combinations } combinazioni
     }, verifiche di equilibrio superate.
 
+# $cases, $combinations
+analysis-finished-second-order = Analisi del secondo ordine completata: { $cases ->
+        [one] { $cases } caso di carico
+       *[other] { $cases } casi di carico
+    }, { $combinations ->
+        [one] { $combinations } combinazione
+       *[other] { $combinations } combinazioni
+    }, verifiche di equilibrio superate.
+
 analysis-first-order = Primo ordine lineare
 
 analysis-nothing-to-run = Analisi non eseguita: il modello non ha casi di carico attivi né combinazioni di carico.

@@ -27,6 +27,19 @@ analysis-finished = Liniowa analiza statyczna zakończona: { $cases ->
        *[other] { $combinations } kombinacji
     }, kontrole równowagi spełnione.
 
+# $cases, $combinations
+analysis-finished-second-order = Analiza drugiego rzędu zakończona: { $cases ->
+        [one] { $cases } przypadek obciążenia
+        [few] { $cases } przypadki obciążenia
+        [many] { $cases } przypadków obciążenia
+       *[other] { $cases } przypadku obciążenia
+    }, { $combinations ->
+        [one] { $combinations } kombinacja
+        [few] { $combinations } kombinacje
+        [many] { $combinations } kombinacji
+       *[other] { $combinations } kombinacji
+    }, kontrole równowagi spełnione.
+
 analysis-first-order = Liniowa pierwszego rzędu
 
 analysis-nothing-to-run = Analiza nie została uruchomiona: model nie ma aktywnych przypadków obciążenia ani kombinacji obciążeń.

@@ -27,6 +27,19 @@ analysis-finished = Линейный статический расчёт зав�
        *[other] { $combinations } сочетания
     }, проверки равновесия пройдены.
 
+# $cases, $combinations
+analysis-finished-second-order = Расчёт второго порядка завершён: { $cases ->
+        [one] { $cases } загружение
+        [few] { $cases } загружения
+        [many] { $cases } загружений
+       *[other] { $cases } загружения
+    }, { $combinations ->
+        [one] { $combinations } сочетание
+        [few] { $combinations } сочетания
+        [many] { $combinations } сочетаний
+       *[other] { $combinations } сочетания
+    }, проверки равновесия пройдены.
+
 analysis-first-order = Линейный первого порядка
 
 analysis-nothing-to-run = Расчёт не запущен: в модели нет активных загружений и сочетаний нагрузок.

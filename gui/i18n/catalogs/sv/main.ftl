@@ -23,6 +23,15 @@ analysis-finished = Linjär statisk analys klar: { $cases ->
        *[other] { $combinations } kombinationer
     }, jämviktskontrollerna godkända.
 
+# $cases, $combinations
+analysis-finished-second-order = Andra ordningens analys klar: { $cases ->
+        [one] { $cases } lastfall
+       *[other] { $cases } lastfall
+    }, { $combinations ->
+        [one] { $combinations } kombination
+       *[other] { $combinations } kombinationer
+    }, jämviktskontrollerna godkända.
+
 analysis-first-order = Linjär första ordningen
 
 analysis-nothing-to-run = Analysen kördes inte: modellen har inga aktiva lastfall och inga lastkombinationer.
