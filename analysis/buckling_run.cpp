@@ -94,7 +94,7 @@ RunResult run_with_settings(const Model& model, const AnalysisTarget& target, st
 
     // Failures at a part are reported at the user's member that holds it.
     const auto part_error = [&](FemError error) {
-        return analysis::second_order_error(target, part_map, std::move(error));
+        return analysis::second_order_error(target, *subdivided, std::move(error));
     };
 
     auto problem = StaticProblem::build(refined);

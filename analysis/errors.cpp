@@ -59,7 +59,11 @@ CodeAndObject classify(const FemError& error, const std::optional<AnalysisTarget
             },
             [&](const FemError::Singular& e) -> CodeAndObject {
                 if (e.dofs.empty()) return {DiagnosticCode::Fem002, std::nullopt};
-                return {DiagnosticCode::Fem002, EntityRef::of(e.dofs.front().node)};
+                // An inner node of a subdivided member is not the user's: its member is.
+                const NodeId node = e.dofs.front().node;
+                if (const auto inner = e.inner_nodes.find(node); inner != e.inner_nodes.end())
+                    return {DiagnosticCode::Fem002, EntityRef::of(inner->second.member)};
+                return {DiagnosticCode::Fem002, EntityRef::of(node)};
             },
             [&](const FemError::NotConverged&) -> CodeAndObject {
                 return {DiagnosticCode::Fem011, target_entity};

@@ -104,7 +104,7 @@ struct RunSetup {
 std::expected<CaseResults, AnalysisError> solve_target(const RunSetup& run, const Target& t) {
     const refine::MemberPartMap& parts = run.refined.parts;
     const auto fail = [&](FemError error) {
-        return std::unexpected(second_order_error(t.target, parts, std::move(error)));
+        return std::unexpected(second_order_error(t.target, run.refined, std::move(error)));
     };
 
     auto solved = second_order::solve(run.refined.model, t.load_case, run.user.analysis(), run.imperfections,

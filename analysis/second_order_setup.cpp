@@ -2,6 +2,7 @@
 
 #include "core/units/number_text.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -287,14 +288,41 @@ MemberId user_member(const refine::MemberPartMap& parts, MemberId part) {
     return part;
 }
 
-AnalysisError second_order_error(const AnalysisTarget& target, const refine::MemberPartMap& parts,
+std::map<NodeId, FemError::InnerNode> inner_nodes(const refine::SubdividedModel& refined) {
+    std::map<NodeId, FemError::InnerNode> out;
+    for (const auto& [member, list] : refined.parts) {
+        if (list.size() < 2) continue;
+        const auto first = refined.model.member_by_id(list.front());
+        if (!first) continue;
+        const auto start = refined.model.node_by_id((*first)->start_node);
+        if (!start) continue;
+        for (std::size_t i = 0; i + 1 < list.size(); ++i) {
+            const auto part = refined.model.member_by_id(list[i]);
+            if (!part) continue;
+            const auto node = refined.model.node_by_id((*part)->end_node);
+            if (!node) continue;
+            const double x = std::hypot((*node)->x - (*start)->x, (*node)->y - (*start)->y);
+            out.emplace((*part)->end_node, FemError::InnerNode{member, x});
+        }
+    }
+    return out;
+}
+
+AnalysisError second_order_error(const AnalysisTarget& target, const refine::SubdividedModel& refined,
                                  FemError error) {
+    const refine::MemberPartMap& parts = refined.parts;
     if (auto* element = std::get_if<FemError::Element>(&error.detail)) {
         element->member = user_member(parts, element->member);
     } else if (auto* tangent = std::get_if<FemError::TangentNotPositiveDefinite>(&error.detail)) {
         if (tangent->member) {
             tangent->member = user_member(parts, *tangent->member);
         }
+    } else if (auto* singular = std::get_if<FemError::Singular>(&error.detail)) {
+        singular->inner_nodes = inner_nodes(refined);
+        std::erase_if(singular->inner_nodes, [&](const auto& entry) {
+            return std::ranges::none_of(singular->dofs,
+                                        [&](const DofRef& d) { return d.node == entry.first; });
+        });
     }
     return AnalysisError{AnalysisError::Fem{target, std::move(error)}};
 }

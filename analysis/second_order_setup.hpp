@@ -45,9 +45,14 @@ std::expected<ImperfectionMap, ModelError> bow_imperfections(const Model& user,
 // list holds it; the part itself when none does.
 MemberId user_member(const refine::MemberPartMap& parts, MemberId part);
 
+// The nodes that the subdivision put inside the user's members, each with its member and its
+// distance from the member's start node.
+std::map<NodeId, FemError::InnerNode> inner_nodes(const refine::SubdividedModel& refined);
+
 // AnalysisError::Fem for the target; an element error and a loss of positive definiteness at a
-// part are reported at the user's member.
-AnalysisError second_order_error(const AnalysisTarget& target, const refine::MemberPartMap& parts,
+// part are reported at the user's member, a singular stiffness's dofs of inner nodes at their
+// member and position.
+AnalysisError second_order_error(const AnalysisTarget& target, const refine::SubdividedModel& refined,
                                  FemError error);
 
 // The FEM105 warning at the member when the rotation (rad) is strictly above kRotationLimit.

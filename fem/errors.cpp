@@ -26,7 +26,14 @@ std::string singular_text(const FemError::Singular& s) {
     std::string list;
     for (std::size_t i = 0; i < shown; ++i) {
         if (i > 0) list += ", ";
-        list += to_string(s.dofs[i]);
+        const auto inner = s.inner_nodes.find(s.dofs[i].node);
+        if (inner == s.inner_nodes.end()) {
+            list += to_string(s.dofs[i]);
+        } else {
+            list += to_string(s.dofs[i].dof);
+            list += " of member " + to_string(inner->second.member) +
+                    " at x = " + text::fixed(inner->second.x, 3) + " m";
+        }
     }
     std::string more;
     if (s.dofs.size() > listed_singular_dofs) {

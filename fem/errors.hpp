@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -275,11 +276,20 @@ struct FemError {
         std::size_t ncols = 0;
         friend bool operator==(const SparseAssembly&, const SparseAssembly&) = default;
     };
-    // reason is a static text; the display lists at most eight dofs.
+    // A node inside a member (one its subdivision added): the member and the distance from
+    // the member's start node (m).
+    struct InnerNode {
+        MemberId member;
+        double x = 0.0;
+        friend bool operator==(const InnerNode&, const InnerNode&) = default;
+    };
+    // reason is a static text; the display lists at most eight dofs, a dof of an inner node as
+    // "{dof} of member {id} at x = {x} m".
     struct Singular {
         std::vector<DofRef> dofs;
         std::string_view reason;
         bool localized = false;
+        std::map<NodeId, InnerNode> inner_nodes{};
         friend bool operator==(const Singular&, const Singular&) = default;
     };
     struct NotConverged {

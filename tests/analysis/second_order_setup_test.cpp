@@ -283,8 +283,8 @@ TEST(BowImperfections, HalfSineOverTheParts) {
 }
 
 TEST(SecondOrderError, PartsAreReportedAtTheUserMember) {
-    const refine::MemberPartMap parts = {{MemberId{3}, {MemberId{3}}},
-                                         {MemberId{7}, {MemberId{7}, MemberId{8}, MemberId{9}}}};
+    const refine::SubdividedModel parts{
+        {{MemberId{3}, {MemberId{3}}}, {MemberId{7}, {MemberId{7}, MemberId{8}, MemberId{9}}}}, Model{}};
     const AnalysisTarget target = AnalysisTarget::load_case(LoadCaseId{2});
     const auto member_of = [&](FemError e) -> std::optional<MemberId> {
         const AnalysisError a = second_order_error(target, parts, std::move(e));
@@ -305,6 +305,42 @@ TEST(SecondOrderError, PartsAreReportedAtTheUserMember) {
     const FemError other = FemError::NotFound{EntityRef::of(MemberId{8})};
     const AnalysisError a = second_order_error(target, parts, other);
     EXPECT_EQ(std::get<AnalysisError::Fem>(a.detail).error, other);
+}
+
+// The subdivision's nodes are never named by their ids: a singular stiffness lists their dofs at
+// their member and position, and the diagnostic points at that member.
+TEST(SecondOrderError, ASingularStiffnessNamesInnerNodesByMemberAndPosition) {
+    Model m = frame();
+    const auto refined = refine::subdivide_model(m, 4);
+    ASSERT_TRUE(refined);
+    const std::map<NodeId, FemError::InnerNode> inner = inner_nodes(*refined);
+    // Beam 1 (4 m) and column 2 (3 m) get three inner nodes each; the truss stays whole.
+    ASSERT_EQ(inner.size(), 6u);
+    const std::vector<MemberId>& beam = refined->parts.at(MemberId{1});
+    const NodeId beam_second = (*refined->model.member_by_id(beam[1]))->end_node;
+    EXPECT_EQ(inner.at(beam_second), (FemError::InnerNode{MemberId{1}, 2.0}));
+    const std::vector<MemberId>& column = refined->parts.at(MemberId{2});
+    const NodeId column_first = (*refined->model.member_by_id(column[0]))->end_node;
+    EXPECT_EQ(inner.at(column_first), (FemError::InnerNode{MemberId{2}, 0.75}));
+
+    const AnalysisTarget target = AnalysisTarget::load_case(LoadCaseId{1});
+    const FemError singular = FemError::Singular{
+        {DofRef{NodeId{2}, Dof::Ux}, DofRef{column_first, Dof::Uy}, DofRef{beam_second, Dof::Rz}},
+        "near-zero pivot during factorization",
+        true};
+    const AnalysisError a = second_order_error(target, *refined, singular);
+    EXPECT_EQ(
+        a.display(),
+        "load case 1: FEM002: the stiffness matrix is singular or nearly singular (near-zero pivot during "
+        "factorization). Likely an unrestrained or mechanism motion involving Ux of node 2, Uy of member 2 "
+        "at x = 0.750 m, Rz of member 1 at x = 2.000 m.");
+    const std::vector<Diagnostic> d = a.to_diagnostics();
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0].entity, EntityRef::of(NodeId{2}));
+    const FemError inner_first =
+        FemError::Singular{{DofRef{column_first, Dof::Uy}}, "near-zero pivot during factorization", true};
+    EXPECT_EQ(second_order_error(target, *refined, inner_first).to_diagnostics()[0].entity,
+              EntityRef::of(MemberId{2}));
 }
 
 TEST(LargeRotationWarning, OnlyStrictlyAboveTheLimit) {
