@@ -7,6 +7,7 @@
 #include "gui/actions/edit_history.hpp"
 #include "gui/app/export_options.hpp"
 #include "gui/app/settings.hpp"
+#include "gui/app/shortcuts.hpp"
 #include "gui/editors/editor_windows.hpp"
 #include "gui/editors/truss_window.hpp"
 #include "gui/panels/details/details_state.hpp"
@@ -82,6 +83,17 @@ struct WindowsState {
     EditorWindows editors;
 };
 
+// A field's text entry and the document actions that wait for it. While a field holds an entry,
+// the shortcuts that save, open, start a new project or solve, and the window's close request,
+// have the entry commit first, as Enter would, in the frame they come in; they run once every
+// panel and window of that frame was drawn.
+struct EntryState {
+    bool open = false;             // a text input held the keyboard when the frame began
+    std::vector<Command> waiting;  // shortcut commands, in order
+    bool close_waiting = false;    // the window's close request
+    bool commit_wanted() const { return !waiting.empty() || close_waiting; }
+};
+
 // The theme inputs last applied: the appearance, the theme mode and, for "System", the desktop's
 // colour scheme that was followed.
 struct AppliedAppearance {
@@ -135,6 +147,7 @@ struct AppState {
     PanelsState panels;
     InspectorState inspector;
     WindowsState windows;
+    EntryState entry;
     viewport3d::View3dCache view3d_cache;  // the 3D view's scenes, kept while their inputs stay
 
     Model& model() { return document.project.model; }

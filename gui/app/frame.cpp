@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace qv::gui {
 namespace {
@@ -180,10 +181,25 @@ void poll_auto_solve(AppState& state, WindowControl& window, double now) {
 
 void handle_close_request(AppState& state, WindowControl& window) {
     if (!window.close_requested()) return;
-    if (!state.close_confirmed && state.is_dirty()) {
+    if (state.entry.open) {
+        window.cancel_close();
+        state.entry.close_waiting = true;
+    } else if (!state.close_confirmed && state.is_dirty()) {
         window.cancel_close();
         state.windows.pending_action = PendingAction::Quit;
     }
+}
+
+void run_waiting_actions(AppState& state, WindowControl& window, double time, bool refused) {
+    const std::vector<Command> commands = std::exchange(state.entry.waiting, {});
+    const bool close = std::exchange(state.entry.close_waiting, false);
+    if (refused) return;
+    run_shortcut_commands(state, commands, window, time);
+    if (!close) return;
+    if (!state.close_confirmed && state.is_dirty())
+        state.windows.pending_action = PendingAction::Quit;
+    else
+        window.request_close();
 }
 
 void apply_unsaved_choice(AppState& state, UnsavedChoice choice, WindowControl& window, double time) {

@@ -76,9 +76,16 @@ void perform_inspector_request(AppState& state, bool solve);
 // The automatic re-analysis poll: drains the worker's replies and submits a due job.
 void poll_auto_solve(AppState& state, WindowControl& window, double now);
 
-// A close request with unsaved changes and no confirmation is cancelled and becomes the
-// pending Quit; otherwise it goes ahead.
+// A close request while a field holds a text entry is cancelled and waits for the entry's commit
+// (run_waiting_actions). Otherwise, with unsaved changes and no confirmation it is cancelled and
+// becomes the pending Quit; else it goes ahead.
 void handle_close_request(AppState& state, WindowControl& window);
+
+// The end of a frame in which document actions waited for a field's entry, which has committed
+// by now: a refused text drops them (the field shows the refusal, nothing else happens); else the
+// shortcut commands run in order and a waiting close asks about unsaved changes or closes the
+// window.
+void run_waiting_actions(AppState& state, WindowControl& window, double time, bool refused);
 
 enum class UnsavedChoice : std::uint8_t { Save = 0, Discard = 1, Cancel = 2 };
 

@@ -13,10 +13,12 @@
 #include "gui/editors/editor_windows_ui.hpp"
 #include "gui/editors/truss_window.hpp"
 #include "gui/shell/context_ui.hpp"
+#include "gui/shell/field_entry_ui.hpp"
 #include "gui/shell/theme_ui.hpp"
 #include "gui/tools/stage_strip.hpp"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -62,10 +64,29 @@ void apply_theme(AppState& state, bool desktop_prefers_dark) {
     state.applied_appearance = now;
 }
 
-// Shortcuts only while no text field holds the keyboard.
+// Escape with a menu, a context menu, a drop-down list or a popup open closes the topmost one and
+// does nothing else.
+void close_popup_on_escape(FrameKeys& keys) {
+    if (GImGui->OpenPopupStack.Size == 0) return;
+    for (KeyPress& press : keys.presses) {
+        if (press.key != Key::Escape || press.consumed) continue;
+        press.consumed = true;
+        ImGui::ClosePopupToLevel(GImGui->OpenPopupStack.Size - 1, true);
+        return;
+    }
+}
+
+// While a text field holds the keyboard it keeps the keys, but for the document commands, which
+// wait for its entry to commit; otherwise the shortcuts run.
 void keyboard_shortcuts(AppState& state, WindowControl& window, double now) {
-    if (ImGui::GetIO().WantTextInput) return;
     FrameKeys keys = collect_frame_keys();
+    if (state.entry.open) {
+        const std::vector<Command> commands = entry_commands(keys);
+        hide_consumed_keys(keys);
+        state.entry.waiting.insert(state.entry.waiting.end(), commands.begin(), commands.end());
+        return;
+    }
+    close_popup_on_escape(keys);
     const std::vector<Command> commands = shortcut_commands(keys);
     hide_consumed_keys(keys);
     run_shortcut_commands(state, commands, window, now);
@@ -171,8 +192,11 @@ void run_frame(AppState& state, WindowControl& window, bool desktop_prefers_dark
 
     apply_theme(state, desktop_prefers_dark);
     poll_auto_solve(state, window, now);
+    state.entry.open = field_entry::entry_open();
     handle_close_request(state, window);
     keyboard_shortcuts(state, window, now);
+    // The field holding the entry commits when it is drawn; what waits for it runs at the end.
+    if (state.entry.commit_wanted()) field_entry::request_commit();
     const float menu = menus::menu_bar(state, window);
     state.prune_missing_references();
     const bool dark = state.applied_appearance && state.applied_appearance->dark;
@@ -198,6 +222,8 @@ void run_frame(AppState& state, WindowControl& window, bool desktop_prefers_dark
     editors::truss_window::host(state.windows.truss_window, state.document.project.display_units.length,
                                 state.model(), state.tools, state.selection, state.messages, state.view);
     if (state.windows.about_open && about::window(window)) state.windows.about_open = false;
+    if (state.entry.commit_wanted())
+        run_waiting_actions(state, window, now, field_entry::refused_this_frame());
     update_title(state, window);
 
     if (panels_animating(state.panels)) window.repaint_after(0.0);

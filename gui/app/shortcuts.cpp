@@ -146,9 +146,20 @@ bool matches(const Shortcut& entry, const KeyPress& press) {
     return want.command == held.command;
 }
 
-std::vector<Command> shortcut_commands(FrameKeys& keys) {
+namespace {
+
+bool acts_on_document(ShortcutCommand command) {
+    return command == C::Save || command == C::SaveAs || command == C::Open || command == C::New ||
+           command == C::Solve;
+}
+
+// For each entry of the table that `wanted` takes, in order: consumes every matching press and
+// appends the entry's command once.
+template <class Wanted>
+std::vector<Command> consume_matches(FrameKeys& keys, Wanted wanted) {
     std::vector<Command> commands;
     for (const Shortcut& entry : kTable) {
+        if (!wanted(entry.command.command)) continue;
         bool matched = false;
         for (KeyPress& press : keys.presses) {
             if (press.consumed || !matches(entry, press)) continue;
@@ -157,11 +168,23 @@ std::vector<Command> shortcut_commands(FrameKeys& keys) {
         }
         if (matched) commands.push_back(entry.command);
     }
+    return commands;
+}
+
+}  // namespace
+
+std::vector<Command> shortcut_commands(FrameKeys& keys) {
+    std::vector<Command> commands = consume_matches(keys, [](ShortcutCommand) { return true; });
     for (ClipboardEvent event : keys.events) {
         if (event == ClipboardEvent::Copy) commands.push_back({C::Copy});
         if (event == ClipboardEvent::Paste) commands.push_back({C::Paste});
     }
     return commands;
+}
+
+std::vector<Command> entry_commands(FrameKeys& keys) {
+    for (KeyPress& press : keys.presses) press.consumed = false;  // the clipboard keys are the field's
+    return consume_matches(keys, acts_on_document);
 }
 
 void cancel_blocking_window(AppState& state) {

@@ -88,6 +88,12 @@ bool matches(const Shortcut& entry, const KeyPress& press);
 // Copy or Paste per clipboard event in event order (Cut is ignored).
 std::vector<Command> shortcut_commands(FrameKeys& keys);
 
+// The commands a text entry does not keep, for a frame in which a field holds the keyboard:
+// every press of Ctrl+Shift+S, Ctrl+S, Ctrl+O, Ctrl+N and F5 is consumed and its command
+// appended once, in table order. Every other key stays with the field (Ctrl+Z, Ctrl+C, letters,
+// Delete, Escape), and so do the clipboard events.
+std::vector<Command> entry_commands(FrameKeys& keys);
+
 // Carries the commands out in order. While a blocking window is open every command but Cancel
 // is dropped, and Cancel closes one window.
 void run_shortcut_commands(AppState& state, std::span<const Command> commands, WindowControl& window,

@@ -3,6 +3,7 @@
 #include "gui/editors/editor_common.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/ellipsis_ui.hpp"
+#include "gui/shell/field_entry_ui.hpp"
 #include "gui/shell/layout_ui.hpp"
 #include "gui/shell/theme_ui.hpp"
 #include "gui/shell/widgets.hpp"
@@ -47,9 +48,8 @@ bool text_field(std::string_view label, std::string_view id, std::string& text, 
                 std::string_view hint) {
     if (width > 0.0f) ImGui::SetNextItemWidth(width);
     const std::string imgui_id = "##" + std::string(id);
-    const bool changed = hint.empty()
-                             ? ImGui::InputText(imgui_id.c_str(), &text)
-                             : ImGui::InputTextWithHint(imgui_id.c_str(), std::string(hint).c_str(), &text);
+    const bool changed =
+        field_entry::text_input(imgui_id.c_str(), hint.empty() ? nullptr : std::string(hint).c_str(), text);
     record(label, WidgetKind::QuantityField);
     return changed;
 }
@@ -112,6 +112,7 @@ bool list_row(const std::string& text, std::string_view id, bool strong, std::st
 bool collapsing(const std::string& title, std::string_view id, bool initially_open) {
     // Until the user toggles the header, every editor starts it in its own initial state; after
     // that the toolkit keeps what the user chose.
+    field_entry::end_section();
     ImGuiStorage* storage = ImGui::GetStateStorage();
     const ImGuiID toggled_key = ImGui::GetID((std::string(id) + "_toggled").c_str());
     if (!storage->GetBool(toggled_key)) ImGui::SetNextItemOpen(initially_open, ImGuiCond_Always);

@@ -4,6 +4,7 @@
 #include "gui/panels/tree_widgets_ui.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/ellipsis_ui.hpp"
+#include "gui/shell/field_entry_ui.hpp"
 #include "gui/shell/unit_field.hpp"
 #include "gui/state/load_cases.hpp"
 
@@ -66,7 +67,7 @@ void case_row(const LoadCase& stored, const LoadCaseRow& row, LoadCase& edited,
         ImGui::CalcTextSize(icons::glyph_text(Icon::Trash2).c_str()).x + style.FramePadding.x * 2.0f;
     const float field = std::max(1.0f, ImGui::GetContentRegionAvail().x - button - style.ItemSpacing.x);
     ImGui::SetNextItemWidth(field);
-    ImGui::InputText("##name", &edited.name);
+    field_entry::text_input("##name", nullptr, edited.name);
     ImGui::SameLine();
     const ImVec2 at = ImGui::GetCursorScreenPos();
     ImGui::SetCursorScreenPos(

@@ -2,23 +2,36 @@
 
 #include "gui/platform/keys.hpp"
 
+#include <utility>
+
 namespace qv::gui::platform {
 
 bool InputQueue::is_modifier(int key) {
     return key >= key_index(Key::LeftShift) && key <= key_index(Key::RightSuper);
 }
 
+bool InputQueue::ends_entry(int key) {
+    return key == key_index(Key::Tab) || key == key_index(Key::Enter) || key == key_index(Key::KeypadEnter) ||
+           key == key_index(Key::Escape);
+}
+
 void InputQueue::push(const InputEvent& event) { events_.push_back(event); }
 
 std::vector<InputEvent> InputQueue::take_frame() {
     const bool flush = events_.size() > kMaxWaiting;
+    if (std::exchange(entry_ended_, false) && !flush) return {};
     std::bitset<kKeyCount> changed;
     std::bitset<kButtonCount> buttons_changed;
     bool other_went_down = false;
     bool typed = false;           // a key or character event taken in this frame
     bool button_changed = false;  // a button went down or up in this frame
     std::vector<InputEvent> frame;
+    bool entry_ended = false;  // a key that ends a text entry went down in this frame
     while (!events_.empty()) {
+        if (!flush && entry_ended) {
+            entry_ended_ = true;
+            break;
+        }
         const InputEvent& event = events_.front();
         if (const auto* key = std::get_if<KeyEvent>(&event)) {
             if (!flush && button_changed) break;
@@ -31,6 +44,7 @@ std::vector<InputEvent> InputQueue::take_frame() {
                     changed[index] = true;
                     down_[index] = down;
                     if (down && !modifier) other_went_down = true;
+                    if (down && ends_entry(key->key)) entry_ended = true;
                 }
             }
             typed = true;

@@ -11,7 +11,11 @@
 // - a key or character event after a button changed in that frame, and a button change after a
 //   key or character event in it. A click is handled by the widgets of its frame before any key
 //   typed after it is seen: the text entry a click opens already holds the keyboard when the
-//   keys arrive, so none of them reaches a shortcut.
+//   keys arrive, so none of them reaches a shortcut;
+// - any event after a press of Tab, Enter, keypad Enter or Escape, the keys that end a text entry:
+//   what is typed after them belongs to the next field (or to no field), also when the key is
+//   still held. The frame after such a press takes no event at all: the field a Tab opens becomes
+//   active in it, and a text input reads its keys only from the frame after its first.
 
 #include <bitset>
 #include <cstddef>
@@ -60,6 +64,8 @@ public:
 
     // Whether the key is one of the eight modifier keys.
     static bool is_modifier(int key);
+    // Whether the key ends a text entry: Tab, Enter, keypad Enter, Escape.
+    static bool ends_entry(int key);
 
     // An event from the window system, in arrival order.
     void push(const InputEvent& event);
@@ -83,6 +89,7 @@ private:
     std::bitset<kKeyCount> down_;  // keys down as handed out so far
     std::bitset<kButtonCount> buttons_down_;
     bool pointer_moved_ = false;
+    bool entry_ended_ = false;  // the last frame ended with a key that ends a text entry
 };
 
 }  // namespace qv::gui::platform

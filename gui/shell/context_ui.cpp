@@ -16,6 +16,10 @@ void destroy_shell_context(ImGuiContext*, ImGuiContextHook* hook) {
     hook->UserData = nullptr;
 }
 
+void begin_shell_frame(ImGuiContext*, ImGuiContextHook* hook) {
+    if (hook->UserData) field_entry::begin_frame(static_cast<ShellContext*>(hook->UserData)->entries);
+}
+
 }  // namespace
 
 ShellContext& shell_context(ImGuiContext* context) {
@@ -30,6 +34,12 @@ ShellContext& shell_context(ImGuiContext* context) {
     hook.Callback = destroy_shell_context;
     hook.UserData = state;
     ImGui::AddContextHook(context, &hook);
+    ImGuiContextHook frame_hook;
+    frame_hook.Type = ImGuiContextHookType_NewFramePost;
+    frame_hook.Owner = shell_hook_owner;
+    frame_hook.Callback = begin_shell_frame;
+    frame_hook.UserData = state;
+    ImGui::AddContextHook(context, &frame_hook);
     return *state;
 }
 

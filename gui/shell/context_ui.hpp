@@ -1,8 +1,9 @@
 #pragma once
 // The shell's per-GUI-context state (UI library only): widget memory, the light and dark styles,
-// the current theme and the optional UI recorder. It lives as long as its ImGui
+// the current theme, the fields' text entries and the optional UI recorder. It lives as long as its ImGui
 // context: created on first use, destroyed with the context.
 
+#include "gui/shell/field_entry.hpp"
 #include "gui/shell/ui_recorder.hpp"
 #include "gui/shell/widget_memory.hpp"
 
@@ -17,10 +18,11 @@ struct ShellContext {
     ImGuiStyle light_style;
     ImGuiStyle dark_style;
     bool styles_applied = false;
-    bool dark = false;                 // the theme showing
-    std::array<ImFont*, 7> fonts{};    // 10..16 pixels, null until installed
-    UiRecorder* recorder = nullptr;    // installed by tests
-    std::optional<double> repaint_at;  // toolkit time a widget wants a frame at, if any
+    bool dark = false;                  // the theme showing
+    std::array<ImFont*, 7> fonts{};     // 10..16 pixels, null until installed
+    UiRecorder* recorder = nullptr;     // installed by tests
+    std::optional<double> repaint_at;   // toolkit time a widget wants a frame at, if any
+    field_entry::FieldEntries entries;  // begins each frame with the toolkit's
 };
 
 // The state of the current ImGui context (which must exist).

@@ -1,6 +1,7 @@
 #include "gui/shell/unit_field.hpp"
 
 #include "gui/shell/context_ui.hpp"
+#include "gui/shell/field_entry_ui.hpp"
 #include "gui/shell/layout_ui.hpp"
 #include "gui/shell/theme.hpp"
 
@@ -44,16 +45,17 @@ void open_entry(TextEntry& entry, double shown, const FieldFormat& format, ImGui
     GImGui->NavActivateFlags = ImGuiActivateFlags_PreferInput;
 }
 
-// One frame of an open entry: Enter or leaving it commits the text through `format.parse`, a
-// refused text keeps the value and marks the refusal, Escape leaves it unchanged.
+// One frame of an open entry: Enter, Tab, the application's commit request or leaving it
+// commits the text through `format.parse`, a refused text keeps the value and marks the refusal,
+// Escape leaves it unchanged.
 void run_entry(TextEntry& entry, const ImRect& bb, ImGuiID id, const char* label, double& value_si,
                const FieldFormat& format, Response& response, double now) {
     const bool entered =
         ImGui::TempInputText(bb, id, label, entry.text.data(), static_cast<int>(entry.text.size()),
                              ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_AutoSelectAll);
-    const bool active = ImGui::TempInputIsActive(id);
-    const bool left = !active;
     const bool escaped = ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape));
+    const bool active = ImGui::TempInputIsActive(id) && !(!escaped && field_entry::leaves_entry(id));
+    const bool left = !active;
     response.hovered = ImGui::IsItemHovered();
     response.active = active;
     if (entered || (left && !escaped)) {
@@ -65,6 +67,7 @@ void run_entry(TextEntry& entry, const ImRect& bb, ImGuiID id, const char* label
                 response.changed = true;
             } else {
                 entry.refused_at = now;
+                field_entry::note_refused();
                 request_repaint(now + kRefusedSeconds);
             }
         }
@@ -121,6 +124,8 @@ Response quantity_field(std::string_view id, double& value_si, const FieldFormat
     ImGui::ItemSize(size, style.FramePadding.y);
     if (ImGui::ItemAdd(bb, imgui_id)) {
         drop_lost_entry(entry, imgui_id);
+        // A Tab from the field before opens this one's entry.
+        if (field_entry::add_field(imgui_id) && !entry.editing) open_entry(entry, shown, format, imgui_id);
         bool hovered = false;
         if (!entry.editing) {
             bool held = false;
@@ -205,9 +210,12 @@ Response slider_field(std::string_view id, double& shown, double min, double max
         const ImVec2 pos = ImGui::GetCursorScreenPos();
         const ImRect bb(pos, {pos.x + ImGui::CalcItemWidth(), pos.y + ImGui::GetFrameHeight()});
         ImGui::ItemSize(bb.GetSize(), ImGui::GetStyle().FramePadding.y);
-        if (ImGui::ItemAdd(bb, imgui_id))
+        if (ImGui::ItemAdd(bb, imgui_id)) {
+            field_entry::add_field(imgui_id);
             run_entry(entry, bb, imgui_id, label, shown, entry_format, response, now);
+        }
     } else {
+        const bool tabbed_in = field_entry::add_field(imgui_id);
         const double before = shown;
         const bool refused = now - entry.refused_at < kRefusedSeconds;
         if (refused)
@@ -222,10 +230,10 @@ Response slider_field(std::string_view id, double& shown, double min, double max
         }
         response.hovered = ImGui::IsItemHovered();
         response.active = ImGui::IsItemActive();
-        if (ImGui::IsItemActivated() && ImGui::GetIO().KeyCtrl) {
+        if (tabbed_in || (ImGui::IsItemActivated() && ImGui::GetIO().KeyCtrl)) {
             shown = before;
             response.changed = false;
-            ImGui::ClearActiveID();
+            if (GImGui->ActiveId == imgui_id) ImGui::ClearActiveID();
             open_entry(entry, shown, entry_format, imgui_id);
             const ImRect bb = GImGui->LastItemData.Rect;
             run_entry(entry, bb, imgui_id, label, shown, entry_format, response, now);

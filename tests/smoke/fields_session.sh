@@ -2,9 +2,10 @@
 # Typed values in the real program under a virtual X display, typed at full xdotool speed: a
 # single click on the inspector's X field of a node, then "3,5" and Enter in the same burst, is
 # refused (the node, the tool, the stage and the title stay as they were, nothing is analysed);
-# "3.5" and Enter then move the node and Ctrl+S saves x = 3.5. A click on a field followed at
-# once by F5 and N runs neither. Widgets are found through the UI recorder lines that the program
-# logs at debug level (target quillvane::ui), never through fixed pixels.
+# "3.5" and Enter then move the node and Ctrl+S saves x = 3.5; "2.5" typed and Ctrl+S at once,
+# without Enter, saves x = 2.5. A click on a field followed at once by N, V and 2 keeps them in
+# the entry. Widgets are found through the UI recorder lines that the program logs at debug
+# level (target quillvane::ui), never through fixed pixels.
 # Usage: fields_session.sh QUILLVANE FIXTURE.json [SHOT_DIR]
 set -u
 app=$1 fixture=$2 shots=${3:-}
@@ -40,17 +41,16 @@ act xdotool mousemove --window "$wid" $c click 1
 x_field=$(centre "X") || fail "no X field in the inspector"
 quiet
 
-# A click on the field, then F5 and N in the same burst: both go to the entry.
-act xdotool mousemove --window "$wid" $x_field click 1 key F5 n
+# A click on the field, then N, V and 2 in the same burst: all go to the entry.
+act xdotool mousemove --window "$wid" $x_field click 1 key n v 2
 quiet
-shoot fields_f5_n.png
+shoot fields_n_v_2.png
 act xdotool key Escape
 quiet
-analysed && fail "F5 analysed while the field had been clicked"
 prompt_is "$prompt_select" || fail "N changed the tool: $(widget "  Click " part)"
 stage_selected Geometry || fail "the stage changed: $(widget " Geometry" suffix)"
 [[ $(title) == "$start_title" ]] || fail "the document changed: '$(title)'"
-echo "click, F5 and N at once: nothing ran"
+echo "click, N, V and 2 at once: nothing ran"
 
 # The node tool, then "3,5" typed into the field at once after the click.
 act xdotool mousemove --window "$wid" 640 400 key n
@@ -82,3 +82,17 @@ sys.exit(0 if nodes[3]["x"] == 3.5 and nodes[3]["y"] == 3.0 else 1)
 PY
 analysed && fail "an analysis ran"
 echo "3.5 entered and saved"
+
+# "2.5" typed and Ctrl+S at once, no Enter: the entry commits first and the file holds x = 2.5.
+saves=$(grep -c "quillvane::messages: Saved " "$log")
+saved_again() { (($(grep -c "quillvane::messages: Saved " "$log") > saves)); }
+act xdotool mousemove --window "$wid" $x_field click 1 type "2.5"
+act xdotool key ctrl+s
+wait_until "a second save" saved_again || fail "Ctrl+S during the entry saved nothing"
+"$SMOKE_PYTHON" - "$work/frame.json" <<"PY" || fail "the saved file does not hold x = 2.5 for node 3"
+import json, sys
+nodes = {n["id"]: n for n in json.load(open(sys.argv[1], encoding="utf-8"))["nodes"]}
+sys.exit(0 if nodes[3]["x"] == 2.5 and nodes[3]["y"] == 3.0 else 1)
+PY
+[[ $(title) != \** ]] || fail "unsaved changes after Ctrl+S: $(title)"
+echo "2.5 typed and Ctrl+S without Enter: saved"

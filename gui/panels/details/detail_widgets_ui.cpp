@@ -1,6 +1,7 @@
 #include "gui/panels/details/sections_ui.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/ellipsis_ui.hpp"
+#include "gui/shell/field_entry_ui.hpp"
 #include "gui/shell/layout_ui.hpp"
 #include "gui/shell/theme_ui.hpp"
 #include "gui/shell/widgets.hpp"
@@ -54,6 +55,7 @@ void end_props_grid() { layout::end_grid(); }
 void row_label(std::string_view text, std::string_view tooltip) { layout::grid_label(text, tooltip, false); }
 
 bool object_section(const SectionHeader& header, std::uint64_t id) {
+    field_entry::end_section();
     ImGui::PushID(header.salt.c_str());
     push_object_id(id);
     ImGui::SetNextItemOpen(header.default_open, ImGuiCond_Once);
@@ -175,12 +177,13 @@ bool text_field(std::string_view id, std::string& text, const std::string& hint,
     bool& focus_next = widget_memory().get_or("quillvane_text_field_focus", std::to_string(input_id), false);
     const bool too_wide = ImGui::CalcTextSize(text.c_str()).x > box - 2.0f * ImGui::GetStyle().FramePadding.x;
     bool changed = false;
-    if (too_wide && !focus_next && GImGui->ActiveId != input_id) {
+    if (too_wide && !focus_next && GImGui->ActiveId != input_id && !field_entry::opens(input_id)) {
+        field_entry::add_field(input_id);
         if (shortened_text_box(label, text, box)) focus_next = true;
     } else {
         if (focus_next) ImGui::SetKeyboardFocusHere();
         focus_next = false;
-        changed = ImGui::InputTextWithHint(label.c_str(), hint.c_str(), &text);
+        changed = field_entry::text_input(label.c_str(), hint.c_str(), text);
     }
     record_widget({std::string(record_label),
                    WidgetKind::QuantityField,

@@ -54,8 +54,9 @@ protected:
 };
 
 // The inspector's X field of a selected node, clicked once and typed into at full speed: the keys
-// sent in the same poll as the click and those after it go to the entry; no shortcut acts while
-// it is open, Escape included (it only leaves the entry); a decimal comma is refused.
+// sent in the same poll as the click and those after it go to the entry; no shortcut but the
+// document commands (field_entry_ui_test) acts while it is open, Escape included (it only leaves
+// the entry); a decimal comma is refused.
 class TypedFields : public AppFrames {
 protected:
     static std::vector<platform::InputEvent> tap(Key key, int mods = 0, std::optional<unsigned> c = {}) {
@@ -127,7 +128,7 @@ TEST_F(TypedFields, ACommaIsRefusedAndAPointTakenAlsoTypedWithTheClick) {
     EXPECT_EQ(node_3_x(), 3.5);
 }
 
-TEST_F(TypedFields, NoShortcutActsWhileAnEntryIsOpen) {
+TEST_F(TypedFields, NoOtherShortcutActsWhileAnEntryIsOpen) {
     start_with_node_3();
     const int ctrl = 2;  // the window system's Ctrl modifier bit
     const struct {
@@ -137,9 +138,9 @@ TEST_F(TypedFields, NoShortcutActsWhileAnEntryIsOpen) {
         {"N", tap(Key::N, 0, 'n')},    {"M", tap(Key::M, 0, 'm')},    {"S", tap(Key::S, 0, 's')},
         {"L", tap(Key::L, 0, 'l')},    {"Q", tap(Key::Q, 0, 'q')},    {"1", tap(Key::Num1, 0, '1')},
         {"2", tap(Key::Num2, 0, '2')}, {"3", tap(Key::Num3, 0, '3')}, {"4", tap(Key::Num4, 0, '4')},
-        {"V", tap(Key::V, 0, 'v')},    {"Delete", tap(Key::Delete)},  {"F5", tap(Key::F5)},
-        {"Ctrl+Z", tap(Key::Z, ctrl)}, {"Ctrl+Y", tap(Key::Y, ctrl)}, {"Ctrl+C", tap(Key::C, ctrl)},
-        {"Ctrl+V", tap(Key::V, ctrl)}, {"Ctrl+S", tap(Key::S, ctrl)}, {"Escape", tap(Key::Escape)},
+        {"V", tap(Key::V, 0, 'v')},    {"Delete", tap(Key::Delete)},  {"Ctrl+Z", tap(Key::Z, ctrl)},
+        {"Ctrl+Y", tap(Key::Y, ctrl)}, {"Ctrl+C", tap(Key::C, ctrl)}, {"Ctrl+V", tap(Key::V, ctrl)},
+        {"Escape", tap(Key::Escape)},
     };
     // An edit for Ctrl+Z to undo: x = 5 typed into the field.
     std::vector<platform::InputEvent> five = text("5");
@@ -239,7 +240,8 @@ TEST_F(AppFrames, ConsumedKeysReachNoWidget) {
     EXPECT_TRUE(a_seen);
 }
 
-TEST_F(AppFrames, ATextFieldKeepsEveryShortcut) {
+// The document commands (F5, Ctrl+S, …) wait for the entry instead: field_entry_ui_test.
+TEST_F(AppFrames, ATextFieldKeepsItsKeys) {
     std::string text = "abc";
     bool focus = true;
     after_frame = [&] {
@@ -256,7 +258,6 @@ TEST_F(AppFrames, ATextFieldKeepsEveryShortcut) {
     state.selection.insert(SelectionItem::member(MemberId{1}));
     ui.frame();
     const std::size_t messages = state.messages.size();
-    ui.tap_key(Key::F5);
     ui.tap_key(Key::G);
     ui.tap_key(Key::Backspace);
     EXPECT_EQ(text, "");  // Backspace deleted the selected text, not the selected member

@@ -95,6 +95,28 @@ TEST(ShortcutMatching, ClipboardEventsFollowTheTableInEventOrder) {
     EXPECT_THAT(commands_of({}, {ClipboardEvent::Cut}), IsEmpty());
 }
 
+// During a text entry only the commands that act on the document are taken from the keys; the
+// field keeps the rest, its own Ctrl+Z and the clipboard keys among them.
+TEST(ShortcutMatching, AnEntryKeepsAllButTheDocumentCommands) {
+    FrameKeys keys{{{Key::S, kCtrlShift},
+                    {Key::Z, kCtrl},
+                    {Key::N, kNone},
+                    {Key::F5, kNone},
+                    {Key::Escape, kNone},
+                    {Key::C, kCtrl, true, true},
+                    {Key::O, kCtrl},
+                    {Key::Delete, kNone},
+                    {Key::N, kCtrl}},
+                   {ClipboardEvent::Copy}};
+    EXPECT_THAT(entry_commands(keys),
+                ElementsAre(Command{C::SaveAs}, Command{C::Open}, Command{C::New}, Command{C::Solve}));
+    std::vector<bool> consumed;
+    for (const KeyPress& press : keys.presses) consumed.push_back(press.consumed);
+    EXPECT_THAT(consumed, ElementsAre(true, false, false, true, false, false, true, false, true));
+    FrameKeys save{{{Key::S, kCtrl}}, {}};
+    EXPECT_THAT(entry_commands(save), ElementsAre(Command{C::Save}));
+}
+
 class ShortcutCommands : public testing::AppTest {
 protected:
     void SetUp() override {

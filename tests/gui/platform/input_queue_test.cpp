@@ -76,7 +76,7 @@ TEST(InputQueue, EveryTapWithinOnePollIsSeenDownForAFrameWithItsModifiers) {
         // Different keys tapped one after the other share a frame only while no key changes twice.
         {"l then enter",
          {press(Key::L), release(Key::L), press(Key::Enter), release(Key::Enter)},
-         F{keys({Key::L}), keys({Key::Enter}), {}}},
+         F{keys({Key::L}), keys({Key::Enter}), keys({Key::Enter}), {}}},
         {"held with repeats", {press(Key::Down), repeat(Key::Down), repeat(Key::Down)}, F{keys({Key::Down})}},
     };
     for (const Case& c : cases) {
@@ -111,6 +111,27 @@ TEST(InputQueue, CharactersWaitInOrderWithTheKeys) {
     for (const auto& frame : expected) EXPECT_EQ(queue.take_frame(), frame);
     EXPECT_FALSE(queue.waiting());
     EXPECT_TRUE(queue.take_frame().empty());
+}
+
+// What is typed after Tab, Enter or Escape, the keys that end a text entry, waits, also while the
+// key is still held: "1", Tab, "2" rolled over never puts the 2 into the field the Tab left. The
+// frame after the key takes nothing, so that the field a Tab opens is active when the 2 comes.
+TEST(InputQueue, TypingAfterAKeyThatEndsAnEntryWaitsForTheFrameAfterNext) {
+    for (const Key ends : {Key::Tab, Key::Enter, Key::KeypadEnter, Key::Escape}) {
+        InputQueue queue;
+        for (const InputEvent& e :
+             std::vector<InputEvent>{press(Key::Num1), CharEvent{'1'}, press(ends), press(Key::Num2),
+                                     CharEvent{'2'}, release(ends), release(Key::Num1), release(Key::Num2)})
+            queue.push(e);
+        EXPECT_EQ(queue.take_frame(),
+                  (std::vector<InputEvent>{press(Key::Num1), CharEvent{'1'}, press(ends)}));
+        EXPECT_TRUE(queue.waiting());
+        EXPECT_TRUE(queue.take_frame().empty());
+        EXPECT_EQ(queue.take_frame(),
+                  (std::vector<InputEvent>{press(Key::Num2), CharEvent{'2'}, release(ends),
+                                           release(Key::Num1), release(Key::Num2)}));
+        EXPECT_FALSE(queue.waiting());
+    }
 }
 
 // Keys outside the key-down array and releases of keys never pressed hold nothing up.
