@@ -29,13 +29,19 @@ struct Reference {
     std::vector<LoadTerm> terms;
 };
 
-std::expected<Reference, AnalysisError> reference_state(const Model& user, const Model& refined,
+// The refined model's failures are reported as the user's members and positions name them.
+std::expected<Reference, AnalysisError> reference_state(const Model& user,
+                                                        const refine::SubdividedModel& subdivided,
                                                         const StaticProblem& problem,
                                                         const AnalysisTarget& target) {
+    const Model& refined = subdivided.model;
+    const auto fail = [&](FemError error) {
+        return std::unexpected(analysis::second_order_error(target, subdivided, std::move(error)));
+    };
     if (target.kind == AnalysisTarget::Kind::LoadCase) {
         const LoadCaseId id{target.id};
         auto solution = problem.solve_load_case(refined, id);
-        if (!solution) return std::unexpected(fem_error(target, std::move(solution.error())));
+        if (!solution) return fail(std::move(solution.error()));
         return Reference{std::move(*solution), {{id, 1.0}}};
     }
 
@@ -49,7 +55,7 @@ std::expected<Reference, AnalysisError> reference_state(const Model& user, const
     // One unit term is its load case itself: no superposition, so no rounding added to it.
     if (terms.size() == 1 && terms.front().factor == 1.0) {
         auto solution = problem.solve_load_case(refined, terms.front().load_case);
-        if (!solution) return std::unexpected(fem_error(target, std::move(solution.error())));
+        if (!solution) return fail(std::move(solution.error()));
         return Reference{std::move(*solution), std::move(terms)};
     }
 
@@ -60,12 +66,12 @@ std::expected<Reference, AnalysisError> reference_state(const Model& user, const
     weighted.reserve(terms.size());
     for (const LoadTerm& term : terms) {
         auto solution = problem.solve_load_case(refined, term.load_case);
-        if (!solution) return std::unexpected(fem_error(target, std::move(solution.error())));
+        if (!solution) return fail(std::move(solution.error()));
         solutions.push_back(std::move(*solution));
         weighted.push_back({term.load_case, term.factor, solutions.back()});
     }
     auto sum = superpose::superpose(problem, refined, weighted);
-    if (!sum) return std::unexpected(fem_error(target, std::move(sum.error())));
+    if (!sum) return fail(std::move(sum.error()));
     return Reference{std::move(*sum), std::move(terms)};
 }
 
@@ -100,7 +106,7 @@ RunResult run_with_settings(const Model& model, const AnalysisTarget& target, st
     auto problem = StaticProblem::build(refined);
     if (!problem) return std::unexpected(part_error(std::move(problem.error())));
 
-    auto reference = reference_state(model, refined, *problem, target);
+    auto reference = reference_state(model, *subdivided, *problem, target);
     if (!reference) return std::unexpected(std::move(reference.error()));
 
     const analysis::EquilibriumCheck check =

@@ -435,6 +435,14 @@ TEST(BucklingRun, EngineFailuresCarryTheTarget) {
         ASSERT_NE(fem, nullptr) << r.error().display();
         EXPECT_EQ(fem->target, target);
         EXPECT_TRUE(fem->error.is<FemError::Singular>()) << r.error().display();
+        // The reference solve of the refined model names the subdivision's nodes by member and
+        // position, never by their ids.
+        EXPECT_TRUE(r.error().display().ends_with(
+            ": FEM002: the stiffness matrix is singular or nearly singular (Cholesky factorization failed). "
+            "Likely an unrestrained or mechanism motion involving Ux of node 2, Ux of member 1 at x = 2.000 "
+            "m, "
+            "Ux of member 1 at x = 3.000 m."))
+            << r.error().display();
     }
 }
 
