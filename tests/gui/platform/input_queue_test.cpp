@@ -127,9 +127,10 @@ TEST(InputQueue, TypingAfterAKeyThatEndsAnEntryWaitsForTheFrameAfterNext) {
                   (std::vector<InputEvent>{press(Key::Num1), CharEvent{'1'}, press(ends)}));
         EXPECT_TRUE(queue.waiting());
         EXPECT_TRUE(queue.take_frame().empty());
-        EXPECT_EQ(queue.take_frame(),
-                  (std::vector<InputEvent>{press(Key::Num2), CharEvent{'2'}, release(ends),
-                                           release(Key::Num1), release(Key::Num2)}));
+        EXPECT_EQ(queue.take_frame(), (std::vector<InputEvent>{press(Key::Num2), CharEvent{'2'},
+                                                               release(ends), release(Key::Num1)}));
+        // The 2 is seen down for a frame before it goes up, as every tap is.
+        EXPECT_EQ(queue.take_frame(), (std::vector<InputEvent>{release(Key::Num2)}));
         EXPECT_FALSE(queue.waiting());
     }
 }

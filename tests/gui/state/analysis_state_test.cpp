@@ -93,6 +93,25 @@ TEST_F(Solve, OnlyInactiveCasesWithACombinationStillRun) {
               "Linear static analysis finished: 0 load cases, 1 combination, equilibrium checks passed.");
 }
 
+// A second-order run says so in its finished line, with the same counts; in German too.
+TEST_F(Solve, ASecondOrderRunHasItsOwnFinishedLine) {
+    Model model = cantilever(-1000.0, 2);
+    add_combination(model, LoadCaseId{1}, 1.35);
+    AnalysisSettings settings = model.analysis();
+    settings.order = AnalysisOrder::SecondOrder;
+    model.set_analysis(settings);
+    run_analysis(model, slot, messages, tab);
+    ASSERT_NE(slot.done(), nullptr);
+    EXPECT_EQ(texts(messages).front(),
+              "Second-order analysis finished: 2 load cases, 1 combination, equilibrium checks passed.");
+    i18n::set_language(i18n::Language::De);
+    run_analysis(model, slot, messages, tab);
+    i18n::set_language(i18n::Language::En);
+    EXPECT_EQ(texts(messages).back(),
+              "Berechnung nach Theorie II. Ordnung abgeschlossen: 2 Lastfälle, "
+              "1 Kombination, Gleichgewichtskontrollen bestanden.");
+}
+
 TEST_F(Solve, SuccessLogsEachDistinctWarningOnceAndShowsResults) {
     Model model = cantilever(-1000.0, 2);
     add_node(model, 10.0, 0.0);  // two orphan nodes: the same text on two objects
