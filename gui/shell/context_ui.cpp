@@ -28,18 +28,16 @@ ShellContext& shell_context(ImGuiContext* context) {
         if (hook.Owner == shell_hook_owner && hook.Type == ImGuiContextHookType_Shutdown && hook.UserData)
             return *static_cast<ShellContext*>(hook.UserData);
     auto* state = new ShellContext;
-    ImGuiContextHook hook;
-    hook.Type = ImGuiContextHookType_Shutdown;
-    hook.Owner = shell_hook_owner;
-    hook.Callback = destroy_shell_context;
-    hook.UserData = state;
-    ImGui::AddContextHook(context, &hook);
-    ImGuiContextHook frame_hook;
-    frame_hook.Type = ImGuiContextHookType_NewFramePost;
-    frame_hook.Owner = shell_hook_owner;
-    frame_hook.Callback = begin_shell_frame;
-    frame_hook.UserData = state;
-    ImGui::AddContextHook(context, &frame_hook);
+    const auto add_hook = [&](ImGuiContextHookType type, ImGuiContextHookCallback callback) {
+        ImGuiContextHook hook;
+        hook.Type = type;
+        hook.Owner = shell_hook_owner;
+        hook.Callback = callback;
+        hook.UserData = state;
+        ImGui::AddContextHook(context, &hook);
+    };
+    add_hook(ImGuiContextHookType_Shutdown, destroy_shell_context);
+    add_hook(ImGuiContextHookType_NewFramePost, begin_shell_frame);
     return *state;
 }
 

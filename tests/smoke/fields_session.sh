@@ -15,11 +15,6 @@ smoke_settings '{"theme": "light", "auto_solve": false}'
 cp "$fixture" "$work/frame.json"
 smoke_start "$app" "$work/frame.json"
 
-centre() {  # label [mode]: waits until the widget is logged, prints its centre
-  local line
-  line=$(wait_widget "$@") || return 1
-  centre_of "$line"
-}
 shoot() { [[ -z $shots ]] || { quiet && xwd -id "$wid" -silent | convert xwd:- "$shots/$1"; }; }
 analysed() { grep -q "quillvane::messages: .*analysis finished" "$log"; }
 # The status bar's prompt, the last logged widget text starting "Click", ends with $1.
@@ -34,11 +29,11 @@ wait_title "* — Quillvane"
 start_title=$(title)
 
 # Node 3 selected through the project tree; its X field shows in the inspector.
-c=$(centre "Nodes (4)") || fail "no Nodes section in the tree"
+c=$(wait_centre "Nodes (4)") || fail "no Nodes section in the tree"
 act xdotool mousemove --window "$wid" $c click 1
-c=$(centre "$node3") || fail "no row of node 3"
+c=$(wait_centre "$node3") || fail "no row of node 3"
 act xdotool mousemove --window "$wid" $c click 1
-x_field=$(centre "X") || fail "no X field in the inspector"
+x_field=$(wait_centre "X") || fail "no X field in the inspector"
 quiet
 
 # A click on the field, then N, V and 2 in the same burst: all go to the entry.
@@ -86,8 +81,7 @@ echo "3.5 entered and saved"
 # "2.5" typed and Ctrl+S at once, no Enter: the entry commits first and the file holds x = 2.5.
 saves=$(grep -c "quillvane::messages: Saved " "$log")
 saved_again() { (($(grep -c "quillvane::messages: Saved " "$log") > saves)); }
-act xdotool mousemove --window "$wid" $x_field click 1 type "2.5"
-act xdotool key ctrl+s
+act xdotool mousemove --window "$wid" $x_field click 1 key 2 period 5 ctrl+s
 wait_until "a second save" saved_again || fail "Ctrl+S during the entry saved nothing"
 "$SMOKE_PYTHON" - "$work/frame.json" <<"PY" || fail "the saved file does not hold x = 2.5 for node 3"
 import json, sys

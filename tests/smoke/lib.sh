@@ -221,6 +221,12 @@ wait_widget() {
     sleep 0.1
   done
 }
+# wait_centre LABEL [MODE]: until the widget is logged; prints its centre.
+wait_centre() {
+  local line
+  line=$(wait_widget "$@") || return 1
+  centre_of "$line"
+}
 
 smoke_cleanup() {
   local code=$?

@@ -15,11 +15,6 @@ smoke_settings "{\"theme\": \"light\", \"auto_solve\": false${language:+, \"lang
 cp "$fixture" "$work/frame.json"
 smoke_start "$app" "$work/frame.json"
 
-centre() {  # label [mode]: waits until the widget is logged, prints its centre
-  local line
-  line=$(wait_widget "$@") || return 1
-  centre_of "$line"
-}
 # The field's last logged line reads "field enabled selected …" while it is in entry.
 in_entry() { [[ $(widget "$1") == "field enabled selected "* ]]; }
 not_in_entry() { ! in_entry "$1"; }
@@ -27,11 +22,10 @@ not_in_entry() { ! in_entry "$1"; }
 wait_window
 wait_title "* — Quillvane"
 act xdotool mousemove --window "$wid" 640 400 key n
-x_field=$(centre node_x) || fail "no X field in the node tool's strip"
+x_field=$(wait_centre node_x) || fail "no X field in the node tool's strip"
 wait_widget node_y >/dev/null || fail "no Y field in the node tool's strip"
 
-xdotool mousemove --window "$wid" $x_field click 1 type "1" || fail "no input"
-act xdotool key Tab type "2"
+act xdotool mousemove --window "$wid" $x_field click 1 key 1 Tab 2
 wait_until "the Y field's entry" in_entry node_y || fail "Tab did not open Y: $(widget node_y)"
 not_in_entry node_x || fail "X is still in entry after Tab: $(widget node_x)"
 if [[ -n $shot ]]; then
@@ -42,7 +36,7 @@ fi
 act xdotool key Return
 wait_until "the entry to close" not_in_entry node_y || fail "Enter left Y in entry"
 
-add=$(centre "Add node" suffix) || fail "no Add node button"
+add=$(wait_centre "Add node" suffix) || fail "no Add node button"
 act xdotool mousemove --window "$wid" $add click 1
 wait_log "quillvane::messages: Added node 5 at \(1\.000, 2\.000\) m\." ||
   fail "no node added at (1, 2): $(grep "Added node" "$log")"

@@ -35,21 +35,6 @@ using testing::UiHarness;
 constexpr int kCtrl = 2;  // the window system's modifier bits
 constexpr int kShift = 1;
 
-// The frame of the shared fixture with a load case, a nodal load at node 3 and a roller with a
-// horizontal spring at node 2, so that every field below shows and F5 has something to solve.
-constexpr const char* kProject = R"({"format_version": 1, "project": {"name": "Frame"},
-  "units": {"length": "m", "section_dimension": "mm", "force": "kN", "moment": "kN·m",
-            "distributed_load": "kN/m", "stress": "MPa", "displacement": "mm", "rotation": "mrad"},
-  "materials": [{"id": 1, "name": "S", "young_modulus": 2.1e11, "poisson_ratio": 0.3, "density": 7850.0}],
-  "sections": [{"id": 1, "name": "R", "shape": {"type": "rectangular", "width": 0.1, "height": 0.2}}],
-  "nodes": [{"id": 1, "x": 0.0, "y": 0.0}, {"id": 2, "x": 0.0, "y": 3.0}, {"id": 3, "x": 4.0, "y": 3.0}],
-  "members": [{"id": 1, "type": "frame2d", "start_node": 1, "end_node": 2, "material_id": 1, "section_id": 1},
-              {"id": 2, "type": "frame2d", "start_node": 2, "end_node": 3, "material_id": 1, "section_id": 1}],
-  "supports": [{"node_id": 1, "ux": true, "uy": true, "rz": true},
-               {"node_id": 2, "ux": false, "uy": true, "rz": false, "springs": [5000000.0, 0.0, 0.0]}],
-  "load_cases": [{"id": 1, "name": "Wind", "active": true}],
-  "nodal_loads": [{"id": 1, "load_case_id": 1, "node_id": 3, "fx": 20000.0, "fy": 0.0, "mz": 0.0}]})";
-
 std::vector<InputEvent> tap(Key key, int mods = 0, std::optional<unsigned> c = {}) {
     std::vector<InputEvent> events;
     if (mods & kCtrl) events.push_back(KeyEvent{key_index(Key::LeftControl), 0, KeyAction::Press, 0});
@@ -86,9 +71,20 @@ std::vector<InputEvent> operator+(std::vector<InputEvent> a, const std::vector<I
 
 class EntryFrames : public testing::AppTest {
 protected:
+    // The frame of the shared fixture with a load case, a nodal load at node 3 and a roller with a
+    // horizontal spring at node 2, so that every field below shows and F5 has something to solve.
+    static std::string project() {
+        std::string text = kFrameProject;
+        text.replace(text.find("\"supports\""), std::string::npos,
+                     R"("supports": [{"node_id": 1, "ux": true, "uy": true, "rz": true},
+      {"node_id": 2, "ux": false, "uy": true, "rz": false, "springs": [5000000.0, 0.0, 0.0]}],
+    "load_cases": [{"id": 1, "name": "Wind", "active": true}],
+    "nodal_loads": [{"id": 1, "load_case_id": 1, "node_id": 3, "fx": 20000.0, "fy": 0.0, "mz": 0.0}]})");
+        return text;
+    }
     void start() {
         StartOptions o = options();
-        o.project_path = write("frame.json", kProject);
+        o.project_path = write("frame.json", project());
         state = AppState::create(o);
         ui.set_ui([this] { run_frame(state, window, false); });
         ui.run_frames(2);
@@ -305,7 +301,9 @@ TEST_F(FieldTable, F5DuringAnEntrySolvesWithTheTypedValue) {
         // A blocking window drops F5; otherwise the results are those of the model with the
         // typed value.
         EXPECT_EQ(runs(), before + (p.blocking ? 0 : 1));
-        if (!p.blocking) EXPECT_EQ(state.results_status(), ResultsStatus::Current);
+        if (!p.blocking) {
+            EXPECT_EQ(state.results_status(), ResultsStatus::Current);
+        }
     });
 }
 
