@@ -5,6 +5,7 @@
 #include "gui/app/frame.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"
+#include "gui/shell/ellipsis_ui.hpp"
 #include "gui/shell/icons.hpp"
 #include "gui/shell/layout_ui.hpp"
 #include "gui/shell/widgets.hpp"
@@ -31,9 +32,11 @@ void anchored_window(const char* title_id, const char* window_id, F&& content) {
     layout::window(i18n::tr(title_id) + "###" + window_id, nullptr, kDialogFlags, content);
 }
 
+// A long text (a project name, a path in an error) keeps to what half the display shows.
 void wrapped_text(const std::string& text) {
+    const std::string shown = ellipsis::wrapped_for_display(text, kTextWrap, 0.5f);
     ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + kTextWrap);
-    ImGui::TextUnformatted(text.c_str());
+    ImGui::TextUnformatted(shown.c_str());
     ImGui::PopTextWrapPos();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the loads layer leaves out where loads crowd so that their glyphs and value labels lie
-// over each other: an arrow of a crowded distributed glyph that falls within 1 px of one already
-// drawn with the same direction and colour, and a value label whose box meets one already drawn.
+// over each other: an arrow of a crowded distributed glyph or of a nodal load (its moment arc
+// known by its arrowhead) that falls within 1 px of one already drawn with the same direction
+// and colour, and a value label whose box meets one already drawn.
 // One set per frame; what is drawn is taken into it in drawing order.
 
 #include "gui/canvas/canvas_pen.hpp"

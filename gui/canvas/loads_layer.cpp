@@ -8,6 +8,7 @@
 #include "gui/i18n/i18n.hpp"
 
 #include <cmath>
+#include <numbers>
 
 namespace qv::gui::viewport::canvas {
 namespace {
@@ -22,7 +23,9 @@ void nodal_label(const CanvasPen& pen, Align align, const std::string& text, Vec
 void force_arrow(const CanvasPen& pen, Vec2 s, Vec2 g, const std::string& label, LoadCulling* culling) {
     const Vec2 tail = s - g * 46.0f;
     const Vec2 head = s - g * 4.0f;
-    if (!culling || culling->take_arrow(tail, head, pen.color, false)) paint_arrow(pen, tail, head);
+    // Nodal arrows have one length: one lying on another drawn before adds nothing to see, and
+    // leaving it out keeps a node with thousands of loads to a few arrows.
+    if (!culling || culling->take_arrow(tail, head, pen.color, true)) paint_arrow(pen, tail, head);
     const Vec2 u = g * -1.0f;
     nodal_label(pen, label_align(u), label, tail + u * 3.0f, u, s, culling);
 }
@@ -54,7 +57,13 @@ void paint_nodal_load(const CanvasPen& pen, const NodalLoad& load, const Display
                         force_text(f), culling);
     }
     if (std::isfinite(load.mz) && load.mz != 0.0) {
-        paint_moment_arc(pen, load.mz > 0.0, s);
+        // The same for the arc, known by its arrowhead.
+        constexpr float pi = std::numbers::pi_v<float>;
+        const float a1 = load.mz > 0.0 ? 5.0f * pi / 4.0f : -pi / 4.0f;
+        const float a2 = load.mz > 0.0 ? a1 - 0.35f : a1 + 0.35f;
+        if (!culling ||
+            culling->take_arrow(moment_arc_point(s, a2), moment_arc_point(s, a1), pen.color, true))
+            paint_moment_arc(pen, load.mz > 0.0, s);
         // Along the direction of its offset from the node, where the node's label also sits.
         nodal_label(pen, {0, 2}, units::format_fixed(units.moment, 2, std::abs(load.mz)),
                     {s.x + 22.0f, s.y - 18.0f}, {0.7739f, -0.6332f}, s, culling);

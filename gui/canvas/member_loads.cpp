@@ -152,7 +152,8 @@ std::optional<DistributedGlyph> place_distributed(const global_member_load::Dist
         const qv::Vec2 q{qs.x + (qe.x - qs.x) * t, qs.y + (qe.y - qs.y) * t};
         const double m = constant ? norm_s : norm(q);
         if (m > 0.0 && std::isfinite(m)) {
-            const auto length = static_cast<float>(lmax * m / qmax);
+            // The ratio first: m · lmax overflows for intensities near the largest double.
+            const auto length = static_cast<float>(lmax * (m / qmax));
             const Vec2 d{static_cast<float>(q.x / m), static_cast<float>(-q.y / m)};
             const Vec2 tip = p - d * 4.0f;
             const Vec2 tail = tip - d * length;

@@ -4,6 +4,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -51,10 +52,51 @@ std::string fitted(std::string_view text, float width) {
 void hover_whole(std::string_view whole, std::string_view shown) {
     if (whole == shown || !ImGui::IsItemHovered()) return;
     ImGui::BeginTooltip();
-    ImGui::PushTextWrapPos(ImGui::GetFontSize() * 30.0f);
-    ImGui::TextUnformatted(whole.data(), whole.data() + whole.size());
+    const float wrap = ImGui::GetFontSize() * 30.0f;
+    const std::string text = wrapped_for_display(whole, wrap);
+    ImGui::PushTextWrapPos(wrap);
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
     ImGui::PopTextWrapPos();
     ImGui::EndTooltip();
+}
+
+std::string_view wrapped_start(const ImFont& font, float size, std::string_view text, float wrap, int lines) {
+    const float scale = size / font.FontSize;
+    const char* s = text.data();
+    const char* end = s + text.size();
+    for (int line = 0; s < end && line < lines; ++line) {
+        const char* eol = font.CalcWordWrapPositionA(scale, s, end, wrap);
+        const auto* line_break =
+            static_cast<const char*>(std::memchr(s, '\n', static_cast<std::size_t>(end - s)));
+        if (line_break && line_break < eol) eol = line_break;
+        // At least one letter a line, as the toolkit draws it.
+        if (eol == s && eol != line_break) {
+            unsigned int c = 0;
+            const int bytes = ImTextCharFromUtf8(&c, s, end);
+            eol = s + std::max(bytes, 1);
+        }
+        s = eol;
+        // Blanks after a wrap, and one line break, start no line of their own.
+        while (s < end && (*s == ' ' || *s == '\t')) ++s;
+        if (s < end && *s == '\n') ++s;
+    }
+    return {text.data(), static_cast<std::size_t>(s - text.data())};
+}
+
+std::string wrapped_for_display(std::string_view text, float wrap, float share) {
+    const float line = ImGui::GetTextLineHeightWithSpacing();
+    const float height = ImGui::GetIO().DisplaySize.y * std::clamp(share, 0.0f, 1.0f);
+    const int lines = std::max(1, static_cast<int>(height / std::max(line, 1.0f)));
+    const std::string_view start = wrapped_start(*ImGui::GetFont(), ImGui::GetFontSize(), text, wrap, lines);
+    if (start.size() == text.size()) return std::string(text);
+    // The last line keeps room for the "…".
+    const std::string_view kept =
+        wrapped_start(*ImGui::GetFont(), ImGui::GetFontSize(), text, wrap, lines - 1);
+    std::string out(kept);
+    const std::string_view rest = text.substr(kept.size());
+    out += shortened(wrapped_start(*ImGui::GetFont(), ImGui::GetFontSize(), rest, wrap, 1), wrap);
+    if (out.size() < kept.size() + 3 || out.compare(out.size() - 3, 3, kEllipsis) != 0) out += kEllipsis;
+    return out;
 }
 
 float room() {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+struct ImFont;
+
 namespace qv::gui::ellipsis {
 
 // `text` when it is at most `width` wide, else its longest start that fits together with "…"
@@ -33,8 +35,19 @@ std::optional<std::string> wrapped_lines(std::string_view text, float width);
 // was shortened.
 bool wrapped(std::string_view text);
 
-// The whole text as hover text of the last item when `shown` differs from it.
+// The whole text as hover text of the last item when `shown` differs from it, wrapped, as much of
+// it as the display's height shows (then ending in "…").
 void hover_whole(std::string_view whole, std::string_view shown);
+
+// The start of `text`, wrapped at `wrap` px in `font` at `size` as the toolkit wraps (at blanks,
+// inside a word wider than the line, at its own line breaks), that fills `lines` lines; all of it
+// when it has no more. The toolkit lays out and draws every line of a wrapped text, however far
+// past the clip it runs, so long ones are cut first.
+std::string_view wrapped_start(const ImFont& font, float size, std::string_view text, float wrap, int lines);
+
+// The text for a wrapped item of `wrap` px in the current font: whole, or cut after the lines
+// `share` of the display's height holds and ended with "…".
+std::string wrapped_for_display(std::string_view text, float wrap, float share = 1.0f);
 
 // A checkbox whose label is fitted to the room left on the line, whole on hover.
 bool checkbox(std::string_view label, bool* value);

@@ -1,5 +1,6 @@
 #include "gui/shell/imgui_painter_ui.hpp"
 
+#include "gui/shell/ellipsis_ui.hpp"
 #include "gui/shell/theme_ui.hpp"
 
 #include <imgui.h>
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <numbers>
 #include <optional>
 #include <span>
 #include <vector>
@@ -19,6 +21,28 @@ namespace {
 ImVec2 im(Vec2 p) { return {p.x, p.y}; }
 
 bool visible(Stroke stroke) { return stroke.width > 0.0f && stroke.color.a > 0; }
+
+// Screen coordinates within this reach go to the toolkit as they are. Geometry that reaches
+// beyond it, however far (or that is not finite), is cut to the clip first, in double precision:
+// the toolkit's single-precision maths and its circle tessellation are not made for it, and what
+// lies beyond the clip is never seen.
+constexpr float kNear = 1e6f;
+bool near(Vec2 p) { return std::abs(p.x) < kNear && std::abs(p.y) < kNear; }
+bool near_all(std::span<const Vec2> points) {
+    return std::all_of(points.begin(), points.end(), [](Vec2 p) { return near(p); });
+}
+bool finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+// The clip grown by what a stroke or fringe of `margin` px reaches beyond a cut.
+Rect around(Rect clip, float margin) {
+    const float by = (std::isfinite(margin) ? std::clamp(margin, 0.0f, 100.0f) : 0.0f) + 2.0f;
+    return {{clip.min.x - by, clip.min.y - by}, {clip.max.x + by, clip.max.y + by}};
+}
+// Paths of more points are drawn in pieces: the toolkit reserves a path's vertices, up to four a
+// point, in one go, and one reservation must stay within the 16-bit index space.
+constexpr std::size_t kMaxPathPoints = 8192;
+// Texts of more bytes that wrap are cut below the clip before the toolkit lays them out: it lays
+// out (and draws) every line of a wrapped text however far below the clip it runs.
+constexpr std::size_t kLongText = 2048;
 
 // Baked shapes, one block of the atlas. Every shape is drawn once per sixteenth of a pixel of
 // where it lies (its phase), so that a tile laid on whole pixels reads, at each pixel centre, the
@@ -482,18 +506,61 @@ ImGuiPainter::~ImGuiPainter() {
 }
 
 void ImGuiPainter::line(Vec2 a, Vec2 b, Stroke stroke) {
-    if (visible(stroke)) segment(list_, a, b, packed(stroke.color), stroke.width, baked());
+    if (!visible(stroke)) return;
+    if (near(a) && near(b)) {
+        segment(list_, a, b, packed(stroke.color), stroke.width, baked());
+    } else if (const auto part = clip_segment(a, b, around(clips_.back(), stroke.width))) {
+        segment(list_, part->first, part->second, packed(stroke.color), stroke.width, baked());
+    }
 }
 
 void ImGuiPainter::dashed_polyline(std::span<const Vec2> points, Stroke stroke, float dash, float gap) {
     if (!visible(stroke)) return;
     const unsigned int color = packed(stroke.color);
-    for (const auto& [a, b] : dash_segments(points, dash, gap))
+    for (const auto& [a, b] : dash_segments(points, dash, gap, around(clips_.back(), stroke.width)))
         segment(list_, a, b, color, stroke.width, baked());
+}
+
+void ImGuiPainter::clipped_polyline(std::span<const Vec2> points, Stroke stroke, bool closed) {
+    // The runs of consecutive segments whose parts inside the clip meet end to end.
+    const Rect clip = around(clips_.back(), stroke.width);
+    std::vector<Vec2> run;
+    auto flush = [&] {
+        if (run.size() >= 2) polyline(run, stroke, false);
+        run.clear();
+    };
+    const std::size_t n = points.size();
+    const std::size_t segments = closed ? n : n - 1;
+    for (std::size_t i = 0; i < segments; ++i) {
+        const Vec2 a = points[i];
+        const Vec2 b = points[(i + 1) % n];
+        const auto span = clipped_span(a, b, clip);
+        if (!span) {
+            flush();
+            continue;
+        }
+        if (span->first != 0.0) flush();
+        if (run.empty()) run.push_back(point_along(a, b, span->first));
+        run.push_back(point_along(a, b, span->second));
+        if (span->second != 1.0) flush();
+    }
+    flush();
 }
 
 void ImGuiPainter::polyline(std::span<const Vec2> points, Stroke stroke, bool closed) {
     if (!visible(stroke) || points.size() < 2) return;
+    if (!near_all(points)) {
+        clipped_polyline(points, stroke, closed);
+        return;
+    }
+    if (points.size() > kMaxPathPoints) {
+        // Pieces that share their end points.
+        for (std::size_t from = 0; from + 1 < points.size(); from += kMaxPathPoints - 1)
+            polyline(points.subspan(from, std::min(kMaxPathPoints, points.size() - from)), stroke, false);
+        if (closed)
+            path_segment(list_, points.back(), points.front(), packed(stroke.color), stroke.width, baked());
+        return;
+    }
     // A straight open run is one segment: the toolkit's joins there add nothing.
     if (!closed && runs_straight(points)) {
         path_segment(list_, points.front(), points.back(), packed(stroke.color), stroke.width, baked());
@@ -540,6 +607,10 @@ bool bakeable(Vec2 center) { return std::abs(center.x) < 1e6f && std::abs(center
 
 void ImGuiPainter::circle_filled(Vec2 center, float radius, Color fill) {
     if (fill.a == 0 || !(radius > 0.0f)) return;
+    if (!near(center) || !(radius < kNear)) {
+        far_circle(center, radius, fill, Stroke{0.0f, Color::transparent()});
+        return;
+    }
     if (shapes_ && radius == kBakedDotRadius && bakeable(center)) {
         baked_dot(center, kNodeDots, packed(fill));
         return;
@@ -557,7 +628,7 @@ void ImGuiPainter::dots(std::span<const Vec2> centers, float radius, Color fill)
     for (const Vec2 c : centers) {
         if (bakeable(c))
             baked_dot(c, kSmallDots, color);
-        else
+        else if (near(c))
             list_->AddCircleFilled(im(c), radius, color);
     }
 }
@@ -616,8 +687,67 @@ void ImGuiPainter::crowded_polyline(std::span<const Vec2> points, Stroke stroke)
 }
 
 void ImGuiPainter::circle_stroke(Vec2 center, float radius, Stroke stroke) {
-    if (visible(stroke) && radius > 0.0f)
+    if (!visible(stroke) || !(radius > 0.0f)) return;
+    if (near(center) && radius < kNear)
         list_->AddCircle(im(center), radius, packed(stroke.color), 0, stroke.width);
+    else
+        far_circle(center, radius, Color::transparent(), stroke);
+}
+
+void ImGuiPainter::far_circle(Vec2 center, float radius, Color fill, Stroke stroke) {
+    if (!finite(center) || !std::isfinite(radius)) return;
+    const Rect clip = around(clips_.back(), stroke.width);
+    const double cx = center.x, cy = center.y, r = radius;
+    // The clip's corners as seen from the centre: all within the circle, or the circle beside it.
+    const double corners[4][2] = {{clip.min.x, clip.min.y},
+                                  {clip.max.x, clip.min.y},
+                                  {clip.max.x, clip.max.y},
+                                  {clip.min.x, clip.max.y}};
+    double farthest = 0.0;
+    for (const auto& c : corners) farthest = std::max(farthest, std::hypot(c[0] - cx, c[1] - cy));
+    const double nx = std::clamp(cx, static_cast<double>(clip.min.x), static_cast<double>(clip.max.x));
+    const double ny = std::clamp(cy, static_cast<double>(clip.min.y), static_cast<double>(clip.max.y));
+    if (std::hypot(nx - cx, ny - cy) > r) return;  // the circle misses the clip
+    if (farthest < r) {
+        // The clip lies inside: filled all over, its outline nowhere to be seen.
+        if (fill.a > 0) list_->AddRectFilled(im(clip.min), im(clip.max), packed(fill));
+        return;
+    }
+    // The arc across the clip, from the angles under which the centre sees its corners (the
+    // centre lies outside the clip here, as the circle is larger than the clip), sampled finely
+    // enough that the chords keep to the circle within a fraction of a pixel.
+    const double towards = std::atan2(ny - cy, nx - cx);
+    const bool inside = nx == cx && ny == cy;
+    double lo = -std::numbers::pi, hi = std::numbers::pi;
+    if (!inside) {
+        lo = hi = 0.0;
+        for (const auto& c : corners) {
+            const double a =
+                std::remainder(std::atan2(c[1] - cy, c[0] - cx) - towards, 2.0 * std::numbers::pi);
+            lo = std::min(lo, a);
+            hi = std::max(hi, a);
+        }
+    }
+    constexpr int kArcPoints = 128;
+    std::vector<Vec2> arc;
+    arc.reserve(kArcPoints + 2);
+    for (int i = 0; i <= kArcPoints; ++i) {
+        const double a = towards + lo + (hi - lo) * i / kArcPoints;
+        arc.push_back({static_cast<float>(cx + r * std::cos(a)), static_cast<float>(cy + r * std::sin(a))});
+    }
+    if (visible(stroke)) clipped_polyline(arc, stroke, false);
+    if (fill.a > 0) {
+        arc.push_back(center);
+        const std::vector<Vec2> cut = clip_convex_polygon(arc, clip);
+        if (cut.size() >= 3) fill_convex(cut, packed(fill));
+    }
+}
+
+void ImGuiPainter::fill_convex(std::span<const Vec2> points, unsigned int color) {
+    std::vector<ImVec2> path;
+    path.reserve(points.size());
+    for (Vec2 p : points) path.push_back(im(p));
+    list_->AddConvexPolyFilled(path.data(), static_cast<int>(path.size()), color);
 }
 
 bool ImGuiPainter::baked_box(Rect rect, unsigned int color) {
@@ -684,6 +814,12 @@ bool ImGuiPainter::baked_box(Rect rect, unsigned int color) {
 }
 
 void ImGuiPainter::rect(Rect rect, float corner_radius, Color fill, Stroke stroke) {
+    if (!finite(rect.min) || !finite(rect.max)) return;
+    if (!near(rect.min) || !near(rect.max)) {
+        // Only the part that can show; its cut sides lie beyond the clip with their corners.
+        rect = rect.intersect(around(clips_.back(), std::max(corner_radius, 0.0f) + stroke.width));
+        if (!(rect.max.x >= rect.min.x) || !(rect.max.y >= rect.min.y)) return;
+    }
     if (trim_background_ && fill.a == 255 && corner_radius == 0.0f) trim_background_under(rect);
     if (fill.a > 0 && !(corner_radius == kBakedBoxRounding && baked_box(rect, packed(fill))))
         list_->AddRectFilled(im(rect.min), im(rect.max), packed(fill), corner_radius);
@@ -693,6 +829,26 @@ void ImGuiPainter::rect(Rect rect, float corner_radius, Color fill, Stroke strok
 
 void ImGuiPainter::convex_polygon(std::span<const Vec2> points, Color fill, Stroke stroke) {
     if (points.size() < 3) return;
+    if (!near_all(points) || points.size() > kMaxPathPoints) {
+        if (fill.a > 0) {
+            if (!near_all(points)) {
+                const std::vector<Vec2> cut = clip_convex_polygon(points, around(clips_.back(), 0.0f));
+                if (cut.size() >= 3) fill_convex(cut, packed(fill));
+            } else {
+                // Fans from the first corner, each of at most kMaxPathPoints corners.
+                std::vector<Vec2> fan;
+                for (std::size_t from = 1; from + 1 < points.size(); from += kMaxPathPoints - 2) {
+                    fan.assign(1, points[0]);
+                    const std::size_t to = std::min(points.size(), from + kMaxPathPoints - 1);
+                    fan.insert(fan.end(), points.begin() + static_cast<std::ptrdiff_t>(from),
+                               points.begin() + static_cast<std::ptrdiff_t>(to));
+                    fill_convex(fan, packed(fill));
+                }
+            }
+        }
+        if (visible(stroke)) polyline(points, stroke, true);
+        return;
+    }
     std::vector<ImVec2> path;
     path.reserve(points.size());
     for (Vec2 p : points) path.push_back(im(p));
@@ -745,7 +901,17 @@ void ImGuiPainter::triangle_filled(Vec2 a, Vec2 b, Vec2 c, Color fill) {
     if (fill.a == 0) return;
     // An arrowhead along a screen axis: the tile drawn for the nearest sixteenth of a pixel.
     const unsigned int color = packed(fill);
-    if (!baked_head(a, b, c, color)) list_->AddTriangleFilled(im(a), im(b), im(c), color);
+    if (!baked_head(a, b, c, color)) triangle(a, b, c, color);
+}
+
+void ImGuiPainter::triangle(Vec2 a, Vec2 b, Vec2 c, unsigned int color) {
+    if (near(a) && near(b) && near(c)) {
+        list_->AddTriangleFilled(im(a), im(b), im(c), color);
+        return;
+    }
+    const Vec2 corners[3] = {a, b, c};
+    const std::vector<Vec2> cut = clip_convex_polygon(corners, around(clips_.back(), 0.0f));
+    if (cut.size() >= 3) fill_convex(cut, color);
 }
 
 void ImGuiPainter::triangles_filled(std::span<const Vec2> corners, Color fill) {
@@ -753,7 +919,7 @@ void ImGuiPainter::triangles_filled(std::span<const Vec2> corners, Color fill) {
     const unsigned int color = packed(fill);
     for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
         const Vec2 a = corners[i], b = corners[i + 1], c = corners[i + 2];
-        if (!baked_head(a, b, c, color)) list_->AddTriangleFilled(im(a), im(b), im(c), color);
+        if (!baked_head(a, b, c, color)) triangle(a, b, c, color);
     }
 }
 
@@ -765,6 +931,25 @@ void ImGuiPainter::mesh(std::span<const MeshVertex> vertices, std::span<const st
             indices[i + 2] < vertices.size())
             count += 3;
     if (count == 0) return;
+    if (!std::all_of(vertices.begin(), vertices.end(), [](const MeshVertex& v) { return finite(v.pos); })) {
+        // Triangles with a corner that is not finite are left out.
+        std::vector<std::uint16_t> kept;
+        kept.reserve(count);
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            bool drawable = true;
+            for (std::size_t k = 0; k < 3; ++k)
+                drawable =
+                    drawable && indices[i + k] < vertices.size() && finite(vertices[indices[i + k]].pos);
+            if (drawable)
+                kept.insert(kept.end(), indices.begin() + static_cast<std::ptrdiff_t>(i),
+                            indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
+        }
+        std::vector<MeshVertex> moved(vertices.begin(), vertices.end());
+        for (MeshVertex& v : moved)
+            if (!finite(v.pos)) v.pos = {};
+        if (!kept.empty()) mesh(moved, kept);
+        return;
+    }
     // The vertex offset of the draw command is moved on when the 16-bit index space is used up.
     list_->PrimReserve(static_cast<int>(count), static_cast<int>(vertices.size()));
     const ImVec2 uv = list_->_Data->TexUvWhitePixel;
@@ -807,11 +992,22 @@ Rect ImGuiPainter::text(Vec2 anchor, std::string_view text, const TextStyle& sty
     const Vec2 size = measure_text(text, style.size, style.rotated ? 0.0f : style.wrap_width);
     const Rect covered = aligned_text_rect(anchor, size, style.align, style.rotated);
     if (style.color.a == 0 || text.empty()) return covered;
+    // A text that cannot show, or whose place is not a number, draws nothing.
+    const Rect clip = around(clips_.back(), 0.0f);
+    if (!finite(covered.min) || !finite(covered.max) || covered.intersect(clip).is_empty()) return covered;
     ImFont* font = font_for(style.size);
     const unsigned int color = packed(style.color);
     if (!style.rotated) {
-        list_->AddText(font, style.size, im(covered.min), color, text.data(), text.data() + text.size(),
-                       wrap_or_zero(style.wrap_width));
+        const float wrap = wrap_or_zero(style.wrap_width);
+        // A long wrapped text down to a line past the clip's bottom.
+        const double lines = std::ceil((static_cast<double>(clip.max.y) - covered.min.y) / style.size) + 1.0;
+        const std::string_view shown =
+            wrap > 0.0f && text.size() > kLongText
+                ? ellipsis::wrapped_start(*font, style.size, text, wrap,
+                                          static_cast<int>(std::clamp(lines, 1.0, 1e5)))
+                : text;
+        list_->AddText(font, style.size, im(covered.min), color, shown.data(), shown.data() + shown.size(),
+                       wrap);
         return covered;
     }
     // Turned text: each glyph quad is laid out unturned from the origin and turned by −π/2 about
@@ -836,7 +1032,12 @@ Rect ImGuiPainter::text(Vec2 anchor, std::string_view text, const TextStyle& sty
         }
         const ImFontGlyph* glyph = font->FindGlyph(static_cast<ImWchar>(c));
         if (!glyph) continue;
-        if (glyph->Visible) {
+        // Only glyphs that can show: a turned text is laid out here, not by the toolkit.
+        const ImVec2 g0 = turn(x + glyph->X0 * scale, y + glyph->Y0 * scale);
+        const ImVec2 g1 = turn(x + glyph->X1 * scale, y + glyph->Y1 * scale);
+        const bool shows = std::max(g0.x, g1.x) >= clip.min.x && std::min(g0.x, g1.x) <= clip.max.x &&
+                           std::max(g0.y, g1.y) >= clip.min.y && std::min(g0.y, g1.y) <= clip.max.y;
+        if (glyph->Visible && shows) {
             list_->PrimReserve(6, 4);
             list_->PrimQuadUV(turn(x + glyph->X0 * scale, y + glyph->Y0 * scale),
                               turn(x + glyph->X1 * scale, y + glyph->Y0 * scale),

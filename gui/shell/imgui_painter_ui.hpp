@@ -67,6 +67,13 @@ public:
     void trim_background_under_first_fill() { trim_background_ = true; }
 
 private:
+    // A polyline with points far off or not finite: its runs inside the clip.
+    void clipped_polyline(std::span<const Vec2> points, Stroke stroke, bool closed);
+    // A circle too large or too far off for the toolkit: the part of it inside the clip.
+    void far_circle(Vec2 center, float radius, Color fill, Stroke stroke);
+    void fill_convex(std::span<const Vec2> points, unsigned int color);
+    // A filled triangle, cut to the clip when a corner lies far off.
+    void triangle(Vec2 a, Vec2 b, Vec2 c, unsigned int color);
     // Keeps what the list holds so far off the pixels the fill `rect` will cover.
     void trim_background_under(Rect rect);
     void baked_dot(Vec2 center, const BakedDotTiles& tiles, unsigned int color);

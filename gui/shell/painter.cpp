@@ -18,32 +18,154 @@ Rect aligned_text_rect(Vec2 anchor, Vec2 size, Align align, bool rotated) {
     return Rect::from_min_size(min, box);
 }
 
-std::vector<std::pair<Vec2, Vec2>> dash_segments(std::span<const Vec2> points, float dash, float gap) {
+std::optional<std::pair<double, double>> clipped_span(Vec2 a, Vec2 b, Rect clip) {
+    const double ax = a.x, ay = a.y;
+    const double dx = static_cast<double>(b.x) - ax, dy = static_cast<double>(b.y) - ay;
+    if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(dx) || !std::isfinite(dy))
+        return std::nullopt;
+    if (!(clip.max.x >= clip.min.x) || !(clip.max.y >= clip.min.y)) return std::nullopt;
+    double t0 = 0.0, t1 = 1.0;
+    // Liang–Barsky: each side of the clip cuts the parameter range.
+    auto cut = [&](double p, double q) {
+        if (p == 0.0) return q >= 0.0;
+        const double t = q / p;
+        if (p < 0.0) {
+            if (t > t1) return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0) return false;
+            t1 = std::min(t1, t);
+        }
+        return true;
+    };
+    if (!cut(-dx, ax - clip.min.x) || !cut(dx, clip.max.x - ax) || !cut(-dy, ay - clip.min.y) ||
+        !cut(dy, clip.max.y - ay) || !(t0 <= t1))
+        return std::nullopt;
+    return std::pair{t0, t1};
+}
+
+Vec2 point_along(Vec2 a, Vec2 b, double t) {
+    if (t == 0.0) return a;
+    if (t == 1.0) return b;
+    return {static_cast<float>(a.x + (static_cast<double>(b.x) - a.x) * t),
+            static_cast<float>(a.y + (static_cast<double>(b.y) - a.y) * t)};
+}
+
+std::optional<std::pair<Vec2, Vec2>> clip_segment(Vec2 a, Vec2 b, Rect clip) {
+    const auto span = clipped_span(a, b, clip);
+    if (!span) return std::nullopt;
+    // Rounding of a far-off end can put a cut point a little outside; it belongs on the edge.
+    const auto inside = [&clip](Vec2 p) {
+        return Vec2{std::clamp(p.x, clip.min.x, clip.max.x), std::clamp(p.y, clip.min.y, clip.max.y)};
+    };
+    return std::pair{inside(point_along(a, b, span->first)), inside(point_along(a, b, span->second))};
+}
+
+std::vector<Vec2> clip_convex_polygon(std::span<const Vec2> points, Rect clip) {
+    struct P {
+        double x, y;
+    };
+    std::vector<P> in;
+    in.reserve(points.size());
+    for (const Vec2 p : points) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return {};
+        in.push_back({p.x, p.y});
+    }
+    // Sutherland–Hodgman against each side in turn: `inside` of a point, and where an edge
+    // crosses the side.
+    auto side = [&](auto inside, auto cross) {
+        std::vector<P> out;
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            const P cur = in[i];
+            const P prev = in[(i + in.size() - 1) % in.size()];
+            const bool ci = inside(cur), pi = inside(prev);
+            if (ci != pi) out.push_back(cross(prev, cur));
+            if (ci) out.push_back(cur);
+        }
+        in = std::move(out);
+    };
+    const double x0 = clip.min.x, x1 = clip.max.x, y0 = clip.min.y, y1 = clip.max.y;
+    auto at_x = [](P p, P q, double x) { return P{x, p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x)}; };
+    auto at_y = [](P p, P q, double y) { return P{p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y), y}; };
+    side([&](P p) { return p.x >= x0; }, [&](P p, P q) { return at_x(p, q, x0); });
+    side([&](P p) { return p.x <= x1; }, [&](P p, P q) { return at_x(p, q, x1); });
+    side([&](P p) { return p.y >= y0; }, [&](P p, P q) { return at_y(p, q, y0); });
+    side([&](P p) { return p.y <= y1; }, [&](P p, P q) { return at_y(p, q, y1); });
+    std::vector<Vec2> out;
+    if (in.size() < 3) return out;
+    out.reserve(in.size());
+    for (const P p : in) out.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
+    return out;
+}
+
+std::vector<std::pair<Vec2, Vec2>> dash_segments(std::span<const Vec2> points, float dash, float gap,
+                                                 Rect clip) {
     std::vector<std::pair<Vec2, Vec2>> out;
     if (points.size() < 2) return out;
     const bool dashed = std::isfinite(dash) && std::isfinite(gap) && dash > 0.0f && gap > 0.0f;
     if (!dashed) {
-        for (std::size_t i = 1; i < points.size(); ++i) out.emplace_back(points[i - 1], points[i]);
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            const Vec2 a = points[i - 1];
+            const Vec2 b = points[i];
+            if (clip == kUnbounded) {
+                out.emplace_back(a, b);
+            } else if (const auto part = clip_segment(a, b, clip)) {
+                out.push_back(*part);
+            }
+        }
         return out;
     }
+    const double period = static_cast<double>(dash) + gap;
     bool drawing = true;
     float left = dash;  // length left in the current dash or gap
     for (std::size_t i = 1; i < points.size(); ++i) {
         const Vec2 a = points[i - 1];
         const Vec2 b = points[i];
-        const float length = std::hypot(b.x - a.x, b.y - a.y);
-        if (!(length > 0.0f) || !std::isfinite(length)) continue;
-        const Vec2 dir{(b.x - a.x) / length, (b.y - a.y) / length};
-        float at = 0.0f;
-        while (at < length) {
-            const float step = std::min(left, length - at);
-            if (drawing) out.emplace_back(a + dir * at, a + dir * (at + step));
-            at += step;
-            left -= step;
-            if (left <= 0.0f) {
-                drawing = !drawing;
-                left = drawing ? dash : gap;
+        const double length = std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y);
+        if (!(length > 0.0) || !std::isfinite(length)) continue;
+        const auto span = clipped_span(a, b, clip);
+        const bool whole = span && span->first == 0.0 && span->second == 1.0;
+        // A segment wholly inside, short and of few dashes, is stepped through in single
+        // precision: the position then grows by every step of a dash or gap.
+        if (whole && length < 1e6 && length / period < kMaxDashesPerSegment) {
+            const float flength = std::hypot(b.x - a.x, b.y - a.y);
+            if (!(flength > 0.0f) || !std::isfinite(flength)) continue;
+            const Vec2 dir{(b.x - a.x) / flength, (b.y - a.y) / flength};
+            float at = 0.0f;
+            while (at < flength) {
+                const float step = std::min(left, flength - at);
+                if (drawing) out.emplace_back(a + dir * at, a + dir * (at + step));
+                at += step;
+                left -= step;
+                if (left <= 0.0f) {
+                    drawing = !drawing;
+                    left = drawing ? dash : gap;
+                }
             }
+            continue;
+        }
+        // Otherwise by the dashes' own numbers along the part inside, in double precision.
+        const double start = drawing ? dash - static_cast<double>(left) : period - static_cast<double>(left);
+        if (span) {
+            const double s0 = span->first * length, s1 = span->second * length;
+            auto point = [&](double s) { return point_along(a, b, s / length); };
+            if ((s1 - s0) / period > kMaxDashesPerSegment) {
+                out.emplace_back(point(s0), point(s1));
+            } else {
+                for (double k = std::floor((s0 + start) / period);; k += 1.0) {
+                    const double from = k * period - start;
+                    if (from > s1) break;
+                    const double lo = std::max(from, s0), hi = std::min(from + dash, s1);
+                    if (hi > lo) out.emplace_back(point(lo), point(hi));
+                }
+            }
+        }
+        const double at = std::fmod(start + length, period);
+        drawing = at < dash;
+        left = static_cast<float>(drawing ? dash - at : period - at);
+        if (!(left > 0.0f)) {
+            drawing = !drawing;
+            left = drawing ? dash : gap;
         }
     }
     return out;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -71,9 +72,34 @@ struct TextStyle {
 // covers. A rotated text covers `size` with width and height exchanged.
 Rect aligned_text_rect(Vec2 anchor, Vec2 size, Align align, bool rotated);
 
-// The pieces of a dashed polyline: dash and gap lengths run on across the corners. A dash or gap
-// that is not positive and finite gives the whole polyline as one solid run per segment.
-std::vector<std::pair<Vec2, Vec2>> dash_segments(std::span<const Vec2> points, float dash, float gap);
+// The part of the segment from `a` to `b` that lies in `clip`, as the fractions [t0, t1] of the
+// way from `a` (worked out in double precision, so that a far-off end keeps the direction);
+// none when it misses `clip`, has an end that is not finite, or `clip` is empty.
+std::optional<std::pair<double, double>> clipped_span(Vec2 a, Vec2 b, Rect clip);
+// The point the fraction `t` of the way from `a` to `b` (in double precision; `a` and `b`
+// themselves at 0 and 1).
+Vec2 point_along(Vec2 a, Vec2 b, double t);
+// That part as its two end points.
+std::optional<std::pair<Vec2, Vec2>> clip_segment(Vec2 a, Vec2 b, Rect clip);
+// The convex polygon cut to `clip` (its corners in order); empty when nothing of it is inside or
+// a corner is not finite.
+std::vector<Vec2> clip_convex_polygon(std::span<const Vec2> points, Rect clip);
+
+// Everywhere, for dashes drawn without a view.
+inline constexpr Rect kUnbounded{
+    {-std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()},
+    {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()}};
+// A segment's visible part with more dashes than this is drawn solid.
+inline constexpr double kMaxDashesPerSegment = 4096.0;
+
+// The pieces of a dashed polyline inside `clip`: dash and gap lengths run on across the corners
+// and across what lies outside `clip`, which gives no pieces. A dash or gap that is not positive
+// and finite gives each segment's part inside `clip` as one solid run, as does a part that would
+// hold more than kMaxDashesPerSegment dashes; segments of zero length or with an end that is not
+// finite give nothing. The number of pieces is bounded by the visible length, however far the
+// points lie.
+std::vector<std::pair<Vec2, Vec2>> dash_segments(std::span<const Vec2> points, float dash, float gap,
+                                                 Rect clip = kUnbounded);
 
 // One vertex of a triangle mesh.
 struct MeshVertex {

@@ -93,6 +93,61 @@ TEST(PainterGeometryTest, BadDashLengthsDrawSolid) {
     EXPECT_TRUE(dash_segments(std::span<const Vec2>{}, 1.0f, 1.0f).empty());
 }
 
+TEST(PainterGeometryTest, FarDashesAreBoundedByTheClip) {
+    // A segment 1e15 px long, seen through a 100 px window: a float position would stop moving,
+    // the dashes are counted by the visible part instead and still fall on the same pattern.
+    const Rect clip{{0, -10}, {100, 10}};
+    const Vec2 far[] = {{-1e15f, 0}, {1e15f, 0}};
+    const auto dashes = dash_segments(far, 4.0f, 2.0f, clip);
+    ASSERT_FALSE(dashes.empty());
+    EXPECT_LE(dashes.size(), 18u);
+    for (const auto& [a, b] : dashes) {
+        EXPECT_GE(a.x, clip.min.x - 0.5f);
+        EXPECT_LE(b.x, clip.max.x + 0.5f);
+        EXPECT_LE(b.x - a.x, 4.0f + 1e-3f);
+    }
+    // Without a clip it is one solid run rather than 1e14 dashes.
+    const auto whole = dash_segments(far, 4.0f, 2.0f);
+    EXPECT_EQ(whole.size(), 1u);
+    // Out of sight, or through a point that is not finite: nothing.
+    const Vec2 away[] = {{0, 50}, {1e15f, 50}};
+    EXPECT_TRUE(dash_segments(away, 4.0f, 2.0f, clip).empty());
+    // Inside the clip the pieces are those drawn without it.
+    const Vec2 near[] = {{0, 0}, {3, 0}, {3, 7}};
+    EXPECT_EQ(dash_segments(near, 4.0f, 2.0f, Rect{{-1, -1}, {50, 50}}), dash_segments(near, 4.0f, 2.0f));
+}
+
+TEST(PainterGeometryTest, ClippingKeepsTheDirectionOfFarPoints) {
+    const Rect clip{{0, 0}, {100, 100}};
+    const auto span = clipped_span({-1e15f, 50}, {1e15f, 50}, clip);
+    ASSERT_TRUE(span);
+    const auto piece = clip_segment({-1e15f, 50}, {1e15f, 50}, clip);
+    ASSERT_TRUE(piece);
+    // Within a fraction of a pixel: the fractions along 2e15 px hold some 16 digits.
+    EXPECT_NEAR(piece->first.x, 0.0f, 0.5f);
+    EXPECT_NEAR(piece->second.x, 100.0f, 0.5f);
+    EXPECT_FLOAT_EQ(piece->first.y, 50.0f);
+    EXPECT_FALSE(clip_segment({-10, -10}, {-5, 200}, clip));
+    const float inf = std::numeric_limits<float>::infinity();
+    EXPECT_FALSE(clip_segment({0, 0}, {inf, 0}, clip));
+    EXPECT_EQ(point_along({0, 0}, {10, 20}, 0.5), (Vec2{5, 10}));
+
+    // A huge triangle covering the clip comes back as the clip's corners.
+    const Vec2 big[] = {{-1e15f, -1e15f}, {1e15f, -1e15f}, {0, 1e15f}};
+    const auto cut = clip_convex_polygon(big, clip);
+    ASSERT_GE(cut.size(), 3u);
+    for (const Vec2 p : cut) {
+        EXPECT_GE(p.x, -1e-3f);
+        EXPECT_LE(p.x, 100.0f + 1e-3f);
+        EXPECT_GE(p.y, -1e-3f);
+        EXPECT_LE(p.y, 100.0f + 1e-3f);
+    }
+    const Vec2 outside[] = {{200, 200}, {300, 200}, {250, 300}};
+    EXPECT_TRUE(clip_convex_polygon(outside, clip).empty());
+    const Vec2 odd[] = {{0, 0}, {inf, 0}, {0, 10}};
+    EXPECT_TRUE(clip_convex_polygon(odd, clip).empty());
+}
+
 TEST(RecordingPainterTest, DefaultMeasureIsPerCodePointAndWraps) {
     struct Case {
         const char* text;
