@@ -31,6 +31,26 @@ private:
     std::vector<std::unique_ptr<ImDrawList>> cut_;
 };
 
+// A frame for a renderer that takes no vertex offsets (OpenGL below 3.2): a list whose commands
+// lie under several offsets goes over as one list per run of commands under one offset, each
+// sharing the indices and the vertices from its offset on, its commands at offset 0. With
+// `split` false, or no offset in use, the frame is passed on as it is.
+class OffsetFreeDrawData {
+public:
+    OffsetFreeDrawData(ImDrawData& frame, bool split);
+    ~OffsetFreeDrawData();
+    OffsetFreeDrawData(const OffsetFreeDrawData&) = delete;
+    OffsetFreeDrawData& operator=(const OffsetFreeDrawData&) = delete;
+
+    ImDrawData* get() { return data_; }
+
+private:
+    ImDrawData* data_;
+    ImDrawData split_;
+    std::vector<ImDrawList*> lists_;
+    std::vector<std::unique_ptr<ImDrawList>> made_;
+};
+
 // The fence calls of the current OpenGL context (3.2 or ARB_sync), looked up once, and the fence
 // of the piece handed over last.
 struct DriverFence {

@@ -21,6 +21,15 @@ std::unique_ptr<ImDrawList> borrowing(const ImDrawList& original) {
     return list;
 }
 
+// The same from the vertex at `offset` on.
+std::unique_ptr<ImDrawList> borrowing_from(const ImDrawList& original, unsigned offset) {
+    auto list = borrowing(original);
+    const int skipped = std::min(static_cast<int>(offset), original.VtxBuffer.Size);
+    list->VtxBuffer.Data += skipped;
+    list->VtxBuffer.Size = list->VtxBuffer.Capacity = original.VtxBuffer.Size - skipped;
+    return list;
+}
+
 void give_back(ImDrawList& list) {
     list.VtxBuffer.Data = nullptr;
     list.VtxBuffer.Size = list.VtxBuffer.Capacity = 0;
@@ -88,6 +97,50 @@ PiecedDrawData::PiecedDrawData(ImDrawData& frame, unsigned max_indices, ImDrawCa
 
 PiecedDrawData::~PiecedDrawData() {
     for (const std::unique_ptr<ImDrawList>& list : cut_) give_back(*list);
+}
+
+OffsetFreeDrawData::OffsetFreeDrawData(ImDrawData& frame, bool split) : data_(&frame), split_(frame) {
+    auto offsets = [](const ImDrawList& list) {
+        return std::any_of(list.CmdBuffer.begin(), list.CmdBuffer.end(),
+                           [](const ImDrawCmd& c) { return c.UserCallback == nullptr && c.VtxOffset != 0; });
+    };
+    if (!split || std::none_of(frame.CmdLists, frame.CmdLists + frame.CmdListsCount,
+                               [&](const ImDrawList* list) { return offsets(*list); }))
+        return;
+    for (int n = 0; n < frame.CmdListsCount; ++n) {
+        ImDrawList& original = *frame.CmdLists[n];
+        if (!offsets(original)) {
+            lists_.push_back(&original);
+            continue;
+        }
+        std::unique_ptr<ImDrawList> list;
+        unsigned offset = 0;
+        for (const ImDrawCmd& command : original.CmdBuffer) {
+            // Callbacks stay with the commands before them.
+            if (!list || (command.UserCallback == nullptr && command.VtxOffset != offset)) {
+                if (list) {
+                    lists_.push_back(list.get());
+                    made_.push_back(std::move(list));
+                }
+                offset = command.UserCallback ? 0 : command.VtxOffset;
+                list = borrowing_from(original, offset);
+            }
+            ImDrawCmd moved = command;
+            if (!command.UserCallback) moved.VtxOffset = 0;
+            list->CmdBuffer.push_back(moved);
+        }
+        if (list) {
+            lists_.push_back(list.get());
+            made_.push_back(std::move(list));
+        }
+    }
+    split_.CmdLists = lists_.data();
+    split_.CmdListsCount = static_cast<int>(lists_.size());
+    data_ = &split_;
+}
+
+OffsetFreeDrawData::~OffsetFreeDrawData() {
+    for (const std::unique_ptr<ImDrawList>& list : made_) give_back(*list);
 }
 
 DriverFence DriverFence::of_current_context() {

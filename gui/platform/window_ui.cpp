@@ -276,6 +276,12 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
     glfwSetScrollCallback(window, note_scroll);
     glfwSetCursorEnterCallback(window, note_cursor_enter);
     ImGui_ImplOpenGL3_Init("#version 130");
+    // A large drawing's list holds its vertices under several offsets, as 16-bit indices reach
+    // 65,536 of them. The renderer takes the offsets from OpenGL 3.2 on; below that each offset's
+    // part of a list goes to it as a list of its own.
+    const bool renderer_takes_offsets =
+        (ImGui::GetIO().BackendFlags & ImGuiBackendFlags_RendererHasVtxOffset) != 0;
+    ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
 
     std::unique_ptr<Application> app = creator();
     const unsigned font_texture = platform::create_font_texture();
@@ -313,8 +319,9 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
         glClearColor(0.12f, 0.12f, 0.13f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
         {
-            platform::PiecedDrawData pieces(*ImGui::GetDrawData(), kIndicesPerPiece,
-                                            platform::wait_for_driver, &fence);
+            platform::OffsetFreeDrawData offset_free(*ImGui::GetDrawData(), !renderer_takes_offsets);
+            platform::PiecedDrawData pieces(*offset_free.get(), kIndicesPerPiece, platform::wait_for_driver,
+                                            &fence);
             ImGui_ImplOpenGL3_RenderDrawData(pieces.get());
             fence.end_frame();
         }

@@ -135,6 +135,47 @@ TEST(PiecedDrawData, PassesOnAFrameWithinTheLimitAndLeavesTheOriginalAsItWas) {
 std::vector<std::string> fence_calls;
 std::uintptr_t fences_made = 0;
 
+// For a renderer without vertex offsets: commands at offsets 0, 0, 7, a callback, 7 and 12
+// become three lists, each from its offset on with its commands at offset 0 (the callback stays
+// with the commands before it); a list at one offset and a frame without offsets pass as they are.
+TEST(OffsetFreeDrawData, SplitsAListAtEachNewVertexOffset) {
+    Frame frame({{3, 3, 6, 0, 3, 3}, {6}});
+    ImDrawList& list = *frame.lists[0];
+    const unsigned offsets[] = {0, 0, 7, 7, 7, 12};
+    for (int c = 0; c < list.CmdBuffer.Size; ++c) list.CmdBuffer[c].VtxOffset = offsets[c];
+    frame.lists[1]->CmdBuffer[0].VtxOffset = 0;
+    {
+        OffsetFreeDrawData unsplit(frame.data, false);
+        EXPECT_EQ(unsplit.get(), &frame.data);
+    }
+    OffsetFreeDrawData split(frame.data, true);
+    const ImDrawData& out = *split.get();
+    ASSERT_EQ(out.CmdListsCount, 4);
+    const int first_command[] = {0, 2, 5};
+    const int commands[] = {2, 3, 1};
+    for (int n = 0; n < 3; ++n) {
+        const ImDrawList& part = *out.CmdLists[n];
+        const unsigned offset = offsets[first_command[n]];
+        EXPECT_EQ(part.VtxBuffer.Data, list.VtxBuffer.Data + offset) << n;
+        EXPECT_EQ(part.VtxBuffer.Size, list.VtxBuffer.Size - static_cast<int>(offset)) << n;
+        EXPECT_EQ(part.IdxBuffer.Data, list.IdxBuffer.Data) << n;
+        ASSERT_EQ(part.CmdBuffer.Size, commands[n]) << n;
+        for (int c = 0; c < part.CmdBuffer.Size; ++c) {
+            const ImDrawCmd& original = list.CmdBuffer[first_command[n] + c];
+            EXPECT_EQ(part.CmdBuffer[c].IdxOffset, original.IdxOffset);
+            EXPECT_EQ(part.CmdBuffer[c].ElemCount, original.ElemCount);
+            EXPECT_EQ(part.CmdBuffer[c].UserCallback, original.UserCallback);
+            if (!original.UserCallback) EXPECT_EQ(part.CmdBuffer[c].VtxOffset, 0u);
+        }
+    }
+    EXPECT_EQ(out.CmdLists[3], frame.lists[1].get());
+
+    Frame flat({{3, 3}});
+    for (ImDrawCmd& c : flat.lists[0]->CmdBuffer) c.VtxOffset = 0;
+    OffsetFreeDrawData passed(flat.data, true);
+    EXPECT_EQ(passed.get(), &flat.data);
+}
+
 GLsync record_fence(GLenum, GLbitfield) {
     fence_calls.push_back("fence " + std::to_string(++fences_made));
     return reinterpret_cast<GLsync>(fences_made);
