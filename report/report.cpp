@@ -17,7 +17,8 @@
 namespace qv::report {
 
 std::expected<std::vector<std::uint8_t>, ReportError> build_report(const ReportInput& input,
-                                                                   const ReportOptions& options) {
+                                                                   const ReportOptions& options,
+                                                                   const ReportProgress& progress) {
     const Model& model = input.model;
     std::vector<const analysis::CaseResults*> handed_in;
     for (const auto& [id, r] : input.results.load_cases) handed_in.push_back(&r);
@@ -34,8 +35,13 @@ std::expected<std::vector<std::uint8_t>, ReportError> build_report(const ReportI
     for (const buckling::BucklingResults* b : input.buckling)
         if (b && b->model_revision == model.revision()) reported_buckling.push_back(b);
 
+    // The title page, the model, each load case's loads, the analysis, each result, buckling and
+    // the package.
+    ReportSteps steps(progress, 5 + model.load_cases().size() + reported.size());
+    const auto stopped = [] { return std::unexpected(ReportError::cancelled()); };
+    if (!steps.go_on()) return stopped();
     docx::DocxBody body;
-    ReportFigures figures{{}, figure_font_database(), 0};
+    ReportFigures figures{{}, figure_font_database(), 0, &steps};
     std::string title(names::trim(options.title));
     if (title.empty()) title = "Untitled project";
     const ReportContext context{title, model, input.units, options.print_theme, options.figures};
@@ -71,23 +77,31 @@ std::expected<std::vector<std::uint8_t>, ReportError> build_report(const ReportI
     body.xml += "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>";
     body.xml += "<w:p><w:pPr><w:pStyle w:val=\"TOCHeading\"/></w:pPr><w:r><w:t>Contents</w:t></w:r></w:p>";
     body.xml += "<!--toc-->";
+    if (!steps.done()) return stopped();
 
     key_results(body, context, reported);
     if (auto done = model_section(body, figures, context); !done) return std::unexpected(done.error());
+    if (!steps.done()) return stopped();
     if (auto done = loads_section(body, figures, context); !done) return std::unexpected(done.error());
     analysis_section(body, context, handed_in, reported, handed_in.size() - reported.size(),
                      input.buckling.size() - reported_buckling.size());
-    for (const analysis::CaseResults* r : reported)
+    if (!steps.done()) return stopped();
+    for (const analysis::CaseResults* r : reported) {
         if (auto done = results_section(body, figures, context, *r); !done)
             return std::unexpected(done.error());
+        if (!steps.done()) return stopped();
+    }
     if (!reported_buckling.empty())
         if (auto done = buckling_section(body, figures, context, reported_buckling); !done)
             return std::unexpected(done.error());
     conventions_section(body, input.units);
+    if (!steps.done()) return stopped();
 
     const std::string document = docx::insert_toc(std::move(body));
     const docx::CoreProperties properties{title, "Structural analysis report", author, description};
-    return docx::write_package(document, figures.media, properties);
+    auto package = docx::write_package(document, figures.media, properties);
+    if (package && !steps.done()) return stopped();
+    return package;
 }
 
 }  // namespace qv::report

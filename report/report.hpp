@@ -5,6 +5,7 @@
 #include "analysis/results.hpp"
 #include "core/units/display_units.hpp"
 #include "report/report_error.hpp"
+#include "report/report_progress.hpp"
 
 #include <cstdint>
 #include <expected>
@@ -32,8 +33,10 @@ struct ReportOptions {
     bool print_theme = false;
 };
 
-// The bytes of the DOCX package, or the first drawing or package error.
+// The bytes of the DOCX package, or the first drawing or package error; Cancelled once
+// `progress` asked to stop. The bytes do not depend on `progress`.
 std::expected<std::vector<std::uint8_t>, ReportError> build_report(const ReportInput& input,
-                                                                   const ReportOptions& options);
+                                                                   const ReportOptions& options,
+                                                                   const ReportProgress& progress = {});
 
 }  // namespace qv::report

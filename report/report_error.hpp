@@ -6,7 +6,7 @@
 namespace qv::report {
 
 struct ReportError {
-    enum class Kind { RenderFigure, WriteDocument };
+    enum class Kind { RenderFigure, WriteDocument, Cancelled };
     Kind kind;
     std::string message;
 
@@ -14,8 +14,11 @@ struct ReportError {
     static ReportError write_document(std::string message) {
         return {Kind::WriteDocument, std::move(message)};
     }
+    // The caller stopped the build (ReportProgress).
+    static ReportError cancelled() { return {Kind::Cancelled, {}}; }
 
-    // "cannot render a drawing of the report: {}" or "cannot write the report document: {}".
+    // "cannot render a drawing of the report: {}", "cannot write the report document: {}" or
+    // "the report was stopped".
     std::string display() const;
 };
 

@@ -228,6 +228,7 @@ std::expected<void, ReportError> loads_section(docx::DocxBody& body, ReportFigur
             !drawn) {
             return drawn;
         }
+        if (figures.steps && !figures.steps->done()) return std::unexpected(ReportError::cancelled());
     }
     combination_table(body, model);
     return {};

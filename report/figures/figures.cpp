@@ -35,6 +35,7 @@ svg::DrawingOptions figure_options(const ReportContext& context, svg::DrawingOpt
 std::expected<void, ReportError> embed_figure(ReportFigures& figures, docx::DocxBody& body,
                                               const std::string& svg,
                                               const std::optional<std::string>& caption) {
+    if (figures.steps && !figures.steps->go_on()) return std::unexpected(ReportError::cancelled());
     const std::string n = std::to_string(figures.media.size() / 2 + 1);
     auto picture = rasterize_figure(svg, figures.fonts, 2.0f);
     if (!picture) return std::unexpected(ReportError::render_figure("drawing " + n + ": " + picture.error()));

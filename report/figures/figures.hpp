@@ -7,6 +7,7 @@
 #include "report/figures/raster.hpp"
 #include "report/report_context.hpp"
 #include "report/report_error.hpp"
+#include "report/report_progress.hpp"
 #include "report/svg/page.hpp"
 
 #include <cstdint>
@@ -21,6 +22,7 @@ struct ReportFigures {
     std::vector<docx::MediaPart> media;  // two per figure, the PNG first
     FigureFonts fonts;                   // built once per report
     std::uint64_t caption_count = 0;     // captioned figures so far
+    ReportSteps* steps = nullptr;        // asked before each figure whether to go on
 };
 
 // The figure's drawing options: 900 px wide, as high as the model's proportions ask within
@@ -30,7 +32,7 @@ svg::DrawingOptions figure_options(const ReportContext& context, svg::DrawingOpt
 
 // Rasterises the drawing at scale 2, stores both media parts and writes the inline figure with
 // the caption "Figure {n}. {caption}". A drawing that cannot be rasterised gives RenderFigure
-// "drawing {n}: {reason}" and stores nothing.
+// "drawing {n}: {reason}" and stores nothing; a build its caller stopped gives Cancelled first.
 std::expected<void, ReportError> embed_figure(ReportFigures& figures, docx::DocxBody& body,
                                               const std::string& svg,
                                               const std::optional<std::string>& caption);

@@ -11,8 +11,11 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <system_error>
 
 extern "C" const unsigned char qv_report_font[];
 extern "C" const unsigned long long qv_report_font_size;
@@ -214,6 +217,89 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The value of the attribute `name` in the tag `tag`, when it has one.
+std::optional<std::string_view> attribute(std::string_view tag, std::string_view name) {
+    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || tag[at - 1] != ' ') continue;
+        const std::size_t quote = at + name.size();
+        if (tag.substr(quote, 2) != "=\"") continue;
+        const std::size_t end = tag.find('"', quote + 2);
+        if (end == std::string_view::npos) return std::nullopt;
+        return tag.substr(quote + 2, end - quote - 2);
+    }
+    return std::nullopt;
+}
+
+double number_in(std::optional<std::string_view> text, double otherwise) {
+    if (!text) return otherwise;
+    double value = otherwise;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    return error == std::errc() && std::isfinite(value) ? value : otherwise;
+}
+
+// Where each character of a text's content begins: an entity or a UTF-8 code point.
+std::vector<std::size_t> character_starts(std::string_view content) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < content.size();) {
+        starts.push_back(i);
+        if (content[i] == '&') {
+            const std::size_t end = content.find(';', i);
+            i = end == std::string_view::npos ? content.size() : end + 1;
+            continue;
+        }
+        ++i;
+        while (i < content.size() && (static_cast<unsigned char>(content[i]) & 0xC0) == 0x80) ++i;
+    }
+    return starts;
+}
+
+}  // namespace
+
+std::optional<std::string> visible_texts(std::string_view svg, double width) {
+    if (!(std::isfinite(width) && width > 0.0)) return std::nullopt;
+    std::string out;
+    std::size_t copied = 0;
+    constexpr std::string_view kOpen = "<text ";
+    constexpr std::string_view kClose = "</text>";
+    for (std::size_t at = svg.find(kOpen); at != std::string_view::npos; at = svg.find(kOpen, at + 1)) {
+        const std::size_t tag_end = svg.find('>', at);
+        if (tag_end == std::string_view::npos) break;
+        const std::size_t close = svg.find(kClose, tag_end);
+        if (close == std::string_view::npos) break;
+        const std::string_view tag = svg.substr(at, tag_end - at);
+        const std::string_view content = svg.substr(tag_end + 1, close - tag_end - 1);
+        if (content.find('<') != std::string_view::npos) continue;  // not a plain text
+        const double size = number_in(attribute(tag, "font-size"), 16.0);
+        const std::string_view anchor = attribute(tag, "text-anchor").value_or("start");
+        // A centred text shows at most this on either side of its anchor.
+        const double reach =
+            (anchor == "middle" ? 2.0 : 1.0) * (std::abs(number_in(attribute(tag, "x"), 0.0)) + width);
+        const double most = std::ceil(reach / (kVisibleTextEms * std::max(size, 1e-3)));
+        // Cheap first: a content of fewer bytes than that has fewer characters.
+        if (!(most < static_cast<double>(content.size()))) continue;
+        const std::vector<std::size_t> starts = character_starts(content);
+        if (!(most < static_cast<double>(starts.size()))) continue;
+        const auto keep = static_cast<std::size_t>(most);
+        std::size_t first = 0;
+        if (anchor == "end")
+            first = starts.size() - keep;
+        else if (anchor == "middle")
+            first = (starts.size() - keep) / 2;
+        const std::size_t from = starts[first];
+        const std::size_t to = first + keep < starts.size() ? starts[first + keep] : content.size();
+        const std::size_t content_at = tag_end + 1;
+        out.append(svg.substr(copied, content_at - copied));
+        out.append(content.substr(from, to - from));
+        copied = close;
+        at = close;
+    }
+    if (copied == 0) return std::nullopt;
+    out.append(svg.substr(copied));
+    return out;
+}
+
 std::expected<RasterizedFigure, std::string> rasterize_figure(std::string_view svg, const FigureFonts& fonts,
                                                               float scale) {
     if (!(std::isfinite(scale) && scale > 0.0f)) return std::unexpected("invalid scale " + size_text(scale));
@@ -244,6 +330,18 @@ std::expected<RasterizedFigure, std::string> rasterize_figure(std::string_view s
             width = logical.width;
             height = logical.height;
         }
+    }
+    if (const std::optional<std::string> shorter = visible_texts(svg, width)) {
+        RsvgHandle* cut = lib.rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(shorter->data()),
+                                                        shorter->size(), &error);
+        if (!cut) {
+            std::string message = error ? error->message : "the drawing could not be parsed";
+            if (error) lib.g_error_free(error);
+            return std::unexpected(std::move(message));
+        }
+        lib.g_object_unref(handle_guard.h);
+        handle_guard.h = cut;
+        handle = cut;
     }
     RasterizedFigure out;
     out.width = static_cast<float>(width);

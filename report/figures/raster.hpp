@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <expected>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -54,8 +55,18 @@ struct RasterizedFigure {
     std::uint32_t pixel_height = 0;
 };
 
+// The renderer lays out and draws every glyph of a text, seen or not. A text of the drawing with
+// more characters than kVisibleTextEms of its size could hold across the distance from the
+// picture's left edge to its anchor plus the picture's `width` (twice that for a centred text)
+// is cut to that many characters:
+// its start kept when it starts at its anchor, its end when it ends there, its middle when
+// centred (which may move a centred text's letters). Characters are code points, an entity one.
+// The drawing with its texts cut, or none when no text is that long.
+inline constexpr double kVisibleTextEms = 0.1;
+std::optional<std::string> visible_texts(std::string_view svg, double width);
+
 // Renders the SVG at `scale` (pixels per user unit) into a transparent picture of
-// ceil(size × scale) pixels, at most 16384 on a side. Errors are texts:
+// ceil(size × scale) pixels, at most 16384 on a side, its texts cut as visible_texts does. Errors are texts:
 // "invalid scale {}", the renderer's loading error, the parser's error, "a {}×{} px picture is empty or larger than 16384 px",
 // "empty drawing", or the encoder's error.
 std::expected<RasterizedFigure, std::string> rasterize_figure(std::string_view svg, const FigureFonts& fonts,

@@ -90,6 +90,35 @@ TEST(Report, CurrentResultsAreReportedWithFigures) {
                                     ReportOptions{"Cantilever", "", "A. Engineer", true, true}));
 }
 
+TEST(Report, ProgressIsToldAndCanStopTheBuild) {
+    const Model model = beam();
+    const LoadCaseId cases[] = {LoadCaseId{1}};
+    auto results = analysis::run(model, cases, {});
+    ASSERT_TRUE(results) << results.error().display();
+    const ReportInput input{model, DisplayUnits{}, *results, {}};
+    const ReportOptions options{"Cantilever", "", "", true, false};
+    std::vector<double> told;
+    const auto bytes = build_report(input, options, [&told](double fraction) {
+        told.push_back(fraction);
+        return true;
+    });
+    ASSERT_TRUE(bytes) << bytes.error().display();
+    // Told as it goes, never back, ending done; the bytes are those built without a listener.
+    ASSERT_GE(told.size(), 5u);
+    for (std::size_t i = 1; i < told.size(); ++i) EXPECT_GE(told[i], told[i - 1]);
+    EXPECT_DOUBLE_EQ(told.back(), 1.0);
+    EXPECT_EQ(*bytes, *build_report(input, options));
+
+    // Asked to stop at each point in turn, the build ends there as stopped.
+    for (std::size_t stop = 0; stop < told.size(); ++stop) {
+        std::size_t calls = 0;
+        const auto stopped = build_report(input, options, [&calls, stop](double) { return calls++ < stop; });
+        ASSERT_FALSE(stopped) << stop;
+        EXPECT_EQ(stopped.error().kind, ReportError::Kind::Cancelled) << stop;
+        EXPECT_EQ(calls, stop + 1) << "asked again after the answer to stop";
+    }
+}
+
 TEST(Report, StaleResultsAreLeftOut) {
     Model model = beam();
     const LoadCaseId cases[] = {LoadCaseId{1}};

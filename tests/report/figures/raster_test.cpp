@@ -172,6 +172,49 @@ TEST(FigureRaster, SameDrawingSameBytes) {
                             [](std::uint32_t p) { return (p & 0xffffffu) != 0xffffffu; }));  // the text
 }
 
+TEST(FigureRaster, TextsFarLongerThanThePictureAreCutToWhatCanShow) {
+    const auto svg = [](const std::string& texts) {
+        return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"30\">" + texts + "</svg>";
+    };
+    const auto text = [](const char* anchor, const std::string& content) {
+        return std::string("<text x=\"10\" y=\"20\" font-size=\"10\" text-anchor=\"") + anchor + "\">" +
+               content + "</text>";
+    };
+    // (10 + 100) / (0.1 × 10) = 110 characters; an entity and a two-byte letter are one each.
+    std::string content;
+    for (int i = 0; i < 100; ++i) content += "a&amp;ü";
+    ASSERT_EQ(content.size(), 800u);
+    const std::string short_text = svg(text("start", "short &amp; plain"));
+    EXPECT_FALSE(visible_texts(short_text, 100.0));
+    std::string first, last, middle;
+    for (int i = 0; i < 36; ++i) first += "a&amp;ü";
+    first += "a&amp;";  // 110
+    last = "&amp;ü";
+    for (int i = 0; i < 36; ++i) last += "a&amp;ü";
+    const auto cut = visible_texts(svg(text("start", content) + text("end", content)), 100.0);
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(*cut, svg(text("start", first) + text("end", last)));
+    // A centred one keeps 220 of its 300 from the middle: 40 off each end.
+    const auto centred = visible_texts(svg(text("middle", content)), 100.0);
+    ASSERT_TRUE(centred);
+    middle = "&amp;ü";
+    for (int i = 0; i < 72; ++i) middle += "a&amp;ü";
+    middle += "a&amp;";
+    EXPECT_EQ(*centred, svg(text("middle", middle)));
+    EXPECT_FALSE(visible_texts(svg(text("start", content)), 0.0));
+
+    // What shows of a long text starting at its anchor is the same once cut.
+    const FigureFonts fonts = figure_font_database();
+    std::string words;
+    for (int i = 0; i < 2000; ++i) words += "word ";
+    const std::string long_text = svg(text("start", words));
+    ASSERT_TRUE(visible_texts(long_text, 100.0));
+    const auto whole = rasterize_figure(long_text, fonts, 2.0f);
+    const auto shown = rasterize_figure(svg(text("start", words.substr(0, 110))), fonts, 2.0f);
+    ASSERT_TRUE(whole && shown);
+    EXPECT_EQ(whole->png, shown->png);
+}
+
 TEST(FigureRaster, RefusesBadScalesDrawingsAndSizes) {
     const FigureFonts fonts = figure_font_database();
     const std::string ok = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"/>";
