@@ -5,6 +5,7 @@
 
 #include "gui/actions/auto_solve.hpp"
 #include "gui/actions/edit_history.hpp"
+#include "gui/actions/export_job.hpp"
 #include "gui/app/export_options.hpp"
 #include "gui/app/settings.hpp"
 #include "gui/app/shortcuts.hpp"
@@ -27,6 +28,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -148,7 +150,8 @@ struct AppState {
     InspectorState inspector;
     WindowsState windows;
     EntryState entry;
-    viewport3d::View3dCache view3d_cache;  // the 3D view's scenes, kept while their inputs stay
+    viewport3d::View3dCache view3d_cache;   // the 3D view's scenes, kept while their inputs stay
+    std::unique_ptr<ExportJob> export_job;  // the export running on its own thread, if any
 
     Model& model() { return document.project.model; }
     const Model& model() const { return document.project.model; }

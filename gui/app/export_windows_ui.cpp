@@ -125,6 +125,7 @@ void svg_body(SvgExportDialog& dialog, const exports::SvgFacts& facts, bool& con
     unit_field::quantity_field("export_height", dialog.page_height, page_size_format(height_min, size_max));
     DialogFooter footer;
     footer.primary_caption = with_icon(Icon::ImageDown, "export-confirm");
+    footer.primary_enabled = !facts.exporting;
     footer.second_caption = with_icon(Icon::X, "export-cancel");
     const FooterClicks clicks = widgets::dialog_footer(footer);
     if (clicks.primary) confirm = true;
@@ -140,6 +141,7 @@ void report_body(ReportExportDialog& dialog, const exports::ReportFacts& facts, 
     export_rows::report_buckling(facts.buckling_available, dialog.buckling);
     DialogFooter footer;
     footer.primary_caption = with_icon(Icon::FileText, "export-confirm");
+    footer.primary_enabled = !facts.exporting;
     footer.second_caption = with_icon(Icon::X, "export-cancel");
     const FooterClicks clicks = widgets::dialog_footer(footer);
     if (clicks.primary) confirm = true;
@@ -156,7 +158,8 @@ void draw_export_svg_window(AppState& state) {
     bool keep_open = true;
     layout::option_window(i18n::tr("export-title") + "###export_svg", nullptr,
                           [&] { export_windows::svg_body(dialog, facts, confirm, keep_open); });
-    if (confirm && exports::export_svg(state, dialog, facts) == exports::ExportStep::Attempted)
+    if (confirm &&
+        exports::export_svg(state, dialog, facts, ImGui::GetTime()) == exports::ExportStep::Attempted)
         keep_open = false;
     if (keep_open) state.windows.export_svg_window = dialog;
 }
@@ -169,8 +172,8 @@ void draw_export_report_window(AppState& state) {
     bool keep_open = true;
     layout::option_window(i18n::tr("report-title") + "###export_report", nullptr,
                           [&] { export_windows::report_body(dialog, facts, confirm, keep_open); });
-    if (confirm &&
-        exports::export_report(state, dialog, exports::solve_with_app) == exports::ExportStep::Attempted)
+    if (confirm && exports::export_report(state, dialog, exports::solve_with_app, ImGui::GetTime()) ==
+                       exports::ExportStep::Attempted)
         keep_open = false;
     if (keep_open) state.windows.export_report_window = dialog;
 }

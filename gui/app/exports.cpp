@@ -40,6 +40,19 @@ void report_write(AppState& state, const std::filesystem::path& path,
     state.windows.error_text = text;
 }
 
+// The export on its own thread; its one write goes through write_export_file.
+void start_export(AppState& state, ExportKind kind, const std::filesystem::path& path, double now,
+                  ExportWork work) {
+    ExportWriter write = [calls = state.services.write_calls](const std::filesystem::path& target,
+                                                              std::string_view bytes) {
+        std::optional<ExportWriteError> error;
+        if (auto failure = write_export_file(target, bytes, calls))
+            error = ExportWriteError{std::move(failure->error), failure->kept_existing};
+        return error;
+    };
+    state.export_job = std::make_unique<ExportJob>(kind, path, now, std::move(work), std::move(write));
+}
+
 }  // namespace
 
 std::optional<svg::DiagramKind> results_view_diagram(const ResultsViewSettings& view) {
@@ -62,6 +75,7 @@ SvgFacts svg_facts(const AppState& state) {
     facts.results_available = current_static_result(state) != nullptr;
     facts.combination_displayed = std::holds_alternative<results::SourceCombination>(
         results::pick_result_source(state.model(), state.tools.load_case, view));
+    facts.exporting = state.export_job != nullptr;
     return facts;
 }
 
@@ -123,7 +137,8 @@ svg::DrawingOptions drawing_options(const SvgExportDialog& dialog, const SvgFact
 }
 
 ReportFacts report_facts(const AppState& state) {
-    return {state.results_status() == AnalysisStatus::Current, current_buckling(state) != nullptr};
+    return {state.results_status() == AnalysisStatus::Current, current_buckling(state) != nullptr,
+            state.export_job != nullptr};
 }
 
 std::optional<ExportWriteFailure> write_export_file(const std::filesystem::path& path, std::string_view bytes,
@@ -138,27 +153,40 @@ std::optional<ExportWriteFailure> write_export_file(const std::filesystem::path&
     return std::nullopt;
 }
 
-ExportStep export_svg(AppState& state, const SvgExportDialog& dialog, const SvgFacts& facts) {
+ExportStep export_svg(AppState& state, const SvgExportDialog& dialog, const SvgFacts& facts, double now) {
+    if (state.export_job) return ExportStep::Cancelled;
     const Project& project = state.document.project;
     const auto path = file_dialog_pick_save(state.services.dialogs, i18n::tr("export-filter-name"), "svg",
                                             proposed_file_name(project.name, "drawing", "svg"));
     if (!path) return ExportStep::Cancelled;
     const DrawingSource source = drawing_source(state.model(), drawn_source(state, facts), dialog.loads);
-    const svg::DrawingOptions options =
+    svg::DrawingOptions options =
         drawing_options(dialog, facts, source, state.view.results_view, project.name);
-    std::string text;
+    // What the drawing needs, copied for the export's thread: the model (its maps are shared until
+    // either side writes), the display units, and the buckling run's modes or the static result
+    // (held with the results slot's record, which never changes).
+    ExportWork work;
     const BucklingDone* buckling = facts.buckling_mode ? current_buckling(state) : nullptr;
-    if (buckling && facts.buckling_mode->index < buckling->results.modes.size())
-        text = report::render_buckling_mode_svg(state.model(), buckling->results, facts.buckling_mode->index,
-                                                project.display_units, options);
-    else
-        text = report::render_structure_svg(state.model(), current_static_result(state),
-                                            project.display_units, options);
-    report_write(state, *path, write_export_file(*path, text, state.services.write_calls));
+    if (buckling && facts.buckling_mode->index < buckling->results.modes.size()) {
+        work = [model = state.model(), modes = buckling->results, index = facts.buckling_mode->index,
+                units = project.display_units, options = std::move(options)](const ExportProgress&) {
+            return std::expected<ExportBytes, std::string>(
+                ExportBytes{report::render_buckling_mode_svg(model, modes, index, units, options)});
+        };
+    } else {
+        work = [model = state.model(), result = state.analysis.share(current_static_result(state)),
+                units = project.display_units, options = std::move(options)](const ExportProgress&) {
+            return std::expected<ExportBytes, std::string>(
+                ExportBytes{report::render_structure_svg(model, result.get(), units, options)});
+        };
+    }
+    start_export(state, ExportKind::Svg, *path, now, std::move(work));
     return ExportStep::Attempted;
 }
 
-ExportStep export_report(AppState& state, const ReportExportDialog& dialog, const SolveAction& solve) {
+ExportStep export_report(AppState& state, const ReportExportDialog& dialog, const SolveAction& solve,
+                         double now) {
+    if (state.export_job) return ExportStep::Cancelled;
     const Project& project = state.document.project;
     const auto path = file_dialog_pick_save(state.services.dialogs, i18n::tr("report-filter-name"), "docx",
                                             proposed_file_name(project.name, "drawing", "docx"));
@@ -172,26 +200,45 @@ ExportStep export_report(AppState& state, const ReportExportDialog& dialog, cons
         }
     }
     const ReportFacts facts = report_facts(state);
-    const analysis::AnalysisResults none;
-    const AnalysisDone* done = facts.results_current ? state.analysis.done() : nullptr;
-    std::vector<const buckling::BucklingResults*> buckling;
-    if (dialog.buckling && facts.buckling_available) buckling.push_back(&current_buckling(state)->results);
-    const report::ReportInput input{state.model(), project.display_units, done ? done->results : none,
-                                    std::move(buckling)};
     report::ReportOptions options;
     options.title = project.name;
     options.description = project.description.value_or("");
     options.author = project.author.value_or("");
     options.figures = dialog.figures;
     options.print_theme = dialog.theme == ExportTheme::Print;
-    const auto bytes = report::build_report(input, options);
-    if (!bytes) {
-        report_write(state, *path, ExportWriteFailure{bytes.error().display(), false});
-        return ExportStep::Attempted;
-    }
-    const std::string_view view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-    report_write(state, *path, write_export_file(*path, view, state.services.write_calls));
+    // Copies for the export's thread, as for the drawing: the results are the slot's record itself.
+    std::optional<buckling::BucklingResults> modes;
+    if (dialog.buckling && facts.buckling_available) modes = current_buckling(state)->results;
+    ExportWork work = [model = state.model(), units = project.display_units,
+                       done = facts.results_current ? state.analysis.shared_done() : nullptr,
+                       modes = std::move(modes), options = std::move(options)](
+                          const ExportProgress& progress) -> std::expected<ExportBytes, std::string> {
+        const analysis::AnalysisResults none;
+        std::vector<const buckling::BucklingResults*> buckling;
+        if (modes) buckling.push_back(&*modes);
+        const report::ReportInput input{model, units, done ? done->results : none, std::move(buckling)};
+        auto bytes = report::build_report(input, options, progress);
+        if (!bytes) return std::unexpected(bytes.error().display());
+        return ExportBytes{std::move(*bytes)};
+    };
+    start_export(state, ExportKind::Report, *path, now, std::move(work));
     return ExportStep::Attempted;
+}
+
+void take_outcome(AppState& state) {
+    if (!state.export_job) return;
+    const ExportOutcome outcome = state.export_job->wait();
+    const std::filesystem::path path = state.export_job->path();
+    state.export_job.reset();
+    switch (outcome.kind) {
+        case ExportOutcome::Kind::Written: report_write(state, path, std::nullopt); break;
+        case ExportOutcome::Kind::Failed:
+            report_write(state, path, ExportWriteFailure{outcome.error, outcome.kept_existing});
+            break;
+        case ExportOutcome::Kind::Cancelled:
+            state.messages.add(Severity::Info, "export-cancelled", {{"path", io::path_text(path)}});
+            break;
+    }
 }
 
 }  // namespace qv::gui::exports

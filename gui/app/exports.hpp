@@ -1,7 +1,8 @@
 #pragma once
 // The Export SVG and Export report windows without the toolkit: their opening values, the facts
-// each frame hands them, the drawing options, and the exports themselves (file dialog, drawing or
-// report, direct write, messages and the error window).
+// each frame hands them, the drawing options, and the exports themselves: the file dialog, then
+// the drawing or report made and written on the export's own thread from copies of what it needs,
+// and its outcome taken as a message (with the error window on failure) once it has ended.
 
 #include "gui/app/app_state.hpp"
 #include "gui/app/export_options.hpp"
@@ -35,6 +36,8 @@ struct SvgFacts {
     bool results_available = false;
     // The result source is a load combination.
     bool combination_displayed = false;
+    // An export is still running: no other starts until it ends.
+    bool exporting = false;
 };
 SvgFacts svg_facts(const AppState& state);
 
@@ -61,6 +64,7 @@ svg::DrawingOptions drawing_options(const SvgExportDialog& dialog, const SvgFact
 struct ReportFacts {
     bool results_current = false;     // a successful analysis of the model's revision
     bool buckling_available = false;  // a buckling result of the model's revision
+    bool exporting = false;           // an export is still running
 };
 ReportFacts report_facts(const AppState& state);
 
@@ -85,14 +89,22 @@ enum class ExportStep : std::uint8_t {
     Attempted,  // a path was chosen: the window closes whatever came of it
 };
 
-// Asks for the path and writes the drawing; "export-done" or "export-failed" with the error window.
-ExportStep export_svg(AppState& state, const SvgExportDialog& dialog, const SvgFacts& facts);
+// Asks for the path and starts the export of the drawing (the frame time `now`); nothing while
+// another export runs.
+ExportStep export_svg(AppState& state, const SvgExportDialog& dialog, const SvgFacts& facts,
+                      double now = 0.0);
 
 // The Solve action the report runs when the results are not current.
 using SolveAction = std::function<void(AppState&)>;
 inline void solve_with_app(AppState& state) { state.run_analysis(); }
 
-// Asks for the path, runs Solve when the results are not current, builds and writes the report.
-ExportStep export_report(AppState& state, const ReportExportDialog& dialog, const SolveAction& solve);
+// Asks for the path, runs Solve when the results are not current, and starts the export of the
+// report; nothing while another export runs.
+ExportStep export_report(AppState& state, const ReportExportDialog& dialog, const SolveAction& solve,
+                         double now = 0.0);
+
+// The running export's outcome, waited for: "export-done", "export-failed" with the error window,
+// or "export-cancelled"; the export is then gone. Nothing without an export.
+void take_outcome(AppState& state);
 
 }  // namespace qv::gui::exports

@@ -1,5 +1,6 @@
 #include "gui/app/frame.hpp"
 #include "gui/app/document_actions.hpp"
+#include "gui/app/exports.hpp"
 
 #include "gui/actions/recovery_copy.hpp"
 #include "gui/i18n/i18n.hpp"
@@ -159,6 +160,9 @@ void perform_status_request(AppState& state, StatusRequest request) {
             break;
         case StatusRequest::OpenDisplayUnits: state.windows.units_window_open = true; break;
         case StatusRequest::OpenAnalysisSettings: state.windows.analysis_settings_window_open = true; break;
+        case StatusRequest::CancelExport:
+            if (state.export_job) state.export_job->cancel();
+            break;
     }
 }
 
@@ -177,6 +181,15 @@ void perform_inspector_request(AppState& state, bool solve) {
 void poll_auto_solve(AppState& state, WindowControl& window, double now) {
     state.auto_solver.update(state.settings.auto_solve, state.model(), state.analysis, state.messages, window,
                              window.repaint_handle(), now);
+}
+
+void poll_export(AppState& state, WindowControl& window) {
+    if (!state.export_job) return;
+    if (!state.export_job->finished()) {
+        window.repaint_after(kExportRepaint);
+        return;
+    }
+    exports::take_outcome(state);
 }
 
 void handle_close_request(AppState& state, WindowControl& window) {

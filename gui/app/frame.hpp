@@ -20,6 +20,8 @@ inline constexpr float kMinSideWidth = 96.0f;
 inline constexpr float kPanelAnimationSeconds = 1.0f / 12.0f;
 // What the central area keeps at least when panels grow.
 inline constexpr float kMinCentralSize = 64.0f;
+// While an export runs the window draws this often (s) to show its progress.
+inline constexpr double kExportRepaint = 0.2;
 
 // The rectangles of the panels below the menu bar; an empty rectangle for a hidden panel.
 struct PanelLayout {
@@ -75,6 +77,10 @@ void perform_inspector_request(AppState& state, bool solve);
 
 // The automatic re-analysis poll: drains the worker's replies and submits a due job.
 void poll_auto_solve(AppState& state, WindowControl& window, double now);
+
+// The export poll: a finished export's outcome becomes its message; a running one asks for the
+// repaints that show its progress.
+void poll_export(AppState& state, WindowControl& window);
 
 // A close request while a field holds a text entry is cancelled and waits for the entry's commit
 // (run_waiting_actions). Otherwise, with unsaved changes and no confirmation it is cancelled and

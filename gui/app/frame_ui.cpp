@@ -192,6 +192,7 @@ void run_frame(AppState& state, WindowControl& window, bool desktop_prefers_dark
 
     apply_theme(state, desktop_prefers_dark);
     poll_auto_solve(state, window, now);
+    poll_export(state, window);
     state.entry.open = field_entry::entry_open();
     handle_close_request(state, window);
     keyboard_shortcuts(state, window, now);

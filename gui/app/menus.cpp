@@ -73,9 +73,10 @@ std::vector<MenuEntry> file_menu(const AppState& state) {
         button(A::Save, "menu_file_save", Icon::Save, "menu-file-save", "Ctrl+S", free),
         button(A::SaveAs, "menu_file_save_as", Icon::SaveAll, "menu-file-save-as", "Ctrl+Shift+S", free),
         separator(),
-        button(A::ExportSvg, "menu_file_export_svg", Icon::ImageDown, "menu-file-export-svg", {}, free),
+        button(A::ExportSvg, "menu_file_export_svg", Icon::ImageDown, "menu-file-export-svg", {},
+               free && !state.export_job),
         button(A::ExportReport, "menu_file_export_report", Icon::FileText, "menu-file-export-report", {},
-               free),
+               free && !state.export_job),
         separator(),
         button(A::Quit, "menu_file_quit", Icon::LogOut, "menu-file-quit"),
     };

@@ -179,7 +179,24 @@ StatusModel status_model(const StatusRecord& record, bool dark) {
     m.units.action = StatusRequest::OpenDisplayUnits;
 
     m.prompt = tool_prompt(record);
+    if (record.exporting) m.exporting = export_line(*record.exporting);
     return m;
+}
+
+ExportLine export_line(const StatusRecord::Export& exporting) {
+    ExportLine line;
+    if (exporting.cancelling) {
+        line.text = i18n::tr_args("export-cancelling", {{"file", exporting.file}});
+        return line;
+    }
+    if (exporting.fraction)
+        line.text = i18n::tr_args(
+            "export-progress-percent",
+            {{"file", exporting.file}, {"percent", text::fixed(std::floor(*exporting.fraction * 100.0), 0)}});
+    else
+        line.text = i18n::tr_args("export-progress", {{"file", exporting.file}});
+    line.cancel = i18n::tr("export-cancel");
+    return line;
 }
 
 StatusRecord status_record(const AppState& state, double now) {
@@ -193,6 +210,10 @@ StatusRecord status_record(const AppState& state, double now) {
     r.second_order = state.model().analysis().order == AnalysisOrder::SecondOrder;
     r.solving = state.auto_solver.shows_solving(state.settings.auto_solve, state.analysis,
                                                 state.model().revision(), now);
+    if (const ExportJob* job = state.export_job.get();
+        job && !job->finished() && now - job->started() >= kExportNotice)
+        r.exporting =
+            StatusRecord::Export{job->path().filename().string(), job->progress(), job->cancelling()};
     return r;
 }
 

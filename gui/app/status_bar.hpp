@@ -24,6 +24,7 @@ enum class StatusRequest : std::uint8_t {
     FitView = 2,
     OpenDisplayUnits = 3,
     OpenAnalysisSettings = 4,
+    CancelExport = 5,
 };
 }  // namespace qv::gui
 
@@ -39,6 +40,13 @@ struct StatusRecord {
     AnalysisStatus analysis = AnalysisStatus::None;
     bool second_order = false;
     bool solving = false;  // automatic re-analysis has been pending long enough to say so
+    // An export that has run long enough to show its progress.
+    struct Export {
+        std::string file;                // the file name written
+        std::optional<double> fraction;  // done, when known
+        bool cancelling = false;         // asked to stop, not yet ended
+    };
+    std::optional<Export> exporting;
 };
 
 // The grid item needs more than this width (points) left, the units chip more than the other.
@@ -53,7 +61,14 @@ struct Chip {
     std::optional<StatusRequest> action;
 };
 
+// The progress line of a running export, first in the bar, and its Cancel button.
+struct ExportLine {
+    std::string text;
+    std::string cancel;  // empty once the export was asked to stop
+};
+
 struct StatusModel {
+    std::optional<ExportLine> exporting;
     Chip analysis;
     Chip theory;
     std::string position;  // the pointer position with the snap, or the 3D projection
@@ -77,6 +92,9 @@ std::string position_text(const ViewState& view, LengthUnit unit);
 
 // The grid text: "Grid: off", "Grid: 0.5 m" or "Grid: 0.5 m (shown 1 m)".
 std::string grid_text(const ViewState& view, LengthUnit unit);
+
+// "Exporting report.docx… 42 %", "Exporting drawing.svg…" or "Stopping the export of …".
+ExportLine export_line(const StatusRecord::Export& exporting);
 
 // The prompt at the end of the bar.
 std::string tool_prompt(const StatusRecord& record);

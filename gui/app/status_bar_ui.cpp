@@ -59,6 +59,16 @@ float remaining() {
 std::optional<StatusRequest> panel(const StatusRecord& record, bool dark) {
     const StatusModel m = status_model(record, dark);
     std::optional<StatusRequest> action;
+    if (m.exporting) {
+        label(m.exporting->text);
+        if (!m.exporting->cancel.empty()) {
+            ImGui::SameLine();
+            if (ImGui::Button(m.exporting->cancel.c_str())) action = StatusRequest::CancelExport;
+            record_widget(
+                {.label = m.exporting->cancel, .kind = WidgetKind::Button, .rect = last_item_rect()});
+        }
+        separator();
+    }
     if (chip(m.analysis, "##status_analysis")) action = m.analysis.action;
     separator();
     if (chip(m.theory, "##status_theory")) action = m.theory.action;

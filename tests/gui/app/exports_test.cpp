@@ -201,6 +201,7 @@ TEST_F(Exports, ABucklingModeShownIsExportedWithItsNumber) {
 
     dialogs.answers.push_back(dir() / "mode");
     ASSERT_EQ(exports::export_svg(state, SvgExportDialog{}, facts), ExportStep::Attempted);
+    exports::take_outcome(state);
     const std::string svg = read_file(dir() / "mode.svg");
     EXPECT_EQ(svg, qv::report::render_buckling_mode_svg(
                        state.model(), done->results, 2, state.document.project.display_units,
@@ -231,6 +232,7 @@ TEST_F(Exports, SvgExportAsksForTheStemAndWritesTheDrawing) {
     // Picked without an extension: ".svg" is added; the file is the drawing with the result.
     dialogs.answers.push_back(dir() / "out");
     EXPECT_EQ(exports::export_svg(state, dialog, facts), ExportStep::Attempted);
+    exports::take_outcome(state);
     const std::filesystem::path written = dir() / "out.svg";
     const exports::DrawingSource source{"Load case 1 Dead", LoadCaseId{1}};
     const std::string expected = qv::report::render_structure_svg(
@@ -246,7 +248,9 @@ TEST_F(Exports, SvgExportAsksForTheStemAndWritesTheDrawing) {
 TEST_F(Exports, AnEmptyNameProposesDrawing) {
     use_model(Model{}, "  ");
     exports::export_svg(state, SvgExportDialog{}, exports::svg_facts(state));
+    exports::take_outcome(state);
     exports::export_report(state, ReportExportDialog{}, {});
+    exports::take_outcome(state);
     ASSERT_EQ(dialogs.names.size(), 2u);
     EXPECT_EQ(dialogs.names[0], "drawing.svg");
     EXPECT_EQ(dialogs.names[1], "drawing.docx");
@@ -271,6 +275,7 @@ TEST_F(Exports, WriteFailuresReportTheSystemErrorAndOpenTheErrorWindow) {
         dialogs.answers.push_back(c.path);
         EXPECT_EQ(exports::export_svg(state, SvgExportDialog{}, exports::svg_facts(state)),
                   ExportStep::Attempted);
+        exports::take_outcome(state);
         const std::string text = "Could not write " + c.path.string() + ": " + c.error;
         EXPECT_EQ(log().back(), text);
         EXPECT_EQ(state.messages.entries().back().severity, Severity::Error);
@@ -299,6 +304,7 @@ TEST_F(Exports, AFullDiskKeepsTheExistingFileAndSaysSo) {
             exports::export_svg(state, SvgExportDialog{}, exports::svg_facts(state));
         else
             exports::export_report(state, ReportExportDialog{}, exports::solve_with_app);
+        exports::take_outcome(state);
         const std::string text = "Could not write " + path.string() +
                                  ": No space left on device. The existing file was left unchanged.";
         EXPECT_EQ(log().back(), text);
@@ -323,6 +329,7 @@ TEST_F(Exports, ReportWithoutLoadCasesRunsNothing) {
     dialogs.answers.push_back(dir() / "beam.docx");
     EXPECT_EQ(exports::export_report(state, ReportExportDialog{}, [&](AppState&) { ++solves; }),
               ExportStep::Attempted);
+    exports::take_outcome(state);
     EXPECT_EQ(solves, 0);
     EXPECT_EQ(dialogs.names[0], "Beam.docx");
     const std::string bytes = read_file(dir() / "beam.docx");
@@ -349,6 +356,7 @@ TEST_F(Exports, StaleResultsRunSolveFirst) {
         };
         const std::size_t logged = state.messages.size();
         EXPECT_EQ(exports::export_report(state, ReportExportDialog{}, solve), ExportStep::Attempted);
+        exports::take_outcome(state);
         EXPECT_EQ(solves, 1);
         EXPECT_EQ(std::filesystem::exists(path), c.written);
         if (c.written) {
@@ -364,6 +372,7 @@ TEST_F(Exports, StaleResultsRunSolveFirst) {
     int solves = 0;
     dialogs.answers.push_back(dir() / "again.docx");
     exports::export_report(state, ReportExportDialog{}, [&](AppState&) { ++solves; });
+    exports::take_outcome(state);
     EXPECT_EQ(solves, 0);
     EXPECT_TRUE(std::filesystem::exists(dir() / "again.docx"));
 }
@@ -374,6 +383,7 @@ TEST_F(Exports, ReportCancelAndWriteFailure) {
     EXPECT_EQ(exports::export_report(state, ReportExportDialog{}, {}), ExportStep::Cancelled);
     dialogs.answers.push_back(dir() / "no" / "r.docx");
     EXPECT_EQ(exports::export_report(state, ReportExportDialog{}, {}), ExportStep::Attempted);
+    exports::take_outcome(state);
     EXPECT_EQ(state.windows.error_text,
               "Could not write " + (dir() / "no" / "r.docx").string() + ": No such file or directory");
 }

@@ -116,6 +116,7 @@ TEST_F(OptionWindows, SvgCancelExportAndCancelledDialog) {
     fakes.dialogs.answer(dir() / "hall.svg");
     ASSERT_TRUE(ui.click(with_icon(Icon::ImageDown, "Export…")));
     EXPECT_FALSE(state.windows.export_svg_window);
+    exports::take_outcome(state);
     EXPECT_TRUE(std::filesystem::exists(dir() / "hall.svg"));
 
     state.windows.export_svg_window = exports::open_svg_dialog(state);

@@ -170,6 +170,21 @@ TEST_F(StatusBar, ToolPrompts) {
     EXPECT_EQ(tool_prompt(r), icon_text(Icon::Box, i18n::tr("status-prompt-3d")));
 }
 
+TEST_F(StatusBar, AnExportsProgressLineComesFirstWithItsCancel) {
+    StatusRecord r = record();
+    EXPECT_FALSE(status_model(r, false).exporting);
+    r.exporting = StatusRecord::Export{"report.docx", 0.426, false};
+    const StatusModel m = status_model(r, false);
+    ASSERT_TRUE(m.exporting);
+    EXPECT_EQ(m.exporting->text, "Exporting report.docx… 42%");
+    EXPECT_EQ(m.exporting->cancel, "Cancel");
+    EXPECT_EQ(export_line({"drawing.svg", std::nullopt, false}).text, "Exporting drawing.svg…");
+    // Asked to stop: no button, until the export has ended.
+    const ExportLine stopping = export_line({"report.docx", 0.5, true});
+    EXPECT_EQ(stopping.text, "Stopping the export of report.docx…");
+    EXPECT_TRUE(stopping.cancel.empty());
+}
+
 TEST_F(StatusBar, TheOriginCountsAsZeroWithin1e12) {
     EXPECT_TRUE(origin_is_zero({0.0, 0.0}));
     EXPECT_TRUE(origin_is_zero({1e-12, -1e-12}));

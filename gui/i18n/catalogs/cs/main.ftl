@@ -508,6 +508,12 @@ export-buckling-mode = Výkres zobrazuje tvar vybočení { $mode } (α_cr = { $a
 
 export-cancel = Zrušit
 
+# $path
+export-cancelled = Export zrušen: soubor { $path } nebyl zapsán.
+
+# $file
+export-cancelling = Zastavování exportu { $file }…
+
 export-confirm = Exportovat…
 
 export-deformed = Deformovaný tvar
@@ -538,6 +544,12 @@ export-loads-combination-hint = Kombinace nemají jediný zatěžovací stav, pr
 export-no-results = Žádné aktuální výsledky: spusťte výpočet, abyste je mohli exportovat.
 
 export-page = Stránka
+
+# $file
+export-progress = Exportuje se { $file }…
+
+# $file, $percent
+export-progress-percent = Exportuje se { $file }… { $percent }%
 
 export-reactions = Reakce
 

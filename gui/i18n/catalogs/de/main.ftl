@@ -478,6 +478,12 @@ export-buckling-mode = Die Zeichnung zeigt die Knickeigenform { $mode } (α_cr =
 
 export-cancel = Abbrechen
 
+# $path
+export-cancelled = Export abgebrochen: { $path } wurde nicht geschrieben.
+
+# $file
+export-cancelling = Export von { $file } wird angehalten…
+
 export-confirm = Exportieren…
 
 export-deformed = Verformungsfigur
@@ -508,6 +514,12 @@ export-loads-combination-hint = Kombinationen haben keinen einzelnen Lastfall, d
 export-no-results = Keine aktuellen Ergebnisse: Führen Sie die Berechnung aus, um sie zu exportieren.
 
 export-page = Seite
+
+# $file
+export-progress = { $file } wird exportiert…
+
+# $file, $percent
+export-progress-percent = { $file } wird exportiert… { $percent }%
 
 export-reactions = Auflagerreaktionen
 

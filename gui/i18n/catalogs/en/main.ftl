@@ -478,6 +478,12 @@ export-buckling-mode = The drawing shows buckling mode { $mode } (α_cr = { $alp
 
 export-cancel = Cancel
 
+# $path
+export-cancelled = Export cancelled: { $path } was not written.
+
+# $file
+export-cancelling = Stopping the export of { $file }…
+
 export-confirm = Export…
 
 export-deformed = Deformed shape
@@ -508,6 +514,12 @@ export-loads-combination-hint = Combinations have no single load case, so load a
 export-no-results = No current results: run the analysis to export them.
 
 export-page = Page
+
+# $file
+export-progress = Exporting { $file }…
+
+# $file, $percent
+export-progress-percent = Exporting { $file }… { $percent }%
 
 export-reactions = Reactions
 

@@ -478,6 +478,12 @@ export-buckling-mode = El dibujo muestra el modo de pandeo { $mode } (α_cr = { 
 
 export-cancel = Cancelar
 
+# $path
+export-cancelled = Exportación cancelada: no se ha escrito { $path }.
+
+# $file
+export-cancelling = Deteniendo la exportación de { $file }…
+
 export-confirm = Exportar…
 
 export-deformed = Deformada
@@ -508,6 +514,12 @@ export-loads-combination-hint = Las combinaciones no tienen un único caso de ca
 export-no-results = No hay resultados actuales: ejecute el cálculo para exportarlos.
 
 export-page = Página
+
+# $file
+export-progress = Exportando { $file }…
+
+# $file, $percent
+export-progress-percent = Exportando { $file }… { $percent } %
 
 export-reactions = Reacciones
 

@@ -478,6 +478,12 @@ export-buckling-mode = Le dessin montre le mode de flambement { $mode } (α_cr =
 
 export-cancel = Annuler
 
+# $path
+export-cancelled = Export annulé : { $path } n’a pas été écrit.
+
+# $file
+export-cancelling = Arrêt de l’export de { $file }…
+
 export-confirm = Exporter…
 
 export-deformed = Déformée
@@ -508,6 +514,12 @@ export-loads-combination-hint = Les combinaisons n’ont pas de cas de charge un
 export-no-results = Aucun résultat à jour : lancez le calcul pour les exporter.
 
 export-page = Page
+
+# $file
+export-progress = Export de { $file }…
+
+# $file, $percent
+export-progress-percent = Export de { $file }… { $percent } %
 
 export-reactions = Réactions
 

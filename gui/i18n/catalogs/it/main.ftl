@@ -478,6 +478,12 @@ export-buckling-mode = Il disegno mostra il modo di instabilità { $mode } (α_c
 
 export-cancel = Annulla
 
+# $path
+export-cancelled = Esportazione annullata: { $path } non è stato scritto.
+
+# $file
+export-cancelling = Interruzione dell’esportazione di { $file }…
+
 export-confirm = Esporta…
 
 export-deformed = Deformata
@@ -508,6 +514,12 @@ export-loads-combination-hint = Le combinazioni non hanno un singolo caso di car
 export-no-results = Nessun risultato aggiornato: eseguire l’analisi per esportarli.
 
 export-page = Pagina
+
+# $file
+export-progress = Esportazione di { $file }…
+
+# $file, $percent
+export-progress-percent = Esportazione di { $file }… { $percent }%
 
 export-reactions = Reazioni
 

@@ -508,6 +508,12 @@ export-buckling-mode = Rysunek pokazuje postać wyboczenia { $mode } (α_cr = { 
 
 export-cancel = Anuluj
 
+# $path
+export-cancelled = Eksport anulowany: plik { $path } nie został zapisany.
+
+# $file
+export-cancelling = Zatrzymywanie eksportu { $file }…
+
 export-confirm = Eksportuj…
 
 export-deformed = Postać odkształcona
@@ -538,6 +544,12 @@ export-loads-combination-hint = Kombinacje nie mają pojedynczego przypadku obci
 export-no-results = Brak bieżących wyników: uruchom analizę, aby je wyeksportować.
 
 export-page = Strona
+
+# $file
+export-progress = Eksportowanie { $file }…
+
+# $file, $percent
+export-progress-percent = Eksportowanie { $file }… { $percent }%
 
 export-reactions = Reakcje
 

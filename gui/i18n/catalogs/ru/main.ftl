@@ -508,6 +508,12 @@ export-buckling-mode = На чертеже показана форма поте�
 
 export-cancel = Отмена
 
+# $path
+export-cancelled = Экспорт отменён: файл { $path } не записан.
+
+# $file
+export-cancelling = Остановка экспорта { $file }…
+
 export-confirm = Экспорт…
 
 export-deformed = Деформированная схема
@@ -538,6 +544,12 @@ export-loads-combination-hint = У сочетаний нет единствен�
 export-no-results = Текущих результатов нет: выполните расчёт, чтобы экспортировать их.
 
 export-page = Страница
+
+# $file
+export-progress = Экспорт { $file }…
+
+# $file, $percent
+export-progress-percent = Экспорт { $file }… { $percent }%
 
 export-reactions = Реакции
 

@@ -478,6 +478,12 @@ export-buckling-mode = Ritningen visar knäckmod { $mode } (α_cr = { $alpha }).
 
 export-cancel = Avbryt
 
+# $path
+export-cancelled = Exporten avbröts: { $path } skrevs inte.
+
+# $file
+export-cancelling = Exporten av { $file } stoppas…
+
 export-confirm = Exportera…
 
 export-deformed = Deformerad form
@@ -508,6 +514,12 @@ export-loads-combination-hint = Kombinationer har inget enskilt lastfall, så la
 export-no-results = Inga aktuella resultat: kör analysen för att exportera dem.
 
 export-page = Sida
+
+# $file
+export-progress = Exporterar { $file }…
+
+# $file, $percent
+export-progress-percent = Exporterar { $file }… { $percent }%
 
 export-reactions = Reaktioner
 
