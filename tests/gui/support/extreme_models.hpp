@@ -6,6 +6,7 @@
 
 #include "io/project.hpp"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct ExtremeProject {
 };
 
 std::vector<ExtremeProject> extreme_projects();
+// Test output names the case.
+inline void PrintTo(const ExtremeProject& p, std::ostream* os) { *os << p.name; }
 
 // A text of `length` code points: words of mixed scripts with blanks when `words`, else one
 // word without any blank.
