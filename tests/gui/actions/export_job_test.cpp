@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace qv::gui {
-namespace {
+namespace export_job_test {
 
 using namespace std::chrono_literals;
 
@@ -132,5 +132,5 @@ TEST(ExportJobTest, BytesOfEitherKindAreViewedWhole) {
     EXPECT_EQ(binary.view(), std::string_view("PK\0\3", 4));
 }
 
-}  // namespace
+}  // namespace export_job_test
 }  // namespace qv::gui

@@ -26,7 +26,7 @@
 #include <thread>
 
 namespace qv::gui {
-namespace {
+namespace extreme_models_ui_test {
 
 using testing::ExtremeProject;
 using testing::FakeWindow;
@@ -207,5 +207,5 @@ INSTANTIATE_TEST_SUITE_P(Table, ExtremeModels, ::testing::ValuesIn(testing::extr
                              return name;
                          });
 
-}  // namespace
+}  // namespace extreme_models_ui_test
 }  // namespace qv::gui

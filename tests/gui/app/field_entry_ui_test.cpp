@@ -22,7 +22,7 @@
 #include <vector>
 
 namespace qv::gui {
-namespace {
+namespace field_entry_ui_test {
 
 using platform::CharEvent;
 using platform::InputEvent;
@@ -369,5 +369,5 @@ TEST_F(EntryFrames, EscapeClosesTheOpenPopupThenTheWindow) {
     EXPECT_FALSE(state.windows.export_svg_window);
 }
 
-}  // namespace
+}  // namespace field_entry_ui_test
 }  // namespace qv::gui

@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace qv::gui::field_entry {
-namespace {
+namespace field_entry_test {
 
 // Tab moves within a window's section in drawing order and stops at either end; fields of other
 // windows and sections drawn in between are passed over.
@@ -49,5 +49,5 @@ TEST(FieldEntry, ATabOpensItsTargetInTheNextFrame) {
     EXPECT_FALSE(entries.open);
 }
 
-}  // namespace
+}  // namespace field_entry_test
 }  // namespace qv::gui::field_entry
