@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace qv::gui {
 
@@ -173,15 +174,33 @@ std::vector<std::pair<Vec2, Vec2>> dash_segments(std::span<const Vec2> points, f
 
 std::string shortened_text(Painter& painter, std::string_view text, float size, float width) {
     if (painter.measure_text(text, size, 0.0f).x <= width) return std::string(text);
-    std::string out(text);
-    while (!out.empty()) {
-        // Drop the last code point (and its UTF-8 continuation bytes), then blanks.
-        while (!out.empty() && (static_cast<unsigned char>(out.back()) & 0xc0) == 0x80) out.pop_back();
-        if (!out.empty()) out.pop_back();
-        while (!out.empty() && out.back() == ' ') out.pop_back();
-        if (painter.measure_text(out + "…", size, 0.0f).x <= width) break;
+    // The longest proper prefix, cut at a code point and without trailing blanks, that fits with
+    // the ellipsis. Its width grows with its length, so a binary search over the code point starts
+    // finds it in a few measurements, however long the text.
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xc0) != 0x80) starts.push_back(i);
     }
-    return out + "…";
+    if (starts.empty()) return "…";
+    const auto candidate = [&](std::size_t count) {
+        std::string out(text.substr(0, starts[count]));
+        while (!out.empty() && out.back() == ' ') out.pop_back();
+        return out;
+    };
+    const auto fits = [&](std::size_t count) {
+        return painter.measure_text(candidate(count) + "…", size, 0.0f).x <= width;
+    };
+    std::size_t low = 0;  // the most code points known to fit (none always does)
+    std::size_t high = starts.size();
+    while (high - low > 1) {
+        const std::size_t mid = low + (high - low) / 2;
+        if (fits(mid)) {
+            low = mid;
+        } else {
+            high = mid;
+        }
+    }
+    return candidate(low) + "…";
 }
 
 }  // namespace qv::gui

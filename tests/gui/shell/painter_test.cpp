@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace qv::gui {
 namespace painter_test {
@@ -195,6 +196,36 @@ TEST(RecordingPainterTest, UsesAnInjectedMeasure) {
     style.size = 2.0f;
     style.align = {1, 2};
     EXPECT_EQ(painter.text({10, 10}, "abc", style), (Rect{{7, 8}, {13, 10}}));
+}
+
+// At 10 px the recording painter's default measure gives 5 px a code point, "…" included.
+TEST(ShortenedTextTest, KeepsTheLongestPrefixThatFitsWithTheEllipsis) {
+    struct Case {
+        const char* text;
+        float width;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"abcdef", 30.0f, "abcdef"},       // fits whole
+        {"abcdefg", 30.0f, "abcde…"},      // one short
+        {"ab  cdefg", 30.0f, "ab  c…"},    // inner blanks stay
+        {"ab  cdefg", 25.0f, "ab…"},       // blanks before the cut go
+        {"kN·m·kN·m", 20.0f, "kN·…"},      // cut between whole code points
+        {"abc", 2.0f, "…"},                // not even the ellipsis fits
+    };
+    RecordingPainter painter(Rect{{0, 0}, {100, 100}});
+    for (const Case& c : cases) EXPECT_EQ(shortened_text(painter, c.text, 10.0f, c.width), c.expected) << c.text;
+}
+
+TEST(ShortenedTextTest, AVeryLongTextTakesFewMeasurements) {
+    int measured = 0;
+    RecordingPainter painter(Rect{{0, 0}, {100, 100}}, [&](std::string_view text, float size, float wrap) {
+        ++measured;
+        return default_text_measure(text, size, wrap);
+    });
+    const std::string text(100'000, 'x');
+    EXPECT_EQ(shortened_text(painter, text, 10.0f, 50.0f), "xxxxxxxxx…");
+    EXPECT_LE(measured, 20);
 }
 
 }  // namespace painter_test
