@@ -108,7 +108,10 @@ TEST(MappedAllocator, VectorsGrowAndMoveAcrossKinds) {
         std::iota(v.begin(), v.end(), 0.0);
         v.resize(2 * MiB / sizeof(double));
         for (std::size_t i = 0; i < 1000; ++i) ASSERT_EQ(v[i], static_cast<double>(i));
-        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(v.data()) % 4096 == 0, mapped);
+        // Mapped blocks are whole pages; a heap block may be page-aligned too, by chance.
+        if (mapped) {
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(v.data()) % 4096, 0u);
+        }
 
         Vector other{memory::MappedAllocator<double>(!mapped)};
         other.assign(3 * MiB / sizeof(double), 7.0);
