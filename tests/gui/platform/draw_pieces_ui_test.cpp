@@ -165,7 +165,9 @@ TEST(OffsetFreeDrawData, SplitsAListAtEachNewVertexOffset) {
             EXPECT_EQ(part.CmdBuffer[c].IdxOffset, original.IdxOffset);
             EXPECT_EQ(part.CmdBuffer[c].ElemCount, original.ElemCount);
             EXPECT_EQ(part.CmdBuffer[c].UserCallback, original.UserCallback);
-            if (!original.UserCallback) EXPECT_EQ(part.CmdBuffer[c].VtxOffset, 0u);
+            if (!original.UserCallback) {
+                EXPECT_EQ(part.CmdBuffer[c].VtxOffset, 0u);
+            }
         }
     }
     EXPECT_EQ(out.CmdLists[3], frame.lists[1].get());
