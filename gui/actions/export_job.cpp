@@ -4,9 +4,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <pthread.h>
 #include <algorithm>
 #include <exception>
-#include <pthread.h>
 #include <system_error>
 
 namespace qv::gui {

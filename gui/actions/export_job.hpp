@@ -59,7 +59,8 @@ class ExportJob {
 public:
     // Starts `work` on a thread named kExportThreadName (on the calling thread, finished on
     // return, when none can be started); `started` is the frame time.
-    ExportJob(ExportKind kind, std::filesystem::path path, double started, ExportWork work, ExportWriter write);
+    ExportJob(ExportKind kind, std::filesystem::path path, double started, ExportWork work,
+              ExportWriter write);
     ~ExportJob();
     ExportJob(const ExportJob&) = delete;
     ExportJob& operator=(const ExportJob&) = delete;

@@ -101,7 +101,9 @@ TEST(ExportJobTest, FailuresOfTheWorkAndOfTheWriterCarryTheirText) {
     writes.answer = ExportWriteError{"disk full", true};
     ExportJob job(
         ExportKind::Svg, "/tmp/c.svg", 0.0,
-        [](const ExportProgress&) { return std::expected<ExportBytes, std::string>(ExportBytes{std::string("x")}); },
+        [](const ExportProgress&) {
+            return std::expected<ExportBytes, std::string>(ExportBytes{std::string("x")});
+        },
         writes.writer());
     EXPECT_EQ(job.wait(), (ExportOutcome{ExportOutcome::Kind::Failed, "disk full", true}));
     EXPECT_EQ(writes.calls.size(), 1u);

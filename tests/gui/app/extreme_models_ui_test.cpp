@@ -36,8 +36,8 @@ std::string with_icon(Icon icon, const char* text) { return icons::glyph_text(ic
 
 struct VertexCount {
     int total = 0;
-    int widest_list = 0;        // vertices of the largest list
-    unsigned widest_span = 0;   // vertices under one vertex offset (the 16-bit index space)
+    int widest_list = 0;       // vertices of the largest list
+    unsigned widest_span = 0;  // vertices under one vertex offset (the 16-bit index space)
     std::string widest_owner;
 };
 
@@ -75,8 +75,8 @@ protected:
             run_frame(state, window, false);
             const VertexCount count = count_vertices();
             EXPECT_LT(count.widest_span, 65536u) << where << ": " << count.widest_owner;
-            EXPECT_LE(count.total, GetParam().frame_vertices) << where << ": " << count.widest_owner << " "
-                                                      << count.widest_list;
+            EXPECT_LE(count.total, GetParam().frame_vertices)
+                << where << ": " << count.widest_owner << " " << count.widest_list;
             most = std::max(most, count.total);
         });
         ui.run_frames(2);
@@ -89,7 +89,8 @@ protected:
         ui.run_until_settled(6);
         std::vector<Vec2> shortened;
         for (const RecordedWidget& w : ui.recorder().widgets())
-            if (w.label.find("…") != std::string::npos && shortened.size() < 12) shortened.push_back(w.rect.center());
+            if (w.label.find("…") != std::string::npos && shortened.size() < 12)
+                shortened.push_back(w.rect.center());
         for (const Vec2 p : shortened) {
             ui.move_pointer(p);
             ui.run_frames(2);
@@ -118,7 +119,8 @@ protected:
         else
             state.windows.export_svg_window = exports::open_svg_dialog(state);
         ui.run_frames(2);
-        ASSERT_TRUE(ui.click(report ? with_icon(Icon::FileText, "Export…") : with_icon(Icon::ImageDown, "Export…")))
+        ASSERT_TRUE(
+            ui.click(report ? with_icon(Icon::FileText, "Export…") : with_icon(Icon::ImageDown, "Export…")))
             << at;
         EXPECT_FALSE(report ? state.windows.export_report_window.has_value()
                             : state.windows.export_svg_window.has_value());
@@ -163,8 +165,9 @@ protected:
         options.figures = true;
         int steps = 0;
         const bool stop = GetParam().long_report;
-        const auto bytes = report::build_report({state.model(), state.document.project.display_units, none, {}},
-                                                options, [&steps, stop](double) { return !stop || ++steps < 12; });
+        const auto bytes =
+            report::build_report({state.model(), state.document.project.display_units, none, {}}, options,
+                                 [&steps, stop](double) { return !stop || ++steps < 12; });
         EXPECT_TRUE(bytes || bytes.error().kind == report::ReportError::Kind::Cancelled)
             << bytes.error().display();
     }
@@ -203,7 +206,9 @@ TEST_P(ExtremeModels, DrawEveryStageIn2dAnd3d) {
 INSTANTIATE_TEST_SUITE_P(Table, ExtremeModels, ::testing::ValuesIn(testing::extreme_projects()),
                          [](const auto& info) {
                              std::string name = info.param.name;
-                             std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                             std::replace_if(
+                                 name.begin(), name.end(),
+                                 [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
                              return name;
                          });
 

@@ -206,15 +206,16 @@ TEST(ShortenedTextTest, KeepsTheLongestPrefixThatFitsWithTheEllipsis) {
         const char* expected;
     };
     const Case cases[] = {
-        {"abcdef", 30.0f, "abcdef"},       // fits whole
-        {"abcdefg", 30.0f, "abcde…"},      // one short
-        {"ab  cdefg", 30.0f, "ab  c…"},    // inner blanks stay
-        {"ab  cdefg", 25.0f, "ab…"},       // blanks before the cut go
-        {"kN·m·kN·m", 20.0f, "kN·…"},      // cut between whole code points
-        {"abc", 2.0f, "…"},                // not even the ellipsis fits
+        {"abcdef", 30.0f, "abcdef"},     // fits whole
+        {"abcdefg", 30.0f, "abcde…"},    // one short
+        {"ab  cdefg", 30.0f, "ab  c…"},  // inner blanks stay
+        {"ab  cdefg", 25.0f, "ab…"},     // blanks before the cut go
+        {"kN·m·kN·m", 20.0f, "kN·…"},    // cut between whole code points
+        {"abc", 2.0f, "…"},              // not even the ellipsis fits
     };
     RecordingPainter painter(Rect{{0, 0}, {100, 100}});
-    for (const Case& c : cases) EXPECT_EQ(shortened_text(painter, c.text, 10.0f, c.width), c.expected) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(shortened_text(painter, c.text, 10.0f, c.width), c.expected) << c.text;
 }
 
 TEST(ShortenedTextTest, AVeryLongTextTakesFewMeasurements) {

@@ -137,10 +137,12 @@ ExtremeProject long_texts() {
 ExtremeProject many_load_cases() {
     ModelBuilder m = small_portal();
     for (std::uint64_t c = 2; c <= 2000; ++c)
-        m.load_case(c, [&](LoadCase& lc) { lc.name = "Case " + std::to_string(c); })
-            .nodal_load(c, c, 1 + c % 2 + 1, 1e3 * static_cast<double>(c), 0.0, 0.0);
+        m.load_case(c, [&](LoadCase& lc) {
+             lc.name = "Case " + std::to_string(c);
+         }).nodal_load(c, c, 1 + c % 2 + 1, 1e3 * static_cast<double>(c), 0.0, 0.0);
     for (std::uint64_t c = 1; c <= 50; ++c)
-        m.combination(c, "Combination " + std::to_string(c), {{LoadCaseId{c}, 1.35}, {LoadCaseId{c + 1}, 1.5}});
+        m.combination(c, "Combination " + std::to_string(c),
+                      {{LoadCaseId{c}, 1.35}, {LoadCaseId{c + 1}, 1.5}});
     ExtremeProject out{"many_load_cases", project_of("2,000 load cases", std::move(m))};
     out.long_report = true;
     return out;
@@ -151,7 +153,8 @@ ExtremeProject crowded() {
     for (std::uint64_t i = 2; i <= 10'000; ++i)
         m.nodal_load(i, 1, 2, static_cast<double>(i), -static_cast<double>(i), 0.5 * static_cast<double>(i));
     for (std::uint64_t i = 1; i <= 10'000; ++i)
-        m.member_load(i, 1, 2, member_load::Uniform{0.0, -static_cast<double>(i)}, LoadCoordinateSystem::Global);
+        m.member_load(i, 1, 2, member_load::Uniform{0.0, -static_cast<double>(i)},
+                      LoadCoordinateSystem::Global);
     ExtremeProject out{"crowded", project_of("10,000 loads on one node and one member", std::move(m))};
     out.long_report = true;
     return out;
