@@ -30,11 +30,6 @@ json.dump(d, open(sys.argv[2], "w", encoding="utf-8"))
 PY
 smoke_start "$app" "$work/frame.json"
 
-rect() { # label [mode]: waits until the widget is logged, prints its rectangle
-  local line
-  line=$(wait_widget "$@") || return 1
-  rect_of "$line"
-}
 click_on() { act xdotool mousemove --window "$wid" $(centre_of "_ _ _ $1") click 1; }
 shoot() { quiet && xwd -id "$wid" -silent | convert xwd:- "$1"; }
 
@@ -75,11 +70,4 @@ wait_frames 3 || fail "no frames after the cancel"
 tail -n +"$at" "$log" | grep -q "quillvane::ui: widget .*Exporting report.docx" && fail "the progress line stayed"
 echo "cancelled: no file, no partial file in the target's folder"
 
-c=$(rect "File") || fail "no File menu"
-click_on "$c"
-q=$(rect "  Quit" suffix) || fail "no Quit entry"
-act xdotool mousemove --window "$wid" $(centre_of "_ _ _ $q")
-xdotool click 1
-wait_exit || fail "File > Quit did not end the program"
-[[ $status -eq 0 ]] || fail "exit status $status"
-echo "File > Quit ended the program with status 0"
+quit_from_menu

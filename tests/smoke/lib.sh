@@ -228,6 +228,25 @@ wait_centre() {
   centre_of "$line"
 }
 
+# rect LABEL [MODE]: until the widget is logged; prints its rectangle.
+rect() {
+  local line
+  line=$(wait_widget "$@") || return 1
+  rect_of "$line"
+}
+# quit_from_menu: File > Quit, and the program ends with status 0.
+quit_from_menu() {
+  local c q
+  c=$(rect "File") || fail "no File menu"
+  act xdotool mousemove --window "$wid" $(centre_of "_ _ _ $c") click 1
+  q=$(rect "  Quit" suffix) || fail "no Quit entry"
+  act xdotool mousemove --window "$wid" $(centre_of "_ _ _ $q")
+  xdotool click 1
+  wait_exit || fail "File > Quit did not end the program"
+  [[ $status -eq 0 ]] || fail "exit status $status"
+  echo "File > Quit ended the program with status 0"
+}
+
 smoke_cleanup() {
   local code=$?
   trap - EXIT

@@ -16,11 +16,6 @@ smoke_settings '{"theme": "light", "auto_solve": false}'
 cp "$fixture" "$work/frame.json"
 smoke_start "$app" "$work/frame.json"
 
-rect() { # label [mode]: waits until the widget is logged, prints its rectangle
-  local line
-  line=$(wait_widget "$@") || return 1
-  rect_of "$line"
-}
 # Keys are tapped, pressed and released at once as by a quick hand: press and release reach the
 # program in one event poll, and the tap must still be seen.
 key() { act xdotool key "$(IFS=+; echo "$*")"; }
@@ -87,11 +82,4 @@ PY
 ls "$work" "$TMPDIR" | grep -q "autosave" && fail "a recovery copy was left: $(ls "$work" "$TMPDIR")"
 echo "saved: five nodes, no recovery copy"
 
-c=$(rect "File") || fail "no File menu"
-act xdotool mousemove --window "$wid" $(centre_of "_ _ _ $c") click 1
-q=$(rect "  Quit" suffix) || fail "no Quit entry"
-act xdotool mousemove --window "$wid" $(centre_of "_ _ _ $q")
-xdotool click 1
-wait_exit || fail "File > Quit did not end the program"
-[[ $status -eq 0 ]] || fail "exit status $status"
-echo "File > Quit ended the program with status 0"
+quit_from_menu
