@@ -69,10 +69,19 @@ struct SaveQuestion {
     std::optional<PendingAction> then;  // the document action waiting for the save
 };
 
+// An export whose file name got its extension added and then met an existing file, which the
+// file dialog could not have asked about. Replace lets the export window go on with the path.
+struct ExportQuestion {
+    ExportKind kind = ExportKind::Svg;
+    std::filesystem::path path;  // the existing file the export would replace
+    bool replace = false;        // answered Replace; the export window takes it
+};
+
 // The dialog and option windows.
 struct WindowsState {
     std::optional<PendingAction> pending_action;  // waits for the unsaved-changes window
     std::optional<SaveQuestion> save_question;
+    std::optional<ExportQuestion> export_question;
     std::optional<std::string> error_text;  // the error window's text
     std::optional<SvgExportDialog> export_svg_window;
     std::optional<ReportExportDialog> export_report_window;

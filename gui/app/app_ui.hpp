@@ -23,6 +23,8 @@ void hide_consumed_keys(const FrameKeys& keys);
 void draw_bottom_panel_body(AppState& state, bool dark);
 void draw_unsaved_changes_window(AppState& state, WindowControl& window, double time);
 void draw_save_question_window(AppState& state, WindowControl& window, double time);
+// Whether an export may replace the existing file its added extension met.
+void draw_export_question_window(AppState& state);
 void draw_error_window(AppState& state);
 void draw_split_window(AppState& state);
 void draw_analysis_settings_window(AppState& state);

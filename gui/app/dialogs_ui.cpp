@@ -87,6 +87,28 @@ void draw_save_question_window(AppState& state, WindowControl& window, double ti
     if (answer) document_actions::answer_save_question(state, *answer, window, time);
 }
 
+void draw_export_question_window(AppState& state) {
+    ExportQuestion& question = *state.windows.export_question;
+    bool replace = false;
+    bool cancel = false;
+    anchored_window("file-exists-title", "export_question", [&] {
+        wrapped_text(i18n::tr_args("export-exists-text", {{"path", io::path_text(question.path)}}));
+        ImGui::Spacing();
+        DialogFooter footer;
+        footer.primary_caption = with_icon(Icon::Save, "file-exists-replace");
+        footer.second_caption = with_icon(Icon::X, "dialog-cancel");
+        const FooterClicks clicks = widgets::dialog_footer(footer);
+        replace = clicks.primary;
+        cancel = clicks.second;
+    });
+    if (replace) question.replace = true;
+    // Without its window the question has nobody to go on with the export.
+    const bool window_open = question.kind == ExportKind::Svg
+                                 ? state.windows.export_svg_window.has_value()
+                                 : state.windows.export_report_window.has_value();
+    if (cancel || !window_open) state.windows.export_question.reset();
+}
+
 void draw_error_window(AppState& state) {
     bool ok = false;
     anchored_window("file-error-title", "error_window", [&] {

@@ -43,6 +43,12 @@ void theme_row(ExportTheme& theme) {
         theme = ExportTheme::Print;
 }
 
+// The question about an existing file was answered Replace: the export goes on.
+bool answered(const AppState& state, ExportKind kind) {
+    const std::optional<ExportQuestion>& question = state.windows.export_question;
+    return question && question->kind == kind && question->replace;
+}
+
 }  // namespace
 
 namespace export_rows {
@@ -158,7 +164,7 @@ void draw_export_svg_window(AppState& state) {
     bool keep_open = true;
     layout::option_window(i18n::tr("export-title") + "###export_svg", nullptr,
                           [&] { export_windows::svg_body(dialog, facts, confirm, keep_open); });
-    if (confirm &&
+    if ((confirm || answered(state, ExportKind::Svg)) &&
         exports::export_svg(state, dialog, facts, ImGui::GetTime()) == exports::ExportStep::Attempted)
         keep_open = false;
     if (keep_open) state.windows.export_svg_window = dialog;
@@ -172,8 +178,9 @@ void draw_export_report_window(AppState& state) {
     bool keep_open = true;
     layout::option_window(i18n::tr("report-title") + "###export_report", nullptr,
                           [&] { export_windows::report_body(dialog, facts, confirm, keep_open); });
-    if (confirm && exports::export_report(state, dialog, exports::solve_with_app, ImGui::GetTime()) ==
-                       exports::ExportStep::Attempted)
+    if ((confirm || answered(state, ExportKind::Report)) &&
+        exports::export_report(state, dialog, exports::solve_with_app, ImGui::GetTime()) ==
+            exports::ExportStep::Attempted)
         keep_open = false;
     if (keep_open) state.windows.export_report_window = dialog;
 }

@@ -1,6 +1,7 @@
 #include "gui/app/exports.hpp"
 
 #include "analysis/runnable_sets.hpp"
+#include "gui/actions/recovery_copy.hpp"
 #include "gui/app/file_names.hpp"
 #include "gui/app/open_save_dialogs.hpp"
 #include "gui/i18n/i18n.hpp"
@@ -10,6 +11,8 @@
 #include "report/structure_svg.hpp"
 
 #include <cmath>
+#include <expected>
+#include <utility>
 
 namespace qv::gui::exports {
 namespace {
@@ -53,6 +56,29 @@ void start_export(AppState& state, ExportKind kind, const std::filesystem::path&
     state.export_job = std::make_unique<ExportJob>(kind, path, now, std::move(work), std::move(write));
 }
 
+// The path an export writes: the answered question's, else the file dialog's with the extension
+// added. The dialog asked about the name it was given; a file that only the added extension meets
+// is asked about first, and the export waits for the answer.
+std::expected<std::filesystem::path, ExportStep> export_path(AppState& state, ExportKind kind,
+                                                             const std::string& filter,
+                                                             const char* extension) {
+    std::optional<ExportQuestion>& question = state.windows.export_question;
+    if (question) {
+        if (question->kind != kind || !question->replace) return std::unexpected(ExportStep::Cancelled);
+        return std::exchange(question, std::nullopt)->path;
+    }
+    const auto chosen =
+        save_file_dialog(state.services.dialogs, filter, extension,
+                         proposed_file_name(state.document.project.name, "drawing", extension));
+    if (!chosen) return std::unexpected(ExportStep::Cancelled);
+    std::filesystem::path path = with_default_extension(*chosen, extension);
+    if (path != *chosen && something_exists_at(path)) {
+        question = ExportQuestion{kind, std::move(path)};
+        return std::unexpected(ExportStep::Asked);
+    }
+    return path;
+}
+
 }  // namespace
 
 std::optional<svg::DiagramKind> results_view_diagram(const ResultsViewSettings& view) {
@@ -75,7 +101,7 @@ SvgFacts svg_facts(const AppState& state) {
     facts.results_available = current_static_result(state) != nullptr;
     facts.combination_displayed = std::holds_alternative<results::SourceCombination>(
         results::pick_result_source(state.model(), state.tools.load_case, view));
-    facts.exporting = state.export_job != nullptr;
+    facts.exporting = state.export_job != nullptr || state.windows.export_question;
     return facts;
 }
 
@@ -138,7 +164,7 @@ svg::DrawingOptions drawing_options(const SvgExportDialog& dialog, const SvgFact
 
 ReportFacts report_facts(const AppState& state) {
     return {state.results_status() == AnalysisStatus::Current, current_buckling(state) != nullptr,
-            state.export_job != nullptr};
+            state.export_job != nullptr || state.windows.export_question};
 }
 
 std::optional<ExportWriteFailure> write_export_file(const std::filesystem::path& path, std::string_view bytes,
@@ -156,9 +182,8 @@ std::optional<ExportWriteFailure> write_export_file(const std::filesystem::path&
 ExportStep export_svg(AppState& state, const SvgExportDialog& dialog, const SvgFacts& facts, double now) {
     if (state.export_job) return ExportStep::Cancelled;
     const Project& project = state.document.project;
-    const auto path = file_dialog_pick_save(state.services.dialogs, i18n::tr("export-filter-name"), "svg",
-                                            proposed_file_name(project.name, "drawing", "svg"));
-    if (!path) return ExportStep::Cancelled;
+    const auto path = export_path(state, ExportKind::Svg, i18n::tr("export-filter-name"), "svg");
+    if (!path) return path.error();
     const DrawingSource source = drawing_source(state.model(), drawn_source(state, facts), dialog.loads);
     svg::DrawingOptions options =
         drawing_options(dialog, facts, source, state.view.results_view, project.name);
@@ -188,9 +213,8 @@ ExportStep export_report(AppState& state, const ReportExportDialog& dialog, cons
                          double now) {
     if (state.export_job) return ExportStep::Cancelled;
     const Project& project = state.document.project;
-    const auto path = file_dialog_pick_save(state.services.dialogs, i18n::tr("report-filter-name"), "docx",
-                                            proposed_file_name(project.name, "drawing", "docx"));
-    if (!path) return ExportStep::Cancelled;
+    const auto path = export_path(state, ExportKind::Report, i18n::tr("report-filter-name"), "docx");
+    if (!path) return path.error();
     const analysis::RunnableSets sets = analysis::runnable_sets(state.model());
     if (!report_facts(state).results_current && !sets.empty()) {
         if (solve) solve(state);

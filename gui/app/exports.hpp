@@ -36,7 +36,7 @@ struct SvgFacts {
     bool results_available = false;
     // The result source is a load combination.
     bool combination_displayed = false;
-    // An export is still running: no other starts until it ends.
+    // An export is still running, or waits for the answer to its question: no other starts.
     bool exporting = false;
 };
 SvgFacts svg_facts(const AppState& state);
@@ -64,7 +64,7 @@ svg::DrawingOptions drawing_options(const SvgExportDialog& dialog, const SvgFact
 struct ReportFacts {
     bool results_current = false;     // a successful analysis of the model's revision
     bool buckling_available = false;  // a buckling result of the model's revision
-    bool exporting = false;           // an export is still running
+    bool exporting = false;           // an export runs or waits for an answer
 };
 ReportFacts report_facts(const AppState& state);
 
@@ -86,11 +86,12 @@ std::optional<ExportWriteFailure> write_export_file(const std::filesystem::path&
 
 enum class ExportStep : std::uint8_t {
     Cancelled,  // the file dialog was cancelled: the window stays open
+    Asked,      // the name with its added extension meets a file: the window waits for the answer
     Attempted,  // a path was chosen: the window closes whatever came of it
 };
 
-// Asks for the path and starts the export of the drawing (the frame time `now`); nothing while
-// another export runs.
+// Asks for the path (or takes the answered question's) and starts the export of the drawing (the
+// frame time `now`); nothing while another export runs.
 ExportStep export_svg(AppState& state, const SvgExportDialog& dialog, const SvgFacts& facts,
                       double now = 0.0);
 

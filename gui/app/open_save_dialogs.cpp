@@ -27,13 +27,4 @@ std::filesystem::path with_default_extension(const std::filesystem::path& path, 
     return text;
 }
 
-std::optional<std::filesystem::path> file_dialog_pick_save(FileDialogs* dialogs,
-                                                           const std::string& filter_name,
-                                                           const std::string& extension,
-                                                           const std::string& default_name) {
-    auto chosen = save_file_dialog(dialogs, filter_name, extension, default_name);
-    if (!chosen) return std::nullopt;
-    return with_default_extension(*chosen, extension);
-}
-
 }  // namespace qv::gui

@@ -23,10 +23,4 @@ std::optional<std::filesystem::path> save_file_dialog(FileDialogs* dialogs, cons
 // stop may be empty ("model." is kept).
 std::filesystem::path with_default_extension(const std::filesystem::path& path, std::string_view extension);
 
-// save_file_dialog followed by the extension rule.
-std::optional<std::filesystem::path> file_dialog_pick_save(FileDialogs* dialogs,
-                                                           const std::string& filter_name,
-                                                           const std::string& extension,
-                                                           const std::string& default_name);
-
 }  // namespace qv::gui

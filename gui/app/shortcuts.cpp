@@ -193,6 +193,8 @@ void cancel_blocking_window(AppState& state) {
         w.error_text.reset();
     } else if (w.save_question) {
         w.save_question.reset();
+    } else if (w.export_question) {
+        w.export_question.reset();
     } else if (w.pending_action) {
         w.pending_action.reset();
     } else if (w.about_open) {

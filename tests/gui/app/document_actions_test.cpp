@@ -105,7 +105,7 @@ TEST(FileDialogRules, TheProposedSaveNameStaysAFileName) {
 
 TEST(FileDialogRules, WithoutADialogServiceEveryDialogIsCancelled) {
     EXPECT_FALSE(open_file_dialog(nullptr, "Quillvane project", "json"));
-    EXPECT_FALSE(file_dialog_pick_save(nullptr, "Quillvane project", "json", "a.json"));
+    EXPECT_FALSE(save_file_dialog(nullptr, "Quillvane project", "json", "a.json"));
 }
 
 TEST_F(DocumentActions, SaveAsAsksWithOneFilterAndTheDefaultNameAndAppendsTheExtension) {

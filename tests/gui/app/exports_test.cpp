@@ -317,6 +317,54 @@ TEST_F(Exports, AFullDiskKeepsTheExistingFileAndSaysSo) {
     for (const auto& name : names) EXPECT_FALSE(name.ends_with(".tmp")) << name;
 }
 
+// The file dialog asked about the name it was given; a file that only the added extension meets
+// is asked about: nothing is written until Replace, and a name given whole or meeting no file is
+// not asked about.
+TEST_F(Exports, AFileTheAddedExtensionMeetsIsAskedAboutFirst) {
+    use_model(cantilever());
+    state.run_analysis();
+    for (const char* extension : {"svg", "docx"}) {
+        SCOPED_TRACE(extension);
+        const bool svg = std::string_view(extension) == "svg";
+        const auto run = [&] {
+            return svg ? exports::export_svg(state, SvgExportDialog{}, exports::svg_facts(state))
+                       : exports::export_report(state, ReportExportDialog{}, exports::solve_with_app);
+        };
+        const std::filesystem::path path = dir() / (std::string("out.") + extension);
+        write(path.filename().string(), "precious");
+
+        dialogs.answers.push_back(dir() / "out");
+        EXPECT_EQ(run(), ExportStep::Asked);
+        ASSERT_TRUE(state.windows.export_question);
+        EXPECT_EQ(state.windows.export_question->kind, svg ? ExportKind::Svg : ExportKind::Report);
+        EXPECT_EQ(state.windows.export_question->path, path);
+        EXPECT_FALSE(state.export_job);
+        EXPECT_TRUE(svg ? exports::svg_facts(state).exporting : exports::report_facts(state).exporting);
+
+        // Unanswered: no export starts and the dialog is not asked again.
+        const std::size_t asked = dialogs.names.size();
+        EXPECT_EQ(run(), ExportStep::Cancelled);
+        EXPECT_EQ(dialogs.names.size(), asked);
+        EXPECT_EQ(read_file(path), "precious");
+
+        state.windows.export_question->replace = true;
+        EXPECT_EQ(run(), ExportStep::Attempted);
+        EXPECT_FALSE(state.windows.export_question);
+        exports::take_outcome(state);
+        EXPECT_EQ(log().back(), "Exported " + path.string() + ".");
+        EXPECT_NE(read_file(path), "precious");
+
+        // The dialog's own name, and a name meeting no file: written at once.
+        for (const std::filesystem::path& answer : {path, dir() / (std::string("new-") + extension)}) {
+            dialogs.answers.push_back(answer);
+            EXPECT_EQ(run(), ExportStep::Attempted) << answer;
+            EXPECT_FALSE(state.windows.export_question);
+            exports::take_outcome(state);
+        }
+        EXPECT_TRUE(std::filesystem::exists(dir() / (std::string("new-") + extension + "." + extension)));
+    }
+}
+
 TEST_F(Exports, ReportWithoutLoadCasesRunsNothing) {
     qv::testing::ModelBuilder b;
     b.material(qv::testing::steel(1))

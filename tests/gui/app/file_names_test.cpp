@@ -90,14 +90,14 @@ public:
 
 TEST(SavePath, AsksWithOneFilterAndTheDefaultName) {
     OneAnswerDialogs dialogs(std::filesystem::path("/tmp/out"));
-    EXPECT_EQ(file_dialog_pick_save(&dialogs, "Word document", "docx", "drawing.docx"),
-              std::filesystem::path("/tmp/out.docx"));
+    EXPECT_EQ(save_file_dialog(&dialogs, "Word document", "docx", "drawing.docx"),
+              std::filesystem::path("/tmp/out"));
     EXPECT_EQ(dialogs.filter_.name, "Word document");
     EXPECT_EQ(dialogs.filter_.extensions, std::vector<std::string>{"docx"});
     EXPECT_EQ(dialogs.name_, "drawing.docx");
     OneAnswerDialogs cancelled(std::nullopt);
-    EXPECT_EQ(file_dialog_pick_save(&cancelled, "SVG drawing", "svg", "a.svg"), std::nullopt);
-    EXPECT_EQ(file_dialog_pick_save(nullptr, "SVG drawing", "svg", "a.svg"), std::nullopt);
+    EXPECT_EQ(save_file_dialog(&cancelled, "SVG drawing", "svg", "a.svg"), std::nullopt);
+    EXPECT_EQ(save_file_dialog(nullptr, "SVG drawing", "svg", "a.svg"), std::nullopt);
 }
 
 }  // namespace file_names_test

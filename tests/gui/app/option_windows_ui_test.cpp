@@ -48,6 +48,7 @@ protected:
         project.model = cantilever();
         document_actions::replace_project(state, Document(std::move(project)));
         ui.set_ui([this] {
+            if (state.windows.export_question) draw_export_question_window(state);
             if (state.windows.export_svg_window) draw_export_svg_window(state);
             if (state.windows.export_report_window) draw_export_report_window(state);
             if (state.windows.settings_window_open) draw_settings_window(state);
@@ -123,6 +124,27 @@ TEST_F(OptionWindows, SvgCancelExportAndCancelledDialog) {
     ui.run_frames(2);
     ASSERT_TRUE(ui.click(with_icon(Icon::X, "Cancel")));
     EXPECT_FALSE(state.windows.export_svg_window);
+}
+
+TEST_F(OptionWindows, ReplacingAFileTheAddedExtensionMeetsIsAskedFirst) {
+    write("hall.svg", "precious");
+    state.windows.export_svg_window = exports::open_svg_dialog(state);
+    fakes.dialogs.answer(dir() / "hall");
+    ui.run_frames(2);
+    ASSERT_TRUE(ui.click(with_icon(Icon::ImageDown, "Export…")));
+    ui.run_frames(2);
+    ASSERT_TRUE(state.windows.export_question);
+    EXPECT_EQ(state.windows.export_question->path, dir() / "hall.svg");
+    EXPECT_TRUE(state.windows.export_svg_window);  // under the question, its Export… disabled
+    EXPECT_FALSE(widget(with_icon(Icon::ImageDown, "Export…")).enabled);
+    EXPECT_EQ(testing::read_text(dir() / "hall.svg"), "precious");
+
+    ASSERT_TRUE(ui.click(with_icon(Icon::Save, "Replace")));
+    EXPECT_FALSE(state.windows.export_question);
+    EXPECT_FALSE(state.windows.export_svg_window);
+    exports::take_outcome(state);
+    EXPECT_NE(testing::read_text(dir() / "hall.svg").find("<svg"), std::string::npos);
+    EXPECT_EQ(fakes.dialogs.requests().size(), 1u);
 }
 
 TEST_F(OptionWindows, ReportRowsFollowFiguresAndBuckling) {

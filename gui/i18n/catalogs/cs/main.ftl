@@ -525,6 +525,9 @@ export-diagram-none = žádný
 # $path
 export-done = Exportováno { $path }.
 
+# $path
+export-exists-text = Soubor { $path } už existuje. Nahradit ho tímto exportem?
+
 # $path, $error
 export-failed = Nelze zapsat { $path }: { $error }
 

@@ -495,6 +495,9 @@ export-diagram-none = keine
 # $path
 export-done = { $path } exportiert.
 
+# $path
+export-exists-text = { $path } ist bereits vorhanden. Durch diesen Export ersetzen?
+
 # $path, $error
 export-failed = { $path } konnte nicht geschrieben werden: { $error }
 

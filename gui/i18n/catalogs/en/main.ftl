@@ -495,6 +495,9 @@ export-diagram-none = none
 # $path
 export-done = Exported { $path }.
 
+# $path
+export-exists-text = { $path } already exists. Replace it with this export?
+
 # $path, $error
 export-failed = Could not write { $path }: { $error }
 

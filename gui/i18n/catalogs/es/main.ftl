@@ -495,6 +495,9 @@ export-diagram-none = ninguno
 # $path
 export-done = Exportado { $path }.
 
+# $path
+export-exists-text = { $path } ya existe. ¿Reemplazarlo por esta exportación?
+
 # $path, $error
 export-failed = No se pudo escribir { $path }: { $error }
 

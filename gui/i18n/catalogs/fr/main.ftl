@@ -495,6 +495,9 @@ export-diagram-none = aucun
 # $path
 export-done = { $path } exporté.
 
+# $path
+export-exists-text = { $path } existe déjà. Le remplacer par cet export ?
+
 # $path, $error
 export-failed = Impossible d’écrire { $path } : { $error }
 

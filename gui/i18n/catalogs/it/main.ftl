@@ -495,6 +495,9 @@ export-diagram-none = nessuno
 # $path
 export-done = Esportato { $path }.
 
+# $path
+export-exists-text = { $path } esiste già. Sostituirlo con questa esportazione?
+
 # $path, $error
 export-failed = Impossibile scrivere { $path }: { $error }
 

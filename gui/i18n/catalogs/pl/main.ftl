@@ -525,6 +525,9 @@ export-diagram-none = brak
 # $path
 export-done = Wyeksportowano { $path }.
 
+# $path
+export-exists-text = { $path } już istnieje. Zastąpić go tym eksportem?
+
 # $path, $error
 export-failed = Nie można zapisać { $path }: { $error }
 

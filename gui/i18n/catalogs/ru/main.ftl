@@ -525,6 +525,9 @@ export-diagram-none = нет
 # $path
 export-done = Экспортировано { $path }.
 
+# $path
+export-exists-text = Файл { $path } уже существует. Заменить его этим экспортом?
+
 # $path, $error
 export-failed = Не удалось записать { $path }: { $error }
 

@@ -495,6 +495,9 @@ export-diagram-none = inget
 # $path
 export-done = Exporterade { $path }.
 
+# $path
+export-exists-text = { $path } finns redan. Vill du ersätta den med den här exporten?
+
 # $path, $error
 export-failed = Kunde inte skriva { $path }: { $error }
 
