@@ -28,10 +28,7 @@ std::vector<InputEvent> InputQueue::take_frame() {
     std::vector<InputEvent> frame;
     bool entry_ended = false;  // a key that ends a text entry went down in this frame
     while (!events_.empty()) {
-        if (!flush && entry_ended) {
-            entry_ended_ = true;
-            break;
-        }
+        if (!flush && entry_ended) break;
         const InputEvent& event = events_.front();
         if (const auto* key = std::get_if<KeyEvent>(&event)) {
             if (!flush && button_changed) break;
@@ -66,6 +63,8 @@ std::vector<InputEvent> InputQueue::take_frame() {
         frame.push_back(event);
         events_.pop_front();
     }
+    // Also when the keys typed after it have not arrived yet.
+    entry_ended_ = entry_ended && !flush;
     return frame;
 }
 

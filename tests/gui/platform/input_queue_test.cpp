@@ -117,21 +117,29 @@ TEST(InputQueue, CharactersWaitInOrderWithTheKeys) {
 // key is still held: "1", Tab, "2" rolled over never puts the 2 into the field the Tab left. The
 // frame after the key takes nothing, so that the field a Tab opens is active when the 2 comes.
 TEST(InputQueue, TypingAfterAKeyThatEndsAnEntryWaitsForTheFrameAfterNext) {
-    for (const Key ends : {Key::Tab, Key::Enter, Key::KeypadEnter, Key::Escape}) {
-        InputQueue queue;
-        for (const InputEvent& e :
-             std::vector<InputEvent>{press(Key::Num1), CharEvent{'1'}, press(ends), press(Key::Num2),
-                                     CharEvent{'2'}, release(ends), release(Key::Num1), release(Key::Num2)})
-            queue.push(e);
-        EXPECT_EQ(queue.take_frame(),
-                  (std::vector<InputEvent>{press(Key::Num1), CharEvent{'1'}, press(ends)}));
-        EXPECT_TRUE(queue.waiting());
-        EXPECT_TRUE(queue.take_frame().empty());
-        EXPECT_EQ(queue.take_frame(), (std::vector<InputEvent>{press(Key::Num2), CharEvent{'2'},
-                                                               release(ends), release(Key::Num1)}));
-        // The 2 is seen down for a frame before it goes up, as every tap is.
-        EXPECT_EQ(queue.take_frame(), (std::vector<InputEvent>{release(Key::Num2)}));
-        EXPECT_FALSE(queue.waiting());
+    // Typed in one burst, or with the rest arriving after the frame that took the key.
+    for (const bool split : {false, true}) {
+        for (const Key ends : {Key::Tab, Key::Enter, Key::KeypadEnter, Key::Escape}) {
+            SCOPED_TRACE(split);
+            InputQueue queue;
+            for (const InputEvent& e : std::vector<InputEvent>{press(Key::Num1), CharEvent{'1'}, press(ends)})
+                queue.push(e);
+            const std::vector<InputEvent> rest = {press(Key::Num2), CharEvent{'2'}, release(ends),
+                                                  release(Key::Num1), release(Key::Num2)};
+            if (!split)
+                for (const InputEvent& e : rest) queue.push(e);
+            EXPECT_EQ(queue.take_frame(),
+                      (std::vector<InputEvent>{press(Key::Num1), CharEvent{'1'}, press(ends)}));
+            if (split)
+                for (const InputEvent& e : rest) queue.push(e);
+            EXPECT_TRUE(queue.waiting());
+            EXPECT_TRUE(queue.take_frame().empty());
+            EXPECT_EQ(queue.take_frame(), (std::vector<InputEvent>{press(Key::Num2), CharEvent{'2'},
+                                                                   release(ends), release(Key::Num1)}));
+            // The 2 is seen down for a frame before it goes up, as every tap is.
+            EXPECT_EQ(queue.take_frame(), (std::vector<InputEvent>{release(Key::Num2)}));
+            EXPECT_FALSE(queue.waiting());
+        }
     }
 }
 
