@@ -83,6 +83,9 @@ protected:
         return text;
     }
     void start() {
+        // No automatic analysis: its reply would come in a frame the thread decides, and move
+        // what the clicks aim at.
+        write("settings.json", R"({"auto_solve": false})");
         StartOptions o = options();
         o.project_path = write("frame.json", project());
         state = AppState::create(o);
