@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,38 +50,103 @@ std::size_t name_max_of(const std::filesystem::path& dir) {
     return limit > 0 ? static_cast<std::size_t>(limit) : kDefaultNameMax;
 }
 
-// A non-empty run of decimal digits as a number that fits a long.
-std::optional<long> decimal(std::string_view digits) {
-    if (digits.empty()) return std::nullopt;
-    long value = 0;
+// A number as this writer prints it: decimal digits, no sign, no leading zero, fitting `T`.
+template <class T>
+std::optional<T> printed_number(std::string_view digits) {
+    if (digits.empty() || (digits.size() > 1 && digits.front() == '0')) return std::nullopt;
+    for (const char c : digits)
+        if (c < '0' || c > '9') return std::nullopt;
+    T value{};
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (ec != std::errc() || end != digits.data() + digits.size() || digits.front() == '-' ||
-        digits.front() == '+')
-        return std::nullopt;
+    if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
     return value;
 }
 
-// The process id in a temporary name of either pattern, if the name has one of them.
-std::optional<long> temporary_pid(std::string_view name) {
-    if (name.size() < 2 || name.front() != '.') return std::nullopt;
-    // ".{name}.{pid}-{counter}.tmp"
-    if (name.ends_with(".tmp")) {
-        std::string_view rest = name.substr(0, name.size() - 4);
-        const std::size_t dash = rest.rfind('-');
-        if (dash != std::string_view::npos && decimal(rest.substr(dash + 1))) {
-            const std::size_t dot = rest.rfind('.', dash);
-            if (dot != std::string_view::npos && dot >= 2)
-                if (auto pid = decimal(rest.substr(dot + 1, dash - dot - 1))) return pid;
-        }
+// What the name of one of this writer's temporaries tells: the file name of its target (as far
+// as the name keeps it) and the process that made it.
+struct TemporaryOrigin {
+    std::string_view target;
+    long pid = 0;
+};
+
+// The settings file's temporaries, ".settings.json.tmp.{pid}.{attempt}".
+constexpr std::string_view kSettingsTemporaryPrefix = ".settings.json.tmp.";
+
+// The origin of a name of exactly one of the two patterns, ".{target}.{pid}-{counter}.tmp" and
+// the settings file's; none for any other name.
+std::optional<TemporaryOrigin> temporary_origin(std::string_view name) {
+    if (name.starts_with(kSettingsTemporaryPrefix)) {
+        const std::string_view rest = name.substr(kSettingsTemporaryPrefix.size());
+        const std::size_t dot = rest.find('.');
+        if (dot != std::string_view::npos && printed_number<unsigned>(rest.substr(dot + 1)))
+            if (auto pid = printed_number<long>(rest.substr(0, dot)); pid && *pid > 0)
+                return TemporaryOrigin{"settings.json", *pid};
     }
-    // ".{name}.tmp.{pid}.{attempt}"
-    const std::size_t last = name.rfind('.');
-    if (last == std::string_view::npos || last == 0 || !decimal(name.substr(last + 1))) return std::nullopt;
-    const std::size_t before = name.rfind('.', last - 1);
-    if (before == std::string_view::npos) return std::nullopt;
-    const std::string_view head = name.substr(0, before);
-    if (!head.ends_with(".tmp") || head.size() < 6) return std::nullopt;
-    return decimal(name.substr(before + 1, last - before - 1));
+    if (name.size() < 2 || name.front() != '.' || !name.ends_with(".tmp")) return std::nullopt;
+    const std::string_view rest = name.substr(1, name.size() - 5);
+    const std::size_t dash = rest.rfind('-');
+    if (dash == std::string_view::npos || !printed_number<std::uint64_t>(rest.substr(dash + 1)))
+        return std::nullopt;
+    const std::size_t dot = rest.rfind('.', dash);
+    if (dot == std::string_view::npos || dot == 0) return std::nullopt;
+    const auto pid = printed_number<long>(rest.substr(dot + 1, dash - dot - 1));
+    if (!pid || *pid <= 0) return std::nullopt;
+    return TemporaryOrigin{rest.substr(0, dot), *pid};
+}
+
+bool ends_with_ascii_nocase(std::string_view text, std::string_view lower_suffix) {
+    if (text.size() < lower_suffix.size()) return false;
+    const std::string_view tail = text.substr(text.size() - lower_suffix.size());
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        const char c = tail[i] >= 'A' && tail[i] <= 'Z' ? static_cast<char>(tail[i] - 'A' + 'a') : tail[i];
+        if (c != lower_suffix[i]) return false;
+    }
+    return true;
+}
+
+// The files this program replaces through a temporary: projects and their recovery copies
+// (.json, in any case as the user named them), settings.json, SVG drawings, DOCX reports and the
+// font atlas cache.
+bool written_by_this_program(std::string_view target) {
+    return target.size() > 4 &&
+           (ends_with_ascii_nocase(target, ".json") || ends_with_ascii_nocase(target, ".svg") ||
+            ends_with_ascii_nocase(target, ".docx") || target == "font-atlas.bin");
+}
+
+bool same_file(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Removes the temporary at `path`, which was `seen` there, if its lock can be taken: a writer
+// holds it for the temporary's whole life, here or on another machine sharing the directory. The
+// lock is taken on the opened file, and the name must still lead to that file when it is removed.
+bool remove_if_unlocked(const std::filesystem::path& path, const struct stat& seen) {
+    // Read-only first; NFS maps an exclusive flock onto a write lock, which needs a descriptor
+    // open for writing (EBADF otherwise), and a file of mode 0200 opens for writing only.
+    for (const int access : {O_RDONLY, O_WRONLY}) {
+        const int fd = ::open(path.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EACCES) continue;
+            return false;
+        }
+        struct stat opened {};
+        if (::fstat(fd, &opened) != 0 || !same_file(opened, seen)) {
+            ::close(fd);
+            return false;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(fd);
+            if (error == EBADF) continue;
+            return false;
+        }
+        struct stat now {};
+        const bool removed =
+            ::lstat(path.c_str(), &now) == 0 && same_file(now, opened) && ::unlink(path.c_str()) == 0;
+        ::close(fd);
+        return removed;
+    }
+    return false;
 }
 
 double seconds_since(const timespec& then) {
@@ -104,10 +170,16 @@ std::string temporary_name(std::string_view file_name, long pid, std::uint64_t c
     std::string stem = utf8::lossy(file_name);
     const std::size_t room = name_max > suffix.size() + 2 ? name_max - suffix.size() - 1 : 1;
     if (stem.size() > room) {
-        // The cut falls on a character boundary, so the shortened name stays valid text.
-        std::size_t cut = room;
+        // The extension stays when there is room for it, so that the name still tells what kind of
+        // file is being written; the cut falls on a character boundary, so the name stays valid
+        // text.
+        std::string extension;
+        const std::size_t dot = stem.rfind('.');
+        if (dot != std::string::npos && dot > 0 && stem.size() - dot + 1 < room) extension = stem.substr(dot);
+        std::size_t cut = room - extension.size();
         while (cut > 1 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;
         stem.resize(cut);
+        stem += extension;
     }
     return "." + stem + suffix;
 }
@@ -132,13 +204,16 @@ int remove_stale_temporaries(const std::filesystem::path& dir, double min_age_s)
     int removed = 0;
     for (const std::filesystem::directory_entry& entry : entries) {
         const std::string name = entry.path().filename().native();
-        const std::optional<long> pid = temporary_pid(name);
-        if (!pid || *pid == own) continue;
+        const std::optional<TemporaryOrigin> origin = temporary_origin(name);
+        // This process's own are left alone: on NFS its locks do not shut out its own other
+        // descriptors, and closing one would let go of a live writer's lock.
+        if (!origin || origin->pid == own || !written_by_this_program(origin->target)) continue;
         struct stat info {};
         if (::lstat(entry.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != user)
             continue;
-        if (seconds_since(info.st_mtim) < min_age_s || process_may_run(*pid)) continue;
-        if (::unlink(entry.path().c_str()) == 0) ++removed;
+        // A writer creates its temporary before it can lock it: a young one may be unlocked yet.
+        if (seconds_since(info.st_mtim) < min_age_s || process_may_run(origin->pid)) continue;
+        if (remove_if_unlocked(entry.path(), info)) ++removed;
     }
     return removed;
 }
@@ -234,7 +309,15 @@ std::expected<AtomicFile, AtomicWriteFailure> AtomicFile::create(const std::file
                 return std::unexpected(
                     AtomicWriteFailure{Step::temporary, file.temporary_, IoError::from_errno(errno)});
             last_exists = IoError::from_errno(errno);
+        } else if (::flock(file.fd_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            // Someone else holds the lock of the file just made: it is left, the next name taken.
+            ::unlink(file.temporary_.c_str());
+            ::close(file.fd_);
+            file.fd_ = -1;
+            last_exists = IoError::from_errno(EEXIST);
         }
+        // A file system without locks keeps the temporary unlocked; the age rule of the removal
+        // of stale temporaries still spares it.
     }
     if (file.fd_ < 0) return std::unexpected(AtomicWriteFailure{Step::names_taken, {}, last_exists});
     file.active_ = true;
@@ -248,10 +331,11 @@ std::expected<void, AtomicWriteFailure> AtomicFile::fail(AtomicWriteFailure::Ste
 }
 
 void AtomicFile::abandon() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    // Removed while still open, so while still locked.
     if (active_) ::unlink(temporary_.c_str());
     active_ = false;
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
 }
 
 std::expected<void, AtomicWriteFailure> AtomicFile::write(std::string_view bytes) {
@@ -288,14 +372,14 @@ std::expected<FileStamp, AtomicWriteFailure> AtomicFile::commit() {
     if (synced != 0) return failed(Step::temporary, IoError::from_errno(errno));
     struct stat written {};
     if (::fstat(fd_, &written) != 0) return failed(Step::temporary, IoError::from_errno(errno));
-    const int closed = ::close(fd_);
-    fd_ = -1;
-    // A failed close can report a delayed write error (network file systems); EINTR leaves the
-    // descriptor closed on Linux and the data already flushed.
-    if (closed != 0 && errno != EINTR) return failed(Step::temporary, IoError::from_errno(errno));
+    // The temporary stays open, and so locked, until it has replaced the target. Its data is on
+    // the device already (a network file system reports its delayed write errors to the flush
+    // above), so the close has nothing left to report.
     if (::rename(temporary_.c_str(), target_.c_str()) != 0)
         return failed(Step::replace, IoError::from_errno(errno));
     active_ = false;
+    ::close(fd_);
+    fd_ = -1;
 
     // Make the rename itself durable; a directory that cannot be flushed does not fail the save.
     const int dir_fd = ::open(directory_of(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

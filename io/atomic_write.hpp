@@ -59,15 +59,16 @@ struct AtomicWriteFailure {
 // regular file: a directory gives the system's EISDIR, anything else (a named pipe, a device, a
 // socket) IoError::not_a_regular_file; nothing is created then.
 //
-// Before the temporary file is created, temporaries of this writer's own patterns in the
-// directory that a process which no longer runs left behind (killed during a save) are removed
-// (see remove_stale_temporaries).
+// The temporary file is locked (flock, exclusive) from its creation until it has replaced the
+// target or is removed, so that a live temporary is told from a dead one, also by another machine
+// sharing the directory. Before it is created, dead temporaries of this writer's own patterns in
+// the directory (a save killed half-way) are removed (see remove_stale_temporaries).
 class AtomicFile {
 public:
-    // The temporary file ".{name}.{pid}-{counter}.tmp" (the name shortened when the whole would
-    // not fit the directory's file-name limit; at most 64 names tried, each created exclusively),
-    // created no more open than the file it replaces: a replaced file's permission bits (set-id
-    // and sticky bits aside), else `new_file_mode` less the creation mask.
+    // The temporary file ".{name}.{pid}-{counter}.tmp" (the name shortened, its extension kept,
+    // when the whole would not fit the directory's file-name limit; at most 64 names tried, each
+    // created exclusively), created no more open than the file it replaces: a replaced file's
+    // permission bits (set-id and sticky bits aside), else `new_file_mode` less the creation mask.
     static std::expected<AtomicFile, AtomicWriteFailure> create(const std::filesystem::path& path,
                                                                 const AtomicWriteOptions& options = {});
     // The same with the caller's temporary names.
@@ -84,7 +85,7 @@ public:
     // Appends bytes to the temporary file. On failure the temporary file is removed and the
     // replacement is over ("failed to write whole buffer" when a write takes nothing).
     std::expected<void, AtomicWriteFailure> write(std::string_view bytes);
-    // Flushes the temporary file to the device, closes it, renames it over the target and flushes
+    // Flushes the temporary file to the device, renames it over the target, closes it and flushes
     // the directory (a directory that cannot be flushed is ignored). The stamp of the new file.
     // On failure the temporary file is removed and the target is untouched.
     std::expected<FileStamp, AtomicWriteFailure> commit();
@@ -132,11 +133,19 @@ std::expected<FileStamp, AtomicWriteFailure> write_file_atomically(const std::fi
 // at most 40 links deep (ELOOP past that). A dangling link gives its missing target.
 std::expected<std::filesystem::path, IoError> link_target(const std::filesystem::path& path);
 
-// Removes from `dir` the temporaries of this writer's patterns (".{name}.{pid}-{counter}.tmp"
-// and the settings file's ".{name}.tmp.{pid}.{attempt}") that are regular files of this user,
-// unchanged for at least `min_age_s` seconds, whose process is not this one and no longer runs.
-// The age keeps the temporary of a save in progress on another machine sharing the directory,
-// whose process id means nothing here. Failures are ignored. The number removed.
+// Removes from `dir` the temporaries that are provably this program's and dead, and nothing else:
+// - the name is exactly one of the writer's patterns, ".{name}.{pid}-{counter}.tmp" or the
+//   settings file's ".settings.json.tmp.{pid}.{attempt}", with the numbers as printed (decimal,
+//   no sign, no leading zero);
+// - the target is a kind of file this program writes: a name ending in ".json", ".svg" or
+//   ".docx" (in any case), or the font atlas cache "font-atlas.bin";
+// - it is a regular file of this user (no link, no directory), unchanged for at least `min_age_s`
+//   seconds (a writer locks its temporary just after creating it), of a process other than this
+//   one that no longer runs here;
+// - its lock can be taken: a writer holds it, here or on another machine, for the temporary's
+//   whole life. The lock is taken on the opened file, which the name must still lead to when it
+//   is removed.
+// Failures are ignored. The number removed.
 int remove_stale_temporaries(const std::filesystem::path& dir, double min_age_s = 60.0);
 
 // Whether a process of that id may run: false only when the system says there is none.

@@ -165,13 +165,13 @@ long ended_process_id() {
     return static_cast<long>(child);
 }
 
-// Sets a file's modification time `seconds` into the past.
+// Sets a file's modification time `seconds` into the past (a link's own, not its target's).
 void age(const std::filesystem::path& path, long seconds) {
     timespec times[2]{};
     ::clock_gettime(CLOCK_REALTIME, &times[0]);
     times[0].tv_sec -= seconds;
     times[1] = times[0];
-    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
 }
 
 bool is_link(const std::filesystem::path& path) {
@@ -250,7 +250,7 @@ TEST(AtomicWriteTest, SpecialFilesAreNeverReplaced) {
 
 // Names of 243 to 255 bytes, which the target's file system still takes, are saved: the
 // temporary name is shortened to fit the limit (never the target's name), at a character
-// boundary.
+// boundary, keeping the target's extension where there is room for it.
 TEST(AtomicWriteTest, LongNamesAreSavedWithAShortenedTemporaryName) {
     TempDir dir;
     const std::string two_byte = "\xC5\x81";  // Ł
@@ -281,7 +281,10 @@ TEST(AtomicWriteTest, LongNamesAreSavedWithAShortenedTemporaryName) {
         std::string expected;
     } cases[] = {
         {"hall.json", 255, ".hall.json.4242-0.tmp"},
-        {std::string(250, 'h') + ".json", 255, "." + std::string(242, 'h') + ".4242-17.tmp"},
+        {std::string(250, 'h') + ".json", 255, "." + std::string(237, 'h') + ".json.4242-17.tmp"},
+        {"ab" + two_byte + "cd.svg", 22, ".ab" + two_byte + "c.svg.4242-17.tmp"},
+        {"ab" + two_byte + "cd.svg", 20, ".ab.svg.4242-17.tmp"},
+        {"a" + std::string(20, 'x') + ".docx", 18, ".axxxx.4242-17.tmp"},
         {"ab" + two_byte + "cd", 18, ".ab" + two_byte + "c.4242-17.tmp"},
         {"ab" + two_byte + "cd", 16, ".ab.4242-17.tmp"},
     };
@@ -364,39 +367,105 @@ TEST(AtomicWriteTest, AnAbandonedReplacementLeavesTheTarget) {
     EXPECT_EQ(stamp->size, 10u);
 }
 
-// A save removes the temporaries that ended processes left in its directory (of both patterns,
-// unchanged for a minute); those of running processes, of this one, recent ones and other names
-// stay.
-TEST(AtomicWriteTest, TemporariesOfEndedProcessesAreRemovedByTheNextSave) {
+// A save removes only the temporaries that are provably this program's and dead: of its own
+// name patterns exactly, for a kind of file it writes, regular files unchanged for a minute, of an
+// ended process and not locked. Look-alikes, live temporaries whose writer holds the lock (also
+// under an ended process id, as another machine's on a shared folder) and everything else stay.
+TEST(AtomicWriteTest, OnlyDeadTemporariesOfThisProgramAreRemoved) {
     TempDir dir;
     const std::string ended = std::to_string(ended_process_id());
     const std::string running = std::to_string(::getppid());
     const std::string own = std::to_string(::getpid());
+
+    // A writer in another process whose temporary carries the ended id, left open and locked.
+    const std::string live = ".live.json." + ended + "-0.tmp";
+    int ready[2];
+    int go[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        auto file = AtomicFile::create(dir / "live.json", TemporaryNames{1, [&](int) { return live; }});
+        if (!file || !file->write("written while the save ran")) ::_exit(3);
+        (void)!::write(ready[1], "x", 1);
+        char byte = 0;
+        if (::read(go[0], &byte, 1) != 1) ::_exit(4);
+        ::_exit(file->commit() ? 0 : 5);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    age(dir / live, 3600);
+
+    enum class Entry { file, directory, link };
     struct Case {
         std::string name;
-        long age_s;
         bool removed;
+        long age_s = 3600;
+        Entry entry = Entry::file;
     };
     const std::vector<Case> cases = {
-        {".p.json." + ended + "-0.tmp", 3600, true},
-        {"." + std::string(200, 'p') + "." + ended + "-12.tmp", 120, true},
-        {".settings.json.tmp." + ended + ".3", 3600, true},
-        {".p.json." + ended + "-1.tmp", 5, false},  // a save in progress elsewhere, maybe
-        {".p.json." + running + "-0.tmp", 3600, false},
-        {".p.json." + own + "-0.tmp", 3600, false},
-        {"p.json." + ended + "-0.tmp", 3600, false},  // not hidden: not ours
-        {".p.json." + ended + "-x.tmp", 3600, false},
-        {".p.json.tmp", 3600, false},
+        {".p.json." + ended + "-0.tmp", true},
+        {"." + std::string(200, 'p') + ".json." + ended + "-12.tmp", true, 120},
+        {".settings.json.tmp." + ended + ".3", true},
+        {".P.JSON." + ended + "-1.tmp", true},
+        {".p.autosave.json." + ended + "-2.tmp", true},
+        {".drawing.svg." + ended + "-3.tmp", true},
+        {".report.docx." + ended + "-4.tmp", true},
+        {".font-atlas.bin." + ended + "-5.tmp", true},
+        {".hall 2 – a.b.json." + ended + "-6.tmp", true},
+        // Recent: perhaps created and not yet locked.
+        {".p.json." + ended + "-7.tmp", false, 5},
+        {".p.json." + running + "-0.tmp", false},
+        {".p.json." + own + "-0.tmp", false},
+        // Not this program's names.
+        {".." + ended + "-0.tmp", false},
+        {".p.json." + ended + "-x.tmp", false},
+        {".p.json.x" + ended + "-0.tmp", false},
+        {".p.json.0" + ended + "-0.tmp", false},
+        {".p.json.+" + ended + "-0.tmp", false},
+        {".p.json." + ended + "-00.tmp", false},
+        {".p.json." + ended + "-+1.tmp", false},
+        {".p.json." + ended + "-1.tmp.tmp", false},
+        {".." + ended + "-0.tmp", false},
+        {"." + ended + "-0.tmp", false},
+        {".p.json.tmp", false},
+        {".settings.json.tmp." + ended, false},
+        {".settings.json.tmp." + ended + ".3x", false},
+        // Kinds of file this program never writes.
+        {".budget." + ended + "-12.tmp", false},
+        {".budget.1999-12.tmp", false},
+        {".notes.txt." + ended + "-0.tmp", false},
+        {".photo.png." + ended + "-0.tmp", false},
+        {".other.json.tmp." + ended + ".3", false},
+        // Not regular files.
+        {".folder.json." + ended + "-0.tmp", false, 3600, Entry::directory},
+        {".link.json." + ended + "-0.tmp", false, 3600, Entry::link},
     };
+    write_file(dir / "victim.json", "linked");
     for (const Case& c : cases) {
-        write_file(dir / c.name, "temporary");
+        switch (c.entry) {
+            case Entry::file: write_file(dir / c.name, "temporary"); break;
+            case Entry::directory: std::filesystem::create_directory(dir / c.name); break;
+            case Entry::link: std::filesystem::create_symlink("victim.json", dir / c.name); break;
+        }
         age(dir / c.name, c.age_s);
     }
     ASSERT_TRUE(write_file_atomically(dir / "p.json", "saved"));
-    for (const Case& c : cases) EXPECT_EQ(std::filesystem::exists(dir / c.name), !c.removed) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(is_link(dir / c.name) || std::filesystem::exists(dir / c.name), !c.removed) << c.name;
+    EXPECT_EQ(read_file(dir / "victim.json"), "linked");
+
+    // The live temporary stayed, and its writer's commit goes through.
+    EXPECT_TRUE(std::filesystem::exists(dir / live));
+    ASSERT_EQ(::write(go[1], "x", 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(read_file(dir / "live.json"), "written while the save ran");
+    for (int fd : {ready[0], ready[1], go[0], go[1]}) ::close(fd);
 
     // What a save killed with SIGKILL left behind goes with the next save into the directory.
-    int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -409,7 +478,6 @@ TEST(AtomicWriteTest, TemporariesOfEndedProcessesAreRemovedByTheNextSave) {
     char signal_byte = 0;
     ASSERT_EQ(::read(ready[0], &signal_byte, 1), 1);
     ::kill(child, SIGKILL);
-    int status = 0;
     ::waitpid(child, &status, 0);
     ::close(ready[0]);
     ::close(ready[1]);
