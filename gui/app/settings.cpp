@@ -1,6 +1,7 @@
 #include "gui/app/settings.hpp"
 
 #include "io/atomic_write.hpp"
+#include "io/file_lock.hpp"
 #include "io/json/reader.hpp"
 #include "io/text_file.hpp"
 
@@ -345,14 +346,18 @@ void clamp_dimming(float& value) {
         value = 1.0f;
 }
 
-// Writes `text` to `path` atomically; the error text on failure.
-std::optional<std::string> replace_file(const std::filesystem::path& path, std::string_view text) {
+// Creates the settings directory with its missing ancestors; the error text on failure.
+std::optional<std::string> make_directory(const std::filesystem::path& path) {
     std::filesystem::path dir = path.parent_path();
     if (dir.empty()) dir = ".";
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) return dir.string() + ": " + ec.message();
+    return std::nullopt;
+}
 
+// Writes `text` to `path` atomically; the error text on failure.
+std::optional<std::string> replace_file(const std::filesystem::path& path, std::string_view text) {
     // ".settings.json.tmp.<pid>.<attempt>"
     std::string prefix(1, '.');
     prefix += path.filename().string();
@@ -479,6 +484,19 @@ std::optional<std::string> save_settings_to(const std::optional<std::filesystem:
                                             const AppSettings& settings, AppSettings& saved_settings) {
     if (settings_equal(settings, saved_settings)) return std::nullopt;
     if (!path) return std::nullopt;
+    const auto not_saved = [](const std::string& error) {
+        return i18n::tr_args("settings-not-saved", {{"error", error}});
+    };
+    if (auto error = make_directory(*path)) return not_saved(*error);
+    // Another window's read, merge and replace cannot fall between this one's: its change would be
+    // lost. A file system without locks leaves only that guard out.
+    std::filesystem::path lock_path = *path;
+    lock_path += ".lock";
+    auto lock = io::FileLock::acquire(lock_path);
+    if (!lock && lock.error().code != std::errc::no_lock_available &&
+        lock.error().code != std::errc::operation_not_supported)
+        return not_saved(lock_path.string() + ": " + lock.error().message);
+
     // The file as it is now, which another window may have saved since this one read it; a missing,
     // unreadable or invalid file is replaced whole.
     AppSettings written = settings;
@@ -489,8 +507,7 @@ std::optional<std::string> save_settings_to(const std::optional<std::filesystem:
             written = merged_changes(std::move(*on_disk), settings, saved_settings);
         }
     }
-    if (auto error = replace_file(*path, settings_to_json(written)))
-        return i18n::tr_args("settings-not-saved", {{"error", *error}});
+    if (auto error = replace_file(*path, settings_to_json(written))) return not_saved(*error);
     saved_settings = settings;
     return std::nullopt;
 }

@@ -8,7 +8,8 @@
 // read or written, by a merge onto the file's current content and an atomic replace (temporary
 // file in the same directory, flushed to the device, renamed over the old file, whose permission
 // bits it keeps but for set-id and sticky bits; through a symbolic link to its target; the
-// directory is flushed after).
+// directory is flushed after). The read, merge and replace run under the exclusive lock of
+// "settings.json.lock" beside the file, which stays there.
 
 #include "gui/i18n/language.hpp"
 #include "gui/shell/appearance.hpp"
@@ -69,7 +70,9 @@ LoadedSettings load_settings_from(const std::optional<std::filesystem::path>& pa
 // Writes the settings when `settings` differs from `saved_settings` (what this window last read
 // or wrote) and a path is known, as a merge: the values this window changed are written onto the
 // file's current content, so that another window's saved changes stay (a missing, unreadable or
-// invalid file is replaced by `settings` whole). On success `saved_settings` becomes a copy of
+// invalid file is replaced by `settings` whole). Windows that save at the same moment take turns
+// through the lock file "{path}.lock" (at most 10 s of waiting; a file system without locks goes
+// without), so none loses a change. On success `saved_settings` becomes a copy of
 // `settings`. Returns the "settings-not-saved" warning (in the current language) on failure, when
 // `saved_settings` is left as it was and the old file intact.
 std::optional<std::string> save_settings_to(const std::optional<std::filesystem::path>& path,

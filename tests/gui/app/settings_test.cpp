@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace qv::settings {
@@ -24,6 +26,12 @@ using qv::testing::write_file;
 
 std::size_t line_count(const std::string& text) {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+}
+
+std::set<std::string> entries(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename());
+    return names;
 }
 
 // A fresh directory per test.
@@ -320,8 +328,8 @@ TEST_F(SettingsFiles, SavingWritesOnlyDifferences) {
     fs::remove(nested);
     EXPECT_FALSE(save_settings_to(nested, current, saved));
     EXPECT_FALSE(fs::exists(nested));
-    // No temporary file is left behind.
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "a" / "b"), fs::directory_iterator()), 0);
+    // No temporary file is left behind; the lock file stays for the next save.
+    EXPECT_EQ(entries(dir_ / "a" / "b"), (std::set<std::string>{"settings.json.lock"}));
 
     // An unknown key of the file is gone after the next save.
     write_file(file(), "{\"unknown\": [1, {\"x\": 2}], \"theme\": \"dark\"}");
@@ -374,7 +382,7 @@ TEST_F(SettingsFiles, TemporaryNamesAndFailures) {
     ASSERT_TRUE(no_rename);
     EXPECT_EQ(no_rename->rfind("Settings not saved: " + (blocked / "settings.json").string() + ": ", 0), 0u)
         << *no_rename;
-    EXPECT_EQ(std::distance(fs::directory_iterator(blocked), fs::directory_iterator()), 1);
+    EXPECT_EQ(entries(blocked), (std::set<std::string>{"settings.json", "settings.json.lock"}));
 }
 
 // A named pipe or a device as the settings file (or its link's target) is refused at once: the
@@ -403,7 +411,8 @@ TEST_F(SettingsFiles, SpecialSettingsFilesAreRefusedAtOnce) {
         const auto warning = save_settings_to(c.path, customised(), saved);
         ASSERT_TRUE(warning) << c.path;
         EXPECT_EQ(*warning, "Settings not saved: " + c.path.string() + ": " + c.error + ".");
-        EXPECT_EQ(std::distance(fs::directory_iterator(c.path.parent_path()), fs::directory_iterator()), 1);
+        EXPECT_EQ(entries(c.path.parent_path()),
+                  (std::set<std::string>{"settings.json", "settings.json.lock"}));
     }
     struct stat st {};
     ASSERT_EQ(::lstat(pipe.c_str(), &st), 0);
@@ -449,6 +458,67 @@ TEST_F(SettingsFiles, TwoWindowsKeepEachOthersChanges) {
     ASSERT_FALSE(save_settings_to(file(), first.settings, first.saved));
     EXPECT_EQ(load_settings_from(file()).settings.theme, ThemeMode::Light);
     EXPECT_EQ(load_settings_from(file()).settings.language, i18n::Language::De);
+}
+
+// Two processes that save different keys of one settings file at the same moment, 200 times
+// each: after each of its saves a process finds all of its own changes in the file, and at the
+// end the file holds the last change of both.
+TEST_F(SettingsFiles, TwoProcessesSavingAtOnceLoseNoChange) {
+    constexpr std::optional<RgbColor> ThemeColors::*kKeys[] = {
+        &ThemeColors::primary,  &ThemeColors::secondary, &ThemeColors::frames, &ThemeColors::trusses,
+        &ThemeColors::supports, &ThemeColors::loads,     &ThemeColors::nodes,  &ThemeColors::deformed,
+        &ThemeColors::labels,   &ThemeColors::grid,
+    };
+    constexpr int kRounds = 200;
+    // Process 0 changes the light theme's colours, process 1 the dark theme's: round r sets key
+    // r % 10 to a colour of its own.
+    const auto own_theme = [](AppSettings& s, int process) -> ThemeColors& {
+        return process == 0 ? s.appearance.light : s.appearance.dark;
+    };
+    const auto same_colours = [&](const ThemeColors& a, const ThemeColors& b) {
+        return std::all_of(std::begin(kKeys), std::end(kKeys), [&](auto key) { return a.*key == b.*key; });
+    };
+    write_file(file(), settings_to_json(AppSettings{}));
+    AppSettings expected;
+    for (int process = 0; process < 2; ++process)
+        for (int round = 0; round < kRounds; ++round)
+            own_theme(expected, process).*kKeys[round % 10] =
+                RgbColor{static_cast<std::uint8_t>(round), static_cast<std::uint8_t>(process), 7};
+
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    pid_t children[2];
+    for (int process = 0; process < 2; ++process) {
+        children[process] = ::fork();
+        ASSERT_GE(children[process], 0);
+        if (children[process] != 0) continue;
+        ::close(go[1]);
+        char byte = 0;
+        if (::read(go[0], &byte, 1) != 0) ::_exit(4);  // both start when the pipe closes
+        AppSettings settings = load_settings_from(file()).settings;
+        AppSettings saved = settings;
+        bool lost = false;
+        for (int round = 0; round < kRounds; ++round) {
+            own_theme(settings, process).*kKeys[round % 10] =
+                RgbColor{static_cast<std::uint8_t>(round), static_cast<std::uint8_t>(process), 7};
+            if (save_settings_to(file(), settings, saved)) ::_exit(2);
+            AppSettings on_disk = load_settings_from(file()).settings;
+            lost = lost || !same_colours(own_theme(on_disk, process), own_theme(settings, process));
+        }
+        ::_exit(lost ? 1 : 0);
+    }
+    ::close(go[0]);
+    ::close(go[1]);
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        // 1: a change of this process was gone from the file after its own save.
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit status " << WEXITSTATUS(status);
+    }
+    const auto loaded = load_settings_from(file());
+    ASSERT_FALSE(loaded.warning) << *loaded.warning;
+    EXPECT_TRUE(settings_equal(loaded.settings, expected));
+    EXPECT_EQ(entries(dir_), (std::set<std::string>{"settings.json", "settings.json.lock"}));
 }
 
 TEST_F(SettingsFiles, PermissionBits) {
