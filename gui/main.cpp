@@ -14,6 +14,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>  // defines __GLIBC__ with glibc
 #include <filesystem>
@@ -29,6 +30,9 @@ extern "C" const unsigned char qv_packed_font_atlas[];
 extern "C" const unsigned long long qv_packed_font_atlas_size;
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit (ulimit -f) then fails with EFBIG, which every save and
+    // export reports, keeping the old file; by default the signal would end the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     qv::memory::keep_freed_memory();
 #if defined(__GLIBC__)
     // One heap for every thread: what the solver thread frees after an automatic analysis then

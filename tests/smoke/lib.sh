@@ -234,6 +234,16 @@ rect() {
   line=$(wait_widget "$@") || return 1
   rect_of "$line"
 }
+# add_node: on the loaded fixture, the node tool (N) and a click on the empty canvas left of the
+# fitted frame, halfway down between the toolbar rows and the bottom panel; waits for its message.
+add_node() {
+  local chip cy0
+  chip=$(wait_widget "Analysis: not run" suffix) || fail "no analysis chip"
+  read -r _ cy0 _ _ <<<"$(rect_of "$chip")"
+  act xdotool key n
+  act xdotool mousemove --window "$wid" 262 $(((cy0 - 200 + 100) / 2)) click 1
+  wait_log "quillvane::messages: Added node" || fail "no node added"
+}
 # quit_from_menu: File > Quit, and the program ends with status 0.
 quit_from_menu() {
   local c q

@@ -31,11 +31,7 @@ before=$(nodes "$project")
 smoke_start "$app" "$project"
 wait_window
 wait_title "Loaded frame (p.json) — Quillvane"
-chip=$(wait_widget "Analysis: not run" suffix) || fail "no analysis chip"
-read -r _ cy0 _ cy1 <<<"$(rect_of "$chip")"
-key n
-act xdotool mousemove --window "$wid" 262 $(((cy0 - 200 + 100) / 2)) click 1
-wait_log "quillvane::messages: Added node" || fail "no node added"
+add_node
 wait_title "\*Loaded frame (p.json) — Quillvane"
 # The copy is due one minute after the edit; the program wakes itself for it.
 SMOKE_TIMEOUT=150 wait_log "autosaved to $copy" || fail "no recovery copy written"
