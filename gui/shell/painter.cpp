@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace qv::gui {
@@ -99,6 +100,84 @@ std::vector<Vec2> clip_convex_polygon(std::span<const Vec2> points, Rect clip) {
     return out;
 }
 
+namespace {
+
+// `x` brought into [0, period).
+double wrapped(double x, double period) {
+    double r = std::fmod(x, period);
+    if (r < 0.0) r += period;
+    return r < period ? r : 0.0;
+}
+
+// Adds the dashes of the part of the segment from `a` to `b` inside `clip` to `out`, the
+// pattern standing `start` into its period at `a`; returns where in the period it stands at `b`.
+// The segment is measured along its dominant screen axis u, with v across it: the visible part
+// is cut from the clip's sides in u and v, the pattern's phase at its entry comes from u alone,
+// and the dashes are counted in whole periods from that entry. So a far end changes neither the
+// number nor the length of the dashes, and an axis-parallel line keeps its exact phase however
+// far its start lies (each coordinate is reduced by the period on its own, which fmod does
+// exactly).
+double clipped_dashes(Vec2 a, Vec2 b, double start, double dash, double period, Rect clip,
+                      std::vector<std::pair<Vec2, Vec2>>& out) {
+    const bool by_x = std::abs(static_cast<double>(b.x) - a.x) >= std::abs(static_cast<double>(b.y) - a.y);
+    const auto u_of = [by_x](Vec2 p) -> double { return by_x ? p.x : p.y; };
+    const auto v_of = [by_x](Vec2 p) -> double { return by_x ? p.y : p.x; };
+    const double au = u_of(a), av = v_of(a), bu = u_of(b), bv = v_of(b);
+    const double du = bu - au;
+    const double slope = (bv - av) / du;                         // |slope| <= 1
+    const double rate = std::hypot(du, bv - av) / std::abs(du);  // length per unit of u, 1 to √2
+    const double sign = du > 0.0 ? 1.0 : -1.0;
+    const double a_phase = std::fmod(sign * rate * au, period);
+    const auto phase_at = [&](double u) {
+        return wrapped(start + std::fmod(sign * rate * u, period) - a_phase, period);
+    };
+    const double end_phase = phase_at(bu);
+
+    if (!(clip.max.x >= clip.min.x) || !(clip.max.y >= clip.min.y)) return end_phase;
+    double lo = std::max(std::min(au, bu), u_of(clip.min));
+    double hi = std::min(std::max(au, bu), u_of(clip.max));
+    const double v0 = v_of(clip.min), v1 = v_of(clip.max);
+    if (slope == 0.0) {
+        if (!(av >= v0 && av <= v1)) return end_phase;
+    } else {
+        const double w0 = au + (v0 - av) / slope, w1 = au + (v1 - av) / slope;
+        lo = std::max(lo, std::min(w0, w1));
+        hi = std::min(hi, std::max(w0, w1));
+    }
+    if (!(lo < hi)) return end_phase;
+
+    // The visible part from its entry, in length along the segment.
+    const double entry = sign > 0.0 ? lo : hi;
+    const double leave = sign > 0.0 ? hi : lo;
+    const double visible = (hi - lo) * rate;
+    const double entry_v = av + (entry - au) * slope;
+    const auto point = [&](double along) {
+        const double u = along <= 0.0 ? entry : along >= visible ? leave : entry + sign * (along / rate);
+        const double v = entry_v + (u - entry) * slope;
+        const Vec2 p = u == au   ? a
+                       : u == bu ? b
+                       : by_x    ? Vec2{static_cast<float>(u), static_cast<float>(v)}
+                                 : Vec2{static_cast<float>(v), static_cast<float>(u)};
+        // Rounding can put a point a little outside; it belongs on the edge.
+        return Vec2{std::clamp(p.x, clip.min.x, clip.max.x), std::clamp(p.y, clip.min.y, clip.max.y)};
+    };
+    if (visible / period > kMaxDashesPerSegment) {
+        out.emplace_back(point(0.0), point(visible));
+        return end_phase;
+    }
+    // Dash i starts at i periods less the phase at the entry.
+    const double entry_phase = phase_at(entry);
+    const auto count = static_cast<std::int64_t>(std::floor((entry_phase + visible) / period)) + 1;
+    for (std::int64_t i = 0; i < count; ++i) {
+        const double from = static_cast<double>(i) * period - entry_phase;
+        const double lo_along = std::max(from, 0.0), hi_along = std::min(from + dash, visible);
+        if (hi_along > lo_along) out.emplace_back(point(lo_along), point(hi_along));
+    }
+    return end_phase;
+}
+
+}  // namespace
+
 std::vector<std::pair<Vec2, Vec2>> dash_segments(std::span<const Vec2> points, float dash, float gap,
                                                  Rect clip) {
     std::vector<std::pair<Vec2, Vec2>> out;
@@ -145,23 +224,9 @@ std::vector<std::pair<Vec2, Vec2>> dash_segments(std::span<const Vec2> points, f
             }
             continue;
         }
-        // Otherwise by the dashes' own numbers along the part inside, in double precision.
+        // Otherwise counted from where it enters the clip, in double precision.
         const double start = drawing ? dash - static_cast<double>(left) : period - static_cast<double>(left);
-        if (span) {
-            const double s0 = span->first * length, s1 = span->second * length;
-            auto point = [&](double s) { return point_along(a, b, s / length); };
-            if ((s1 - s0) / period > kMaxDashesPerSegment) {
-                out.emplace_back(point(s0), point(s1));
-            } else {
-                for (double k = std::floor((s0 + start) / period);; k += 1.0) {
-                    const double from = k * period - start;
-                    if (from > s1) break;
-                    const double lo = std::max(from, s0), hi = std::min(from + dash, s1);
-                    if (hi > lo) out.emplace_back(point(lo), point(hi));
-                }
-            }
-        }
-        const double at = std::fmod(start + length, period);
+        const double at = clipped_dashes(a, b, start, dash, period, clip, out);
         drawing = at < dash;
         left = static_cast<float>(drawing ? dash - at : period - at);
         if (!(left > 0.0f)) {

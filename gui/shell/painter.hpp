@@ -96,8 +96,11 @@ inline constexpr double kMaxDashesPerSegment = 4096.0;
 // and across what lies outside `clip`, which gives no pieces. A dash or gap that is not positive
 // and finite gives each segment's part inside `clip` as one solid run, as does a part that would
 // hold more than kMaxDashesPerSegment dashes; segments of zero length or with an end that is not
-// finite give nothing. The number of pieces is bounded by the visible length, however far the
-// points lie.
+// finite give nothing. For any finite points the dashes are counted in whole periods from where
+// a segment enters `clip`, so their number is bounded by the visible length and their lengths do
+// not depend on how far the points lie; the pattern is where the same line drawn without `clip`
+// has it (exactly for lines along a screen axis, otherwise to the rounding of the distance to
+// the far end in double precision).
 std::vector<std::pair<Vec2, Vec2>> dash_segments(std::span<const Vec2> points, float dash, float gap,
                                                  Rect clip = kUnbounded);
 

@@ -203,6 +203,27 @@ TEST_P(ExtremeModels, DrawEveryStageIn2dAnd3d) {
     std::printf("%s: most vertices in a frame %d\n", GetParam().name.c_str(), most);
 }
 
+// Close up on the middle of each member (the first eight) at 1000 px/m and at the zoom limit,
+// in the loads stage: a span of 2e15 m then ends some 1e18 or 1e20 px beyond the canvas, and its
+// dashed lines (a projected load's base line, an envelope) are still counted by what shows.
+TEST_P(ExtremeModels, DrawEachMemberCloseUp) {
+    state.set_workflow_stage(WorkflowStage::Loads);
+    const Model& model = state.model();
+    int drawn = 0;
+    for (const auto& [id, member] : model.members()) {
+        if (drawn++ == 8) break;
+        const auto start = model.node_by_id(member.start_node);
+        const auto end = model.node_by_id(member.end_node);
+        if (!start || !end) continue;
+        for (const double zoom : {1000.0, kMaxZoom}) {
+            state.view.fit_pending = false;
+            state.view.zoom = zoom;
+            state.view.center = {((*start)->x + (*end)->x) / 2.0, ((*start)->y + (*end)->y) / 2.0};
+            draw("member " + std::to_string(id.value) + " at " + std::to_string(zoom) + " px/m");
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, ExtremeModels, ::testing::ValuesIn(testing::extreme_projects()),
                          [](const auto& info) {
                              std::string name = info.param.name;

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace qv::gui {
 namespace painter_test {
@@ -116,6 +120,134 @@ TEST(PainterGeometryTest, FarDashesAreBoundedByTheClip) {
     // Inside the clip the pieces are those drawn without it.
     const Vec2 near[] = {{0, 0}, {3, 0}, {3, 7}};
     EXPECT_EQ(dash_segments(near, 4.0f, 2.0f, Rect{{-1, -1}, {50, 50}}), dash_segments(near, 4.0f, 2.0f));
+}
+
+// `x`, a float of at least 2^23 (so a whole number), modulo `m`, in integer arithmetic.
+std::int64_t whole_float_mod(float x, std::int64_t m) {
+    int exponent = 0;
+    const float fraction = std::frexp(x, &exponent);  // x = fraction · 2^exponent
+    std::int64_t r = static_cast<std::int64_t>(std::ldexp(fraction, 24)) % m;
+    for (int i = 24; i < exponent; ++i) r = r * 2 % m;
+    return r;
+}
+
+// A straight run of a dashed line inside the clip: its ends and how far the line has come from
+// its first point at `from`, modulo the period.
+struct Leg {
+    Vec2 from;
+    Vec2 to;
+    double phase;
+};
+
+// Checks dash_segments(points, 6, 4, clip) against the definition of a dashed line: every piece
+// lies on a leg inside the clip and is at most one dash long, and a point of a leg is covered
+// exactly when its distance from the line's start, modulo 10, is less than 6 (tested every
+// quarter of a pixel, away from the dash ends).
+void expect_dashes_on(std::span<const Vec2> points, Rect clip, std::span<const Leg> legs,
+                      const std::string& name) {
+    constexpr double kDash = 6.0, kPeriod = 10.0, kTolerance = 1e-3;
+    const auto pieces = dash_segments(points, 6.0f, 4.0f, clip);
+    struct Frame {
+        double ox, oy, ux, uy, length;
+        // Along and across the leg.
+        std::pair<double, double> of(Vec2 p) const {
+            const double x = p.x - ox, y = p.y - oy;
+            return {x * ux + y * uy, y * ux - x * uy};
+        }
+    };
+    std::vector<Frame> frames;
+    for (const Leg& leg : legs) {
+        const double dx = static_cast<double>(leg.to.x) - leg.from.x,
+                     dy = static_cast<double>(leg.to.y) - leg.from.y;
+        const double length = std::hypot(dx, dy);
+        frames.push_back({leg.from.x, leg.from.y, dx / length, dy / length, length});
+    }
+    // The span of each piece along the leg it lies on.
+    std::vector<std::vector<std::pair<double, double>>> on_leg(legs.size());
+    for (const auto& [p, q] : pieces) {
+        EXPECT_TRUE(clip.contains(p) && clip.contains(q)) << name << ": a piece leaves the clip";
+        bool placed = false;
+        for (std::size_t l = 0; l < legs.size() && !placed; ++l) {
+            const auto [p_along, p_across] = frames[l].of(p);
+            const auto [q_along, q_across] = frames[l].of(q);
+            if (std::abs(p_across) > kTolerance || std::abs(q_across) > kTolerance) continue;
+            if (std::min(p_along, q_along) < -kTolerance ||
+                std::max(p_along, q_along) > frames[l].length + kTolerance)
+                continue;
+            EXPECT_GT(q_along, p_along) << name << ": a piece runs backwards";
+            EXPECT_LE(q_along - p_along, kDash + kTolerance) << name << ": a piece longer than a dash";
+            on_leg[l].emplace_back(p_along, q_along);
+            placed = true;
+        }
+        EXPECT_TRUE(placed) << name << ": a piece off the line (" << p.x << ", " << p.y << ")–(" << q.x
+                            << ", " << q.y << ")";
+    }
+    for (std::size_t l = 0; l < legs.size(); ++l) {
+        int wrong = 0;
+        double first_wrong = -1.0;
+        for (double t = 0.125; t < frames[l].length; t += 0.25) {
+            const double phase = std::fmod(legs[l].phase + t, kPeriod);
+            if (std::abs(phase) < 0.01 || std::abs(phase - kDash) < 0.01 || kPeriod - phase < 0.01) continue;
+            const bool covered = std::any_of(on_leg[l].begin(), on_leg[l].end(),
+                                             [t](auto span) { return span.first <= t && t <= span.second; });
+            if (covered != (phase < kDash)) {
+                if (wrong++ == 0) first_wrong = t;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << name << ", leg " << l << ": first wrong " << first_wrong << " px along, "
+                            << on_leg[l].size() << " pieces";
+    }
+}
+
+TEST(PainterGeometryTest, FarDashesKeepThePatternOfTheWholeLine) {
+    // A canvas-like clip with edges off the pixel grid; lines through it from far ends, up to the
+    // largest float. The dash ends lie on whole pixels: the far ends are whole numbers.
+    const Rect clip{{300.5f, 60.25f}, {1100.5f, 560.25f}};
+    struct Far {
+        const char* name;
+        float end;
+    };
+    const Far fars[] = {
+        {"2^53", 0x1p53f},
+        {"1e17", 1e17f},
+        {"3e17", 3e17f},
+        // A member from (−1e15, 0) to (1e15, 0) m seen at 1000 px/m.
+        {"member of 2e15 m at 1000 px/m", 1e18f},
+        {"largest float", std::numeric_limits<float>::max()},
+    };
+    for (const Far& far : fars) {
+        const float x = far.end;
+        const double r = static_cast<double>(whole_float_mod(x, 10));  // x mod 10
+        const std::string name = far.name;
+        {
+            const Vec2 points[] = {{-x, 300}, {x, 300}};
+            const Leg legs[] = {{{300.5f, 300}, {1100.5f, 300}, std::fmod(r + 300.5, 10.0)}};
+            expect_dashes_on(points, clip, legs, name + " rightwards");
+        }
+        {
+            const Vec2 points[] = {{x, 300}, {-x, 300}};
+            const Leg legs[] = {
+                {{1100.5f, 300}, {300.5f, 300}, std::fmod(r + 10.0 - std::fmod(1100.5, 10.0), 10.0)}};
+            expect_dashes_on(points, clip, legs, name + " leftwards");
+        }
+        {
+            const Vec2 points[] = {{640, -x}, {640, x}};
+            const Leg legs[] = {{{640, 60.25f}, {640, 560.25f}, std::fmod(r + 60.25, 10.0)}};
+            expect_dashes_on(points, clip, legs, name + " downwards");
+        }
+        {
+            // From far left to a corner inside, then far down: the pattern runs on round it.
+            const Vec2 points[] = {{-x, 300}, {703, 300}, {703, x}};
+            const Leg legs[] = {{{300.5f, 300}, {703, 300}, std::fmod(r + 300.5, 10.0)},
+                                {{703, 300}, {703, 560.25f}, std::fmod(r + 703.0, 10.0)}};
+            expect_dashes_on(points, clip, legs, name + " round a corner");
+        }
+    }
+    // An ordinary sloping line across the clip: from (−1000, −500) along (0.8, 0.6), it enters at
+    // x = 300.5 after 1625.625 px and leaves through the bottom at y = 560.25.
+    const Vec2 sloping[] = {{-1000, -500}, {3000, 2500}};
+    const Leg sloping_legs[] = {{{300.5f, 475.375f}, {-1000.0f + 1060.25f / 0.75f, 560.25f}, 5.625}};
+    expect_dashes_on(sloping, clip, sloping_legs, "sloping");
 }
 
 TEST(PainterGeometryTest, ClippingKeepsTheDirectionOfFarPoints) {

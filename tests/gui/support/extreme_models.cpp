@@ -69,6 +69,23 @@ ExtremeProject huge_span() {
     return {"huge_span", project_of("Span ±1e15 m", std::move(m))};
 }
 
+// One member from (−1e15, 0) to (1e15, 0) m on two supports, under a projected load (its base
+// line dashed) and a uniform one.
+ExtremeProject long_member() {
+    ModelBuilder m;
+    m.material(qv::testing::steel(1))
+        .section(qv::testing::rectangle(1, 0.2, 0.4))
+        .node(1, -1e15, 0.0)
+        .node(2, 1e15, 0.0)
+        .member(1, 1, 2)
+        .fixed(1)
+        .support(2, false, true, false)
+        .load_case(1)
+        .member_load(1, 1, 1, member_load::Uniform{0.0, -5e3}, LoadCoordinateSystem::GlobalProjected)
+        .member_load(2, 1, 1, member_load::Uniform{0.0, -2e3}, LoadCoordinateSystem::Global);
+    return {"long_member", project_of("Member of 2e15 m", std::move(m))};
+}
+
 // Nodes 1e-9 m apart beside ones a metre apart, and a portal whose corners are 1e-9 m apart.
 ExtremeProject tiny_member() {
     ModelBuilder m = portal({0.0, 0.0}, {0.0, 1e-9}, {1e-9, 1e-9}, {1e-9, 0.0});
@@ -186,6 +203,7 @@ std::string long_text(std::size_t length, bool words) {
 std::vector<ExtremeProject> extreme_projects() {
     std::vector<ExtremeProject> out;
     out.push_back(huge_span());
+    out.push_back(long_member());
     out.push_back(tiny_member());
     out.push_back(mixed_scales());
     out.push_back(loads_of("loads_1e308", 1e308));
