@@ -27,6 +27,8 @@ struct WindowOptions {
     std::string title = "Quillvane";
     std::string app_id = "quillvane";
     WindowIcon icon;
+    // The inner size wanted and its minimum; the window opens at what the monitor's work area
+    // holds of them, frame included (window_placement.hpp).
     int width = 1280;
     int height = 800;
     int min_width = 800;

@@ -7,6 +7,7 @@
 #include "gui/platform/frame_settling.hpp"
 #include "gui/platform/input_queue.hpp"
 #include "gui/platform/keys.hpp"
+#include "gui/platform/window_placement.hpp"
 
 #include <GLFW/glfw3.h>
 #include <backends/imgui_impl_glfw.h>
@@ -227,6 +228,32 @@ static_assert(static_cast<int>(platform::KeyAction::Release) == GLFW_RELEASE &&
 static_assert(platform::InputQueue::kKeyCount == IM_ARRAYSIZE(ImGuiIO::KeysDown));
 static_assert(platform::InputQueue::kButtonCount == IM_ARRAYSIZE(ImGuiIO::MouseDown));
 
+// Sizes the window, still hidden, to what the primary monitor's work area holds with the frame
+// the window system will draw (known before the window shows where the window manager tells
+// it). The window manager places a window that fits; one cut to the work area goes where it
+// lies wholly in that area, title bar included, as no other place holds it.
+void place_on_screen(GLFWwindow* window, const WindowOptions& options) {
+    ScreenArea area;
+    if (GLFWmonitor* monitor = glfwGetPrimaryMonitor())
+        glfwGetMonitorWorkarea(monitor, &area.x, &area.y, &area.width, &area.height);
+    FrameExtents frame;
+    glfwGetWindowFrameSize(window, &frame.left, &frame.top, &frame.right, &frame.bottom);
+    ScreenArea now{0, 0, options.width, options.height};
+    glfwGetWindowPos(window, &now.x, &now.y);
+    const auto placed = place_window(now, options.min_width, options.min_height, area, frame);
+    if (!placed) {
+        glfwSetWindowSizeLimits(window, options.min_width, options.min_height, GLFW_DONT_CARE,
+                                GLFW_DONT_CARE);
+        return;
+    }
+    const ScreenArea& inner = placed->inner;
+    glfwSetWindowSizeLimits(window, placed->min_width, placed->min_height, GLFW_DONT_CARE, GLFW_DONT_CARE);
+    if (inner.width != now.width || inner.height != now.height)
+        glfwSetWindowSize(window, inner.width, inner.height);
+    const bool cut = inner.width < now.width || inner.height < now.height;
+    if (cut && (inner.x != now.x || inner.y != now.y)) glfwSetWindowPos(window, inner.x, inner.y);
+}
+
 }  // namespace
 
 void wake_up() { glfwPostEmptyEvent(); }
@@ -244,6 +271,8 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
     glfwWindowHintString(GLFW_X11_CLASS_NAME, options.app_id.c_str());
     glfwWindowHintString(GLFW_X11_INSTANCE_NAME, options.app_id.c_str());
+    // Shown once it is placed.
+    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
     GLFWwindow* window =
         glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr, nullptr);
     if (!window) {
@@ -251,12 +280,13 @@ std::expected<void, std::string> run_window(const WindowOptions& options, Applic
         glfwTerminate();
         return std::unexpected(std::move(error));
     }
-    glfwSetWindowSizeLimits(window, options.min_width, options.min_height, GLFW_DONT_CARE, GLFW_DONT_CARE);
     if (!options.icon.rgba.empty()) {
         GLFWimage image{options.icon.width, options.icon.height,
                         const_cast<unsigned char*>(options.icon.rgba.data())};
         glfwSetWindowIcon(window, 1, &image);
     }
+    place_on_screen(window, options);
+    glfwShowWindow(window);
     glfwMakeContextCurrent(window);
     glfwSwapInterval(1);
 
