@@ -3,9 +3,12 @@
 #include "gui/i18n/catalog.hpp"
 #include "gui/i18n/fluent.hpp"
 #include "gui/i18n/i18n.hpp"
+#include "language_guard.hpp"
 #include "log_capture.hpp"
 
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <cctype>
@@ -104,6 +107,64 @@ TEST(Catalogs, EveryLanguageMatchesEnglish) {
                 EXPECT_TRUE(allowed.contains(key)) << id << ": variant [" << key << "]";
         }
     }
+}
+
+// The words of a text, case-folded: runs of letters.
+std::vector<icu::UnicodeString> folded_words(const std::string& text) {
+    const icu::UnicodeString all = icu::UnicodeString::fromUTF8(text).foldCase();
+    std::vector<icu::UnicodeString> words;
+    icu::UnicodeString word;
+    for (std::int32_t i = 0; i < all.length(); i = all.moveIndex32(i, 1)) {
+        const UChar32 c = all.char32At(i);
+        if (u_isalpha(c)) {
+            word.append(c);
+        } else if (!word.isEmpty()) {
+            words.push_back(word);
+            word.remove();
+        }
+    }
+    if (!word.isEmpty()) words.push_back(word);
+    return words;
+}
+
+// Two words that start alike for four letters, or are the same word, share a stem.
+bool share_a_stem(const icu::UnicodeString& a, const icu::UnicodeString& b) {
+    if (a == b) return true;
+    std::int32_t i = 0, letters = 0;
+    while (i < a.length() && i < b.length() && a.char32At(i) == b.char32At(i) && letters < 4) {
+        i = a.moveIndex32(i, 1);
+        ++letters;
+    }
+    return letters >= 4;
+}
+
+TEST(Catalogs, AnswersThatThrowWorkAwayShareNoStemWithCancel) {
+    // The buttons of a question window that lose work, and the Cancel beside them: read at a
+    // glance, they must not look like one another ("Отменить изменения" beside "Отмена").
+    const std::pair<const char*, const char*> pairs[] = {
+        {"file-unsaved-discard", "file-unsaved-cancel"},
+        {"file-changed-overwrite", "dialog-cancel"},
+        {"file-exists-replace", "dialog-cancel"},
+    };
+    for (const Language language : kLanguages) {
+        const test::LanguageGuard guard(language);
+        for (const auto& [losing, cancel] : pairs) {
+            const std::string lose_text = tr(losing), cancel_text = tr(cancel);
+            for (const auto& a : folded_words(lose_text))
+                for (const auto& b : folded_words(cancel_text))
+                    EXPECT_FALSE(share_a_stem(a, b))
+                        << code(language) << ": \"" << lose_text << "\" (" << losing << ") and \""
+                        << cancel_text << "\" (" << cancel << ")";
+        }
+    }
+    // The check itself: the wording it was written against, and words that differ early.
+    const auto stems_meet = [](const char* a, const char* b) {
+        return share_a_stem(folded_words(a).at(0), folded_words(b).at(0));
+    };
+    EXPECT_TRUE(stems_meet("Отменить", "Отмена"));
+    EXPECT_TRUE(stems_meet("ÄNDERN", "änderungen"));
+    EXPECT_FALSE(stems_meet("Descartar", "Cancelar"));
+    EXPECT_FALSE(stems_meet("Abandonner", "Annuler"));
 }
 
 TEST(Catalogs, EveryLanguageBuildsWithoutWarnings) {

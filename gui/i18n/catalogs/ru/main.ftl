@@ -350,7 +350,7 @@ file-saved = Сохранено { $path }.
 
 file-unsaved-cancel = Отмена
 
-file-unsaved-discard = Отменить изменения
+file-unsaved-discard = Не сохранять
 
 file-unsaved-save = Сохранить
 
