@@ -34,6 +34,7 @@ constexpr float kKindButtonHeight = strip::kTallItemHeight;
 constexpr float kAxesComboWidth = 96.0f;
 constexpr float kMomentFieldWidth = 110.0f;
 constexpr float kTemperatureWidth = 80.0f;
+constexpr float kStageCaseComboWidth = 160.0f;
 
 bool radio(const std::string& text, bool active, std::string_view hover = {}) {
     const bool clicked = ImGui::RadioButton(text.c_str(), active);
@@ -239,9 +240,14 @@ void stage_loads_toggle(ToolState& tools, ViewState& view, const Model& model) {
     strip::place(strip::button_width(loads), kWrapLoadOptions);
     if (widgets::segment_button(view.show_loads, loads, i18n::tr("toolbar-loads-hint")).clicked)
         view.show_loads = !view.show_loads;
-    if (model.load_cases().empty()) return;
-    strip::place(160.0f, kWrapLoadOptions);
-    ImGui::SetNextItemWidth(160.0f);
+    // Without a load case the combo's room stays empty, so that nothing after it moves when the
+    // first load creates one.
+    strip::place(kStageCaseComboWidth, kWrapLoadOptions);
+    if (model.load_cases().empty()) {
+        ImGui::Dummy({kStageCaseComboWidth, ImGui::GetFrameHeight()});
+        return;
+    }
+    ImGui::SetNextItemWidth(kStageCaseComboWidth);
     case_combo("stage_load_case", tools.load_case, model);
 }
 

@@ -8,6 +8,7 @@
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/icons.hpp"
 #include "gui/state/messages.hpp"
+#include "gui/tools/canvas_click.hpp"
 #include "gui/tools/load_options.hpp"
 #include "gui/tools/stage_strip.hpp"
 
@@ -223,6 +224,45 @@ TEST_F(StageStripUi, ClearLoadsShowsItsCountAndHidesInTheThreeDView) {
     EXPECT_EQ(messages.entries().back().text, "Deleted 3 load(s).");
     ui.frame();
     EXPECT_FALSE(shown(trash));
+}
+
+// The first load of a model without load cases makes its case: the strip's items stay where they
+// were at 1280 points wide, with either load tool and the apply button shown; only the case combo
+// and Clear loads are new.
+TEST_F(StageStripUi, TheFirstLoadCaseMovesNoItemOfTheLoadsStrip) {
+    const NodeId nodes[] = {NodeId{2}};
+    const MemberId members[] = {MemberId{1}};
+    const struct {
+        ToolKind tool;
+        SelectionItem target;
+        std::function<void(StageStripUi&)> add_first_load;
+    } cases[] = {
+        {ToolKind::NodalLoad, SelectionItem::node(nodes[0]),
+         [&](StageStripUi& t) { add_nodal_load_at(t.tools, nodes, t.model, t.messages); }},
+        {ToolKind::MemberLoad, SelectionItem::member(members[0]),
+         [&](StageStripUi& t) { add_member_load_at(t.tools, members, false, t.model, t.messages, 0.0); }},
+    };
+    ui.set_ui(gui::testing::in_window(
+        [this] { stage_tool_strip(tools, view, model, selection, units, messages, stage, status); },
+        {1280.0f, 120.0f}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(tool_button_caption(c.tool));
+        model = qv::testing::ModelBuilder().node(1, 0, 0).node(2, 4, 0).member(1, 1, 2).model;
+        selection.clear();
+        selection.insert(c.target);
+        show(WorkflowStage::Loads, c.tool);
+        const std::vector<RecordedWidget> before = ui.recorder().widgets();
+        c.add_first_load(*this);
+        ASSERT_EQ(model.load_cases().size(), 1u);
+        ui.run_frames(2);
+        EXPECT_TRUE(shown("1  Load case 1"));
+        for (const RecordedWidget& item : before) {
+            const RecordedWidget* now = ui.find(item.label);
+            ASSERT_NE(now, nullptr) << item.label;
+            EXPECT_EQ(now->rect.min.x, item.rect.min.x) << item.label;
+            EXPECT_EQ(now->rect.min.y, item.rect.min.y) << item.label;
+        }
+    }
 }
 
 }  // namespace stage_strip_ui_test
