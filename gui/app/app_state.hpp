@@ -99,7 +99,8 @@ struct WindowsState {
 // have the entry commit first, as Enter would, in the frame they come in; they run once every
 // panel and window of that frame was drawn.
 struct EntryState {
-    bool open = false;             // a text input held the keyboard when the frame began
+    bool open = false;             // a text input or a button held the keyboard when the frame began
+    bool button = false;           // a button, which keeps only the plain keys
     std::vector<Command> waiting;  // shortcut commands, in order
     bool close_waiting = false;    // the window's close request
     bool commit_wanted() const { return !waiting.empty() || close_waiting; }

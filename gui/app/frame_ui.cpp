@@ -77,9 +77,15 @@ void close_popup_on_escape(FrameKeys& keys) {
 }
 
 // While a text field holds the keyboard it keeps the keys, but for the document commands, which
-// wait for its entry to commit; otherwise the shortcuts run.
+// wait for its entry to commit; a button keeps the plain keys; otherwise the shortcuts run.
 void keyboard_shortcuts(AppState& state, WindowControl& window, double now) {
     FrameKeys keys = collect_frame_keys();
+    if (state.entry.button) {
+        const std::vector<Command> commands = button_commands(keys);
+        hide_consumed_keys(keys);
+        run_shortcut_commands(state, commands, window, now);
+        return;
+    }
     if (state.entry.open) {
         const std::vector<Command> commands = entry_commands(keys);
         hide_consumed_keys(keys);
@@ -194,6 +200,7 @@ void run_frame(AppState& state, WindowControl& window, bool desktop_prefers_dark
     poll_auto_solve(state, window, now);
     poll_export(state, window);
     state.entry.open = field_entry::entry_open();
+    state.entry.button = field_entry::button_focused();
     handle_close_request(state, window);
     keyboard_shortcuts(state, window, now);
     // The field holding the entry commits when it is drawn; what waits for it runs at the end.

@@ -159,7 +159,7 @@ template <class Wanted>
 std::vector<Command> consume_matches(FrameKeys& keys, Wanted wanted) {
     std::vector<Command> commands;
     for (const Shortcut& entry : kTable) {
-        if (!wanted(entry.command.command)) continue;
+        if (!wanted(entry)) continue;
         bool matched = false;
         for (KeyPress& press : keys.presses) {
             if (press.consumed || !matches(entry, press)) continue;
@@ -171,20 +171,33 @@ std::vector<Command> consume_matches(FrameKeys& keys, Wanted wanted) {
     return commands;
 }
 
-}  // namespace
-
-std::vector<Command> shortcut_commands(FrameKeys& keys) {
-    std::vector<Command> commands = consume_matches(keys, [](ShortcutCommand) { return true; });
+void append_clipboard_commands(const FrameKeys& keys, std::vector<Command>& commands) {
     for (ClipboardEvent event : keys.events) {
         if (event == ClipboardEvent::Copy) commands.push_back({C::Copy});
         if (event == ClipboardEvent::Paste) commands.push_back({C::Paste});
     }
+}
+
+}  // namespace
+
+std::vector<Command> shortcut_commands(FrameKeys& keys) {
+    std::vector<Command> commands = consume_matches(keys, [](const Shortcut&) { return true; });
+    append_clipboard_commands(keys, commands);
     return commands;
 }
 
 std::vector<Command> entry_commands(FrameKeys& keys) {
     for (KeyPress& press : keys.presses) press.consumed = false;  // the clipboard keys are the field's
-    return consume_matches(keys, acts_on_document);
+    return consume_matches(keys,
+                           [](const Shortcut& entry) { return acts_on_document(entry.command.command); });
+}
+
+std::vector<Command> button_commands(FrameKeys& keys) {
+    std::vector<Command> commands = consume_matches(keys, [](const Shortcut& entry) {
+        return entry.modifiers.command || entry.command.command == C::Solve;
+    });
+    append_clipboard_commands(keys, commands);
+    return commands;
 }
 
 void cancel_blocking_window(AppState& state) {

@@ -94,6 +94,11 @@ std::vector<Command> shortcut_commands(FrameKeys& keys);
 // Delete, Escape), and so do the clipboard events.
 std::vector<Command> entry_commands(FrameKeys& keys);
 
+// The commands of a frame in which a button holds the keyboard: the shortcuts with the command
+// key (Ctrl+Z, Ctrl+S, …) and F5, then the clipboard events, taken as shortcut_commands takes
+// them. The plain keys (digits, letters, Delete, Home, Escape) stay with the button.
+std::vector<Command> button_commands(FrameKeys& keys);
+
 // Carries the commands out in order. While a blocking window is open every command but Cancel
 // is dropped, and Cancel closes one window.
 void run_shortcut_commands(AppState& state, std::span<const Command> commands, WindowControl& window,

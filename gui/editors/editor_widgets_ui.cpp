@@ -15,7 +15,7 @@ namespace qv::gui::editors {
 namespace {
 
 void record(std::string_view label, WidgetKind kind, bool enabled = true, bool selected = false,
-            std::string_view tooltip = {}) {
+            std::string_view tooltip = {}, bool focused = false) {
     record_widget({std::string(label),
                    kind,
                    last_item_rect(),
@@ -23,7 +23,8 @@ void record(std::string_view label, WidgetKind kind, bool enabled = true, bool s
                    selected,
                    Color::transparent(),
                    {0.0f, Color::transparent()},
-                   std::string(tooltip)});
+                   std::string(tooltip),
+                   focused});
 }
 
 void tooltip_on_hover(std::string_view tooltip) {
@@ -50,16 +51,21 @@ bool text_field(std::string_view label, std::string_view id, std::string& text, 
     const std::string imgui_id = "##" + std::string(id);
     const bool changed =
         field_entry::text_input(imgui_id.c_str(), hint.empty() ? nullptr : std::string(hint).c_str(), text);
-    record(label, WidgetKind::QuantityField);
+    record(label, WidgetKind::QuantityField, true, ImGui::IsItemActive());
     return changed;
 }
 
 bool check_box(std::string_view label, bool& value, std::string_view tooltip) {
     // A border keeps the empty box visible on the light window fill.
     ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 1.0f);
-    const bool changed = ImGui::Checkbox(std::string(label).c_str(), &value);
+    bool changed = ImGui::Checkbox(std::string(label).c_str(), &value);
     ImGui::PopStyleVar();
-    record(visible_label(label), WidgetKind::SegmentButton, true, value, tooltip);
+    const field_entry::ButtonKeys keys = field_entry::button_keys();
+    if (keys.pressed) {
+        value = !value;
+        changed = true;
+    }
+    record(visible_label(label), WidgetKind::SegmentButton, true, value, tooltip, keys.focused);
     tooltip_on_hover(tooltip);
     return changed;
 }
@@ -112,7 +118,6 @@ bool list_row(const std::string& text, std::string_view id, bool strong, std::st
 bool collapsing(const std::string& title, std::string_view id, bool initially_open) {
     // Until the user toggles the header, every editor starts it in its own initial state; after
     // that the toolkit keeps what the user chose.
-    field_entry::end_section();
     ImGuiStorage* storage = ImGui::GetStateStorage();
     const ImGuiID toggled_key = ImGui::GetID((std::string(id) + "_toggled").c_str());
     if (!storage->GetBool(toggled_key)) ImGui::SetNextItemOpen(initially_open, ImGuiCond_Always);

@@ -2,7 +2,6 @@
 
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/ellipsis_ui.hpp"
-#include "gui/shell/field_entry_ui.hpp"
 #include "gui/shell/theme.hpp"
 #include "gui/shell/theme_ui.hpp"
 #include "gui/shell/widgets.hpp"
@@ -41,7 +40,6 @@ void record(std::string label, WidgetKind kind, bool enabled = true, bool select
 }  // namespace
 
 bool section_header(const SectionHeader& header) {
-    field_entry::end_section();
     ImGui::SetNextItemOpen(header.default_open, ImGuiCond_Once);
     const std::string id = "##" + std::string(header.key);
     const bool open = ImGui::CollapsingHeader(id.c_str());

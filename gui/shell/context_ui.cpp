@@ -2,6 +2,7 @@
 
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <cassert>
 #include <utility>
 
@@ -16,8 +17,11 @@ void destroy_shell_context(ImGuiContext*, ImGuiContextHook* hook) {
     hook->UserData = nullptr;
 }
 
-void begin_shell_frame(ImGuiContext*, ImGuiContextHook* hook) {
-    if (hook->UserData) field_entry::begin_frame(static_cast<ShellContext*>(hook->UserData)->entries);
+void begin_shell_frame(ImGuiContext* context, ImGuiContextHook* hook) {
+    if (!hook->UserData) return;
+    const ImGuiIO& io = context->IO;
+    const bool pointer_pressed = std::ranges::any_of(io.MouseClicked, [](bool clicked) { return clicked; });
+    field_entry::begin_frame(static_cast<ShellContext*>(hook->UserData)->entries, pointer_pressed);
 }
 
 }  // namespace

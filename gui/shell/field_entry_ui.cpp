@@ -2,6 +2,7 @@
 
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/field_entry.hpp"
+#include "gui/shell/theme.hpp"
 
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -14,6 +15,21 @@ FieldEntries& entries() { return shell_context().entries; }
 
 std::uint32_t current_window() { return ImGui::GetCurrentWindow()->RootWindow->ID; }
 
+bool key_pressed(ImGuiKey key, bool repeat = false) {
+    return ImGui::IsKeyPressed(ImGui::GetKeyIndex(key), repeat);
+}
+
+// A ring in the accent colour just outside the item's frame.
+void paint_focus_mark(const ImRect& item) {
+    constexpr float kGap = 2.0f;
+    constexpr float kWidth = 2.0f;
+    const float out = kGap + kWidth * 0.5f;
+    ImGui::GetWindowDrawList()->AddRect({item.Min.x - out, item.Min.y - out},
+                                        {item.Max.x + out, item.Max.y + out},
+                                        ImGui::GetColorU32(to_imvec4(UiPalette::for_ui().accent)),
+                                        ImGui::GetStyle().FrameRounding + out, 0, kWidth);
+}
+
 }  // namespace
 
 bool add_field(unsigned id) {
@@ -23,7 +39,29 @@ bool add_field(unsigned id) {
 
 bool opens(unsigned id) { return entries().open == id; }
 
-void end_section() { field_entry::end_section(entries(), current_window()); }
+ButtonKeys button_keys() {
+    const ImGuiLastItemData& item = GImGui->LastItemData;
+    FieldEntries& e = entries();
+    // As the fields: one that is disabled or clipped away (a strip's closed "…" menu) is passed over.
+    if ((item.InFlags & ImGuiItemFlags_Disabled) || !ImGui::IsItemVisible()) {
+        if (e.focus == item.ID) e.focus.reset();
+        return {};
+    }
+    ButtonKeys keys;
+    keys.focused = add_button(e, current_window(), item.ID);
+    if (!keys.focused) return keys;
+    paint_focus_mark(item.Rect);
+    const ImGuiIO& io = ImGui::GetIO();
+    if (!io.KeyCtrl && key_pressed(ImGuiKey_Tab, true)) {
+        e.tab = TabRequest{item.ID, io.KeyShift};
+        // The toolkit's own tabbing would move its navigation focus as well.
+        ImGui::NavMoveRequestCancel();
+    }
+    if (key_pressed(ImGuiKey_Escape)) e.focus.reset();
+    keys.pressed =
+        key_pressed(ImGuiKey_Enter) || key_pressed(ImGuiKey_KeyPadEnter) || key_pressed(ImGuiKey_Space);
+    return keys;
+}
 
 bool leaves_entry(unsigned id) {
     FieldEntries& e = entries();
@@ -58,11 +96,14 @@ bool text_input(const char* label, const char* hint, std::string& text) {
     return changed;
 }
 
-// A field that a Tab opens in this frame holds the keyboard already: what is typed after the Tab
-// is its text, never a shortcut.
+// A control that a Tab moves to in this frame holds the keyboard already: what is typed after the
+// Tab is its text (or the focused button's keys), never a shortcut.
 bool entry_open() {
-    return (GImGui->ActiveId != 0 && GImGui->InputTextState.ID == GImGui->ActiveId) || entries().open;
+    const FieldEntries& e = entries();
+    return (GImGui->ActiveId != 0 && GImGui->InputTextState.ID == GImGui->ActiveId) || e.open || e.focus;
 }
+
+bool button_focused() { return entries().focus.has_value(); }
 
 void request_commit() { entries().commit_frame = ImGui::GetFrameCount(); }
 

@@ -31,6 +31,7 @@ struct RecordedWidget {
     Color fill{};     // the base fill it was drawn with (transparent: the toolkit's own)
     Stroke border{};  // width 0 when there is none
     std::string tooltip{};
+    bool focused = false;  // a button holding the keyboard
 };
 
 class UiRecorder {

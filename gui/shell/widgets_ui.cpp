@@ -3,6 +3,7 @@
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/ellipsis_ui.hpp"
+#include "gui/shell/field_entry_ui.hpp"
 #include "gui/shell/imgui_painter_ui.hpp"
 #include "gui/shell/theme_ui.hpp"
 
@@ -37,9 +38,17 @@ void tooltip(std::string_view text) {
 bool disabled_scope() { return (GImGui->CurrentItemFlags & ImGuiItemFlags_Disabled) != 0; }
 
 void record(std::string_view label, WidgetKind kind, const Response& r, bool enabled, bool selected,
-            Color fill, Stroke border, std::string_view hover_text) {
+            Color fill, Stroke border, std::string_view hover_text, bool focused) {
     record_widget({std::string(visible_label(label)), kind, r.rect, enabled, selected, fill, border,
-                   std::string(hover_text)});
+                   std::string(hover_text), focused});
+}
+
+// The item just added as a button of the keyboard order: clicked by the pointer or pressed by
+// the keyboard.
+Response button_response(bool clicked, bool& focused) {
+    const field_entry::ButtonKeys keys = field_entry::button_keys();
+    focused = keys.focused;
+    return last_item(clicked || keys.pressed);
 }
 
 // A caption shortened to the room left on the line beside its padding `pad_x`; when not even a
@@ -79,6 +88,8 @@ Response button_in_tone(ButtonTone tone, bool enabled, const ButtonOptions& butt
     const bool clicked = ImGui::InvisibleButton(button.text.c_str(), size);
     const bool hovered = ImGui::IsItemHovered();
     const bool held = ImGui::IsItemActive();
+    bool focused = false;
+    const Response r = button_response(clicked, focused);
     if (!enabled) ImGui::EndDisabled();
     const ImVec2 min = ImGui::GetItemRectMin();
     const ImVec2 max = ImGui::GetItemRectMax();
@@ -103,10 +114,10 @@ Response button_in_tone(ButtonTone tone, bool enabled, const ButtonOptions& butt
     if (!shown.empty())
         list->AddText({min.x + (max.x - min.x - text.x) * 0.5f, min.y + (max.y - min.y - text.y) * 0.5f},
                       faded(text_color.value_or(state_text)), shown.data(), shown.data() + shown.size());
-    const Response r = last_item(clicked && enabled);
     if (shown != caption && button.tooltip.empty()) tooltip(caption);
     tooltip(button.tooltip);
-    record(button.text, kind, r, enabled && !disabled_scope(), false, fill, visuals.border, button.tooltip);
+    record(button.text, kind, r, enabled && !disabled_scope(), false, fill, visuals.border, button.tooltip,
+           focused);
     return r;
 }
 
@@ -127,8 +138,9 @@ Response secondary_button(std::string_view text) { return tone_button(ButtonTone
 namespace {
 
 // A pill: framed while selected (soft accent with an accent border) or hovered, plain otherwise.
-// `label` may be only an id ("##…") with an explicit size (picture buttons).
-Response pill(bool selected, const std::string& label, Vec2 size) {
+// `label` may be only an id ("##…") with an explicit size (picture buttons). `focused` tells
+// whether it holds the keyboard.
+Response pill(bool selected, const std::string& label, Vec2 size, bool& focused) {
     const UiPalette palette = UiPalette::for_ui();
     const ImGuiStyle& style = ImGui::GetStyle();
     // Without a size of its own, a caption wider than the room left on the line is shortened.
@@ -144,6 +156,7 @@ Response pill(bool selected, const std::string& label, Vec2 size) {
     const bool clicked = ImGui::InvisibleButton(label.c_str(), wanted);
     const bool hovered = ImGui::IsItemHovered();
     const bool held = ImGui::IsItemActive();
+    const Response r = button_response(clicked, focused);
     const ImVec2 min = ImGui::GetItemRectMin();
     const ImVec2 max = ImGui::GetItemRectMax();
     ImDrawList* list = ImGui::GetWindowDrawList();
@@ -164,7 +177,6 @@ Response pill(bool selected, const std::string& label, Vec2 size) {
     if (!shown.empty())
         list->AddText({min.x + (max.x - min.x - text.x) * 0.5f, min.y + (max.y - min.y - text.y) * 0.5f},
                       text_color, shown.data(), shown.data() + shown.size());
-    const Response r = last_item(clicked);
     if (shown != visible_label(label)) ellipsis::hover_whole(visible_label(label), shown);
     return r;
 }
@@ -175,19 +187,21 @@ Response segment_button(bool selected, std::string_view label) { return segment_
 
 Response segment_button(bool selected, std::string_view label, std::string_view hover_text) {
     const std::string text(label);
-    const Response r = pill(selected, text, {});
+    bool focused = false;
+    const Response r = pill(selected, text, {}, focused);
     tooltip(hover_text);
     const UiPalette palette = UiPalette::for_ui();
     record(text, WidgetKind::SegmentButton, r, !disabled_scope(), selected,
            selected ? palette.accent_soft : Color::transparent(),
-           selected ? Stroke{1.0f, palette.accent} : Stroke{0.0f, Color::transparent()}, hover_text);
+           selected ? Stroke{1.0f, palette.accent} : Stroke{0.0f, Color::transparent()}, hover_text, focused);
     return r;
 }
 
 Response segment_picture_button(bool selected, std::string_view id, Vec2 size, const PicturePainter& paint,
                                 std::string_view hover_text) {
     const std::string label = "##" + std::string(id);
-    const Response r = pill(selected, label, size);
+    bool focused = false;
+    const Response r = pill(selected, label, size, focused);
     const UiPalette palette = UiPalette::for_ui();
     if (paint && ImGui::IsItemVisible()) {
         const ImVec4 text = ImGui::GetStyleColorVec4(ImGuiCol_Text);
@@ -204,7 +218,7 @@ Response segment_picture_button(bool selected, std::string_view id, Vec2 size, c
     record_widget({std::string(id), WidgetKind::SegmentButton, r.rect, !disabled_scope(), selected,
                    selected ? palette.accent_soft : Color::transparent(),
                    selected ? Stroke{1.0f, palette.accent} : Stroke{0.0f, Color::transparent()},
-                   std::string(hover_text)});
+                   std::string(hover_text), focused});
     return r;
 }
 
@@ -311,8 +325,8 @@ bool section_frame_begin(std::string_view id, std::string_view title) {
     ImGui::PopStyleColor();
     ellipsis::hover_whole(header, shown);
     Response r = last_item(ImGui::IsItemClicked());
-    record(header, WidgetKind::Section, r, true, open, Color::transparent(), {0.0f, Color::transparent()},
-           {});
+    record(header, WidgetKind::Section, r, true, open, Color::transparent(), {0.0f, Color::transparent()}, {},
+           false);
     return open;
 }
 

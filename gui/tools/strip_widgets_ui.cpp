@@ -2,6 +2,7 @@
 
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"
+#include "gui/shell/field_entry_ui.hpp"
 #include "gui/shell/ui_recorder.hpp"
 #include "gui/shell/widgets.hpp"
 
@@ -137,7 +138,12 @@ void label(std::string_view text) {
 
 bool check_box(std::string_view label, bool& value) {
     const std::string text(label);
-    const bool toggled = ImGui::Checkbox(text.c_str(), &value);
+    bool toggled = ImGui::Checkbox(text.c_str(), &value);
+    const field_entry::ButtonKeys keys = field_entry::button_keys();
+    if (keys.pressed) {
+        value = !value;
+        toggled = true;
+    }
     const bool enabled = (GImGui->CurrentItemFlags & ImGuiItemFlags_Disabled) == 0;
     record_widget({std::string(visible_label(text)),
                    WidgetKind::SegmentButton,
@@ -146,7 +152,8 @@ bool check_box(std::string_view label, bool& value) {
                    value,
                    Color::transparent(),
                    {0.0f, Color::transparent()},
-                   {}});
+                   {},
+                   keys.focused});
     return toggled;
 }
 

@@ -55,7 +55,6 @@ void end_props_grid() { layout::end_grid(); }
 void row_label(std::string_view text, std::string_view tooltip) { layout::grid_label(text, tooltip, false); }
 
 bool object_section(const SectionHeader& header, std::uint64_t id) {
-    field_entry::end_section();
     ImGui::PushID(header.salt.c_str());
     push_object_id(id);
     ImGui::SetNextItemOpen(header.default_open, ImGuiCond_Once);

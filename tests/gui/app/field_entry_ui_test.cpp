@@ -1,20 +1,23 @@
 // Keyboard habits of every kind of field in whole frames of the application, typed at full speed
-// through the window layer's input queue: Tab commits an entry as Enter does and opens the next
-// field of the same section, Shift+Tab the one before; a refused text keeps the value; Escape
+// through the window layer's input queue: Tab commits an entry as Enter does and moves on to the
+// next control of the window, Shift+Tab to the one before; a refused text keeps the value; Escape
 // only leaves the entry; Ctrl+S, the window's close request and F5 during an entry first commit
-// it. One table of fields, each run through every key sequence.
+// it. One table of fields, each run through every key sequence; one table of windows walked with
+// Tab past the last field of a section, through their buttons and round their end.
 
 #include "app_fixture.hpp"
 #include "support/harness.hpp"
 
 #include "gui/app/app_ui.hpp"
 #include "gui/shell/context_ui.hpp"
+#include "gui/shell/icons.hpp"
 #include "io/project_file.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <optional>
@@ -82,12 +85,12 @@ protected:
     "nodal_loads": [{"id": 1, "load_case_id": 1, "node_id": 3, "fx": 20000.0, "fy": 0.0, "mz": 0.0}]})");
         return text;
     }
-    void start() {
+    void start(const std::string& text = project()) {
         // No automatic analysis: its reply would come in a frame the thread decides, and move
         // what the clicks aim at.
         write("settings.json", R"({"auto_solve": false})");
         StartOptions o = options();
-        o.project_path = write("frame.json", project());
+        o.project_path = write("frame.json", text);
         state = AppState::create(o);
         ui.set_ui([this] { run_frame(state, window, false); });
         ui.run_frames(2);
@@ -308,6 +311,152 @@ TEST_F(FieldTable, F5DuringAnEntrySolvesWithTheTypedValue) {
             EXPECT_EQ(state.results_status(), ResultsStatus::Current);
         }
     });
+}
+
+// The windows whose last field of a section a Tab leaves: from that field, each control a Tab
+// reaches in turn (buttons and check boxes among them), the last one a field again, round the
+// window's end where the walk passes it. Typing lands in each: a field takes the text, a button
+// keeps the keys from the shortcuts and Enter presses it.
+struct TabWalk {
+    const char* name;
+    std::function<void(EntryFrames&, AppState&)> show;
+    std::vector<std::string> path;
+    std::function<double(const AppState&)> first_value;   // of path[0], in the unit typed
+    std::function<bool(const AppState&)> last_took_4;     // path.back() holds the typed 4
+    std::function<bool(const AppState&)> second_pressed;  // what Enter on path[1] did
+};
+
+const member_load::Uniform& uniform_load(const AppState& s) {
+    return std::get<member_load::Uniform>((**s.model().member_load_by_id(MemberLoadId{1})).kind);
+}
+
+std::vector<TabWalk> tab_walks() {
+    return {
+        {"node tool",
+         [](EntryFrames& f, AppState& s) {
+             s.tools.tool = Tool::of(ToolKind::Node);
+             f.ui.run_frames(3);
+         },
+         {"node_y", icons::with_icon(Icon::Plus, "Add node"), icons::glyph_text(Icon::Grid3x3),
+          "grid_spacing"},
+         [](const AppState& s) { return s.tools.node_y; },
+         [](const AppState& s) { return s.view.grid_spacing == 4.0; },
+         [](const AppState& s) {
+             return testing::texts(s.messages).back().ends_with(" at (0.000, 1.000) m.");
+         }},
+        {"material editor",
+         [](EntryFrames& f, AppState& s) {
+             editors::open_material_editor(s.windows.editors, s.model(), MaterialId{1});
+             f.ui.run_frames(3);
+         },
+         {"material_thermal_expansion", icons::with_icon(Icon::X, "Cancel"),
+          icons::with_icon(Icon::Check, "Apply"), "Name"},
+         [](const AppState& s) { return s.windows.editors.material->thermal_expansion * 1e6; },
+         [](const AppState& s) { return s.windows.editors.material->name == "4"; },
+         [](const AppState& s) { return !s.windows.editors.material; }},
+        {"section editor",
+         [](EntryFrames& f, AppState& s) {
+             editors::open_section_editor(s.windows.editors, s.model(), s.document.project.section_colors,
+                                          s.document.project.display_units.length, SectionId{1});
+             f.ui.run_frames(3);
+         },
+         {"section_section-height", "Rotated 90° (minor axis)", icons::with_icon(Icon::X, "Cancel"),
+          icons::with_icon(Icon::Check, "Apply"), "Name"},
+         [](const AppState& s) { return s.windows.editors.section->height * 1000.0; },
+         [](const AppState& s) { return s.windows.editors.section->name == "4"; },
+         [](const AppState& s) { return s.windows.editors.section->rotated_90; }},
+        {"member load editor",
+         [](EntryFrames& f, AppState& s) {
+             s.set_workflow_stage(WorkflowStage::Loads);
+             s.selection.insert(SelectionItem::member(MemberId{2}));
+             s.selection.focused_member_load = MemberLoadId{1};
+             f.ui.run_frames(3);
+         },
+         {"qY", icons::with_icon(Icon::Plus, "Add load"), icons::glyph_text(Icon::Trash2), "Fx, Fy", "F, α",
+          "qX"},
+         [](const AppState& s) { return uniform_load(s).qy / 1000.0; },
+         [](const AppState& s) { return uniform_load(s).qx == 4000.0; },
+         [](const AppState& s) { return s.model().member_loads().size() == 2; }},
+    };
+}
+
+class TabWalks : public EntryFrames {
+protected:
+    static std::string project() {
+        std::string text = EntryFrames::project();
+        text.insert(text.rfind('}'), R"(, "member_loads": [{"id": 1, "load_case_id": 1, "member_id": 2,
+      "coordinate_system": "global", "load": {"type": "uniform", "qx": 0.0, "qy": -10000.0}}])");
+        return text;
+    }
+    // Whether a control of that label holds the keyboard: a button focused, a field in entry.
+    bool landed(std::string_view label) const {
+        return std::ranges::any_of(ui.recorder().find_all(label), [](const RecordedWidget* w) {
+            return w->focused || (w->kind == WidgetKind::QuantityField && w->selected);
+        });
+    }
+    void keys(const std::vector<InputEvent>& events) {
+        ui.push_events(events);
+        drain();
+    }
+};
+
+TEST_F(TabWalks, TabPastTheLastFieldMovesOnThroughTheWindowAndShiftTabComesBack) {
+    for (const TabWalk& walk : tab_walks()) {
+        SCOPED_TRACE(walk.name);
+        state = AppState{};
+        window = FakeWindow{};
+        start(project());
+        walk.show(*this, state);
+        const WorkflowStage stage = state.stage;
+        const ToolKind tool = state.tools.tool.kind;
+        const std::vector<std::string>& path = walk.path;
+
+        click_then(path[0], typed("1", {tap(Key::Tab)}));
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            EXPECT_TRUE(landed(path[i])) << path[i];
+            // "3" and "n" on a button are no stage and no tool; the last field takes the 4.
+            keys(i + 1 < path.size() ? typed("3n", {tap(Key::Tab)}) : typed("4", {tap(Key::Enter)}));
+        }
+        EXPECT_TRUE(walk.last_took_4(state));
+        EXPECT_EQ(state.stage, stage);
+        EXPECT_EQ(state.tools.tool.kind, tool);
+
+        // The same way back, and the first field takes what is typed then.
+        click_then(path.back(), {});
+        for (std::size_t i = path.size() - 1; i-- > 0;) {
+            keys(tap(Key::Tab, kShift));
+            EXPECT_TRUE(landed(path[i])) << path[i];
+        }
+        keys(typed("5", {tap(Key::Enter)}));
+        EXPECT_DOUBLE_EQ(walk.first_value(state), 5.0);
+
+        // Enter on the control after the field presses it.
+        click_then(path[0], typed("1", {tap(Key::Tab)}));
+        keys(tap(Key::Enter));
+        EXPECT_TRUE(walk.second_pressed(state));
+    }
+}
+
+// Add node reached by Tab holds the keyboard: Enter presses it, Ctrl+Z still undoes, a typed 3 is
+// no stage; Escape lets it go, and the 3 is the stage shortcut again.
+TEST_F(TabWalks, AFocusedButtonKeepsThePlainKeysUntilEscape) {
+    start();
+    state.tools.tool = Tool::of(ToolKind::Node);
+    ui.run_frames(3);
+    const std::string add = icons::with_icon(Icon::Plus, "Add node");
+    click_then("node_x", typed("6", {tap(Key::Tab)}) + typed("0", {tap(Key::Tab)}));
+    ASSERT_TRUE(ui.widget(add).focused);
+    keys(tap(Key::Enter));
+    EXPECT_EQ(state.model().nodes().size(), 4u);
+    keys(tap(Key::Z, kCtrl) + typed("3"));
+    EXPECT_EQ(state.model().nodes().size(), 3u);
+    EXPECT_EQ(state.stage, WorkflowStage::Geometry);
+    EXPECT_TRUE(ui.widget(add).focused);
+    keys(tap(Key::Escape));
+    EXPECT_FALSE(ui.widget(add).focused);
+    EXPECT_EQ(state.tools.tool.kind, ToolKind::Node);  // the Escape was the button's
+    keys(typed("3"));
+    EXPECT_EQ(state.stage, WorkflowStage::Loads);
 }
 
 // A click on the canvas while the inspector's X field holds "2": the value goes to node 3, whose

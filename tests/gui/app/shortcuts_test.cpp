@@ -117,6 +117,26 @@ TEST(ShortcutMatching, AnEntryKeepsAllButTheDocumentCommands) {
     EXPECT_THAT(entry_commands(save), ElementsAre(Command{C::Save}));
 }
 
+// A focused button keeps the plain keys (no stage, tool, Delete or Escape) and lets the Ctrl
+// shortcuts, F5 and the clipboard events run.
+TEST(ShortcutMatching, AFocusedButtonKeepsOnlyThePlainKeys) {
+    FrameKeys keys{{{Key::S, kCtrlShift},
+                    {Key::Z, kCtrl},
+                    {Key::N, kNone},
+                    {Key::Num3, kNone},
+                    {Key::F5, kNone},
+                    {Key::Escape, kNone},
+                    {Key::C, kCtrl, true, true},
+                    {Key::Delete, kNone},
+                    {Key::N, kCtrl}},
+                   {ClipboardEvent::Copy}};
+    EXPECT_THAT(button_commands(keys), ElementsAre(Command{C::SaveAs}, Command{C::Undo}, Command{C::New},
+                                                   Command{C::Solve}, Command{C::Copy}));
+    std::vector<bool> consumed;
+    for (const KeyPress& press : keys.presses) consumed.push_back(press.consumed);
+    EXPECT_THAT(consumed, ElementsAre(true, true, false, false, true, false, true, false, true));
+}
+
 class ShortcutCommands : public testing::AppTest {
 protected:
     void SetUp() override {

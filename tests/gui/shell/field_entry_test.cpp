@@ -8,45 +8,70 @@
 namespace qv::gui::field_entry {
 namespace field_entry_test {
 
-// Tab moves within a window's section in drawing order and stops at either end; fields of other
-// windows and sections drawn in between are passed over.
-TEST(FieldEntry, TabStaysWithinTheSectionOfItsWindow) {
-    const std::vector<Slot> order = {
-        {1, 0, 10}, {1, 0, 11}, {2, 0, 20}, {1, 0, 12}, {1, 1, 13}, {1, 1, 14},
-    };
+// Tab moves through a window's controls in drawing order and goes round at either end; controls
+// of other windows drawn in between are passed over.
+TEST(FieldEntry, TabGoesRoundTheControlsOfItsWindow) {
+    const std::vector<Slot> order = {{1, 10}, {1, 11}, {2, 20}, {1, 12}, {1, 13}, {3, 30}};
     const struct {
         std::uint32_t from;
         bool backwards;
         std::optional<std::uint32_t> target;
     } cases[] = {
-        {10, false, 11},           {11, false, 12},          {12, false, std::nullopt}, {13, false, 14},
-        {14, false, std::nullopt}, {14, true, 13},           {13, true, std::nullopt},  {12, true, 11},
-        {20, false, std::nullopt}, {20, true, std::nullopt}, {99, false, std::nullopt},
+        {10, false, 11}, {11, false, 12}, {12, false, 13}, {13, false, 10},
+        {10, true, 13},  {13, true, 12},  {12, true, 11},  {11, true, 10},
+        {20, false, 20}, {20, true, 20},  {30, false, 30}, {99, false, std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(tab_target(order, c.from, c.backwards), c.target) << c.from << (c.backwards ? " back" : "");
 }
 
-// A Tab taken in one frame opens its target in the next frame only; sections count anew in every
-// frame.
-TEST(FieldEntry, ATabOpensItsTargetInTheNextFrame) {
+// A Tab taken in one frame moves in the next frame only: to a field, which opens its entry in
+// that frame, or to a button, which then holds the keyboard while it is drawn.
+TEST(FieldEntry, ATabMovesInTheNextFrameAndAButtonKeepsTheKeyboard) {
     FieldEntries entries;
-    begin_frame(entries);
+    begin_frame(entries, false);
     EXPECT_FALSE(add(entries, 1, 10));
-    end_section(entries, 1);
-    EXPECT_FALSE(add(entries, 1, 11));
+    EXPECT_FALSE(add_button(entries, 1, 11));
+    EXPECT_FALSE(add(entries, 1, 12));
+    entries.tab = TabRequest{10, false};
+
+    begin_frame(entries, false);
+    EXPECT_EQ(entries.last_order, (std::vector<Slot>{{1, 10}, {1, 11}, {1, 12}}));
+    EXPECT_FALSE(add(entries, 1, 10));
+    EXPECT_TRUE(add_button(entries, 1, 11));
+    EXPECT_FALSE(add(entries, 1, 12));
+
+    begin_frame(entries, false);
+    EXPECT_FALSE(entries.open);
+    EXPECT_FALSE(add(entries, 1, 10));
+    EXPECT_TRUE(add_button(entries, 1, 11));  // still holding the keyboard
     EXPECT_FALSE(add(entries, 1, 12));
     entries.tab = TabRequest{11, false};
 
-    begin_frame(entries);
-    EXPECT_EQ(entries.last_order, (std::vector<Slot>{{1, 0, 10}, {1, 1, 11}, {1, 1, 12}}));
-    EXPECT_FALSE(add(entries, 1, 10));
-    EXPECT_FALSE(add(entries, 1, 11));
+    begin_frame(entries, false);
+    EXPECT_FALSE(add_button(entries, 1, 11));
     EXPECT_TRUE(add(entries, 1, 12));
-    EXPECT_EQ(entries.order.back(), (Slot{1, 0, 12}));
+}
 
-    begin_frame(entries);
-    EXPECT_FALSE(entries.open);
+// The button lets the keyboard go when the pointer is pressed or when it is no longer drawn.
+TEST(FieldEntry, AButtonLetsGoOnAPressOrWhenGone) {
+    const auto focused_button = [] {
+        FieldEntries entries;
+        begin_frame(entries, false);
+        add_button(entries, 1, 11);
+        entries.tab = TabRequest{11, false};
+        begin_frame(entries, false);
+        EXPECT_TRUE(add_button(entries, 1, 11));
+        return entries;
+    };
+    FieldEntries pressed = focused_button();
+    begin_frame(pressed, true);
+    EXPECT_FALSE(add_button(pressed, 1, 11));
+
+    FieldEntries gone = focused_button();
+    begin_frame(gone, false);  // the frame without the button
+    begin_frame(gone, false);
+    EXPECT_FALSE(add_button(gone, 1, 11));
 }
 
 }  // namespace field_entry_test
