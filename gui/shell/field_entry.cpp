@@ -26,9 +26,12 @@ void begin_frame(FieldEntries& entries, bool pointer_pressed) {
         return std::ranges::find(entries.last_order, id, &Slot::control) != entries.last_order.end();
     };
     if (pointer_pressed || (entries.focus && !drawn(*entries.focus))) entries.focus.reset();
+    const std::optional<std::uint32_t> reopen = std::exchange(entries.reopen, std::nullopt);
     if (const std::optional<TabRequest> tab = std::exchange(entries.tab, std::nullopt)) {
         entries.focus.reset();
         entries.open = tab_target(entries.last_order, tab->from, tab->backwards);
+    } else if (reopen && !pointer_pressed) {
+        entries.open = reopen;
     }
 }
 

@@ -33,18 +33,19 @@ struct TabRequest {
 
 // The per-context record; the frame number is the toolkit's.
 struct FieldEntries {
-    std::vector<Slot> order;             // this frame's controls so far, in drawing order
-    std::vector<Slot> last_order;        // the frame before's
-    std::optional<TabRequest> tab;       // a Tab taken this frame
-    std::optional<std::uint32_t> open;   // the control a Tab moves to in this frame
-    std::optional<std::uint32_t> focus;  // the button that holds the keyboard
-    int commit_frame = -1;               // the frame in which the open entry commits as with Enter
-    int refused_frame = -1;              // the last frame in which an entry refused its text
+    std::vector<Slot> order;              // this frame's controls so far, in drawing order
+    std::vector<Slot> last_order;         // the frame before's
+    std::optional<TabRequest> tab;        // a Tab taken this frame
+    std::optional<std::uint32_t> reopen;  // a field to open again in the next frame
+    std::optional<std::uint32_t> open;    // the control a Tab moves to in this frame
+    std::optional<std::uint32_t> focus;   // the button that holds the keyboard
+    int commit_frame = -1;                // the frame in which the open entry commits as with Enter
+    int refused_frame = -1;               // the last frame in which an entry refused its text
 };
 
 // Begins a frame: the controls drawn so far become the last frame's order, and a Tab taken in the
-// frame before names the control to move to. A button keeps the keyboard while it is drawn, until
-// a Tab moves on or the pointer is pressed anywhere.
+// frame before (or a field's request to open again) names the control to move to. A button keeps
+// the keyboard while it is drawn, until a Tab moves on or the pointer is pressed anywhere.
 void begin_frame(FieldEntries& entries, bool pointer_pressed);
 
 // Adds a field in `window`; true when it is the field to open.

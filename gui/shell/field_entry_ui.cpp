@@ -39,6 +39,10 @@ bool add_field(unsigned id) {
 
 bool opens(unsigned id) { return entries().open == id; }
 
+void open_again(unsigned id) { entries().reopen = id; }
+
+unsigned last_item() { return GImGui->LastItemData.ID; }
+
 ButtonKeys button_keys() {
     const ImGuiLastItemData& item = GImGui->LastItemData;
     FieldEntries& e = entries();

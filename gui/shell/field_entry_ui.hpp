@@ -18,6 +18,11 @@ namespace qv::gui::field_entry {
 bool add_field(unsigned id);
 // Whether `id` is the field a Tab opens in this frame (no registration).
 bool opens(unsigned id);
+// Opens the entry of field `id` again in the next frame, as a Tab to it would: its text selected,
+// ready for the next value. A click in between keeps it closed.
+void open_again(unsigned id);
+// The toolkit id of the item just added.
+unsigned last_item();
 
 // For the button-like item just added (a button, a segment button, a check box): registers it in
 // the current window's order (a disabled one is passed over). While it holds the keyboard, from

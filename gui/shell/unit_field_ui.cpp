@@ -61,16 +61,19 @@ void run_entry(TextEntry& entry, const ImRect& bb, ImGuiID id, const char* label
     if (entered || (left && !escaped)) {
         // A refused text keeps the value: the edit is dropped. So does an untouched one, so that
         // opening and leaving the entry never rounds the value to what was shown.
+        bool taken = true;
         if (entry.initial != entry.text.data()) {
             if (const std::optional<double> typed = format.parse(entry.text.data())) {
                 value_si = clamp_shown(*typed, format) * format.factor;
                 response.changed = true;
             } else {
+                taken = false;
                 entry.refused_at = now;
                 field_entry::note_refused();
                 request_repaint(now + kRefusedSeconds);
             }
         }
+        response.entered = entered && taken;
         entry.editing = false;
     } else if (left) {
         entry.editing = false;

@@ -24,6 +24,7 @@ struct Response {
     bool hovered = false;
     bool changed = false;  // a value was edited
     bool active = false;   // held or being edited
+    bool entered = false;  // a text entry ended with Enter and its text was taken
     Rect rect;
 };
 

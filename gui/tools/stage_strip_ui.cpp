@@ -3,6 +3,7 @@
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"
 #include "gui/shell/ellipsis_ui.hpp"
+#include "gui/shell/field_entry_ui.hpp"
 #include "gui/shell/icons.hpp"
 #include "gui/shell/unit_field.hpp"
 #include "gui/shell/widgets.hpp"
@@ -36,20 +37,26 @@ bool toggle(bool& flag, std::string_view caption, std::string_view hover, bool w
     return clicked;
 }
 
+// X, Y and Add node. Enter in X or Y adds the node as the button does and opens X again, so that
+// "x Tab y Enter" adds one node after the other.
 void node_fields(ToolState& tools, Model& model, LengthUnit unit, Messages& messages) {
     unit_field::FieldFormat format = unit_field::shown_format(unit, 3);
     format.speed = 0.05;
+    bool entered = false;
+    std::optional<unsigned> x_field;
     for (auto [label, value, id] :
          {std::tuple{"X", &tools.node_x, "node_x"}, std::tuple{"Y", &tools.node_y, "node_y"}}) {
         strip::place(strip::text_width(label), kNoWrap);
         strip::label(label);
         strip::place(kNodeFieldWidth, kNoWrap);
         ImGui::SetNextItemWidth(kNodeFieldWidth);
-        unit_field::quantity_field(id, *value, format);
+        entered |= unit_field::quantity_field(id, *value, format).entered;
+        if (!x_field) x_field = field_entry::last_item();
     }
     const std::string add = icons::with_icon(Icon::Plus, i18n::tr("tool-add-node"));
     strip::place(strip::button_width(add), kNoWrap);
-    if (widgets::secondary_button(add).clicked) add_node_from_fields(tools, model, unit, messages);
+    if (widgets::secondary_button(add).clicked || entered) add_node_from_fields(tools, model, unit, messages);
+    if (entered) field_entry::open_again(*x_field);
 }
 
 void member_controls(ToolState& tools, Model& model, Selection& selection, const DisplayUnits& units,

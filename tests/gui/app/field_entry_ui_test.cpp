@@ -131,8 +131,9 @@ struct FieldPair {
     std::function<double(const AppState&, const Model&)> first_value;
     std::function<double(const AppState&, const Model&)> second_value;
     double unit = 1.0;
-    bool document = true;   // the fields write the model (false: tool options or an editor)
-    bool blocking = false;  // they lie in a window that blocks the document commands
+    bool document = true;        // the fields write the model (false: tool options or an editor)
+    bool blocking = false;       // they lie in a window that blocks the document commands
+    bool enter_reopens = false;  // Enter runs the row's action and opens the first field again
 };
 
 const Node& node(const Model& m, std::uint64_t id) { return **m.node_by_id(NodeId{id}); }
@@ -154,7 +155,7 @@ std::vector<FieldPair> field_pairs() {
              f.ui.run_frames(3);
          },
          "node_x", "node_y", [](const AppState& s, const Model&) { return s.tools.node_x; },
-         [](const AppState& s, const Model&) { return s.tools.node_y; }, 1.0, false},
+         [](const AppState& s, const Model&) { return s.tools.node_y; }, 1.0, false, false, true},
         {"inspector node X, Y", select(3, WorkflowStage::Geometry), "X", "Y",
          [](const AppState&, const Model& m) { return node(m, 3).x; },
          [](const AppState&, const Model& m) { return node(m, 3).y; }, 1.0},
@@ -204,7 +205,7 @@ TEST_F(FieldTable, TabCommitsAndOpensTheNextFieldAndShiftTabThePreviousOne) {
         click_then(p.first, typed("1", {tap(Key::Tab)}) + typed("2", {tap(Key::Enter)}));
         EXPECT_DOUBLE_EQ(first(p), 1.0 * p.unit);
         EXPECT_DOUBLE_EQ(second(p), 2.0 * p.unit);
-        EXPECT_FALSE(in_entry(p.first));
+        EXPECT_EQ(in_entry(p.first), p.enter_reopens);
         EXPECT_FALSE(in_entry(p.second));
 
         // Shift+Tab from the second field goes back to the first.
@@ -457,6 +458,19 @@ TEST_F(TabWalks, AFocusedButtonKeepsThePlainKeysUntilEscape) {
     EXPECT_EQ(state.tools.tool.kind, ToolKind::Node);  // the Escape was the button's
     keys(typed("3"));
     EXPECT_EQ(state.stage, WorkflowStage::Loads);
+}
+
+// Enter in the node tool's X or Y adds the node only with a text the field takes: a refused one
+// adds none at the old coordinates.
+TEST_F(EntryFrames, EnterInTheNodeFieldsAddsTheNodeOnlyWithATakenText) {
+    start();
+    state.tools.tool = Tool::of(ToolKind::Node);
+    ui.run_frames(3);
+    click_then("node_x", typed("3,5", {tap(Key::Enter)}));
+    EXPECT_EQ(state.model().nodes().size(), 3u);
+    click_then("node_x", typed("3.5", {tap(Key::Enter)}));
+    EXPECT_EQ(testing::texts(state.messages).back(), "Added node 4 at (3.500, 0.000) m.");
+    EXPECT_TRUE(in_entry("node_x"));  // open for the next node
 }
 
 // A click on the canvas while the inspector's X field holds "2": the value goes to node 3, whose

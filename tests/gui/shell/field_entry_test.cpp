@@ -53,8 +53,9 @@ TEST(FieldEntry, ATabMovesInTheNextFrameAndAButtonKeepsTheKeyboard) {
     EXPECT_TRUE(add(entries, 1, 12));
 }
 
-// The button lets the keyboard go when the pointer is pressed or when it is no longer drawn.
-TEST(FieldEntry, AButtonLetsGoOnAPressOrWhenGone) {
+// The button lets the keyboard go when the pointer is pressed or when it is no longer drawn; a
+// field asked to open again opens in the next frame unless the pointer was pressed.
+TEST(FieldEntry, AButtonLetsGoOnAPressOrWhenGoneAndAFieldOpensAgain) {
     const auto focused_button = [] {
         FieldEntries entries;
         begin_frame(entries, false);
@@ -72,6 +73,15 @@ TEST(FieldEntry, AButtonLetsGoOnAPressOrWhenGone) {
     begin_frame(gone, false);  // the frame without the button
     begin_frame(gone, false);
     EXPECT_FALSE(add_button(gone, 1, 11));
+
+    for (const bool pointer : {false, true}) {
+        FieldEntries entries;
+        entries.reopen = 10;
+        begin_frame(entries, pointer);
+        EXPECT_EQ(add(entries, 1, 10), !pointer);
+        begin_frame(entries, false);
+        EXPECT_FALSE(add(entries, 1, 10));
+    }
 }
 
 }  // namespace field_entry_test
