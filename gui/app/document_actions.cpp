@@ -32,8 +32,8 @@ void log_findings(AppState& state) {
     if (findings.empty()) state.messages.add(Severity::Info, "file-validation-clean");
 }
 
-// The recovery copy becomes the document of its project: saving writes the project's file,
-// whose current state is what a later save compares with.
+// The recovery copy becomes the document of the one file it belongs to, or a document without a
+// file when that is not certain (Save then asks where the work goes).
 void install_recovered(AppState& state, Project project, const std::filesystem::path& copy,
                        const RecoveryOwner& owner) {
     Document document(std::move(project), owner.project);
@@ -188,7 +188,12 @@ bool save_project(AppState& state, double time, std::optional<PendingAction> the
 }
 
 bool save_project_as(AppState& state, double time, std::optional<PendingAction> then) {
-    const std::string name = default_save_name(state.document.project.name);
+    // Recovered work without a file goes by the name of the file its copy was named after.
+    const Document& document = state.document;
+    std::optional<std::string> recovered_name;
+    if (document.recovered_from && !document.path)
+        recovered_name = recovered_save_name(*document.recovered_from);
+    const std::string name = recovered_name.value_or(default_save_name(document.project.name));
     const auto chosen =
         save_file_dialog(state.services.dialogs, i18n::tr("file-filter-name"), kProjectExtension, name);
     if (!chosen) return false;

@@ -28,8 +28,9 @@ std::string default_save_name(std::string_view project_name);
 
 void run_file_command(AppState& state, PendingAction action, WindowControl& window);
 // Opens a project file. A recovery copy (recovery_copy_owner knows its name) becomes the
-// recovered project instead: the path of the project it belongs to (none for an untitled one),
-// marked as changed, the copy remembered until the project is saved, when it is deleted.
+// recovered project instead: the path of the one project it belongs to (none for an untitled one
+// or when that is not certain), marked as changed, the copy remembered until the project is
+// saved, when it is deleted.
 void open_project_path(AppState& state, const std::filesystem::path& path);
 void replace_project(AppState& state, Document document);
 // Announces, once at start-up, the untitled recovery copies that ended runs left behind.
@@ -38,7 +39,8 @@ void announce_orphaned_copies(AppState& state);
 // Save and Save as; true when the project was written now. A save that needs an answer first
 // (the file changed or vanished on disk since it was read or written; Save as added the
 // extension and that file exists) writes nothing, opens the save question with `then`, the
-// document action to run once the project is written, and returns false.
+// document action to run once the project is written, and returns false. Save as of recovered
+// work without a file proposes the name of the file its copy was named after.
 bool save_project(AppState& state, double time, std::optional<PendingAction> then = std::nullopt);
 bool save_project_as(AppState& state, double time, std::optional<PendingAction> then = std::nullopt);
 // Writes the document to the path, with no question, and records the save.

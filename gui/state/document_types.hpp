@@ -56,18 +56,26 @@ struct DocumentServices {
     const io::WriteCalls* write_calls = nullptr;
 };
 
-// "{stem}.autosave.json" beside the project file ("project" as the stem when the path has no
-// file name), or "quillvane-untitled-{pid}.autosave.json" in `temp_directory` without a path.
+// "{stem}.autosave.json" beside the project file, stem being the file name without its last
+// extension ("project" as the stem when the path has no file name), or
+// "quillvane-untitled-{pid}.autosave.json" in `temp_directory` without a path, and also when the
+// copy's name would be longer than a file name may be.
 std::filesystem::path recovery_path(const std::optional<std::filesystem::path>& project_path,
                                     const std::filesystem::path& temp_directory, std::uint64_t pid);
 
-// The project a recovery copy belongs to, by the copy's file name: "{stem}.autosave.json" belongs
-// to "{stem}.json" beside it, "quillvane-untitled-{digits}.autosave.json" to an untitled project
-// (`project` none). None for any other name (".autosave.json" alone included).
+// The project a recovery copy belongs to, found in the copy's folder: the one file there (not a
+// directory) whose recovery path is the copy. `project` is none for an untitled copy
+// ("quillvane-untitled-{digits}.autosave.json"), and when no file or several files of the folder
+// have that recovery path (or the folder cannot be read). None for a name that no file's copy
+// has (".autosave.json" alone included).
 struct RecoveryOwner {
     std::optional<std::filesystem::path> project;
 };
 std::optional<RecoveryOwner> recovery_copy_owner(const std::filesystem::path& copy);
+
+// The file name that saving the work of a recovery copy beside a file proposes: "{stem}.json";
+// none for an untitled copy or a name that is no copy's.
+std::optional<std::string> recovered_save_name(const std::filesystem::path& copy);
 
 // Deletes the recovery copy written by this run, if any (a failure is ignored), and forgets
 // the deadline, the snapshot and both paths; the switch and the interval stay.

@@ -257,6 +257,56 @@ quit_from_menu() {
   echo "File > Quit ended the program with status 0"
 }
 
+# smoke_nodes FILE: the node count of a project file.
+smoke_nodes() {
+  "$SMOKE_PYTHON" -c 'import json, sys; print(len(json.load(open(sys.argv[1], encoding="utf-8"))["nodes"]))' "$1"
+}
+# smoke_key KEY...: the keys pressed together ("smoke_key ctrl s"), then settles.
+smoke_key() { act xdotool key "$(IFS=+; echo "$*")"; }
+# smoke_stand_in_zenity ANSWER: a zenity first on PATH that logs its arguments to
+# $work/dialogs.log and answers by running ANSWER (bash; "$*" holds the arguments).
+smoke_stand_in_zenity() {
+  mkdir -p "$work/bin"
+  {
+    echo '#!/usr/bin/env bash'
+    printf 'echo "$*" >>%q\n' "$work/dialogs.log"
+    printf '%s\n' "$1"
+  } >"$work/bin/zenity"
+  chmod +x "$work/bin/zenity"
+  export PATH="$work/bin:$PATH"
+}
+# smoke_crash_after_autosave APP PROJECT COPY: APP started on the fixture PROJECT; a node added
+# with the node tool (N) on the empty canvas left of the fitted frame; the recovery copy COPY
+# written a minute later (the program wakes itself for it); kill -9. The copy is left with the new
+# node, the project unchanged. APP then starts again on PROJECT and reports the copy.
+smoke_crash_after_autosave() {
+  local before
+  before=$(smoke_nodes "$2")
+  smoke_start "$1" "$2"
+  wait_window
+  wait_title "*\\(${2##*/}) — Quillvane"
+  add_node
+  SMOKE_TIMEOUT=150 wait_log "autosaved to $3" || fail "no recovery copy written"
+  kill -9 "$app_pid"
+  wait "$app_pid" 2>/dev/null
+  app_pid=
+  [[ -f $3 ]] || fail "the recovery copy is gone after kill -9"
+  [[ $(smoke_nodes "$3") -eq $((before + 1)) ]] || fail "the copy does not hold the new node"
+  [[ $(smoke_nodes "$2") -eq $before ]] || fail "the project changed without a save"
+  echo "killed after the autosave: the copy holds $((before + 1)) nodes, the project $before"
+  smoke_start "$1" "$2"
+  wait_window
+  wait_log "A recovery copy from an earlier session exists: $3" || fail "the copy is not reported"
+}
+
+# smoke_copy_gone COPY: after the save of recovered work, its copy is gone and no temporary file
+# is left beside it.
+smoke_copy_gone() {
+  [[ -e $1 ]] && fail "the recovery copy was left after the save"
+  ls -A "$(dirname "$1")" | grep -q '\.tmp' && fail "a temporary file was left: $(ls -A "$(dirname "$1")")"
+  return 0
+}
+
 smoke_cleanup() {
   local code=$?
   trap - EXIT

@@ -13,50 +13,19 @@ smoke_setup
 smoke_settings '{"theme": "light", "auto_solve": false}'
 project="$work/p.json" copy="$work/p.autosave.json"
 cp "$fixture" "$project"
-mkdir -p "$work/bin"
-cat >"$work/bin/zenity" <<STAND_IN
-#!/usr/bin/env bash
-echo "\$*" >>"$work/dialogs.log"
-echo "$copy"
-STAND_IN
-chmod +x "$work/bin/zenity"
-export PATH="$work/bin:$PATH"
-
-nodes() { # the node count of a project file
-  "$SMOKE_PYTHON" -c 'import json, sys; print(len(json.load(open(sys.argv[1], encoding="utf-8"))["nodes"]))' "$1"
-}
-key() { act xdotool key "$(IFS=+; echo "$*")"; }
-before=$(nodes "$project")
-
-smoke_start "$app" "$project"
-wait_window
-wait_title "Loaded frame (p.json) — Quillvane"
-add_node
-wait_title "\*Loaded frame (p.json) — Quillvane"
-# The copy is due one minute after the edit; the program wakes itself for it.
-SMOKE_TIMEOUT=150 wait_log "autosaved to $copy" || fail "no recovery copy written"
-kill -9 "$app_pid"
-wait "$app_pid" 2>/dev/null
-app_pid=
-[[ -f $copy ]] || fail "the recovery copy is gone after kill -9"
-[[ $(nodes "$copy") -eq $((before + 1)) ]] || fail "the copy does not hold the new node"
-[[ $(nodes "$project") -eq $before ]] || fail "the project changed without a save"
-echo "killed after the autosave: the copy holds $((before + 1)) nodes, the project $before"
-
-smoke_start "$app" "$project"
-wait_window
-wait_log "A recovery copy from an earlier session exists: $copy" || fail "the copy is not reported"
-key ctrl o
+smoke_stand_in_zenity "echo $(printf %q "$copy")"
+before=$(smoke_nodes "$project")
+smoke_crash_after_autosave "$app" "$project" "$copy"
+smoke_key ctrl o
 wait_log "quillvane::messages: Recovered the unsaved work of $project from the recovery copy $copy" ||
   fail "the copy was not recovered"
 wait_title "\*Loaded frame (p.json) — recovered from p.autosave.json — Quillvane"
 log_has "Autosave paused" && fail "autosave paused on the recovered copy"
-key ctrl s
+smoke_key ctrl s
 wait_log "quillvane::messages: Saved $project\." || fail "no save of the project"
 wait_title "Loaded frame (p.json) — Quillvane"
-[[ $(nodes "$project") -eq $((before + 1)) ]] || fail "the project does not hold the recovered node"
-[[ -e $copy ]] && fail "the recovery copy was left after the save"
-ls -A "$work" | grep -q '\.tmp' && fail "a temporary file was left: $(ls -A "$work")"
+[[ $(smoke_nodes "$project") -eq $((before + 1)) ]] || fail "the project does not hold the recovered node"
+smoke_copy_gone "$copy"
 echo "recovered: the project holds $((before + 1)) nodes, the copy is gone"
 
 kill "$app_pid"

@@ -28,7 +28,15 @@ std::string read(const std::filesystem::path& path) {
     return text.str();
 }
 
-TEST(RecoveryPath, BesideTheProjectOrInTheTemporaryDirectory) {
+// A file name of `n` bytes: `head`, then "x" up to the length, then `tail`.
+std::string name_of_length(std::size_t n, const std::string& head, const std::string& tail) {
+    return head + std::string(n - head.size() - tail.size(), 'x') + tail;
+}
+
+class RecoveryPath : public testing::AppTest {};
+
+TEST_F(RecoveryPath, BesideTheProjectOrInTheTemporaryDirectory) {
+    const std::string untitled = "/tmp/t/quillvane-untitled-4242.autosave.json";
     const struct {
         std::optional<std::filesystem::path> project;
         std::filesystem::path copy;
@@ -36,41 +44,95 @@ TEST(RecoveryPath, BesideTheProjectOrInTheTemporaryDirectory) {
         {"/work/a/hall.json", "/work/a/hall.autosave.json"},
         {"/work/a/hall", "/work/a/hall.autosave.json"},
         {"/work/a/hall.v2.json", "/work/a/hall.v2.autosave.json"},
+        {"/work/a/P.JSON", "/work/a/P.autosave.json"},
+        {"/work/a/p.v2", "/work/a/p.autosave.json"},
         {"/work/a/.hall", "/work/a/.hall.autosave.json"},
+        {"/work/a/my hall .json", "/work/a/my hall .autosave.json"},
         {"/work/a/", "/work/a/project.autosave.json"},
         {"hall.json", "hall.autosave.json"},
         {std::filesystem::path(std::string("/w/h\xff.json")), "/w/h\xEF\xBF\xBD.autosave.json"},
-        {std::nullopt, "/tmp/t/quillvane-untitled-4242.autosave.json"},
+        {std::nullopt, untitled},
+        // The longest copy name a file system takes, and one byte more: no copy can lie beside
+        // that file, so it goes where an untitled project's goes.
+        {"/w/" + name_of_length(246, "", ".json"), "/w/" + name_of_length(255, "", ".autosave.json")},
+        {"/w/" + name_of_length(247, "", ".json"), untitled},
+        {"/w/" + name_of_length(255, "", ".json"), untitled},
+        // A long name with a short stem has a short copy name.
+        {"/w/" + name_of_length(255, "p.", ""), "/w/p.autosave.json"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(recovery_path(c.project, "/tmp/t", 4242), c.copy) << c.project.value_or("(untitled)");
 }
 
-TEST(RecoveryPath, TheProjectACopyBelongsTo) {
+// A copy belongs to the file whose recovery path it is, when exactly one file of its folder has
+// that path; with none or several, the work has no file, and saving it proposes "{stem}.json".
+// Each folder holds the copy; a name ending in "/" is a directory, which is never a project.
+TEST_F(RecoveryPath, TheFileACopyBelongsToIsTheOneFileWhoseCopyItIs) {
+    const std::string long_stem = name_of_length(241, "", "");
     const struct {
-        std::filesystem::path copy;
-        std::optional<std::optional<std::filesystem::path>> project;  // none: no copy's name
+        std::vector<std::string> folder;
+        std::string copy;
+        std::optional<std::string> owner;  // "": no file; none: not a copy's name
+        std::optional<std::string> save_name;
     } cases[] = {
-        {"/work/a/hall.autosave.json", std::optional<std::filesystem::path>("/work/a/hall.json")},
-        {"/work/a/hall.v2.autosave.json", std::optional<std::filesystem::path>("/work/a/hall.v2.json")},
-        {"/tmp/t/quillvane-untitled-4242.autosave.json", std::optional<std::filesystem::path>()},
-        {"/tmp/t/quillvane-untitled-x.autosave.json",
-         std::optional<std::filesystem::path>("/tmp/t/quillvane-untitled-x.json")},
-        {"/work/a/.autosave.json", std::nullopt},
-        {"/work/a/hall.json", std::nullopt},
-        {"/work/a/hall.autosave", std::nullopt},
+        {{"p.json"}, "p.autosave.json", "p.json", "p.json"},
+        {{"P.JSON"}, "P.autosave.json", "P.JSON", "P.json"},
+        {{"beam"}, "beam.autosave.json", "beam", "beam.json"},
+        {{"p.v2"}, "p.autosave.json", "p.v2", "p.json"},
+        {{"p."}, "p.autosave.json", "p.", "p.json"},
+        {{"hall.v2.json", "hall.json"}, "hall.v2.autosave.json", "hall.v2.json", "hall.v2.json"},
+        {{"a.b.c", "a.b", "a.json"}, "a.b.autosave.json", "a.b.c", "a.b.json"},
+        {{".hall"}, ".hall.autosave.json", ".hall", ".hall.json"},
+        {{"my hall .json"}, "my hall .autosave.json", "my hall .json", "my hall .json"},
+        {{"Hala Łódź.json"}, "Hala Łódź.autosave.json", "Hala Łódź.json", "Hala Łódź.json"},
+        {{"h\xff.json"}, "h\xEF\xBF\xBD.autosave.json", "h\xff.json", "h\xEF\xBF\xBD.json"},
+        {{long_stem + ".json"}, long_stem + ".autosave.json", long_stem + ".json", long_stem + ".json"},
+        {{"p.json", "p/", "p.d/", "q.json", "p.autosave"}, "p.autosave.json", "", "p.json"},
+        {{"p.json", "p/", "p.d/", "q.json"}, "p.autosave.json", "p.json", "p.json"},
+        // No file, several files, files whose names differ only in bytes that are not text.
+        {{"q.json"}, "p.autosave.json", "", "p.json"},
+        {{}, "p.autosave.json", "", "p.json"},
+        {{"p.v2", "p.json"}, "p.autosave.json", "", "p.json"},
+        {{"P.JSON", "P.json"}, "P.autosave.json", "", "P.json"},
+        {{"beam", "beam.json"}, "beam.autosave.json", "", "beam.json"},
+        {{"p.json", name_of_length(255, "p.", "")}, "p.autosave.json", "", "p.json"},
+        {{"h\xff.json", "h\xfe.json"}, "h\xEF\xBF\xBD.autosave.json", "", "h\xEF\xBF\xBD.json"},
+        // A copy of this name is never written: no file has it as its copy.
+        {{"h\xff.json"}, "h\xff.autosave.json", "", "h\xEF\xBF\xBD.json"},
+        // Untitled copies belong to no file, whatever lies beside them.
+        {{"quillvane-untitled-4242.json"}, "quillvane-untitled-4242.autosave.json", "", std::nullopt},
+        {{"quillvane-untitled-x.json"},
+         "quillvane-untitled-x.autosave.json",
+         "quillvane-untitled-x.json",
+         "quillvane-untitled-x.json"},
+        {{"hall.json"}, ".autosave.json", std::nullopt, std::nullopt},
+        {{"hall.json"}, "hall.autosave", std::nullopt, std::nullopt},
     };
+    int n = 0;
     for (const auto& c : cases) {
-        const auto owner = recovery_copy_owner(c.copy);
-        ASSERT_EQ(owner.has_value(), c.project.has_value()) << c.copy;
-        if (owner) {
-            EXPECT_EQ(owner->project, *c.project) << c.copy;
+        const std::filesystem::path folder = dir() / std::to_string(n++);
+        std::filesystem::create_directories(folder);
+        for (const std::string& name : c.folder) {
+            if (name.ends_with('/'))
+                std::filesystem::create_directory(folder / name.substr(0, name.size() - 1));
+            else
+                std::ofstream(folder / name) << "x";
         }
+        const std::filesystem::path copy = folder / c.copy;
+        std::ofstream(copy) << "x";
+        SCOPED_TRACE(c.copy);
+        const std::optional<RecoveryOwner> owner = recovery_copy_owner(copy);
+        ASSERT_EQ(owner.has_value(), c.owner.has_value());
+        EXPECT_EQ(recovered_save_name(copy), c.save_name);
+        if (!owner) continue;
+        if (c.owner->empty()) {
+            EXPECT_EQ(owner->project, std::nullopt);
+            continue;
+        }
+        EXPECT_EQ(owner->project, folder / *c.owner);
+        // And back: the owner's recovery copy is the copy.
+        EXPECT_EQ(recovery_path(owner->project, dir() / "tmp", 4242), copy);
     }
-    // The copy of a project's recovery path belongs to that project.
-    for (const char* project : {"/work/a/hall.json", "/work/a/hall.v2.json"})
-        EXPECT_EQ(recovery_copy_owner(recovery_path(std::filesystem::path(project), "/tmp", 1))->project,
-                  std::filesystem::path(project));
 }
 
 class RecoveryCopy : public testing::AppTest {

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <latch>
+#include <map>
 #include <mutex>
 #include <sstream>
 
@@ -371,6 +372,81 @@ TEST_F(DocumentActions, AnOpenedUntitledCopyIsRecoveredAndGoesWhenSaved) {
     EXPECT_EQ(state.document.path, dir() / "kept.json");
     EXPECT_FALSE(std::filesystem::exists(copy));
     EXPECT_EQ(state.title(), "Frame (kept.json) — Quillvane");
+}
+
+// A copy beside files of which none or several could be its project is recovered without a
+// file: the title names no file, Save asks where the work goes and proposes "{stem}.json", a file
+// of the name is replaced only after a question, and every other file keeps its bytes. The work
+// reaches the file the user names, and the copy goes.
+TEST_F(DocumentActions, ACopyWhoseFileIsNotCertainIsRecoveredWithoutAFile) {
+    using document_actions::SaveAnswer;
+    const struct {
+        std::vector<std::string> folder;
+        std::string copy;
+        std::string proposal;
+        std::string typed;                 // the first answer to the save dialog, no extension
+        bool asked;                        // the added extension meets a file: the question, then Cancel
+        std::optional<std::string> named;  // the second answer
+    } cases[] = {
+        {{"p.v2", "p.json"}, "p.autosave.json", "p.json", "p", true, "p.v2"},
+        {{"beam", "beam.json"}, "beam.autosave.json", "beam.json", "beam", true, "beam.v3"},
+        {{"P.JSON", "P.json"}, "P.autosave.json", "P.json", "P", true, "P.JSON"},
+        {{"q.json"}, "p.autosave.json", "p.json", "p", false, std::nullopt},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.copy + " beside " + c.folder.front());
+        const std::filesystem::path folder = dir() / std::to_string(n++);
+        std::filesystem::create_directories(folder);
+        std::map<std::string, std::string> bytes;
+        for (const std::string& name : c.folder) {
+            bytes[name] = "unrelated " + name;
+            std::ofstream(folder / name) << bytes[name];
+        }
+        const std::filesystem::path copy = folder / c.copy;
+        Project work = io::load_project_text(kFrameProject).value();
+        Node node;
+        node.id = NodeId{9};
+        ASSERT_TRUE(work.model.add_node(node));
+        ASSERT_TRUE(io::save_project(copy, work));
+        AppState state = make();
+        dialogs.requests.clear();
+        document_actions::open_project_path(state, copy);
+        EXPECT_FALSE(state.document.path);
+        EXPECT_FALSE(state.document.disk_stamp);
+        EXPECT_TRUE(state.is_dirty());
+        EXPECT_EQ(state.title(), "*Frame — recovered from " + c.copy + " — Quillvane");
+        EXPECT_THAT(texts(state.messages),
+                    ::testing::Contains("Recovered unsaved work from the recovery copy " + copy.string() +
+                                        " as an untitled project. Save it to keep the work; "
+                                        "the copy is deleted once the project is saved."));
+
+        dialogs.answers.push_back(folder / c.typed);
+        EXPECT_EQ(document_actions::save_project(state, 1.0), !c.asked);
+        ASSERT_EQ(dialogs.requests.size(), 1u);
+        EXPECT_EQ(dialogs.requests[0].default_name, c.proposal);
+        const std::filesystem::path typed = folder / (c.typed + ".json");
+        if (c.asked) {
+            ASSERT_TRUE(state.windows.save_question);
+            EXPECT_EQ(state.windows.save_question->kind, SaveQuestion::Kind::Exists);
+            EXPECT_EQ(state.windows.save_question->path, typed);
+            document_actions::answer_save_question(state, SaveAnswer::Cancel, window, 2.0);
+            EXPECT_TRUE(std::filesystem::exists(copy));
+            ASSERT_TRUE(c.named);
+            dialogs.answers.push_back(folder / *c.named);
+            EXPECT_TRUE(document_actions::save_project(state, 3.0));
+        }
+        const std::filesystem::path saved = c.named ? folder / *c.named : typed;
+        EXPECT_EQ(state.document.path, saved);
+        EXPECT_EQ(io::load_project(saved).value().model.nodes().size(), 4u);
+        for (const auto& [name, text] : bytes) {
+            if (folder / name != saved) {
+                EXPECT_EQ(qv::gui::testing::read_text(folder / name), text) << name;
+            }
+        }
+        EXPECT_FALSE(std::filesystem::exists(copy));
+        EXPECT_FALSE(state.is_dirty());
+    }
 }
 
 TEST_F(DocumentActions, AFailedSaveKeepsTheDirtyMarkAndShowsTheLoggedText) {
