@@ -27,7 +27,8 @@ public:
     std::optional<std::filesystem::path> path;
     // What was at `path` when the document last read or wrote it (a stamp that does not exist:
     // no file was there), so that a save can tell whether another program changed, replaced or
-    // removed the file since; none when that is not known.
+    // removed the file since; none when that is not known (recovered work read no file at its
+    // path, so nothing there is known to be the document's).
     std::optional<io::FileStamp> disk_stamp;
     // The recovery copy the document was recovered from, until the project is saved.
     std::optional<std::filesystem::path> recovered_from;

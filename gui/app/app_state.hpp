@@ -60,8 +60,9 @@ struct PanelsState {
 };
 
 // A save that waits for the user's answer: the file changed or vanished on disk since the
-// document read or wrote it (Ctrl+S), or Save as added the extension and a file of the final name
-// exists, which the file dialog could not have asked about.
+// document read or wrote it (Ctrl+S), a file that the document never read or wrote is at its path
+// (recovered work), or Save as added the extension and a file of the final name exists, which the
+// file dialog could not have asked about.
 struct SaveQuestion {
     enum class Kind : std::uint8_t { Changed = 0, Missing = 1, Exists = 2 };
     Kind kind = Kind::Changed;

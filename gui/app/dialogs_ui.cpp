@@ -78,7 +78,7 @@ void draw_save_question_window(AppState& state, WindowControl& window, double ti
                                                              : "file-exists-replace";
         footer.primary_caption = with_icon(Icon::Save, write);
         footer.second_caption = with_icon(Icon::X, "dialog-cancel");
-        if (!exists) footer.third_caption = with_icon(Icon::SaveAll, "file-changed-save-as");
+        footer.third_caption = with_icon(Icon::SaveAll, "file-changed-save-as");
         const FooterClicks clicks = widgets::dialog_footer(footer);
         if (clicks.primary) answer = document_actions::SaveAnswer::Write;
         if (clicks.second) answer = document_actions::SaveAnswer::Cancel;

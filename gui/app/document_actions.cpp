@@ -33,14 +33,14 @@ void log_findings(AppState& state) {
 }
 
 // The recovery copy becomes the document of the one file it belongs to, or a document without a
-// file when that is not certain (Save then asks where the work goes).
+// file when that is not certain (Save then asks where the work goes). The document has read
+// neither that file nor any other: it holds no stamp, so its first save asks before it replaces
+// what is there.
 void install_recovered(AppState& state, Project project, const std::filesystem::path& copy,
                        const RecoveryOwner& owner) {
     Document document(std::move(project), owner.project);
     document.recovered_from = copy;
     document.mark_unsaved();
-    if (owner.project)
-        if (auto stamp = io::stamp_at(*owner.project)) document.disk_stamp = *stamp;
     replace_project(state, std::move(document));
     // A copy where this run's copy of the project goes is this run's copy from now on: autosave
     // writes over it instead of pausing, and it goes once the project is saved.
@@ -55,9 +55,12 @@ void install_recovered(AppState& state, Project project, const std::filesystem::
     log_findings(state);
 }
 
-// Whether the document's file is no longer what the document last read or wrote.
+// Whether the document's file is no longer what the document last read or wrote, or is a file
+// the document never read or wrote.
 std::optional<SaveQuestion::Kind> disk_change(const Document& document) {
-    if (!document.path || !document.disk_stamp) return std::nullopt;
+    if (!document.path) return std::nullopt;
+    if (!document.disk_stamp)
+        return something_exists_at(*document.path) ? std::optional(SaveQuestion::Kind::Exists) : std::nullopt;
     const auto now = io::stamp_at(*document.path);
     // When the file cannot be looked at, the write says what is wrong.
     if (!now || *now == *document.disk_stamp) return std::nullopt;

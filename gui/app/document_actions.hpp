@@ -37,10 +37,11 @@ void replace_project(AppState& state, Document document);
 void announce_orphaned_copies(AppState& state);
 
 // Save and Save as; true when the project was written now. A save that needs an answer first
-// (the file changed or vanished on disk since it was read or written; Save as added the
-// extension and that file exists) writes nothing, opens the save question with `then`, the
-// document action to run once the project is written, and returns false. Save as of recovered
-// work without a file proposes the name of the file its copy was named after.
+// (the file changed or vanished on disk since it was read or written; a file the document never
+// read or wrote is at its path; Save as added the extension and that file exists) writes nothing,
+// opens the save question with `then`, the document action to run once the project is written,
+// and returns false. Save as of recovered work without a file proposes the name of the file its
+// copy was named after.
 bool save_project(AppState& state, double time, std::optional<PendingAction> then = std::nullopt);
 bool save_project_as(AppState& state, double time, std::optional<PendingAction> then = std::nullopt);
 // Writes the document to the path, with no question, and records the save.

@@ -313,8 +313,9 @@ TEST_F(RecoveryCopy, AnotherRunsCopyPausesOnceAndIsNeverTouched) {
 
 // The recovery copy that a crashed run left beside the project, opened by the user, is the
 // project recovered: its path is the project's, it counts as changed, the title and one line
-// say where it came from, autosave goes on writing over it instead of pausing, and Ctrl+S writes
-// the work into the project's file and deletes the copy.
+// say where it came from, and autosave goes on writing over it instead of pausing. The document
+// has not read the project's file, so Ctrl+S asks before replacing it; Replace writes the work
+// into it and deletes the copy.
 TEST_F(RecoveryCopy, AnOpenedCopyBecomesTheRecoveredProject) {
     const auto project = write("p.json", kFrameProject);
     const auto copy = dir() / "p.autosave.json";
@@ -351,7 +352,13 @@ TEST_F(RecoveryCopy, AnOpenedCopyBecomesTheRecoveredProject) {
     EXPECT_EQ(copy_warnings(), 0);  // no pause: the copy is this run's now
     EXPECT_EQ(io::load_project(copy).value().model.nodes().size(), 5u);
 
-    EXPECT_TRUE(document_actions::save_project(*state, 61.0));
+    const std::string before = read(project);
+    EXPECT_FALSE(document_actions::save_project(*state, 61.0));
+    ASSERT_TRUE(state->windows.save_question);
+    EXPECT_EQ(state->windows.save_question->kind, SaveQuestion::Kind::Exists);
+    EXPECT_EQ(state->windows.save_question->path, project);
+    EXPECT_EQ(read(project), before);
+    document_actions::answer_save_question(*state, document_actions::SaveAnswer::Write, window, 61.0);
     frame(61.0);
     EXPECT_EQ(io::load_project(project).value().model.nodes().size(), 5u);
     EXPECT_FALSE(std::filesystem::exists(copy));

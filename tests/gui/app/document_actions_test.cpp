@@ -449,6 +449,39 @@ TEST_F(DocumentActions, ACopyWhoseFileIsNotCertainIsRecoveredWithoutAFile) {
     }
 }
 
+// The one file a copy belongs to is the document's path, but the document never read it: its
+// first save asks before replacing it (Cancel keeps every byte, Save As… writes elsewhere), and
+// once the document has written a file, the next saves go ahead.
+TEST_F(DocumentActions, TheFileOfARecoveredCopyIsReplacedOnlyAfterAQuestion) {
+    using document_actions::SaveAnswer;
+    const auto owner = write("p.v2", "the user's own project");
+    const auto copy = dir() / "p.autosave.json";
+    Project work = io::load_project_text(kFrameProject).value();
+    ASSERT_TRUE(io::save_project(copy, work));
+    AppState state = make();
+    document_actions::open_project_path(state, copy);
+    EXPECT_EQ(state.document.path, owner);
+    EXPECT_FALSE(state.document.disk_stamp);
+    EXPECT_EQ(state.title(), "*Frame (p.v2) — recovered from p.autosave.json — Quillvane");
+
+    EXPECT_FALSE(document_actions::save_project(state, 1.0));
+    ASSERT_TRUE(state.windows.save_question);
+    EXPECT_EQ(state.windows.save_question->kind, SaveQuestion::Kind::Exists);
+    document_actions::answer_save_question(state, SaveAnswer::Cancel, window, 2.0);
+    EXPECT_EQ(qv::gui::testing::read_text(owner), "the user's own project");
+    EXPECT_TRUE(std::filesystem::exists(copy));
+
+    EXPECT_FALSE(document_actions::save_project(state, 3.0));
+    dialogs.answers.push_back(dir() / "elsewhere");
+    document_actions::answer_save_question(state, SaveAnswer::SaveAs, window, 4.0);
+    EXPECT_EQ(qv::gui::testing::read_text(owner), "the user's own project");
+    EXPECT_EQ(state.document.path, dir() / "elsewhere.json");
+    EXPECT_FALSE(std::filesystem::exists(copy));
+    testing::edit_model(state);
+    EXPECT_TRUE(document_actions::save_project(state, 5.0));
+    EXPECT_FALSE(state.windows.save_question);
+}
+
 TEST_F(DocumentActions, AFailedSaveKeepsTheDirtyMarkAndShowsTheLoggedText) {
     // A directory below a regular file cannot be created, also not by the superuser.
     write("plain", "x");
