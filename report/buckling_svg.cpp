@@ -10,13 +10,28 @@ namespace qv::report {
 std::string render_buckling_mode_svg(const Model& model, const buckling::BucklingResults& buckling,
                                      std::size_t mode, const DisplayUnits& units,
                                      const svg::DrawingOptions& options) {
+    return *render_buckling_mode_svg(model, buckling, mode, units, options, {});
+}
+
+std::optional<std::string> render_buckling_mode_svg(const Model& model,
+                                                    const buckling::BucklingResults& buckling,
+                                                    std::size_t mode, const DisplayUnits& units,
+                                                    const svg::DrawingOptions& options,
+                                                    const ReportProgress& progress) {
     svg::DrawingOptions page = options;
     page.title_block = true;
     const svg::PageLayout layout = svg::page_layout(model, page);
     const svg::DrawingPalette palette = svg::drawing_palette(options.print_theme);
     const double amplitude = model.bounding_box() ? 0.08 * layout.extent : 0.08;
 
+    const bool current = buckling.model_revision == model.revision();
+    const bool drawn = current && mode < buckling.modes.size();
+
     svg::SvgWriter w;
+    if (progress)
+        w.keep_going = svg::fraction_told(
+            progress, model.members().size() + model.supports().size() + model.nodes().size() +
+                          (drawn ? buckling.modes[mode].member_deflections.size() : 0));
     w.text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     const std::string width = svg::number(layout.width);
     const std::string height = svg::number(layout.height);
@@ -25,6 +40,7 @@ std::string render_buckling_mode_svg(const Model& model, const buckling::Bucklin
     w.rect({0.0, 0.0}, {layout.width, layout.height},
            svg::SvgStyle{std::nullopt, 1.0, palette.background, false});
     svg::structure_group(w, model, layout.transform, palette, options.labels);
+    if (w.stopped()) return std::nullopt;
 
     svg::TitleBlockText text;
     text.title = options.title;
@@ -34,8 +50,7 @@ std::string render_buckling_mode_svg(const Model& model, const buckling::Bucklin
                       ". Drawing scale 1 m = " + svg::number(layout.transform.scale) + " px. " +
                       std::to_string(buckling.parts_per_member) + " parts per member.";
     text.revision_line = "Model revision " + std::to_string(model.revision());
-    const bool current = buckling.model_revision == model.revision();
-    if (current && mode < buckling.modes.size()) {
+    if (drawn) {
         const buckling::BucklingMode& m = buckling.modes[mode];
         const double largest = svg::largest_displacement(m.member_deflections, 0.0);
         const double scale = largest > 0.0 ? amplitude / largest : amplitude;
@@ -56,8 +71,9 @@ std::string render_buckling_mode_svg(const Model& model, const buckling::Bucklin
         text.notes_line = "No critical load factor: no member is in compression";
     }
     svg::title_block(w, layout.transform, palette, text);
+    if (w.stopped()) return std::nullopt;
     w.text += "</svg>\n";
-    return w.text;
+    return std::move(w.text);
 }
 
 }  // namespace qv::report

@@ -4,9 +4,11 @@
 
 #include "analysis/buckling.hpp"
 #include "core/units/display_units.hpp"
+#include "report/report_progress.hpp"
 #include "report/svg/page.hpp"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace qv {
@@ -20,5 +22,11 @@ namespace qv::report {
 std::string render_buckling_mode_svg(const Model& model, const buckling::BucklingResults& buckling,
                                      std::size_t mode, const DisplayUnits& units,
                                      const svg::DrawingOptions& options);
+// The same drawing, telling `progress` the fraction drawn as it goes; none once it asked to stop.
+std::optional<std::string> render_buckling_mode_svg(const Model& model,
+                                                    const buckling::BucklingResults& buckling,
+                                                    std::size_t mode, const DisplayUnits& units,
+                                                    const svg::DrawingOptions& options,
+                                                    const ReportProgress& progress);
 
 }  // namespace qv::report

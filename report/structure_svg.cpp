@@ -31,10 +31,31 @@ std::string units_line(const DisplayUnits& u, double scale) {
            " px.";
 }
 
+// The objects the layers visit, for the fraction drawn.
+std::uint64_t planned_objects(const Model& model, const analysis::CaseResults* result, bool current,
+                              const svg::DrawingOptions& options) {
+    std::uint64_t planned = model.members().size() + model.supports().size() + model.nodes().size();
+    if (current && options.diagram) planned += result->member_diagrams.size();
+    if (current && options.deformed) planned += result->member_deflections.size();
+    if (options.loads_case) {
+        planned += model.nodal_loads().size() + model.member_loads().size();
+        if (const auto lc = model.load_case_by_id(*options.loads_case))
+            planned += (*lc)->support_displacements.size();
+    }
+    if (current && options.reactions) planned += result->support_reactions.size();
+    return planned;
+}
+
 }  // namespace
 
 std::string render_structure_svg(const Model& model, const analysis::CaseResults* result,
                                  const DisplayUnits& units, const svg::DrawingOptions& options) {
+    return *render_structure_svg(model, result, units, options, {});
+}
+
+std::optional<std::string> render_structure_svg(const Model& model, const analysis::CaseResults* result,
+                                                const DisplayUnits& units, const svg::DrawingOptions& options,
+                                                const ReportProgress& progress) {
     const svg::PageLayout layout = svg::page_layout(model, options);
     const svg::DrawingPalette palette = svg::drawing_palette(options.print_theme);
     const svg::PageTransform& t = layout.transform;
@@ -42,6 +63,8 @@ std::string render_structure_svg(const Model& model, const analysis::CaseResults
     std::vector<std::string> notes;
 
     svg::SvgWriter w;
+    if (progress)
+        w.keep_going = svg::fraction_told(progress, planned_objects(model, result, current, options));
     w.text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     const std::string width = svg::number(layout.width);
     const std::string height = svg::number(layout.height);
@@ -57,8 +80,10 @@ std::string render_structure_svg(const Model& model, const analysis::CaseResults
         const svg::DiagramKind kind = *options.diagram;
         const std::string letter(svg::diagram_letter(kind));
         const double diagram_height = layout.diagram_scale * layout.extent;
-        if (auto labels =
-                svg::diagram_group(w, *result, kind, t, units, palette, diagram_height, references)) {
+        auto labels = svg::diagram_group(w, *result, kind, t, units, palette, diagram_height, references);
+        // A stopped drawing ends between its layers; what is left of them is not computed.
+        if (w.stopped()) return std::nullopt;
+        if (labels) {
             diagram_labels = std::move(*labels);
             const double peak = svg::diagram_peak(*result, kind);
             const std::string value = kind == svg::DiagramKind::BendingMoment
@@ -74,6 +99,7 @@ std::string render_structure_svg(const Model& model, const analysis::CaseResults
     svg::structure_group(w, model, t, palette, options.labels);
     // The diagram's values go over the structure: a member line must not strike out a sign.
     svg::diagram_labels_group(w, diagram_labels, palette);
+    if (w.stopped()) return std::nullopt;
 
     if (current && options.deformed) {
         std::optional<double> scale;
@@ -91,6 +117,7 @@ std::string render_structure_svg(const Model& model, const analysis::CaseResults
         }
     }
 
+    if (w.stopped()) return std::nullopt;
     if (options.loads_case) {
         svg::loads_group(w, model, *options.loads_case, t, units, palette);
         if (const auto lc = model.load_case_by_id(*options.loads_case); lc && (*lc)->include_self_weight)
@@ -129,8 +156,9 @@ std::string render_structure_svg(const Model& model, const analysis::CaseResults
         }
         svg::title_block(w, t, palette, text);
     }
+    if (w.stopped()) return std::nullopt;
     w.text += "</svg>\n";
-    return w.text;
+    return std::move(w.text);
 }
 
 }  // namespace qv::report

@@ -4,8 +4,10 @@
 
 #include "analysis/results.hpp"
 #include "core/units/display_units.hpp"
+#include "report/report_progress.hpp"
 #include "report/svg/page.hpp"
 
+#include <optional>
 #include <string>
 
 namespace qv {
@@ -17,5 +19,10 @@ namespace qv::report {
 // A result is drawn only when it is current (computed for the model's revision).
 std::string render_structure_svg(const Model& model, const analysis::CaseResults* result,
                                  const DisplayUnits& units, const svg::DrawingOptions& options);
+// The same drawing, telling `progress` the fraction drawn as it goes (every few dozen objects);
+// none once `progress` asked to stop.
+std::optional<std::string> render_structure_svg(const Model& model, const analysis::CaseResults* result,
+                                                const DisplayUnits& units, const svg::DrawingOptions& options,
+                                                const ReportProgress& progress);
 
 }  // namespace qv::report

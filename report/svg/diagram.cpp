@@ -93,6 +93,7 @@ std::optional<std::vector<DiagramLabel>> diagram_group(SvgWriter& writer, const 
     std::vector<Box> boxes;
     std::vector<DiagramLabel> queue;
     for (const auto& [id, diagrams] : result.member_diagrams) {
+        if (!writer.next_object()) break;
         const auto found = result.member_deflections.find(id);
         if (found == result.member_deflections.end()) continue;
         const analysis::MemberDeflection& member = found->second;

@@ -167,6 +167,7 @@ void loads_group(SvgWriter& writer, const Model& model, LoadCaseId load_case, co
     const Layer layer{writer, units, palette};
     writer.text += "<g id=\"loads\">\n";
     for (const auto& [id, load] : model.nodal_loads()) {
+        if (!writer.next_object()) break;
         if (load.load_case_id != load_case) continue;
         const auto node = model.node_by_id(load.node_id);
         if (!node) continue;
@@ -177,6 +178,7 @@ void loads_group(SvgWriter& writer, const Model& model, LoadCaseId load_case, co
     }
     if (const auto lc = model.load_case_by_id(load_case)) {
         for (const auto& [node_id, d] : (*lc)->support_displacements) {
+            if (!writer.next_object()) break;
             const auto node = model.node_by_id(node_id);
             if (!node) continue;
             std::string text;
@@ -196,8 +198,10 @@ void loads_group(SvgWriter& writer, const Model& model, LoadCaseId load_case, co
         }
     }
     Slots slots;
-    for (const auto& [id, load] : model.member_loads())
+    for (const auto& [id, load] : model.member_loads()) {
+        if (!writer.next_object()) break;
         if (load.load_case_id == load_case) member_load(layer, model, load, slots, transform);
+    }
     writer.text += "</g>\n";
 }
 

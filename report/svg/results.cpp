@@ -105,6 +105,7 @@ void deformed_group(SvgWriter& writer, std::string_view group_id, const MemberDe
     const SvgStyle style{palette.deformed, 1.8, std::nullopt, true};
     std::vector<Point> points;
     for (const auto& [id, d] : deflections) {
+        if (!writer.next_object()) break;
         points.clear();
         for (const auto& s : d.sample(kStationParts))
             points.push_back(transform.to_page(s.point.x + scale * s.displacement.x,
@@ -134,6 +135,7 @@ void reactions_group(SvgWriter& writer, const analysis::CaseResults& result, con
                            label, 11.0);
     };
     for (const auto& [node_id, reaction] : result.support_reactions) {
+        if (!writer.next_object()) break;
         const auto node = model.node_by_id(node_id);
         if (!node) continue;
         const Point p = transform.to_page((*node)->x, (*node)->y);

@@ -161,11 +161,16 @@ std::vector<std::string_view> restrained_names(const Support& support) {
 void structure_group(SvgWriter& writer, const Model& model, const PageTransform& transform,
                      const DrawingPalette& palette, bool labels) {
     writer.text += "<g id=\"structure\">\n";
-    for (const auto& [id, member] : model.members())
+    for (const auto& [id, member] : model.members()) {
+        if (!writer.next_object()) break;
         draw_member(writer, model, member, transform, palette, labels);
-    for (const auto& [node, support] : model.supports())
+    }
+    for (const auto& [node, support] : model.supports()) {
+        if (!writer.next_object()) break;
         draw_support(writer, model, node, support, transform, palette);
+    }
     for (const auto& [id, node] : model.nodes()) {
+        if (!writer.next_object()) break;
         const Point p = transform.to_page(node.x, node.y);
         writer.circle(p, 2.5, SvgStyle{std::nullopt, 1.0, palette.node, false});
         if (labels)

@@ -2,6 +2,7 @@
 
 #include "core/units/number_text.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -50,6 +51,19 @@ std::string SvgStyle::attributes() const {
     }
     if (dashed) out += " stroke-dasharray=\"6 4\"";
     return out;
+}
+
+bool SvgWriter::next_object() {
+    if (stopped_) return false;
+    if (keep_going && ++visited_ % kObjectsPerCheck == 0) stopped_ = !keep_going(visited_);
+    return !stopped_;
+}
+
+KeepGoing fraction_told(const std::function<bool(double fraction)>& progress, std::uint64_t planned) {
+    const double total = static_cast<double>(std::max<std::uint64_t>(planned, 1));
+    return [&progress, total](std::uint64_t visited) {
+        return progress(std::min(static_cast<double>(visited) / total, 1.0));
+    };
 }
 
 void SvgWriter::line(Point from, Point to, const SvgStyle& style) {

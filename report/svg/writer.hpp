@@ -5,6 +5,7 @@
 #include "core/units/display_units.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,10 +36,21 @@ struct SvgStyle {
 
 enum class TextAnchor : std::uint8_t { Start, Middle, End };
 
+// Asked with the number of objects the layers have visited so far whether the drawing goes on.
+using KeepGoing = std::function<bool(std::uint64_t visited)>;
+
 class SvgWriter {
 public:
     std::string text;           // the document so far (UTF-8)
     std::uint64_t skipped = 0;  // elements left out for non-finite geometry
+    KeepGoing keep_going;       // unset: the drawing always goes on
+
+    // Called by a layer before each object it draws (a member, a node, a support, a load, a
+    // reaction), which keep_going is told of every kObjectsPerCheck objects. False once it has
+    // answered false: the layer then draws nothing more, and neither do the layers after it.
+    bool next_object();
+    bool stopped() const { return stopped_; }
+    static constexpr std::uint64_t kObjectsPerCheck = 32;
 
     void line(Point from, Point to, const SvgStyle& style);
     // `element` is "polyline" or "polygon"; fewer than two points write nothing and count nothing.
@@ -47,7 +59,15 @@ public:
     void circle(Point centre, double radius, const SvgStyle& style);
     void text_at(Point anchor, std::string_view fill, TextAnchor align, std::string_view content,
                  double font_size);
+
+private:
+    std::uint64_t visited_ = 0;
+    bool stopped_ = false;
 };
+
+// keep_going for a caller told the fraction drawn: `progress` of visited / planned (at most 1),
+// whose answer it passes on; `progress` must outlive the writer.
+KeepGoing fraction_told(const std::function<bool(double fraction)>& progress, std::uint64_t planned);
 
 // Two decimals; a result reading minus zero loses its sign ("-0.001" -> "0.00").
 std::string number(double value);

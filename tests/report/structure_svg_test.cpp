@@ -1,12 +1,19 @@
 #include "report/structure_svg.hpp"
 
+#include "analysis/buckling.hpp"
+#include "analysis/run.hpp"
 #include "core/model/model.hpp"
+#include "report/buckling_svg.hpp"
 #include "report/figures/raster.hpp"
 #include "tests/support/model_builder.hpp"
+#include "tests/support/portal_frame.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace qv::report {
 namespace structure_svg_test {
@@ -41,6 +48,54 @@ std::string notes_of(const std::string& svg) {
     if (at == std::string::npos) return "";
     const auto open = svg.find('>', at) + 1;
     return svg.substr(open, svg.find("</text>", open) - open);
+}
+
+// Both drawings told their progress: the same text when they go on, with rising fractions up to
+// 1; nothing once asked to stop, and no question after that answer.
+TEST(StructureSvg, ADrawingToldItsProgressStopsWhenAsked) {
+    const Model model = qv::testing::portal(8, 1);
+    const std::vector<LoadCaseId> cases{LoadCaseId{1}};
+    const auto results = analysis::run(model, cases, {});
+    ASSERT_TRUE(results);
+    const analysis::CaseResults& result = results->load_cases.at(LoadCaseId{1});
+    const auto modes = buckling::run(model, analysis::AnalysisTarget::load_case(LoadCaseId{1}), 1);
+    ASSERT_TRUE(modes);
+    svg::DrawingOptions o;
+    o.loads_case = LoadCaseId{1};
+    o.labels = o.deformed = o.reactions = o.title_block = true;
+    o.diagram = svg::DiagramKind::BendingMoment;
+
+    using Drawing = std::function<std::optional<std::string>(const ReportProgress&)>;
+    const struct {
+        const char* name;
+        Drawing draw;
+        std::string whole;
+    } drawings[] = {
+        {"structure", [&](const ReportProgress& p) { return render_structure_svg(model, &result, {}, o, p); },
+         render_structure_svg(model, &result, {}, o)},
+        {"buckling mode",
+         [&](const ReportProgress& p) { return render_buckling_mode_svg(model, *modes, 0, {}, o, p); },
+         render_buckling_mode_svg(model, *modes, 0, {}, o)},
+    };
+    for (const auto& d : drawings) {
+        SCOPED_TRACE(d.name);
+        std::vector<double> told;
+        EXPECT_EQ(d.draw([&](double fraction) {
+            told.push_back(fraction);
+            return true;
+        }),
+                  d.whole);
+        ASSERT_GE(told.size(), 3u);
+        EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+        EXPECT_GT(told.front(), 0.0);
+        EXPECT_GT(told.back(), 0.8);
+        EXPECT_LE(told.back(), 1.0);
+        for (const std::size_t stop_at : {1u, 3u}) {
+            std::size_t asked = 0;
+            EXPECT_EQ(d.draw([&](double) { return ++asked < stop_at; }), std::nullopt);
+            EXPECT_EQ(asked, stop_at);
+        }
+    }
 }
 
 TEST(StructureSvg, EmptyModelIsGeometryOnly) {
