@@ -1,5 +1,7 @@
 #include "gui/app/file_names.hpp"
 
+#include <algorithm>
+
 namespace qv::gui {
 
 namespace {
@@ -20,6 +22,13 @@ bool unsafe_ascii(unsigned char c) {
 }
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+bool continuation_byte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+void trim(std::string_view& text) {
+    while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
+    while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
+}
 
 }  // namespace
 
@@ -43,10 +52,17 @@ std::string file_name_sanitize(std::string_view text) {
 }
 
 std::string proposed_file_name(std::string_view text, std::string_view fallback, std::string_view extension) {
-    while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
-    while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
+    const std::size_t room = kFileNameMax - std::min(kFileNameMax, extension.size() + 1);
+    trim(text);
     std::string stem = file_name_sanitize(text);
-    if (stem.empty()) stem = fallback;
+    if (stem.size() > room) {
+        // Before the code point that would cross the limit; blanks the cut leaves at the end go.
+        std::size_t cut = room;
+        while (cut > 0 && continuation_byte(stem[cut])) --cut;
+        while (cut > 0 && is_space(stem[cut - 1])) --cut;
+        stem.resize(cut);
+    }
+    if (stem.empty()) stem = fallback.substr(0, room);
     stem += '.';
     stem += extension;
     return stem;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <deque>
 #include <fstream>
 #include <set>
@@ -315,6 +316,21 @@ TEST_F(Exports, AFullDiskKeepsTheExistingFileAndSaysSo) {
     for (const auto& e : std::filesystem::directory_iterator(dir())) names.insert(e.path().filename());
     EXPECT_EQ(names.count("old.svg") + names.count("old.docx"), 2u);
     for (const auto& name : names) EXPECT_FALSE(name.ends_with(".tmp")) << name;
+}
+
+// However long the project's name, Save as and both exports propose a file name the file system
+// takes, with the extension, so the file dialog always opens.
+TEST_F(Exports, AMegabyteProjectNameProposesAFileNameOf255Bytes) {
+    use_model(cantilever(), std::string(1 << 20, 'n'));
+    exports::export_svg(state, SvgExportDialog{}, exports::svg_facts(state));
+    exports::export_report(state, ReportExportDialog{}, {});
+    document_actions::save_project_as(state, 1.0);
+    ASSERT_EQ(dialogs.names.size(), 3u);
+    const char* extensions[] = {".svg", ".docx", ".json"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(dialogs.names[i], std::string(255 - std::strlen(extensions[i]), 'n') + extensions[i]);
+        EXPECT_EQ(dialogs.names[i].size(), 255u);
+    }
 }
 
 // The file dialog asked about the name it was given; a file that only the added extension meets

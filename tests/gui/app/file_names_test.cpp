@@ -41,6 +41,42 @@ TEST(FileNameSanitize, ProposedNameTrimsFallsBackAndAddsTheExtension) {
     EXPECT_EQ(proposed_file_name("a/b", "Untitled", "json"), "a_b.json");
 }
 
+// A name too long for a file name is cut to 255 bytes with its extension, before a whole code
+// point, without blanks at the cut.
+TEST(FileNameSanitize, ALongNameIsCutToTheFileNameLimit) {
+    const auto a = [](std::size_t n) { return std::string(n, 'a'); };
+    const auto repeat = [](std::string_view piece, std::size_t n) {
+        std::string out;
+        for (std::size_t i = 0; i < n; ++i) out += piece;
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::string project;
+        const char* extension;
+        std::string proposed;
+    };
+    const Case cases[] = {
+        {"fits exactly", a(251), "svg", a(251) + ".svg"},
+        {"one byte over", a(252), "svg", a(251) + ".svg"},
+        {"the extension's length counts", a(252), "docx", a(250) + ".docx"},
+        {"two-byte letter across the limit", a(250) + "é", "svg", a(250) + ".svg"},
+        {"three-byte sign across the limit", a(249) + "€", "svg", a(249) + ".svg"},
+        {"four-byte sign across the limit", a(248) + "😀", "svg", a(248) + ".svg"},
+        {"four-byte sign just inside", a(247) + "😀" + "b", "svg", a(247) + "😀.svg"},
+        {"blanks at the cut go", a(240) + std::string(20, ' ') + "b", "svg", a(240) + ".svg"},
+        {"blanks before trimming do not count", "   " + a(251) + "   ", "svg", a(251) + ".svg"},
+        {"a megabyte of two-byte letters", repeat("Ł", 1 << 19), "json", repeat("Ł", 125) + ".json"},
+        {"replaced characters count as one", repeat("\xC2\x85", 300), "svg", std::string(251, '_') + ".svg"},
+        {"unsafe characters", std::string(400, '/'), "svg", std::string(251, '_') + ".svg"},
+    };
+    for (const Case& c : cases) {
+        const std::string proposed = proposed_file_name(c.project, "drawing", c.extension);
+        EXPECT_EQ(proposed, c.proposed) << c.name;
+        EXPECT_LE(proposed.size(), kFileNameMax) << c.name;
+    }
+}
+
 TEST(FileNameSanitize, ExportFileStems) {
     struct Case {
         const char* project;
