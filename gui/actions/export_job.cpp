@@ -10,6 +10,20 @@
 #include <system_error>
 
 namespace qv::gui {
+namespace {
+
+// The text of the exception being handled.
+std::string exception_text() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+}  // namespace
 
 std::string_view ExportBytes::view() const {
     if (const auto* text = std::get_if<std::string>(&data)) return *text;
@@ -47,22 +61,28 @@ void ExportJob::run(Shared& shared) {
         return !shared.stop.load(std::memory_order_relaxed);
     };
     ExportOutcome outcome;
-    std::expected<ExportBytes, std::string> bytes = std::unexpected(std::string());
+    bool writing = false;
     try {
-        bytes = shared.work(progress);
-    } catch (const std::exception& error) {
-        // Out of memory, mostly: the export fails, the application goes on.
-        bytes = std::unexpected(std::string(error.what()));
+        std::expected<ExportBytes, std::string> bytes = shared.work(progress);
+        // What the work held (the model's and results' copies) goes with it.
+        shared.work = nullptr;
+        if (shared.stop.load()) {
+            outcome.kind = ExportOutcome::Kind::Cancelled;
+        } else if (!bytes) {
+            outcome = {ExportOutcome::Kind::Failed, std::move(bytes.error())};
+        } else {
+            writing = true;
+            if (std::optional<ExportWriteError> error = shared.write(shared.path, bytes->view()))
+                outcome = {ExportOutcome::Kind::Failed, std::move(error->error), error->kept_existing};
+        }
+    } catch (...) {
+        // Out of memory, mostly: the export fails, the application goes on. Work that was asked
+        // to stop is stopped whatever it threw.
+        outcome = !writing && shared.stop.load()
+                      ? ExportOutcome{ExportOutcome::Kind::Cancelled, {}}
+                      : ExportOutcome{ExportOutcome::Kind::Failed, exception_text()};
     }
-    // What the work held (the model's and results' copies) goes with it.
     shared.work = nullptr;
-    if (shared.stop.load()) {
-        outcome.kind = ExportOutcome::Kind::Cancelled;
-    } else if (!bytes) {
-        outcome = {ExportOutcome::Kind::Failed, std::move(bytes.error())};
-    } else if (std::optional<ExportWriteError> error = shared.write(shared.path, bytes->view())) {
-        outcome = {ExportOutcome::Kind::Failed, std::move(error->error), error->kept_existing};
-    }
     shared.outcome = std::move(outcome);
     shared.finished.store(true, std::memory_order_release);
 }

@@ -2,8 +2,9 @@
 // An export on a thread of its own, so that the window keeps drawing: the thread builds the
 // file's bytes from copies taken on the UI thread and writes them with one call of the export
 // writer, unless it was asked to stop first. The UI thread reads its progress, may ask it to
-// stop, and takes its outcome at one point of the frame. Dropping the job asks it to stop and
-// waits for its thread.
+// stop, and takes its outcome at one point of the frame. An exception from the work or from the
+// writer ends the export as failed with its text. Dropping the job asks it to stop and waits for
+// its thread.
 
 #include <atomic>
 #include <cstdint>
@@ -37,10 +38,12 @@ struct ExportBytes {
 using ExportProgress = std::function<bool(double fraction)>;
 // The work of the thread: the bytes, or the error text of why there are none.
 using ExportWork = std::function<std::expected<ExportBytes, std::string>(const ExportProgress& progress)>;
-// Why the writer wrote nothing: its error text, and whether a file at the path was left as it was.
+// Why the writer wrote nothing: its error text, and whether a file was at the path, which is then
+// left as it was.
 struct ExportWriteError {
     std::string error;
     bool kept_existing = false;
+    friend bool operator==(const ExportWriteError&, const ExportWriteError&) = default;
 };
 // Writes the finished bytes to the path in one go; on failure no partial file is left.
 using ExportWriter =

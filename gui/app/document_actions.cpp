@@ -213,8 +213,13 @@ bool save_project_as(AppState& state, double time, std::optional<PendingAction> 
 bool write_project(AppState& state, const std::filesystem::path& path, double time) {
     if (auto saved = state.document.save_to(path, io::AtomicWriteOptions{0666, state.services.write_calls});
         !saved) {
-        std::string text = i18n::tr_args(
-            "file-save-failed", {{"path", io::path_text(path)}, {"error", io::to_string(saved.error())}});
+        // A failed save never touches the file: one at the path is as it was.
+        std::error_code ignored;
+        const bool kept = std::filesystem::is_regular_file(path, ignored);
+        std::string error = io::to_string(saved.error());
+        if (kept) error = without_trailing_stops(std::move(error));
+        std::string text = i18n::tr_args(kept ? "file-save-failed-kept" : "file-save-failed",
+                                         {{"path", io::path_text(path)}, {"error", error}});
         state.messages.error(text);
         state.windows.error_text = std::move(text);
         return false;

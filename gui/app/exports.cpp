@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <expected>
+#include <system_error>
 #include <utility>
 
 namespace qv::gui::exports {
@@ -20,6 +21,12 @@ namespace {
 const analysis::CaseResults* current_static_result(const AppState& state) {
     return results::current_case_results(state.analysis, state.model(), state.tools.load_case,
                                          state.view.results_view, false);
+}
+
+// A regular file at the path, its links followed.
+bool regular_file_at(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
 }
 
 const BucklingDone* current_buckling(const AppState& state) {
@@ -31,14 +38,17 @@ const BucklingDone* current_buckling(const AppState& state) {
 // The outcome of an attempt that got as far as writing: the message and, on failure, the error
 // window with the same text.
 void report_write(AppState& state, const std::filesystem::path& path,
-                  const std::optional<ExportWriteFailure>& failure) {
+                  const std::optional<ExportWriteError>& failure) {
     const std::string shown = io::path_text(path);
     if (!failure) {
         state.messages.add(Severity::Info, "export-done", {{"path", shown}});
         return;
     }
-    const std::string text = i18n::tr_args(failure->kept_existing ? "export-failed-kept" : "export-failed",
-                                           {{"path", shown}, {"error", failure->error}});
+    const std::string text =
+        failure->kept_existing
+            ? i18n::tr_args("export-failed-kept",
+                            {{"path", shown}, {"error", without_trailing_stops(failure->error)}})
+            : i18n::tr_args("export-failed", {{"path", shown}, {"error", failure->error}});
     state.messages.push(text, Severity::Error);
     state.windows.error_text = text;
 }
@@ -48,10 +58,7 @@ void start_export(AppState& state, ExportKind kind, const std::filesystem::path&
                   ExportWork work) {
     ExportWriter write = [calls = state.services.write_calls](const std::filesystem::path& target,
                                                               std::string_view bytes) {
-        std::optional<ExportWriteError> error;
-        if (auto failure = write_export_file(target, bytes, calls))
-            error = ExportWriteError{std::move(failure->error), failure->kept_existing};
-        return error;
+        return write_export_file(target, bytes, calls);
     };
     state.export_job = std::make_unique<ExportJob>(kind, path, now, std::move(work), std::move(write));
 }
@@ -167,15 +174,16 @@ ReportFacts report_facts(const AppState& state) {
             state.export_job != nullptr || state.windows.export_question};
 }
 
-std::optional<ExportWriteFailure> write_export_file(const std::filesystem::path& path, std::string_view bytes,
-                                                    const io::WriteCalls* calls) {
+std::optional<ExportWriteError> write_export_file(const std::filesystem::path& path, std::string_view bytes,
+                                                  const io::WriteCalls* calls) {
     auto file = io::AtomicFile::create(path, io::AtomicWriteOptions{0666, calls});
-    if (!file) return ExportWriteFailure{file.error().error.message, false};
+    // Nothing was touched: a file at the path (through its links) is as it was.
+    if (!file) return ExportWriteError{file.error().error.message, regular_file_at(path)};
     const bool existing = file->replaces_existing();
     if (auto written = file->write(bytes); !written)
-        return ExportWriteFailure{written.error().error.message, existing};
+        return ExportWriteError{written.error().error.message, existing};
     if (auto committed = file->commit(); !committed)
-        return ExportWriteFailure{committed.error().error.message, existing};
+        return ExportWriteError{committed.error().error.message, existing};
     return std::nullopt;
 }
 
@@ -257,7 +265,7 @@ void take_outcome(AppState& state) {
     switch (outcome.kind) {
         case ExportOutcome::Kind::Written: report_write(state, path, std::nullopt); break;
         case ExportOutcome::Kind::Failed:
-            report_write(state, path, ExportWriteFailure{outcome.error, outcome.kept_existing});
+            report_write(state, path, ExportWriteError{outcome.error, outcome.kept_existing});
             break;
         case ExportOutcome::Kind::Cancelled:
             state.messages.add(Severity::Info, "export-cancelled", {{"path", io::path_text(path)}});

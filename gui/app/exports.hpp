@@ -4,6 +4,7 @@
 // the drawing or report made and written on the export's own thread from copies of what it needs,
 // and its outcome taken as a message (with the error window on failure) once it has ended.
 
+#include "gui/actions/export_job.hpp"
 #include "gui/app/app_state.hpp"
 #include "gui/app/export_options.hpp"
 #include "gui/state/result_source.hpp"
@@ -70,19 +71,13 @@ ReportFacts report_facts(const AppState& state);
 
 // ----- The exports -----------------------------------------------------------------------------
 
-// Why an export could not be written: the error text, and whether a file was at the path, which
-// is then left as it was.
-struct ExportWriteFailure {
-    std::string error;
-    bool kept_existing = false;
-};
-
 // Writes the bytes as a project is saved (io::AtomicFile: a temporary file beside the target,
 // flushed, renamed over it; through a symbolic link to its target; only a regular file is
-// replaced). On failure no partial file is left and an existing file stays as it was. A caller
-// that writes in pieces or may give up half-way uses io::AtomicFile itself.
-std::optional<ExportWriteFailure> write_export_file(const std::filesystem::path& path, std::string_view bytes,
-                                                    const io::WriteCalls* calls = nullptr);
+// replaced). On failure no partial file is left and an existing file stays as it was, which the
+// error then says (also when the temporary file could not even be created). A caller that writes
+// in pieces or may give up half-way uses io::AtomicFile itself.
+std::optional<ExportWriteError> write_export_file(const std::filesystem::path& path, std::string_view bytes,
+                                                  const io::WriteCalls* calls = nullptr);
 
 enum class ExportStep : std::uint8_t {
     Cancelled,  // the file dialog was cancelled: the window stays open

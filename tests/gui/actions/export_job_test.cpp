@@ -109,6 +109,56 @@ TEST(ExportJobTest, FailuresOfTheWorkAndOfTheWriterCarryTheirText) {
     EXPECT_EQ(writes.calls.size(), 1u);
 }
 
+// Whatever the work or the writer throws ends the export as failed with its text, and the program
+// goes on; work asked to stop is stopped whatever it threw.
+TEST(ExportJobTest, ExceptionsBecomeFailedOutcomes) {
+    const auto bytes = [](const ExportProgress&) {
+        return std::expected<ExportBytes, std::string>(ExportBytes{std::string("x")});
+    };
+    const ExportWriter fine = [](const std::filesystem::path&, std::string_view) {
+        return std::optional<ExportWriteError>();
+    };
+    const struct {
+        const char* name;
+        ExportWork work;
+        ExportWriter write;
+        bool stop_first;
+        ExportOutcome outcome;
+    } cases[] = {
+        {"writer throws",
+         bytes,
+         [](const std::filesystem::path&, std::string_view) -> std::optional<ExportWriteError> {
+             throw std::length_error("too long a path");
+         },
+         false,
+         {ExportOutcome::Kind::Failed, "too long a path"}},
+        {"writer throws no exception class",
+         bytes,
+         [](const std::filesystem::path&, std::string_view) -> std::optional<ExportWriteError> { throw 7; },
+         false,
+         {ExportOutcome::Kind::Failed, "unknown error"}},
+        {"work throws no exception class",
+         [](const ExportProgress&) -> std::expected<ExportBytes, std::string> { throw "no"; },
+         fine,
+         false,
+         {ExportOutcome::Kind::Failed, "unknown error"}},
+        {"work throws after a stop",
+         [](const ExportProgress& progress) -> std::expected<ExportBytes, std::string> {
+             while (progress(0.5)) std::this_thread::sleep_for(1ms);
+             throw std::runtime_error("half-built");
+         },
+         fine,
+         true,
+         {ExportOutcome::Kind::Cancelled, ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExportJob job(ExportKind::Svg, "/tmp/e.svg", 0.0, c.work, c.write);
+        if (c.stop_first) job.cancel();
+        EXPECT_EQ(job.wait(), c.outcome);
+    }
+}
+
 TEST(ExportJobTest, DroppingAJobStopsItsWork) {
     Writes writes;
     std::atomic<int> release{0};

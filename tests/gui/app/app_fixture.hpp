@@ -6,7 +6,9 @@
 #include "gui/i18n/i18n.hpp"
 #include "gui/platform/window.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -32,6 +34,27 @@ public:
     void repaint_after(double seconds) override { repaints.push_back(seconds); }
     // Whether this frame's close request went ahead.
     bool closed() const { return close_request && !cancelled; }
+};
+
+// While it lives the process can open no further file (the soft limit of open files is the lowest
+// free descriptor), also as the superuser: a write cannot create its temporary file, as on a
+// read-only mount, and fails before it touches anything.
+class NoNewFiles {
+public:
+    NoNewFiles() {
+        ::getrlimit(RLIMIT_NOFILE, &saved_);
+        const int lowest_free = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ::close(lowest_free);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = static_cast<rlim_t>(lowest_free);
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~NoNewFiles() { ::setrlimit(RLIMIT_NOFILE, &saved_); }
+    NoNewFiles(const NoNewFiles&) = delete;
+    NoNewFiles& operator=(const NoNewFiles&) = delete;
+
+private:
+    rlimit saved_{};
 };
 
 // A fresh directory per test, removed afterwards; English translation on the thread.

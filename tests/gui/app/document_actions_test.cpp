@@ -498,6 +498,34 @@ TEST_F(DocumentActions, AFailedSaveKeepsTheDirtyMarkAndShowsTheLoggedText) {
     EXPECT_EQ(state.title(), "*Untitled — Quillvane");
 }
 
+// A save that fails leaves a file at the path as it was, and says so; one that had no file to
+// keep claims none. The temporary file cannot be created here, as on a read-only mount.
+TEST_F(DocumentActions, AFailedSaveSaysWhetherTheFileWasKept) {
+    for (const bool existing : {true, false}) {
+        SCOPED_TRACE(existing);
+        const auto path = existing ? frame_project() : dir() / "new.json";
+        AppState state = make();
+        if (existing) document_actions::open_project_path(state, path);
+        testing::edit_model(state);
+        bool saved = true;
+        {
+            const testing::NoNewFiles no_new_files;
+            saved = document_actions::write_project(state, path, 1.0);
+        }
+        EXPECT_FALSE(saved);
+        const std::string text = "Could not save " + path.string() + ": cannot write " + path.string() +
+                                 ": Too many open files" +
+                                 (existing ? ". The existing file was left unchanged." : "");
+        EXPECT_EQ(state.windows.error_text, text);
+        EXPECT_EQ(texts(state.messages).back(), text);
+        EXPECT_TRUE(state.is_dirty());
+        if (existing) {
+            EXPECT_EQ(testing::read_text(path), kFrameProject);
+        }
+        EXPECT_EQ(std::filesystem::exists(path), existing);
+    }
+}
+
 TEST_F(DocumentActions, OpenAsksWithTheFilterAndACancelDoesNothing) {
     AppState state = make();
     const std::size_t logged = state.messages.size();

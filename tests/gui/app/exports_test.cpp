@@ -318,6 +318,33 @@ TEST_F(Exports, AFullDiskKeepsTheExistingFileAndSaysSo) {
     for (const auto& name : names) EXPECT_FALSE(name.ends_with(".tmp")) << name;
 }
 
+// The temporary file cannot be created (as on a read-only mount): nothing was touched, so a file at
+// the path is as it was, which the message says; without a file it claims none.
+TEST_F(Exports, ATemporaryThatCannotBeCreatedKeepsTheExistingFileAndSaysSo) {
+    use_model(cantilever());
+    for (const bool existing : {true, false}) {
+        SCOPED_TRACE(existing);
+        const std::filesystem::path path = dir() / (existing ? "old.svg" : "new.svg");
+        if (existing) write(path.filename().string(), "the old export");
+        state.windows.error_text.reset();
+        dialogs.answers.push_back(path);
+        {
+            const testing::NoNewFiles no_new_files;
+            ASSERT_EQ(exports::export_svg(state, SvgExportDialog{}, exports::svg_facts(state)),
+                      ExportStep::Attempted);
+            exports::take_outcome(state);
+        }
+        const std::string text = "Could not write " + path.string() + ": Too many open files" +
+                                 (existing ? ". The existing file was left unchanged." : "");
+        EXPECT_EQ(log().back(), text);
+        EXPECT_EQ(state.windows.error_text, text);
+        if (existing) {
+            EXPECT_EQ(read_file(path), "the old export");
+        }
+        EXPECT_EQ(std::filesystem::exists(path), existing);
+    }
+}
+
 // However long the project's name, Save as and both exports propose a file name the file system
 // takes, with the extension, so the file dialog always opens.
 TEST_F(Exports, AMegabyteProjectNameProposesAFileNameOf255Bytes) {

@@ -345,6 +345,9 @@ file-recovery-exists = Existuje záložní kopie z dřívější relace: { $path
 # $path, $error
 file-save-failed = Nelze uložit { $path }: { $error }
 
+# $path, $error
+file-save-failed-kept = Nelze uložit { $path }: { $error }. Stávající soubor zůstal beze změny.
+
 # $path
 file-saved = Uloženo { $path }.
 

@@ -315,6 +315,9 @@ file-recovery-exists = Es gibt eine Wiederherstellungskopie aus einer früheren 
 # $path, $error
 file-save-failed = { $path } konnte nicht gespeichert werden: { $error }
 
+# $path, $error
+file-save-failed-kept = { $path } konnte nicht gespeichert werden: { $error }. Die vorhandene Datei bleibt unverändert.
+
 # $path
 file-saved = { $path } gespeichert.
 

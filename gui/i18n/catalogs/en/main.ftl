@@ -315,6 +315,9 @@ file-recovery-exists = A recovery copy from an earlier session exists: { $path }
 # $path, $error
 file-save-failed = Could not save { $path }: { $error }
 
+# $path, $error
+file-save-failed-kept = Could not save { $path }: { $error }. The existing file was left unchanged.
+
 # $path
 file-saved = Saved { $path }.
 

@@ -315,6 +315,9 @@ file-recovery-exists = Existe una copia de recuperación de una sesión anterior
 # $path, $error
 file-save-failed = No se pudo guardar { $path }: { $error }
 
+# $path, $error
+file-save-failed-kept = No se pudo guardar { $path }: { $error }. El archivo existente no se modificó.
+
 # $path
 file-saved = Guardado { $path }.
 

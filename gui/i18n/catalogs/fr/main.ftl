@@ -315,6 +315,9 @@ file-recovery-exists = Une copie de récupération d’une session précédente 
 # $path, $error
 file-save-failed = Impossible d’enregistrer { $path } : { $error }
 
+# $path, $error
+file-save-failed-kept = Impossible d’enregistrer { $path } : { $error }. Le fichier existant n’a pas été modifié.
+
 # $path
 file-saved = { $path } enregistré.
 

@@ -315,6 +315,9 @@ file-recovery-exists = Esiste una copia di ripristino di una sessione precedente
 # $path, $error
 file-save-failed = Impossibile salvare { $path }: { $error }
 
+# $path, $error
+file-save-failed-kept = Impossibile salvare { $path }: { $error }. Il file esistente è rimasto invariato.
+
 # $path
 file-saved = Salvato { $path }.
 

@@ -345,6 +345,9 @@ file-recovery-exists = Istnieje kopia odzyskiwania z wcześniejszej sesji: { $pa
 # $path, $error
 file-save-failed = Nie można zapisać { $path }: { $error }
 
+# $path, $error
+file-save-failed-kept = Nie można zapisać { $path }: { $error }. Istniejący plik pozostał bez zmian.
+
 # $path
 file-saved = Zapisano { $path }.
 

@@ -345,6 +345,9 @@ file-recovery-exists = Существует резервная копия пре
 # $path, $error
 file-save-failed = Не удалось сохранить { $path }: { $error }
 
+# $path, $error
+file-save-failed-kept = Не удалось сохранить { $path }: { $error }. Существующий файл оставлен без изменений.
+
 # $path
 file-saved = Сохранено { $path }.
 

@@ -315,6 +315,9 @@ file-recovery-exists = Det finns en återställningskopia från en tidigare sess
 # $path, $error
 file-save-failed = Kunde inte spara { $path }: { $error }
 
+# $path, $error
+file-save-failed-kept = Kunde inte spara { $path }: { $error }. Den befintliga filen lämnades oförändrad.
+
 # $path
 file-saved = Sparade { $path }.
 
