@@ -53,6 +53,12 @@ void report_write(AppState& state, const std::filesystem::path& path,
     state.windows.error_text = text;
 }
 
+// A drawing as the bytes to write; none when it was stopped, which the job reports as such.
+std::expected<ExportBytes, std::string> drawn(std::optional<std::string> text) {
+    if (!text) return std::unexpected(std::string("stopped"));
+    return ExportBytes{std::move(*text)};
+}
+
 // The export on its own thread; its one write goes through write_export_file.
 void start_export(AppState& state, ExportKind kind, const std::filesystem::path& path, double now,
                   ExportWork work) {
@@ -202,15 +208,13 @@ ExportStep export_svg(AppState& state, const SvgExportDialog& dialog, const SvgF
     const BucklingDone* buckling = facts.buckling_mode ? current_buckling(state) : nullptr;
     if (buckling && facts.buckling_mode->index < buckling->results.modes.size()) {
         work = [model = state.model(), modes = buckling->results, index = facts.buckling_mode->index,
-                units = project.display_units, options = std::move(options)](const ExportProgress&) {
-            return std::expected<ExportBytes, std::string>(
-                ExportBytes{report::render_buckling_mode_svg(model, modes, index, units, options)});
+                units = project.display_units, options = std::move(options)](const ExportProgress& progress) {
+            return drawn(report::render_buckling_mode_svg(model, modes, index, units, options, progress));
         };
     } else {
         work = [model = state.model(), result = state.analysis.share(current_static_result(state)),
-                units = project.display_units, options = std::move(options)](const ExportProgress&) {
-            return std::expected<ExportBytes, std::string>(
-                ExportBytes{report::render_structure_svg(model, result.get(), units, options)});
+                units = project.display_units, options = std::move(options)](const ExportProgress& progress) {
+            return drawn(report::render_structure_svg(model, result.get(), units, options, progress));
         };
     }
     start_export(state, ExportKind::Svg, *path, now, std::move(work));

@@ -9,6 +9,7 @@
 #include "report/buckling_svg.hpp"
 #include "report/structure_svg.hpp"
 #include "support/model_builder.hpp"
+#include "support/portal_frame.hpp"
 
 #include <gtest/gtest.h>
 
@@ -244,6 +245,29 @@ TEST_F(Exports, SvgExportAsksForTheStemAndWritesTheDrawing) {
     EXPECT_NE(expected.find("<svg"), std::string::npos);
     EXPECT_EQ(log().back(), "Exported " + written.string() + ".");
     EXPECT_FALSE(state.windows.error_text);
+}
+
+// The drawing tells the export its progress, which is also where it hears a stop: a stopped
+// export writes nothing and says so.
+TEST_F(Exports, TheSvgExportTellsItsProgressAndStops) {
+    use_model(qv::testing::portal(8, 1), "Portal");
+    state.run_analysis();
+    SvgExportDialog dialog = exports::open_svg_dialog(state);
+    dialog.diagram = svg::DiagramKind::BendingMoment;
+    dialogs.answers.push_back(dir() / "whole.svg");
+    ASSERT_EQ(exports::export_svg(state, dialog, exports::svg_facts(state)), ExportStep::Attempted);
+    state.export_job->wait();
+    ASSERT_TRUE(state.export_job->progress());
+    EXPECT_GT(*state.export_job->progress(), 0.8);
+    exports::take_outcome(state);
+    EXPECT_TRUE(std::filesystem::exists(dir() / "whole.svg"));
+
+    dialogs.answers.push_back(dir() / "stopped.svg");
+    ASSERT_EQ(exports::export_svg(state, dialog, exports::svg_facts(state)), ExportStep::Attempted);
+    state.export_job->cancel();
+    exports::take_outcome(state);
+    EXPECT_EQ(log().back(), "Export cancelled: " + (dir() / "stopped.svg").string() + " was not written.");
+    EXPECT_FALSE(std::filesystem::exists(dir() / "stopped.svg"));
 }
 
 TEST_F(Exports, AnEmptyNameProposesDrawing) {
