@@ -45,9 +45,9 @@ bool AppState::is_dirty() const { return document.is_dirty(history.at_saved_posi
 
 bool AppState::blocking_window_open() const {
     const WindowsState& w = windows;
-    return w.pending_action || w.save_question || w.export_question || w.error_text || w.about_open ||
-           w.settings_window_open || w.units_window_open || w.split_window_open || w.truss_window ||
-           w.editors.any_open() || w.export_svg_window || w.export_report_window;
+    return w.pending_action || w.save_question || w.export_question || w.export_close || w.error_text ||
+           w.about_open || w.settings_window_open || w.units_window_open || w.split_window_open ||
+           w.truss_window || w.editors.any_open() || w.export_svg_window || w.export_report_window;
 }
 
 std::string AppState::title() const {

@@ -78,11 +78,19 @@ struct ExportQuestion {
     bool replace = false;        // answered Replace; the export window takes it
 };
 
+// A close of the window while an export runs, held back for the user's answer: wait for the
+// export, stop it and close, or keep working. The unsaved changes were dealt with before.
+struct ExportCloseQuestion {
+    std::uint64_t revision = 0;  // the model's revision when the close was asked for
+    bool waiting = false;        // answered Wait: the window closes once the export has ended
+};
+
 // The dialog and option windows.
 struct WindowsState {
     std::optional<PendingAction> pending_action;  // waits for the unsaved-changes window
     std::optional<SaveQuestion> save_question;
     std::optional<ExportQuestion> export_question;
+    std::optional<ExportCloseQuestion> export_close;
     std::optional<std::string> error_text;  // the error window's text
     std::optional<SvgExportDialog> export_svg_window;
     std::optional<ReportExportDialog> export_report_window;
@@ -169,8 +177,8 @@ struct AppState {
 
     // Whether the document has unsaved changes, given the history's position.
     bool is_dirty() const;
-    // A pending action, a save question, the error text, or an open About, Settings, units, split, truss,
-    // export or editor window.
+    // A pending action, a save or export question, the error text, or an open About, Settings, units,
+    // split, truss, export or editor window.
     bool blocking_window_open() const;
     ResultsStatus results_status() const { return gui::results_status(analysis, model()); }
     // The title for the document and its unsaved-changes state.

@@ -1,5 +1,6 @@
 #include "gui/app/app_ui.hpp"
 
+#include "gui/app/exports.hpp"
 #include "gui/logging/logging.hpp"
 #include "gui/platform/desktop_theme.hpp"
 #include "gui/platform/services.hpp"
@@ -29,6 +30,8 @@ public:
     }
 
     void on_exit() override {
+        // An export still running is stopped, and the log says so.
+        exports::stop_at_exit(state_);
         state_.auto_solver.shut_down();
         clear_autosave(state_.autosave);
         save_settings_now(state_);

@@ -25,6 +25,8 @@ void draw_unsaved_changes_window(AppState& state, WindowControl& window, double 
 void draw_save_question_window(AppState& state, WindowControl& window, double time);
 // Whether an export may replace the existing file its added extension met.
 void draw_export_question_window(AppState& state);
+// What a close does about the export that still runs: wait, stop and close, or keep working.
+void draw_export_close_window(AppState& state, WindowControl& window);
 void draw_error_window(AppState& state);
 void draw_split_window(AppState& state);
 void draw_analysis_settings_window(AppState& state);

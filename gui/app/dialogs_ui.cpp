@@ -1,7 +1,8 @@
-// The unsaved-changes, save question, error and split members windows.
+// The unsaved-changes, save question, export close question, error and split members windows.
 
 #include "gui/app/app_ui.hpp"
 #include "gui/app/document_actions.hpp"
+#include "gui/app/exports.hpp"
 #include "gui/app/frame.hpp"
 #include "gui/i18n/i18n.hpp"
 #include "gui/shell/context_ui.hpp"
@@ -107,6 +108,25 @@ void draw_export_question_window(AppState& state) {
                                  ? state.windows.export_svg_window.has_value()
                                  : state.windows.export_report_window.has_value();
     if (cancel || !window_open) state.windows.export_question.reset();
+}
+
+void draw_export_close_window(AppState& state, WindowControl& window) {
+    const exports::ExportCloseView view = exports::export_close_view(state);
+    std::optional<ExportCloseChoice> choice;
+    anchored_window("export-close-title", "export_close", [&] {
+        wrapped_text(view.text);
+        ImGui::Spacing();
+        DialogFooter footer;
+        if (!view.waiting) footer.primary_caption = with_icon(Icon::LogOut, "export-close-wait");
+        footer.second_caption = with_icon(Icon::X, "export-close-keep");
+        footer.third_tone = ButtonTone::Danger;
+        footer.third_caption = with_icon(Icon::Square, "export-close-stop");
+        const FooterClicks clicks = widgets::dialog_footer(footer);
+        if (clicks.primary) choice = ExportCloseChoice::Wait;
+        if (clicks.second) choice = ExportCloseChoice::KeepWorking;
+        if (clicks.third) choice = ExportCloseChoice::Stop;
+    });
+    if (choice) apply_export_close_choice(state, *choice, window);
 }
 
 void draw_error_window(AppState& state) {

@@ -261,8 +261,8 @@ ExportStep export_report(AppState& state, const ReportExportDialog& dialog, cons
     return ExportStep::Attempted;
 }
 
-void take_outcome(AppState& state) {
-    if (!state.export_job) return;
+std::optional<ExportOutcome::Kind> take_outcome(AppState& state) {
+    if (!state.export_job) return std::nullopt;
     const ExportOutcome outcome = state.export_job->wait();
     const std::filesystem::path path = state.export_job->path();
     state.export_job.reset();
@@ -275,6 +275,20 @@ void take_outcome(AppState& state) {
             state.messages.add(Severity::Info, "export-cancelled", {{"path", io::path_text(path)}});
             break;
     }
+    return outcome.kind;
+}
+
+void stop_at_exit(AppState& state) {
+    if (state.export_job) state.export_job->cancel();
+    take_outcome(state);
+}
+
+ExportCloseView export_close_view(const AppState& state) {
+    ExportCloseView view;
+    view.waiting = state.windows.export_close && state.windows.export_close->waiting;
+    const std::string file = state.export_job ? state.export_job->path().filename().string() : std::string();
+    view.text = i18n::tr_args(view.waiting ? "export-close-waiting" : "export-close-text", {{"file", file}});
+    return view;
 }
 
 }  // namespace qv::gui::exports

@@ -100,7 +100,17 @@ ExportStep export_report(AppState& state, const ReportExportDialog& dialog, cons
                          double now = 0.0);
 
 // The running export's outcome, waited for: "export-done", "export-failed" with the error window,
-// or "export-cancelled"; the export is then gone. Nothing without an export.
-void take_outcome(AppState& state);
+// or "export-cancelled"; the export is then gone. Nothing (none) without an export.
+std::optional<ExportOutcome::Kind> take_outcome(AppState& state);
+
+// At the end of the program: a running export is stopped and its outcome logged.
+void stop_at_exit(AppState& state);
+
+// The question a close of the window asks while an export runs (ExportCloseQuestion).
+struct ExportCloseView {
+    std::string text;      // the export that runs, or that the window closes once it has ended
+    bool waiting = false;  // answered Wait: no Wait button any more
+};
+ExportCloseView export_close_view(const AppState& state);
 
 }  // namespace qv::gui::exports

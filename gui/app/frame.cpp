@@ -22,6 +22,14 @@ bool same_colors(const ThemeColors& a, const ThemeColors& b) {
 
 Rect band(float x0, float y0, float x1, float y1) { return {{x0, y0}, {std::max(x0, x1), std::max(y0, y1)}}; }
 
+// The close the export question held back goes ahead; the unsaved changes dealt with before
+// count only for the model they were dealt with on.
+void close_after_export(AppState& state, WindowControl& window) {
+    const ExportCloseQuestion question = *std::exchange(state.windows.export_close, std::nullopt);
+    if (question.revision != state.model().revision()) state.close_confirmed = false;
+    window.request_close();
+}
+
 }  // namespace
 
 PanelLayout layout_panels(Rect screen, const BarHeights& bars, const PanelsState& panels) {
@@ -189,7 +197,12 @@ void poll_export(AppState& state, WindowControl& window) {
         window.repaint_after(kExportRepaint);
         return;
     }
-    exports::take_outcome(state);
+    const std::optional<ExportOutcome::Kind> kind = exports::take_outcome(state);
+    if (!state.windows.export_close) return;
+    if (kind == ExportOutcome::Kind::Failed)
+        drop_export_close(state);
+    else
+        close_after_export(state, window);
 }
 
 void handle_close_request(AppState& state, WindowControl& window) {
@@ -200,7 +213,28 @@ void handle_close_request(AppState& state, WindowControl& window) {
     } else if (!state.close_confirmed && state.is_dirty()) {
         window.cancel_close();
         state.windows.pending_action = PendingAction::Quit;
+    } else if (const ExportJob* job = state.export_job.get(); job && !job->finished() && !job->cancelling()) {
+        window.cancel_close();
+        if (!state.windows.export_close)
+            state.windows.export_close = ExportCloseQuestion{state.model().revision()};
     }
+}
+
+void apply_export_close_choice(AppState& state, ExportCloseChoice choice, WindowControl& window) {
+    if (!state.windows.export_close) return;
+    switch (choice) {
+        case ExportCloseChoice::Wait: state.windows.export_close->waiting = true; break;
+        case ExportCloseChoice::Stop:
+            if (state.export_job) state.export_job->cancel();
+            close_after_export(state, window);
+            break;
+        case ExportCloseChoice::KeepWorking: drop_export_close(state); break;
+    }
+}
+
+void drop_export_close(AppState& state) {
+    state.windows.export_close.reset();
+    state.close_confirmed = false;
 }
 
 void run_waiting_actions(AppState& state, WindowControl& window, double time, bool refused) {

@@ -79,13 +79,25 @@ void perform_inspector_request(AppState& state, bool solve);
 void poll_auto_solve(AppState& state, WindowControl& window, double now);
 
 // The export poll: a finished export's outcome becomes its message; a running one asks for the
-// repaints that show its progress.
+// repaints that show its progress. A close held back for the export then goes ahead, unless the
+// export failed: the error window shows and the close is dropped.
 void poll_export(AppState& state, WindowControl& window);
 
 // A close request while a field holds a text entry is cancelled and waits for the entry's commit
 // (run_waiting_actions). Otherwise, with unsaved changes and no confirmation it is cancelled and
-// becomes the pending Quit; else it goes ahead.
+// becomes the pending Quit. Otherwise, while an export runs that was not asked to stop, it is
+// cancelled and asks about the export (ExportCloseQuestion); else it goes ahead.
 void handle_close_request(AppState& state, WindowControl& window);
+
+enum class ExportCloseChoice : std::uint8_t { Wait = 0, Stop = 1, KeepWorking = 2 };
+
+// The answer to the export question of a close: Wait closes the window once the export has ended
+// (poll_export), Stop asks the export to stop and closes now (the exit waits for the stop and
+// logs it), Keep working drops the close. A close that goes ahead after the model changed under
+// the question asks about unsaved changes again.
+void apply_export_close_choice(AppState& state, ExportCloseChoice choice, WindowControl& window);
+// Keep working: the question goes, and a later close asks about unsaved changes again.
+void drop_export_close(AppState& state);
 
 // The end of a frame in which document actions waited for a field's entry, which has committed
 // by now: a refused text drops them (the field shows the refusal, nothing else happens); else the

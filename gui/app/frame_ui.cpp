@@ -221,6 +221,7 @@ void run_frame(AppState& state, WindowControl& window, bool desktop_prefers_dark
     if (state.windows.pending_action) draw_unsaved_changes_window(state, window, now);
     if (state.windows.save_question) draw_save_question_window(state, window, now);
     if (state.windows.export_question) draw_export_question_window(state);
+    if (state.windows.export_close) draw_export_close_window(state, window);
     if (state.windows.error_text) draw_error_window(state);
     if (state.windows.export_svg_window) draw_export_svg_window(state);
     if (state.windows.export_report_window) draw_export_report_window(state);

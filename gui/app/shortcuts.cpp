@@ -1,6 +1,7 @@
 #include "gui/app/shortcuts.hpp"
 #include "gui/app/copy_paste.hpp"
 #include "gui/app/document_actions.hpp"
+#include "gui/app/frame.hpp"
 
 #include "gui/app/app_state.hpp"
 #include "gui/tools/edit_commands.hpp"
@@ -208,6 +209,8 @@ void cancel_blocking_window(AppState& state) {
         w.save_question.reset();
     } else if (w.export_question) {
         w.export_question.reset();
+    } else if (w.export_close) {
+        drop_export_close(state);
     } else if (w.pending_action) {
         w.pending_action.reset();
     } else if (w.about_open) {

@@ -11,10 +11,14 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace qv::gui::testing {
@@ -101,6 +105,35 @@ protected:
 
 private:
     std::filesystem::path dir_;
+};
+
+// An export held at its work until told how to end; its writer writes nothing.
+class HeldExport {
+public:
+    enum class End : std::uint8_t { Running, Written, Failed };
+
+    // Starts it as the state's running export of the path.
+    void start(AppState& state, const std::filesystem::path& path) {
+        gate_ = std::make_shared<std::atomic<End>>(End::Running);
+        state.export_job = std::make_unique<ExportJob>(
+            ExportKind::Svg, path, 0.0,
+            [gate = gate_](const ExportProgress& progress) -> std::expected<ExportBytes, std::string> {
+                while (gate->load() == End::Running && progress(0.5))
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                if (gate->load() == End::Failed) return std::unexpected(std::string("no room"));
+                return ExportBytes{std::string("<svg/>")};
+            },
+            [](const std::filesystem::path&, std::string_view) { return std::optional<ExportWriteError>(); });
+    }
+    // Lets it end as told and waits until it has.
+    void end(const AppState& state, End end) {
+        gate_->store(end);
+        while (state.export_job && !state.export_job->finished())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+private:
+    std::shared_ptr<std::atomic<End>> gate_;
 };
 
 // Texts of the Messages log, in order.

@@ -1,9 +1,13 @@
 #include "gui/app/frame.hpp"
 
 #include "app_fixture.hpp"
+#include "gui/app/exports.hpp"
+#include "gui/app/shortcuts.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace qv::gui {
 namespace frame_test {
@@ -260,6 +264,140 @@ TEST_F(CloseRequest, DiscardOnAPendingNewReplacesTheDocumentWithoutWriting) {
     EXPECT_FALSE(state.is_dirty());
     EXPECT_EQ(window.close_asks, 0);
     EXPECT_TRUE(std::filesystem::is_empty(dir()));
+}
+
+// A close while an export runs; the export is held at its work until told how to end.
+class ExportClose : public testing::AppTest {
+protected:
+    using End = testing::HeldExport::End;
+
+    void SetUp() override {
+        AppTest::SetUp();
+        state = AppState::create(options());
+        held.start(state, dir() / "held.svg");
+    }
+    // The export ends as told, and the frame's poll takes its outcome.
+    void end_export(End end, WindowControl& window) {
+        held.end(state, end);
+        poll_export(state, window);
+    }
+    // A close request in a frame of its own: whether it went ahead.
+    bool close() {
+        FakeWindow window;
+        window.close_request = true;
+        handle_close_request(state, window);
+        return window.closed();
+    }
+    std::string last_log() const { return testing::texts(state.messages).back(); }
+
+    AppState state;
+    testing::HeldExport held;
+};
+
+TEST_F(ExportClose, TheUnsavedChangesComeFirstThenTheExport) {
+    testing::edit_model(state);
+    EXPECT_FALSE(close());
+    EXPECT_EQ(state.windows.pending_action, PendingAction::Quit);
+    EXPECT_FALSE(state.windows.export_close);
+
+    FakeWindow decide;
+    apply_unsaved_choice(state, UnsavedChoice::Discard, decide, 1.0);
+    EXPECT_EQ(decide.close_asks, 1);
+    // The close the Discard asked for meets the export: the question, once, however often asked.
+    EXPECT_FALSE(close());
+    ASSERT_TRUE(state.windows.export_close);
+    EXPECT_FALSE(state.windows.export_close->waiting);
+    EXPECT_FALSE(close());
+    EXPECT_TRUE(state.blocking_window_open());
+    EXPECT_FALSE(state.export_job->cancelling());
+    EXPECT_EQ(exports::export_close_view(state).text,
+              "The export of held.svg is still running. Wait for it to end and close then, or stop it and "
+              "close now?");
+
+    // Keep working: the Discard counted for that close only; the next asks about the changes again.
+    FakeWindow keep;
+    apply_export_close_choice(state, ExportCloseChoice::KeepWorking, keep);
+    EXPECT_FALSE(state.windows.export_close);
+    EXPECT_FALSE(close());
+    EXPECT_EQ(state.windows.pending_action, PendingAction::Quit);
+    EXPECT_EQ(state.model().nodes().size(), 1u);
+    EXPECT_FALSE(state.export_job->finished());
+}
+
+TEST_F(ExportClose, TheAnswersOfTheQuestion) {
+    using Answer = std::function<void(AppState&, WindowControl&)>;
+    const auto choose = [](ExportCloseChoice choice) -> Answer {
+        return [choice](AppState& s, WindowControl& w) { apply_export_close_choice(s, choice, w); };
+    };
+    const struct {
+        const char* name;
+        Answer answer;
+        End end;               // how the export ends after the answer
+        int closes;            // close requests the answer and the export's end make
+        bool next_goes_ahead;  // a close request after that
+        const char* logged;    // the start of the last message, once the export has ended
+    } cases[] = {
+        {"wait, written", choose(ExportCloseChoice::Wait), End::Written, 1, true, "Exported "},
+        // A failure shows the error window and drops the close.
+        {"wait, failed", choose(ExportCloseChoice::Wait), End::Failed, 0, true, "Could not write "},
+        {"stop", choose(ExportCloseChoice::Stop), End::Running, 1, true, "Export cancelled: "},
+        {"keep working", choose(ExportCloseChoice::KeepWorking), End::Running, 0, false, nullptr},
+        {"escape", [](AppState& s, WindowControl&) { cancel_blocking_window(s); }, End::Running, 0, false,
+         nullptr},
+        // Unanswered: the export's end lets the close go ahead.
+        {"unanswered, written", [](AppState&, WindowControl&) {}, End::Written, 1, true, "Exported "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ASSERT_FALSE(close());
+        FakeWindow window;
+        c.answer(state, window);
+        if (c.end != End::Running) {
+            EXPECT_EQ(window.close_asks, 0);  // not before the export has ended
+            EXPECT_TRUE(state.windows.export_close);
+            EXPECT_EQ(exports::export_close_view(state).waiting, c.name[0] == 'w');
+            end_export(c.end, window);
+        }
+        EXPECT_EQ(window.close_asks, c.closes);
+        EXPECT_FALSE(state.windows.export_close);
+        EXPECT_EQ(state.windows.error_text.has_value(), c.end == End::Failed);
+        EXPECT_EQ(close(), c.next_goes_ahead);
+        EXPECT_EQ(state.windows.export_close.has_value(), !c.next_goes_ahead);
+        if (c.end == End::Running) {
+            // The exit stops what still runs and says so.
+            exports::stop_at_exit(state);
+            EXPECT_EQ(last_log(), "Export cancelled: " + (dir() / "held.svg").string() + " was not written.");
+        }
+        if (c.logged) {
+            EXPECT_TRUE(last_log().starts_with(c.logged)) << last_log();
+        }
+        EXPECT_FALSE(state.export_job);
+        TearDown();
+    }
+}
+
+// The unsaved changes were discarded for the model as it was when the close was asked for; an
+// edit made under the question is asked about before the window closes.
+TEST_F(ExportClose, AnEditUnderTheQuestionIsAskedAboutAgain) {
+    for (const ExportCloseChoice choice : {ExportCloseChoice::Wait, ExportCloseChoice::Stop}) {
+        SetUp();
+        testing::edit_model(state);
+        ASSERT_FALSE(close());
+        FakeWindow decide;
+        apply_unsaved_choice(state, UnsavedChoice::Discard, decide, 1.0);
+        ASSERT_FALSE(close());
+        testing::edit_model(state);
+        FakeWindow window;
+        apply_export_close_choice(state, choice, window);
+        if (choice == ExportCloseChoice::Wait) end_export(End::Written, window);
+        EXPECT_EQ(window.close_asks, 1);
+        EXPECT_FALSE(close());
+        EXPECT_EQ(state.windows.pending_action, PendingAction::Quit);
+        EXPECT_EQ(state.model().nodes().size(), 2u);
+        exports::stop_at_exit(state);
+        TearDown();
+    }
 }
 
 using TitleStep = testing::AppTest;

@@ -347,6 +347,47 @@ TEST_F(AppFrames, DiscardConfirmsAndTheNextCloseGoesThrough) {
     EXPECT_TRUE(closed);
 }
 
+// A close while an export runs asks in a window of its own; each of its buttons does its answer.
+TEST_F(AppFrames, TheExportQuestionOfACloseAnswersByItsButtons) {
+    using End = testing::HeldExport::End;
+    const struct {
+        const char* button;
+        Icon icon;
+        int closes;  // close requests once the export has ended
+        bool export_stopped;
+    } cases[] = {
+        {"Wait, then close", Icon::LogOut, 1, false},
+        {"Stop and close", Icon::Square, 1, true},
+        {"Keep working", Icon::X, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        start();
+        window = FakeWindow{};
+        testing::HeldExport held;
+        held.start(state, dir() / "drawing.svg");
+        close_request();
+        EXPECT_FALSE(closed);
+        ui.frame();
+        ASSERT_TRUE(ui.find(with_icon(Icon::LogOut, "Wait, then close")));
+        EXPECT_TRUE(ui.find(with_icon(Icon::X, "Keep working")));
+        ASSERT_TRUE(ui.click(with_icon(c.icon, c.button)));
+        EXPECT_EQ(state.export_job->cancelling(), c.export_stopped);
+        if (c.icon == Icon::LogOut) {
+            // Waiting: the question stays, without its Wait button, until the export has ended.
+            ui.frame();
+            EXPECT_FALSE(ui.find(with_icon(Icon::LogOut, "Wait, then close")));
+            EXPECT_TRUE(ui.find(with_icon(Icon::Square, "Stop and close")));
+            EXPECT_EQ(window.close_asks, 0);
+        }
+        held.end(state, End::Written);
+        ui.frame();
+        EXPECT_EQ(window.close_asks, c.closes);
+        EXPECT_FALSE(state.windows.export_close);
+        EXPECT_FALSE(state.export_job);
+    }
+}
+
 TEST_F(AppFrames, EscapeDropsThePendingAction) {
     start();
     testing::edit_model(state);

@@ -517,6 +517,20 @@ export-cancelled = Export zrušen: soubor { $path } nebyl zapsán.
 # $file
 export-cancelling = Zastavování exportu { $file }…
 
+export-close-keep = Pokračovat v práci
+
+export-close-stop = Zastavit a zavřít
+
+# $file
+export-close-text = Export { $file } stále probíhá. Počkat na jeho konec a pak zavřít, nebo jej zastavit a zavřít hned?
+
+export-close-title = Probíhá export
+
+export-close-wait = Počkat a zavřít
+
+# $file
+export-close-waiting = Čeká se na konec exportu { $file }; okno se pak zavře.
+
 export-confirm = Exportovat…
 
 export-deformed = Deformovaný tvar

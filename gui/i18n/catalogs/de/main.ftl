@@ -487,6 +487,20 @@ export-cancelled = Export abgebrochen: { $path } wurde nicht geschrieben.
 # $file
 export-cancelling = Export von { $file } wird angehalten…
 
+export-close-keep = Weiterarbeiten
+
+export-close-stop = Anhalten und schließen
+
+# $file
+export-close-text = Der Export von { $file } läuft noch. Auf sein Ende warten und dann schließen, oder ihn anhalten und jetzt schließen?
+
+export-close-title = Export läuft
+
+export-close-wait = Warten, dann schließen
+
+# $file
+export-close-waiting = Es wird auf das Ende des Exports von { $file } gewartet; danach schließt sich das Fenster.
+
 export-confirm = Exportieren…
 
 export-deformed = Verformungsfigur

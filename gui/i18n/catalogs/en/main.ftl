@@ -487,6 +487,20 @@ export-cancelled = Export cancelled: { $path } was not written.
 # $file
 export-cancelling = Stopping the export of { $file }…
 
+export-close-keep = Keep working
+
+export-close-stop = Stop and close
+
+# $file
+export-close-text = The export of { $file } is still running. Wait for it to end and close then, or stop it and close now?
+
+export-close-title = Export running
+
+export-close-wait = Wait, then close
+
+# $file
+export-close-waiting = Waiting for the export of { $file } to end; the window closes then.
+
 export-confirm = Export…
 
 export-deformed = Deformed shape

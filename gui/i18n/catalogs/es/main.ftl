@@ -487,6 +487,20 @@ export-cancelled = Exportación cancelada: no se ha escrito { $path }.
 # $file
 export-cancelling = Deteniendo la exportación de { $file }…
 
+export-close-keep = Seguir trabajando
+
+export-close-stop = Detener y cerrar
+
+# $file
+export-close-text = La exportación de { $file } sigue en curso. ¿Esperar a que termine y cerrar entonces, o detenerla y cerrar ahora?
+
+export-close-title = Exportación en curso
+
+export-close-wait = Esperar y cerrar
+
+# $file
+export-close-waiting = Esperando a que termine la exportación de { $file }; después se cerrará la ventana.
+
 export-confirm = Exportar…
 
 export-deformed = Deformada

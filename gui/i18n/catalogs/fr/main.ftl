@@ -487,6 +487,20 @@ export-cancelled = Export annulé : { $path } n’a pas été écrit.
 # $file
 export-cancelling = Arrêt de l’export de { $file }…
 
+export-close-keep = Continuer à travailler
+
+export-close-stop = Arrêter et fermer
+
+# $file
+export-close-text = L’export de { $file } est toujours en cours. Attendre sa fin puis fermer, ou l’arrêter et fermer maintenant ?
+
+export-close-title = Export en cours
+
+export-close-wait = Attendre, puis fermer
+
+# $file
+export-close-waiting = En attente de la fin de l’export de { $file } ; la fenêtre se fermera ensuite.
+
 export-confirm = Exporter…
 
 export-deformed = Déformée

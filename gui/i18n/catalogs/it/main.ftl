@@ -487,6 +487,20 @@ export-cancelled = Esportazione annullata: { $path } non è stato scritto.
 # $file
 export-cancelling = Interruzione dell’esportazione di { $file }…
 
+export-close-keep = Continua a lavorare
+
+export-close-stop = Interrompi e chiudi
+
+# $file
+export-close-text = L’esportazione di { $file } è ancora in corso. Attendere che finisca e poi chiudere, oppure interromperla e chiudere subito?
+
+export-close-title = Esportazione in corso
+
+export-close-wait = Attendi, poi chiudi
+
+# $file
+export-close-waiting = In attesa della fine dell’esportazione di { $file }; poi la finestra si chiuderà.
+
 export-confirm = Esporta…
 
 export-deformed = Deformata

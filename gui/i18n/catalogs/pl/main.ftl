@@ -517,6 +517,20 @@ export-cancelled = Eksport anulowany: plik { $path } nie został zapisany.
 # $file
 export-cancelling = Zatrzymywanie eksportu { $file }…
 
+export-close-keep = Pracuj dalej
+
+export-close-stop = Zatrzymaj i zamknij
+
+# $file
+export-close-text = Eksport { $file } wciąż trwa. Poczekać na jego koniec i wtedy zamknąć, czy zatrzymać go i zamknąć teraz?
+
+export-close-title = Trwa eksport
+
+export-close-wait = Poczekaj, potem zamknij
+
+# $file
+export-close-waiting = Oczekiwanie na koniec eksportu { $file }; potem okno się zamknie.
+
 export-confirm = Eksportuj…
 
 export-deformed = Postać odkształcona

@@ -517,6 +517,20 @@ export-cancelled = Экспорт отменён: файл { $path } не зап
 # $file
 export-cancelling = Остановка экспорта { $file }…
 
+export-close-keep = Продолжить работу
+
+export-close-stop = Остановить и закрыть
+
+# $file
+export-close-text = Экспорт { $file } ещё идёт. Дождаться его окончания и затем закрыть или остановить его и закрыть сейчас?
+
+export-close-title = Идёт экспорт
+
+export-close-wait = Дождаться и закрыть
+
+# $file
+export-close-waiting = Ожидание окончания экспорта { $file }; затем окно закроется.
+
 export-confirm = Экспорт…
 
 export-deformed = Деформированная схема

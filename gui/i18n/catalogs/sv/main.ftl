@@ -487,6 +487,20 @@ export-cancelled = Exporten avbröts: { $path } skrevs inte.
 # $file
 export-cancelling = Exporten av { $file } stoppas…
 
+export-close-keep = Fortsätt arbeta
+
+export-close-stop = Stoppa och stäng
+
+# $file
+export-close-text = Exporten av { $file } pågår fortfarande. Vänta tills den är klar och stäng sedan, eller stoppa den och stäng nu?
+
+export-close-title = Export pågår
+
+export-close-wait = Vänta, stäng sedan
+
+# $file
+export-close-waiting = Väntar på att exporten av { $file } ska bli klar; sedan stängs fönstret.
+
 export-confirm = Exportera…
 
 export-deformed = Deformerad form
