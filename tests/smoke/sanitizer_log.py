@@ -6,10 +6,14 @@
 Exits with status 1 and prints the first report when LOG holds an AddressSanitizer,
 UndefinedBehaviorSanitizer or LeakSanitizer report, 0 otherwise. Leaks whose stacks hold only the
 allocator's frames are let through: Mesa's driver is unloaded when the window system shuts down,
-before the leak check, and what it kept has nothing else left to name it by.
+before the leak check, and what it kept has nothing else left to name it by. Its addresses are
+shown as "(<unknown module>)" or, where a file mapped since took over its pages (seen: a second,
+partial mapping of a library loaded at start), as an offset into that file; an offset that lies in
+no executable segment of the file cannot be a return address in it and marks such a frame.
 """
 
 import re
+import struct
 import sys
 
 SANITIZER_MARKS = (
@@ -21,19 +25,55 @@ SANITIZER_MARKS = (
 )
 
 
+def executable_segments(path):
+    """The [start, end) offsets of the executable loaded segments of the 64-bit little-endian ELF
+    file at path, or None when it cannot be read as one."""
+    try:
+        with open(path, "rb") as f:
+            header = f.read(64)
+            if len(header) < 64 or header[:6] != b"\x7fELF\x02\x01":
+                return None
+            phoff, = struct.unpack_from("<Q", header, 32)
+            phentsize, phnum = struct.unpack_from("<HH", header, 54)
+            f.seek(phoff)
+            table = f.read(phentsize * phnum)
+    except OSError:
+        return None
+    if phentsize < 56 or len(table) < phentsize * phnum:
+        return None
+    segments = []
+    for i in range(phnum):
+        kind, flags, _, vaddr, _, _, memsz = struct.unpack_from("<IIQQQQQ", table, i * phentsize)
+        if kind == 1 and flags & 1:  # PT_LOAD, PF_X
+            segments.append((vaddr, vaddr + memsz))
+    return segments
+
+
+def outside_code(frame):
+    """A frame shown only as "(file+0xoffset)" whose offset lies in no executable segment of that
+    file: the address is not the file's."""
+    shown = re.fullmatch(r"\s*\((/[^()]+)\+0x([0-9a-f]+)\)\s*", frame)
+    if not shown:
+        return False
+    segments = executable_segments(shown.group(1))
+    offset = int(shown.group(2), 16)
+    return segments is not None and not any(start <= offset < end for start, end in segments)
+
+
 def unattributed_leaks(text):
     """The number of leaks reported whose stacks hold only the allocator's frames and frames of
-    no loaded module (shown as offsets past the sanitizer runtime), or None when any leak has a
-    frame elsewhere."""
+    no loaded module, or None when any leak has a frame elsewhere."""
     count = 0
     for block in re.split(r"\n(?=(?:Direct|Indirect) leak of )", text.split("ERROR: LeakSanitizer", 1)[1])[1:]:
         frames = re.findall(r"^\s+#\d+ 0x[0-9a-f]+ (.*)$", block.split("\n\n", 1)[0], re.M)
         if not frames:
             return None
         for frame in frames:
-            # An address in no mapped module is shown as "(<unknown module>)" or, where it lies
-            # just past the runtime's mapping, as an offset into it.
-            if not ("libasan.so" in frame or "asan_malloc" in frame or frame.strip() == "(<unknown module>)"):
+            # An address in no mapped module is shown as "(<unknown module>)", or as an offset
+            # into a file mapped over it since: just past the runtime's mapping, or anywhere
+            # outside the code of the file it is shown in.
+            if not ("libasan.so" in frame or "asan_malloc" in frame or frame.strip() == "(<unknown module>)"
+                    or outside_code(frame)):
                 return None
         count += 1
     return count

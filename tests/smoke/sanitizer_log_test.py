@@ -3,6 +3,7 @@
 lib.sh fails on a report even when its own steps passed."""
 
 import os
+import struct
 import subprocess
 import sys
 import tempfile
@@ -53,6 +54,42 @@ class FirstReport(unittest.TestCase):
         for name, text, reported in cases:
             with self.subTest(name):
                 self.assertEqual(first_report(text) is not None, reported)
+
+
+def write_library(path):
+    """A 64-bit ELF file of two loaded segments: read-only at [0, 0x1000), code at [0x1000, 0x2000)."""
+    header = b"\x7fELF\x02\x01\x01" + bytes(9) + struct.pack("<HHIQQQIHHHHHH", 3, 62, 1, 0, 64, 0, 0, 64, 56,
+                                                                 2, 64, 0, 0)
+    segments = b"".join(struct.pack("<IIQQQQQQ", 1, flags, start, start, start, 0x1000, 0x1000, 0x1000)
+                        for flags, start in ((4, 0), (5, 0x1000)))
+    with open(path, "wb") as f:
+        f.write(header + segments)
+
+
+class LeakFrames(unittest.TestCase):
+    """A leak's frame shown as an offset into a file is the file's only where the offset lies in
+    its code: elsewhere the address was an unloaded library's, its pages taken by a file mapped
+    since."""
+
+    def test_offsets(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            library = os.path.join(tmp, "libdriver.so.1")
+            write_library(library)
+            not_elf = os.path.join(tmp, "libtext.so.1")
+            with open(not_elf, "w") as f:
+                f.write("not a library\n")
+            cases = [
+                ("offset in the read-only segment", library, "0xed5", False),
+                ("offset past every segment", library, "0x16ed5", False),
+                ("offset in the code", library, "0x1ed5", True),
+                ("file that is no ELF file", not_elf, "0xed5", True),
+                ("file that is gone", os.path.join(tmp, "libgone.so.1"), "0xed5", True),
+            ]
+            for name, path, offset, reported in cases:
+                with self.subTest(name):
+                    shown = path + "+" + offset
+                    text = MESA_LEAK.replace("/usr/lib/x86_64-linux-gnu/libasan.so.8+0x2d3f1", shown)
+                    self.assertEqual(first_report(text) is not None, reported)
 
 
 class HelperRun(unittest.TestCase):
