@@ -15,6 +15,8 @@
 
 #include <imgui.h>
 
+#include <optional>
+
 namespace qv::gui {
 namespace {
 
@@ -41,6 +43,16 @@ void wrapped_text(const std::string& text) {
     ImGui::PopTextWrapPos();
 }
 
+// The answer whose footer button was clicked this frame, if any.
+template <class Answer>
+std::optional<Answer> footer_answer(const DialogFooter& footer, Answer primary, Answer second, Answer third) {
+    const FooterClicks clicks = widgets::dialog_footer(footer);
+    if (clicks.primary) return primary;
+    if (clicks.second) return second;
+    if (clicks.third) return third;
+    return std::nullopt;
+}
+
 }  // namespace
 
 void draw_unsaved_changes_window(AppState& state, WindowControl& window, double time) {
@@ -53,10 +65,7 @@ void draw_unsaved_changes_window(AppState& state, WindowControl& window, double 
         footer.second_caption = with_icon(Icon::X, "file-unsaved-cancel");
         footer.third_tone = ButtonTone::Danger;
         footer.third_caption = with_icon(Icon::Trash2, "file-unsaved-discard");
-        const FooterClicks clicks = widgets::dialog_footer(footer);
-        if (clicks.primary) choice = UnsavedChoice::Save;
-        if (clicks.second) choice = UnsavedChoice::Cancel;
-        if (clicks.third) choice = UnsavedChoice::Discard;
+        choice = footer_answer(footer, UnsavedChoice::Save, UnsavedChoice::Cancel, UnsavedChoice::Discard);
     });
     if (choice) apply_unsaved_choice(state, *choice, window, time);
 }
@@ -80,10 +89,8 @@ void draw_save_question_window(AppState& state, WindowControl& window, double ti
         footer.primary_caption = with_icon(Icon::Save, write);
         footer.second_caption = with_icon(Icon::X, "dialog-cancel");
         footer.third_caption = with_icon(Icon::SaveAll, "file-changed-save-as");
-        const FooterClicks clicks = widgets::dialog_footer(footer);
-        if (clicks.primary) answer = document_actions::SaveAnswer::Write;
-        if (clicks.second) answer = document_actions::SaveAnswer::Cancel;
-        if (clicks.third) answer = document_actions::SaveAnswer::SaveAs;
+        using document_actions::SaveAnswer;
+        answer = footer_answer(footer, SaveAnswer::Write, SaveAnswer::Cancel, SaveAnswer::SaveAs);
     });
     if (answer) document_actions::answer_save_question(state, *answer, window, time);
 }
@@ -121,10 +128,8 @@ void draw_export_close_window(AppState& state, WindowControl& window) {
         footer.second_caption = with_icon(Icon::X, "export-close-keep");
         footer.third_tone = ButtonTone::Danger;
         footer.third_caption = with_icon(Icon::Square, "export-close-stop");
-        const FooterClicks clicks = widgets::dialog_footer(footer);
-        if (clicks.primary) choice = ExportCloseChoice::Wait;
-        if (clicks.second) choice = ExportCloseChoice::KeepWorking;
-        if (clicks.third) choice = ExportCloseChoice::Stop;
+        choice = footer_answer(footer, ExportCloseChoice::Wait, ExportCloseChoice::KeepWorking,
+                               ExportCloseChoice::Stop);
     });
     if (choice) apply_export_close_choice(state, *choice, window);
 }

@@ -30,17 +30,13 @@ json.dump(d, open(sys.argv[2], "w", encoding="utf-8"))
 PY
 smoke_start "$app" "$work/frame.json"
 
-click_on() { act xdotool mousemove --window "$wid" $(centre_of "_ _ _ $1") click 1; }
 shoot() { quiet && xwd -id "$wid" -silent | convert xwd:- "$1"; }
 
 wait_window
 act xdotool key F5
 wait_log "quillvane::messages: Linear static analysis finished" || fail "no finished line after F5"
 
-c=$(rect "File") || fail "no File menu"
-click_on "$c"
-e=$(rect "Export report (DOCX)…" suffix) || fail "no Export report entry"
-click_on "$e"
+file_entry "Export report (DOCX)…"
 b=$(rect "Export…" suffix) || fail "no Export… button in the report window"
 mark
 before=$(frames)
@@ -59,7 +55,7 @@ if [[ -n $shot ]]; then
   xwd -id "$wid" -silent | convert xwd:- "$shot"
 fi
 echo "frames while exporting: $(($(frames) - before))"
-click_on "$x"
+click_rect "$x"
 wait_log "quillvane::messages: Export cancelled: " || fail "no cancelled message"
 leftover=$(ls -A "$work/out")
 [[ -z $leftover ]] || fail "the stopped export left files: $leftover"

@@ -18,7 +18,6 @@ export PATH="$work/bin:$PATH"
 "$portal_writer" 100 "$work/portal.json" || fail "the portal project file was not written"
 smoke_start "$app" "$work/portal.json"
 
-click_on() { act xdotool mousemove --window "$wid" $(centre_of "_ _ _ $1") click 1; }
 # The last logged rectangle of the question's Stop button, found without reading the log whole
 # again and again: the export goes on meanwhile.
 stop_logged() { grep -q "quillvane::ui: widget button enabled - .*  Stop and close$" "$log"; }
@@ -38,12 +37,9 @@ chmod +x "$work/bin/zenity"
 act xdotool key F5
 wait_log "quillvane::messages: Linear static analysis finished" || fail "no finished line after F5"
 
-c=$(rect "File") || fail "no File menu"
-click_on "$c"
-e=$(rect "Export SVG…" suffix) || fail "no Export SVG entry"
-click_on "$e"
+file_entry "Export SVG…"
 m=$(rect "M") || fail "no M diagram choice in the SVG window"
-click_on "$m"
+click_rect "$m"
 b=$(rect "Export…" suffix) || fail "no Export… button in the SVG window"
 xdotool mousemove --window "$wid" $(centre_of "_ _ _ $b") click 1 || fail "input failed"
 

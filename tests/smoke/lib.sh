@@ -244,6 +244,16 @@ add_node() {
   act xdotool mousemove --window "$wid" 262 $(((cy0 - 200 + 100) / 2)) click 1
   wait_log "quillvane::messages: Added node" || fail "no node added"
 }
+# click_rect RECT: a click in the middle of the rectangle "x0 y0 x1 y1".
+click_rect() { act xdotool mousemove --window "$wid" $(centre_of "_ _ _ $1") click 1; }
+# file_entry ENTRY: File, then the entry whose label ends with ENTRY.
+file_entry() {
+  local c e
+  c=$(rect "File") || fail "no File menu"
+  click_rect "$c"
+  e=$(rect "$1" suffix) || fail "no $1 entry in the File menu"
+  click_rect "$e"
+}
 # quit_from_menu: File > Quit, and the program ends with status 0.
 quit_from_menu() {
   local c q
