@@ -1,13 +1,17 @@
 #pragma once
 // One placement of the canvas's labels per frame. The painters propose their labels (node and
-// member names, load, reaction and diagram values, dimension texts) to a LabelBoard instead of
-// drawing them; once all have proposed, `place_labels` gives each label its place: by rank, at the
-// first of its positions (its own, then a few alternatives along its own offset) whose box lies
-// inside the canvas and clear of the labels placed before and of the caption. A label with no
-// clear place is left out; hovering the point it names shows it.
+// member names, load, reaction and diagram values, dimension texts, the axis letters) to a
+// LabelBoard instead of drawing them; once all have proposed, `place_labels` gives each label its
+// place by the rules the drawings share (report/placement): by rank, at the first of its
+// positions (its own, then a few alternatives along its rays) whose box lies inside the canvas,
+// a gap clear of the labels placed before and of the caption, and, for a diagram value, nearer
+// its own curve than any other. A label with no clear place is left out; hovering the point it
+// names shows it.
 
 #include "gui/shell/painter.hpp"
+#include "report/placement/label_placement.hpp"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -18,15 +22,7 @@ namespace qv::gui {
 
 // The order in which labels get their places: a lower rank first. Within one rank, the order
 // proposed.
-enum class LabelRank : std::uint8_t {
-    Emphasised = 0,  // the selected or hovered object's
-    Reaction = 1,
-    Diagram = 2,
-    Load = 3,
-    Node = 4,
-    Member = 5,
-    Dimension = 6,
-};
+using LabelRank = placement::Rank;
 
 enum class LabelLook : std::uint8_t {
     Boxed = 0,   // the text over its box (paint_label_box)
@@ -34,8 +30,15 @@ enum class LabelLook : std::uint8_t {
     Turned = 2,  // the text alone, turned to read upwards
 };
 
+// Further positions along a line: the box moved by `step` × k for k = 1 … `steps`.
+struct LabelRay {
+    Vec2 step;
+    std::uint8_t steps = 0;
+};
+
 // A label as proposed. `box` is what it covers at its own position (`anchor`); the alternatives
-// are that box moved by `step` × k for k = 1 … `steps`.
+// are that box moved by `step` × k for k = 1 … `steps`, and along `more_rays` (the k-th of each
+// ray tried before the k + 1-th of any, or, `rays_in_turn`, one ray after the other).
 struct CanvasLabel {
     std::string text;
     Vec2 anchor;
@@ -43,6 +46,8 @@ struct CanvasLabel {
     Rect box;
     Vec2 step;
     std::uint8_t steps = 0;
+    std::array<LabelRay, placement::kRays - 1> more_rays{};
+    bool rays_in_turn = false;
     LabelRank rank = LabelRank::Load;
     LabelLook look = LabelLook::Boxed;
     // Moved in at the canvas's edge rather than left out (dimension texts keep to their line).
@@ -51,15 +56,23 @@ struct CanvasLabel {
     Color color;
     Color background;
     Vec2 target;  // the point it names
+    // The curve of the board (LabelBoard::add_curve) whose value it gives, or kNoCurve.
+    std::uint32_t curve = placement::kNoCurve;
 };
 
-// Where each label goes: its move from its own position, or none when it found no clear place.
-// Per position, a box that runs past `area` is first moved inside it (when `shifts_inside` and
-// it fits), else the position is not clear. `obstacles` are taken before any label.
+// Where each label goes: its move from its own position, or none when it found no clear place
+// (placement::place). Per position, a box that runs past `area` is first moved inside it (when
+// `shifts_inside` and it fits), else the position is not clear; a label past the edge takes its
+// alternatives from where it moved in. A clear position keeps placement::kLabelGap to the labels
+// placed before and to `obstacles`, which are taken before any label; a position meeting a box of
+// `soft` (the axis arrows) is taken only when no other is clear. With `curves`, a label with a
+// curve takes only positions at least as near that curve as any other.
 std::vector<std::optional<Vec2>> place_labels(std::span<const CanvasLabel> labels, Rect area,
-                                              std::span<const Rect> obstacles);
+                                              std::span<const Rect> obstacles,
+                                              std::span<const Rect> soft = {},
+                                              const placement::Curves* curves = nullptr);
 
-// The labels of one frame, in the order proposed.
+// The labels of one frame, in the order proposed, and the curves of the diagram they name.
 class LabelBoard {
 public:
     void propose(CanvasLabel label) { labels_.push_back(std::move(label)); }
@@ -68,10 +81,17 @@ public:
     }
     std::span<const CanvasLabel> labels() const { return labels_; }
     std::size_t size() const { return labels_.size(); }
-    void clear() { labels_.clear(); }
+    // A diagram's curve as drawn (screen points), for the labels that give its values.
+    std::uint32_t add_curve(std::span<const Vec2> points);
+    const placement::Curves& curves() const { return curves_; }
+    void clear() {
+        labels_.clear();
+        curves_.clear();
+    }
 
 private:
     std::vector<CanvasLabel> labels_;
+    placement::Curves curves_;
 };
 
 // How far from the point a left-out label names the pointer shows it (px).
@@ -88,5 +108,11 @@ std::vector<Rect> paint_placed_labels(Painter& painter, std::span<const CanvasLa
 
 // One label drawn as it looks, moved by `move`.
 void paint_canvas_label(Painter& painter, const CanvasLabel& label, Vec2 move);
+
+// A plain text of the canvas's decorations (an axis letter, the grid-origin mark) as a label of
+// the lowest rank: it keeps to its place, giving way to every other label. `target` is the point
+// it names.
+CanvasLabel decoration_label(Painter& painter, std::string text, Vec2 anchor, const TextStyle& style,
+                             Vec2 target);
 
 }  // namespace qv::gui

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <limits>
 #include <optional>
@@ -30,13 +31,14 @@ CanvasLabel label(Vec2 at, Vec2 size = {60.0f, 14.0f}, LabelRank rank = LabelRan
     return l;
 }
 
-bool meets(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 Rect placed_box(const CanvasLabel& l, Vec2 move) { return {l.box.min + move, l.box.max + move}; }
 
-// Every placed box inside the canvas and clear of every other placed box.
+// The room between two boxes: negative where they overlap.
+float gap(const Rect& a, const Rect& b) {
+    return std::max({b.min.x - a.max.x, a.min.x - b.max.x, b.min.y - a.max.y, a.min.y - b.max.y});
+}
+
+// Every placed box inside the canvas and at least 2 px from every other placed box.
 void expect_clear(const std::vector<CanvasLabel>& labels, const std::vector<std::optional<Vec2>>& moves) {
     for (std::size_t i = 0; i < labels.size(); ++i) {
         if (!moves[i]) continue;
@@ -46,7 +48,7 @@ void expect_clear(const std::vector<CanvasLabel>& labels, const std::vector<std:
             << "label " << i << " is cut by the edge";
         for (std::size_t j = i + 1; j < labels.size(); ++j) {
             if (moves[j]) {
-                EXPECT_FALSE(meets(a, placed_box(labels[j], *moves[j]))) << i << " meets " << j;
+                EXPECT_GE(gap(a, placed_box(labels[j], *moves[j])), 2.0f) << i << " crowds " << j;
             }
         }
     }
@@ -65,17 +67,22 @@ TEST(LabelPlacement, Cases) {
          {},
          {Vec2{}, Vec2{}}},
         {"a label meeting one placed before takes its first clear alternative",
-         {label({100, 100}), label({130, 105}, {60, 14}, LabelRank::Load, {0, -5}, 4)},
+         {label({100, 100}), label({130, 104}, {60, 14}, LabelRank::Load, {0, -5}, 4)},
          {},
          {Vec2{}, Vec2{0, -20}}},
         {"a label meeting one with no alternative is left out",
          {label({100, 100}), label({130, 105})},
          {},
          {Vec2{}, std::nullopt}},
-        {"labels that only touch are both placed",
+        {"labels that only touch are not both placed",
          {label({100, 100}), label({160, 100})},
          {},
-         {Vec2{}, Vec2{}}},
+         {Vec2{}, std::nullopt}},
+        {"labels 1 px apart are not both placed",
+         {label({100, 100}), label({161, 100})},
+         {},
+         {Vec2{}, std::nullopt}},
+        {"labels 2 px apart are both placed", {label({100, 100}), label({162, 100})}, {}, {Vec2{}, Vec2{}}},
         {"a label at the right edge moves in", {label({390, 100})}, {}, {Vec2{-20, 0}}},
         {"a label at the top-left corner moves in on both axes", {label({10, 2})}, {}, {Vec2{20, 5}}},
         {"a label moved in at the edge that then meets another tries its alternatives",
@@ -110,13 +117,13 @@ TEST(LabelPlacement, Cases) {
         {"a joint with four members' end values, each on its own member's side",
          // The column above and below, the beams left and right of the joint at (200, 150), each
          // label off the joint along its member and stepping on along it: the right beam's meets
-         // the left one's and moves on to the right.
+         // the left one's and moves on to the right, the gap clear of it.
          {label({200, 120}, {70, 14}, LabelRank::Diagram, {0, -5}, 6),
           label({200, 180}, {70, 14}, LabelRank::Diagram, {0, 5}, 6),
           label({175, 150}, {70, 14}, LabelRank::Diagram, {-5, 0}, 6),
           label({225, 150}, {70, 14}, LabelRank::Diagram, {5, 0}, 6)},
          {},
-         {Vec2{}, Vec2{}, Vec2{}, Vec2{20, 0}}},
+         {Vec2{}, Vec2{}, Vec2{}, Vec2{25, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
