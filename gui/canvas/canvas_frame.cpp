@@ -149,10 +149,10 @@ CanvasResponse run_canvas_frame(std::shared_ptr<Painter> painter_ptr, ViewState&
 
     // 12, 13: grid, axes, grid-origin marker.
     if (view.show_grid) paint_grid(painter, view, rect, palette.grid_minor, palette.grid);
-    paint_axes(painter, transform, palette);
     // The labels of every layer are proposed here and placed together once all are in.
     LabelBoard labels;
-    paint_grid_origin_marker(painter, transform, palette, view.grid_origin);
+    paint_axes(painter, transform, palette, &labels);
+    paint_grid_origin_marker(painter, transform, palette, view.grid_origin, &labels);
 
     // 14: the model.
     const ModelPaintInput model_in{model,
@@ -184,17 +184,19 @@ CanvasResponse run_canvas_frame(std::shared_ptr<Painter> painter_ptr, ViewState&
                                 context.nodal_load_display, &labels},
                 points, view.kept_loads, view.document);
 
-    // 18: the labels, each where it is clear of the axes, the caption and the labels placed
-    // before it; then the hint on an empty model and the caption line.
+    // 18: the labels, each where it is clear of the caption and the labels placed before it, and
+    // of the axis arrows where it can; then the hint on an empty model and the caption line.
     out.caption = model_summary(model, undrawn.nodes, undrawn.members);
     if (const auto loads = loads_caption(context.load_case)) out.caption += "\n" + *loads;
     if (overlay.caption) out.caption += "\n" + *overlay.caption;
     const std::optional<CaptionLine> caption = caption_line(painter, rect, out.caption);
     std::vector<Rect> obstacles;
-    axes_boxes(obstacles, transform);
     if (caption) obstacles.push_back(caption->box);
+    std::vector<Rect> arrows;
+    axes_boxes(arrows, transform);
     const Rect area = rect.intersect(painter.clip_rect());
-    const std::vector<std::optional<Vec2>> moves = place_labels(labels.labels(), area, obstacles);
+    const std::vector<std::optional<Vec2>> moves =
+        place_labels(labels.labels(), area, obstacles, arrows, &labels.curves());
     paint_labels_layer(painter, labels.labels(), moves, area, in.hover_pos, view.kept_labels, view.document,
                        view.drawn_labels);
     if (!context.tool_places_points && model.nodes().empty() && model.members().empty())

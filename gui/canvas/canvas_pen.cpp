@@ -40,6 +40,9 @@ Rect paint_label_box(const CanvasPen& pen, Align align, std::string_view text, V
         label.box = box;
         label.step = place.step;
         label.steps = place.steps;
+        label.more_rays = place.more_rays;
+        label.rays_in_turn = place.rays_in_turn;
+        label.curve = place.curve;
         label.rank = pen.rank;
         label.color = pen.color;
         label.background = pen.background;

@@ -6,6 +6,7 @@
 #include "gui/shell/label_placement.hpp"
 #include "gui/shell/painter.hpp"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -27,12 +28,16 @@ struct CanvasPen {
     LabelRank rank = LabelRank::Load;
 };
 
-// Where a proposed label may go besides its own position: moved by `step` × k, k = 1 … `steps`;
-// and the point it names (its anchor when none).
+// Where a proposed label may go besides its own position: moved by `step` × k, k = 1 … `steps`,
+// and along `more_rays` (one ray after the other when `rays_in_turn`); the point it names (its
+// anchor when none); and the curve of the board whose value it gives.
 struct LabelPlace {
     Vec2 step;
     std::uint8_t steps = 0;
     std::optional<Vec2> target;
+    std::array<LabelRay, placement::kRays - 1> more_rays{};
+    bool rays_in_turn = false;
+    std::uint32_t curve = placement::kNoCurve;
 };
 
 inline constexpr float kLabelTextSize = 11.0f;

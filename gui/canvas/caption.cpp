@@ -64,7 +64,7 @@ std::optional<Rect> paint_caption_line(Painter& painter, Rect rect, std::string_
 }
 
 void paint_grid_origin_marker(Painter& painter, const CanvasTransform& view, const CanvasPalette& palette,
-                              WorldPoint origin) {
+                              WorldPoint origin, LabelBoard* labels) {
     if (!std::isfinite(origin.x) || !std::isfinite(origin.y)) return;
     if (std::abs(origin.x) <= 1e-12 && std::abs(origin.y) <= 1e-12) return;
     const Vec2 s = view.to_screen(origin);
@@ -73,8 +73,13 @@ void paint_grid_origin_marker(Painter& painter, const CanvasTransform& view, con
     painter.line(s - Vec2{12.0f, 0.0f}, s + Vec2{12.0f, 0.0f}, stroke);
     painter.line(s - Vec2{0.0f, 12.0f}, s + Vec2{0.0f, 12.0f}, stroke);
     painter.circle_stroke(s, 4.5f, stroke);
-    painter.text(s + Vec2{6.0f, 5.0f}, "0'",
-                 TextStyle{.size = 11.0f, .color = palette.hover, .align = {0, 0}});
+    const TextStyle style{.size = 11.0f, .color = palette.hover, .align = {0, 0}};
+    const Vec2 anchor = s + Vec2{6.0f, 5.0f};
+    if (!labels) {
+        painter.text(anchor, "0'", style);
+        return;
+    }
+    labels->propose(decoration_label(painter, "0'", anchor, style, s));
 }
 
 std::string format_caption_number(double x) {

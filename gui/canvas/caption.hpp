@@ -2,6 +2,7 @@
 // The caption line in the canvas's top-left corner, the marker of a shifted grid origin and the
 // canvas's two small number texts.
 
+#include "gui/shell/label_placement.hpp"
 #include "gui/shell/theme.hpp"
 #include "gui/state/view_state.hpp"
 
@@ -29,9 +30,10 @@ std::optional<CaptionLine> caption_line(Painter& painter, Rect rect, std::string
 std::optional<Rect> paint_caption_line(Painter& painter, Rect rect, std::string_view text,
                                        const CanvasPalette& palette);
 
-// A cross, a ring and "0'" at a grid origin away from (0, 0) that lies on the canvas.
+// A cross, a ring and "0'" at a grid origin away from (0, 0) that lies on the canvas. With
+// `labels`, the "0'" is proposed there (giving way to every other label) instead of drawn.
 void paint_grid_origin_marker(Painter& painter, const CanvasTransform& view, const CanvasPalette& palette,
-                              WorldPoint origin);
+                              WorldPoint origin, LabelBoard* labels = nullptr);
 
 // Three significant digits below 0.001, no decimals from 10 on, else up to three decimals.
 std::string format_caption_number(double x);

@@ -4,6 +4,7 @@
 #include "gui/canvas/canvas_pen.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -132,6 +133,23 @@ struct Label {
     Vec2 target;   // the diagram's tip
     Vec2 end;      // the axis end of an end value
     Vec2 inward;   // an end value's: from that end along its member (zero for extremes)
+    Vec2 along;    // the member's screen direction, start to end
+    LabelRank rank;
+    std::uint32_t curve;  // the member's curve on the board
+};
+
+// The largest and the smallest value of a diagram over the members drawn.
+struct Extremes {
+    double largest = -std::numeric_limits<double>::infinity();
+    double smallest = std::numeric_limits<double>::infinity();
+    void add(double v) {
+        if (!std::isfinite(v)) return;
+        largest = std::max(largest, v);
+        smallest = std::min(smallest, v);
+    }
+    // The same value found at a member's end or among its extremes (to rounding).
+    bool is_largest(double v) const { return std::fabs(v - largest) <= 1e-12 * std::fabs(largest); }
+    bool is_smallest(double v) const { return std::fabs(v - smallest) <= 1e-12 * std::fabs(smallest); }
 };
 
 Vec2 unit_between(Vec2 a, Vec2 b) {
@@ -255,6 +273,15 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
             outline_count += curve_of(*member.diagrams, kind).segments.size() * (e->parts + 1) + 2;
     }
     const bool crowded = diagram_crowded(outline_count, rect);
+    // The diagram's largest and smallest value among the members drawn: their labels come first.
+    Extremes overall;
+    for (std::size_t m = 0; m < copy.drawn_members.size(); ++m) {
+        if (!member_ends[m]) continue;
+        const ResultCopy::Member& member = copy.drawn_members[m];
+        const ResultCopy::Extremes& e = copy.extremes[k][member.diagram_index];
+        overall.add(e.max.value);
+        overall.add(e.min.value);
+    }
     std::vector<Vec2>& screen = scratch.screen;
     std::vector<PolynomialPoint> run_local;
     std::vector<Vec2> run_screen;
@@ -392,6 +419,7 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
             axis_a = axis_b;
         }
 
+        std::uint32_t curve_id = placement::kNoCurve;
         if (!samples.empty()) {
             // The closing segments at both ends and the curve, as one open path.
             const std::size_t begin = outline_points.size();
@@ -399,10 +427,24 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
             outline_points.insert(outline_points.end(), screen.begin(), screen.end());
             outline_points.push_back(a1);
             outlines.emplace_back(begin, outline_points.size());
+            // A label keeps nearer its own curve than any other, but not in a crowded frame,
+            // where the curves lie over one another and the labels keep their spacing.
+            if (context.labels && !crowded)
+                curve_id = context.labels->add_curve(
+                    std::span<const Vec2>(outline_points.data() + begin, outline_points.size() - begin));
         }
 
         const PolynomialPoint candidates[4] = {
             {0.0, curve.start_value()}, {length, curve.end_value()}, extremes.max, extremes.min};
+        struct Candidate {
+            int c;
+            PolynomialPoint p;
+            Vec2 anchor;
+            Vec2 target;  // the diagram's tip
+            float side;
+        };
+        std::array<Candidate, 4> found;
+        std::size_t n = 0;
         for (int c = 0; c < 4; ++c) {
             const PolynomialPoint p = candidates[c];
             if (c >= 2 && !(p.x > 1e-6 * length && p.x < 0.999999 * length)) continue;
@@ -410,22 +452,54 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
             const double o = p.value * scale;
             const double reach_o = o + 9.0 * (o > 0.0 ? 1.0 : o < 0.0 ? -1.0 : 0.0);
             const Vec2 a = axis(p.x);
-            const Vec2 anchor{static_cast<float>(a.x - reach_o * sin_t),
-                              static_cast<float>(a.y - reach_o * cos_t)};
-            if (!rect.contains(anchor)) continue;
-            // Without a placement, and in a crowded frame (where it bounds the labels formatted),
-            // the label anchors keep their spacing; the placement keeps the rest apart.
-            if ((crowded || !context.labels) && !spacing.try_insert(anchor)) continue;
-            const float side = o > 0.0 ? 1.0f : -1.0f;
-            const Vec2 along = unit_between(a0, a1);
-            const Vec2 inward = c == 0 ? along : c == 1 ? along * -1.0f : Vec2{};
+            found[n++] = {
+                c,
+                p,
+                {static_cast<float>(a.x - reach_o * sin_t), static_cast<float>(a.y - reach_o * cos_t)},
+                {static_cast<float>(a.x - o * sin_t), static_cast<float>(a.y - o * cos_t)},
+                o > 0.0 ? 1.0f : -1.0f};
+        }
+        // The member's value of largest magnitude (the first of equal ones).
+        std::size_t peak = 0;
+        for (std::size_t i = 1; i < n; ++i)
+            if (std::fabs(found[i].p.value) > std::fabs(found[peak].p.value)) peak = i;
+        const Vec2 along = n > 0 ? unit_between(a0, a1) : Vec2{};
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto& [c, p, anchor, target, side] = found[i];
+            const bool extreme = (p.value > 0.0 && overall.is_largest(p.value)) ||
+                                 (p.value < 0.0 && overall.is_smallest(p.value));
+            const LabelRank rank = extreme     ? LabelRank::DiagramExtreme
+                                   : i == peak ? LabelRank::MemberPeak
+                                               : LabelRank::Diagram;
+            // A label off the canvas is left out; one of the member's peak or the diagram's
+            // extremes only when the diagram's tip is off it too (else it moves in).
+            if (!rect.contains(anchor) && (rank == LabelRank::Diagram || !rect.contains(target))) continue;
             labels.push_back({anchor,
                               p.value,
                               {static_cast<float>(-sin_t) * side, static_cast<float>(-cos_t) * side},
-                              map(p.x, p.value),
+                              target,
                               c == 0 ? a0 : a1,
-                              inward});
+                              c == 0   ? along
+                              : c == 1 ? along * -1.0f
+                                       : Vec2{},
+                              along,
+                              rank,
+                              curve_id});
         }
+    }
+    // Without a placement, and in a crowded frame (where it bounds the labels formatted), the
+    // label anchors keep their spacing, the extremes and the peaks taking theirs first; the
+    // placement keeps the rest apart.
+    if (crowded || !context.labels) {
+        std::vector<char> keep(labels.size(), 0);
+        for (const bool peaks : {true, false})
+            for (std::size_t i = 0; i < labels.size(); ++i)
+                if ((labels[i].rank != LabelRank::Diagram) == peaks)
+                    keep[i] = spacing.try_insert(labels[i].anchor);
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            if (keep[i]) labels[kept++] = labels[i];
+        labels.resize(kept);
     }
     fills.flush();
     for (const auto& [begin, end] : outlines) {
@@ -450,6 +524,16 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
                                                         : units::format_fixed(du.force, 2, l.value);
         Vec2 anchor = l.anchor;
         LabelPlace place{l.outward * kLabelStep, kValueLabelSteps, l.target};
+        place.curve = l.curve;
+        // (Not in a crowded frame, where the labels keep their spacing and more places would only
+        // cost time.)
+        const bool peak = l.rank != LabelRank::Diagram && !crowded;
+        // A peak may also step in towards the axis, over its own diagram, and slide along its
+        // member either way.
+        if (peak)
+            place.more_rays = {LabelRay{l.outward * -kLabelStep, kValueLabelSteps},
+                               LabelRay{l.along * kLabelStep, kValueLabelSteps},
+                               LabelRay{l.along * -kLabelStep, kValueLabelSteps}};
         const auto meeting = ends_at.find(end_key(l.end));
         const bool at_joint =
             (l.inward.x != 0.0f || l.inward.y != 0.0f) && meeting != ends_at.end() && meeting->second >= 2;
@@ -461,8 +545,14 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
                 4.0f;
             anchor = anchor + l.inward * off;
             place.step = l.inward * kLabelStep;
+            // It may also step away from the axis; a peak also in towards it.
+            place.more_rays = {LabelRay{l.outward * kLabelStep, kValueLabelSteps},
+                               peak ? LabelRay{l.outward * -kLabelStep, kValueLabelSteps} : LabelRay{},
+                               LabelRay{}};
         }
-        paint_label_box(label_pen, {1, 1}, text, anchor, place);
+        CanvasPen pen = label_pen;
+        pen.rank = l.rank;
+        paint_label_box(pen, {1, 1}, text, anchor, place);
     }
     return true;
 }

@@ -167,6 +167,18 @@ std::optional<DistributedGlyph> place_distributed(const global_member_load::Dist
     return g;
 }
 
+namespace {
+
+// A load label's further places: along its member, either way.
+canvas::LabelPlace along_member(const MemberGeometry& member, Vec2 target) {
+    const Vec2 u = screen_unit(member.end - member.start);
+    canvas::LabelPlace place{u * canvas::kLabelStep, canvas::kValueLabelSteps, target};
+    place.more_rays[0] = {u * -canvas::kLabelStep, canvas::kValueLabelSteps};
+    return place;
+}
+
+}  // namespace
+
 Vec2 thermal_label_center(Vec2 member_start, Vec2 member_end, unsigned k) {
     const Vec2 D = member_end - member_start;
     const Vec2 u = screen_unit(D);
@@ -244,7 +256,8 @@ void paint_distributed(const CanvasPen& pen, const MemberGeometry& member, Rect 
     auto label_at = [&](std::size_t index, const std::string& text) {
         const Vec2 from = g.envelope[index];
         const auto placed = label_anchor(from, from - g.outward);
-        canvas::paint_load_label(pen, placed.align, text, placed.anchor, culling, queue);
+        canvas::paint_load_label(pen, placed.align, text, placed.anchor, culling, queue,
+                                 along_member(member, from));
     };
     if (g.style == DistributedStyle::Projected) {
         if (g.envelope_count >= 2)
@@ -330,7 +343,7 @@ void paint_member_load_on(const CanvasPen& pen, const MemberGeometry& member, Re
                 {{"uniform", uniform}, {"gradient", canvas::format_trimmed(t->delta_t_gradient)}});
         });
         canvas::paint_load_label(pen, {1, 1}, text, thermal_label_center(member.start, member.end, k),
-                                 culling);
+                                 culling, false, along_member(member, M));
     } else if (const auto* d = std::get_if<global_member_load::Distributed>(&form)) {
         paint_distributed(pen, member, rect, load, *d, k, units, memo, culling);
     }

@@ -58,7 +58,8 @@ Vec2 member_label_normal(Vec2 u) {
     return {1.0f, 0.0f};
 }
 
-void paint_axes(Painter& painter, const CanvasTransform& view, const CanvasPalette& palette) {
+void paint_axes(Painter& painter, const CanvasTransform& view, const CanvasPalette& palette,
+                LabelBoard* labels) {
     const Rect r = view.rect;
     const Vec2 o = view.to_screen({0.0, 0.0});
     const bool horizontal = std::isfinite(o.y) && o.y >= r.min.y && o.y <= r.max.y;
@@ -79,20 +80,31 @@ void paint_axes(Painter& painter, const CanvasTransform& view, const CanvasPalet
     painter.line(o, y_tip, y_stroke);
     painter.line(y_tip, y_tip + Vec2{-10.0f * s, 10.0f * c}, y_stroke);
     painter.line(y_tip, y_tip + Vec2{10.0f * s, 10.0f * c}, y_stroke);
-    painter.text({o.x + 44.0f, o.y}, "X", TextStyle{.size = 12.0f, .color = palette.axis_x, .align = {0, 1}});
-    painter.text({o.x, o.y - 44.0f}, "Y", TextStyle{.size = 12.0f, .color = palette.axis_y, .align = {1, 2}});
-    painter.text({o.x - 4.0f, o.y + 4.0f}, "0",
-                 TextStyle{.size = 12.0f, .color = palette.caption, .align = {2, 0}});
+    const struct {
+        const char* text;
+        Vec2 anchor;
+        Align align;
+        Color color;
+    } letters[] = {{"X", {o.x + 44.0f, o.y}, {0, 1}, palette.axis_x},
+                   {"Y", {o.x, o.y - 44.0f}, {1, 2}, palette.axis_y},
+                   {"0", {o.x - 4.0f, o.y + 4.0f}, {2, 0}, palette.caption}};
+    for (const auto& l : letters) {
+        const TextStyle style{.size = 12.0f, .color = l.color, .align = l.align};
+        if (!labels) {
+            painter.text(l.anchor, l.text, style);
+            continue;
+        }
+        labels->propose(decoration_label(painter, l.text, l.anchor, style, o));
+    }
 }
 
 void axes_boxes(std::vector<Rect>& boxes, const CanvasTransform& view) {
     const Rect r = view.rect;
     const Vec2 o = view.to_screen({0.0, 0.0});
     if (!(std::isfinite(o.x) && std::isfinite(o.y) && r.contains(o))) return;
-    // The X arrow with its letter, the Y arrow with its letter, and the "0".
-    boxes.push_back({o + Vec2{0.0f, -7.0f}, o + Vec2{54.0f, 7.0f}});
-    boxes.push_back({o + Vec2{-7.0f, -60.0f}, o + Vec2{7.0f, 0.0f}});
-    boxes.push_back({o + Vec2{-13.0f, 3.0f}, o + Vec2{-3.0f, 18.0f}});
+    // The X arrow and the Y arrow with their heads.
+    boxes.push_back({o + Vec2{0.0f, -7.0f}, o + Vec2{41.0f, 7.0f}});
+    boxes.push_back({o + Vec2{-7.0f, -41.0f}, o + Vec2{7.0f, 0.0f}});
 }
 
 std::size_t paint_members(Painter& painter, const ModelPaintInput& in, const NodePoints& points) {

@@ -40,10 +40,12 @@ struct UndrawnCounts {
 };
 
 // The X and Y axes through the model origin, with arrows and letters when the origin is inside.
-void paint_axes(Painter& painter, const CanvasTransform& view, const CanvasPalette& palette);
+// With `labels`, the letters are proposed there (they give way to every other label) instead of
+// drawn.
+void paint_axes(Painter& painter, const CanvasTransform& view, const CanvasPalette& palette,
+                LabelBoard* labels = nullptr);
 
-// The boxes of the axis arrows and their letters (drawn only while the origin is inside), added
-// to `boxes`.
+// The boxes of the axis arrows (drawn only while the origin is inside), added to `boxes`.
 void axes_boxes(std::vector<Rect>& boxes, const CanvasTransform& view);
 
 // Each returns what it could not draw; `points` are the node points of this frame.

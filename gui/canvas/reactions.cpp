@@ -20,13 +20,20 @@ struct Placed {
     std::vector<Vec2> member_directions;
 };
 
-// A value label, proposed with its places further along `away` when the frame places labels.
+// A value label, proposed with its places further along `away` when the frame places labels,
+// and, where all of those are taken, back towards the support, then to either side.
 void paint_value_label(const ResultOverlayContext& context, const CanvasPen& pen, const Placed& at,
                        Align align, const std::string& text, Vec2 anchor, Vec2 away) {
     CanvasPen own = pen;
     own.labels = context.labels;
     own.rank = LabelRank::Reaction;
-    paint_label_box(own, align, text, anchor, LabelPlace{away * kLabelStep, kValueLabelSteps, at.r});
+    const Vec2 step = away * kLabelStep;
+    const Vec2 side{-step.y, step.x};
+    LabelPlace place{step, kValueLabelSteps, at.r};
+    place.more_rays = {LabelRay{step * -1.0f, kValueLabelSteps}, LabelRay{side, kValueLabelSteps},
+                       LabelRay{side * -1.0f, kValueLabelSteps}};
+    place.rays_in_turn = true;
+    paint_label_box(own, align, text, anchor, place);
 }
 
 void paint_component(const ResultOverlayContext& context, const CanvasPen& pen, const Placed& at, double c,

@@ -89,7 +89,7 @@ TEST_F(ForceDiagram, UniformLoadSagsAwayFromLocalYWithTheMidSpanLabelOnly) {
     ASSERT_TRUE(paint(r, DiagramKind::M, 1.0f, nullptr, 1.0, &board));
     EXPECT_TRUE(painter.texts().empty());
     ASSERT_EQ(board.size(), 1u);
-    EXPECT_EQ(board.labels()[0].rank, LabelRank::Diagram);
+    EXPECT_EQ(board.labels()[0].rank, LabelRank::DiagramExtreme);  // the diagram's largest value
     EXPECT_TRUE(gui::testing::near(board.labels()[0].anchor, {100.0f, 159.0f}, 1e-2f));
     const Rect node_label{{90.0f, 150.0f}, {110.0f, 162.0f}};
     const auto moves = place_labels(board.labels(), beam_view().rect, std::span(&node_label, 1));
