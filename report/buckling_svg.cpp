@@ -2,6 +2,7 @@
 
 #include "core/model/model.hpp"
 #include "core/units/format.hpp"
+#include "report/svg/page.hpp"
 #include "report/svg/results.hpp"
 #include "report/svg/structure.hpp"
 
@@ -70,6 +71,7 @@ std::optional<std::string> render_buckling_mode_svg(const Model& model,
         text.analysis_line = "Elastic buckling";
         text.notes_line = "No critical load factor: no member is in compression";
     }
+    svg::place_page_labels(w, layout.transform, true);
     svg::title_block(w, layout.transform, palette, text);
     if (w.stopped()) return std::nullopt;
     w.text += "</svg>\n";

@@ -135,6 +135,7 @@ std::optional<std::string> render_structure_svg(const Model& model, const analys
     if (w.skipped > 0)
         notes.push_back(std::to_string(w.skipped) + " element(s) with non-finite coordinates not drawn");
 
+    svg::place_page_labels(w, t, options.title_block);
     if (options.title_block) {
         svg::TitleBlockText text;
         text.title = options.title;

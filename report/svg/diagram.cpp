@@ -19,16 +19,11 @@ double member_peak(const PiecewisePolynomial& p) {
     return std::max(std::fabs(p.minimum().value), std::fabs(p.maximum().value));
 }
 
-struct Box {
-    double x0, y0, x1, y1;
-    bool overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-};
-
-// Number of characters (code points) of a UTF-8 text.
-std::size_t characters(const std::string& text) {
-    std::size_t n = 0;
-    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
-    return n;
+// The unit page direction from a to b, or (0, 0).
+Point unit_between(Point a, Point b) {
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    if (!(std::isfinite(length) && length > 0.0)) return {0.0, 0.0};
+    return {(b.x - a.x) / length, (b.y - a.y) / length};
 }
 
 }  // namespace
@@ -89,8 +84,23 @@ std::optional<std::vector<DiagramLabel>> diagram_group(SvgWriter& writer, const 
                                                   : unit_text(units.force, 2, v);
     };
 
+    // The largest and the smallest value over the members drawn: their labels come first.
+    double largest = 0.0, smallest = 0.0;
+    for (const auto& [id, diagrams] : result.member_diagrams) {
+        if (!result.member_deflections.contains(id)) continue;
+        const PiecewisePolynomial& diagram = pick(diagrams, kind);
+        for (const double v : {diagram.maximum().value, diagram.minimum().value})
+            if (std::isfinite(v)) {
+                largest = std::max(largest, v);
+                smallest = std::min(smallest, v);
+            }
+    }
+    auto is_extreme = [&](double v) {
+        return (v > 0.0 && std::fabs(v - largest) <= 1e-12 * largest) ||
+               (v < 0.0 && std::fabs(v - smallest) <= -1e-12 * smallest);
+    };
+
     writer.text += "<g id=\"diagram\">\n";
-    std::vector<Box> boxes;
     std::vector<DiagramLabel> queue;
     for (const auto& [id, diagrams] : result.member_diagrams) {
         if (!writer.next_object()) break;
@@ -120,6 +130,7 @@ std::optional<std::vector<DiagramLabel>> diagram_group(SvgWriter& writer, const 
                         SvgStyle{std::nullopt, 1.0,
                                  run.positive ? palette.diagram_positive : palette.diagram_negative, false});
         }
+        std::uint32_t curve = placement::kNoCurve;
         if (!samples.empty()) {
             std::vector<Point> outline;
             outline.reserve(samples.size() + 2);
@@ -127,7 +138,11 @@ std::optional<std::vector<DiagramLabel>> diagram_group(SvgWriter& writer, const 
             for (const auto& p : samples) outline.push_back(drawn(p.x, p.value));
             outline.push_back(axis(samples.back().x));
             writer.poly("polyline", outline, SvgStyle{palette.diagram_outline, 1.0, std::nullopt, false});
+            for (const Point& p : outline)
+                writer.curves.add_point({static_cast<float>(p.x), static_cast<float>(p.y)});
+            curve = writer.curves.end_curve();
         }
+        const Point along = unit_between(axis(0.0), axis(length));
 
         const PolynomialPoint low = diagram.minimum();
         const PolynomialPoint high = diagram.maximum();
@@ -139,6 +154,7 @@ std::optional<std::vector<DiagramLabel>> diagram_group(SvgWriter& writer, const 
             candidates = {high, low, {0.0, diagram.start_value()}, {length, diagram.end_value()}};
         }
         std::vector<PolynomialPoint> taken;
+        const std::size_t first = queue.size();
         for (const PolynomialPoint& c : candidates) {
             if (!std::isfinite(c.value) || std::fabs(c.value) <= 1e-9 * reference) continue;
             const bool duplicate = std::any_of(taken.begin(), taken.end(), [&](const PolynomialPoint& t) {
@@ -156,14 +172,29 @@ std::optional<std::vector<DiagramLabel>> diagram_group(SvgWriter& writer, const 
             const Point point = drawn(c.x, c.value);
             const Point anchor{point.x + 10.0 * u.x, point.y + 10.0 * u.y};
             const double baseline = anchor.y + (u.y > 0.3 ? 6.0 : 0.0);
-            std::string text = label_text(c.value);
-            const double half = 3.0 * static_cast<double>(characters(text));
-            const Box box{anchor.x - half, baseline - 10.0, anchor.x + half, baseline + 3.0};
-            if (std::any_of(boxes.begin(), boxes.end(), [&](const Box& b) { return box.overlaps(b); }))
-                continue;
-            boxes.push_back(box);
-            queue.push_back({{anchor.x, baseline}, std::move(text)});
+            const LabelRole role{
+                .rank = is_extreme(c.value) ? placement::Rank::DiagramExtreme : placement::Rank::Diagram,
+                .away = u,
+                .steps = kValueLabelSteps,
+                .curve = curve};
+            queue.push_back({{anchor.x, baseline}, label_text(c.value), role});
         }
+        // The member's value of largest magnitude (the first of equal ones) may step in over its
+        // diagram and slide along the member too.
+        std::size_t peak = first;
+        for (std::size_t i = first + 1; i < queue.size(); ++i)
+            if (std::fabs(taken[i - first].value) > std::fabs(taken[peak - first].value)) peak = i;
+        if (peak < queue.size()) {
+            LabelRole& role = queue[peak].role;
+            if (role.rank == placement::Rank::Diagram) role.rank = placement::Rank::MemberPeak;
+            role.inward = true;
+            role.along = along;
+        }
+        for (std::size_t i = first; i < queue.size(); ++i)
+            if (queue[i].role.rank == placement::Rank::DiagramExtreme) {
+                queue[i].role.inward = true;
+                queue[i].role.along = along;
+            }
     }
     writer.text += "</g>\n";
     return queue;
@@ -174,7 +205,7 @@ void diagram_labels_group(SvgWriter& writer, const std::vector<DiagramLabel>& la
     if (labels.empty()) return;
     writer.text += "<g id=\"diagram-labels\">\n";
     for (const DiagramLabel& label : labels)
-        writer.text_at(label.at, palette.ink, TextAnchor::Middle, label.text, 10.0);
+        writer.label_at(label.at, palette.ink, TextAnchor::Middle, label.text, 10.0, label.role);
     writer.text += "</g>\n";
 }
 

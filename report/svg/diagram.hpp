@@ -28,20 +28,22 @@ std::vector<DiagramRun> diagram_runs(const std::vector<PolynomialPoint>& samples
 struct DiagramLabel {
     Point at;  // anchor x and baseline, px
     std::string text;
+    LabelRole role;  // its rank (the diagram's extremes and each member's peak first) and places
 };
 
-// Writes <g id="diagram"> with the fills and outlines and returns the value labels that were
-// placed (in the order to write them; boxes never overlap), or writes nothing and returns nothing
-// when the diagram counts as zero. `height` is the drawn height of the largest value, m.
+// Writes <g id="diagram"> with the fills and outlines and returns the value labels (in the order
+// to write them; the drawing's placement keeps them apart), or writes nothing and returns nothing
+// when the diagram counts as zero. Each member's outline is added to the writer's curves. `height`
+// is the drawn height of the largest value, m.
 std::optional<std::vector<DiagramLabel>> diagram_group(SvgWriter& writer, const analysis::CaseResults& result,
                                                        DiagramKind kind, const PageTransform& transform,
                                                        const DisplayUnits& units,
                                                        const DrawingPalette& palette, double height,
                                                        const ReferenceMagnitudes& references);
 
-// Writes the labels as <g id="diagram-labels">, in order; nothing when there are none. The
-// drawing writes them after the structure so that no member, node or hinge covers a value or its
-// sign.
+// Writes the labels as <g id="diagram-labels">, in order, as labels the drawing then places;
+// nothing when there are none. The drawing writes them after the structure so that no member,
+// node or hinge covers a value or its sign.
 void diagram_labels_group(SvgWriter& writer, const std::vector<DiagramLabel>& labels,
                           const DrawingPalette& palette);
 

@@ -17,13 +17,25 @@ Point page_direction(double x, double y) {
     return {x / length, -y / length};
 }
 
+// The unit page direction from p0 to p1, or (0, 0).
+Point along_page(Point p0, Point p1) {
+    const Point d = p1 - p0;
+    const double length = std::hypot(d.x, d.y);
+    if (!(std::isfinite(length) && length > 0.0)) return {0.0, 0.0};
+    return (1.0 / length) * d;
+}
+
 struct Layer {
     SvgWriter& w;
     const DisplayUnits& units;
     const DrawingPalette& palette;
 
-    void text(Point at, TextAnchor anchor, const std::string& content) const {
-        w.text_at(at, palette.load, anchor, content, 11.0);
+    // A label whose further places lie along `away` (and both ways along `along`).
+    void text(Point at, TextAnchor anchor, const std::string& content, Point away, Point along = {}) const {
+        w.label_at(
+            at, palette.load, anchor, content, 11.0,
+            LabelRole{
+                .rank = placement::Rank::Load, .away = away, .steps = kValueLabelSteps, .along = along});
     }
 
     // An arrow pointing at p, stopping 4 px short, with the value label beyond its tail.
@@ -35,9 +47,9 @@ struct Layer {
         arrow(w, tail, tip, palette.load);
         const Point base = tail - 4.0 * a;
         if (std::fabs(a.x) > std::fabs(a.y))
-            text({base.x, base.y + 3.85}, a.x > 0.0 ? TextAnchor::End : TextAnchor::Start, label);
+            text({base.x, base.y + 3.85}, a.x > 0.0 ? TextAnchor::End : TextAnchor::Start, label, -1.0 * a);
         else
-            text({base.x, a.y > 0.0 ? base.y - 2.0 : base.y + 11.0}, TextAnchor::Middle, label);
+            text({base.x, a.y > 0.0 ? base.y - 2.0 : base.y + 11.0}, TextAnchor::Middle, label, -1.0 * a);
     }
 
     void moment(Point p, double mz) const {
@@ -98,7 +110,7 @@ void distributed_load(const Layer& layer, const MemberLoad& load, const global_m
             const Point centre = a_pt + sigma * (b_pt - a_pt);
             arrow(layer.w, centre - (ell / 2.0) * b, centre + (ell / 2.0) * b, layer.palette.load);
         }
-        layer.text(0.5 * (a_pt + b_pt) + 10.0 * nu, TextAnchor::Middle, label);
+        layer.text(0.5 * (a_pt + b_pt) + 10.0 * nu, TextAnchor::Middle, label, nu, along_page(p0, p1));
         return;
     }
     const double offset = 35.2 * k;
@@ -114,7 +126,8 @@ void distributed_load(const Layer& layer, const MemberLoad& load, const global_m
         if (ell >= 4.0) arrow(layer.w, top, base, layer.palette.load);
     }
     layer.w.poly("polyline", tops, SvgStyle{layer.palette.load, 1.0, std::nullopt, false});
-    layer.text(0.5 * (pa + pb) - (33.2 + offset) * a, TextAnchor::Middle, label);
+    layer.text(0.5 * (pa + pb) - (33.2 + offset) * a, TextAnchor::Middle, label, -1.0 * a,
+               along_page(p0, p1));
 }
 
 void member_load(const Layer& layer, const Model& model, const MemberLoad& load, Slots& slots,
@@ -156,7 +169,7 @@ void member_load(const Layer& layer, const Model& model, const MemberLoad& load,
         const TextAnchor anchor = ms > 0.5    ? TextAnchor::End
                                   : ms < -0.5 ? TextAnchor::Start
                                               : TextAnchor::Middle;
-        layer.text(position, anchor, text);
+        layer.text(position, anchor, text, -1.0 * nu, along_page(p0, p1));
     }
 }
 
@@ -192,9 +205,9 @@ void loads_group(SvgWriter& writer, const Model& model, LoadCaseId load_case, co
             if (text.empty()) continue;
             const Point p = transform.to_page((*node)->x, (*node)->y);
             if (p.x < 160.0)
-                layer.text({p.x + 14.0, p.y + 30.0}, TextAnchor::Start, text);
+                layer.text({p.x + 14.0, p.y + 30.0}, TextAnchor::Start, text, {0.0, 1.0});
             else
-                layer.text({p.x - 14.0, p.y + 30.0}, TextAnchor::End, text);
+                layer.text({p.x - 14.0, p.y + 30.0}, TextAnchor::End, text, {0.0, 1.0});
         }
     }
     Slots slots;

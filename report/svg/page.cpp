@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace qv::svg {
 namespace {
@@ -81,6 +82,14 @@ void title_block(SvgWriter& writer, const PageTransform& transform, const Drawin
     writer.text_at({w + 30.0, y0 + 20.0}, palette.ink, TextAnchor::End, text.revision_line, 10.0);
     writer.text_at({w + 30.0, y0 + 38.0}, palette.ink, TextAnchor::End, text.analysis_line, 10.0);
     writer.text += "</g>\n";
+}
+
+void place_page_labels(SvgWriter& writer, const PageTransform& transform, bool title_block) {
+    const auto w = static_cast<float>(transform.page_size.x);
+    const auto h = static_cast<float>(transform.page_size.y);
+    std::vector<placement::Box> obstacles;
+    if (title_block) obstacles.push_back({{40.0f, h - 122.0f}, {std::max(w - 40.0f, 41.0f), h - 40.0f}});
+    place_labels(writer, {{0.0f, 0.0f}, {w, h}}, obstacles);
 }
 
 }  // namespace qv::svg

@@ -80,4 +80,8 @@ struct TitleBlockText {
 void title_block(SvgWriter& writer, const PageTransform& transform, const DrawingPalette& palette,
                  const TitleBlockText& text);
 
+// Places the labels written so far (place_labels) within the page, clear of the title block when
+// the page has one.
+void place_page_labels(SvgWriter& writer, const PageTransform& transform, bool title_block);
+
 }  // namespace qv::svg

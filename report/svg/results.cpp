@@ -127,12 +127,20 @@ void reactions_group(SvgWriter& writer, const analysis::CaseResults& result, con
               palette.reaction);
         const Point l{p.x - 64.0 * f.x, p.y - 64.0 * f.y};
         const std::string label = unit_text(units.force, 2, std::fabs(value));
+        // Further places on beyond the tail; where all of those are taken, back over the shaft,
+        // then to either side.
+        const LabelRole role{.rank = placement::Rank::Reaction,
+                             .away = -1.0 * f,
+                             .steps = kValueLabelSteps,
+                             .along = {f.y, -f.x},
+                             .inward = true,
+                             .in_turn = true};
         if (std::fabs(f.x) > std::fabs(f.y))
-            writer.text_at({l.x, l.y + 3.85}, palette.reaction,
-                           f.x > 0.0 ? TextAnchor::End : TextAnchor::Start, label, 11.0);
+            writer.label_at({l.x, l.y + 3.85}, palette.reaction,
+                            f.x > 0.0 ? TextAnchor::End : TextAnchor::Start, label, 11.0, role);
         else
-            writer.text_at({l.x, f.y > 0.0 ? l.y - 2.0 : l.y + 11.0}, palette.reaction, TextAnchor::Middle,
-                           label, 11.0);
+            writer.label_at({l.x, f.y > 0.0 ? l.y - 2.0 : l.y + 11.0}, palette.reaction, TextAnchor::Middle,
+                            label, 11.0, role);
     };
     for (const auto& [node_id, reaction] : result.support_reactions) {
         if (!writer.next_object()) break;
@@ -145,7 +153,7 @@ void reactions_group(SvgWriter& writer, const analysis::CaseResults& result, con
             force(p, {0.0, *reaction.fy > 0.0 ? -1.0 : 1.0}, *reaction.fy);
         if (significant(reaction.mz, references.moment))
             moment_symbol(writer, p, *reaction.mz > 0.0, palette.reaction,
-                          unit_text(units.moment, 2, std::fabs(*reaction.mz)));
+                          unit_text(units.moment, 2, std::fabs(*reaction.mz)), placement::Rank::Reaction);
     }
     writer.text += "</g>\n";
 }

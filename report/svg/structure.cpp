@@ -50,7 +50,8 @@ void draw_member(SvgWriter& w, const Model& model, const Member& member, const P
                               : n.x <= 0.0                     ? TextAnchor::End
                                                                : TextAnchor::Start;
     const Point mid = 0.5 * (p0 + p1);
-    w.text_at(mid + 8.0 * n, palette.label, anchor, member.display_name(), 11.0);
+    w.label_at(mid + 8.0 * n, palette.label, anchor, member.display_name(), 11.0,
+               LabelRole{.rank = placement::Rank::Member, .away = n, .steps = kNameLabelSteps});
 }
 
 void draw_spring(SvgWriter& w, Point p, Point dir, const SvgStyle& style) {
@@ -174,8 +175,10 @@ void structure_group(SvgWriter& writer, const Model& model, const PageTransform&
         const Point p = transform.to_page(node.x, node.y);
         writer.circle(p, 2.5, SvgStyle{std::nullopt, 1.0, palette.node, false});
         if (labels)
-            writer.text_at({p.x + 6.0, p.y - 6.0}, palette.label, TextAnchor::Start, node.display_name(),
-                           11.0);
+            writer.label_at(
+                {p.x + 6.0, p.y - 6.0}, palette.label, TextAnchor::Start, node.display_name(), 11.0,
+                LabelRole{
+                    .rank = placement::Rank::Node, .away = {0.7071, -0.7071}, .steps = kNameLabelSteps});
     }
     writer.text += "</g>\n";
 }

@@ -36,6 +36,19 @@ void arrow_head(SvgWriter& writer, Point from, Point tip, std::string_view colou
     writer.poly("polygon", head, SvgStyle{std::nullopt, 1.0, colour, false});
 }
 
+void append_text(std::string& out, Point anchor, std::string_view fill, TextAnchor align,
+                 std::string_view content, double font_size) {
+    static constexpr std::string_view kAnchors[] = {"start", "middle", "end"};
+    out += "<text x=\"" + number(anchor.x) + "\" y=\"" + number(anchor.y) + "\" font-size=\"" +
+           number(font_size) + "\" fill=\"";
+    out += fill;
+    out += "\" text-anchor=\"";
+    out += kAnchors[static_cast<std::size_t>(align)];
+    out += "\">";
+    out += escape_text(content);
+    out += "</text>\n";
+}
+
 }  // namespace
 
 std::string SvgStyle::attributes() const {
@@ -115,15 +128,67 @@ void SvgWriter::text_at(Point anchor, std::string_view fill, TextAnchor align, s
         ++skipped;
         return;
     }
-    static constexpr std::string_view kAnchors[] = {"start", "middle", "end"};
-    text += "<text x=\"" + number(anchor.x) + "\" y=\"" + number(anchor.y) + "\" font-size=\"" +
-            number(font_size) + "\" fill=\"";
-    text += fill;
-    text += "\" text-anchor=\"";
-    text += kAnchors[static_cast<std::size_t>(align)];
-    text += "\">";
-    text += escape_text(content);
-    text += "</text>\n";
+    append_text(text, anchor, fill, align, content, font_size);
+}
+
+void SvgWriter::label_at(Point anchor, std::string_view fill, TextAnchor align, std::string_view content,
+                         double font_size, const LabelRole& role) {
+    const std::size_t begin = text.size();
+    text_at(anchor, fill, align, content, font_size);
+    if (text.size() == begin) return;
+    labels_.push_back(
+        {begin, text.size(), anchor, std::string(fill), align, std::string(content), font_size, role});
+}
+
+placement::Box text_box(Point anchor, TextAnchor align, std::string_view content, double font_size) {
+    std::size_t characters = 0;
+    for (const unsigned char c : content) characters += (c & 0xC0) != 0x80;
+    const double width = 0.6 * font_size * static_cast<double>(characters);
+    const double x0 = align == TextAnchor::Start    ? anchor.x
+                      : align == TextAnchor::Middle ? anchor.x - width / 2.0
+                                                    : anchor.x - width;
+    return {{static_cast<float>(x0), static_cast<float>(anchor.y - font_size)},
+            {static_cast<float>(x0 + width), static_cast<float>(anchor.y + 0.3 * font_size)}};
+}
+
+void place_labels(SvgWriter& writer, placement::Box area, std::span<const placement::Box> obstacles) {
+    constexpr float kStep = 5.0f;
+    std::vector<placement::Candidate> candidates;
+    candidates.reserve(writer.labels_.size());
+    for (const SvgWriter::Label& l : writer.labels_) {
+        placement::Candidate& c = candidates.emplace_back();
+        c.box = text_box(l.anchor, l.align, l.content, l.font_size);
+        c.rank = l.role.rank;
+        c.curve = l.role.curve;
+        c.rays_in_turn = l.role.in_turn;
+        const placement::Point away{static_cast<float>(l.role.away.x) * kStep,
+                                    static_cast<float>(l.role.away.y) * kStep};
+        const placement::Point along{static_cast<float>(l.role.along.x) * kStep,
+                                     static_cast<float>(l.role.along.y) * kStep};
+        const std::uint8_t n = l.role.steps;
+        c.rays[0] = {away, n};
+        if (l.role.inward) c.rays[1] = {{-away.x, -away.y}, n};
+        if (along.x != 0.0f || along.y != 0.0f) {
+            c.rays[2] = {along, n};
+            c.rays[3] = {{-along.x, -along.y}, n};
+        }
+    }
+    const auto moves = placement::place(candidates, area, obstacles, {}, &writer.curves);
+    std::string out;
+    out.reserve(writer.text.size());
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < writer.labels_.size(); ++i) {
+        const SvgWriter::Label& l = writer.labels_[i];
+        if (moves[i] && moves[i]->x == 0.0f && moves[i]->y == 0.0f) continue;
+        out.append(writer.text, at, l.begin - at);
+        if (moves[i])
+            append_text(out, {l.anchor.x + moves[i]->x, l.anchor.y + moves[i]->y}, l.fill, l.align, l.content,
+                        l.font_size);
+        at = l.end;
+    }
+    out.append(writer.text, at, std::string::npos);
+    writer.text = std::move(out);
+    writer.labels_.clear();
 }
 
 std::string number(double value) {
@@ -181,7 +246,7 @@ void arrow(SvgWriter& writer, Point tail, Point tip, std::string_view colour) {
 }
 
 void moment_symbol(SvgWriter& writer, Point centre, bool counter_clockwise, std::string_view colour,
-                   std::string_view label) {
+                   std::string_view label, placement::Rank rank) {
     const double d = counter_clockwise ? 1.0 : -1.0;
     std::array<Point, 19> points;
     for (int i = 0; i < 19; ++i) {
@@ -191,7 +256,8 @@ void moment_symbol(SvgWriter& writer, Point centre, bool counter_clockwise, std:
     }
     writer.poly("polyline", points, SvgStyle{colour, 1.5, std::nullopt, false});
     arrow_head(writer, points[17], points[18], colour);
-    writer.text_at({centre.x + 20.0, centre.y - 16.0}, colour, TextAnchor::Start, label, 11.0);
+    writer.label_at({centre.x + 20.0, centre.y - 16.0}, colour, TextAnchor::Start, label, 11.0,
+                    LabelRole{.rank = rank, .away = {0.6, -0.8}, .steps = kValueLabelSteps});
 }
 
 }  // namespace qv::svg
