@@ -320,7 +320,7 @@ float distance(const Box& box, Point a, Point b) { return std::sqrt(distance2(bo
 
 std::vector<std::optional<Point>> place(std::span<const Candidate> candidates, Box area,
                                         std::span<const Box> obstacles, std::span<const Box> soft,
-                                        const Curves* curves) {
+                                        const Curves* curves, const std::function<bool()>& keep_going) {
     std::vector<std::optional<Point>> moves(candidates.size());
     if (candidates.empty() || !finite_box(area) || !(area.max.x > area.min.x) || !(area.max.y > area.min.y))
         return moves;
@@ -335,7 +335,9 @@ std::vector<std::optional<Point>> place(std::span<const Candidate> candidates, B
     auto meets_soft = [&](const Box& box) {
         return std::any_of(soft.begin(), soft.end(), [&](const Box& s) { return meets(box, s); });
     };
-    for (const std::uint32_t i : order) {
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        if (keep_going && n % kCandidatesPerCheck == kCandidatesPerCheck - 1 && !keep_going()) break;
+        const std::uint32_t i = order[n];
         const Candidate& c = candidates[i];
         if (!finite_box(c.box)) continue;
         const bool near_own = curves && c.curve != kNoCurve && c.curve < curves->count();

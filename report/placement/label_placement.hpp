@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -91,9 +92,13 @@ struct Curves {
 // moved in. `obstacles` are taken before any label. A place that meets a box
 // of `soft` (a decoration drawn under the labels, such as the axis arrows) is taken only when the
 // label has no place clear of them. Boxes with a corner that is not finite are left out.
+// `keep_going`, when set, is asked every kCandidatesPerCheck labels whether to go on; once it
+// says no, the labels not yet placed are left out.
 std::vector<std::optional<Point>> place(std::span<const Candidate> candidates, Box area,
                                         std::span<const Box> obstacles, std::span<const Box> soft = {},
-                                        const Curves* curves = nullptr);
+                                        const Curves* curves = nullptr,
+                                        const std::function<bool()>& keep_going = {});
+inline constexpr std::size_t kCandidatesPerCheck = 256;
 
 // The move that brings `box` inside `area`, when it fits.
 std::optional<Point> move_inside(const Box& box, const Box& area);

@@ -152,6 +152,7 @@ placement::Box text_box(Point anchor, TextAnchor align, std::string_view content
 }
 
 void place_labels(SvgWriter& writer, placement::Box area, std::span<const placement::Box> obstacles) {
+    if (writer.stopped_) return;
     constexpr float kStep = 5.0f;
     std::vector<placement::Candidate> candidates;
     candidates.reserve(writer.labels_.size());
@@ -173,7 +174,12 @@ void place_labels(SvgWriter& writer, placement::Box area, std::span<const placem
             c.rays[3] = {{-along.x, -along.y}, n};
         }
     }
-    const auto moves = placement::place(candidates, area, obstacles, {}, &writer.curves);
+    // A big drawing has many labels: a stop request is heard while they are placed too.
+    std::function<bool()> keep_going;
+    if (writer.keep_going)
+        keep_going = [&writer] { return !(writer.stopped_ = !writer.keep_going(writer.visited_)); };
+    const auto moves = placement::place(candidates, area, obstacles, {}, &writer.curves, keep_going);
+    if (writer.stopped_) return;
     std::string out;
     out.reserve(writer.text.size());
     std::size_t at = 0;

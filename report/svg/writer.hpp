@@ -117,6 +117,7 @@ placement::Box text_box(Point anchor, TextAnchor align, std::string_view content
 // by rank, each where it keeps clear of the labels placed before and of `obstacles`, inside `area`,
 // moved along its role's directions or in at the edge where it must, nearer its own curve than any
 // other for a diagram value; rewrites the moved ones' elements and takes out those left out.
+// keep_going is asked between labels as between objects; a stopped drawing is left as it is.
 void place_labels(SvgWriter& writer, placement::Box area, std::span<const placement::Box> obstacles);
 
 // Two decimals; a result reading minus zero loses its sign ("-0.001" -> "0.00").

@@ -173,6 +173,31 @@ TEST(Placement, RanksRulesAndCurves) {
     }
 }
 
+// A stop asked for while a big picture's labels are placed: those not yet placed are left out,
+// and those placed before keep the places a whole run gives them.
+TEST(Placement, AStopRequestLeavesTheRestOut) {
+    std::vector<Candidate> labels;
+    for (int row = 0; row < 20; ++row)
+        for (int col = 0; col < 40; ++col) labels.push_back(label(10.0f + 10.0f * col, 8.0f + 15.0f * row));
+    const auto whole = place(labels, kArea, {});
+    for (const std::size_t stop_at : {1u, 2u}) {
+        std::size_t asked = 0;
+        const auto stopped = place(labels, kArea, {}, {}, nullptr, [&] { return ++asked < stop_at; });
+        EXPECT_EQ(asked, stop_at);
+        const std::size_t kept = stop_at * kCandidatesPerCheck - 1;
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            if (i < kept) {
+                ASSERT_EQ(stopped[i].has_value(), whole[i].has_value()) << i;
+                if (whole[i]) {
+                    EXPECT_EQ(stopped[i]->x, whole[i]->x) << i;
+                }
+            } else {
+                EXPECT_FALSE(stopped[i]) << i;
+            }
+        }
+    }
+}
+
 TEST(Placement, DistanceBetweenABoxAndASegment) {
     const Box box{{0.0f, 0.0f}, {10.0f, 10.0f}};
     const struct {
