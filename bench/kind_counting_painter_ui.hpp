@@ -94,6 +94,9 @@ public:
         counted(MarkKind::Text, [&] { r = inner_.text(anchor, text, style); });
         return r;
     }
+    void reserve_underlay() override { inner_.reserve_underlay(); }
+    void begin_underlay() override { inner_.begin_underlay(); }
+    void end_underlay() override { inner_.end_underlay(); }
     void push_clip(gui::Rect r) override { inner_.push_clip(r); }
     void pop_clip() override { inner_.pop_clip(); }
     gui::Rect clip_rect() const override { return inner_.clip_rect(); }

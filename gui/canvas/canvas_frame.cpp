@@ -32,12 +32,16 @@ std::string model_summary(const Model& model, std::size_t undrawn_nodes, std::si
 
 namespace {
 
-// The placed labels (and the left-out ones the pointer shows), drawn again from `kept` while
-// each label, its place and what it looks like are those it was drawn with; `drawn` gets the
-// boxes of the placed ones.
+// The placed labels: the decorations into the painter's underlay, drawn afresh (a few texts);
+// the others, and the left-out ones the pointer shows, over everything, drawn again from `kept`
+// while each label, its place and what it looks like are those it was drawn with. `drawn` gets
+// the boxes of the placed ones.
 void paint_labels_layer(Painter& painter, std::span<const CanvasLabel> labels,
                         std::span<const std::optional<Vec2>> moves, Rect area, std::optional<Vec2> pointer,
                         KeptLayer& kept, std::uint64_t document, std::vector<Rect>& drawn) {
+    painter.begin_underlay();
+    paint_placed_labels(painter, labels, moves, area, std::nullopt, LabelLayer::Beneath);
+    painter.end_underlay();
     LayerKey key(kept.next_key);
     key.add(document);
     key.add(area);
@@ -46,6 +50,7 @@ void paint_labels_layer(Painter& painter, std::span<const CanvasLabel> labels,
         const CanvasLabel& l = labels[i];
         if (moves[i]) {
             drawn.push_back({l.box.min + *moves[i], l.box.max + *moves[i]});
+            if (drawn_beneath(l)) continue;
             key.add(*moves[i]);
         } else if (pointer && revealed_by(l, *pointer)) {
             key.add(std::uint64_t{1});
@@ -68,7 +73,7 @@ void paint_labels_layer(Painter& painter, std::span<const CanvasLabel> labels,
         }
     }
     draw_kept_layer(painter, kept, nullptr,
-                    [&] { paint_placed_labels(painter, labels, moves, area, pointer); });
+                    [&] { paint_placed_labels(painter, labels, moves, area, pointer, LabelLayer::Over); });
 }
 
 }  // namespace
@@ -152,6 +157,9 @@ CanvasResponse run_canvas_frame(std::shared_ptr<Painter> painter_ptr, ViewState&
     // The labels of every layer are proposed here and placed together once all are in.
     LabelBoard labels;
     paint_axes(painter, transform, palette, &labels);
+    // The axis letters and the grid-origin mark's text are drawn here once placed (18): over the
+    // axes, under the model and the mark's cross (which the text lies beside).
+    painter.reserve_underlay();
     paint_grid_origin_marker(painter, transform, palette, view.grid_origin, &labels);
 
     // 14: the model.
@@ -185,7 +193,8 @@ CanvasResponse run_canvas_frame(std::shared_ptr<Painter> painter_ptr, ViewState&
                 points, view.kept_loads, view.document);
 
     // 18: the labels, each where it is clear of the caption and the labels placed before it, and
-    // of the axis arrows where it can; then the hint on an empty model and the caption line.
+    // of the axis arrows where it can, the decorations under the model; then the hint on an
+    // empty model and the caption line.
     out.caption = model_summary(model, undrawn.nodes, undrawn.members);
     if (const auto loads = loads_caption(context.load_case)) out.caption += "\n" + *loads;
     if (overlay.caption) out.caption += "\n" + *overlay.caption;

@@ -78,8 +78,10 @@ constexpr std::uint32_t kCommandVertices = 1u << 16;
 
 bool ImGuiPainter::begin_keeping() {
     keep_mark_.reset();
-    // Lists that cannot start a command at a vertex offset, or split into channels, keep nothing.
-    if (!(list_->Flags & ImDrawListFlags_AllowVtxOffset) || list_->_Splitter._Count > 1 || trim_background_ ||
+    // Lists that cannot start a command at a vertex offset, or split into channels but by the
+    // underlay drawn over, keep nothing. Over the underlay the commands, indices and vertices
+    // since the mark are those of the upper channel alone, as in a list of one.
+    if (!(list_->Flags & ImDrawListFlags_AllowVtxOffset) || split_otherwise() || trim_background_ ||
         list_->CmdBuffer.Size == 0)
         return false;
     keep_mark_ = KeepMark{list_->CmdBuffer.Size - 1, list_->VtxBuffer.Size, list_->IdxBuffer.Size};
@@ -143,7 +145,7 @@ std::unique_ptr<KeptDrawing> ImGuiPainter::end_keeping() {
 
 bool ImGuiPainter::draw_kept(const KeptDrawing& kept) {
     const auto* drawing = dynamic_cast<const ListDrawing*>(&kept);
-    if (!drawing || !(list_->Flags & ImDrawListFlags_AllowVtxOffset) || list_->_Splitter._Count > 1 ||
+    if (!drawing || !(list_->Flags & ImDrawListFlags_AllowVtxOffset) || split_otherwise() ||
         trim_background_ || !drawing->look.same(ListLook::of(*list_)) || drawing->shapes != shapes_ ||
         std::memcmp(&drawing->block, &block_, sizeof block_) != 0)
         return false;

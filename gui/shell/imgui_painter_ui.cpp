@@ -502,6 +502,7 @@ ImGuiPainter::ImGuiPainter(ImDrawList* list, Rect clip) : list_(list) {
 }
 
 ImGuiPainter::~ImGuiPainter() {
+    end_underlay();
     for (std::size_t i = 0; i < clips_.size(); ++i) list_->PopClipRect();
 }
 
@@ -1186,5 +1187,33 @@ void ImGuiPainter::pop_clip() {
 }
 
 Rect ImGuiPainter::clip_rect() const { return clips_.back(); }
+
+void ImGuiPainter::reserve_underlay() {
+    if (underlay_ != Underlay::None || list_->_Splitter._Count > 1) return;
+    keep_mark_.reset();
+    // Channel 0 holds what is drawn so far and then the underlay; channel 1 what is drawn after
+    // the mark. They share the vertices, so that each command keeps its vertex offset.
+    list_->ChannelsSplit(2);
+    list_->ChannelsSetCurrent(1);
+    underlay_ = Underlay::Reserved;
+}
+
+void ImGuiPainter::begin_underlay() {
+    if (underlay_ != Underlay::Reserved) return;
+    keep_mark_.reset();
+    list_->ChannelsSetCurrent(0);
+    underlay_ = Underlay::Drawing;
+}
+
+void ImGuiPainter::end_underlay() {
+    if (underlay_ == Underlay::None) return;
+    keep_mark_.reset();
+    list_->ChannelsMerge();
+    underlay_ = Underlay::None;
+}
+
+bool ImGuiPainter::split_otherwise() const {
+    return underlay_ == Underlay::Drawing || (list_->_Splitter._Count > 1 && underlay_ != Underlay::Reserved);
+}
 
 }  // namespace qv::gui

@@ -59,6 +59,12 @@ public:
     bool begin_keeping() override;
     std::unique_ptr<KeptDrawing> end_keeping() override;
     bool draw_kept(const KeptDrawing& kept) override;
+    // The underlay splits the list into two channels, the reserved one below, merged again at
+    // end_underlay (or when the painter goes); a list its window has split already draws in
+    // place. The channels' buffers stay with the list from frame to frame.
+    void reserve_underlay() override;
+    void begin_underlay() override;
+    void end_underlay() override;
 
     // With the painter's first opaque unrounded fill, what the list holds before it (a window's
     // background and border) is drawn only around the pixels that fill covers: the rendered
@@ -83,6 +89,9 @@ private:
     unsigned int packed(Color color);
     // The toolkit's font for a size, kept for the size asked last.
     ImFont* font_for(float size);
+    // Whether the list is split into channels by another than this painter's underlay, or the
+    // painter draws into its underlay: then it keeps nothing and draws nothing kept.
+    bool split_otherwise() const;
     // A filled label box from the baked pieces; false when it cannot be.
     bool baked_box(Rect rect, unsigned int color);
     // The baked shapes' place, when the atlas holds them.
@@ -113,6 +122,8 @@ private:
         int index = 0;
     };
     std::optional<KeepMark> keep_mark_;
+    enum class Underlay : std::uint8_t { None, Reserved, Drawing };
+    Underlay underlay_ = Underlay::None;
     ImFont* font_ = nullptr;
     float font_size_ = 0.0f;
     // The last texts measured (labels of a crowded frame repeat a few values); a size that is

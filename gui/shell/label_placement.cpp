@@ -73,14 +73,15 @@ void paint_canvas_label(Painter& painter, const CanvasLabel& label, Vec2 move) {
 
 std::vector<Rect> paint_placed_labels(Painter& painter, std::span<const CanvasLabel> labels,
                                       std::span<const std::optional<Vec2>> moves, Rect area,
-                                      std::optional<Vec2> pointer) {
+                                      std::optional<Vec2> pointer, LabelLayer layer) {
     std::vector<Rect> drawn;
     for (std::size_t i = 0; i < labels.size() && i < moves.size(); ++i) {
         if (!moves[i]) continue;
+        if (layer != LabelLayer::All && drawn_beneath(labels[i]) != (layer == LabelLayer::Beneath)) continue;
         paint_canvas_label(painter, labels[i], *moves[i]);
         drawn.push_back(moved(labels[i].box, *moves[i]));
     }
-    if (!pointer) return drawn;
+    if (!pointer || layer == LabelLayer::Beneath) return drawn;
     for (std::size_t i = 0; i < labels.size() && i < moves.size(); ++i) {
         if (moves[i]) continue;
         const CanvasLabel& label = labels[i];

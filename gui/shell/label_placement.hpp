@@ -99,12 +99,20 @@ inline constexpr float kLabelRevealRadius = 12.0f;
 // Whether the pointer at `pointer` shows `label` when it is left out.
 bool revealed_by(const CanvasLabel& label, Vec2 pointer);
 
-// Draws each placed label of `labels` in the order proposed, then the left-out ones whose point
-// lies within kLabelRevealRadius of `pointer` (at their own positions, moved inside `area`).
-// Returns the boxes drawn.
+// Whether a label, once placed, is drawn beneath the drawing (in the painter's underlay): the
+// decorations, which give way to every other label and do not cover the model either.
+inline bool drawn_beneath(const CanvasLabel& label) { return label.rank == LabelRank::Decoration; }
+
+// Which labels a paint draws: all, those drawn beneath, or the others with the left-out ones
+// the pointer shows (over everything, whatever their rank).
+enum class LabelLayer : std::uint8_t { All, Beneath, Over };
+
+// Draws each placed label of `labels` in `layer`, in the order proposed, then, but for the
+// layer beneath, the left-out ones whose point lies within kLabelRevealRadius of `pointer` (at
+// their own positions, moved inside `area`). Returns the boxes of the placed ones drawn.
 std::vector<Rect> paint_placed_labels(Painter& painter, std::span<const CanvasLabel> labels,
                                       std::span<const std::optional<Vec2>> moves, Rect area,
-                                      std::optional<Vec2> pointer);
+                                      std::optional<Vec2> pointer, LabelLayer layer = LabelLayer::All);
 
 // One label drawn as it looks, moved by `move`.
 void paint_canvas_label(Painter& painter, const CanvasLabel& label, Vec2 move);

@@ -134,6 +134,16 @@ public:
         return false;
     }
 
+    // A layer for what is drawn later beneath what is drawn from here on (the canvas's axis
+    // letters, placed only once every label is in): reserve_underlay marks its place, what is
+    // drawn between begin_underlay and end_underlay lands there, under everything drawn since the
+    // mark, and end_underlay lets the mark go. One at a time; keeping does not run across
+    // reserve_underlay, begin_underlay or end_underlay (what it kept is dropped). A painter
+    // without layers, and begin_underlay without a mark, draw in place.
+    virtual void reserve_underlay() {}
+    virtual void begin_underlay() {}
+    virtual void end_underlay() {}
+
     virtual void line(Vec2 a, Vec2 b, Stroke stroke) = 0;
     // A dashed polyline (two points make a dashed line).
     virtual void dashed_polyline(std::span<const Vec2> points, Stroke stroke, float dash, float gap) = 0;

@@ -110,7 +110,9 @@ bool RecordingPainter::begin_keeping() {
 
 // Calls that change the clip are not kept: the clip stack would not follow them again.
 std::unique_ptr<KeptDrawing> RecordingPainter::end_keeping() {
-    const auto first = calls_.begin() + static_cast<std::ptrdiff_t>(std::min(kept_from_, calls_.size()));
+    if (!kept_from_) return nullptr;
+    const auto first = calls_.begin() + static_cast<std::ptrdiff_t>(std::min(*kept_from_, calls_.size()));
+    kept_from_.reset();
     const bool clipped = std::any_of(first, calls_.end(), [](const paint::Call& call) {
         return std::holds_alternative<paint::PushClip>(call) || std::holds_alternative<paint::PopClip>(call);
     });
@@ -126,6 +128,28 @@ bool RecordingPainter::draw_kept(const KeptDrawing& kept) {
     if (!recorded || recorded->clip != clips_.back()) return false;
     calls_.insert(calls_.end(), recorded->calls.begin(), recorded->calls.end());
     return true;
+}
+
+void RecordingPainter::reserve_underlay() {
+    if (underlay_at_) return;
+    kept_from_.reset();
+    underlay_at_ = calls_.size();
+}
+
+void RecordingPainter::begin_underlay() {
+    if (!underlay_at_ || underlay_from_) return;
+    kept_from_.reset();
+    underlay_from_ = calls_.size();
+}
+
+void RecordingPainter::end_underlay() {
+    kept_from_.reset();
+    if (underlay_at_ && underlay_from_ && *underlay_at_ <= *underlay_from_ &&
+        *underlay_from_ <= calls_.size())
+        std::rotate(calls_.begin() + static_cast<std::ptrdiff_t>(*underlay_at_),
+                    calls_.begin() + static_cast<std::ptrdiff_t>(*underlay_from_), calls_.end());
+    underlay_at_.reset();
+    underlay_from_.reset();
 }
 
 std::vector<std::string> RecordingPainter::texts() const {

@@ -7,6 +7,7 @@
 #include "gui/shell/painter.hpp"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -112,9 +113,18 @@ public:
     bool begin_keeping() override;
     std::unique_ptr<KeptDrawing> end_keeping() override;
     bool draw_kept(const KeptDrawing& kept) override;
+    // The calls made in the underlay are moved to where it was reserved.
+    void reserve_underlay() override;
+    void begin_underlay() override;
+    void end_underlay() override;
 
     const std::vector<paint::Call>& calls() const { return calls_; }
-    void clear() { calls_.clear(); }
+    void clear() {
+        calls_.clear();
+        kept_from_.reset();
+        underlay_at_.reset();
+        underlay_from_.reset();
+    }
 
     // The calls of one kind, in order.
     template <class T>
@@ -129,7 +139,9 @@ public:
 
 private:
     std::vector<paint::Call> calls_;
-    std::size_t kept_from_ = 0;  // the first call kept
+    std::optional<std::size_t> kept_from_;      // the first call kept
+    std::optional<std::size_t> underlay_at_;    // where the underlay's calls go
+    std::optional<std::size_t> underlay_from_;  // its first call, while it is drawn
     std::vector<Rect> clips_;
     MeasureFunction measure_;
 };

@@ -2,11 +2,16 @@
 
 #include "canvas_test_util.hpp"
 #include "model_fixture.hpp"
+#include "tests/support/crowded_labels.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace qv::gui::viewport::canvas {
 namespace canvas_frame_test {
@@ -288,6 +293,88 @@ TEST(CanvasFrame, BadViewValuesNeverBreakTheFrame) {
             EXPECT_EQ(view.center, (WorldPoint{0.0, 0.0}));
             EXPECT_FALSE(f.painter->calls().empty());
         }
+    }
+}
+
+// The axis letters are drawn over the axes and under the model, also where a model label has
+// crowded one out; one the pointer shows is drawn over everything, as any left-out label.
+TEST(CanvasFrame, AxisLettersLieUnderTheModel) {
+    static const DisplayUnits units;
+    const Rect canvas{{248.0f, 106.0f}, {904.0f, 555.0f}};
+    struct Case {
+        const char* name;
+        Model model;
+        bool loads = false;
+        bool pointer_at_origin = false;
+        std::vector<std::string> under;   // drawn after the axes and before the members
+        std::vector<std::string> over;    // drawn after the members
+        std::vector<std::string> absent;  // not drawn
+    };
+    const Case cases[] = {
+        {"a frame standing on the origin",
+         qv::testing::two_bay_frame(),
+         false,
+         false,
+         {"X", "Y", "0"},
+         {"M1", "M7"},
+         {}},
+        {"a member over the origin", qv::testing::member_at_origin(), true, false, {"X", "Y"}, {"M1"}, {"0"}},
+        {"… the pointer at the origin",
+         qv::testing::member_at_origin(),
+         true,
+         true,
+         {"X", "Y"},
+         {"M1", "0"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewState view;
+        CanvasInput in;
+        in.rect = canvas;
+        const LoadCase* load_case = c.loads ? &c.model.load_cases().begin()->second : nullptr;
+        const CanvasContext context{&units, load_case};
+        auto painter = std::make_shared<RecordingPainter>();
+        CanvasResponse r =
+            run_canvas_frame(painter, view, c.model, Selection{}, HoverMode::Points, context, in);
+        if (c.pointer_at_origin) {
+            const Vec2 o = r.transform().to_screen({0.0, 0.0});
+            in.hovered = true;
+            in.hover_pos = in.latest_pos = in.interact_pos = o + Vec2{1.0f, 1.0f};
+            painter = std::make_shared<RecordingPainter>();
+            r = run_canvas_frame(painter, view, c.model, Selection{}, HoverMode::Points, context, in);
+        }
+        const std::vector<paint::Call>& calls = painter->calls();
+        std::optional<std::size_t> axis, first_member, last_member;
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            const auto* line = std::get_if<paint::Line>(&calls[i]);
+            if (!line) continue;
+            if (line->stroke.color == r.palette.axis_x && !axis) axis = i;
+            if (line->stroke.color == r.palette.frames) {
+                if (!first_member) first_member = i;
+                last_member = i;
+            }
+        }
+        ASSERT_TRUE(axis && first_member);
+        std::string order;
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            if (const auto* t = std::get_if<paint::Text>(&calls[i])) order += " '" + t->text + "'";
+            if (i == *first_member) order += " <members>";
+        }
+        auto at = [&](const std::string& text) -> std::optional<std::size_t> {
+            for (std::size_t i = 0; i < calls.size(); ++i)
+                if (const auto* t = std::get_if<paint::Text>(&calls[i]); t && t->text == text) return i;
+            return std::nullopt;
+        };
+        for (const std::string& text : c.under) {
+            const auto i = at(text);
+            EXPECT_TRUE(i && *i > *axis && *i < *first_member) << text << " in" << order;
+        }
+        for (const std::string& text : c.over) {
+            const auto i = at(text);
+            EXPECT_TRUE(i && *i > *last_member) << text << " in" << order;
+        }
+        for (const std::string& text : c.absent) EXPECT_FALSE(at(text)) << text << " in" << order;
     }
 }
 

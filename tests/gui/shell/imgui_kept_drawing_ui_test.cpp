@@ -1,6 +1,7 @@
 // Drawings the ImGui painter keeps and adds again: the same triangles as drawing them afresh,
 // also where the list has to start a new command within them, and nothing under another clip.
 
+#include "draw_list_triangles.hpp"
 #include "support/harness.hpp"
 
 #include "gui/shell/imgui_painter_ui.hpp"
@@ -8,7 +9,6 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,21 +29,6 @@ void shapes(Painter& p, int n) {
         p.rect({{x, y}, {x + 30.0f, y + 14.0f}}, 2.0f, Color::rgb(250, 250, 240), Stroke{});
         p.text({x, y}, std::to_string(i) + " kN/m", TextStyle{11.0f, Color::rgb(0, 0, 0), Align{1, 1}});
     }
-}
-
-// The vertices of the triangles drawn from index `from` on, in order, command by command.
-std::vector<ImDrawVert> triangles(const ImDrawList& list, int from) {
-    std::vector<ImDrawVert> out;
-    for (const ImDrawCmd& cmd : list.CmdBuffer)
-        for (unsigned int i = cmd.IdxOffset; i < cmd.IdxOffset + cmd.ElemCount; ++i)
-            if (static_cast<int>(i) >= from)
-                out.push_back(
-                    list.VtxBuffer[static_cast<int>(cmd.VtxOffset + list.IdxBuffer[static_cast<int>(i)])]);
-    return out;
-}
-
-bool same_vertices(const std::vector<ImDrawVert>& a, const std::vector<ImDrawVert>& b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(ImDrawVert)) == 0;
 }
 
 TEST(ImGuiPainterKeeping, KeptTrianglesAreTheFreshOnesWhereverTheyStart) {

@@ -181,5 +181,42 @@ TEST(LabelPlacement, LeftOutLabelsShowWhileThePointerIsOnTheirPoint) {
     }
 }
 
+TEST(LabelPlacement, DecorationsAreDrawnBeneathWhereTheyWerePlacedAndShownOver) {
+    // A node name and two axis letters: "X" placed with a move, "Y" left out.
+    std::vector<CanvasLabel> labels = {label({100, 100}, {60, 14}, LabelRank::Node),
+                                       label({200, 100}, {8, 14}, LabelRank::Decoration),
+                                       label({300, 100}, {8, 14}, LabelRank::Decoration)};
+    labels[0].text = "N1";
+    labels[1].text = "X";
+    labels[2].text = "Y";
+    const std::vector<std::optional<Vec2>> moves = {Vec2{}, Vec2{6, -3}, std::nullopt};
+    const Vec2 at_y{302, 101};
+    const struct {
+        LabelLayer layer;
+        std::optional<Vec2> pointer;
+        std::vector<std::string> drawn;
+        std::size_t boxes;
+    } cases[] = {
+        {LabelLayer::Beneath, at_y, {"X"}, 1},  // what the pointer shows is never beneath
+        {LabelLayer::Over, std::nullopt, {"N1"}, 1},
+        {LabelLayer::Over, at_y, {"N1", "Y"}, 1},
+        {LabelLayer::All, at_y, {"N1", "X", "Y"}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.layer));
+        RecordingPainter painter;
+        const auto boxes = paint_placed_labels(painter, labels, moves, kCanvas, c.pointer, c.layer);
+        std::vector<std::string> texts;
+        for (const auto& t : painter.calls_of<paint::Text>()) {
+            texts.push_back(t.text);
+            if (t.text == "X") {
+                EXPECT_EQ(t.anchor, (Vec2{206, 97}));
+            }
+        }
+        EXPECT_EQ(texts, c.drawn);
+        EXPECT_EQ(boxes.size(), c.boxes);
+    }
+}
+
 }  // namespace label_placement_test
 }  // namespace qv::gui
