@@ -24,7 +24,6 @@ namespace {
 std::atomic<std::uint64_t> g_attempt_counter{0};
 
 constexpr int kMaxLinkDepth = 40;
-constexpr std::size_t kDefaultNameMax = 255;
 
 // A replaced file keeps its permission bits: a private project file must not become readable by
 // others because it was saved. Set-id and sticky bits are not carried over.
@@ -47,7 +46,7 @@ std::filesystem::path directory_of(const std::filesystem::path& target) {
 
 std::size_t name_max_of(const std::filesystem::path& dir) {
     const long limit = ::pathconf(dir.c_str(), _PC_NAME_MAX);
-    return limit > 0 ? static_cast<std::size_t>(limit) : kDefaultNameMax;
+    return limit > 0 ? static_cast<std::size_t>(limit) : kFileNameMax;
 }
 
 // A number as this writer prints it: decimal digits, no sign, no leading zero, fitting `T`.
@@ -259,7 +258,7 @@ std::expected<AtomicFile, AtomicWriteFailure> AtomicFile::create(const std::file
     const auto target = link_target(path);
     const std::filesystem::path file_name = target ? target->filename() : path.filename();
     const long pid = static_cast<long>(::getpid());
-    const std::size_t name_max = target ? name_max_of(directory_of(*target)) : kDefaultNameMax;
+    const std::size_t name_max = target ? name_max_of(directory_of(*target)) : kFileNameMax;
     const TemporaryNames names{detail::kMaxNameAttempts, [&](int) {
                                    return detail::temporary_name(file_name.native(), pid,
                                                                  g_attempt_counter.fetch_add(1), name_max);

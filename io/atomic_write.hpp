@@ -18,6 +18,9 @@
 
 namespace qv::io {
 
+// The longest file name, in bytes, that the usual file systems take (NAME_MAX).
+inline constexpr std::size_t kFileNameMax = 255;
+
 // The calls that move a temporary file's bytes to the device; tests put a full disk or a failing
 // flush in their place. Empty members use the system's write(2) and fsync(2).
 struct WriteCalls {
@@ -155,7 +158,7 @@ namespace detail {
 // The temporary name for a target file name, a process id and a counter value, with the file
 // name cut (at a character boundary) so that the whole fits `name_max` bytes.
 std::string temporary_name(std::string_view file_name, long pid, std::uint64_t counter,
-                           std::size_t name_max = 255);
+                           std::size_t name_max = kFileNameMax);
 // The counter value the next name attempt of this process takes.
 std::uint64_t peek_attempt_counter();
 inline constexpr int kMaxNameAttempts = 64;

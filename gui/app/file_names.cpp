@@ -1,5 +1,7 @@
 #include "gui/app/file_names.hpp"
 
+#include "io/atomic_write.hpp"
+
 #include <algorithm>
 
 namespace qv::gui {
@@ -52,7 +54,7 @@ std::string file_name_sanitize(std::string_view text) {
 }
 
 std::string proposed_file_name(std::string_view text, std::string_view fallback, std::string_view extension) {
-    const std::size_t room = kFileNameMax - std::min(kFileNameMax, extension.size() + 1);
+    const std::size_t room = io::kFileNameMax - std::min(io::kFileNameMax, extension.size() + 1);
     trim(text);
     std::string stem = file_name_sanitize(text);
     if (stem.size() > room) {

@@ -14,12 +14,9 @@ namespace qv::gui {
 // bytes that are not valid UTF-8 are copied as they are.
 std::string file_name_sanitize(std::string_view text);
 
-// The longest file name (bytes) the usual file systems take.
-inline constexpr std::size_t kFileNameMax = 255;
-
 // The proposed name of an export or a saved project: the trimmed, sanitised text, or
 // `fallback` when that leaves nothing, followed by "." and the extension. A text too long for a
-// file name of kFileNameMax bytes is cut before the code point that would cross the limit (and
+// file name of io::kFileNameMax bytes is cut before the code point that would cross the limit (and
 // trimmed again), so that the extension always stays.
 std::string proposed_file_name(std::string_view text, std::string_view fallback, std::string_view extension);
 

@@ -138,20 +138,6 @@ struct Label {
     std::uint32_t curve;  // the member's curve on the board
 };
 
-// The largest and the smallest value of a diagram over the members drawn.
-struct Extremes {
-    double largest = -std::numeric_limits<double>::infinity();
-    double smallest = std::numeric_limits<double>::infinity();
-    void add(double v) {
-        if (!std::isfinite(v)) return;
-        largest = std::max(largest, v);
-        smallest = std::min(smallest, v);
-    }
-    // The same value found at a member's end or among its extremes (to rounding).
-    bool is_largest(double v) const { return std::fabs(v - largest) <= 1e-12 * std::fabs(largest); }
-    bool is_smallest(double v) const { return std::fabs(v - smallest) <= 1e-12 * std::fabs(smallest); }
-};
-
 Vec2 unit_between(Vec2 a, Vec2 b) {
     const Vec2 d = b - a;
     const float length = std::hypot(d.x, d.y);
@@ -274,7 +260,7 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
     }
     const bool crowded = diagram_crowded(outline_count, rect);
     // The diagram's largest and smallest value among the members drawn: their labels come first.
-    Extremes overall;
+    placement::DiagramExtremes overall;
     for (std::size_t m = 0; m < copy.drawn_members.size(); ++m) {
         if (!member_ends[m]) continue;
         const ResultCopy::Member& member = copy.drawn_members[m];
@@ -466,11 +452,9 @@ bool paint_force_diagram(const ResultOverlayContext& context, const ResultCopy& 
         const Vec2 along = n > 0 ? unit_between(a0, a1) : Vec2{};
         for (std::size_t i = 0; i < n; ++i) {
             const auto& [c, p, anchor, target, side] = found[i];
-            const bool extreme = (p.value > 0.0 && overall.is_largest(p.value)) ||
-                                 (p.value < 0.0 && overall.is_smallest(p.value));
-            const LabelRank rank = extreme     ? LabelRank::DiagramExtreme
-                                   : i == peak ? LabelRank::MemberPeak
-                                               : LabelRank::Diagram;
+            const LabelRank rank = overall.is_extreme(p.value) ? LabelRank::DiagramExtreme
+                                   : i == peak                 ? LabelRank::MemberPeak
+                                                               : LabelRank::Diagram;
             // A label off the canvas is left out; one of the member's peak or the diagram's
             // extremes only when the diagram's tip is off it too (else it moves in).
             if (!rect.contains(anchor) && (rank == LabelRank::Diagram || !rect.contains(target))) continue;

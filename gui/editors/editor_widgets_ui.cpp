@@ -58,13 +58,10 @@ bool text_field(std::string_view label, std::string_view id, std::string& text, 
 bool check_box(std::string_view label, bool& value, std::string_view tooltip) {
     // A border keeps the empty box visible on the light window fill.
     ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 1.0f);
-    bool changed = ImGui::Checkbox(std::string(label).c_str(), &value);
+    const bool clicked = ImGui::Checkbox(std::string(label).c_str(), &value);
     ImGui::PopStyleVar();
-    const field_entry::ButtonKeys keys = field_entry::button_keys();
-    if (keys.pressed) {
-        value = !value;
-        changed = true;
-    }
+    const field_entry::ButtonKeys keys = field_entry::check_box_keys(value);
+    const bool changed = clicked || keys.pressed;
     record(visible_label(label), WidgetKind::SegmentButton, true, value, tooltip, keys.focused);
     tooltip_on_hover(tooltip);
     return changed;

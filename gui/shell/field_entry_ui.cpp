@@ -67,6 +67,12 @@ ButtonKeys button_keys() {
     return keys;
 }
 
+ButtonKeys check_box_keys(bool& value) {
+    const ButtonKeys keys = button_keys();
+    if (keys.pressed) value = !value;
+    return keys;
+}
+
 bool leaves_entry(unsigned id) {
     FieldEntries& e = entries();
     // The toolkit's own tabbing stays out of an entry: Tab is the field order's.

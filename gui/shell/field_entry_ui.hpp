@@ -33,6 +33,8 @@ struct ButtonKeys {
     bool pressed = false;  // by the keyboard in this frame
 };
 ButtonKeys button_keys();
+// For a check box just added, as button_keys; a press by the keyboard also flips `value`.
+ButtonKeys check_box_keys(bool& value);
 
 // For the field `id` whose text input is active: a Tab or Shift+Tab (taken for the next frame),
 // or the application's commit request, ends the entry as Enter does. True when it does; the

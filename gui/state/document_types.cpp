@@ -1,5 +1,6 @@
 #include "gui/state/document_types.hpp"
 
+#include "io/atomic_write.hpp"
 #include "io/errors.hpp"
 #include "io/utf8.hpp"
 
@@ -18,14 +19,12 @@ namespace {
 
 constexpr std::string_view kCopySuffix = ".autosave.json";
 constexpr std::string_view kUntitledPrefix = "quillvane-untitled-";
-// The longest file name, in bytes, that the usual file systems take.
-constexpr std::size_t kFileNameMax = 255;
 
 // The name of the recovery copy beside a file of this name; none when it would be too long.
 std::optional<std::string> copy_name_beside(const std::filesystem::path& file_name) {
     std::string name = io::path_text(file_name.stem());
     name += kCopySuffix;
-    if (name.size() > kFileNameMax) return std::nullopt;
+    if (name.size() > io::kFileNameMax) return std::nullopt;
     return name;
 }
 

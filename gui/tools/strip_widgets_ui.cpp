@@ -138,12 +138,9 @@ void label(std::string_view text) {
 
 bool check_box(std::string_view label, bool& value) {
     const std::string text(label);
-    bool toggled = ImGui::Checkbox(text.c_str(), &value);
-    const field_entry::ButtonKeys keys = field_entry::button_keys();
-    if (keys.pressed) {
-        value = !value;
-        toggled = true;
-    }
+    const bool clicked = ImGui::Checkbox(text.c_str(), &value);
+    const field_entry::ButtonKeys keys = field_entry::check_box_keys(value);
+    const bool toggled = clicked || keys.pressed;
     const bool enabled = (GImGui->CurrentItemFlags & ImGuiItemFlags_Disabled) == 0;
     record_widget({std::string(visible_label(text)),
                    WidgetKind::SegmentButton,

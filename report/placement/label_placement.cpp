@@ -222,12 +222,10 @@ private:
         std::uint32_t curve;
     };
 
-    std::uint32_t add_run(const Box& bounds, std::uint32_t first, std::uint32_t segments,
-                          std::uint32_t curve) {
+    void add_run(const Box& bounds, std::uint32_t first, std::uint32_t segments, std::uint32_t curve) {
         const auto index = static_cast<std::uint32_t>(runs_.size());
         runs_.push_back({bounds, first, segments, curve});
         cells_.add(bounds, index);
-        return index;
     }
 
     // Segment k of the points, a long one listed in the cells along it, piece by piece.

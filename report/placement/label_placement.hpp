@@ -8,7 +8,9 @@
 //
 // Screen or page points: x to the right, y downwards, in px.
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -40,6 +42,24 @@ enum class Rank : std::uint8_t {
     Member = 7,
     Dimension = 8,
     Decoration = 9,  // the axis letters and the grid-origin mark: they give way first
+};
+
+// The largest and the smallest value of a diagram over the members drawn: the values whose
+// labels rank DiagramExtreme.
+struct DiagramExtremes {
+    double largest = 0.0;
+    double smallest = 0.0;
+    void add(double v) {
+        if (!std::isfinite(v)) return;
+        largest = std::max(largest, v);
+        smallest = std::min(smallest, v);
+    }
+    // A positive value equal to the largest, or a negative one equal to the smallest (to
+    // rounding: the same value found at a member's end and among its extremes).
+    bool is_extreme(double v) const {
+        return (v > 0.0 && std::fabs(v - largest) <= 1e-12 * largest) ||
+               (v < 0.0 && std::fabs(v - smallest) <= -1e-12 * smallest);
+    }
 };
 
 // Further places along a line: the box moved by `step` × k, k = 1 … `steps`.

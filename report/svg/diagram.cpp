@@ -19,13 +19,6 @@ double member_peak(const PiecewisePolynomial& p) {
     return std::max(std::fabs(p.minimum().value), std::fabs(p.maximum().value));
 }
 
-// The unit page direction from a to b, or (0, 0).
-Point unit_between(Point a, Point b) {
-    const double length = std::hypot(b.x - a.x, b.y - a.y);
-    if (!(std::isfinite(length) && length > 0.0)) return {0.0, 0.0};
-    return {(b.x - a.x) / length, (b.y - a.y) / length};
-}
-
 }  // namespace
 
 double diagram_peak(const analysis::CaseResults& result, DiagramKind kind) {
@@ -85,20 +78,13 @@ std::optional<std::vector<DiagramLabel>> diagram_group(SvgWriter& writer, const 
     };
 
     // The largest and the smallest value over the members drawn: their labels come first.
-    double largest = 0.0, smallest = 0.0;
+    placement::DiagramExtremes overall;
     for (const auto& [id, diagrams] : result.member_diagrams) {
         if (!result.member_deflections.contains(id)) continue;
         const PiecewisePolynomial& diagram = pick(diagrams, kind);
-        for (const double v : {diagram.maximum().value, diagram.minimum().value})
-            if (std::isfinite(v)) {
-                largest = std::max(largest, v);
-                smallest = std::min(smallest, v);
-            }
+        overall.add(diagram.maximum().value);
+        overall.add(diagram.minimum().value);
     }
-    auto is_extreme = [&](double v) {
-        return (v > 0.0 && std::fabs(v - largest) <= 1e-12 * largest) ||
-               (v < 0.0 && std::fabs(v - smallest) <= -1e-12 * smallest);
-    };
 
     writer.text += "<g id=\"diagram\">\n";
     std::vector<DiagramLabel> queue;
@@ -172,11 +158,11 @@ std::optional<std::vector<DiagramLabel>> diagram_group(SvgWriter& writer, const 
             const Point point = drawn(c.x, c.value);
             const Point anchor{point.x + 10.0 * u.x, point.y + 10.0 * u.y};
             const double baseline = anchor.y + (u.y > 0.3 ? 6.0 : 0.0);
-            const LabelRole role{
-                .rank = is_extreme(c.value) ? placement::Rank::DiagramExtreme : placement::Rank::Diagram,
-                .away = u,
-                .steps = kValueLabelSteps,
-                .curve = curve};
+            const LabelRole role{.rank = overall.is_extreme(c.value) ? placement::Rank::DiagramExtreme
+                                                                     : placement::Rank::Diagram,
+                                 .away = u,
+                                 .steps = kValueLabelSteps,
+                                 .curve = curve};
             queue.push_back({{anchor.x, baseline}, label_text(c.value), role});
         }
         // The member's value of largest magnitude (the first of equal ones) may step in over its

@@ -17,14 +17,6 @@ Point page_direction(double x, double y) {
     return {x / length, -y / length};
 }
 
-// The unit page direction from p0 to p1, or (0, 0).
-Point along_page(Point p0, Point p1) {
-    const Point d = p1 - p0;
-    const double length = std::hypot(d.x, d.y);
-    if (!(std::isfinite(length) && length > 0.0)) return {0.0, 0.0};
-    return (1.0 / length) * d;
-}
-
 struct Layer {
     SvgWriter& w;
     const DisplayUnits& units;
@@ -110,7 +102,7 @@ void distributed_load(const Layer& layer, const MemberLoad& load, const global_m
             const Point centre = a_pt + sigma * (b_pt - a_pt);
             arrow(layer.w, centre - (ell / 2.0) * b, centre + (ell / 2.0) * b, layer.palette.load);
         }
-        layer.text(0.5 * (a_pt + b_pt) + 10.0 * nu, TextAnchor::Middle, label, nu, along_page(p0, p1));
+        layer.text(0.5 * (a_pt + b_pt) + 10.0 * nu, TextAnchor::Middle, label, nu, unit_between(p0, p1));
         return;
     }
     const double offset = 35.2 * k;
@@ -127,7 +119,7 @@ void distributed_load(const Layer& layer, const MemberLoad& load, const global_m
     }
     layer.w.poly("polyline", tops, SvgStyle{layer.palette.load, 1.0, std::nullopt, false});
     layer.text(0.5 * (pa + pb) - (33.2 + offset) * a, TextAnchor::Middle, label, -1.0 * a,
-               along_page(p0, p1));
+               unit_between(p0, p1));
 }
 
 void member_load(const Layer& layer, const Model& model, const MemberLoad& load, Slots& slots,
@@ -169,7 +161,7 @@ void member_load(const Layer& layer, const Model& model, const MemberLoad& load,
         const TextAnchor anchor = ms > 0.5    ? TextAnchor::End
                                   : ms < -0.5 ? TextAnchor::Start
                                               : TextAnchor::Middle;
-        layer.text(position, anchor, text, -1.0 * nu, along_page(p0, p1));
+        layer.text(position, anchor, text, -1.0 * nu, unit_between(p0, p1));
     }
 }
 

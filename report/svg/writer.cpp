@@ -51,6 +51,12 @@ void append_text(std::string& out, Point anchor, std::string_view fill, TextAnch
 
 }  // namespace
 
+Point unit_between(Point a, Point b) {
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    if (!(std::isfinite(length) && length > 0.0)) return {0.0, 0.0};
+    return {(b.x - a.x) / length, (b.y - a.y) / length};
+}
+
 std::string SvgStyle::attributes() const {
     std::string out = " fill=\"";
     out += fill ? *fill : std::string_view("none");

@@ -24,6 +24,8 @@ struct Point {
 inline Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
 inline Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
 inline Point operator*(double k, Point a) { return {k * a.x, k * a.y}; }
+// The unit page direction from a to b, or (0, 0) when they coincide or lie too far apart.
+Point unit_between(Point a, Point b);
 
 struct SvgStyle {
     std::optional<std::string_view> stroke;  // "#rrggbb"; absent writes no stroke attributes

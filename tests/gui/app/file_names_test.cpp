@@ -2,6 +2,7 @@
 
 #include "gui/app/open_save_dialogs.hpp"
 #include "gui/platform/services.hpp"
+#include "io/atomic_write.hpp"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ TEST(FileNameSanitize, ALongNameIsCutToTheFileNameLimit) {
     for (const Case& c : cases) {
         const std::string proposed = proposed_file_name(c.project, "drawing", c.extension);
         EXPECT_EQ(proposed, c.proposed) << c.name;
-        EXPECT_LE(proposed.size(), kFileNameMax) << c.name;
+        EXPECT_LE(proposed.size(), io::kFileNameMax) << c.name;
     }
 }
 
