@@ -9,7 +9,9 @@ allocator's frames are let through: Mesa's driver is unloaded when the window sy
 before the leak check, and what it kept has nothing else left to name it by. Its addresses are
 shown as "(<unknown module>)" or, where a file mapped since took over its pages (seen: a second,
 partial mapping of a library loaded at start), as an offset into that file; an offset that lies in
-no executable segment of the file cannot be a return address in it and marks such a frame.
+none of the file's code that calls (its executable sections but the PLT, whose stubs jump and
+never call; its executable segments where it has no section table) cannot be a return address in
+it and marks such a frame.
 """
 
 import re
@@ -49,15 +51,41 @@ def executable_segments(path):
     return segments
 
 
+def calling_code(path):
+    """The [start, end) offsets of the code of the 64-bit little-endian ELF file at path where a
+    return address can lie: its executable sections but the PLT's, or, without a section table,
+    its executable loaded segments. None when it cannot be read as such a file."""
+    try:
+        with open(path, "rb") as f:
+            data = f.read()
+    except OSError:
+        return None
+    if len(data) < 64 or data[:6] != b"\x7fELF\x02\x01":
+        return None
+    shoff, = struct.unpack_from("<Q", data, 40)
+    shentsize, shnum, shstrndx = struct.unpack_from("<HHH", data, 58)
+    if shoff == 0 or shnum == 0 or shentsize < 64 or shstrndx >= shnum or shoff + shentsize * shnum > len(data):
+        return executable_segments(path)
+    sections = [struct.unpack_from("<IIQQQQ", data, shoff + i * shentsize) for i in range(shnum)]
+    _, _, _, _, names_at, names_size = sections[shstrndx]
+    names = data[names_at:names_at + names_size]
+    ranges = []
+    for name_at, _, flags, addr, _, size in sections:
+        name = names[name_at:names.find(b"\0", name_at)] if name_at < len(names) else b""
+        if flags & 0x4 and not name.startswith(b".plt"):  # SHF_EXECINSTR
+            ranges.append((addr, addr + size))
+    return ranges
+
+
 def outside_code(frame):
-    """A frame shown only as "(file+0xoffset)" whose offset lies in no executable segment of that
-    file: the address is not the file's."""
+    """A frame shown only as "(file+0xoffset)" whose offset lies in none of that file's calling
+    code: the address is not the file's."""
     shown = re.fullmatch(r"\s*\((/[^()]+)\+0x([0-9a-f]+)\)\s*", frame)
     if not shown:
         return False
-    segments = executable_segments(shown.group(1))
+    code = calling_code(shown.group(1))
     offset = int(shown.group(2), 16)
-    return segments is not None and not any(start <= offset < end for start, end in segments)
+    return code is not None and not any(start <= offset < end for start, end in code)
 
 
 def unattributed_leaks(text):

@@ -56,14 +56,25 @@ class FirstReport(unittest.TestCase):
                 self.assertEqual(first_report(text) is not None, reported)
 
 
-def write_library(path):
-    """A 64-bit ELF file of two loaded segments: read-only at [0, 0x1000), code at [0x1000, 0x2000)."""
-    header = b"\x7fELF\x02\x01\x01" + bytes(9) + struct.pack("<HHIQQQIHHHHHH", 3, 62, 1, 0, 64, 0, 0, 64, 56,
-                                                                 2, 64, 0, 0)
+def write_library(path, sections=False):
+    """A 64-bit ELF file of two loaded segments: read-only at [0, 0x1000), code at [0x1000, 0x2000);
+    with `sections`, also a section table that splits the code into .plt [0x1000, 0x1100) and
+    .text [0x1100, 0x2000)."""
+    names = b"\0.shstrtab\0.plt\0.text\0"
+    table_at = 64 + 2 * 56 + len(names)
+    header = b"\x7fELF\x02\x01\x01" + bytes(9) + struct.pack(
+        "<HHIQQQIHHHHHH", 3, 62, 1, 0, 64, table_at if sections else 0, 0, 64, 56, 2, 64, 4 if sections else 0,
+        1 if sections else 0)
     segments = b"".join(struct.pack("<IIQQQQQQ", 1, flags, start, start, start, 0x1000, 0x1000, 0x1000)
                         for flags, start in ((4, 0), (5, 0x1000)))
+    table = b"".join(struct.pack("<IIQQQQIIQQ", name, kind, flags, addr, offset, size, 0, 0, 1, 0)
+                     for name, kind, flags, addr, offset, size in (
+                         (0, 0, 0, 0, 0, 0),
+                         (1, 3, 0, 0, 64 + 2 * 56, len(names)),  # .shstrtab
+                         (11, 1, 6, 0x1000, 0x1000, 0x100),      # .plt, alloc + exec
+                         (16, 1, 6, 0x1100, 0x1100, 0xf00)))     # .text
     with open(path, "wb") as f:
-        f.write(header + segments)
+        f.write(header + segments + (names + table if sections else b""))
 
 
 class LeakFrames(unittest.TestCase):
@@ -75,6 +86,8 @@ class LeakFrames(unittest.TestCase):
         with tempfile.TemporaryDirectory() as tmp:
             library = os.path.join(tmp, "libdriver.so.1")
             write_library(library)
+            sectioned = os.path.join(tmp, "libsections.so.1")
+            write_library(sectioned, sections=True)
             not_elf = os.path.join(tmp, "libtext.so.1")
             with open(not_elf, "w") as f:
                 f.write("not a library\n")
@@ -82,6 +95,9 @@ class LeakFrames(unittest.TestCase):
                 ("offset in the read-only segment", library, "0xed5", False),
                 ("offset past every segment", library, "0x16ed5", False),
                 ("offset in the code", library, "0x1ed5", True),
+                ("offset in the PLT, whose stubs never call", sectioned, "0x10d5", False),
+                ("offset in the text", sectioned, "0x1ed5", True),
+                ("offset in the read-only segment, with sections", sectioned, "0xed5", False),
                 ("file that is no ELF file", not_elf, "0xed5", True),
                 ("file that is gone", os.path.join(tmp, "libgone.so.1"), "0xed5", True),
             ]
