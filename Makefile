@@ -35,8 +35,11 @@ asan: deps
 	  -DQV_BUILD_BENCHMARKS=OFF -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" $(CMAKE_FLAGS)
 	cmake --build $(BUILD)/asan -j $(JOBS)
 
-# Leaks are checked; tests/lsan_system.supp names what the system libraries keep.
-SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+# Leaks are checked; tests/lsan_system.supp names what the system libraries keep. The sanitizer's
+# bookkeeping of dynamic TLS blocks (__tls_get_addr) misreads this glibc's: the leak check at exit
+# then scanned a block at 0x1296 of 0x1800001102 bytes and its tracer died of SIGSEGV (the DOCX
+# export run, every time on 8 CPUs). Without it the check scans less, so it can only report more.
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan_system.supp:print_suppressions=0
 
 test:
